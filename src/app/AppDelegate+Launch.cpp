@@ -132,14 +132,19 @@ void AppDelegate::sweepLeftoverTemporaryFiles()
 void AppDelegate::scheduleLaunchFollowUps()
 {
     Scheduler &scheduler = Scheduler::main();
+    // A quit asked for meanwhile starts neither: the warm-up of one long note alone would keep
+    // the last flush waiting.
+    const auto running = [this] {
+        return m_windowManager && m_quit->state() == QuitController::State::Idle;
+    };
     scheduler.schedule(Clock::seconds(housekeepingDelaySeconds), this,
-                       [this] {
-                           if (m_windowManager)
+                       [this, running] {
+                           if (running())
                                m_launchServices->evaluateHousekeeping(*m_windowManager);
                        });
     scheduler.schedule(Clock::seconds(previewWarmUpDelaySeconds), this,
-                       [this] {
-                           if (m_windowManager)
+                       [this, running] {
+                           if (running())
                                m_launchServices->warmPreviews(*m_windowManager);
                        });
 }
