@@ -2,6 +2,7 @@
 #include "model/stacks/StackDragSession.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/drag/StackDrag.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -36,7 +37,7 @@ void BM_StackDragStepThirtyMembers(benchmark::State &state)
     for (auto _ : state) {
         frame = (frame + 1) % 40;
         screens.pointer = {500.0 + 5 * frame, 500.0 - 3 * frame};
-        controller.stepStackDrag(*stack, 1.0 / 60);
+        controller.stackDrag().stepStackDrag(*stack, 1.0 / 60);
         QCoreApplication::sendPostedEvents();
     }
     stack->drag.dragSession.reset();

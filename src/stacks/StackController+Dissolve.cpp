@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
@@ -58,7 +59,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
     // Custom sort, title editing and a drag end while the stack still holds its members.
     tearDownCustomSort(*stack);
     stackTitleEditing().tearDownTitleEditor(*stack);
-    resetStackDragState(*stack);
+    stackDrag().resetStackDragState(*stack);
     if (const StackDropSession *session = stackDrops().dropSession.get();
         session && dropSessionInvolves(*session, *stack))
         stackDrops().endDropSession();
@@ -75,7 +76,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
     // Without a Spring there is nothing to refresh; the teardown below asks for the save.
     if (stackBubbles().isSpringFormed())
         springDock().refreshSpringMembership();
-    clearConfirmGlow(*stack);
+    stackDrag().clearConfirmGlow(*stack);
 
     const bool reshowMembers = !preserveSavedEntry && !suppressCollapsedReshowOnDissolve;
     if (stack->isCollapsed) {

@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StacksFileHold.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/spring/SpringController.h"
@@ -383,7 +384,7 @@ std::expected<void, FlushFailure> StackController::flushForQuit()
     // A drag under way lands where the pointer is, a flight where it goes. The notes were
     // written before this flush, so the frames it records are written once more here (a
     // failure is the window manager's to report, its flush saw the same store).
-    finishStackDragsForQuit();
+    stackDrag().finishStackDragsForQuit();
     windows.store().flushPendingSaves();
     // Written whether or not a save waits: the quit must find the file current.
     persistStacksNow();

@@ -6,6 +6,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/geometry/MemberResizes.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -49,7 +50,7 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
         [](StackController &stacks, NoteStack &stack) {
             stacks.pileHover().tearDownHoverFlights(stack);
         },
-        &StackController::tearDownDrag,
+        [](StackController &stacks, NoteStack &stack) { stacks.stackDrag().tearDownDrag(stack); },
         [](StackController &stacks, NoteStack &stack) {
             stacks.stackZOrder().cancelCatcherFirstOrders(stack);
         },

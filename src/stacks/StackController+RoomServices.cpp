@@ -8,6 +8,7 @@
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/geometry/MemberResizes.h"
 #include "stacks/hover/PileHover.h"
@@ -409,7 +410,7 @@ std::optional<QUuid> StackController::pendingStackTitleTapMember() const
 }
 bool StackController::probesManualStackDrag() const
 {
-    return dragDrop.manualStackDragProbeCount != 0;
+    return m_stackDrag->manualStackDragProbeCount != 0;
 }
 
 // The action rail's answer to the windows, and what its chips ask.
@@ -496,4 +497,34 @@ bool StackController::hasArrangementSnapshot() const
 void StackController::restorePreviousLayout()
 {
     m_arrangeUndo->restorePreviousLayout();
+}
+
+// The whole-stack drag's answers to the windows.
+bool StackController::isDraggingStackOf(const QUuid &noteID) const
+{
+    return m_stackDrag->isDraggingStackOf(noteID);
+}
+bool StackController::isDraggingAnyStack() const
+{
+    return m_stackDrag->isDraggingAnyStack();
+}
+StackServices::TitleStripPress StackController::pressTitleStrip(const QUuid &noteID)
+{
+    return m_stackDrag->pressTitleStrip(noteID);
+}
+void StackController::endTitleStripProbe(const QUuid &noteID)
+{
+    m_stackDrag->endTitleStripProbe(noteID);
+}
+bool StackController::beginTitleStripDrag(const QUuid &noteID, const QPointF &start)
+{
+    return m_stackDrag->beginTitleStripDrag(noteID, start);
+}
+void StackController::moveTitleStripDrag(const QUuid &noteID, const QPointF &mouse)
+{
+    m_stackDrag->moveTitleStripDrag(noteID, mouse);
+}
+void StackController::endTitleStripDrag(const QUuid &noteID, const QPointF &mouse)
+{
+    m_stackDrag->endTitleStripDrag(noteID, mouse);
 }

@@ -14,6 +14,7 @@
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/geometry/MemberResizes.h"
@@ -62,6 +63,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackActionRails = std::make_unique<StackActionRails>(*this, *this);
     m_memberResizes = std::make_unique<MemberResizes>(*this, *this);
     m_stackDrops = std::make_unique<StackDrops>(*this, *this);
+    m_stackDrag = std::make_unique<StackDrag>(*this, *this);
     m_stackZOrder = std::make_unique<StackZOrder>(*this, *this);
     m_arrangeUndo = std::make_unique<ArrangeUndo>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {

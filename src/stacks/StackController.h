@@ -20,6 +20,7 @@
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/displays/StackDisplaysPeers.h"
+#include "stacks/drag/StackDragPeers.h"
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/FrameFlightsPeers.h"
 #include "stacks/flight/StackFlights.h"
@@ -72,6 +73,7 @@ class FrameFlights;
 class MemberPeeks;
 class MemberResizes;
 class StackDrops;
+class StackDrag;
 class StackZOrder;
 class ArrangeUndo;
 class StackHealth;
@@ -84,7 +86,6 @@ class Date;
 class PointerButtons;
 class StackBarPanel; // Stack bar
 class StackActionRailPanel; // Stack action rail
-struct StackDragSession;
 class QUndoStack;
 class QWidget;
 class SpringMemberRef;
@@ -142,6 +143,7 @@ class StackController final : public QObject,
                               public StackActionRailsPeers,
                               public MemberResizesPeers,
                               public StackDropsPeers,
+                              public StackDragPeers,
                               public StackZOrderPeers,
                               public ArrangeUndoPeers
 {
@@ -298,7 +300,7 @@ public:
     StackBarPlacement::Placement stackBarPlacement(const StackBarPanel &bar,
                                                    const std::optional<ScreenInfo> &screen,
                                                    bool verticalLock, const Rect &pile) const;
-    void fadeStackBar(StackBarPanel &bar, double seconds, std::function<void()> done);
+    void fadeStackBar(StackBarPanel &bar, double seconds, std::function<void()> done) override;
 
     // Strips left on another desktop (chrome/StackController+OffDesktopCatchers.cpp).
     QList<QWidget *> offSpaceCatchers(const NoteStack &stack) const override;
@@ -335,7 +337,7 @@ public:
                                      QWidget &window, const Rect &frame);
     void memberWindowMoveEnded(const QUuid &noteID);
     void followPileWithStripsAndEditor(NoteStack &stack) override;
-    void handOffCatchersAfterStackDrag(NoteStack &stack);
+    void handOffCatchersAfterStackDrag(NoteStack &stack) override;
     // The member resizes' answers to the windows (geometry/MemberResizes.h).
     void memberWindowDidResize(const QUuid &noteID) override;
     void finishMemberResize(const QUuid &noteID) override;
@@ -536,61 +538,14 @@ public:
                                        bool computeSize) override;
     void scheduleChromeRefreshAfterMembershipChange(NoteStack &stack) override;
 
-    // Dragging a whole stack (drag/). A press on a member's title band or rim that moves far
-    // enough starts it; the members follow the pointer on a frame ticker, the lower ones
-    // trailing, and settle where the offset puts them (drag/StackController+StackDrag.cpp).
-    void dragStack(NoteStack &stack, bool hidesBar, const Point &start) override;
-    void endStackDrag(NoteStack &stack, const Point &release) override;
-    // Settles a drag frozen for its settle before a new press; false when the stack is gone.
-    bool flushFrozenDragSettle(NoteStack &stack);
-    // Leaves the drag without settling it.
-    void resetStackDragState(NoteStack &stack) override;
-    // What the drag's start took hold of goes back once, at the settle or the reset: the
-    // closed-hand cursor and the frozen member windows.
-    void releaseStackDragHolds(NoteStack &stack);
-    // Every drag settles where the pointer is, every flight lands where it goes, and the
-    // members' frames reach their records.
-    void finishStackDragsForQuit();
-    // Ends a whole-stack drag whose release was lost, at its last pointer point; false when no
-    // drag is open.
-    bool endOpenStackDrag(NoteStack &stack) override;
-    bool hasOpenStackDrag(const NoteStack &stack) const override;
+    // The whole-stack drag's answers to the windows (drag/StackDrag.h).
     bool isDraggingStackOf(const QUuid &noteID) const override;
-    bool isDraggingAnyStack() const override { return dragDrop.draggingStackActive; }
+    bool isDraggingAnyStack() const override;
     TitleStripPress pressTitleStrip(const QUuid &noteID) override;
     void endTitleStripProbe(const QUuid &noteID) override;
     bool beginTitleStripDrag(const QUuid &noteID, const QPointF &start) override;
     void moveTitleStripDrag(const QUuid &noteID, const QPointF &mouse) override;
     void endTitleStripDrag(const QUuid &noteID, const QPointF &mouse) override;
-    // The motion (drag/StackController+DragMotion.cpp): one step per tick, and the offset kept
-    // so that the pile stays reachable on some screen.
-    void startStackDragTicker(NoteStack &stack);
-    void stopStackDragTicker(NoteStack &stack);
-    void stepStackDrag(NoteStack &stack, double dt);
-    // Until the release the drag takes the pointer's place while the button is held; a read
-    // that is not finite counts as the last good one.
-    void followStackDragPointer(NoteStack &stack);
-    Point clampedStackDragDelta(const StackDragSession &session, const NoteStack &stack,
-                                Point proposed) const;
-    // Only the origin of the note's window moves, and only when it differs; the frame the
-    // window takes, none without a window.
-    std::optional<Rect> moveMemberWindowOrigin(const QUuid &noteID, Point origin);
-    // The settle (drag/StackController+DragSettle.cpp): every member exactly at its start
-    // frame moved by the offset, the chrome back, the absorb committed.
-    void settleStackDrag(NoteStack &stack);
-    void schedulePostSettleZOrderPass(NoteStack &stack);
-    // Window order and chrome during a drag (drag/StackController+DragOrdering.cpp).
-    void suppressMemberOrderFront(NoteStack &stack, const QList<QUuid> &noteIDs);
-    void releaseMemberOrderFrontSuppression(NoteStack &stack);
-    void cancelStackFrameAnimations(NoteStack &stack);
-    void raiseDraggedStack(NoteStack &stack);
-    void scheduleDragZOrderRefresh(NoteStack &stack, bool onlyWhileFrozen);
-    void clearConfirmGlow(NoteStack &stack);
-    // The bar and the members around a drag (drag/StackController+DragChrome.cpp): a drag that
-    // hides the bar fades it out; at the release every shown member takes its stack's level
-    // again, fully opaque.
-    void fadeOutStackBarForDrag(StackBarPanel &bar);
-    void restoreMemberLevelsAfterDrag(NoteStack &stack);
     // Unstacking (arrange/StackController+Unstack.cpp): the notes fan out as loose windows,
     // keeping their stacked look until they land.
     void unstack(NoteStack &stack) override;
@@ -789,6 +744,7 @@ public:
     StackActionRails &stackActionRails() override { return *m_stackActionRails; }
     MemberResizes &memberResizes() override { return *m_memberResizes; }
     StackDrops &stackDrops() override { return *m_stackDrops; }
+    StackDrag &stackDrag() override { return *m_stackDrag; }
     StackZOrder &stackZOrder() override { return *m_stackZOrder; }
     const StackZOrder &stackZOrder() const { return *m_stackZOrder; }
     ArrangeUndo &arrangeUndo() override { return *m_arrangeUndo; }
@@ -817,6 +773,7 @@ private:
     std::unique_ptr<StackActionRails> m_stackActionRails;
     std::unique_ptr<MemberResizes> m_memberResizes;
     std::unique_ptr<StackDrops> m_stackDrops;
+    std::unique_ptr<StackDrag> m_stackDrag;
     std::unique_ptr<StackZOrder> m_stackZOrder;
     std::unique_ptr<ArrangeUndo> m_arrangeUndo;
     std::unique_ptr<MemberMoves> m_memberMoves;
@@ -1033,7 +990,6 @@ private:
     static const QList<TeardownStep> &teardownSteps();
     void endPresentationTransitions(NoteStack &stack);
     void tearDownCustomSort(NoteStack &stack);
-    void tearDownDrag(NoteStack &stack);
 
     void runRestoreRepair(const QPointer<NoteStack> &stack, int retriesLeft);
     void applyRestoredFrame(const QUuid &noteID, const Rect &frame);

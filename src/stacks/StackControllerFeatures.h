@@ -89,9 +89,6 @@ struct StackChromeRegistry
 
 struct StackDragDropRegistry
 {
-    qint64 manualStackDragProbeCount = 0;
-    // A whole-stack drag runs, from its start to its settle or reset.
-    bool draggingStackActive = false;
     StackCapacityNoticeGate stackCapacityNoticeGate;
 };
 

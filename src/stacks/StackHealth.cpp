@@ -6,6 +6,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealthPeers.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
@@ -53,7 +54,7 @@ bool StackHealth::repairStackHealthBeforePress(NoteStack *stack,
     StackHealthIssues issues;
     // A new left press while a drag is still open means its release was lost.
     if (pressedButton == Qt::LeftButton && !stack->absorb.absorbFrozenForSettle &&
-        peers.endOpenStackDrag(*stack))
+        registry.stackDrag().endOpenStackDrag(*stack))
         issues.insert(StackHealthIssues::droppedRelease);
     if (!registry.isLive(stack))
         return false;
@@ -81,7 +82,7 @@ StackHealthIssues StackHealth::detectStackHealthIssues(const NoteStack &stack) c
     // Passing states heal themselves; judging them would undo work under way.
     if (stack.isCollapsed || !stack.frontMemberID())
         return {};
-    if (peers.hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
+    if (registry.stackDrag().hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
         stack.inFlightAnimations != 0 || stack.hover.memberLiftInFlight != 0 ||
         stack.ordering.pendingMoveBatchWork.isPending())
         return {};
@@ -201,8 +202,8 @@ void StackHealth::repairStackHealth(StackHealthIssues issues, NoteStack &stack)
         // May dissolve the stack.
         registry.memberMoves().processMovedMembers(stack);
     }
-    if (!registry.isLive(&stack) || stack.isCollapsed || peers.hasOpenStackDrag(stack) ||
-        stack.drag.dragSettleWork.isPending())
+    if (!registry.isLive(&stack) || stack.isCollapsed ||
+        registry.stackDrag().hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending())
         return;
     if (issues.contains(StackHealthIssues::catcherOffDesktop))
         peers.representOffSpaceCatchers(stack);

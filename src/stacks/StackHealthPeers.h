@@ -9,8 +9,8 @@ class NoteStack;
 class QWidget;
 struct Rect;
 
-// What a stack's health asks of the stack features beside it: the strips and catchers and the
-// whole-stack drag. StackController answers for them. Main thread only.
+// What a stack's health asks of the stack features beside it: the strips and catchers.
+// StackController answers for them. Main thread only.
 class StackHealthPeers
 {
 public:
@@ -20,8 +20,6 @@ public:
     virtual QList<QWidget *> offSpaceCatchers(const NoteStack &stack) const = 0;
     virtual bool representOffSpaceCatchers(NoteStack &stack) = 0;
     virtual void followPileWithStripsAndEditor(NoteStack &stack) = 0;
-    virtual bool hasOpenStackDrag(const NoteStack &stack) const = 0;
-    virtual bool endOpenStackDrag(NoteStack &stack) = 0;
 
 protected:
     ~StackHealthPeers() = default;

@@ -25,6 +25,7 @@ class FrameFlights;
 class MemberPeeks;
 class MemberResizes;
 class StackDrops;
+class StackDrag;
 class StackZOrder;
 class ArrangeUndo;
 class StackHealth;
@@ -111,6 +112,7 @@ public:
     virtual StackActionRails &stackActionRails() = 0;
     virtual MemberResizes &memberResizes() = 0;
     virtual StackDrops &stackDrops() = 0;
+    virtual StackDrag &stackDrag() = 0;
     virtual StackZOrder &stackZOrder() = 0;
     virtual ArrangeUndo &arrangeUndo() = 0;
     virtual StackRecolour &stackRecolour() = 0;

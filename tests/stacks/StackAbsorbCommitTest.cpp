@@ -2,6 +2,7 @@
 #include "FakeFrameAnimator.h"
 #include "TestSupport.h"
 #include "model/stacks/StackDragSession.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
 
 #include <QtWidgets/QMessageBox>
@@ -69,10 +70,10 @@ TEST_F(StackAbsorbCommitTest, TheDragsStepFindsTheNoteAndItsSettleTakesItIn)
     dragged->drag.dragSession = session;
     button.held = false;
 
-    controller().stepStackDrag(*dragged, 1.0 / 60);
+    controller().stackDrag().stepStackDrag(*dragged, 1.0 / 60);
     ASSERT_EQ(absorb().absorbCandidateID, loose.id);
     ASSERT_TRUE(absorb().absorbArmed);
-    controller().settleStackDrag(*dragged);
+    controller().stackDrag().settleStackDrag(*dragged);
 
     EXPECT_EQ(dragged->orderedNoteIDs, (QList<QUuid>{a.id, b.id, loose.id}));
     EXPECT_EQ(dragged->preStackFrames.value(loose.id), loose.frame);

@@ -3,6 +3,7 @@
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "widgets/stackbar/StackBarButton.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -59,7 +60,7 @@ TEST_F(StackBarOwnerTest, CompressAndExpandActOnTheStack)
     animator->landNew();
     scheduler.runDue();
     EXPECT_FALSE(stack->isCompressed);
-    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+    EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0);
 }
 
 TEST_F(StackBarOwnerTest, ABackgroundPressMovedBeyondFourPointsDragsTheWholeStack)
@@ -67,7 +68,7 @@ TEST_F(StackBarOwnerTest, ABackgroundPressMovedBeyondFourPointsDragsTheWholeStac
     const QPointF start(170, 14);
     button.held = true;
     send(bar(), QEvent::MouseButtonPress, start, Qt::LeftButton);
-    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 1);
+    EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 1);
     const QPointF moved = start + QPointF(30, 20);
     screens.pointer = ScreenSpace::fromQt(global(bar(), moved));
     send(bar(), QEvent::MouseMove, moved, Qt::LeftButton);
@@ -78,7 +79,7 @@ TEST_F(StackBarOwnerTest, ABackgroundPressMovedBeyondFourPointsDragsTheWholeStac
 
     button.held = false;
     send(bar(), QEvent::MouseButtonRelease, moved, Qt::NoButton);
-    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+    EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0);
     scheduler.advanceSeconds(1);
     EXPECT_FALSE(stack->drag.dragSession);
     EXPECT_NE(window(a.id).frame(), a.frame);
@@ -108,5 +109,5 @@ TEST_F(StackBarOwnerTest, TheMenusAreTheStacksOwn)
         EXPECT_EQ(shown->name, QStringLiteral("stackMenu"));
     }
     EXPECT_FALSE(stack->drag.dragSession);
-    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+    EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0);
 }

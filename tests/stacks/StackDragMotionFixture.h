@@ -6,6 +6,7 @@
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
+#include "stacks/drag/StackDrag.h"
 #include "windows/window/NoteWindow.h"
 
 // A stack of three open notes dragged through the real controller on the 1440 by 900 screen:
@@ -59,7 +60,7 @@ protected:
         for (const QUuid &id : frames.keys())
             session.actualFrames.insert(id, manager->window(id)->frame());
         stack->drag.dragSession = session;
-        controller().dragDrop.draggingStackActive = true;
+        controller().stackDrag().draggingStackActive = true;
         screens.pointer = start;
     }
 

@@ -1,4 +1,5 @@
 #include "StackDragMotionFixture.h"
+#include "stacks/drag/StackDrag.h"
 
 #include <cmath>
 #include <limits>
@@ -14,7 +15,8 @@ protected:
 
     Point clamped(Point proposed)
     {
-        return controller().clampedStackDragDelta(*stack->drag.dragSession, *stack, proposed);
+        return controller().stackDrag().clampedStackDragDelta(*stack->drag.dragSession, *stack,
+                                                              proposed);
     }
 };
 
@@ -22,7 +24,7 @@ TEST_F(StackDragMotionTest, ThreeCarriedMembersTrailTheTopOneAtSixtyFrames)
 {
     beginDrag({500, 500});
     screens.pointer = {600, 500};
-    controller().stepStackDrag(*stack, frame60);
+    controller().stackDrag().stepStackDrag(*stack, frame60);
     // 100 points to go: the top all of it, the middle 74 %, the bottom 48 %.
     EXPECT_DOUBLE_EQ(carried(a).x(), 400);
     EXPECT_NEAR(carried(b).x(), 374, 1e-9);
@@ -33,7 +35,7 @@ TEST_F(StackDragMotionTest, ThreeCarriedMembersTrailTheTopOneAtSixtyFrames)
     EXPECT_EQ(stack->drag.dragSession->currentMouse, Point(600, 500));
 
     // The same shares of what is left on the next frame.
-    controller().stepStackDrag(*stack, frame60);
+    controller().stackDrag().stepStackDrag(*stack, frame60);
     EXPECT_NEAR(carried(b).x(), 374 + 0.74 * 26, 1e-9);
     EXPECT_NEAR(carried(c).x(), 348 + 0.48 * 52, 1e-9);
 
@@ -42,7 +44,7 @@ TEST_F(StackDragMotionTest, ThreeCarriedMembersTrailTheTopOneAtSixtyFrames)
     for (const NoteRecord *record : {&a, &b, &c})
         stack->drag.dragSession->actualFrames.insert(record->id, record->frame);
     screens.pointer = {600, 500};
-    controller().stepStackDrag(*stack, 2 * frame60);
+    controller().stackDrag().stepStackDrag(*stack, 2 * frame60);
     EXPECT_NEAR(carried(b).x(), 300 + 100 * (1 - 0.26 * 0.26), 1e-9);
 }
 
@@ -55,7 +57,7 @@ TEST_F(StackDragMotionTest, ALoneCarriedMemberOrACompressedStackFollowsExactly)
         stack->peekedOutIDs = compressed ? QList<QUuid>{} : QList<QUuid>{b.id, c.id};
         beginDrag({500, 500});
         screens.pointer = {520, 470};
-        controller().stepStackDrag(*stack, frame60);
+        controller().stackDrag().stepStackDrag(*stack, frame60);
         EXPECT_EQ(window(a).frame(), a.frame.offsetBy(20, -30));
         if (compressed) {
             EXPECT_EQ(window(b).frame(), b.frame.offsetBy(20, -30));
@@ -65,7 +67,7 @@ TEST_F(StackDragMotionTest, ALoneCarriedMemberOrACompressedStackFollowsExactly)
             EXPECT_EQ(window(b).frame(), b.frame);
             EXPECT_EQ(window(c).frame(), c.frame);
         }
-        controller().settleStackDrag(*stack);
+        controller().stackDrag().settleStackDrag(*stack);
         for (const NoteRecord *record : {&a, &b, &c})
             manager->windowsForStacks().placeNoteWindow(record->id, record->frame);
         QHash<QUuid, Rect> layout = controller().layout();
@@ -99,7 +101,7 @@ TEST_F(StackDragMotionTest, TheOffsetKeepsTheCarriedUnionReachable)
 
     // The top member stops with the union 40 points past the left edge.
     screens.pointer = {-5000, 500};
-    controller().stepStackDrag(*stack, frame60);
+    controller().stackDrag().stepStackDrag(*stack, frame60);
     EXPECT_EQ(window(a).frame().minX(), -40);
 }
 
@@ -107,9 +109,9 @@ TEST_F(StackDragMotionTest, APointerReadThatIsNotFiniteCountsAsTheLastGoodOne)
 {
     beginDrag({500, 500});
     screens.pointer = {560, 480};
-    controller().stepStackDrag(*stack, frame60);
+    controller().stackDrag().stepStackDrag(*stack, frame60);
     screens.pointer = {notANumber, 480};
-    controller().stepStackDrag(*stack, frame60);
+    controller().stackDrag().stepStackDrag(*stack, frame60);
     EXPECT_EQ(stack->drag.dragSession->currentMouse, Point(560, 480));
     EXPECT_EQ(window(a).frame(), a.frame.offsetBy(60, -20));
     for (const NoteRecord *record : {&a, &b, &c})
@@ -122,14 +124,14 @@ TEST_F(StackDragMotionTest, WithTheButtonUpOrOnceReleasedThePointerIsNoLongerRea
     stack->drag.dragSession->currentMouse = {540, 500};
     screens.pointer = {900, 100};
     button.held = false;
-    controller().stepStackDrag(*stack, frame60);
+    controller().stackDrag().stepStackDrag(*stack, frame60);
     EXPECT_EQ(window(a).frame(), a.frame.offsetBy(40, 0));
 
     // Released: the members still glide to the offset of the release.
     button.held = true;
     stack->absorb.absorbFrozenForSettle = true;
     for (int frame = 0; frame < 120; ++frame)
-        controller().stepStackDrag(*stack, frame60);
+        controller().stackDrag().stepStackDrag(*stack, frame60);
     EXPECT_EQ(stack->drag.dragSession->currentMouse, Point(540, 500));
     EXPECT_EQ(window(c).frame(), c.frame.offsetBy(40, 0));
 }
@@ -138,7 +140,7 @@ TEST_F(StackDragMotionTest, TheTickerStepsEveryFrameWithTheClocksGapHeldInRange)
 {
     beginDrag({500, 500});
     screens.pointer = {600, 500};
-    controller().startStackDragTicker(*stack);
+    controller().stackDrag().startStackDragTicker(*stack);
     EXPECT_EQ(carried(b).x(), 300);
     // The first frame counts as 1/60 s whatever the clock says.
     scheduler.advanceSeconds(1.0 / 60);
@@ -152,12 +154,12 @@ TEST_F(StackDragMotionTest, TheTickerStepsEveryFrameWithTheClocksGapHeldInRange)
     EXPECT_LT(carried(c).x(), 400);
 
     // Stopped, it steps no more; without a session it stops by itself.
-    controller().stopStackDragTicker(*stack);
+    controller().stackDrag().stopStackDragTicker(*stack);
     EXPECT_EQ(stack->drag.dragLinkLastTimestamp, 0);
     const Rect stopped = carried(c);
     scheduler.advanceSeconds(0.5);
     EXPECT_EQ(carried(c), stopped);
-    controller().startStackDragTicker(*stack);
+    controller().stackDrag().startStackDragTicker(*stack);
     stack->drag.dragSession.reset();
     scheduler.advanceSeconds(1.0 / 60);
     EXPECT_FALSE(stack->drag.dragTicker->isRunning());

@@ -1,4 +1,5 @@
 #include "StackDragMotionFixture.h"
+#include "stacks/drag/StackDrag.h"
 
 #include <chrono>
 
@@ -18,7 +19,7 @@ protected:
     void dragAndRelease(Point release)
     {
         beginDrag({500, 500});
-        controller().startStackDragTicker(*stack);
+        controller().stackDrag().startStackDragTicker(*stack);
         screens.pointer = release;
         scheduler.advanceSeconds(2.0 / 60);
         stack->absorb.absorbFrozenForSettle = true;
@@ -36,7 +37,7 @@ TEST_F(StackDragSettleTest, EveryMemberLandsExactlyAtItsStartFrameMovedByTheOffs
     // The bottom member still trails.
     ASSERT_NE(window(c).frame(), c.frame.offsetBy(120, -50));
 
-    controller().settleStackDrag(*stack);
+    controller().stackDrag().settleStackDrag(*stack);
 
     // The peeked-out member moves with the others.
     for (const NoteRecord *record : {&a, &b, &c}) {
@@ -48,7 +49,7 @@ TEST_F(StackDragSettleTest, EveryMemberLandsExactlyAtItsStartFrameMovedByTheOffs
     EXPECT_FALSE(stack->drag.dragSession);
     EXPECT_FALSE(stack->drag.dragTicker->isRunning());
     EXPECT_FALSE(stack->absorb.absorbFrozenForSettle);
-    EXPECT_FALSE(controller().dragDrop.draggingStackActive);
+    EXPECT_FALSE(controller().stackDrag().draggingStackActive);
 
     // The records follow the windows.
     scheduler.advanceSeconds(1);
@@ -59,7 +60,7 @@ TEST_F(StackDragSettleTest, EveryMemberLandsExactlyAtItsStartFrameMovedByTheOffs
 TEST_F(StackDragSettleTest, AReleasePastTheLeftEdgeLandsTheUnionFortyPointsPastIt)
 {
     dragAndRelease({-5000, 500});
-    controller().settleStackDrag(*stack);
+    controller().stackDrag().settleStackDrag(*stack);
     for (const NoteRecord *record : {&a, &b, &c})
         EXPECT_EQ(window(*record).frame(), record->frame.offsetBy(-340, 0));
 }
@@ -71,34 +72,34 @@ TEST_F(StackDragSettleTest, MemberHoverStaysOffAndABarFadedForTheDragIsHeldBack)
         dragAndRelease({520, 500});
         stack->drag.barHiddenForDrag = barHidden;
         stack->drag.barRevealGraceUntil = 0;
-        controller().dragDrop.manualStackDragProbeCount = 2;
+        controller().stackDrag().manualStackDragProbeCount = 2;
         screens.pointer = {530, 505};
-        controller().settleStackDrag(*stack);
+        controller().stackDrag().settleStackDrag(*stack);
 
         EXPECT_DOUBLE_EQ(stack->hover.memberHoverSuppressedUntil, now() + 0.34);
         EXPECT_EQ(controller().hover.lastMemberHoverCursor, Point(530, 505));
         EXPECT_FALSE(stack->drag.barHiddenForDrag);
         EXPECT_DOUBLE_EQ(stack->drag.barRevealGraceUntil, barHidden ? now() + 0.8 : 0);
-        EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+        EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0);
     }
 
     // A longer suppression is only ever extended.
     dragAndRelease({520, 500});
     stack->hover.memberHoverSuppressedUntil = now() + 5;
-    controller().settleStackDrag(*stack);
+    controller().stackDrag().settleStackDrag(*stack);
     EXPECT_DOUBLE_EQ(stack->hover.memberHoverSuppressedUntil, now() + 5);
 }
 
 TEST_F(StackDragSettleTest, SettlingTwiceDoesNothingTheSecondTime)
 {
     dragAndRelease({600, 500});
-    controller().settleStackDrag(*stack);
+    controller().stackDrag().settleStackDrag(*stack);
     manager->windowsForStacks().placeNoteWindow(a.id, {900, 100, 300, 300});
     const QHash<QUuid, Rect> layout = controller().layout();
     const qsizetype restacks = stacking.restacks.size();
     stack->hover.memberHoverSuppressedUntil = 0;
 
-    controller().settleStackDrag(*stack);
+    controller().stackDrag().settleStackDrag(*stack);
     EXPECT_EQ(window(a).frame(), Rect(900, 100, 300, 300));
     EXPECT_EQ(controller().layout(), layout);
     EXPECT_EQ(stacking.restacks.size(), restacks);
@@ -110,7 +111,7 @@ TEST_F(StackDragSettleTest, AGeometryChangeRefusedDuringTheDragRunsAfterTheSettl
     dragAndRelease({600, 500});
     controller().compressStack(*stack, false);
     ASSERT_FALSE(stack->isCompressed);
-    controller().settleStackDrag(*stack);
+    controller().stackDrag().settleStackDrag(*stack);
     scheduler.runDue();
     EXPECT_TRUE(stack->isCompressed);
     // Compressed from where the drag left the pile.
@@ -120,7 +121,7 @@ TEST_F(StackDragSettleTest, AGeometryChangeRefusedDuringTheDragRunsAfterTheSettl
 TEST_F(StackDragSettleTest, TheZOrderPassesRunNextTurnAndAgainLaterUnlessANewDragStarted)
 {
     dragAndRelease({600, 500});
-    controller().settleStackDrag(*stack);
+    controller().stackDrag().settleStackDrag(*stack);
     // Each pass orders b below a and c below b.
     qsizetype restacks = stacking.restacks.size();
     scheduler.runDue();
@@ -133,7 +134,7 @@ TEST_F(StackDragSettleTest, TheZOrderPassesRunNextTurnAndAgainLaterUnlessANewDra
     EXPECT_EQ(stacking.restacks.size(), restacks + 4);
 
     dragAndRelease({700, 500});
-    controller().settleStackDrag(*stack);
+    controller().stackDrag().settleStackDrag(*stack);
     beginDrag({700, 500});
     restacks = stacking.restacks.size();
     scheduler.advanceSeconds(0.1);

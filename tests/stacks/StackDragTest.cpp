@@ -3,6 +3,7 @@
 #include "model/stacks/StackDragSession.h"
 #include "platform/input/CursorStack.h"
 #include "stacks/NoteStack.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
@@ -45,7 +46,7 @@ protected:
     {
         button.held = true;
         screens.pointer = {500, 500};
-        controller().dragStack(dragged, true, {500, 500});
+        controller().stackDrag().dragStack(dragged, true, {500, 500});
         screens.pointer = to;
         scheduler.advanceSeconds(3.0 / 60);
     }
@@ -53,7 +54,7 @@ protected:
     void letGo(NoteStack &dragged, Point at)
     {
         button.held = false;
-        controller().endStackDrag(dragged, at);
+        controller().stackDrag().endStackDrag(dragged, at);
     }
 
     bool frozen(const NoteRecord &record) { return window(record.id).isContentFrozen(); }
@@ -74,7 +75,7 @@ TEST_F(StackDragTest, AReleaseSettlesFourTenthsLaterOrAtOnceWhenCompressedAndOnl
     letGo(*stack, {620, 450});
     ASSERT_TRUE(stack->absorb.absorbFrozenForSettle);
     // A second release changes nothing.
-    controller().endStackDrag(*stack, {900, 100});
+    controller().stackDrag().endStackDrag(*stack, {900, 100});
     EXPECT_EQ(stack->drag.dragSession->currentMouse, Point(620, 450));
     scheduler.advanceSeconds(0.39);
     EXPECT_TRUE(stack->drag.dragSession) << "the lower members still glide";
@@ -132,7 +133,7 @@ TEST_F(StackDragTest, APressOnAStackItsSettleMergedAwayIsDropped)
     EXPECT_EQ(controller().pressTitleStrip(b.id), StackServices::TitleStripPress::Held);
     EXPECT_FALSE(controller().isLive(dragged));
     EXPECT_EQ(other->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id, d.id, e.id}));
-    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0) << "no probe began";
+    EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0) << "no probe began";
     EXPECT_EQ(CursorStack::pushCount(), cursors);
 }
 
@@ -157,7 +158,7 @@ TEST_F(StackDragTest, TheTitleStripCarriesTheStackInQtCoordinatesAndALooseNoteMo
     scheduler.advanceSeconds(0.5);
     for (const NoteRecord *record : {&a, &b, &c})
         EXPECT_EQ(frameOf(*record), record->frame.offsetBy(50, -30));
-    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+    EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0);
 }
 
 TEST_F(StackDragTest, APressOnABuriedMembersPaperCarriesTheStackOnceItMovesFourPoints)
@@ -177,19 +178,19 @@ TEST_F(StackDragTest, APressOnABuriedMembersPaperCarriesTheStackOnceItMovesFourP
     scheduler.advanceSeconds(0.4);
     for (const NoteRecord *record : {&a, &b, &c})
         EXPECT_EQ(frameOf(*record), record->frame.offsetBy(30, -20));
-    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+    EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0);
 }
 
 TEST_F(StackDragTest, AResetOrDissolveMidDragGivesTheCursorAndTheFreezesBack)
 {
     dragTo(*stack, {520, 480});
-    controller().resetStackDragState(*stack);
+    controller().stackDrag().resetStackDragState(*stack);
     EXPECT_FALSE(stack->drag.dragSession);
     EXPECT_EQ(CursorStack::pushCount(), cursors);
     EXPECT_FALSE(frozen(a));
     EXPECT_FALSE(controller().isDraggingAnyStack());
     // A second reset gives nothing back twice.
-    controller().resetStackDragState(*stack);
+    controller().stackDrag().resetStackDragState(*stack);
     EXPECT_EQ(CursorStack::pushCount(), cursors);
 
     dragTo(*other, {520, 480});
@@ -275,7 +276,7 @@ TEST_F(StackDragTest, TheStartRecordsTheFrontAndFadesOrLocksTheBar)
     bar->barView().setVertical(true);
     bar->setWindowOpacity(1);
     button.held = true;
-    controller().dragStack(*stack, false, {500, 500});
+    controller().stackDrag().dragStack(*stack, false, {500, 500});
     EXPECT_TRUE(stack->drag.stackBarDragLocksVertical);
     scheduler.advanceSeconds(0.2);
     EXPECT_EQ(bar->windowOpacity(), 1) << "dragged by its bar, the bar stays";

@@ -1,4 +1,5 @@
 #include "StackPressFixture.h"
+#include "stacks/drag/StackDrag.h"
 #include "windows/chrome/NoteChromeStates.h"
 
 class StackPressTrackerTest : public StackPressFixture
@@ -39,7 +40,7 @@ TEST_F(StackPressTrackerTest, SixPointsIsStillATapBeyondThemTheWholeStackDrags)
         EXPECT_EQ(stack->drag.dragSession.has_value(), c.drags);
         releaseAt(back.id, moved);
         EXPECT_EQ(taps, c.drags ? 0 : 1);
-        EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+        EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0);
         scheduler.advanceSeconds(1);
         EXPECT_FALSE(stack->drag.dragSession.has_value());
     }
@@ -83,11 +84,11 @@ TEST_F(StackPressTrackerTest, AReleaseTheProgramNeverHearsEndsADragTrackerByTheP
 {
     stack = startWithPile();
     track({.allowsStackDrag = true});
-    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 1);
+    EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 1);
     button.held = false;
     scheduler.advanceSeconds(StackController::memberPressPollInterval);
     EXPECT_EQ(taps, 1);
-    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+    EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0);
 }
 
 TEST_F(StackPressTrackerTest, ALongPressTakesTheGestureFromTheTap)

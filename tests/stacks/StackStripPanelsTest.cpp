@@ -3,6 +3,7 @@
 #include "StacksFixture.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/chrome/StackStripPanels.h"
+#include "stacks/drag/StackDrag.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackHandleStripView.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -105,14 +106,14 @@ TEST_F(StackStripPanelsTest, APressOnAnyBandProbesUntilItsReleaseAndADragMovesTh
     for (const NoteRecord *record : {&b, &c}) {
         SCOPED_TRACE(record->title.toStdString());
         press(view, bandPoint(*record));
-        EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 1);
+        EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 1);
         dragTo(view, bandPoint(*record));
-        EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 1);
+        EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 1);
         // A press that turns into a drag does not click.
         dragTo(view, Point(bandPoint(*record).x + 20, bandPoint(*record).y));
         EXPECT_TRUE(stack->drag.dragSession);
         release(view, Point(bandPoint(*record).x + 20, bandPoint(*record).y));
-        EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+        EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0);
         EXPECT_TRUE(stack->isCompressed);
         scheduler.advanceSeconds(1);
     }
@@ -125,7 +126,7 @@ TEST_F(StackStripPanelsTest, AClickOnTheHandleStripDecompressesTheStack)
     press(handle->stripView(), bandPoint(b));
     release(handle->stripView(), bandPoint(b));
     EXPECT_FALSE(stack->isCompressed);
-    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+    EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0);
 }
 
 TEST_F(StackStripPanelsTest, InHandoffADoubleClickCompressesAgainAndAClickPeeksTheMemberOut)
@@ -211,7 +212,7 @@ TEST_F(StackStripPanelsTest, StripsOfAStackThatWentDoNothing)
     stack = nullptr;
     press(handle->stripView(), bandPoint(a));
     release(handle->stripView(), bandPoint(a));
-    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+    EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0);
     EXPECT_EQ(handle->stripView().accessibilityLabel(), QStringLiteral("Move stack"));
     EXPECT_FALSE(handle->stripView().accessibilityPress());
     EXPECT_FALSE(strip->stripView().accessibilityPress());

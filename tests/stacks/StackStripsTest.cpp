@@ -2,6 +2,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/PointerButtons.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -141,7 +142,7 @@ TEST_F(StackStripsTest, APressJustOutsideTheHandleIsItsAndSnapsItBackFartherOutI
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), global,
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&handle()->stripView(), &press);
-    EXPECT_EQ(controller().dragDrop.manualStackDragProbeCount, 0);
+    EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0);
 
     stack->isCollapsed = true;
     EXPECT_FALSE(controller().confirmHandleStripPress(*stack, Point(200, 760)));

@@ -15,6 +15,7 @@
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/peek/PeekController.h"
@@ -138,7 +139,7 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
     stack.compress.pendingCompressWork.cancel();
     registry.peek().cancelWholeStackPeekTransition(stack.id);
     const QList<QUuid> visible = uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs);
-    peers.resetStackDragState(stack);
+    registry.stackDrag().resetStackDragState(stack);
     registry.stackDrops().endDropSession();
 
     const quint64 generation = ++stack.presentationTransitionGeneration;

@@ -46,7 +46,6 @@ public:
     virtual std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const = 0;
     virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
                                        std::function<void()> rerun) = 0;
-    virtual void resetStackDragState(NoteStack &stack) = 0;
 
 protected:
     ~StackBubblesPeers() = default;

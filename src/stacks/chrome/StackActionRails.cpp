@@ -9,6 +9,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/chrome/StackChromeActions.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
 #include "widgets/stackrail/StackActionRailOwner.h"
@@ -93,7 +94,7 @@ public:
             return false;
         bool &railOwnsDrag = m_rails.stackActionRailOwnsActiveDrag;
         railOwnsDrag = true;
-        m_rails.peers.dragStack(*m_stack, false, start);
+        m_rails.registry.stackDrag().dragStack(*m_stack, false, start);
         m_dragging = hasStack() && m_stack->drag.dragSession;
         if (!m_dragging)
             railOwnsDrag = false;
@@ -110,7 +111,7 @@ public:
             return;
         m_rails.stackActionRailOwnsActiveDrag = false;
         if (hasStack())
-            m_rails.peers.endStackDrag(*m_stack, pointer);
+            m_rails.registry.stackDrag().endStackDrag(*m_stack, pointer);
     }
 
 private:

@@ -8,12 +8,11 @@
 class NoteStack;
 class QObject;
 class QWidget;
-struct Point;
 struct Rect;
 
 // What the action rail asks of the stack features beside it: the strips and catchers, the
-// pile's frames, the window order, the whole-stack drag its tray starts and the peeked members
-// its chip recalls. StackController answers for them. Main thread only.
+// pile's frames, the window order and the peeked members its chip recalls. StackController
+// answers for them. Main thread only.
 class StackActionRailsPeers
 {
 public:
@@ -28,9 +27,6 @@ public:
     // The window order.
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;
 
-    // What the rail's chips and tray start.
-    virtual void dragStack(NoteStack &stack, bool hidesBar, const Point &start) = 0;
-    virtual void endStackDrag(NoteStack &stack, const Point &release) = 0;
     // Through the geometry guard; a re-run put off happens only while `requester` exists.
     virtual void recallPeekedNotesFromChrome(NoteStack &stack, QObject &requester) = 0;
 

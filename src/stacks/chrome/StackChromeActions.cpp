@@ -3,6 +3,7 @@
 #include "model/stacks/StackDragSession.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
 
 #include <QtCore/QPointer>
@@ -35,13 +36,12 @@ void followStackDrag(NoteStack &stack, Point pointer)
 void beginDragProbe(StackController &stacks)
 {
     stacks.pileHover().clearMemberHoverLift(true, false, true);
-    ++stacks.dragDrop.manualStackDragProbeCount;
+    ++stacks.stackDrag().manualStackDragProbeCount;
 }
 
 void endDragProbe(StackController &stacks)
 {
-    qint64 &count = stacks.dragDrop.manualStackDragProbeCount;
-    count = std::max<qint64>(count - 1, 0);
+    stacks.stackDrag().endManualDragProbe();
 }
 
 } // namespace StackChromeActions

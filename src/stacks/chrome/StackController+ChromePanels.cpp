@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/drag/StackDrag.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
@@ -148,7 +149,7 @@ void StackController::finishDecompressionCatcherHandoff(NoteStack &stack)
 
 bool StackController::confirmHandleStripPress(NoteStack &stack, Point location)
 {
-    if (!flushFrozenDragSettle(stack) || stack.isCollapsed)
+    if (!stackDrag().flushFrozenDragSettle(stack) || stack.isCollapsed)
         return false;
     const std::optional<Rect> expected = handleStripFrame(stack, true);
     if (!expected)

@@ -5,6 +5,7 @@
 #include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChromeActions.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -74,7 +75,7 @@ public:
     void dragStack(Point start) override
     {
         if (hasStack())
-            m_stacks.dragStack(*m_stack, false, start);
+            m_stacks.stackDrag().dragStack(*m_stack, false, start);
     }
     void updateStackDrag(Point pointer) override
     {
@@ -84,7 +85,7 @@ public:
     void endStackDrag(Point pointer) override
     {
         if (hasStack())
-            m_stacks.endStackDrag(*m_stack, pointer);
+            m_stacks.stackDrag().endStackDrag(*m_stack, pointer);
     }
 
 private:

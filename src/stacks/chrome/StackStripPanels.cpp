@@ -10,6 +10,7 @@
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -185,7 +186,7 @@ public:
     void beginStackDrag(Point pressPoint) override
     {
         if (isStackLive())
-            m_controller->dragStack(*m_stack, true, pressPoint);
+            m_controller->stackDrag().dragStack(*m_stack, true, pressPoint);
     }
     void stackDragMoved(Point point) override
     {
@@ -195,7 +196,7 @@ public:
     void endStackDrag(Point point) override
     {
         if (isStackLive())
-            m_controller->endStackDrag(*m_stack, point);
+            m_controller->stackDrag().endStackDrag(*m_stack, point);
     }
 
     void handleClick(const StackStripClick &click) override
@@ -279,7 +280,7 @@ public:
 
     bool isMemberStillHere() override
     {
-        return isStackLive() && m_controller->flushFrozenDragSettle(*m_stack) &&
+        return isStackLive() && m_controller->stackDrag().flushFrozenDragSettle(*m_stack) &&
                stillOwns(m_noteID);
     }
     void beginMemberGesture(int clickCount) override

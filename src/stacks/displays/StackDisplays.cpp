@@ -9,6 +9,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/displays/StackPlacementFrames.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "store/NoteStore.h"
@@ -259,7 +260,7 @@ void StackDisplays::recordStackDisplayHome(NoteStack &stack)
 
 bool StackDisplays::isStackBusyForPlacement(const NoteStack &stack) const
 {
-    return peers.hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
+    return registry.stackDrag().hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
            stack.hover.memberLiftInFlight < stack.inFlightAnimations ||
            std::ranges::any_of(stack.orderedNoteIDs, [this](const QUuid &noteID) {
                return windows.isNoteWindowResizing(noteID);

@@ -4,13 +4,12 @@
 
 class NoteStack;
 
-// What the stacks following the displays ask of the stack features beside them: whether a
-// pile is dragged, its strips and its window order. StackController answers for them. Main
+// What the stacks following the displays ask of the stack features beside them: a pile's
+// strips and its window order. StackController answers for them. Main
 // thread only.
 class StackDisplaysPeers
 {
 public:
-    virtual bool hasOpenStackDrag(const NoteStack &stack) const = 0;
     virtual void updateHandleStrip(NoteStack &stack, double duration, bool immediate) = 0;
     virtual void updateMemberStrips(NoteStack &stack, double duration, bool immediate) = 0;
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;

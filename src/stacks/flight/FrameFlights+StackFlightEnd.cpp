@@ -3,6 +3,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/flight/FrameFlightsPeers.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/services/StackWindowServices.h"
@@ -40,7 +41,7 @@ void FrameFlights::stackFlightDidEnd(NoteStack &stack)
         return;
     if (settled && flights.orderStackWindows)
         flights.orderStackWindows(stack);
-    if (!stack.isCollapsed && !m_peers.hasOpenStackDrag(stack) &&
+    if (!stack.isCollapsed && !registry.stackDrag().hasOpenStackDrag(stack) &&
         !stack.drag.dragSettleWork.isPending()) {
         m_peers.updateHandleStrip(stack, 0, true);
         m_peers.updateMemberStrips(stack, 0, true);

@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/flight/FrameAnimator.h"
 #include "stacks/flight/FrameFlightsPeers.h"
 #include "windows/services/NoteFlightWindow.h"
@@ -115,7 +116,7 @@ std::optional<Rect> FrameFlights::expectedFlightFrame(const FrameFlight &flight,
                                                       FlightExpectation expectation) const
 {
     const NoteFlightWindow *note = FlightWindowFrames::noteWindow(flight.window.data());
-    if (!flight.owner || m_peers.hasOpenStackDrag(*flight.owner) || !note ||
+    if (!flight.owner || registry.stackDrag().hasOpenStackDrag(*flight.owner) || !note ||
         note->flightDepth() < 1)
         return std::nullopt;
     const std::optional<QUuid> noteID = note->flightNoteID();

@@ -2,13 +2,12 @@
 
 class NoteStack;
 
-// What the frame flights ask of the stack features beside them: whether a pile is dragged, its
-// strips and its waiting geometry transition. StackController answers for them. Main thread
+// What the frame flights ask of the stack features beside them: a pile's strips and its
+// waiting geometry transition. StackController answers for them. Main thread
 // only.
 class FrameFlightsPeers
 {
 public:
-    virtual bool hasOpenStackDrag(const NoteStack &stack) const = 0;
     virtual void updateHandleStrip(NoteStack &stack, double duration, bool immediate) = 0;
     virtual void updateMemberStrips(NoteStack &stack, double duration, bool immediate) = 0;
     virtual void drainPendingGeometryTransition(NoteStack &stack) = 0;

@@ -3,6 +3,7 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -17,9 +18,10 @@ namespace {
 constexpr double blockedTransitionLifetime = 1.5;
 
 // A drag or its settle holds the geometry, and so does any flight but a hovered member's lift.
-bool isHeldByMotion(const StackController &controller, const NoteStack &stack)
+bool isHeldByMotion(StackController &controller, const NoteStack &stack)
 {
-    return controller.hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
+    return controller.stackDrag().hasOpenStackDrag(stack) ||
+           stack.drag.dragSettleWork.isPending() ||
            stack.inFlightAnimations > stack.hover.memberLiftInFlight;
 }
 

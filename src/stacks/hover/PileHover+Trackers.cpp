@@ -3,6 +3,7 @@
 #include "model/stacks/PileColumns.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PeekBadgeActions.h"
 #include "stacks/hover/PeekBadgeOverlay.h"
@@ -79,7 +80,7 @@ std::optional<QUuid> PileHover::highestMemberInColumn(const QUuid &noteID,
 
 bool PileHover::memberHoverShowsGrabCursor(const QUuid &noteID, const NoteStack &stack) const
 {
-    if (peers.hasOpenStackDrag(stack) || !registry.layout().contains(noteID) ||
+    if (registry.stackDrag().hasOpenStackDrag(stack) || !registry.layout().contains(noteID) ||
         stack.peekedOutIDs.contains(noteID))
         return false;
     if (stack.isCompressed)

@@ -36,7 +36,6 @@ public:
     virtual std::optional<QUuid> pendingStackTitleTapMember() const = 0;
 
     // Drags, flights and the system.
-    virtual bool hasOpenStackDrag(const NoteStack &stack) const = 0;
     // A press on a title strip is being probed for a whole-stack drag.
     virtual bool probesManualStackDrag() const = 0;
     virtual bool hasFlightsOtherThanLifts(const NoteStack &stack) const = 0;

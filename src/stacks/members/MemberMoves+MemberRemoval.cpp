@@ -7,6 +7,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
@@ -34,7 +35,7 @@ void MemberMoves::reflowAfterMemberRemoval(const std::optional<QUuid> &removedNo
         recordDepartureInSavedStacks(*removedNoteID, asClosedMember);
         stack.clearPendingGeometryTransition();
     }
-    if (peers.hasOpenStackDrag(stack)) {
+    if (registry.stackDrag().hasOpenStackDrag(stack)) {
         // The drag's windows stand where the user left them; the stack keeps those frames.
         QHash<QUuid, Rect> layout = registry.layout();
         for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
@@ -47,7 +48,7 @@ void MemberMoves::reflowAfterMemberRemoval(const std::optional<QUuid> &removedNo
                 layout.insert(noteID, *frame);
         }
         registry.setLayout(std::move(layout));
-        peers.resetStackDragState(stack);
+        registry.stackDrag().resetStackDragState(stack);
     }
     for (const StackMemberHoverFrameFlight &flight : registry.pileHover().hoverFlightsOf(stack))
         registry.pileHover().finishMemberHoverFlight(flight.noteID);

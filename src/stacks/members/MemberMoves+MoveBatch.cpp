@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverTracker.h"
@@ -37,7 +38,7 @@ void MemberMoves::memberWindowDidMove(const QUuid &noteID)
 {
     peers.memberWindowMoved(noteID);
     NoteStack *stack = registry.stackHolding(noteID);
-    if (!stack || peers.hasOpenStackDrag(*stack) || stack->inFlightAnimations != 0)
+    if (!stack || registry.stackDrag().hasOpenStackDrag(*stack) || stack->inFlightAnimations != 0)
         return;
     QWidget *window = windows.noteWindowWidget(noteID);
     if (!window || moveBatchWindowIsFlown(window) || windows.isNoteWindowResizing(noteID))
@@ -72,8 +73,9 @@ void MemberMoves::processMoveBatch(NoteStack &stack)
     const QSet<QUuid> moved = std::exchange(stack.ordering.pendingMovedIDs, {});
     const QHash<QUuid, Rect> stored = registry.memberFrames(stack);
     // What moved meanwhile is the drag's or the flights' own; it is not judged later either.
-    if (moved.isEmpty() || peers.hasOpenStackDrag(stack) || stack.inFlightAnimations != 0 ||
-        stored.isEmpty() || registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil)
+    if (moved.isEmpty() || registry.stackDrag().hasOpenStackDrag(stack) ||
+        stack.inFlightAnimations != 0 || stored.isEmpty() ||
+        registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil)
         return;
     if (windows.framePersistenceSuppressed()) {
         peers.requestSystemReconcile(stack);

@@ -5,6 +5,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/StackWindowServices.h"
@@ -65,7 +66,7 @@ bool MemberMoves::reconcileMustWait(NoteStack &stack)
 {
     // Each of these ends by reconciling again.
     if (registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil ||
-        peers.hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending())
+        registry.stackDrag().hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending())
         return true;
     if (peers.hasDropSession()) {
         // A drop may still take a member from this stack or give it one.

@@ -30,8 +30,6 @@ public:
     virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                               double duration, double recoil) = 0;
     virtual void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) = 0;
-    virtual bool hasOpenStackDrag(const NoteStack &stack) const = 0;
-    virtual void resetStackDragState(NoteStack &stack) = 0;
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;
     virtual void raiseStackFront(NoteStack &stack, bool makeKey) = 0;
 

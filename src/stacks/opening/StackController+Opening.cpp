@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -22,7 +23,7 @@ bool StackController::isStackBusy(const QUuid &stackID) const
     const NoteStack *stack = liveStack(stackID);
     if (!stack)
         return false;
-    return hasOpenStackDrag(*stack) || stack->drag.dragSettleWork.isPending() ||
+    return m_stackDrag->hasOpenStackDrag(*stack) || stack->drag.dragSettleWork.isPending() ||
            stack->inFlightAnimations >= 1 || stack->customSort.isCustomSortActive ||
            stack->customSort.isCustomSortPreparing ||
            StackWindowOrderingPolicy::blockReason(stackZOrder(), *stack).has_value() ||

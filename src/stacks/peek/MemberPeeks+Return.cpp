@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowInspector.h"
@@ -119,7 +120,7 @@ bool MemberPeeks::returnPeekedNoteIfOut(const QUuid &noteID)
         return peers.openSavedStackContainingNote(noteID);
     if (windows.noteBeingDragged() == noteID)
         return false;
-    if (!stack->peekedOutIDs.contains(noteID) || peers.hasOpenStackDrag(*stack))
+    if (!stack->peekedOutIDs.contains(noteID) || registry.stackDrag().hasOpenStackDrag(*stack))
         return false;
     returnPeekedNote(noteID, *stack, false);
     return true;

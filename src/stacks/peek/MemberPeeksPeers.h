@@ -28,7 +28,6 @@ public:
     virtual std::optional<QUuid> columnBottomMember(const QUuid &noteID,
                                                     const NoteStack &stack) const = 0;
     virtual QSet<QUuid> allStackedNoteIDs() const = 0;
-    virtual bool hasOpenStackDrag(const NoteStack &stack) const = 0;
 
     // Hover and chrome.
     virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;

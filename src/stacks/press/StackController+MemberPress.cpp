@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -97,7 +98,7 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     if (!stackHealth().repairStackHealthBeforePress(stack, event.button()))
         return pass;
     // From here on a pile half way through a change takes no press.
-    if (!flushFrozenDragSettle(*stack) || stackHolding(noteID) != stack)
+    if (!stackDrag().flushFrozenDragSettle(*stack) || stackHolding(noteID) != stack)
         return swallow;
     const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
     if (!frame)

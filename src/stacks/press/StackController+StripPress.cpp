@@ -2,6 +2,7 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -18,7 +19,7 @@ bool stillOwns(const QPointer<StackController> &controller, const QPointer<NoteS
 
 void StackController::memberStripPressed(const QUuid &noteID, NoteStack &stack, int clickCount)
 {
-    if (!flushFrozenDragSettle(stack) || stackHolding(noteID) != &stack)
+    if (!stackDrag().flushFrozenDragSettle(stack) || stackHolding(noteID) != &stack)
         return;
     if (customSortTap(noteID, stack))
         return;

@@ -5,6 +5,7 @@
 #include "platform/input/HapticFeedback.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -61,7 +62,7 @@ void StackMemberPressTracker::start(const Point &pressPoint)
     m_pressPoint = pressPoint;
     if (m_settings.allowsStackDrag) {
         controller.pileHover().clearMemberHoverLift(true, false, true);
-        ++controller.dragDrop.manualStackDragProbeCount;
+        ++controller.stackDrag().manualStackDragProbeCount;
     }
     m_windowGeneration = windows.suppressNoteWindowOrderFront(m_noteID);
     if (m_settings.allowsStackDrag && m_settings.showsPressFeedback && !m_stack->isCompressed &&
@@ -116,7 +117,7 @@ void StackMemberPressTracker::dragged(const Point &pointer)
         }
         controller.windows.hideNoteTitleCloseButton(m_noteID);
         if (m_stack && controller.isLive(m_stack))
-            controller.dragStack(*m_stack, true, m_pressPoint);
+            controller.stackDrag().dragStack(*m_stack, true, m_pressPoint);
     }
     if (m_stack && m_stack->drag.dragSession && !m_stack->absorb.absorbFrozenForSettle &&
         isFinite(pointer))
@@ -134,7 +135,7 @@ void StackMemberPressTracker::released(const Point &pointer)
         if (m_settings.allowsStackDrag) {
             controller.setChipSuppressedNoteID(std::nullopt);
             if (m_stack && controller.isLive(m_stack))
-                controller.endStackDrag(*m_stack, pointer);
+                controller.stackDrag().endStackDrag(*m_stack, pointer);
         }
     } else if (!m_longPressFired && distance <= StackController::memberPressDragThreshold) {
         runTap();
@@ -219,7 +220,7 @@ void StackMemberPressTracker::endTracking()
     m_pollWork.cancel();
     m_longPressWork.cancel();
     if (m_settings.allowsStackDrag && !std::exchange(m_probeReleased, true) && m_controller) {
-        qint64 &count = m_controller->dragDrop.manualStackDragProbeCount;
+        qint64 &count = m_controller->stackDrag().manualStackDragProbeCount;
         count = std::max<qint64>(count - 1, 0);
     }
 }

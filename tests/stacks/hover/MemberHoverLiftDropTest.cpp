@@ -3,6 +3,7 @@
 #include "editor/title/NoteTitleStrip.h"
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteChromeState.h"
@@ -179,7 +180,7 @@ TEST_F(MemberHoverLiftDropTest, AStackDragEndsWithTheTitleHoverWhereThePointerRe
         StackDragSession::begin(title, std::nullopt, stack->orderedNoteIDs, frames);
     pointer.moveTo(title);
 
-    controller().settleStackDrag(*stack);
+    controller().stackDrag().settleStackDrag(*stack);
     EXPECT_TRUE(titleHovered(front.id));
     EXPECT_EQ(closeButton(front.id).alphaValue(), 1);
     EXPECT_EQ(closeButton(back.id).alphaValue(), 0);

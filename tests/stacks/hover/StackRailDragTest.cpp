@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -67,7 +68,7 @@ protected:
     {
         button.held = true;
         screens.pointer = {500, 500};
-        controller().dragStack(*stack, true, {500, 500});
+        controller().stackDrag().dragStack(*stack, true, {500, 500});
         screens.pointer = to;
         scheduler.advanceSeconds(3.0 / 60);
     }
@@ -75,7 +76,7 @@ protected:
     void dropAt(Point at)
     {
         button.held = false;
-        controller().endStackDrag(*stack, at);
+        controller().stackDrag().endStackDrag(*stack, at);
         scheduler.advanceSeconds(0.4);
         ASSERT_FALSE(stack->drag.dragSession);
     }
@@ -182,13 +183,13 @@ TEST_F(StackRailDragTest, ATrayDragStartedWhileTheLastDropStillSettlesKeepsItsCh
 {
     dragTo({560, 470});
     button.held = false;
-    controller().endStackDrag(*stack, {560, 470});
+    controller().stackDrag().endStackDrag(*stack, {560, 470});
     ASSERT_TRUE(stack->drag.dragSession) << "the pile still settles";
 
     // The tray takes hold of the pile again; starting, the drag settles the last one first.
     controller().stackActionRails().stackActionRailOwnsActiveDrag = true;
     button.held = true;
-    controller().dragStack(*stack, false, {560, 470});
+    controller().stackDrag().dragStack(*stack, false, {560, 470});
     ASSERT_TRUE(stack->drag.dragSession);
     EXPECT_FALSE(rail().isSuppressedForWholeStackDrag);
     EXPECT_EQ(rail().contentOpacity(), 1);

@@ -1,5 +1,6 @@
 #include "../StacksFixture.h"
 #include "model/values/Identifier.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/LastViewedNote.h"
@@ -256,7 +257,7 @@ TEST_F(PeekStateTest, DraggingAStackMakesItTheTargetKeptInTheDefaults)
     NoteStack &stack = pile();
     manager->windowsForStacks().setWindowAlpha(window(b), 0);
 
-    controller().dragStack(stack, true, {300, 400});
+    controller().stackDrag().dragStack(stack, true, {300, 400});
     ASSERT_TRUE(peek().lastStackDragPeekTarget);
     EXPECT_EQ(*peek().lastStackDragPeekTarget,
               (PeekController::StackDragPeekTarget{stack.id, a.id}));
@@ -264,7 +265,7 @@ TEST_F(PeekStateTest, DraggingAStackMakesItTheTargetKeptInTheDefaults)
     EXPECT_EQ(storedTarget(PeekController::stackDragTargetNoteKey), Identifier::text(a.id));
     EXPECT_EQ(peek().wholeStackPeek().value(stack.id).transitionGeneration, 1u);
     EXPECT_DOUBLE_EQ(window(b).windowOpacity(), 1.0);
-    controller().settleStackDrag(stack);
+    controller().stackDrag().settleStackDrag(stack);
     scheduler.advanceSeconds(2);
 
     // Viewing a member keeps it; viewing a note outside the stack forgets it.

@@ -1,6 +1,7 @@
-#include "stacks/StackController.h"
+#include "stacks/drag/StackDrag.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/drag/StackDragPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {
@@ -9,12 +10,12 @@ constexpr double barDragFadeSeconds = 0.12;
 
 } // namespace
 
-void StackController::fadeOutStackBarForDrag(StackBarPanel &bar)
+void StackDrag::fadeOutStackBarForDrag(StackBarPanel &bar)
 {
-    fadeStackBar(bar, barDragFadeSeconds, {});
+    m_peers.fadeStackBar(bar, barDragFadeSeconds, {});
 }
 
-void StackController::restoreMemberLevelsAfterDrag(NoteStack &stack)
+void StackDrag::restoreMemberLevelsAfterDrag(NoteStack &stack)
 {
     for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
         if (!windows.isNoteWindowVisible(member))

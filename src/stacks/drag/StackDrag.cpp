@@ -1,16 +1,18 @@
-#include "stacks/StackController.h"
+#include "stacks/drag/StackDrag.h"
 
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/CursorStack.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackActionRails.h"
-#include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/drag/StackDragPeers.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
@@ -28,7 +30,11 @@ constexpr double expandedSettleDelaySeconds = 0.4;
 
 } // namespace
 
-void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &start)
+StackDrag::StackDrag(StackRegistry &registry, StackDragPeers &peers)
+    : StackRoom(registry), m_peers(peers)
+{}
+
+void StackDrag::dragStack(NoteStack &stack, bool hidesBar, const Point &start)
 {
     if (stack.customSort.isCustomSortActive)
         return;
@@ -37,16 +43,16 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
         return;
     stack.clearPendingGeometryTransition();
     ++stack.presentationTransitionGeneration;
-    stackTitleEditing().finishTitleEditing(stack);
+    registry.stackTitleEditing().finishTitleEditing(stack);
     // One whole-stack drag at a time.
     for (NoteStack *other : QList(stacks)) {
-        if (other == &stack || !isLive(other) || !other->drag.dragSession)
+        if (other == &stack || !registry.isLive(other) || !other->drag.dragSession)
             continue;
         settleStackDrag(*other);
     }
-    if (!isLive(&stack))
+    if (!registry.isLive(&stack))
         return;
-    pileHover().clearMemberHoverLift(true, false, false);
+    registry.pileHover().clearMemberHoverLift(true, false, false);
     stack.drag.dragSettleWork.cancel();
     stack.drag.dragSettleWork = {};
     stack.compress.pendingCompressWork.cancel();
@@ -54,26 +60,26 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
     if (stack.drag.dragSession)
         settleStackDrag(stack);
 
-    const QHash<QUuid, Rect> frames = memberFrames(stack);
+    const QHash<QUuid, Rect> frames = registry.memberFrames(stack);
     if (frames.isEmpty())
         return;
     // The drag shows the whole stack; the peek shortcut acts on it next, and its front note
     // counts as the one last looked at.
-    peek().resetWholeStackPeekForDrag(stack);
+    registry.peek().resetWholeStackPeekForDrag(stack);
     if (const std::optional<QUuid> target = stack.dragAnchorMemberID())
         windows.recordLastViewed(*target);
-    peek().rememberStackDragPeekTarget(stack);
+    registry.peek().rememberStackDragPeekTarget(stack);
     QList<QUuid> laidOut;
     for (const QUuid &id : stack.orderedNoteIDs) {
         if (frames.contains(id))
             laidOut.append(id);
     }
     suppressMemberOrderFront(stack, laidOut);
-    dragDrop.draggingStackActive = true;
+    draggingStackActive = true;
     if (stack.inFlightAnimations > 0 || stack.hover.memberLiftInFlight > 0)
         cancelStackFrameAnimations(stack);
     stack.ordering.lastZOrderPassSignature.reset();
-    applyStackZOrder(stack, false, true);
+    registry.stackZOrder().applyStackZOrder(stack, false, true);
 
     // The carried column leaves the peeked-out members where they are.
     QList<QUuid> carried;
@@ -93,11 +99,11 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
         stack.dragPoppedIDs.insert(id);
     }
     stack.drag.dragSession = std::move(session);
-    stackActionRails().actionRailWholeStackDragBegan(stack);
+    registry.stackActionRails().actionRailWholeStackDragBegan(stack);
 
     clearConfirmGlow(stack);
     stack.absorb.absorbFrozenForSettle = false;
-    stack.absorb.lastAbsorbScan = mediaTime();
+    stack.absorb.lastAbsorbScan = registry.mediaTime();
     StackBarPanel *bar = stack.chrome.stackBarPanel;
     if (hidesBar) {
         stack.drag.barHiddenForDrag = true;
@@ -128,7 +134,7 @@ void StackController::dragStack(NoteStack &stack, bool hidesBar, const Point &st
     startStackDragTicker(stack);
 }
 
-void StackController::endStackDrag(NoteStack &stack, const Point &release)
+void StackDrag::endStackDrag(NoteStack &stack, const Point &release)
 {
     std::optional<StackDragSession> &session = stack.drag.dragSession;
     if (!session || stack.absorb.absorbFrozenForSettle)
@@ -142,11 +148,11 @@ void StackController::endStackDrag(NoteStack &stack, const Point &release)
         finalFrame = finalFrame->offsetBy(offset.x, offset.y);
     }
     stack.absorb.lastAbsorbScan = 0;
-    stackDrops().scanStackAbsorbTarget(stack, finalFrame);
+    registry.stackDrops().scanStackAbsorbTarget(stack, finalFrame);
     stack.absorb.absorbFrozenForSettle = true;
 
     stack.ordering.lastZOrderPassSignature.reset();
-    applyStackZOrder(stack, false, true);
+    registry.stackZOrder().applyStackZOrder(stack, false, true);
     scheduleDragZOrderRefresh(stack, true);
     restoreMemberLevelsAfterDrag(stack);
 
@@ -158,28 +164,28 @@ void StackController::endStackDrag(NoteStack &stack, const Point &release)
     }
     stack.drag.dragSettleWork = windows.scheduler().schedule(
         Clock::seconds(expandedSettleDelaySeconds), this,
-        [controller = QPointer<StackController>(this), weakStack = QPointer<NoteStack>(&stack)] {
-            if (controller && weakStack && controller->isLive(weakStack))
-                controller->settleStackDrag(*weakStack);
+        [drag = QPointer<StackDrag>(this), weakStack = QPointer<NoteStack>(&stack)] {
+            if (drag && weakStack && drag->registry.isLive(weakStack))
+                drag->settleStackDrag(*weakStack);
         });
 }
 
-bool StackController::flushFrozenDragSettle(NoteStack &stack)
+bool StackDrag::flushFrozenDragSettle(NoteStack &stack)
 {
-    if (isLive(&stack) && stack.drag.dragSession && stack.absorb.absorbFrozenForSettle) {
-        cancelPendingStackTitleTap();
+    if (registry.isLive(&stack) && stack.drag.dragSession && stack.absorb.absorbFrozenForSettle) {
+        m_peers.cancelPendingStackTitleTap();
         stack.clearPendingGeometryTransition();
         settleStackDrag(stack);
     }
-    return isLive(&stack);
+    return registry.isLive(&stack);
 }
 
-void StackController::resetStackDragState(NoteStack &stack)
+void StackDrag::resetStackDragState(NoteStack &stack)
 {
     const bool dragged = stack.drag.dragSession.has_value();
     if (dragged) {
-        dragDrop.draggingStackActive = false;
-        dragDrop.manualStackDragProbeCount = 0;
+        draggingStackActive = false;
+        manualStackDragProbeCount = 0;
     }
     stopStackDragTicker(stack);
     stack.drag.dragSettleWork.cancel();
@@ -190,14 +196,14 @@ void StackController::resetStackDragState(NoteStack &stack)
     stack.drag.barHiddenForDrag = false;
     releaseStackDragHolds(stack);
     if (dragged) {
-        handOffCatchersAfterStackDrag(stack);
-        stackActionRails().actionRailWholeStackDragEnded(stack);
+        m_peers.handOffCatchersAfterStackDrag(stack);
+        registry.stackActionRails().actionRailWholeStackDragEnded(stack);
     }
-    stackDrops().clearStackAbsorbState(stack);
+    registry.stackDrops().clearStackAbsorbState(stack);
     releaseMemberOrderFrontSuppression(stack);
 }
 
-void StackController::releaseStackDragHolds(NoteStack &stack)
+void StackDrag::releaseStackDragHolds(NoteStack &stack)
 {
     if (std::exchange(stack.drag.holdsClosedHandCursor, false))
         CursorStack::pop();
@@ -208,11 +214,11 @@ void StackController::releaseStackDragHolds(NoteStack &stack)
     }
 }
 
-void StackController::finishStackDragsForQuit()
+void StackDrag::finishStackDragsForQuit()
 {
     QSet<QUuid> recorded;
     for (NoteStack *stack : QList(stacks)) {
-        if (!isLive(stack) || !stack->drag.dragSession)
+        if (!registry.isLive(stack) || !stack->drag.dragSession)
             continue;
         StackDragSession &session = *stack->drag.dragSession;
         for (auto it = session.originalFrames.cbegin(); it != session.originalFrames.cend(); ++it)
@@ -223,12 +229,13 @@ void StackController::finishStackDragsForQuit()
     // A member still flying (a note dropped onto the pile moments ago, the pile making room)
     // is recorded at the place it flies to, not at a passing frame.
     flights.landAll();
-    for (auto it = m_layout.cbegin(); it != m_layout.cend(); ++it)
+    const QHash<QUuid, Rect> &layout = registry.layout();
+    for (auto it = layout.cbegin(); it != layout.cend(); ++it)
         recorded.insert(it.key());
     windows.recordNoteWindowFrames(recorded.values());
 }
 
-bool StackController::endOpenStackDrag(NoteStack &stack)
+bool StackDrag::endOpenStackDrag(NoteStack &stack)
 {
     if (!stack.drag.dragSession)
         return false;
@@ -236,18 +243,18 @@ bool StackController::endOpenStackDrag(NoteStack &stack)
     return true;
 }
 
-bool StackController::hasOpenStackDrag(const NoteStack &stack) const
+bool StackDrag::hasOpenStackDrag(const NoteStack &stack) const
 {
     return stack.drag.dragSession.has_value();
 }
 
-bool StackController::isDraggingStackOf(const QUuid &noteID) const
+bool StackDrag::isDraggingStackOf(const QUuid &noteID) const
 {
-    const NoteStack *stack = stackHolding(noteID);
+    const NoteStack *stack = registry.stackHolding(noteID);
     return stack && stack->drag.dragSession.has_value();
 }
 
-void StackController::tearDownDrag(NoteStack &stack)
+void StackDrag::tearDownDrag(NoteStack &stack)
 {
     stack.clearPendingGeometryTransition();
     resetStackDragState(stack);
@@ -255,44 +262,49 @@ void StackController::tearDownDrag(NoteStack &stack)
 
 // The title band and the rim of a tucked member: the press settles a frozen drag and heals the
 // stack first, then probes until the pointer moves far enough.
-StackServices::TitleStripPress StackController::pressTitleStrip(const QUuid &noteID)
+StackServices::TitleStripPress StackDrag::pressTitleStrip(const QUuid &noteID)
 {
-    NoteStack *stack = stackHolding(noteID);
-    if (!stack || stack->peekedOutIDs.contains(noteID) || !m_layout.contains(noteID))
-        return TitleStripPress::Window;
+    NoteStack *stack = registry.stackHolding(noteID);
+    if (!stack || stack->peekedOutIDs.contains(noteID) || !registry.layout().contains(noteID))
+        return StackServices::TitleStripPress::Window;
     // A stack the settle absorbed or the repair took apart takes no press.
     if (!flushFrozenDragSettle(*stack) ||
-        !stackHealth().repairStackHealthBeforePress(stack, Qt::LeftButton))
-        return TitleStripPress::Held;
-    ++dragDrop.manualStackDragProbeCount;
-    return TitleStripPress::Probing;
+        !registry.stackHealth().repairStackHealthBeforePress(stack, Qt::LeftButton))
+        return StackServices::TitleStripPress::Held;
+    ++manualStackDragProbeCount;
+    return StackServices::TitleStripPress::Probing;
 }
 
-void StackController::endTitleStripProbe(const QUuid &)
+void StackDrag::endManualDragProbe()
 {
-    StackChromeActions::endDragProbe(*this);
+    manualStackDragProbeCount = std::max<qint64>(manualStackDragProbeCount - 1, 0);
 }
 
-bool StackController::beginTitleStripDrag(const QUuid &noteID, const QPointF &start)
+void StackDrag::endTitleStripProbe(const QUuid &)
 {
-    NoteStack *stack = stackHolding(noteID);
+    endManualDragProbe();
+}
+
+bool StackDrag::beginTitleStripDrag(const QUuid &noteID, const QPointF &start)
+{
+    NoteStack *stack = registry.stackHolding(noteID);
     if (!stack)
         return false;
     dragStack(*stack, true, ScreenSpace::fromQt(start));
-    return isLive(stack) && stack->drag.dragSession.has_value();
+    return registry.isLive(stack) && stack->drag.dragSession.has_value();
 }
 
-void StackController::moveTitleStripDrag(const QUuid &noteID, const QPointF &mouse)
+void StackDrag::moveTitleStripDrag(const QUuid &noteID, const QPointF &mouse)
 {
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     if (!stack || !stack->drag.dragSession || stack->absorb.absorbFrozenForSettle)
         return;
     if (const Point point = ScreenSpace::fromQt(mouse); isFinite(point))
         stack->drag.dragSession->currentMouse = point;
 }
 
-void StackController::endTitleStripDrag(const QUuid &noteID, const QPointF &mouse)
+void StackDrag::endTitleStripDrag(const QUuid &noteID, const QPointF &mouse)
 {
-    if (NoteStack *stack = stackHolding(noteID))
+    if (NoteStack *stack = registry.stackHolding(noteID))
         endStackDrag(*stack, ScreenSpace::fromQt(mouse));
 }

@@ -1,7 +1,8 @@
-#include "stacks/StackController.h"
+#include "stacks/drag/StackDrag.h"
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/FrameAnimator.h"
@@ -22,7 +23,7 @@ constexpr double dragZOrderRepeatSeconds = 0.08;
 
 } // namespace
 
-void StackController::suppressMemberOrderFront(NoteStack &stack, const QList<QUuid> &noteIDs)
+void StackDrag::suppressMemberOrderFront(NoteStack &stack, const QList<QUuid> &noteIDs)
 {
     QHash<QUuid, quint64> &held = stack.drag.dragOrderSuppressionGenerations;
     held.clear();
@@ -32,25 +33,25 @@ void StackController::suppressMemberOrderFront(NoteStack &stack, const QList<QUu
     }
 }
 
-void StackController::releaseMemberOrderFrontSuppression(NoteStack &stack)
+void StackDrag::releaseMemberOrderFrontSuppression(NoteStack &stack)
 {
     QHash<QUuid, quint64> held = std::exchange(stack.drag.dragOrderSuppressionGenerations, {});
     if (held.isEmpty())
         return;
     // A hold placed again since (a newer generation) belongs to its newer owner.
-    windows.scheduler().schedule(
-        Clock::seconds(orderFrontReleaseDelaySeconds), this,
-        [controller = QPointer<StackController>(this), held = std::move(held)] {
-            if (!controller)
-                return;
-            for (auto it = held.cbegin(); it != held.cend(); ++it)
-                controller->windows.releaseNoteWindowOrderFront(it.key(), it.value());
-        });
+    windows.scheduler().schedule(Clock::seconds(orderFrontReleaseDelaySeconds), this,
+                                 [drag = QPointer<StackDrag>(this), held = std::move(held)] {
+                                     if (!drag)
+                                         return;
+                                     for (auto it = held.cbegin(); it != held.cend(); ++it)
+                                         drag->windows.releaseNoteWindowOrderFront(it.key(),
+                                                                                   it.value());
+                                 });
 }
 
 // A flight still running towards an older layout would pull the windows away from the pointer:
 // each member stays where it stands now.
-void StackController::cancelStackFrameAnimations(NoteStack &stack)
+void StackDrag::cancelStackFrameAnimations(NoteStack &stack)
 {
     FrameAnimator &animator = flights.animator();
     for (const QUuid &id : std::as_const(stack.orderedNoteIDs)) {
@@ -62,29 +63,29 @@ void StackController::cancelStackFrameAnimations(NoteStack &stack)
     }
 }
 
-void StackController::raiseDraggedStack(NoteStack &stack)
+void StackDrag::raiseDraggedStack(NoteStack &stack)
 {
     if (const std::optional<QUuid> anchorID = stack.dragAnchorMemberID())
-        stackZOrder().raiseMemberWithPile(stack, *anchorID, "drag", false);
+        registry.stackZOrder().raiseMemberWithPile(stack, *anchorID, "drag", false);
 }
 
-void StackController::scheduleDragZOrderRefresh(NoteStack &stack, bool onlyWhileFrozen)
+void StackDrag::scheduleDragZOrderRefresh(NoteStack &stack, bool onlyWhileFrozen)
 {
-    auto refresh = [controller = QPointer<StackController>(this),
-                    weakStack = QPointer<NoteStack>(&stack), onlyWhileFrozen] {
-        if (!controller || !weakStack || !controller->isLive(weakStack) ||
+    auto refresh = [drag = QPointer<StackDrag>(this), weakStack = QPointer<NoteStack>(&stack),
+                    onlyWhileFrozen] {
+        if (!drag || !weakStack || !drag->registry.isLive(weakStack) ||
             !weakStack->drag.dragSession ||
             (onlyWhileFrozen && !weakStack->absorb.absorbFrozenForSettle))
             return;
         weakStack->ordering.lastZOrderPassSignature.reset();
-        controller->applyStackZOrder(*weakStack, false, true);
+        drag->registry.stackZOrder().applyStackZOrder(*weakStack, false, true);
     };
     Scheduler &scheduler = windows.scheduler();
     scheduler.post(this, refresh);
     scheduler.schedule(Clock::seconds(dragZOrderRepeatSeconds), this, refresh);
 }
 
-void StackController::clearConfirmGlow(NoteStack &stack)
+void StackDrag::clearConfirmGlow(NoteStack &stack)
 {
     NoteStackDropState &drop = stack.drop;
     // Glow work of an older generation does nothing.
@@ -94,7 +95,7 @@ void StackController::clearConfirmGlow(NoteStack &stack)
     drop.confirmBridgePanel = nullptr;
     if (StackGlowPanel *active = drop.activeConfirmGlowPanel) {
         active->orderOut();
-        stackDrops().activeGlowPanels.removeAll(QPointer<StackGlowPanel>(active));
+        registry.stackDrops().activeGlowPanels.removeAll(QPointer<StackGlowPanel>(active));
     }
     drop.activeConfirmGlowPanel = nullptr;
     stack.chrome.barRevealHeldForGlow = false;

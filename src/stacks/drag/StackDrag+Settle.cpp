@@ -1,11 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/drag/StackDrag.h"
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/drag/StackDragPeers.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -21,7 +24,7 @@ constexpr double secondZOrderPassDelay = 0.08;
 
 } // namespace
 
-void StackController::settleStackDrag(NoteStack &stack)
+void StackDrag::settleStackDrag(NoteStack &stack)
 {
     if (!stack.drag.dragSession)
         return;
@@ -32,10 +35,10 @@ void StackController::settleStackDrag(NoteStack &stack)
     if (stack.inFlightAnimations > 0 || stack.hover.memberLiftInFlight > 0)
         cancelStackFrameAnimations(stack);
     const Point offset = clampedStackDragDelta(session, stack, session.travel());
-    stackDisplays().displacedStackDisplayHomes.remove(stack.id);
+    registry.stackDisplays().displacedStackDisplayHomes.remove(stack.id);
     // Every member with a start frame, peeked-out ones too, lands exactly at it moved by the
     // offset; one whose window closed keeps that frame in the layout.
-    QHash<QUuid, Rect> layout = m_layout;
+    QHash<QUuid, Rect> layout = registry.layout();
     QList<QUuid> placed;
     for (auto it = session.originalFrames.cbegin(); it != session.originalFrames.cend(); ++it) {
         const Rect target = it->offsetBy(offset.x, offset.y);
@@ -44,42 +47,41 @@ void StackController::settleStackDrag(NoteStack &stack)
         if (landed)
             placed.append(it.key());
     }
-    setLayout(std::move(layout));
+    registry.setLayout(std::move(layout));
     stack.drag.dragSession.reset();
     // The moves bypassed the windows' own frame reports: the records follow the layout now.
     windows.recordNoteWindowFrames(placed);
-    suppressMemberHover(stack, settleHoverSuppression);
-    dragDrop.manualStackDragProbeCount = 0;
+    m_peers.suppressMemberHover(stack, settleHoverSuppression);
+    manualStackDragProbeCount = 0;
     releaseStackDragHolds(stack);
-    applyStackZOrder(stack, false, false);
-    handOffCatchersAfterStackDrag(stack);
-    stackActionRails().actionRailWholeStackDragEnded(stack);
+    registry.stackZOrder().applyStackZOrder(stack, false, false);
+    m_peers.handOffCatchersAfterStackDrag(stack);
+    registry.stackActionRails().actionRailWholeStackDragEnded(stack);
     stack.drag.stackBarDragLocksVertical = false;
     if (stack.drag.barHiddenForDrag) {
         stack.drag.barHiddenForDrag = false;
-        stack.drag.barRevealGraceUntil = mediaTime() + barRevealGrace;
+        stack.drag.barRevealGraceUntil = registry.mediaTime() + barRevealGrace;
     }
     // The absorb may merge the stack away; it is deleted later, never now.
-    stackDrops().commitStackAbsorb(stack);
+    registry.stackDrops().commitStackAbsorb(stack);
     stack.absorb.absorbFrozenForSettle = false;
-    drainPendingGeometryTransition(stack);
+    m_peers.drainPendingGeometryTransition(stack);
     schedulePostSettleZOrderPass(stack);
     releaseMemberOrderFrontSuppression(stack);
-    dragDrop.draggingStackActive = false;
+    draggingStackActive = false;
     // The pointer usually rests on the title it dragged by.
-    pileHover().refreshColumnHeadTitleHover(stack);
+    registry.pileHover().refreshColumnHeadTitleHover(stack);
 }
 
-void StackController::schedulePostSettleZOrderPass(NoteStack &stack)
+void StackDrag::schedulePostSettleZOrderPass(NoteStack &stack)
 {
     // A drag begun since, or the stack gone, cancels the pass.
-    const auto pass = [controller = QPointer(this), target = QPointer(&stack),
-                       stackID = stack.id] {
-        if (!controller || !target || target->id != stackID || !controller->isLive(target) ||
+    const auto pass = [drag = QPointer(this), target = QPointer(&stack), stackID = stack.id] {
+        if (!drag || !target || target->id != stackID || !drag->registry.isLive(target) ||
             target->drag.dragSession)
             return;
         target->ordering.lastZOrderPassSignature.reset();
-        controller->applyStackZOrder(*target, false, true);
+        drag->registry.stackZOrder().applyStackZOrder(*target, false, true);
     };
     windows.scheduler().post(this, pass);
     windows.scheduler().schedule(Clock::seconds(secondZOrderPassDelay), this, pass);

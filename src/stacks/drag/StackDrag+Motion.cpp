@@ -1,10 +1,12 @@
-#include "stacks/StackController.h"
+#include "stacks/drag/StackDrag.h"
 
 #include "model/stacks/StackDisplayRescueMath.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/drag/DisplayLinkProxy.h"
+#include "stacks/drag/StackDragPeers.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
 #include "windows/services/NoteFlightWindow.h"
@@ -33,28 +35,28 @@ double followFactor(qsizetype index, qsizetype count, bool compressed)
 
 } // namespace
 
-void StackController::startStackDragTicker(NoteStack &stack)
+void StackDrag::startStackDragTicker(NoteStack &stack)
 {
     stopStackDragTicker(stack);
     NoteStackDragState &drag = stack.drag;
     if (!drag.dragTicker)
         drag.dragTicker.emplace(&stack);
     const DisplayLinkProxy proxy(
-        [controller = QPointer(this), target = QPointer(&stack)](double timestamp) {
-            if (!controller || !target || !target->drag.dragSession)
+        [drag = QPointer(this), target = QPointer(&stack)](double timestamp) {
+            if (!drag || !target || !target->drag.dragSession)
                 return false;
             NoteStackDragState &state = target->drag;
             const double dt = DisplayLinkProxy::frameStep(state.dragLinkLastTimestamp, timestamp);
             state.dragLinkLastTimestamp = timestamp;
-            controller->stepStackDrag(*target, dt);
+            drag->stepStackDrag(*target, dt);
             return true;
         });
-    drag.dragTicker->start(windows.scheduler(), [proxy, controller = QPointer(this)](int) {
-        return controller && proxy.fire(controller->mediaTime());
+    drag.dragTicker->start(windows.scheduler(), [proxy, drag = QPointer(this)](int) {
+        return drag && proxy.fire(drag->registry.mediaTime());
     });
 }
 
-void StackController::stopStackDragTicker(NoteStack &stack)
+void StackDrag::stopStackDragTicker(NoteStack &stack)
 {
     // Only stopped: the ticker may be running the step that stops it.
     if (stack.drag.dragTicker)
@@ -62,7 +64,7 @@ void StackController::stopStackDragTicker(NoteStack &stack)
     stack.drag.dragLinkLastTimestamp = 0;
 }
 
-void StackController::stepStackDrag(NoteStack &stack, double dt)
+void StackDrag::stepStackDrag(NoteStack &stack, double dt)
 {
     if (!stack.drag.dragSession)
         return;
@@ -88,18 +90,18 @@ void StackController::stepStackDrag(NoteStack &stack, double dt)
         moveMemberWindowOrigin(noteID, origin);
     }
     // The chrome keeps up with the windows where they stand now.
-    if (const std::optional<Rect> pile = pileFrame(stack, true))
-        stackActionRails().followDraggedPileWithRail(stack, *pile);
-    followPileWithStripsAndEditor(stack);
+    if (const std::optional<Rect> pile = m_peers.pileFrame(stack, true))
+        registry.stackActionRails().followDraggedPileWithRail(stack, *pile);
+    m_peers.followPileWithStripsAndEditor(stack);
     if (frozen)
         return;
-    stackDrops().scanStackAbsorbTarget(
+    registry.stackDrops().scanStackAbsorbTarget(
         stack, session.restingUnit
                    ? std::optional(session.restingUnit->offsetBy(offset.x, offset.y))
                    : std::nullopt);
 }
 
-void StackController::followStackDragPointer(NoteStack &stack)
+void StackDrag::followStackDragPointer(NoteStack &stack)
 {
     if (!stack.drag.dragSession || stack.absorb.absorbFrozenForSettle ||
         !windows.isPrimaryButtonHeld(stack.dragAnchorMemberID().value_or(QUuid())))
@@ -108,8 +110,8 @@ void StackController::followStackDragPointer(NoteStack &stack)
         stack.drag.dragSession->currentMouse = pointer;
 }
 
-Point StackController::clampedStackDragDelta(const StackDragSession &session,
-                                             const NoteStack &stack, Point proposed) const
+Point StackDrag::clampedStackDragDelta(const StackDragSession &session, const NoteStack &stack,
+                                       Point proposed) const
 {
     std::optional<Rect> anchor;
     if (const auto found =
@@ -120,11 +122,10 @@ Point StackController::clampedStackDragDelta(const StackDragSession &session,
         anchor = session.columnFrames.constLast();
     return StackDisplayRescueMath::reachableOffset(session.carriedFrames, anchor,
                                                    windows.screenVisibleFrames(),
-                                                   dragHorizontalOverhang, dragTopMargin,
-                                                   proposed);
+                                                   dragHorizontalOverhang, dragTopMargin, proposed);
 }
 
-std::optional<Rect> StackController::moveMemberWindowOrigin(const QUuid &noteID, Point origin)
+std::optional<Rect> StackDrag::moveMemberWindowOrigin(const QUuid &noteID, Point origin)
 {
     NoteFlightWindow *window = FlightWindowFrames::noteWindow(windows.noteWindowWidget(noteID));
     if (!window)
