@@ -137,14 +137,12 @@ void AppDelegate::scheduleLaunchFollowUps()
     const auto running = [this] {
         return m_windowManager && m_quit->state() == QuitController::State::Idle;
     };
-    scheduler.schedule(Clock::seconds(housekeepingDelaySeconds), this,
-                       [this, running] {
-                           if (running())
-                               m_launchServices->evaluateHousekeeping(*m_windowManager);
-                       });
-    scheduler.schedule(Clock::seconds(previewWarmUpDelaySeconds), this,
-                       [this, running] {
-                           if (running())
-                               m_launchServices->warmPreviews(*m_windowManager);
-                       });
+    scheduler.schedule(Clock::seconds(housekeepingDelaySeconds), this, [this, running] {
+        if (running())
+            m_launchServices->evaluateHousekeeping(*m_windowManager);
+    });
+    scheduler.schedule(Clock::seconds(previewWarmUpDelaySeconds), this, [this, running] {
+        if (running())
+            m_launchServices->warmPreviews(*m_windowManager);
+    });
 }

@@ -129,8 +129,9 @@ TEST(AppDelegateLaunch, AQuitBeforeThePreviewWarmUpLeavesItUnstarted)
     delegate.setLaunchServices(std::make_unique<RecordedLaunchServices>(steps));
     ASSERT_EQ(delegate.launch({}), AppDelegate::LaunchOutcome::Continue);
     // The later services hand the pool its threads back as they start.
-    ASSERT_TRUE(processEventsUntil(
-        [] { return QThreadPool::globalInstance()->maxThreadCount() == QThread::idealThreadCount(); }));
+    ASSERT_TRUE(processEventsUntil([] {
+        return QThreadPool::globalInstance()->maxThreadCount() == QThread::idealThreadCount();
+    }));
 
     delegate.quitController().setExitHandler([](int) {});
     ASSERT_TRUE(delegate.quitController().requestQuit(QuitSender::application()));

@@ -145,7 +145,8 @@ void KeywordIndexService::startBuild(const QList<NoteRecord> &notes, qint64 gene
         [drafts](std::stop_token token) {
             return KeywordIndex::build(KeywordSources::cut(drafts, token), token);
         },
-        stop, this, [this, versions, generation, stop](KeywordIndex result) {
+        stop, this,
+        [this, versions, generation, stop](KeywordIndex result) {
             finishBuild(std::move(result), versions, generation, stop);
         });
 }

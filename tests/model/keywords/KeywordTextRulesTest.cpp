@@ -96,9 +96,9 @@ TEST(KeywordTextRulesTest, ParagraphsAreTheNonBlankLinesAndIndexThem)
     std::stop_source quit;
     quit.request_stop();
     EXPECT_TRUE(KeywordIndex::paragraphs(body, quit.get_token()).isEmpty());
-    EXPECT_EQ(KeywordIndex::paragraphIndexes({qsizetype(body.indexOf(u"third"))}, body,
-                                             quit.get_token()),
-              QList<std::optional<qsizetype>>{std::nullopt});
+    EXPECT_EQ(
+        KeywordIndex::paragraphIndexes({qsizetype(body.indexOf(u"third"))}, body, quit.get_token()),
+        QList<std::optional<qsizetype>>{std::nullopt});
 }
 
 TEST(KeywordTextRulesTest, AKeywordTypedBetweenMarksIsRecognised)
