@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "windows/launch/LaunchPaintWatch.h"
 #include "windows/launch/SmartSuggestionsCoordinator.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -109,7 +110,7 @@ void NoteWindowManager::restoreStacksAndLaunchVisibility()
     // Stacks first, so a stack hidden at quit is hidden again before anyone sees its members.
     stack().restoreStacks();
     updateFanBubble(false);
-    repairHardCappedFrames();
+    m_noteFrames->repairHardCappedFrames();
     applyLaunchVisibility();
     StartupTrace::mark("launch windows restored");
     Q_EMIT launchFinished();

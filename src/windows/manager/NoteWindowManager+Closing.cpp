@@ -12,6 +12,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/notes/NoteDeletion.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
@@ -35,7 +36,7 @@ void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool
     stack().removeClosingNoteFromStacks(noteID);
     // What the window still holds reaches the record before it leaves; the blank check needs
     // the typed text at once, tear-down saves the rest.
-    flushPendingFrames();
+    m_noteFrames->flushPendingFrames();
     if (discardIfBlank)
         flushEditorContent(noteID);
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);

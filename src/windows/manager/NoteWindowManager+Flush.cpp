@@ -14,6 +14,7 @@
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/notes/EditorContentFlush.h"
 #include "windows/notes/NoteComposition.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/OkAlert.h"
 #include "windows/services/peek/PeekServices.h"
@@ -57,7 +58,7 @@ NoteWindowManager::FlushOutcome NoteWindowManager::flushEverything(bool endEditi
     if (!outcome.editorsCommitted)
         qCWarning(lcSaveLoad) << "flush: an editor could not hand its text to the store";
     // A window moved moments ago: its frame reaches the record before the write.
-    flushPendingFrames();
+    m_noteFrames->flushPendingFrames();
     titleCommits().flushPendingTitleCommits();
     m_editorCommits->run(EditorCommitList::Stage::AfterFrames, endEditing);
     outcome.saved = m_store.flushPendingSaves();

@@ -6,6 +6,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/notes/NoteFormatting.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
@@ -39,10 +40,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     // A bubble stands for the window; it goes with it, its place remembered.
     if (m_stack)
         m_stack->removeNoteBubble(noteID, true, false);
-    if (auto pending = m_pendingFrameUpdates.find(noteID); pending != m_pendingFrameUpdates.end()) {
-        pending->work.cancel();
-        m_pendingFrameUpdates.erase(pending);
-    }
+    m_noteFrames->cancelPendingFrame(noteID);
     const QPointer<NoteWindow> noteWindow = m_windows.value(noteID);
     if (noteWindow) {
         noteWindow->orderOut();

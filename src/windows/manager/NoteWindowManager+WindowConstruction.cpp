@@ -11,6 +11,7 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
@@ -70,8 +71,8 @@ Rect NoteWindowManager::openingWindowFrame(const Rect &expandedFrame, bool colla
     const Rect placed = frameOnVisibleScreen(expandedFrame);
     if (!collapsed)
         return placed;
-    return {placed.minX(), placed.maxY() - collapsedTitleBandHeight, placed.size.width,
-            collapsedTitleBandHeight};
+    return {placed.minX(), placed.maxY() - NoteFrames::collapsedTitleBandHeight, placed.size.width,
+            NoteFrames::collapsedTitleBandHeight};
 }
 
 NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRecord &record)
@@ -116,8 +117,9 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     reminderPanels().connectReminderPanelRequests(*noteWindow);
     m_chromeEvents->observe(*noteWindow);
     mountTitleRail(*noteWindow, noteID);
-    connect(noteWindow, &NoteWindow::frameChangedByUser, this,
-            [this, noteID](const Rect &changed) { windowFrameChangedByUser(noteID, changed); });
+    connect(noteWindow, &NoteWindow::frameChangedByUser, this, [this, noteID](const Rect &changed) {
+        m_noteFrames->windowFrameChangedByUser(noteID, changed);
+    });
     connect(noteWindow, &NoteWindow::screenDidChange, this,
             [this, noteWindow] { applyNoteWindowSizeLimits(*noteWindow); });
     addCloseShortcut(*noteWindow, noteID);

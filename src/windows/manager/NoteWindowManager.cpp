@@ -36,6 +36,7 @@
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
@@ -144,9 +145,7 @@ NoteWindowManager::~NoteWindowManager()
     m_fullPictureHost->discardOverviews();
     // The copies under way finish; their staging folders go at the next launch.
     m_noteArchiver->endArchiveQueue();
-    // A manager made on its own (tests, an import's restart) writes no frame on its way out.
-    for (PendingFrame &pending : m_pendingFrameUpdates)
-        pending.work.cancel();
+    m_noteFrames->cancelPendingFrameWork();
     for (const QPointer<NoteWindow> &window : std::as_const(m_windows))
         delete window.data();
     for (const QPointer<NoteWindow> &window : std::as_const(m_closedWindows))

@@ -18,6 +18,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotesPeers.h"
+#include "windows/placement/NoteFramesPeers.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
@@ -128,6 +129,7 @@ class NoteDictation;
 class NoteFavorites;
 class NewNotes;
 class NoteFormatting;
+class NoteFrames;
 class NoteInserts;
 class NoteLocks;
 class NotePreviews;
@@ -162,6 +164,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public SlashCommandsPeers,
                           public HiddenNotesPeers,
                           public NoteVisibilityPeers,
+                          public NoteFramesPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -184,6 +187,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteExport> m_noteExport;
     std::unique_ptr<NoteFavorites> m_noteFavorites;
     std::unique_ptr<NoteFormatting> m_noteFormatting;
+    std::unique_ptr<NoteFrames> m_noteFrames;
     std::unique_ptr<NoteInserts> m_noteInserts;
     std::unique_ptr<NewNotes> m_newNotes;
     std::unique_ptr<NoteLocks> m_noteLocks;
@@ -212,8 +216,6 @@ class NoteWindowManager : public NoteWindowServices,
 public:
     using Shell = NoteWindowShell;
 
-    static constexpr double frameUpdateDebounceSeconds = 0.1;
-    static constexpr double collapsedTitleBandHeight = 37;
     static constexpr int fadeInMs = 180;
     static constexpr double screenClearRetrySeconds = 0.5;
 
@@ -247,6 +249,7 @@ public:
     NoteExport &noteExport() const override;
     NoteFavorites &noteFavorites() const;
     NoteFormatting &noteFormatting() const override;
+    NoteFrames &noteFrames() const override;
     NoteInserts &noteInserts() const;
     void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) override;
     NewNotes &newNotes() const override;
@@ -504,22 +507,6 @@ public:
     // distant past for a stack without any.
     Date stackLastViewedDate(const QList<QUuid> &orderedNoteIDs) const;
 
-    // Frame bookkeeping (NoteWindowManager+Frames.cpp). Frames reach the store 0.1 s after the
-    // last change, every pending note in one update; a collapsed note keeps its expanded height.
-    void noteWindowFrameDidChange(const QUuid &noteID, const Rect &frame);
-    void collapsedNoteFrameDidChange(const QUuid &noteID, const Rect &collapsedFrame);
-    Rect expandedFrameForCollapsedNote(const QUuid &noteID, const Rect &current,
-                                       const Rect &fallback) const;
-    void recordCollapsedState(const QUuid &noteID, bool collapsed,
-                              const std::optional<Rect> &expandedFrame);
-    // Collapses or expands an open note from a command and says which it did; a note in a
-    // stack or in the middle of an animation stays as it is.
-    void toggleCollapse(const QUuid &noteID) override;
-    void expandIfCollapsed(const QUuid &noteID) override;
-    // A note that left a stack can keep a side at the stack's hard cap: such a side gets the
-    // default size back (NoteWindowManager+FrameRepair.cpp). Notes in a stack are left alone.
-    void repairHardCappedLooseNoteFrame(NoteWindow &window);
-    void repairHardCappedFrames();
     // The menu of a secondary click on the note's close glyph: the glyph styles, and going
     // back to the default style when the note has one of its own.
     QMenu *closeButtonStyleMenu(const QUuid &noteID, QWidget *parent) override;
@@ -530,7 +517,7 @@ public:
     static constexpr double displayChangeSuppressionSeconds = 2;
     bool shouldSuppressFramePersistence() override;
     // The same for a window's reported frame, saying in the log when the frame goes unrecorded.
-    bool isFrameChangeTheSystems(const Rect &frame);
+    bool isFrameChangeTheSystems(const Rect &frame) override;
     // One pass over every note window after the screens changed: notes follow a display that
     // moved, return to a display that came back, leave one that went and are rescued when no
     // screen shows them; then the stacks, bubbles and other windows follow. Recovery moves are
@@ -611,14 +598,10 @@ public:
     // and its object selection, and a desktop-glued note is sent back (+ResignKey.cpp).
     void noteWindowDidResignKey(const QUuid &noteID);
 
-    // Store hooks (NoteWindowManager+StoreHooks.cpp): the folder signals below, and the record
-    // change made when a note is collapsed or expanded.
-    static void collapseRecordMutation(NoteRecord &record, const std::optional<Rect> &frame,
-                                       bool collapsed);
-
     // Per-note state the note views read from here (NoteWindowManager+ObservedState.cpp).
     // Assigning through a setter makes every note whose state changed re-read it.
-    void setCollapsedNoteIDs(const QSet<QUuid> &noteIDs);
+    void setCollapsedNoteIDs(const QSet<QUuid> &noteIDs) override;
+    const QSet<QUuid> &collapsedNotes() const override { return collapsedNoteIDs; }
     void setUnlockedNoteIDs(const QSet<QUuid> &noteIDs) override;
     const QSet<QUuid> &notesHiddenForFullPicture() const override
     {
@@ -766,7 +749,6 @@ public:
     QSet<QUuid> userHiddenBubbleNoteIDs;
     QSet<QUuid> collapsedNoteIDs;
     QSet<QUuid> unlockedNoteIDs;
-    const Size minimumNoteContentSize{220, 52};
     const Size maximumDefaultSpawnSize{600, 800};
 
     // The note's text view, its editor unloaded or not: the live editors' (LiveEditorBudget).
@@ -820,12 +802,6 @@ private:
         bool saved = true;
     };
 
-    struct PendingFrame
-    {
-        Rect frame;
-        ScheduledWork work;
-    };
-
     void bindViewModelsToStore();
     void syncViewModels();
     void reopenNotesAtLaunch(const std::optional<QUuid> &welcomeNoteID);
@@ -849,17 +825,13 @@ private:
     void presentNewNoteWindow(NoteWindow &window, bool activate, bool animated, bool fadeIn);
     bool isApplicationActive() const override;
     void matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow);
-    void applyNoteWindowSizeLimits(NoteWindow &window);
+    void applyNoteWindowSizeLimits(NoteWindow &window) override;
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
-    void windowFrameChangedByUser(const QUuid &noteID, const Rect &frame);
-    void flushPendingFrames();
-    void commitPendingFrame(const QUuid &noteID);
-    void cancelPendingFrame(const QUuid &noteID);
-    void rememberNoteGeometry(const QUuid &noteID, const Rect &frame);
+    void rememberNoteGeometry(const QUuid &noteID, const Rect &frame) override;
     void startDisplayRecovery();
     void scheduleScreenParametersChange();
-    void recordHomeDisplay(const QUuid &noteID, const Rect &frame);
+    void recordHomeDisplay(const QUuid &noteID, const Rect &frame) override;
     // The passes of a display change (NoteWindowManager+DisplayRecovery.cpp).
     void relocateNotesWithDisplays(const ScreenLayout &layout);
     void reconcileDisplayHomes(const ScreenLayout &layout, const QSet<QString> &removed);
@@ -869,8 +841,6 @@ private:
     void keepAppWindowsOnScreen(const ScreenLayout &layout);
     // Visible note windows outside stacks, in registry order.
     QList<QPair<QUuid, NoteWindow *>> shownLooseNoteWindows();
-    // The note's saved frame: its record's, reduced to the title band when it is collapsed.
-    std::optional<Rect> savedNoteFrame(const QUuid &noteID) const;
     FlushOutcome flushEverything(bool endEditing);
     FlushOutcome commitOpenNotes(bool endEditing);
     void connectStoreHooks();
@@ -894,7 +864,6 @@ private:
     QHash<QUuid, NoteViewModel *> m_viewModels;
     QSet<QUuid> m_constructingWindowNoteIDs;
     QList<QUuid> m_launchNotesToOpen;
-    QHash<QUuid, PendingFrame> m_pendingFrameUpdates;
     std::optional<Clock::Instant> m_suppressFramePersistenceUntil;
     // The display arrangement as last seen, by display number, and the displays then connected.
     QHash<quint32, Rect> m_noteDisplayGeometryScreens;

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/placement/NoteFrames.h"
 #include "windows/services/JotBarControl.h"
 
 #include "platform/desktop/ScreenSpace.h"
@@ -148,7 +149,8 @@ void NoteWindowManager::evacuateNotes(const ScreenLayout &layout, const QSet<QSt
         if (!home || !removed.contains(*home))
             continue;
         if (!m_stashedHomeFrames.contains(noteID))
-            m_stashedHomeFrames.insert(noteID, savedNoteFrame(noteID).value_or(noteWindow->frame()));
+            m_stashedHomeFrames.insert(
+                noteID, m_noteFrames->savedNoteFrame(noteID).value_or(noteWindow->frame()));
         noteWindow->setFrame(
             NotePlacement::cascadeSlotFrame(k++, receiver->visibleFrame, noteWindow->frame().size));
     }

@@ -2,6 +2,7 @@
 
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/services/StackServices.h"
 #include "store/NoteStore.h"
 #include "windows/placement/DisplayGeometry.h"
@@ -72,7 +73,7 @@ void NoteWindowManager::handleScreenParametersChange()
 {
     m_screenParametersPass.cancel();
     // Moves the user made before the change are theirs; what follows is the system's doing.
-    flushPendingFrames();
+    m_noteFrames->flushPendingFrames();
     m_suppressFramePersistenceUntil =
         m_scheduler.clock().monotonicNow() + Clock::seconds(displayChangeSuppressionSeconds);
     for (const QPointer<NoteWindow> &noteWindow : std::as_const(m_windows)) {
@@ -151,22 +152,15 @@ void NoteWindowManager::recordHomeDisplay(const QUuid &noteID, const Rect &frame
     m_noteHomeDisplay.insert(noteID, *display);
 }
 
-std::optional<Rect> NoteWindowManager::savedNoteFrame(const QUuid &noteID) const
+void NoteWindowManager::rememberNoteGeometry(const QUuid &noteID, const Rect &frame)
 {
-    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-    if (!record)
-        return std::nullopt;
-    if (!record->isCollapsed)
-        return record->frame;
-    const Rect &frame = record->frame;
-    return Rect(frame.minX(), frame.maxY() - collapsedTitleBandHeight, frame.width(),
-                collapsedTitleBandHeight);
+    m_noteDisplayGeometryFrames.insert(noteID, frame);
 }
 
 void NoteWindowManager::recordOpenedNoteGeometry(const QUuid &noteID, const Rect &placedFrame)
 {
     m_noteDisplayGeometryFrames.insert(noteID, placedFrame);
-    const std::optional<Rect> saved = savedNoteFrame(noteID);
+    const std::optional<Rect> saved = m_noteFrames->savedNoteFrame(noteID);
     // Opened away from a display that is missing: the note goes back once a screen shows
     // its saved frame again.
     if (saved &&

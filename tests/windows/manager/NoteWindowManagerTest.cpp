@@ -7,6 +7,7 @@
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/notes/NewNotes.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/window/NoteRootView.h"
 
 #include <QtGui/QMouseEvent>
@@ -218,7 +219,7 @@ TEST_F(NoteWindowManagerTest, MovedWindowsReachTheRecordAfterTheDebounceOrAtTheF
 
     moveByHand(*windows.window(a.id), QPoint(30, 0));
     EXPECT_EQ(stored(a.id).frame, a.frame) << "not before the debounce";
-    scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
+    scheduler.advanceSeconds(NoteFrames::frameUpdateDebounceSeconds);
     EXPECT_EQ(stored(a.id).frame, Rect(130, 200, 300, 400));
 
     // Moved 50 ms before quitting: the flush writes it though the debounce has not fired.
@@ -263,7 +264,7 @@ TEST_F(NoteWindowManagerTest, ACollapsedNoteGetsBackAHeightAndOpensAsItsTitleBan
     // Moving the band moves the whole note; its height stays the expanded one.
     NoteWindow *band = windows.window(collapsed.id);
     moveByHand(*band, QPoint(10, 10));
-    scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
+    scheduler.advanceSeconds(NoteFrames::frameUpdateDebounceSeconds);
     EXPECT_EQ(stored(collapsed.id).frame, Rect(110, 70, 300, 480));
 }
 
@@ -351,7 +352,7 @@ TEST_F(NoteWindowManagerTest, DraggingThePaperMovesTheNoteAndItsRecord)
     EXPECT_EQ(noteWindow->frame(), Rect(140, 175, 300, 400));
     // The drag ends when the release is next polled; its frame is written then.
     scheduler.advanceSeconds(NoteWindow::dragReleasePollSeconds);
-    scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
+    scheduler.advanceSeconds(NoteFrames::frameUpdateDebounceSeconds);
     EXPECT_EQ(stored(a.id).frame, Rect(140, 175, 300, 400));
 }
 

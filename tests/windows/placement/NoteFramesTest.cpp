@@ -1,5 +1,6 @@
 #include "PlacedStacks.h"
 #include "WindowsFixture.h"
+#include "windows/placement/NoteFrames.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -18,10 +19,7 @@ protected:
     {
         moveByHand(*manager->window(noteID), QPoint(dx, dy));
     }
-    void letDebounceRun()
-    {
-        scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
-    }
+    void letDebounceRun() { scheduler.advanceSeconds(NoteFrames::frameUpdateDebounceSeconds); }
 };
 
 TEST_F(NoteFramesTest, NotesMovedTogetherReachTheStoreInOneUpdate)
@@ -113,12 +111,13 @@ TEST_F(NoteFramesTest, ACollapsedNoteExpandsToAUsableHeightBelowItsBand)
         {QUuid::createUuid(), Rect(100, 487, 300, 250)}, // no record: the fallback
     };
     for (const Case &c : cases)
-        EXPECT_EQ(windows.expandedFrameForCollapsedNote(c.noteID, band, fallback), c.expected);
+        EXPECT_EQ(windows.noteFrames().expandedFrameForCollapsedNote(c.noteID, band, fallback),
+                  c.expected);
 
     // A pending frame wins over the record.
-    windows.recordCollapsedState(tall.id, true, std::nullopt);
-    windows.collapsedNoteFrameDidChange(tall.id, Rect(100, 600, 300, 37));
-    EXPECT_EQ(windows.expandedFrameForCollapsedNote(tall.id, band, fallback),
+    windows.noteFrames().recordCollapsedState(tall.id, true, std::nullopt);
+    windows.noteFrames().collapsedNoteFrameDidChange(tall.id, Rect(100, 600, 300, 37));
+    EXPECT_EQ(windows.noteFrames().expandedFrameForCollapsedNote(tall.id, band, fallback),
               Rect(100, 437, 300, 300));
 }
 
@@ -128,18 +127,17 @@ TEST_F(NoteFramesTest, CollapsingAndMovingTheBandKeepsTheExpandedHeight)
     seedNotes({tall});
     NoteWindowManager &windows = startManager();
 
-    windows.recordCollapsedState(tall.id, true, std::nullopt);
+    windows.noteFrames().recordCollapsedState(tall.id, true, std::nullopt);
     EXPECT_TRUE(stored(tall.id).isCollapsed);
     EXPECT_TRUE(windows.collapsedNoteIDs.contains(tall.id));
     EXPECT_TRUE(windows.window(tall.id)->noteIsCollapsed);
-    EXPECT_EQ(windows.window(tall.id)->minimumHeight(),
-              int(NoteWindowManager::collapsedTitleBandHeight));
+    EXPECT_EQ(windows.window(tall.id)->minimumHeight(), int(NoteFrames::collapsedTitleBandHeight));
 
-    windows.collapsedNoteFrameDidChange(tall.id, Rect(150, 600, 300, 37));
+    windows.noteFrames().collapsedNoteFrameDidChange(tall.id, Rect(150, 600, 300, 37));
     letDebounceRun();
     EXPECT_EQ(stored(tall.id).frame, Rect(150, 337, 300, 300));
 
-    windows.recordCollapsedState(tall.id, false, Rect(150, 337, 300, 320));
+    windows.noteFrames().recordCollapsedState(tall.id, false, Rect(150, 337, 300, 320));
     EXPECT_FALSE(stored(tall.id).isCollapsed);
     EXPECT_EQ(stored(tall.id).frame, Rect(150, 337, 300, 320));
     EXPECT_FALSE(windows.collapsedNoteIDs.contains(tall.id));
@@ -151,10 +149,10 @@ TEST_F(NoteFramesTest, ABandWhoseNoteWasDeletedRecordsNothing)
     const NoteRecord gone = note(QStringLiteral("g"), {100, 200, 300, 300});
     seedNotes({gone});
     NoteWindowManager &windows = startManager();
-    windows.recordCollapsedState(gone.id, true, std::nullopt);
+    windows.noteFrames().recordCollapsedState(gone.id, true, std::nullopt);
     store->setNotes({});
 
-    windows.collapsedNoteFrameDidChange(gone.id, Rect(150, 600, 300, 37));
+    windows.noteFrames().collapsedNoteFrameDidChange(gone.id, Rect(150, 600, 300, 37));
     letDebounceRun();
     EXPECT_TRUE(store->notes().isEmpty());
 }
@@ -195,22 +193,22 @@ TEST_F(NoteFramesTest, AStackMemberIsRecordedAtItsPlaceInThePileNeverInFlight)
     };
     for (const Case &c : cases) {
         stacks.place(member.id, c.placement);
-        windows.noteWindowFrameDidChange(member.id, c.reported);
+        windows.noteFrames().noteWindowFrameDidChange(member.id, c.reported);
         letDebounceRun();
         EXPECT_EQ(stored(member.id).frame, c.recorded) << c.name;
     }
 
     // Lifted by the hover effect: the pending move is dropped, the lifted place never saved.
     stacks.place(member.id, std::nullopt);
-    windows.noteWindowFrameDidChange(member.id, Rect(0, 0, 300, 400));
+    windows.noteFrames().noteWindowFrameDidChange(member.id, Rect(0, 0, 300, 400));
     StackMemberPlacement lifted = laidOut;
     lifted.inFlight = true;
     stacks.place(member.id, lifted);
-    windows.noteWindowFrameDidChange(member.id, Rect(100, 270, 300, 400));
+    windows.noteFrames().noteWindowFrameDidChange(member.id, Rect(100, 270, 300, 400));
     letDebounceRun();
     EXPECT_EQ(stored(member.id).frame, movedAgain);
     stacks.place(member.id, laidOut);
-    windows.noteWindowFrameDidChange(member.id, Rect(100, 270, 300, 400));
+    windows.noteFrames().noteWindowFrameDidChange(member.id, Rect(100, 270, 300, 400));
     letDebounceRun();
     EXPECT_EQ(stored(member.id).frame, *laidOut.layoutFrame);
 }
@@ -220,10 +218,10 @@ TEST_F(NoteFramesTest, FramesPassedWhileTheWindowAnimatesItsCollapseAreNotRecord
     const NoteRecord animating = note(QStringLiteral("a"), {100, 200, 300, 400});
     seedNotes({animating});
     NoteWindowManager &windows = startManager();
-    windows.noteWindowFrameDidChange(animating.id, Rect(100, 300, 300, 300));
+    windows.noteFrames().noteWindowFrameDidChange(animating.id, Rect(100, 300, 300, 300));
     windows.window(animating.id)->collapseAnimationInFlight = true;
 
-    windows.noteWindowFrameDidChange(animating.id, Rect(100, 400, 300, 200));
+    windows.noteFrames().noteWindowFrameDidChange(animating.id, Rect(100, 400, 300, 200));
     letDebounceRun();
     EXPECT_EQ(stored(animating.id).frame, animating.frame);
 }

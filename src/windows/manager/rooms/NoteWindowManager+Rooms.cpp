@@ -21,6 +21,7 @@
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
@@ -57,6 +58,7 @@ void NoteWindowManager::makeRooms()
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteFavorites = std::make_unique<NoteFavorites>(context);
     m_noteFormatting = std::make_unique<NoteFormatting>(context);
+    m_noteFrames = std::make_unique<NoteFrames>(context, *this);
     m_noteInserts = std::make_unique<NoteInserts>(context);
     m_newNotes = std::make_unique<NewNotes>(context, *this);
     m_noteLocks = std::make_unique<NoteLocks>(context);
@@ -102,6 +104,11 @@ CardNoteActions &NoteWindowManager::cardNoteActions() const
 NoteFormatting &NoteWindowManager::noteFormatting() const
 {
     return *m_noteFormatting;
+}
+
+NoteFrames &NoteWindowManager::noteFrames() const
+{
+    return *m_noteFrames;
 }
 
 NoteInserts &NoteWindowManager::noteInserts() const

@@ -31,6 +31,7 @@ class NoteArchiver;
 class NoteDeletion;
 class NoteExport;
 class NoteFormatting;
+class NoteFrames;
 class NoteLocks;
 class NotePreviewCache;
 class NoteReminders;
@@ -85,7 +86,6 @@ public:
     // unloaded.
     virtual void reloadUnloadedEditor(const QUuid &noteID) = 0;
     virtual MirvoTextView *shownTextView(const QUuid &noteID) const = 0;
-    virtual void expandIfCollapsed(const QUuid &noteID) = 0;
     virtual void applyWindowLevel(const QUuid &noteID) = 0;
     virtual bool isStackMember(const QUuid &noteID) = 0;
     virtual bool isInStackLayout(const QUuid &noteID) const = 0;
@@ -141,6 +141,8 @@ public:
     virtual void openFanPreferences() = 0;
     // Attachment audio playing in any note stops.
     virtual void stopAttachmentAudioPlayback() = 0;
+    // The windows' frames on their way to the records, and collapsing a note.
+    virtual NoteFrames &noteFrames() const = 0;
     // While displays come and go, frames are not remembered.
     virtual bool shouldSuppressFramePersistence() = 0;
 

@@ -1,12 +1,14 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/placement/NoteFrames.h"
 
+#include "model/placement/NotePlacement.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
-#include "windows/window/NoteFrameRules.h"
-#include "model/placement/NotePlacement.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/placement/NoteFramesPeers.h"
+#include "windows/window/NoteFrameRules.h"
+#include "windows/window/NoteWindow.h"
 
 #include <cmath>
 
@@ -39,17 +41,17 @@ Rect withDefaultForCappedSides(const Rect &frame, Size defaultSize)
 
 } // namespace
 
-void NoteWindowManager::repairHardCappedLooseNoteFrame(NoteWindow &noteWindow)
+void NoteFrames::repairHardCappedLooseNoteFrame(NoteWindow &noteWindow)
 {
-    if (!noteWindow.noteID || stackPlacement(*noteWindow.noteID))
+    if (!noteWindow.noteID || m_peers.stackPlacement(*noteWindow.noteID))
         return;
     const QUuid noteID = *noteWindow.noteID;
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
         return;
-    const ScreenLayout layout = screens();
+    const ScreenLayout layout = m_windows.screens();
     const Size preferred{m_store.preferences().defaultWidth, m_store.preferences().defaultHeight};
-    const Rect area = visibleFrameOf(noteWindow.frame());
+    const Rect area = m_windows.visibleFrameOf(noteWindow.frame());
     const Size defaultSize = NotePlacement::defaultNoteSize(layout, preferred, area);
     if (!isUsableSize(defaultSize))
         return;
@@ -70,23 +72,25 @@ void NoteWindowManager::repairHardCappedLooseNoteFrame(NoteWindow &noteWindow)
                           << Identifier::text(noteID);
 }
 
-void NoteWindowManager::repairHardCappedFrames()
+void NoteFrames::repairHardCappedFrames()
 {
-    for (const QPointer<NoteWindow> &noteWindow : std::as_const(m_windows)) {
-        if (noteWindow)
+    const QList<QUuid> openIDs = m_windows.openWindowIDs();
+    const QSet<QUuid> open(openIDs.cbegin(), openIDs.cend());
+    for (const QUuid &noteID : openIDs) {
+        if (NoteWindow *noteWindow = m_windows.window(noteID))
             repairHardCappedLooseNoteFrame(*noteWindow);
     }
-    const ScreenLayout layout = screens();
+    const ScreenLayout layout = m_windows.screens();
     const Size preferred{m_store.preferences().defaultWidth, m_store.preferences().defaultHeight};
     // Repairs update the store: walk a copy.
     const QList<NoteRecord> notes = m_store.notes();
     for (const NoteRecord &note : notes) {
-        if (m_windows.contains(note.id) || stackPlacement(note.id) ||
+        if (open.contains(note.id) || m_peers.stackPlacement(note.id) ||
             !hasHardCappedSide(note.frame))
             continue;
         if (!isUsableSize(NotePlacement::defaultNoteSize(layout, preferred)))
             continue;
-        const Rect frame = nextNewNoteFrame();
+        const Rect frame = m_windows.nextNewNoteFrame();
         m_store.updateNote(note.id, true, [frame](NoteRecord &record) { record.frame = frame; });
         qCCritical(lcWindows) << "Repaired hard-capped closed note frame for"
                               << Identifier::text(note.id);

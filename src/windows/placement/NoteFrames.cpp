@@ -1,7 +1,10 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/placement/NoteFrames.h"
 
+#include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/placement/NoteFramesPeers.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -36,27 +39,32 @@ Rect pileFrame(const StackMemberPlacement &member)
 
 } // namespace
 
-void NoteWindowManager::windowFrameChangedByUser(const QUuid &noteID, const Rect &frame)
+NoteFrames::NoteFrames(const NoteWindowRoomContext &context, NoteFramesPeers &peers)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_peers(peers)
+{}
+
+void NoteFrames::windowFrameChangedByUser(const QUuid &noteID, const Rect &frame)
 {
-    if (collapsedNoteIDs.contains(noteID))
+    if (m_peers.isNoteCollapsed(noteID))
         collapsedNoteFrameDidChange(noteID, frame);
     else
         noteWindowFrameDidChange(noteID, frame);
 }
 
-void NoteWindowManager::rememberNoteGeometry(const QUuid &noteID, const Rect &frame)
+void NoteFrames::rememberNoteGeometry(const QUuid &noteID, const Rect &frame)
 {
-    const NoteWindow *noteWindow = window(noteID);
-    m_noteDisplayGeometryFrames.insert(noteID, noteWindow ? noteWindow->frame() : frame);
+    const NoteWindow *noteWindow = m_windows.window(noteID);
+    m_peers.rememberNoteGeometry(noteID, noteWindow ? noteWindow->frame() : frame);
 }
 
-void NoteWindowManager::noteWindowFrameDidChange(const QUuid &noteID, const Rect &reported)
+void NoteFrames::noteWindowFrameDidChange(const QUuid &noteID, const Rect &reported)
 {
-    if (isFrameChangeTheSystems(reported))
+    if (m_peers.isFrameChangeTheSystems(reported))
         return;
     rememberNoteGeometry(noteID, reported);
     Rect frame = reported;
-    if (const std::optional<StackMemberPlacement> member = stackPlacement(noteID);
+    if (const std::optional<StackMemberPlacement> member = m_peers.stackPlacement(noteID);
         member && !member->peekedOut && member->layoutFrame) {
         // A member in flight is never recorded at a passing position.
         if (member->inFlight) {
@@ -65,10 +73,9 @@ void NoteWindowManager::noteWindowFrameDidChange(const QUuid &noteID, const Rect
         }
         frame = pileFrame(*member);
     }
-    recordHomeDisplay(noteID, frame);
-    const NoteWindow *noteWindow = window(noteID);
-    if (collapsedNoteIDs.contains(noteID) ||
-        (noteWindow && noteWindow->collapseAnimationInFlight)) {
+    m_peers.recordHomeDisplay(noteID, frame);
+    const NoteWindow *noteWindow = m_windows.window(noteID);
+    if (m_peers.isNoteCollapsed(noteID) || (noteWindow && noteWindow->collapseAnimationInFlight)) {
         cancelPendingFrame(noteID);
         return;
     }
@@ -79,11 +86,12 @@ void NoteWindowManager::noteWindowFrameDidChange(const QUuid &noteID, const Rect
                                         [this] { flushPendingFrames(); });
 }
 
-void NoteWindowManager::flushPendingFrames()
+void NoteFrames::flushPendingFrames()
 {
     // A drag still under way lands where it stands now.
-    for (const QPointer<NoteWindow> &noteWindow : std::as_const(m_windows)) {
-        if (noteWindow && noteWindow->hasIssuedDragPause)
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        if (NoteWindow *noteWindow = m_windows.window(noteID);
+            noteWindow && noteWindow->hasIssuedDragPause)
             noteWindow->endDragPause();
     }
     if (m_pendingFrameUpdates.isEmpty())
@@ -97,12 +105,12 @@ void NoteWindowManager::flushPendingFrames()
     m_store.applyWindowFrames(frames);
 }
 
-void NoteWindowManager::collapsedNoteFrameDidChange(const QUuid &noteID, const Rect &collapsedFrame)
+void NoteFrames::collapsedNoteFrameDidChange(const QUuid &noteID, const Rect &collapsedFrame)
 {
-    if (isFrameChangeTheSystems(collapsedFrame))
+    if (m_peers.isFrameChangeTheSystems(collapsedFrame))
         return;
     rememberNoteGeometry(noteID, collapsedFrame);
-    recordHomeDisplay(noteID, collapsedFrame);
+    m_peers.recordHomeDisplay(noteID, collapsedFrame);
     std::optional<Rect> reference;
     if (const auto pending = m_pendingFrameUpdates.constFind(noteID);
         pending != m_pendingFrameUpdates.cend())
@@ -119,7 +127,7 @@ void NoteWindowManager::collapsedNoteFrameDidChange(const QUuid &noteID, const R
                                         [this, noteID] { commitPendingFrame(noteID); });
 }
 
-void NoteWindowManager::commitPendingFrame(const QUuid &noteID)
+void NoteFrames::commitPendingFrame(const QUuid &noteID)
 {
     const auto pending = m_pendingFrameUpdates.constFind(noteID);
     if (pending == m_pendingFrameUpdates.cend())
@@ -129,7 +137,7 @@ void NoteWindowManager::commitPendingFrame(const QUuid &noteID)
     m_store.applyWindowFrames({{noteID, frame}});
 }
 
-void NoteWindowManager::cancelPendingFrame(const QUuid &noteID)
+void NoteFrames::cancelPendingFrame(const QUuid &noteID)
 {
     if (auto pending = m_pendingFrameUpdates.find(noteID); pending != m_pendingFrameUpdates.end()) {
         pending->work.cancel();
@@ -137,8 +145,8 @@ void NoteWindowManager::cancelPendingFrame(const QUuid &noteID)
     }
 }
 
-Rect NoteWindowManager::expandedFrameForCollapsedNote(const QUuid &noteID, const Rect &current,
-                                                      const Rect &fallback) const
+Rect NoteFrames::expandedFrameForCollapsedNote(const QUuid &noteID, const Rect &current,
+                                               const Rect &fallback) const
 {
     const double minimumHeight = minimumNoteContentSize.height;
     const auto usable = [minimumHeight](const Rect &frame) {
@@ -154,26 +162,67 @@ Rect NoteWindowManager::expandedFrameForCollapsedNote(const QUuid &noteID, const
     return hangBelowTopEdge(current, expandedHeight(candidate, current, minimumHeight));
 }
 
-void NoteWindowManager::recordCollapsedState(const QUuid &noteID, bool collapsed,
-                                             const std::optional<Rect> &expandedFrame)
+void NoteFrames::recordCollapsedState(const QUuid &noteID, bool collapsed,
+                                      const std::optional<Rect> &expandedFrame)
 {
     cancelPendingFrame(noteID);
     m_store.updateNote(noteID, false, [&](NoteRecord &record) {
         collapseRecordMutation(record, expandedFrame, collapsed);
     });
-    const bool changed =
-        collapsed ? !collapsedNoteIDs.contains(noteID) : collapsedNoteIDs.contains(noteID);
+    // Only a note that entered or left the set re-reads it.
+    QSet<QUuid> collapsedNotes = m_peers.collapsedNotes();
     if (collapsed)
-        collapsedNoteIDs.insert(noteID);
+        collapsedNotes.insert(noteID);
     else
-        collapsedNoteIDs.remove(noteID);
-    if (changed)
-        bumpStateRevision({noteID});
-    NoteWindow *noteWindow = window(noteID);
+        collapsedNotes.remove(noteID);
+    m_peers.setCollapsedNoteIDs(collapsedNotes);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
     noteWindow->noteIsCollapsed = collapsed;
-    applyNoteWindowSizeLimits(*noteWindow);
-    if (!collapsed && expandedFrame && !shouldSuppressFramePersistence())
-        m_noteDisplayGeometryFrames.insert(noteID, *expandedFrame);
+    m_peers.applyNoteWindowSizeLimits(*noteWindow);
+    if (!collapsed && expandedFrame && !m_windows.shouldSuppressFramePersistence())
+        m_peers.rememberNoteGeometry(noteID, *expandedFrame);
+}
+
+void NoteFrames::collapseRecordMutation(NoteRecord &record, const std::optional<Rect> &frame,
+                                        bool collapsed)
+{
+    if (frame)
+        record.frame = *frame;
+    record.isCollapsed = collapsed;
+}
+
+void NoteFrames::cancelPendingFrameWork()
+{
+    for (PendingFrame &pending : m_pendingFrameUpdates)
+        pending.work.cancel();
+}
+
+void NoteFrames::toggleCollapse(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = m_windows.window(noteID);
+    if (!noteWindow || !noteWindow->toggleCollapsed(false))
+        return;
+    m_windows.announce(m_peers.isNoteCollapsed(noteID) ? tr("Note collapsed")
+                                                       : tr("Note expanded"));
+}
+
+void NoteFrames::expandIfCollapsed(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = m_windows.window(noteID);
+    if (noteWindow && m_peers.isNoteCollapsed(noteID))
+        noteWindow->toggleCollapsed(false);
+}
+
+std::optional<Rect> NoteFrames::savedNoteFrame(const QUuid &noteID) const
+{
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record)
+        return std::nullopt;
+    if (!record->isCollapsed)
+        return record->frame;
+    const Rect &frame = record->frame;
+    return Rect(frame.minX(), frame.maxY() - collapsedTitleBandHeight, frame.width(),
+                collapsedTitleBandHeight);
 }
