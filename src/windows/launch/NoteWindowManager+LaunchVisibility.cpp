@@ -57,6 +57,21 @@ void NoteWindowManager::saveLaunchVisibility()
     qCInfo(lcLifecycle).noquote() << "Launch visibility saved:" << snapshot.description();
 }
 
+void NoteWindowManager::consumeLaunchVisibility()
+{
+    pendingLaunchVisibility = LaunchVisibilitySnapshot::consume(m_defaults);
+}
+
+bool NoteWindowManager::launchVisibilityVeils(const QUuid &noteID) const
+{
+    return pendingLaunchVisibility && pendingLaunchVisibility->veils(noteID);
+}
+
+bool NoteWindowManager::isLaunchVeiled(const QUuid &noteID) const
+{
+    return launchVeiledAlphas.contains(noteID);
+}
+
 void NoteWindowManager::veilIfLaunchHidden(const QUuid &noteID)
 {
     if (!pendingLaunchVisibility || !pendingLaunchVisibility->veils(noteID))

@@ -22,6 +22,7 @@
 #include "windows/insert/NoteInserts.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/launch/LaunchSequence.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/locking/NoteLocks.h"

@@ -14,6 +14,7 @@
 #include "sync/CloudSyncEnabling.h"
 #include "windows/context/NoteContextPopoverPeers.h"
 #include "windows/fullpicture/FullPictureHostPeers.h"
+#include "windows/launch/LaunchSequencePeers.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
@@ -117,6 +118,7 @@ class HiddenNoteWork;
 class HiddenNotes;
 class LastViewedNote;
 class LaunchPrompts;
+class LaunchSequence;
 class LiveEditorBudget;
 class NoteArchiver;
 class NoteChromeStates;
@@ -162,6 +164,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public SlashCommandsPeers,
                           public HiddenNotesPeers,
                           public NoteVisibilityPeers,
+                          public LaunchSequencePeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -207,6 +210,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<SlashCommands> m_slashCommands;
     std::unique_ptr<NoteVisibility> m_noteVisibility;
     std::unique_ptr<HiddenNotes> m_hiddenNotes;
+    std::unique_ptr<LaunchSequence> m_launchSequence;
     void makeRooms();
 
 public:
@@ -215,7 +219,6 @@ public:
     static constexpr double frameUpdateDebounceSeconds = 0.1;
     static constexpr double collapsedTitleBandHeight = 37;
     static constexpr int fadeInMs = 180;
-    static constexpr double screenClearRetrySeconds = 0.5;
 
     NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults, Shell shell,
                       QObject *parent = nullptr);
@@ -237,6 +240,7 @@ public:
     HiddenNotes &hiddenNotes() const;
     LastViewedNote &lastViewedNote() const;
     LaunchPrompts &launchPrompts() const override;
+    LaunchSequence &launchSequence() const override;
     LiveEditorBudget &liveEditorBudget() const override;
     NoteArchiver &noteArchiver() const override;
     NoteChromeStates &chromeStates() const;
@@ -306,21 +310,8 @@ public:
     // A popover of the note opens on the note's level and desktops.
     void placePopoverWithNote(QWidget &popover, const QUuid &noteID) override;
 
-    // Launch (NoteWindowManager+Start.cpp): reopens the notes that were open and applies the
-    // shell preferences, then queues the rest. Once.
+    // The launch (windows/launch/LaunchSequence.h), once.
     void start();
-    // What the launch queues (NoteWindowManager+DeferredLaunch.cpp). The welcome note opens in
-    // front, or clear and click-through while it waits behind the welcome picker.
-    // The first few windows of reopened notes open before the event loop runs, the note used
-    // last among them; the rest open back to back on the next turn, with no paint between
-    // them: a window's first paint waits for the X server's exposure, so painting between
-    // windows only held the later ones back.
-    // Once the last is open the notes come forward and the launch visibility is applied.
-    static constexpr qsizetype launchWindowsOpenedAtOnce = 8;
-    bool isReopeningAtLaunch() const { return !m_launchNotesToOpen.isEmpty(); }
-    void openWelcomeNote(const QUuid &noteID);
-    void openWelcomeNoteVeiled(const QUuid &noteID);
-    void restoreStacksAndLaunchVisibility();
 
     // Made on first use and kept.
     StackServices &stack() override;
@@ -496,14 +487,6 @@ public:
     // New notes (windows/notes/NewNotes.h): the library window makes the note.
     void requestLibraryNewNote() override;
 
-    // Deferred presentation (NoteWindowManager+DeferredPresentation.cpp). Runs the action once
-    // nothing modal or overlaid is on screen, now or on a later retry; dropped with the manager.
-    void performWhenScreenIsClear(std::function<void()> action) override;
-    bool isScreenClear() const;
-    // When a stack was last looked at: the latest last-viewed date of its members, the
-    // distant past for a stack without any.
-    Date stackLastViewedDate(const QList<QUuid> &orderedNoteIDs) const;
-
     // Frame bookkeeping (NoteWindowManager+Frames.cpp). Frames reach the store 0.1 s after the
     // last change, every pending note in one update; a collapsed note keeps its expanded height.
     void noteWindowFrameDidChange(const QUuid &noteID, const Rect &frame);
@@ -519,7 +502,7 @@ public:
     // A note that left a stack can keep a side at the stack's hard cap: such a side gets the
     // default size back (NoteWindowManager+FrameRepair.cpp). Notes in a stack are left alone.
     void repairHardCappedLooseNoteFrame(NoteWindow &window);
-    void repairHardCappedFrames();
+    void repairHardCappedFrames() override;
     // The menu of a secondary click on the note's close glyph: the glyph styles, and going
     // back to the default style when the note has one of its own.
     QMenu *closeButtonStyleMenu(const QUuid &noteID, QWidget *parent) override;
@@ -649,8 +632,11 @@ public:
     LaunchVisibilitySnapshot captureLaunchVisibility() const;
     void saveLaunchVisibility();
     // A window that will end up hidden or minimised stays clear while it is built.
-    void veilIfLaunchHidden(const QUuid &noteID);
-    void applyLaunchVisibility();
+    void veilIfLaunchHidden(const QUuid &noteID) override;
+    void applyLaunchVisibility() override;
+    void consumeLaunchVisibility() override;
+    bool launchVisibilityVeils(const QUuid &noteID) const override;
+    bool isLaunchVeiled(const QUuid &noteID) const override;
     void restoreLaunchVeiledAlphas();
     std::optional<LaunchVisibilitySnapshot> pendingLaunchVisibility;
     QHash<QUuid, double> launchVeiledAlphas;
@@ -776,9 +762,6 @@ public:
     QWidget *makeNoteRootView(NoteViewModel &model, NoteWindow &window) override;
     QList<QUuid> notesWithContextPopover() const override;
 
-    // Follows the desktop's palette changes for the dark-mode setting.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 Q_SIGNALS:
     // A window entered or left the registry.
     void windowsChanged();
@@ -795,11 +778,11 @@ Q_SIGNALS:
     // display order, as every folder list shows them).
     void folderDeleted(const QUuid &folderID);
     void foldersChanged(const QList<NoteFolder> &foldersByName);
-    // Every note that was open at quit has its window again, and they have had a turn to show:
-    // what the start-up put off runs from here.
+    // The launch's moments, said by LaunchSequence: every note that was open at quit has its
+    // window again and they have had a turn to show (what the start-up put off runs from here);
+    // then every one of those windows on screen has painted once (the services no open note
+    // needs to show start from here).
     void launchFinished();
-    // Then every one of those windows on screen has painted once (LaunchPaintWatch): the
-    // services no open note needs to show start from here.
     void launchWindowsPainted();
 
 private:
@@ -826,21 +809,8 @@ private:
         ScheduledWork work;
     };
 
-    void bindViewModelsToStore();
+    void bindViewModelsToStore() override;
     void syncViewModels();
-    void reopenNotesAtLaunch(const std::optional<QUuid> &welcomeNoteID);
-    void openPinnedNotes();
-    // The note used last, opened ahead of the others with the keyboard; false when it is not
-    // among them or comes back out of sight.
-    bool openLaunchKeyNote();
-    // Opens up to `count` of the windows the launch still owes; true once none is left.
-    bool openLaunchWindows(qsizetype count);
-    void continueReopeningAtLaunch(bool bringForward);
-    void finishReopeningAtLaunch(bool bringForward);
-    // Waits for the first paint of the launch's windows, then says launchWindowsPainted.
-    void watchLaunchPaint();
-    void keepActiveWindowInFront();
-    void bringReopenedNotesForward();
     void dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs);
     // Showing (NoteWindowManager+Presentation.cpp): an existing window comes back whole, on
     // the desktop in view; a new one slides into place, or fades in with reduced motion.
@@ -883,7 +853,6 @@ private:
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
     Shell m_shell;
-    bool m_started = false;
     SmartSuggestionsCoordinator *m_smartSuggestions = nullptr;
     std::unique_ptr<StackServices> m_stack;
 
@@ -893,7 +862,6 @@ private:
     QList<QUuid> m_windowOrder; // registry order: when each window was built
     QHash<QUuid, NoteViewModel *> m_viewModels;
     QSet<QUuid> m_constructingWindowNoteIDs;
-    QList<QUuid> m_launchNotesToOpen;
     QHash<QUuid, PendingFrame> m_pendingFrameUpdates;
     std::optional<Clock::Instant> m_suppressFramePersistenceUntil;
     // The display arrangement as last seen, by display number, and the displays then connected.
