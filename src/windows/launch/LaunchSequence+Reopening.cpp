@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "windows/launch/LaunchPaintWatch.h"
 #include "windows/launch/LaunchSequencePeers.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
@@ -41,7 +42,7 @@ bool LaunchSequence::openLaunchKeyNote()
     const std::optional<QUuid> last = m_windows.lastUsedNoteID();
     const std::optional<NoteRecord> record = last ? m_store.noteByID(*last) : std::nullopt;
     if (!record || record->isGluedToDesktop || !m_launchNotesToOpen.contains(record->id) ||
-        m_peers.launchVisibilityVeils(record->id))
+        m_visibility.launchVisibilityVeils(record->id))
         return false;
     m_launchNotesToOpen.removeOne(record->id);
     return m_windows.openNoteWindow(record->id, true, false, false);
@@ -57,7 +58,7 @@ bool LaunchSequence::openLaunchWindows(qsizetype count)
         if (!record || !record->isOpen || m_windows.window(noteID))
             continue;
         m_windows.openNoteWindow(noteID, false, false, false);
-        m_peers.veilIfLaunchHidden(noteID);
+        m_visibility.veilIfLaunchHidden(noteID);
         ++opened;
     }
     return m_launchNotesToOpen.isEmpty();
@@ -103,7 +104,7 @@ void LaunchSequence::restoreStacksAndLaunchVisibility()
     m_windows.stack().restoreStacks();
     m_windows.updateFanBubble(false);
     m_peers.repairHardCappedFrames();
-    m_peers.applyLaunchVisibility();
+    m_visibility.applyLaunchVisibility();
     StartupTrace::mark("launch windows restored");
     Q_EMIT launchFinished();
     watchLaunchPaint();

@@ -11,6 +11,7 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/launch/LaunchSequencePeers.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -24,9 +25,10 @@
 #include <QtGui/QGuiApplication>
 
 LaunchSequence::LaunchSequence(const NoteWindowRoomContext &context, LastViewedNote &lastViewed,
-                               LaunchSequencePeers &peers)
+                               LaunchVisibility &visibility, LaunchSequencePeers &peers)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_defaults(context.defaults), m_shell(context.shell), m_lastViewed(lastViewed), m_peers(peers)
+      m_defaults(context.defaults), m_shell(context.shell), m_lastViewed(lastViewed),
+      m_visibility(visibility), m_peers(peers)
 {}
 
 void LaunchSequence::start()
@@ -35,7 +37,7 @@ void LaunchSequence::start()
         return;
     m_started = true;
     // Gone from the defaults from here on: a crash during this launch cannot replay it.
-    m_peers.consumeLaunchVisibility();
+    m_visibility.consumeLaunchVisibility();
     m_peers.bindViewModelsToStore();
     // Opacities a killed run left raised by a peek go back before any note shows.
     if (PeekServices *peeks =
@@ -124,7 +126,7 @@ void LaunchSequence::bringReopenedNotesForward()
 {
     for (const NoteRecord &note : m_store.openNotes()) {
         NoteWindow *noteWindow = m_windows.window(note.id);
-        if (note.isGluedToDesktop || m_peers.isLaunchVeiled(note.id) || !noteWindow ||
+        if (note.isGluedToDesktop || m_visibility.isLaunchVeiled(note.id) || !noteWindow ||
             noteWindow->suppressOrderFront)
             continue;
         noteWindow->orderFrontRegardless();
@@ -132,7 +134,7 @@ void LaunchSequence::bringReopenedNotesForward()
     const std::optional<QUuid> last = m_windows.lastUsedNoteID();
     const std::optional<NoteRecord> record = last ? m_store.noteByID(*last) : std::nullopt;
     NoteWindow *lastWindow = last ? m_windows.window(*last) : nullptr;
-    if (record && lastWindow && !m_peers.isLaunchVeiled(*last) && !record->isGluedToDesktop) {
+    if (record && lastWindow && !m_visibility.isLaunchVeiled(*last) && !record->isGluedToDesktop) {
         m_windows.activateAndOrderFrontNoteWindow(lastWindow, true, false, *lastWindow);
         return;
     }

@@ -11,6 +11,7 @@
 class Date;
 class LastViewedNote;
 class LaunchSequencePeers;
+class LaunchVisibility;
 
 // The launch: reopens the notes that were open and applies the shell preferences, then queues
 // the rest. The welcome note opens in front, or clear and click-through while it waits behind
@@ -26,7 +27,7 @@ class LaunchSequence : public QObject
 
 public:
     LaunchSequence(const NoteWindowRoomContext &context, LastViewedNote &lastViewed,
-                   LaunchSequencePeers &peers);
+                   LaunchVisibility &visibility, LaunchSequencePeers &peers);
 
     static constexpr qsizetype launchWindowsOpenedAtOnce = 8;
     static constexpr double screenClearRetrySeconds = 0.5;
@@ -78,6 +79,7 @@ private:
     UserDefaults &m_defaults;
     const NoteWindowShell &m_shell;
     LastViewedNote &m_lastViewed;
+    LaunchVisibility &m_visibility;
     LaunchSequencePeers &m_peers;
     bool m_started = false;
     QList<QUuid> m_launchNotesToOpen;

@@ -15,7 +15,7 @@
 #include "windows/context/NoteContextPopoverPeers.h"
 #include "windows/fullpicture/FullPictureHostPeers.h"
 #include "windows/launch/LaunchSequencePeers.h"
-#include "windows/launch/LaunchVisibilitySnapshot.h"
+#include "windows/launch/LaunchVisibilityPeers.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotesPeers.h"
@@ -119,6 +119,7 @@ class HiddenNotes;
 class LastViewedNote;
 class LaunchPrompts;
 class LaunchSequence;
+class LaunchVisibility;
 class LiveEditorBudget;
 class NoteArchiver;
 class NoteChromeStates;
@@ -165,6 +166,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public HiddenNotesPeers,
                           public NoteVisibilityPeers,
                           public LaunchSequencePeers,
+                          public LaunchVisibilityPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -210,6 +212,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<SlashCommands> m_slashCommands;
     std::unique_ptr<NoteVisibility> m_noteVisibility;
     std::unique_ptr<HiddenNotes> m_hiddenNotes;
+    std::unique_ptr<LaunchVisibility> m_launchVisibility;
     std::unique_ptr<LaunchSequence> m_launchSequence;
     void makeRooms();
 
@@ -241,6 +244,7 @@ public:
     LastViewedNote &lastViewedNote() const;
     LaunchPrompts &launchPrompts() const override;
     LaunchSequence &launchSequence() const override;
+    LaunchVisibility &launchVisibility() const;
     LiveEditorBudget &liveEditorBudget() const override;
     NoteArchiver &noteArchiver() const override;
     NoteChromeStates &chromeStates() const;
@@ -408,6 +412,7 @@ public:
     // Notes whose window was key when a close began; tear-down hands the key focus on for them.
     QSet<QUuid> keyHandoffOnCloseNoteIDs;
     QSet<QUuid> minimizedNoteIDs;
+    QSet<QUuid> &minimizedNotes() override { return minimizedNoteIDs; }
 
     // Opens the notes and lays them out as a centred cascade, the first highest and left-most.
     void openNotesCascaded(const QList<QUuid> &noteIDs);
@@ -436,7 +441,7 @@ public:
 
     // Peek: the targets' services.
     std::optional<QUuid> lastViewedNoteOrNewUnderPointer() override;
-    QSet<QUuid> &userHiddenBubbleNotes() override { return userHiddenBubbleNoteIDs; }
+    QSet<QUuid> &userHiddenBubbleNotes() override;
 
     // Peek: the all-notes, whole-stack show's and reopen's services.
     std::optional<QUuid> mostRecentNoteUnderPointer() override;
@@ -569,7 +574,7 @@ public:
     std::optional<QString> pendingFanQuickJotText() const;
     // Applies the glue the open popovers hold, then closes them.
     void settleOpenPopoversForQuit();
-    // Both record the launch visibility; the second writes the same state again.
+    // The launch visibility's (windows/launch/LaunchVisibility.h).
     void quitApproved() override;
     void willTerminate() override;
 
@@ -626,20 +631,6 @@ public:
     void setDraggingNoteID(const std::optional<QUuid> &noteID);
     bool isDesktopDragActive() const override { return m_draggingNoteID.has_value(); }
     bool isNoteOrStackDragging() const override;
-
-    // Launch visibility (NoteWindowManager+LaunchVisibility.cpp). A snapshot consumed at launch
-    // stays pending until applied, so a quit before then saves it again rather than losing it.
-    LaunchVisibilitySnapshot captureLaunchVisibility() const;
-    void saveLaunchVisibility();
-    // A window that will end up hidden or minimised stays clear while it is built.
-    void veilIfLaunchHidden(const QUuid &noteID) override;
-    void applyLaunchVisibility() override;
-    void consumeLaunchVisibility() override;
-    bool launchVisibilityVeils(const QUuid &noteID) const override;
-    bool isLaunchVeiled(const QUuid &noteID) const override;
-    void restoreLaunchVeiledAlphas();
-    std::optional<LaunchVisibilitySnapshot> pendingLaunchVisibility;
-    QHash<QUuid, double> launchVeiledAlphas;
 
     // Shell preferences, each idempotent.
     void applyShortcutPreferences() override;
@@ -746,10 +737,6 @@ public:
 
     bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;
-    // Saved with the launch snapshot as its hidden stacks.
-    QSet<QUuid> userHiddenStackIDs;
-    // Notes whose bubble the user hid; saved with the launch snapshot while still hidden.
-    QSet<QUuid> userHiddenBubbleNoteIDs;
     QSet<QUuid> collapsedNoteIDs;
     QSet<QUuid> unlockedNoteIDs;
     const Size minimumNoteContentSize{220, 52};

@@ -2,6 +2,7 @@
 #include "model/placement/NotePlacement.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/launch/LaunchSequence.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/notes/NewNotes.h"
@@ -56,7 +57,7 @@ TEST_F(LaunchReopenTurnsTest, TheRestOpenOnLaterTurnsAndTheLaunchVisibilityWaits
     EXPECT_EQ(windows.openWindowIDs(),
               launchTurnsIDs(notes).first(LaunchSequence::launchWindowsOpenedAtOnce));
     EXPECT_TRUE(windows.launchSequence().isReopeningAtLaunch());
-    EXPECT_TRUE(windows.pendingLaunchVisibility.has_value());
+    EXPECT_TRUE(windows.launchVisibility().pendingLaunchVisibility.has_value());
 
     scheduler.runDue();
     EXPECT_FALSE(windows.launchSequence().isReopeningAtLaunch());
@@ -64,7 +65,7 @@ TEST_F(LaunchReopenTurnsTest, TheRestOpenOnLaterTurnsAndTheLaunchVisibilityWaits
     EXPECT_TRUE(processEventsUntil([&] {
         return windows.window(notes.constFirst().id)->isActiveWindow();
     })) << "the last used note has the keyboard";
-    EXPECT_FALSE(windows.pendingLaunchVisibility.has_value());
+    EXPECT_FALSE(windows.launchVisibility().pendingLaunchVisibility.has_value());
     EXPECT_FALSE(windows.window(hidden)->isVisible());
     EXPECT_TRUE(windows.window(notes.constFirst().id)->isVisible());
 }
