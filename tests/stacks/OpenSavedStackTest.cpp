@@ -4,6 +4,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
+#include "windows/launch/LaunchVisibility.h"
 
 #include <QtCore/QFile>
 
@@ -174,10 +175,10 @@ TEST_F(OpenSavedStackTest, ALiveStackOfTheSameMembersIsShown)
 
     manager->windowsForStacks().orderNoteWindowOut(a.id);
     manager->windowsForStacks().orderNoteWindowOut(b.id);
-    manager->userHiddenStackIDs.insert(stack->id);
+    manager->launchVisibility().userHiddenStackIDs.insert(stack->id);
     controller().openSavedStack(stack->id, true, std::nullopt);
     EXPECT_TRUE(isShown(a) && isShown(b));
-    EXPECT_FALSE(manager->userHiddenStackIDs.contains(stack->id));
+    EXPECT_FALSE(manager->launchVisibility().userHiddenStackIDs.contains(stack->id));
     EXPECT_EQ(frameOf(a), Rect(100, 300, 300, 400));
     EXPECT_EQ(frameOf(b), Rect(100, 334, 300, 400));
     EXPECT_EQ(entry(stack->id).lastUsedAt, now());

@@ -8,6 +8,7 @@
 #include "store/NoteStore.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/launch/LaunchSequence.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/CurrentScreens.h"
@@ -57,7 +58,7 @@ Rect NoteWindowManager::nextNewNoteFrame() const
             taken.append(open->frame().origin);
     }
     // So are the places of notes the launch has yet to open.
-    for (const QUuid &id : m_launchNotesToOpen) {
+    for (const QUuid &id : m_launchSequence->launchNotesToOpen()) {
         if (const std::optional<NoteRecord> pending = m_store.noteByID(id);
             pending && pending->isOpen)
             taken.append(openingWindowFrame(pending->frame, pending->isCollapsed).origin);

@@ -22,6 +22,8 @@
 #include "windows/insert/NoteInserts.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/launch/LaunchSequence.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/locking/NoteLocks.h"
@@ -204,7 +206,7 @@ void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &no
     for (const QUuid &id : noteIDs) {
         stack().removeNoteFromStacks(id);
         noteLocks().forgetUnlockState(id);
-        launchVeiledAlphas.remove(id);
+        m_launchVisibility->forgetLaunchVeil(id);
         userHiddenNoteIDs.remove(id);
         if (window(id))
             tearDownNoteWindow(id);

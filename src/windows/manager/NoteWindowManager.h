@@ -14,7 +14,8 @@
 #include "sync/CloudSyncEnabling.h"
 #include "windows/context/NoteContextPopoverPeers.h"
 #include "windows/fullpicture/FullPictureHostPeers.h"
-#include "windows/launch/LaunchVisibilitySnapshot.h"
+#include "windows/launch/LaunchSequencePeers.h"
+#include "windows/launch/LaunchVisibilityPeers.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotesPeers.h"
@@ -118,6 +119,8 @@ class HiddenNoteWork;
 class HiddenNotes;
 class LastViewedNote;
 class LaunchPrompts;
+class LaunchSequence;
+class LaunchVisibility;
 class LiveEditorBudget;
 class NoteArchiver;
 class NoteChromeStates;
@@ -165,6 +168,8 @@ class NoteWindowManager : public NoteWindowServices,
                           public HiddenNotesPeers,
                           public NoteVisibilityPeers,
                           public NoteFramesPeers,
+                          public LaunchSequencePeers,
+                          public LaunchVisibilityPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -211,13 +216,14 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<SlashCommands> m_slashCommands;
     std::unique_ptr<NoteVisibility> m_noteVisibility;
     std::unique_ptr<HiddenNotes> m_hiddenNotes;
+    std::unique_ptr<LaunchVisibility> m_launchVisibility;
+    std::unique_ptr<LaunchSequence> m_launchSequence;
     void makeRooms();
 
 public:
     using Shell = NoteWindowShell;
 
     static constexpr int fadeInMs = 180;
-    static constexpr double screenClearRetrySeconds = 0.5;
 
     NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults, Shell shell,
                       QObject *parent = nullptr);
@@ -239,6 +245,8 @@ public:
     HiddenNotes &hiddenNotes() const;
     LastViewedNote &lastViewedNote() const;
     LaunchPrompts &launchPrompts() const override;
+    LaunchSequence &launchSequence() const override;
+    LaunchVisibility &launchVisibility() const;
     LiveEditorBudget &liveEditorBudget() const override;
     NoteArchiver &noteArchiver() const override;
     NoteChromeStates &chromeStates() const;
@@ -309,21 +317,8 @@ public:
     // A popover of the note opens on the note's level and desktops.
     void placePopoverWithNote(QWidget &popover, const QUuid &noteID) override;
 
-    // Launch (NoteWindowManager+Start.cpp): reopens the notes that were open and applies the
-    // shell preferences, then queues the rest. Once.
+    // The launch (windows/launch/LaunchSequence.h), once.
     void start();
-    // What the launch queues (NoteWindowManager+DeferredLaunch.cpp). The welcome note opens in
-    // front, or clear and click-through while it waits behind the welcome picker.
-    // The first few windows of reopened notes open before the event loop runs, the note used
-    // last among them; the rest open back to back on the next turn, with no paint between
-    // them: a window's first paint waits for the X server's exposure, so painting between
-    // windows only held the later ones back.
-    // Once the last is open the notes come forward and the launch visibility is applied.
-    static constexpr qsizetype launchWindowsOpenedAtOnce = 8;
-    bool isReopeningAtLaunch() const { return !m_launchNotesToOpen.isEmpty(); }
-    void openWelcomeNote(const QUuid &noteID);
-    void openWelcomeNoteVeiled(const QUuid &noteID);
-    void restoreStacksAndLaunchVisibility();
 
     // Made on first use and kept.
     StackServices &stack() override;
@@ -420,6 +415,7 @@ public:
     // Notes whose window was key when a close began; tear-down hands the key focus on for them.
     QSet<QUuid> keyHandoffOnCloseNoteIDs;
     QSet<QUuid> minimizedNoteIDs;
+    QSet<QUuid> &minimizedNotes() override { return minimizedNoteIDs; }
 
     // Opens the notes and lays them out as a centred cascade, the first highest and left-most.
     void openNotesCascaded(const QList<QUuid> &noteIDs);
@@ -448,7 +444,7 @@ public:
 
     // Peek: the targets' services.
     std::optional<QUuid> lastViewedNoteOrNewUnderPointer() override;
-    QSet<QUuid> &userHiddenBubbleNotes() override { return userHiddenBubbleNoteIDs; }
+    QSet<QUuid> &userHiddenBubbleNotes() override;
 
     // Peek: the all-notes, whole-stack show's and reopen's services.
     std::optional<QUuid> mostRecentNoteUnderPointer() override;
@@ -573,7 +569,7 @@ public:
     std::optional<QString> pendingFanQuickJotText() const;
     // Applies the glue the open popovers hold, then closes them.
     void settleOpenPopoversForQuit();
-    // Both record the launch visibility; the second writes the same state again.
+    // The launch visibility's (windows/launch/LaunchVisibility.h).
     void quitApproved() override;
     void willTerminate() override;
 
@@ -626,17 +622,6 @@ public:
     void setDraggingNoteID(const std::optional<QUuid> &noteID);
     bool isDesktopDragActive() const override { return m_draggingNoteID.has_value(); }
     bool isNoteOrStackDragging() const override;
-
-    // Launch visibility (NoteWindowManager+LaunchVisibility.cpp). A snapshot consumed at launch
-    // stays pending until applied, so a quit before then saves it again rather than losing it.
-    LaunchVisibilitySnapshot captureLaunchVisibility() const;
-    void saveLaunchVisibility();
-    // A window that will end up hidden or minimised stays clear while it is built.
-    void veilIfLaunchHidden(const QUuid &noteID);
-    void applyLaunchVisibility();
-    void restoreLaunchVeiledAlphas();
-    std::optional<LaunchVisibilitySnapshot> pendingLaunchVisibility;
-    QHash<QUuid, double> launchVeiledAlphas;
 
     // Shell preferences, each idempotent.
     void applyShortcutPreferences() override;
@@ -743,10 +728,6 @@ public:
 
     bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;
-    // Saved with the launch snapshot as its hidden stacks.
-    QSet<QUuid> userHiddenStackIDs;
-    // Notes whose bubble the user hid; saved with the launch snapshot while still hidden.
-    QSet<QUuid> userHiddenBubbleNoteIDs;
     QSet<QUuid> collapsedNoteIDs;
     QSet<QUuid> unlockedNoteIDs;
     const Size maximumDefaultSpawnSize{600, 800};
@@ -757,9 +738,6 @@ public:
     void reloadUnloadedEditor(const QUuid &noteID) override;
     QWidget *makeNoteRootView(NoteViewModel &model, NoteWindow &window) override;
     QList<QUuid> notesWithContextPopover() const override;
-
-    // Follows the desktop's palette changes for the dark-mode setting.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     // A window entered or left the registry.
@@ -777,11 +755,11 @@ Q_SIGNALS:
     // display order, as every folder list shows them).
     void folderDeleted(const QUuid &folderID);
     void foldersChanged(const QList<NoteFolder> &foldersByName);
-    // Every note that was open at quit has its window again, and they have had a turn to show:
-    // what the start-up put off runs from here.
+    // The launch's moments, said by LaunchSequence: every note that was open at quit has its
+    // window again and they have had a turn to show (what the start-up put off runs from here);
+    // then every one of those windows on screen has painted once (the services no open note
+    // needs to show start from here).
     void launchFinished();
-    // Then every one of those windows on screen has painted once (LaunchPaintWatch): the
-    // services no open note needs to show start from here.
     void launchWindowsPainted();
 
 private:
@@ -802,21 +780,8 @@ private:
         bool saved = true;
     };
 
-    void bindViewModelsToStore();
+    void bindViewModelsToStore() override;
     void syncViewModels();
-    void reopenNotesAtLaunch(const std::optional<QUuid> &welcomeNoteID);
-    void openPinnedNotes();
-    // The note used last, opened ahead of the others with the keyboard; false when it is not
-    // among them or comes back out of sight.
-    bool openLaunchKeyNote();
-    // Opens up to `count` of the windows the launch still owes; true once none is left.
-    bool openLaunchWindows(qsizetype count);
-    void continueReopeningAtLaunch(bool bringForward);
-    void finishReopeningAtLaunch(bool bringForward);
-    // Waits for the first paint of the launch's windows, then says launchWindowsPainted.
-    void watchLaunchPaint();
-    void keepActiveWindowInFront();
-    void bringReopenedNotesForward();
     void dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs);
     // Showing (NoteWindowManager+Presentation.cpp): an existing window comes back whole, on
     // the desktop in view; a new one slides into place, or fades in with reduced motion.
@@ -853,7 +818,6 @@ private:
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
     Shell m_shell;
-    bool m_started = false;
     SmartSuggestionsCoordinator *m_smartSuggestions = nullptr;
     std::unique_ptr<StackServices> m_stack;
 
@@ -863,7 +827,6 @@ private:
     QList<QUuid> m_windowOrder; // registry order: when each window was built
     QHash<QUuid, NoteViewModel *> m_viewModels;
     QSet<QUuid> m_constructingWindowNoteIDs;
-    QList<QUuid> m_launchNotesToOpen;
     std::optional<Clock::Instant> m_suppressFramePersistenceUntil;
     // The display arrangement as last seen, by display number, and the displays then connected.
     QHash<quint32, Rect> m_noteDisplayGeometryScreens;

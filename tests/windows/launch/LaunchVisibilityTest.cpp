@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/visibility/HiddenNoteWork.h"
 
@@ -72,7 +73,7 @@ TEST_F(LaunchVisibilityTest, AHiddenNoteIsSavedAtQuitAndStaysHiddenAfterRelaunch
     EXPECT_FALSE(veiled->isVisible());
     EXPECT_EQ(veiled->alphaValue(), 1);
     EXPECT_TRUE(relaunched.userHiddenNoteIDs.contains(hidden.id));
-    EXPECT_FALSE(relaunched.pendingLaunchVisibility.has_value());
+    EXPECT_FALSE(relaunched.launchVisibility().pendingLaunchVisibility.has_value());
     EXPECT_TRUE(relaunched.window(shown.id)->isVisible());
 }
 
@@ -151,7 +152,7 @@ TEST_F(LaunchVisibilityTest, HiddenStacksAreSavedAtQuitAndReadBackAtRelaunch)
     NoteWindowManager &windows = startManager();
     scheduler.runDue();
     const QUuid stackID = QUuid::createUuid();
-    windows.userHiddenStackIDs.insert(stackID);
+    windows.launchVisibility().userHiddenStackIDs.insert(stackID);
     windows.quitApproved();
     EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults)->hiddenStackIDs, QSet<QUuid>{stackID});
 
@@ -160,5 +161,5 @@ TEST_F(LaunchVisibilityTest, HiddenStacksAreSavedAtQuitAndReadBackAtRelaunch)
     store.reset();
     NoteWindowManager &relaunched = startManager();
     scheduler.runDue();
-    EXPECT_EQ(relaunched.userHiddenStackIDs, QSet<QUuid>{stackID});
+    EXPECT_EQ(relaunched.launchVisibility().userHiddenStackIDs, QSet<QUuid>{stackID});
 }

@@ -10,6 +10,8 @@
 #include "windows/insert/NoteInserts.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/launch/LaunchSequence.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/LastViewedNote.h"
@@ -94,6 +96,14 @@ void NoteWindowManager::makeRooms()
     m_noteVisibility =
         std::make_unique<NoteVisibility>(context, *m_liveEditorBudget, *m_hiddenNoteWork, *this);
     m_hiddenNotes = std::make_unique<HiddenNotes>(context, *m_liveEditorBudget, *this);
+    m_launchVisibility = std::make_unique<LaunchVisibility>(context, *m_hiddenNotes, *this);
+    m_launchSequence =
+        std::make_unique<LaunchSequence>(context, *m_lastViewedNote, *m_launchVisibility, *this);
+    // Listeners hear the launch's moments from the manager.
+    connect(m_launchSequence.get(), &LaunchSequence::launchFinished, this,
+            &NoteWindowManager::launchFinished);
+    connect(m_launchSequence.get(), &LaunchSequence::launchWindowsPainted, this,
+            &NoteWindowManager::launchWindowsPainted);
 }
 
 CardNoteActions &NoteWindowManager::cardNoteActions() const
@@ -300,6 +310,36 @@ LastViewedNote &NoteWindowManager::lastViewedNote() const
 LaunchPrompts &NoteWindowManager::launchPrompts() const
 {
     return *m_launchPrompts;
+}
+
+LaunchSequence &NoteWindowManager::launchSequence() const
+{
+    return *m_launchSequence;
+}
+
+void NoteWindowManager::start()
+{
+    m_launchSequence->start();
+}
+
+LaunchVisibility &NoteWindowManager::launchVisibility() const
+{
+    return *m_launchVisibility;
+}
+
+void NoteWindowManager::quitApproved()
+{
+    m_launchVisibility->quitApproved();
+}
+
+void NoteWindowManager::willTerminate()
+{
+    m_launchVisibility->willTerminate();
+}
+
+QSet<QUuid> &NoteWindowManager::userHiddenBubbleNotes()
+{
+    return m_launchVisibility->userHiddenBubbleNoteIDs;
 }
 
 HiddenNoteWork &NoteWindowManager::hiddenNoteWork() const

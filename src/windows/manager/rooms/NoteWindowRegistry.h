@@ -24,6 +24,7 @@ class GlobalPressMonitor;
 class JotBarControl;
 class JotRouting;
 class LaunchPrompts;
+class LaunchSequence;
 class LiveEditorBudget;
 class MirvoTextView;
 class NewNotes;
@@ -130,8 +131,8 @@ public:
     virtual CrashReportSource *crashReports() const = 0;
     virtual bool canOpenPreferences() const = 0;
     virtual void libraryOpenSettings() = 0;
-    // Runs the action once no menu, alert or overlay is up.
-    virtual void performWhenScreenIsClear(std::function<void()> action) = 0;
+    // The launch, which also runs an action once no menu, alert or overlay is up.
+    virtual LaunchSequence &launchSequence() const = 0;
     virtual void recordBreadcrumb(const QString &event) = 0;
     // The tour running now, else one that lets everything through.
     virtual OnboardingTour &onboardingTour() const = 0;

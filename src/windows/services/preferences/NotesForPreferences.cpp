@@ -5,6 +5,7 @@
 #include "windows/archive/NoteArchiver.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/launch/LaunchSequence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/noteactions/DataTransfer.h"
@@ -229,7 +230,7 @@ CloudSyncEnabling *NotesForPreferences::preferencesCloudSync() const
 
 void NotesForPreferences::presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result)
 {
-    m_windows.performWhenScreenIsClear(
+    m_windows.launchSequence().performWhenScreenIsClear(
         [this, result] { m_windows.launchPrompts().presentSyncEnableOutcome(result); });
 }
 

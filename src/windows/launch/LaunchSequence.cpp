@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/launch/LaunchSequence.h"
 
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
@@ -10,44 +10,57 @@
 #include "store/StoreLinks.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/launch/LaunchSequencePeers.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekDefaults.h"
 #include "windows/services/peek/PeekServices.h"
-#include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteWindow.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 
-void NoteWindowManager::start()
+LaunchSequence::LaunchSequence(const NoteWindowRoomContext &context, LastViewedNote &lastViewed,
+                               LaunchVisibility &visibility, LaunchSequencePeers &peers)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_defaults(context.defaults), m_shell(context.shell), m_lastViewed(lastViewed),
+      m_visibility(visibility), m_peers(peers)
+{}
+
+void LaunchSequence::start()
 {
     if (m_started)
         return;
     m_started = true;
     // Gone from the defaults from here on: a crash during this launch cannot replay it.
-    pendingLaunchVisibility = LaunchVisibilitySnapshot::consume(m_defaults);
-    bindViewModelsToStore();
+    m_visibility.consumeLaunchVisibility();
+    m_peers.bindViewModelsToStore();
     // Opacities a killed run left raised by a peek go back before any note shows.
     if (PeekServices *peeks =
-            m_defaults.contains(PeekDefaults::raisedOpacitiesKey) ? peekShortcut().peek() : nullptr)
+            m_defaults.contains(PeekDefaults::raisedOpacitiesKey) ? m_windows.peek() : nullptr)
         peeks->restoreBoostedOpacities();
     if (m_shell.recentlyDeleted)
         m_shell.recentlyDeleted->startExpiry();
-    applyDockIconVisibility();
-    applyShortcutPreferences();
+    m_windows.applyDockIconVisibility();
+    m_windows.applyShortcutPreferences();
     // The desktop's appearance: followed on a later turn whenever its palette changes.
     qGuiApp->installEventFilter(this);
-    syncDarkModeWithSystem();
-    applyMenuBarPresence();
-    refreshDockIcon();
-    lastViewedNote().restoreLastViewedAtLaunch();
+    m_windows.syncDarkModeWithSystem();
+    m_windows.applyMenuBarPresence();
+    m_windows.refreshDockIcon();
+    m_lastViewed.restoreLastViewedAtLaunch();
     StartupTrace::mark("window manager bound to the store");
 
-    const std::optional<QUuid> welcomeNoteID = m_welcomeNote->ensureWelcomeNote();
+    WelcomeNote &welcome = m_windows.welcomeNote();
+    const std::optional<QUuid> welcomeNoteID = welcome.ensureWelcomeNote();
     if (welcomeNoteID) {
         const bool themeChosen = m_store.preferences().hasChosenDefaultTheme;
         if (!themeChosen)
-            m_welcomeNote->deferredWelcomeNoteID = welcomeNoteID;
+            welcome.deferredWelcomeNoteID = welcomeNoteID;
         // Queued before the deferred restore below, so it runs first.
         m_scheduler.post(this, [this, id = *welcomeNoteID, themeChosen] {
             if (themeChosen)
@@ -57,11 +70,11 @@ void NoteWindowManager::start()
         });
     }
     reopenNotesAtLaunch(welcomeNoteID);
-    lastViewedNote().lastViewedNoteID = lastUsedNoteID();
+    m_lastViewed.lastViewedNoteID = m_windows.lastUsedNoteID();
     StartupTrace::mark("first note windows built");
 
     // Before sync starts: the consent gate may turn it off.
-    launchPrompts().scheduleLaunchPrompts();
+    m_windows.launchPrompts().scheduleLaunchPrompts();
     // Reminders, countdowns, focus timers and sync wait for the launch windows to paint; a
     // reminder that fell due while the program was closed goes off then.
     LaunchPhase::afterLaunchPaint(this, [this] {
@@ -76,10 +89,11 @@ void NoteWindowManager::start()
         SharedNetworkAccess::setCacheFolder(m_shell.networkCacheFolder);
     qCInfo(lcWindows).noquote() << QStringLiteral("window manager started: %1 notes, %2 open")
                                        .arg(m_store.notes().size())
-                                       .arg(m_windowOrder.size() + m_launchNotesToOpen.size());
+                                       .arg(m_windows.openWindowIDs().size() +
+                                            m_launchNotesToOpen.size());
 }
 
-void NoteWindowManager::openPinnedNotes()
+void LaunchSequence::openPinnedNotes()
 {
     ConflictCopyNoticesLink &notices = m_store.conflictCopyNotices();
     for (const NoteRecord &note : QList<NoteRecord>(m_store.notes())) {
@@ -91,7 +105,7 @@ void NoteWindowManager::openPinnedNotes()
     }
 }
 
-void NoteWindowManager::reopenNotesAtLaunch(const std::optional<QUuid> &welcomeNoteID)
+void LaunchSequence::reopenNotesAtLaunch(const std::optional<QUuid> &welcomeNoteID)
 {
     // Favourites always come back open.
     openPinnedNotes();
@@ -108,32 +122,32 @@ void NoteWindowManager::reopenNotesAtLaunch(const std::optional<QUuid> &welcomeN
         m_scheduler.post(this, [this, bringForward] { continueReopeningAtLaunch(bringForward); });
 }
 
-void NoteWindowManager::bringReopenedNotesForward()
+void LaunchSequence::bringReopenedNotesForward()
 {
     for (const NoteRecord &note : m_store.openNotes()) {
-        NoteWindow *noteWindow = window(note.id);
-        if (note.isGluedToDesktop || launchVeiledAlphas.contains(note.id) || !noteWindow ||
+        NoteWindow *noteWindow = m_windows.window(note.id);
+        if (note.isGluedToDesktop || m_visibility.isLaunchVeiled(note.id) || !noteWindow ||
             noteWindow->suppressOrderFront)
             continue;
         noteWindow->orderFrontRegardless();
     }
-    const std::optional<QUuid> last = lastUsedNoteID();
+    const std::optional<QUuid> last = m_windows.lastUsedNoteID();
     const std::optional<NoteRecord> record = last ? m_store.noteByID(*last) : std::nullopt;
-    NoteWindow *lastWindow = last ? window(*last) : nullptr;
-    if (record && lastWindow && !launchVeiledAlphas.contains(*last) && !record->isGluedToDesktop) {
-        activateAndOrderFrontNoteWindow(lastWindow, true, false, *lastWindow);
+    NoteWindow *lastWindow = last ? m_windows.window(*last) : nullptr;
+    if (record && lastWindow && !m_visibility.isLaunchVeiled(*last) && !record->isGluedToDesktop) {
+        m_windows.activateAndOrderFrontNoteWindow(lastWindow, true, false, *lastWindow);
         return;
     }
-    activateApplication();
+    m_windows.activateApplication();
 }
 
-bool NoteWindowManager::eventFilter(QObject *watched, QEvent *event)
+bool LaunchSequence::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == qGuiApp && event->type() == QEvent::ApplicationPaletteChange) {
-        QPointer<NoteWindowManager> self(this);
+        QPointer<LaunchSequence> self(this);
         m_scheduler.post(this, [self] {
             if (self)
-                self->syncDarkModeWithSystem();
+                self->m_windows.syncDarkModeWithSystem();
         });
     }
     return QObject::eventFilter(watched, event);

@@ -1,41 +1,35 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/launch/LaunchSequence.h"
 
 #include "model/values/StartupTrace.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/launch/LaunchPaintWatch.h"
-#include "windows/launch/SmartSuggestionsCoordinator.h"
+#include "windows/launch/LaunchSequencePeers.h"
+#include "windows/launch/LaunchVisibility.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>
 
-SmartSuggestionsCoordinator &NoteWindowManager::smartSuggestions()
+void LaunchSequence::openWelcomeNoteVeiled(const QUuid &noteID)
 {
-    if (!m_smartSuggestions)
-        m_smartSuggestions =
-            new SmartSuggestionsCoordinator(*this, m_store, m_scheduler, m_defaults);
-    return *m_smartSuggestions;
-}
-
-void NoteWindowManager::openWelcomeNoteVeiled(const QUuid &noteID)
-{
-    openNoteWindow(noteID, false, false, false);
+    m_windows.openNoteWindow(noteID, false, false, false);
     // Built but unseen and click-through until the welcome picker is confirmed.
-    if (NoteWindow *noteWindow = window(noteID)) {
+    if (NoteWindow *noteWindow = m_windows.window(noteID)) {
         noteWindow->setAlphaValue(0);
         noteWindow->setIgnoresMouseEvents(true);
     }
 }
 
-void NoteWindowManager::openWelcomeNote(const QUuid &noteID)
+void LaunchSequence::openWelcomeNote(const QUuid &noteID)
 {
-    openNoteWindow(noteID, true, false, false);
+    m_windows.openNoteWindow(noteID, true, false, false);
     // Once the window is built and shown, it comes to the front with the keyboard.
     m_scheduler.post(this, [this, noteID] {
-        if (NoteWindow *noteWindow = window(noteID)) {
-            activateApplication();
+        if (NoteWindow *noteWindow = m_windows.window(noteID)) {
+            m_windows.activateApplication();
             noteWindow->orderFrontRegardless();
             noteWindow->makeKeyWindow();
         }
@@ -44,34 +38,34 @@ void NoteWindowManager::openWelcomeNote(const QUuid &noteID)
 
 // The note used last opens before the others with the keyboard: what is typed the moment the
 // program shows a note goes into it, however many notes follow.
-bool NoteWindowManager::openLaunchKeyNote()
+bool LaunchSequence::openLaunchKeyNote()
 {
-    const std::optional<QUuid> last = lastUsedNoteID();
+    const std::optional<QUuid> last = m_windows.lastUsedNoteID();
     const std::optional<NoteRecord> record = last ? m_store.noteByID(*last) : std::nullopt;
     if (!record || record->isGluedToDesktop || !m_launchNotesToOpen.contains(record->id) ||
-        (pendingLaunchVisibility && pendingLaunchVisibility->veils(record->id)))
+        m_visibility.launchVisibilityVeils(record->id))
         return false;
     m_launchNotesToOpen.removeOne(record->id);
-    return openNoteWindow(record->id, true, false, false);
+    return m_windows.openNoteWindow(record->id, true, false, false);
 }
 
-bool NoteWindowManager::openLaunchWindows(qsizetype count)
+bool LaunchSequence::openLaunchWindows(qsizetype count)
 {
     qsizetype opened = 0;
     while (opened < count && !m_launchNotesToOpen.isEmpty()) {
         const QUuid noteID = m_launchNotesToOpen.takeFirst();
         // Closed, deleted or opened some other way on an earlier turn.
         const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-        if (!record || !record->isOpen || window(noteID))
+        if (!record || !record->isOpen || m_windows.window(noteID))
             continue;
-        openNoteWindow(noteID, false, false, false);
-        veilIfLaunchHidden(noteID);
+        m_windows.openNoteWindow(noteID, false, false, false);
+        m_visibility.veilIfLaunchHidden(noteID);
         ++opened;
     }
     return m_launchNotesToOpen.isEmpty();
 }
 
-void NoteWindowManager::continueReopeningAtLaunch(bool bringForward)
+void LaunchSequence::continueReopeningAtLaunch(bool bringForward)
 {
     openLaunchWindows(m_launchNotesToOpen.size());
     keepActiveWindowInFront();
@@ -79,7 +73,7 @@ void NoteWindowManager::continueReopeningAtLaunch(bool bringForward)
     finishReopeningAtLaunch(bringForward && !QApplication::activeWindow());
 }
 
-void NoteWindowManager::finishReopeningAtLaunch(bool bringForward)
+void LaunchSequence::finishReopeningAtLaunch(bool bringForward)
 {
     StartupTrace::mark("all launch windows built");
     if (bringForward)
@@ -89,7 +83,7 @@ void NoteWindowManager::finishReopeningAtLaunch(bool bringForward)
 
 // Windows opened on a later turn come up in front: the window the user works in stays above
 // them, unless it is a note glued to the desktop.
-void NoteWindowManager::keepActiveWindowInFront()
+void LaunchSequence::keepActiveWindowInFront()
 {
     QWidget *active = QApplication::activeWindow();
     if (!active)
@@ -105,23 +99,23 @@ void NoteWindowManager::keepActiveWindowInFront()
         noteWindow->orderFront();
 }
 
-void NoteWindowManager::restoreStacksAndLaunchVisibility()
+void LaunchSequence::restoreStacksAndLaunchVisibility()
 {
     // Stacks first, so a stack hidden at quit is hidden again before anyone sees its members.
-    stack().restoreStacks();
-    updateFanBubble(false);
-    m_noteFrames->repairHardCappedFrames();
-    applyLaunchVisibility();
+    m_windows.stack().restoreStacks();
+    m_windows.updateFanBubble(false);
+    m_windows.noteFrames().repairHardCappedFrames();
+    m_visibility.applyLaunchVisibility();
     StartupTrace::mark("launch windows restored");
     Q_EMIT launchFinished();
     watchLaunchPaint();
 }
 
-void NoteWindowManager::watchLaunchPaint()
+void LaunchSequence::watchLaunchPaint()
 {
     QList<NoteWindow *> shown;
-    for (const QUuid &noteID : std::as_const(m_windowOrder)) {
-        NoteWindow *noteWindow = window(noteID);
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        NoteWindow *noteWindow = m_windows.window(noteID);
         if (noteWindow && noteWindow->isVisible() && !noteWindow->isMinimized())
             shown.append(noteWindow);
     }

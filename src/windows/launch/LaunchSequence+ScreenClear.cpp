@@ -1,13 +1,15 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/launch/LaunchSequence.h"
 
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/JotBarControl.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
-bool NoteWindowManager::isScreenClear() const
+bool LaunchSequence::isScreenClear() const
 {
     // A window-modal dialog (a sheet) counts as modal here too.
     if (QApplication::activeModalWidget())
@@ -16,25 +18,25 @@ bool NoteWindowManager::isScreenClear() const
     if (QApplication::activePopupWidget())
         return false;
     // An alert would take the keys of a jot being typed.
-    if (m_jotBar && m_jotBar->isVisible())
+    if (const JotBarControl *jotBar = m_windows.jotBar(); jotBar && jotBar->isVisible())
         return false;
     return !m_shell.overlayIsUp || !m_shell.overlayIsUp();
 }
 
-void NoteWindowManager::performWhenScreenIsClear(std::function<void()> action)
+void LaunchSequence::performWhenScreenIsClear(std::function<void()> action)
 {
     if (isScreenClear()) {
         action();
         return;
     }
-    // Tied to the manager: gone with it, the action is dropped.
+    // Tied to the launch, which goes with the manager: the action is dropped then.
     m_scheduler.schedule(Clock::seconds(screenClearRetrySeconds), this,
                          [this, action = std::move(action)]() mutable {
                              performWhenScreenIsClear(std::move(action));
                          });
 }
 
-Date NoteWindowManager::stackLastViewedDate(const QList<QUuid> &orderedNoteIDs) const
+Date LaunchSequence::stackLastViewedDate(const QList<QUuid> &orderedNoteIDs) const
 {
     Date latest = Date::distantPast();
     for (const QUuid &noteID : orderedNoteIDs)

@@ -1,8 +1,10 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/launch/LaunchVisibility.h"
 
 #include "model/values/Logging.h"
 #include "platform/defaults/UserDefaults.h"
 #include "store/NoteStore.h"
+#include "windows/launch/LaunchVisibilityPeers.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/NoteVisibility.h"
@@ -10,58 +12,74 @@
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
 
-void NoteWindowManager::quitApproved()
+LaunchVisibility::LaunchVisibility(const NoteWindowRoomContext &context, HiddenNotes &hiddenNotes,
+                                   LaunchVisibilityPeers &peers)
+    : m_windows(context.windows), m_store(context.store), m_defaults(context.defaults),
+      m_hiddenNotes(hiddenNotes), m_peers(peers)
+{}
+
+void LaunchVisibility::quitApproved()
 {
     saveLaunchVisibility();
     // The last flush follows on the next turn; a long text's remaining slices would come first.
-    for (const QUuid &noteID : std::as_const(m_windowOrder))
-        if (NoteWindow *noteWindow = window(noteID))
+    for (const QUuid &noteID : m_windows.openWindowIDs())
+        if (NoteWindow *noteWindow = m_windows.window(noteID))
             if (auto *surface = noteWindow->findChild<NoteEditorSurface *>())
                 surface->stopLoadingForQuit();
 }
 
-void NoteWindowManager::willTerminate()
+void LaunchVisibility::willTerminate()
 {
     saveLaunchVisibility();
-    voiceMemos().stopVoiceCaptureForQuit();
-    voiceMemos().rescueOfferedVoiceMemos();
+    m_windows.voiceMemos().stopVoiceCaptureForQuit();
+    m_windows.voiceMemos().rescueOfferedVoiceMemos();
 }
 
-LaunchVisibilitySnapshot NoteWindowManager::captureLaunchVisibility() const
+LaunchVisibilitySnapshot LaunchVisibility::captureLaunchVisibility() const
 {
     if (pendingLaunchVisibility)
         return *pendingLaunchVisibility;
     LaunchVisibilitySnapshot snapshot;
     snapshot.hiddenStackIDs = userHiddenStackIDs;
-    const QList<QUuid> hiddenBubbles = hiddenNotes().hiddenBubblesToShow();
+    const QList<QUuid> hiddenBubbles = m_hiddenNotes.hiddenBubblesToShow();
     snapshot.hiddenBubbleNoteIDs = QSet<QUuid>(hiddenBubbles.cbegin(), hiddenBubbles.cend());
-    for (const QUuid &noteID : m_windowOrder) {
-        const NoteWindow *noteWindow = window(noteID);
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        const NoteWindow *noteWindow = m_windows.window(noteID);
         if (!noteWindow || noteWindow->isVisible())
             continue;
-        if (minimizedNoteIDs.contains(noteID))
+        if (m_peers.minimizedNotes().contains(noteID))
             snapshot.minimizedNoteIDs.insert(noteID);
-        else if (userHiddenNoteIDs.contains(noteID))
+        else if (m_peers.userHiddenNotes().contains(noteID))
             snapshot.hiddenNoteIDs.insert(noteID);
     }
     // A hidden note parked without its window still opens hidden.
-    for (const QUuid &noteID : hiddenNotes().parkedHiddenNotes())
+    for (const QUuid &noteID : m_hiddenNotes.parkedHiddenNotes())
         snapshot.hiddenNoteIDs.insert(noteID);
     return snapshot;
 }
 
-void NoteWindowManager::saveLaunchVisibility()
+void LaunchVisibility::saveLaunchVisibility()
 {
     const LaunchVisibilitySnapshot snapshot = captureLaunchVisibility();
     LaunchVisibilitySnapshot::save(snapshot, m_defaults);
     qCInfo(lcLifecycle).noquote() << "Launch visibility saved:" << snapshot.description();
 }
 
-void NoteWindowManager::veilIfLaunchHidden(const QUuid &noteID)
+void LaunchVisibility::consumeLaunchVisibility()
+{
+    pendingLaunchVisibility = LaunchVisibilitySnapshot::consume(m_defaults);
+}
+
+bool LaunchVisibility::launchVisibilityVeils(const QUuid &noteID) const
+{
+    return pendingLaunchVisibility && pendingLaunchVisibility->veils(noteID);
+}
+
+void LaunchVisibility::veilIfLaunchHidden(const QUuid &noteID)
 {
     if (!pendingLaunchVisibility || !pendingLaunchVisibility->veils(noteID))
         return;
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
     if (!launchVeiledAlphas.contains(noteID))
@@ -69,7 +87,7 @@ void NoteWindowManager::veilIfLaunchHidden(const QUuid &noteID)
     noteWindow->setAlphaValue(0);
 }
 
-void NoteWindowManager::applyLaunchVisibility()
+void LaunchVisibility::applyLaunchVisibility()
 {
     if (!pendingLaunchVisibility) {
         restoreLaunchVeiledAlphas();
@@ -79,21 +97,21 @@ void NoteWindowManager::applyLaunchVisibility()
     qCInfo(lcLifecycle).noquote() << "Launch visibility restored:" << snapshot.description();
     // Notes that no longer exist or have no window are skipped.
     for (const QUuid &noteID : snapshot.hiddenNoteIDs) {
-        if (NoteWindow *noteWindow = window(noteID)) {
+        if (NoteWindow *noteWindow = m_windows.window(noteID)) {
             noteWindow->orderOut();
-            userHiddenNoteIDs.insert(noteID);
+            m_peers.userHiddenNotes().insert(noteID);
         }
     }
     userHiddenStackIDs.unite(snapshot.hiddenStackIDs);
     // The stacks file has put the bubbles back by now.
     for (const QUuid &noteID : snapshot.hiddenBubbleNoteIDs) {
-        if (stack().setNoteBubbleShown(noteID, false))
+        if (m_windows.stack().setNoteBubbleShown(noteID, false))
             userHiddenBubbleNoteIDs.insert(noteID);
     }
     for (const QUuid &noteID : snapshot.minimizedNoteIDs) {
-        if (NoteWindow *noteWindow = window(noteID)) {
+        if (NoteWindow *noteWindow = m_windows.window(noteID)) {
             noteWindow->orderOut();
-            minimizedNoteIDs.insert(noteID);
+            m_peers.minimizedNotes().insert(noteID);
         }
     }
     if (!snapshot.isEmpty())
@@ -102,13 +120,13 @@ void NoteWindowManager::applyLaunchVisibility()
     // Minimised notes and members of hidden stacks alone come back soon enough to keep theirs.
     if (!snapshot.hiddenNoteIDs.isEmpty() || !snapshot.hiddenStackIDs.isEmpty() ||
         !snapshot.hiddenBubbleNoteIDs.isEmpty())
-        noteVisibility().trimBackgroundResources(true);
+        m_windows.noteVisibility().trimBackgroundResources(true);
 }
 
-void NoteWindowManager::restoreLaunchVeiledAlphas()
+void LaunchVisibility::restoreLaunchVeiledAlphas()
 {
     for (auto it = launchVeiledAlphas.cbegin(); it != launchVeiledAlphas.cend(); ++it) {
-        if (NoteWindow *noteWindow = window(it.key()))
+        if (NoteWindow *noteWindow = m_windows.window(it.key()))
             noteWindow->setAlphaValue(it.value());
     }
     launchVeiledAlphas.clear();
