@@ -6,26 +6,7 @@
 #include "windows/services/StackServices.h"
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/NoteVisibility.h"
-#include "windows/voice/VoiceMemos.h"
-#include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
-
-void NoteWindowManager::quitApproved()
-{
-    saveLaunchVisibility();
-    // The last flush follows on the next turn; a long text's remaining slices would come first.
-    for (const QUuid &noteID : std::as_const(m_windowOrder))
-        if (NoteWindow *noteWindow = window(noteID))
-            if (auto *surface = noteWindow->findChild<NoteEditorSurface *>())
-                surface->stopLoadingForQuit();
-}
-
-void NoteWindowManager::willTerminate()
-{
-    saveLaunchVisibility();
-    voiceMemos().stopVoiceCaptureForQuit();
-    voiceMemos().rescueOfferedVoiceMemos();
-}
 
 LaunchVisibilitySnapshot NoteWindowManager::captureLaunchVisibility() const
 {

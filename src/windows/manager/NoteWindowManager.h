@@ -8,13 +8,13 @@
 #include "model/values/Date.h"
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
-#include "platform/process/FlushParticipant.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "sync/CloudSyncEnabling.h"
 #include "windows/context/NoteContextPopoverPeers.h"
 #include "windows/fullpicture/FullPictureHostPeers.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
+#include "windows/manager/NoteFlushPeers.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotesPeers.h"
@@ -35,7 +35,6 @@
 #include <QtCore/QRect>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
-#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,7 +51,6 @@ class GlobalPressMonitor;
 class SystemSleepMonitor;
 class DeviceOwnerAuthentication;
 class ExplainingOwnerAuthentication;
-class EditorCommitList;
 class GlobalShortcutRegistry;
 class SoftwareUpdates;
 class JotBarControl;
@@ -94,11 +92,9 @@ class SmartSuggestionsCoordinator;
 class WindowStackProbe;
 class WindowStacking;
 struct CapturedShortcut;
-struct CodeSnippet;
 struct FloatingImage;
 struct FloatingVideo;
 struct HeadingRun;
-struct InlineChecklist;
 struct NoteFolder;
 struct NoteRecord;
 struct NoteReminder;
@@ -126,6 +122,7 @@ class NoteExport;
 class NotesForLibrary;
 class NoteDictation;
 class NoteFavorites;
+class NoteFlush;
 class NewNotes;
 class NoteFormatting;
 class NoteInserts;
@@ -150,7 +147,6 @@ class WelcomeNote;
 // was open, the New Note command, and the flush that brings the disk up to date before quitting.
 // Main thread only.
 class NoteWindowManager : public NoteWindowServices,
-                          public FlushParticipant,
                           public NoteContextPopoverPeers,
                           public FullPictureHostPeers,
                           public NewNotesPeers,
@@ -162,6 +158,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public SlashCommandsPeers,
                           public HiddenNotesPeers,
                           public NoteVisibilityPeers,
+                          public NoteFlushPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -202,6 +199,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<WelcomeNote> m_welcomeNote;
     // Hold other rooms: declared after them.
     std::unique_ptr<NoteContextPopovers> m_noteContextPopovers;
+    std::unique_ptr<NoteFlush> m_noteFlush;
     std::unique_ptr<NotesForLibrary> m_notesForLibrary;
     std::unique_ptr<HiddenNoteWork> m_hiddenNoteWork;
     std::unique_ptr<SlashCommands> m_slashCommands;
@@ -246,6 +244,7 @@ public:
     NoteDictation &noteDictation() const;
     NoteExport &noteExport() const override;
     NoteFavorites &noteFavorites() const;
+    NoteFlush &noteFlush() const override;
     NoteFormatting &noteFormatting() const override;
     NoteInserts &noteInserts() const;
     void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) override;
@@ -337,6 +336,7 @@ public:
     QSet<QUuid> &userHiddenNotes() override;
     void stopAttachmentAudioPlayback() override;
     ContextMenuPanel *contextPopover(const QUuid &noteID) const override;
+    QList<QUuid> contextPopoverNoteIDs() const override;
     bool isOnboardingTourActive() const override;
     bool framePersistenceSuppressed() override { return shouldSuppressFramePersistence(); }
     void recordNoteWindowFrames(const QList<QUuid> &noteIDs) override;
@@ -563,41 +563,7 @@ public:
     void startDictation(const QUuid &noteID);
     void stopDictation();
 
-
-    // the sync baselines were all saved; every step runs even after one failed.
-    bool flushAllEditors(bool endEditing) override;
-    // Editors that live outside the note text views (inline checklist and tally editors,
-    // table cells, code-block viewers, titles) join the flush here, in order.
-    EditorCommitList &editorCommits() { return *m_editorCommits; }
-    // Only the open notes' text and checklists reach their records; nothing is written.
-    void syncOpenNoteContents() override;
-    // Everything typed into the note's window reaches its record (viewers, objects, titles,
-    // text, inline lists) before anything reads the note for the user: false, and nothing
-    // flushed, while an input method composes anywhere in the window; false too when the
-    // text could not be written or an editor still holds an edit back.
-    bool commitPendingEdits(const QUuid &noteID) override;
-    // The text-only flush: the note's text view into its record when it changed since last
-    // written. True when there was nothing to write or the write succeeded.
-    bool flushEditorContent(const QUuid &noteID) override;
-    // The overview's quick jot is saved first: one that cannot be saved refuses the quit.
-    std::expected<void, FlushFailure> flushForQuit() override;
-    // The text of the quick jot typed in the open overview and not saved yet, for an emergency
-    // copy.
-    std::optional<QString> pendingFanQuickJotText() const;
-    // Applies the glue the open popovers hold, then closes them.
-    void settleOpenPopoversForQuit();
-    // Both record the launch visibility; the second writes the same state again.
-    void quitApproved() override;
-    void willTerminate() override;
-
-    // Window bookkeeping (NoteWindowManager+Bookkeeping.cpp). The inline checklists and code
-    // blocks of the note's text view reach its record when they differ from it. The readers
-    // are installed by the inline controllers; a text view without one holds none of its kind.
-    // The code blocks' reader gives none for a text view that was never handed a list.
-    std::function<QList<InlineChecklist>(const MirvoTextView &)> readInlineChecklists;
-    std::function<std::optional<QList<CodeSnippet>>(const MirvoTextView &)> readCodeBlocks;
-    void syncChecklists(const QUuid &noteID) override;
-    void syncCodeBlocks(const QUuid &noteID) override;
+    // Window bookkeeping (NoteWindowManager+Bookkeeping.cpp).
     // Once no window of the program is active, a note glued to the desktop goes back behind
     // the other windows, unless it lives on another desktop.
     void reburyDesktopNote(const QUuid &noteID);
@@ -647,7 +613,7 @@ public:
     // Launch visibility (NoteWindowManager+LaunchVisibility.cpp). A snapshot consumed at launch
     // stays pending until applied, so a quit before then saves it again rather than losing it.
     LaunchVisibilitySnapshot captureLaunchVisibility() const;
-    void saveLaunchVisibility();
+    void saveLaunchVisibility() override;
     // A window that will end up hidden or minimised stays clear while it is built.
     void veilIfLaunchHidden(const QUuid &noteID);
     void applyLaunchVisibility();
@@ -814,12 +780,6 @@ private:
     QPoint alertAnchor() const override;
     void postAlert(const AlertRequest &alert) override;
     DeviceOwnerAuthentication &authentication() const override;
-    struct FlushOutcome
-    {
-        bool editorsCommitted = true;
-        bool saved = true;
-    };
-
     struct PendingFrame
     {
         Rect frame;
@@ -853,7 +813,7 @@ private:
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
     void windowFrameChangedByUser(const QUuid &noteID, const Rect &frame);
-    void flushPendingFrames();
+    void flushPendingFrames() override;
     void commitPendingFrame(const QUuid &noteID);
     void cancelPendingFrame(const QUuid &noteID);
     void rememberNoteGeometry(const QUuid &noteID, const Rect &frame);
@@ -871,8 +831,6 @@ private:
     QList<QPair<QUuid, NoteWindow *>> shownLooseNoteWindows();
     // The note's saved frame: its record's, reduced to the title band when it is collapsed.
     std::optional<Rect> savedNoteFrame(const QUuid &noteID) const;
-    FlushOutcome flushEverything(bool endEditing);
-    FlushOutcome commitOpenNotes(bool endEditing);
     void connectStoreHooks();
     void foldersDidChange();
     void replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs);
@@ -901,7 +859,6 @@ private:
     QSet<QString> m_lastConnectedDisplays;
     QHash<QUuid, Rect> m_noteDisplayGeometryFrames;
     ScheduledWork m_screenParametersPass;
-    std::unique_ptr<EditorCommitList> m_editorCommits;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     QSet<QUuid> m_notesHiddenForFullPicture;
     std::optional<QUuid> m_dropGlowSuppressedRadioNoteID;

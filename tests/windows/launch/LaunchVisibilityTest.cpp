@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/visibility/HiddenNoteWork.h"
 
 #include <QtCore/QJsonDocument>
@@ -41,8 +42,8 @@ TEST_F(LaunchVisibilityTest, AHiddenNoteIsSavedAtQuitAndStaysHiddenAfterRelaunch
 
     launchVisibilityLogLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordLaunchVisibilityLines);
-    windows.quitApproved();
-    windows.willTerminate();
+    windows.noteFlush().quitApproved();
+    windows.noteFlush().willTerminate();
     qInstallMessageHandler(previous);
 
     EXPECT_EQ(
@@ -85,7 +86,7 @@ TEST_F(LaunchVisibilityTest, AQuitBeforeTheSnapshotIsAppliedSavesItAgain)
     LaunchVisibilitySnapshot::save(snapshot, defaults);
 
     NoteWindowManager &windows = startManager();
-    windows.quitApproved();
+    windows.noteFlush().quitApproved();
 
     EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults), snapshot);
 }
@@ -133,7 +134,7 @@ TEST_F(LaunchVisibilityTest, AHiddenNoteParkedWithoutItsWindowStaysHiddenAfterRe
     windows.hiddenNoteWork().parkAllHiddenWindows();
     ASSERT_EQ(windows.window(hidden.id), nullptr);
 
-    windows.quitApproved();
+    windows.noteFlush().quitApproved();
     manager.reset();
     store.reset();
     NoteWindowManager &relaunched = startManager();
@@ -152,10 +153,10 @@ TEST_F(LaunchVisibilityTest, HiddenStacksAreSavedAtQuitAndReadBackAtRelaunch)
     scheduler.runDue();
     const QUuid stackID = QUuid::createUuid();
     windows.userHiddenStackIDs.insert(stackID);
-    windows.quitApproved();
+    windows.noteFlush().quitApproved();
     EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults)->hiddenStackIDs, QSet<QUuid>{stackID});
 
-    windows.quitApproved();
+    windows.noteFlush().quitApproved();
     manager.reset();
     store.reset();
     NoteWindowManager &relaunched = startManager();
