@@ -71,6 +71,7 @@
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/WelcomeNote.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/services/library/NotesForLibrary.h"
@@ -372,7 +373,7 @@ void AppDelegate::startNotes()
     // Before the window manager, whose flush writes the notes the draft joins.
     m_quit->addParticipant(m_jotBar.get());
     m_quit->addParticipant(&FootnotePopoverPresenter::shared());
-    m_quit->addParticipant(m_windowManager.get());
+    m_quit->addParticipant(&m_windowManager->noteFlush());
     // The stacks file is written after the notes, whichever way the program ends.
     if (auto *stacks = dynamic_cast<FlushParticipant *>(&m_windowManager->stack()))
         m_quit->addParticipant(stacks);
@@ -388,7 +389,7 @@ void AppDelegate::startNotes()
     // Leaving the front brings the disk up to date (the answer matters only when quitting),
     // then lets go of what the hidden notes hold.
     connect(this, &AppDelegate::willResignActive, m_windowManager.get(), [this] {
-        m_windowManager->flushAllEditors(false);
+        m_windowManager->noteFlush().flushAllEditors(false);
         m_windowManager->noteVisibility().trimAfterResigningActive();
     });
     connect(m_windowManager.get(), &NoteWindowManager::launchWindowsPainted, this,
@@ -491,11 +492,12 @@ void AppDelegate::startSync()
         if (!self)
             return false;
         if (self->m_windowManager)
-            return self->m_windowManager->flushAllEditors(false);
+            return self->m_windowManager->noteFlush().flushAllEditors(false);
         return self->m_store->flushPendingSaves();
     };
     services.commitPendingEdits = [self](const QUuid &noteID) {
-        return !self || !self->m_windowManager || self->m_windowManager->commitPendingEdits(noteID);
+        return !self || !self->m_windowManager ||
+               self->m_windowManager->noteFlush().commitPendingEdits(noteID);
     };
     services.mayRetireWelcomeNote = [self](const QUuid &noteID) {
         if (!self || !self->m_windowManager)
@@ -503,7 +505,7 @@ void AppDelegate::startSync()
         const std::optional<NoteRecord> note = self->m_store->noteByID(noteID);
         if (!note || !WelcomeNote::isUntouchedWelcomeNote(*note) ||
             isKeyWindow(self->m_windowManager->window(noteID)) ||
-            !self->m_windowManager->commitPendingEdits(noteID))
+            !self->m_windowManager->noteFlush().commitPendingEdits(noteID))
             return false;
         const std::optional<NoteRecord> fresh = self->m_store->noteByID(noteID);
         return fresh && WelcomeNote::isUntouchedWelcomeNote(*fresh);

@@ -61,6 +61,7 @@
 #include "windows/keywords/KeywordRemovalUndo.h"
 #include "windows/keywords/KeywordWindowServices.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/DefaultNoteEditorService.h"
 #include "windows/services/FullPictureOverview.h"
@@ -123,7 +124,7 @@ AppDelegate::~AppDelegate()
     if (m_tour)
         m_tour->stop();
     if (m_windowManager) {
-        m_quit->removeParticipant(m_windowManager.get());
+        m_quit->removeParticipant(&m_windowManager->noteFlush());
         if (auto *stacks = dynamic_cast<FlushParticipant *>(&m_windowManager->stack()))
             m_quit->removeParticipant(stacks);
     }

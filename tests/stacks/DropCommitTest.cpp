@@ -5,6 +5,7 @@
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -202,7 +203,7 @@ TEST_F(DropCommitTest, AQuitWhileTheDropStillFliesSavesWhereTheMembersAreGoing)
     }
     scheduler.advanceSeconds(0.2);
 
-    ASSERT_TRUE(manager->flushForQuit());
+    ASSERT_TRUE(manager->noteFlush().flushForQuit());
     ASSERT_TRUE(controller().flushForQuit());
     QHash<QUuid, Rect> onDisk;
     for (const NoteRecord &record : notesOnDisk())

@@ -8,8 +8,6 @@
 #include "windows/services/StackServices.h"
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/NoteVisibility.h"
-#include "windows/voice/VoiceMemos.h"
-#include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
 
 LaunchVisibility::LaunchVisibility(const NoteWindowRoomContext &context, HiddenNotes &hiddenNotes,
@@ -17,23 +15,6 @@ LaunchVisibility::LaunchVisibility(const NoteWindowRoomContext &context, HiddenN
     : m_windows(context.windows), m_store(context.store), m_defaults(context.defaults),
       m_hiddenNotes(hiddenNotes), m_peers(peers)
 {}
-
-void LaunchVisibility::quitApproved()
-{
-    saveLaunchVisibility();
-    // The last flush follows on the next turn; a long text's remaining slices would come first.
-    for (const QUuid &noteID : m_windows.openWindowIDs())
-        if (NoteWindow *noteWindow = m_windows.window(noteID))
-            if (auto *surface = noteWindow->findChild<NoteEditorSurface *>())
-                surface->stopLoadingForQuit();
-}
-
-void LaunchVisibility::willTerminate()
-{
-    saveLaunchVisibility();
-    m_windows.voiceMemos().stopVoiceCaptureForQuit();
-    m_windows.voiceMemos().rescueOfferedVoiceMemos();
-}
 
 LaunchVisibilitySnapshot LaunchVisibility::captureLaunchVisibility() const
 {

@@ -34,9 +34,6 @@ public:
     void forgetLaunchVeil(const QUuid &noteID) { launchVeiledAlphas.remove(noteID); }
     void applyLaunchVisibility();
     void restoreLaunchVeiledAlphas();
-    // Both record the launch visibility; the second writes the same state again.
-    void quitApproved();
-    void willTerminate();
 
     std::optional<LaunchVisibilitySnapshot> pendingLaunchVisibility;
     QHash<QUuid, double> launchVeiledAlphas;

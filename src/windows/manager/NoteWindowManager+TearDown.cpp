@@ -4,6 +4,7 @@
 #include "store/NoteStore.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/placement/NoteFrames.h"
@@ -34,8 +35,8 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     // Open edits land in the record first, while the views that hold them still exist.
     CodeBlockViewers::flushAllPendingEdits();
     finishFloatingObjectEdits(noteID, true, false);
-    syncChecklists(noteID);
-    syncCodeBlocks(noteID);
+    noteFlush().syncChecklists(noteID);
+    noteFlush().syncCodeBlocks(noteID);
     closeContextPopover(noteID, true, false);
     // A bubble stands for the window; it goes with it, its place remembered.
     if (m_stack)

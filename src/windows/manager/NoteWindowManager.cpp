@@ -30,6 +30,7 @@
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
@@ -75,8 +76,7 @@ ActiveDesktopWindow &desktopActiveWindow(const NoteWindowManager::Shell &shell)
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
                                      Shell shell, QObject *parent)
     : NoteWindowServices(parent), m_store(store), m_scheduler(scheduler), m_defaults(defaults),
-      m_shell(std::move(shell)), m_editorCommits(std::make_unique<EditorCommitList>()),
-      m_chromeEvents(new NoteChromeEvents(this)),
+      m_shell(std::move(shell)), m_chromeEvents(new NoteChromeEvents(this)),
       m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
                                                          &desktopActiveWindow(m_shell))),
       m_jotDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
@@ -97,13 +97,14 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
         });
     // Block viewers hand their typing to the notes before the notes are written.
     CodeBlockViewers::useStore(&store);
-    m_editorCommits->add(EditorCommitList::Stage::BeforeNotes, this,
-                         [](bool) { CodeBlockViewers::flushAllPendingEdits(); });
+    m_noteFlush->editorCommits().add(EditorCommitList::Stage::BeforeNotes, this,
+                                     [](bool) { CodeBlockViewers::flushAllPendingEdits(); });
     if (!m_shell.compositorRuns)
         m_shell.compositorRuns = &DesktopCompositor::isActive;
     // Listening from the start: a composition begun before the first commit still counts.
     CompositionProbe::shared();
-    readCodeBlocks = [](const MirvoTextView &view) -> std::optional<QList<CodeSnippet>> {
+    m_noteFlush->readCodeBlocks =
+        [](const MirvoTextView &view) -> std::optional<QList<CodeSnippet>> {
         const CodeBlockController &blocks = CodeBlockController::of(view.floatingObjectHost());
         if (!blocks.hasList())
             return std::nullopt;

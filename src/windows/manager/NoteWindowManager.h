@@ -8,7 +8,6 @@
 #include "model/values/Date.h"
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
-#include "platform/process/FlushParticipant.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "sync/CloudSyncEnabling.h"
@@ -16,6 +15,7 @@
 #include "windows/fullpicture/FullPictureHostPeers.h"
 #include "windows/launch/LaunchSequencePeers.h"
 #include "windows/launch/LaunchVisibilityPeers.h"
+#include "windows/manager/NoteFlushPeers.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotesPeers.h"
@@ -37,7 +37,6 @@
 #include <QtCore/QRect>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
-#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,7 +53,6 @@ class GlobalPressMonitor;
 class SystemSleepMonitor;
 class DeviceOwnerAuthentication;
 class ExplainingOwnerAuthentication;
-class EditorCommitList;
 class GlobalShortcutRegistry;
 class SoftwareUpdates;
 class JotBarControl;
@@ -96,11 +94,9 @@ class SmartSuggestionsCoordinator;
 class WindowStackProbe;
 class WindowStacking;
 struct CapturedShortcut;
-struct CodeSnippet;
 struct FloatingImage;
 struct FloatingVideo;
 struct HeadingRun;
-struct InlineChecklist;
 struct NoteFolder;
 struct NoteRecord;
 struct NoteReminder;
@@ -130,6 +126,7 @@ class NoteExport;
 class NotesForLibrary;
 class NoteDictation;
 class NoteFavorites;
+class NoteFlush;
 class NewNotes;
 class NoteFormatting;
 class NoteFrames;
@@ -155,7 +152,6 @@ class WelcomeNote;
 // was open, the New Note command, and the flush that brings the disk up to date before quitting.
 // Main thread only.
 class NoteWindowManager : public NoteWindowServices,
-                          public FlushParticipant,
                           public NoteContextPopoverPeers,
                           public FullPictureHostPeers,
                           public NewNotesPeers,
@@ -170,6 +166,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public NoteFramesPeers,
                           public LaunchSequencePeers,
                           public LaunchVisibilityPeers,
+                          public NoteFlushPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -211,6 +208,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<WelcomeNote> m_welcomeNote;
     // Hold other rooms: declared after them.
     std::unique_ptr<NoteContextPopovers> m_noteContextPopovers;
+    std::unique_ptr<NoteFlush> m_noteFlush;
     std::unique_ptr<NotesForLibrary> m_notesForLibrary;
     std::unique_ptr<HiddenNoteWork> m_hiddenNoteWork;
     std::unique_ptr<SlashCommands> m_slashCommands;
@@ -256,6 +254,7 @@ public:
     NoteDictation &noteDictation() const;
     NoteExport &noteExport() const override;
     NoteFavorites &noteFavorites() const;
+    NoteFlush &noteFlush() const override;
     NoteFormatting &noteFormatting() const override;
     NoteFrames &noteFrames() const override;
     NoteInserts &noteInserts() const;
@@ -335,6 +334,7 @@ public:
     QSet<QUuid> &userHiddenNotes() override;
     void stopAttachmentAudioPlayback() override;
     ContextMenuPanel *contextPopover(const QUuid &noteID) const override;
+    QList<QUuid> contextPopoverNoteIDs() const override;
     bool isOnboardingTourActive() const override;
     bool framePersistenceSuppressed() override { return shouldSuppressFramePersistence(); }
     void recordNoteWindowFrames(const QList<QUuid> &noteIDs) override;
@@ -546,41 +546,7 @@ public:
     void startDictation(const QUuid &noteID);
     void stopDictation();
 
-
-    // the sync baselines were all saved; every step runs even after one failed.
-    bool flushAllEditors(bool endEditing) override;
-    // Editors that live outside the note text views (inline checklist and tally editors,
-    // table cells, code-block viewers, titles) join the flush here, in order.
-    EditorCommitList &editorCommits() { return *m_editorCommits; }
-    // Only the open notes' text and checklists reach their records; nothing is written.
-    void syncOpenNoteContents() override;
-    // Everything typed into the note's window reaches its record (viewers, objects, titles,
-    // text, inline lists) before anything reads the note for the user: false, and nothing
-    // flushed, while an input method composes anywhere in the window; false too when the
-    // text could not be written or an editor still holds an edit back.
-    bool commitPendingEdits(const QUuid &noteID) override;
-    // The text-only flush: the note's text view into its record when it changed since last
-    // written. True when there was nothing to write or the write succeeded.
-    bool flushEditorContent(const QUuid &noteID) override;
-    // The overview's quick jot is saved first: one that cannot be saved refuses the quit.
-    std::expected<void, FlushFailure> flushForQuit() override;
-    // The text of the quick jot typed in the open overview and not saved yet, for an emergency
-    // copy.
-    std::optional<QString> pendingFanQuickJotText() const;
-    // Applies the glue the open popovers hold, then closes them.
-    void settleOpenPopoversForQuit();
-    // The launch visibility's (windows/launch/LaunchVisibility.h).
-    void quitApproved() override;
-    void willTerminate() override;
-
-    // Window bookkeeping (NoteWindowManager+Bookkeeping.cpp). The inline checklists and code
-    // blocks of the note's text view reach its record when they differ from it. The readers
-    // are installed by the inline controllers; a text view without one holds none of its kind.
-    // The code blocks' reader gives none for a text view that was never handed a list.
-    std::function<QList<InlineChecklist>(const MirvoTextView &)> readInlineChecklists;
-    std::function<std::optional<QList<CodeSnippet>>(const MirvoTextView &)> readCodeBlocks;
-    void syncChecklists(const QUuid &noteID) override;
-    void syncCodeBlocks(const QUuid &noteID) override;
+    // Window bookkeeping (NoteWindowManager+Bookkeeping.cpp).
     // Once no window of the program is active, a note glued to the desktop goes back behind
     // the other windows, unless it lives on another desktop.
     void reburyDesktopNote(const QUuid &noteID);
@@ -622,6 +588,9 @@ public:
     void setDraggingNoteID(const std::optional<QUuid> &noteID);
     bool isDesktopDragActive() const override { return m_draggingNoteID.has_value(); }
     bool isNoteOrStackDragging() const override;
+
+    // The launch visibility's (windows/launch/LaunchVisibility.h).
+    void saveLaunchVisibility() override;
 
     // Shell preferences, each idempotent.
     void applyShortcutPreferences() override;
@@ -774,12 +743,6 @@ private:
     QPoint alertAnchor() const override;
     void postAlert(const AlertRequest &alert) override;
     DeviceOwnerAuthentication &authentication() const override;
-    struct FlushOutcome
-    {
-        bool editorsCommitted = true;
-        bool saved = true;
-    };
-
     void bindViewModelsToStore() override;
     void syncViewModels();
     void dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs);
@@ -806,8 +769,6 @@ private:
     void keepAppWindowsOnScreen(const ScreenLayout &layout);
     // Visible note windows outside stacks, in registry order.
     QList<QPair<QUuid, NoteWindow *>> shownLooseNoteWindows();
-    FlushOutcome flushEverything(bool endEditing);
-    FlushOutcome commitOpenNotes(bool endEditing);
     void connectStoreHooks();
     void foldersDidChange();
     void replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs);
@@ -833,7 +794,6 @@ private:
     QSet<QString> m_lastConnectedDisplays;
     QHash<QUuid, Rect> m_noteDisplayGeometryFrames;
     ScheduledWork m_screenParametersPass;
-    std::unique_ptr<EditorCommitList> m_editorCommits;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     QSet<QUuid> m_notesHiddenForFullPicture;
     std::optional<QUuid> m_dropGlowSuppressedRadioNoteID;

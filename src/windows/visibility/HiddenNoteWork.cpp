@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPicturePresence.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 #include "windows/visibility/HiddenNoteWorkPeers.h"
@@ -70,7 +71,8 @@ void HiddenNoteWork::dropHiddenUndo(const QUuid &noteID, NoteWindow &window)
         return;
     // The history goes only once everything it could restore is saved: an edit still held
     // back, or a save that failed, keeps both the history and the files it may bring back.
-    if (!m_windows.flushAllEditors(false) || EditorPersistenceSafety::shared().hasLease(noteID))
+    if (!m_windows.noteFlush().flushAllEditors(false) ||
+        EditorPersistenceSafety::shared().hasLease(noteID))
         return;
     textView->mirvoUndoManager()->removeAll();
     m_store.purgeDeferredAttachments(noteID);
@@ -105,7 +107,7 @@ bool HiddenNoteWork::canParkHiddenWindow(const QUuid &noteID, NoteWindow &window
 
 void HiddenNoteWork::parkHiddenWindow(const QUuid &noteID)
 {
-    if (!m_windows.flushEditorContent(noteID) ||
+    if (!m_windows.noteFlush().flushEditorContent(noteID) ||
         EditorPersistenceSafety::shared().hasLease(noteID)) {
         pendingHiddenWindowParks.remove(noteID);
         return;
@@ -123,7 +125,7 @@ void HiddenNoteWork::parkAllHiddenWindows()
     }
     for (const auto &[noteID, noteWindow] : std::as_const(parkable)) {
         pendingHiddenWindowParks.take(noteID).cancel();
-        if (noteWindow && m_windows.flushEditorContent(noteID) &&
+        if (noteWindow && m_windows.noteFlush().flushEditorContent(noteID) &&
             !EditorPersistenceSafety::shared().hasLease(noteID))
             finishPark(noteID);
     }

@@ -9,6 +9,7 @@
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "platform/process/InstalledMemory.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
@@ -109,10 +110,10 @@ void LiveEditorBudget::unloadEditor(const QUuid &noteID, NoteWindow &window, dou
     // Everything the editor holds reaches the record while its views still exist.
     CodeBlockViewers::flushAllPendingEdits();
     m_peers.finishFloatingObjectEdits(noteID, true, false);
-    m_peers.syncChecklists(noteID);
-    m_peers.syncCodeBlocks(noteID);
+    m_windows.noteFlush().syncChecklists(noteID);
+    m_windows.noteFlush().syncCodeBlocks(noteID);
     // An edit the store has not taken keeps the editor: dropping it could lose the edit.
-    if (!root || !m_windows.flushEditorContent(noteID) ||
+    if (!root || !m_windows.noteFlush().flushEditorContent(noteID) ||
         EditorPersistenceSafety::shared().hasLease(noteID)) {
         m_windows.hiddenNoteWork().forgetHiddenEditorUnload(noteID);
         return;

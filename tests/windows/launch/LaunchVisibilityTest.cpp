@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "windows/launch/LaunchVisibility.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/visibility/HiddenNoteWork.h"
 
 #include <QtCore/QJsonDocument>
@@ -42,8 +43,8 @@ TEST_F(LaunchVisibilityTest, AHiddenNoteIsSavedAtQuitAndStaysHiddenAfterRelaunch
 
     launchVisibilityLogLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordLaunchVisibilityLines);
-    windows.quitApproved();
-    windows.willTerminate();
+    windows.noteFlush().quitApproved();
+    windows.noteFlush().willTerminate();
     qInstallMessageHandler(previous);
 
     EXPECT_EQ(
@@ -86,7 +87,7 @@ TEST_F(LaunchVisibilityTest, AQuitBeforeTheSnapshotIsAppliedSavesItAgain)
     LaunchVisibilitySnapshot::save(snapshot, defaults);
 
     NoteWindowManager &windows = startManager();
-    windows.quitApproved();
+    windows.noteFlush().quitApproved();
 
     EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults), snapshot);
 }
@@ -134,7 +135,7 @@ TEST_F(LaunchVisibilityTest, AHiddenNoteParkedWithoutItsWindowStaysHiddenAfterRe
     windows.hiddenNoteWork().parkAllHiddenWindows();
     ASSERT_EQ(windows.window(hidden.id), nullptr);
 
-    windows.quitApproved();
+    windows.noteFlush().quitApproved();
     manager.reset();
     store.reset();
     NoteWindowManager &relaunched = startManager();
@@ -153,10 +154,10 @@ TEST_F(LaunchVisibilityTest, HiddenStacksAreSavedAtQuitAndReadBackAtRelaunch)
     scheduler.runDue();
     const QUuid stackID = QUuid::createUuid();
     windows.launchVisibility().userHiddenStackIDs.insert(stackID);
-    windows.quitApproved();
+    windows.noteFlush().quitApproved();
     EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults)->hiddenStackIDs, QSet<QUuid>{stackID});
 
-    windows.quitApproved();
+    windows.noteFlush().quitApproved();
     manager.reset();
     store.reset();
     NoteWindowManager &relaunched = startManager();

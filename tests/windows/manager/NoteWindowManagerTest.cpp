@@ -5,6 +5,7 @@
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/NoteFrames.h"
@@ -225,7 +226,7 @@ TEST_F(NoteWindowManagerTest, MovedWindowsReachTheRecordAfterTheDebounceOrAtTheF
     // Moved 50 ms before quitting: the flush writes it though the debounce has not fired.
     moveByHand(*windows.window(b.id), QPoint(0, 10));
     scheduler.advanceSeconds(0.05);
-    ASSERT_EQ(windows.flushForQuit(), (std::expected<void, FlushFailure>{}));
+    ASSERT_EQ(windows.noteFlush().flushForQuit(), (std::expected<void, FlushFailure>{}));
     EXPECT_EQ(stored(b.id).frame, Rect(500, 190, 300, 400));
     const QList<NoteRecord> onDisk = notesOnDisk();
     ASSERT_EQ(onDisk.size(), 2);
@@ -237,14 +238,15 @@ TEST_F(NoteWindowManagerTest, AFailedWriteRefusesTheQuitUntilTheDiskTakesItAgain
     NoteWindowManager &windows = startManager();
     windows.newNotes().performNewNoteCommand(true, false);
     writer.failWrites = true;
-    EXPECT_EQ(windows.flushForQuit(),
+    EXPECT_EQ(windows.noteFlush().flushForQuit(),
               (std::expected<void, FlushFailure>(std::unexpected(FlushFailure::SaveFailed))));
     EXPECT_TRUE(notesOnDisk().isEmpty());
 
     writer.failWrites = false;
-    EXPECT_EQ(windows.flushForQuit(), (std::expected<void, FlushFailure>{}));
+    EXPECT_EQ(windows.noteFlush().flushForQuit(), (std::expected<void, FlushFailure>{}));
     EXPECT_EQ(notesOnDisk().size(), 1);
-    EXPECT_TRUE(windows.flushAllEditors(true)) << "a second flush finds nothing pending";
+    EXPECT_TRUE(windows.noteFlush().flushAllEditors(true))
+        << "a second flush finds nothing pending";
 }
 
 TEST_F(NoteWindowManagerTest, ACollapsedNoteGetsBackAHeightAndOpensAsItsTitleBand)

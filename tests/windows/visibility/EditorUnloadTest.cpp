@@ -4,6 +4,7 @@
 #include "model/objects/FloatingDivider.h"
 #include "objects/dividers/DividerHosting.h"
 #include "windows/insert/NoteInserts.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/visibility/SnapshotCoverView.h"
@@ -221,7 +222,7 @@ TEST_F(EditorUnloadTest, AnUnloadedNoteGetsItsEditorBackWhenAskedForOrBroughtFor
     ASSERT_NE(windows.shownTextView(inserted.id), nullptr);
     EXPECT_EQ(DividerHosting::of(*windows.shownTextView(inserted.id))
                   ->cachedFloatingDividers().size(), 1);
-    windows.flushAllEditors(false);
+    windows.noteFlush().flushAllEditors(false);
     EXPECT_EQ(stored(inserted.id).floatingDividers.size(), 1);
 
     // A window becoming key, or shown again, has its editor before anyone sees the picture.

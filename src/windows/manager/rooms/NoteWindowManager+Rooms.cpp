@@ -15,6 +15,7 @@
 #include "windows/launch/WelcomeNote.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
@@ -82,6 +83,7 @@ void NoteWindowManager::makeRooms()
         context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits, *m_noteSharing,
         *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting, *m_noteExport,
         *m_noteDeletion);
+    m_noteFlush = std::make_unique<NoteFlush>(context, *this, *m_noteContextPopovers);
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
         context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
         *m_notePreviews, *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting,
@@ -327,14 +329,9 @@ LaunchVisibility &NoteWindowManager::launchVisibility() const
     return *m_launchVisibility;
 }
 
-void NoteWindowManager::quitApproved()
+void NoteWindowManager::saveLaunchVisibility()
 {
-    m_launchVisibility->quitApproved();
-}
-
-void NoteWindowManager::willTerminate()
-{
-    m_launchVisibility->willTerminate();
+    m_launchVisibility->saveLaunchVisibility();
 }
 
 QSet<QUuid> &NoteWindowManager::userHiddenBubbleNotes()
@@ -476,6 +473,11 @@ ContextMenuPanel *NoteWindowManager::contextPopover(const QUuid &noteID) const
     return contextPopovers.value(noteID);
 }
 
+QList<QUuid> NoteWindowManager::contextPopoverNoteIDs() const
+{
+    return contextPopovers.keys();
+}
+
 QList<QUuid> NoteWindowManager::notesWithContextPopover() const
 {
     QList<QUuid> noteIDs = contextPopovers.keys();
@@ -486,6 +488,11 @@ QList<QUuid> NoteWindowManager::notesWithContextPopover() const
 NoteFavorites &NoteWindowManager::noteFavorites() const
 {
     return *m_noteFavorites;
+}
+
+NoteFlush &NoteWindowManager::noteFlush() const
+{
+    return *m_noteFlush;
 }
 
 PeekServices *NoteWindowManager::peek()

@@ -31,6 +31,7 @@ class NewNotes;
 class NoteArchiver;
 class NoteDeletion;
 class NoteExport;
+class NoteFlush;
 class NoteFormatting;
 class NoteFrames;
 class NoteLocks;
@@ -147,12 +148,8 @@ public:
     // While displays come and go, frames are not remembered.
     virtual bool shouldSuppressFramePersistence() = 0;
 
-    // Brings every open editor's content to its record; false when one could not be saved.
-    virtual bool flushAllEditors(bool endEditing) = 0;
-    virtual bool flushEditorContent(const QUuid &noteID) = 0;
-    // The note's open edits into its record; false while text is being composed or the edits
-    // could not be committed.
-    virtual bool commitPendingEdits(const QUuid &noteID) = 0;
+    // The flush that brings open editors' content to the records and the disk.
+    virtual NoteFlush &noteFlush() const = 0;
     virtual void showCouldNotSaveOpenNoteAlert() = 0;
     virtual NotePreviewCache &fullPicturePreviewCache() const = 0;
     virtual void recordLastViewed(const QUuid &noteID) = 0;
@@ -165,8 +162,6 @@ public:
     virtual bool isNoteSealed(const NoteRecord &record) const = 0;
     // What imports into a note need of the program; one for every note window.
     virtual const std::shared_ptr<AttachmentIntakeServices> &intakeServices() = 0;
-    // The note's text view into its record when it changed since last written; true when
-    // there was nothing to write or the write succeeded.
 
     // What the tour shows on the notes: the lent tour, the stacks once made, the peek, the Fan
     // bubble, a note's context popover, and the notes it makes and closes.

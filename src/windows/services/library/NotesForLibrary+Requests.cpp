@@ -1,5 +1,6 @@
 #include "windows/services/library/NotesForLibrary.h"
 
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
@@ -7,7 +8,7 @@
 void NotesForLibrary::libraryCommitOpenEditors()
 {
     // The store keeps its own save schedule: only the records catch up.
-    m_peers.syncOpenNoteContents();
+    m_windows.noteFlush().syncOpenNoteContents();
 }
 
 void NotesForLibrary::libraryObserveRequests(

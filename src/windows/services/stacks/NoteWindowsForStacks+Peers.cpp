@@ -2,6 +2,7 @@
 
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/fullpicture/FullPicturePresence.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/services/peek/PeekServices.h"
@@ -316,7 +317,7 @@ bool NoteWindowsForStacks::deleteNoteOnClose(const QUuid &noteID)
 
 bool NoteWindowsForStacks::commitPendingEdits(const QUuid &noteID)
 {
-    return m_peers.commitPendingEdits(noteID);
+    return m_windows.noteFlush().commitPendingEdits(noteID);
 }
 
 void NoteWindowsForStacks::closeEveryContextPopover(bool evenHeldOpen)

@@ -13,7 +13,6 @@ public:
     virtual std::optional<ScreenInfo> arrangeTargetScreen() const = 0;
     virtual void bumpStateRevision(const QList<QUuid> &noteIDs) = 0;
     virtual void closeEveryContextPopover(bool evenHeldOpen) = 0;
-    virtual bool commitPendingEdits(const QUuid &noteID) = 0;
     virtual bool deleteNoteOnClose(const QUuid &noteID) = 0;
     virtual std::optional<QUuid> dropGlowSuppressedRadioNoteID() const = 0;
     virtual void dropPendingGlueState(const QUuid &noteID) = 0;

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/NoteFlush.h"
 
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/MirvoTextView.h"
@@ -11,14 +11,15 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/EditorCommitList.h"
+#include "windows/manager/NoteFlushPeers.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/notes/EditorContentFlush.h"
 #include "windows/notes/NoteComposition.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/FullPictureOverview.h"
-#include "windows/services/OkAlert.h"
 #include "windows/services/peek/PeekServices.h"
-#include "windows/services/peek/PeekShortcut.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
@@ -32,15 +33,24 @@ NoteEditorSurface *editorSurfaceOf(NoteWindow *noteWindow)
 
 } // namespace
 
-NoteWindowManager::FlushOutcome NoteWindowManager::commitOpenNotes(bool endEditing)
+NoteFlush::NoteFlush(const NoteWindowRoomContext &context, NoteFlushPeers &peers,
+                     NoteContextPopovers &popovers)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_shell(context.shell), m_peers(peers), m_popovers(popovers),
+      m_editorCommits(std::make_unique<EditorCommitList>())
+{}
+
+NoteFlush::~NoteFlush() = default;
+
+NoteFlush::FlushOutcome NoteFlush::commitOpenNotes(bool endEditing)
 {
     FlushOutcome outcome;
     // A copy: a commit may close a window.
-    const QList<QUuid> noteIDs = m_windowOrder;
+    const QList<QUuid> noteIDs = m_windows.openWindowIDs();
     for (const QUuid &noteID : noteIDs) {
         // Edits still held by floating objects reach the view before its text is handed on.
-        finishFloatingObjectEdits(noteID, endEditing, endEditing);
-        if (NoteEditorSurface *surface = editorSurfaceOf(window(noteID)))
+        m_peers.finishFloatingObjectEdits(noteID, endEditing, endEditing);
+        if (NoteEditorSurface *surface = editorSurfaceOf(m_windows.window(noteID)))
             outcome.editorsCommitted = surface->flushPendingEdits() && outcome.editorsCommitted;
         syncChecklists(noteID);
         syncCodeBlocks(noteID);
@@ -51,15 +61,15 @@ NoteWindowManager::FlushOutcome NoteWindowManager::commitOpenNotes(bool endEditi
     return outcome;
 }
 
-NoteWindowManager::FlushOutcome NoteWindowManager::flushEverything(bool endEditing)
+NoteFlush::FlushOutcome NoteFlush::flushEverything(bool endEditing)
 {
     m_editorCommits->run(EditorCommitList::Stage::BeforeNotes, endEditing);
     FlushOutcome outcome = commitOpenNotes(endEditing);
     if (!outcome.editorsCommitted)
         qCWarning(lcSaveLoad) << "flush: an editor could not hand its text to the store";
     // A window moved moments ago: its frame reaches the record before the write.
-    m_noteFrames->flushPendingFrames();
-    titleCommits().flushPendingTitleCommits();
+    m_windows.noteFrames().flushPendingFrames();
+    m_windows.titleCommits().flushPendingTitleCommits();
     m_editorCommits->run(EditorCommitList::Stage::AfterFrames, endEditing);
     outcome.saved = m_store.flushPendingSaves();
     StartupTrace::mark("notes written");
@@ -72,35 +82,34 @@ NoteWindowManager::FlushOutcome NoteWindowManager::flushEverything(bool endEditi
     return outcome;
 }
 
-bool NoteWindowManager::flushAllEditors(bool endEditing)
+bool NoteFlush::flushAllEditors(bool endEditing)
 {
-    // Without ending, text editors stay and floating objects keep their editors open.
     const FlushOutcome outcome = flushEverything(endEditing);
     return outcome.editorsCommitted && outcome.saved;
 }
 
-void NoteWindowManager::syncOpenNoteContents()
+void NoteFlush::syncOpenNoteContents()
 {
-    for (const QUuid &noteID : QList<QUuid>(m_windowOrder)) {
-        if (NoteEditorSurface *surface = editorSurfaceOf(window(noteID)))
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        if (NoteEditorSurface *surface = editorSurfaceOf(m_windows.window(noteID)))
             surface->flushPendingEdits();
         syncChecklists(noteID);
     }
 }
 
-bool NoteWindowManager::commitPendingEdits(const QUuid &noteID)
+bool NoteFlush::commitPendingEdits(const QUuid &noteID)
 {
     // A composition is not in the text yet: reading the note now would lose it.
-    if (NoteComposition::isComposing(window(noteID)))
+    if (NoteComposition::isComposing(m_windows.window(noteID)))
         return false;
     CodeBlockViewers::flushAllPendingEdits();
-    if (MirvoTextView *textView = shownTextView(noteID)) {
+    if (MirvoTextView *textView = m_windows.shownTextView(noteID)) {
         // Object values reach the model; an edit under way stays open.
-        finishFloatingObjectEdits(noteID, false, false);
+        m_peers.finishFloatingObjectEdits(noteID, false, false);
         if (textView->flushPendingEditorPersistence)
             textView->flushPendingEditorPersistence();
     }
-    titleCommits().flushPendingTitleCommits();
+    m_windows.titleCommits().flushPendingTitleCommits();
     if (!flushEditorContent(noteID))
         return false;
     syncChecklists(noteID);
@@ -108,9 +117,9 @@ bool NoteWindowManager::commitPendingEdits(const QUuid &noteID)
     return !EditorPersistenceSafety::shared().hasLease(noteID);
 }
 
-bool NoteWindowManager::flushEditorContent(const QUuid &noteID)
+bool NoteFlush::flushEditorContent(const QUuid &noteID)
 {
-    MirvoTextView *textView = shownTextView(noteID);
+    MirvoTextView *textView = m_windows.shownTextView(noteID);
     if (!textView || textView->lastSyncedContentStamp() == textView->contentChangeStamp())
         return true;
     // The editor's own persistence goes first when it holds something back: it then knows
@@ -118,42 +127,42 @@ bool NoteWindowManager::flushEditorContent(const QUuid &noteID)
     if (textView->flushPendingEditorPersistence)
         textView->flushPendingEditorPersistence();
     return EditorContentFlush::flushEditorContent(
-        m_store, noteID, [this, noteID] { return shownTextView(noteID); },
+        m_store, noteID, [this, noteID] { return m_windows.shownTextView(noteID); },
         m_scheduler.clock().now());
 }
 
-std::optional<QString> NoteWindowManager::pendingFanQuickJotText() const
+std::optional<QString> NoteFlush::pendingFanQuickJotText() const
 {
-    const FullPictureOverview *overview = m_fullPictureHost->fullPictureController();
+    const FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController();
     const std::optional<FullPictureOverview::QuickJotDraft> draft =
         overview ? overview->pendingFanQuickJot() : std::nullopt;
     return draft ? std::optional(draft->text) : std::nullopt;
 }
 
-void NoteWindowManager::settleOpenPopoversForQuit()
+void NoteFlush::settleOpenPopoversForQuit()
 {
-    for (const QUuid &noteID : m_noteContextPopovers->pendingGlueState.keys())
-        m_noteContextPopovers->applyPendingGlueNow(noteID);
-    for (const QUuid &noteID : contextPopovers.keys())
-        closeContextPopover(noteID, true, false);
+    for (const QUuid &noteID : m_popovers.pendingGlueState.keys())
+        m_popovers.applyPendingGlueNow(noteID);
+    for (const QUuid &noteID : m_peers.contextPopoverNoteIDs())
+        m_popovers.closeContextPopover(noteID, true, false);
 }
 
-std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()
+std::expected<void, FlushFailure> NoteFlush::flushForQuit()
 {
     // A jot that cannot reach its note would be lost with the program; everything else is
     // still written.
-    FullPictureOverview *overview = m_fullPictureHost->fullPictureController();
+    FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController();
     const bool quickJotSaved = !overview || overview->commitPendingFanQuickJot();
     if (!quickJotSaved)
         qCWarning(lcSaveLoad) << "flush: the Full Picture's quick jot could not be saved";
     // A recording reaches its note before the notes are written.
-    voiceMemos().stopVoiceCaptureForQuit();
+    m_windows.voiceMemos().stopVoiceCaptureForQuit();
     // A glue chosen in an open popover waits for its close, which would come too late.
     settleOpenPopoversForQuit();
     // An archive whose copies are still being made is finished before anything else is saved.
-    m_noteArchiver->finishArchivesUnderWay();
+    m_windows.noteArchiver().finishArchivesUnderWay();
     // Opacities a peek raised go back to their records before the notes are written.
-    if (PeekServices *peeks = peekShortcut().peekIfMade())
+    if (PeekServices *peeks = m_windows.peekIfMade())
         peeks->writeBackBoostedOpacities();
     const FlushOutcome outcome = flushEverything(true);
     if (!outcome.saved || !quickJotSaved)
@@ -163,10 +172,18 @@ std::expected<void, FlushFailure> NoteWindowManager::flushForQuit()
     return {};
 }
 
-void NoteWindowManager::showCouldNotSaveOpenNoteAlert()
+void NoteFlush::quitApproved()
 {
-    Q_EMIT alertRequested(okAlert(
-        AlertRequest::Style::Critical, tr("Mirvo couldn’t save an open note"),
-        tr("The note was left unchanged so your edits are not lost. Try closing any attachment "
-           "editors, then try again.")));
+    m_peers.saveLaunchVisibility();
+    // The last flush follows on the next turn; a long text's remaining slices would come first.
+    for (const QUuid &noteID : m_windows.openWindowIDs())
+        if (NoteEditorSurface *surface = editorSurfaceOf(m_windows.window(noteID)))
+            surface->stopLoadingForQuit();
+}
+
+void NoteFlush::willTerminate()
+{
+    m_peers.saveLaunchVisibility();
+    m_windows.voiceMemos().stopVoiceCaptureForQuit();
+    m_windows.voiceMemos().rescueOfferedVoiceMemos();
 }
