@@ -2,6 +2,7 @@
 #include "BenchStackDesktop.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/press/MemberPresses.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -50,7 +51,7 @@ void BM_StackPressOnBuriedMember(benchmark::State &state)
     for (auto _ : state) {
         QMouseEvent press(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
-        swallowed += controller.routeStackMemberPress(*window, press) ? 1 : 0;
+        swallowed += controller.memberPresses().routeStackMemberPress(*window, press) ? 1 : 0;
         QMouseEvent release(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);

@@ -159,6 +159,11 @@ void StackController::deferStackTitleTap(const QUuid &noteID, double delaySecond
         });
 }
 
+double StackController::doubleClickSeconds() const
+{
+    return doubleClickInterval();
+}
+
 void StackController::runPendingStackTitleTap(const QPointer<StackController> &controller,
                                               quint64 generation, const QUuid &noteID,
                                               const std::function<void()> &action)

@@ -10,6 +10,7 @@
 #include "stacks/geometry/MemberResizes.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
+#include "stacks/press/MemberPresses.h"
 #include "windows/services/StackWindowServices.h"
 
 void StackController::registerStack(NoteStack *stack)
@@ -58,7 +59,9 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
             stacks.stackZOrder().tearDownOrderingRetry(stack);
         },
         &StackController::stopObservingMemberWindows,
-        &StackController::clearBuriedHoverCloseButton,
+        [](StackController &stacks, NoteStack &stack) {
+            stacks.memberPresses().clearBuriedHoverCloseButton(stack);
+        },
         [](StackController &stacks, NoteStack &stack) {
             stacks.pileHover().tearDownMemberDecorations(stack);
         },

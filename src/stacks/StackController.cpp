@@ -24,6 +24,7 @@
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/press/MemberPresses.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
@@ -59,6 +60,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackDisplays = std::make_unique<StackDisplays>(*this, *this);
     m_frameFlights = std::make_unique<FrameFlights>(*this, *this);
     m_memberPeeks = std::make_unique<MemberPeeks>(*this, *this);
+    m_memberPresses = std::make_unique<MemberPresses>(*this, *this);
     m_pileHover = std::make_unique<PileHover>(*this, *this);
     m_stackActionRails = std::make_unique<StackActionRails>(*this, *this);
     m_memberResizes = std::make_unique<MemberResizes>(*this, *this);

@@ -31,6 +31,7 @@
 #include "stacks/ordering/StackZOrderPass.h"
 #include "stacks/ordering/StackZOrderPeers.h"
 #include "stacks/peek/MemberPeeksPeers.h"
+#include "stacks/press/MemberPressesPeers.h"
 #include "stacks/settings/StackWindowSettingsPeers.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "windows/services/StackServices.h"
@@ -49,10 +50,6 @@
 
 struct NoteRecord;
 class NoteStack;
-class QEvent;
-class QMouseEvent;
-class QWindow;
-class StackMemberPressTracker;
 class SessionEvents;
 class StackApplicationEvents;
 class WorkspaceMonitor;
@@ -71,6 +68,7 @@ class StackCollapsing;
 class StackDisplays;
 class FrameFlights;
 class MemberPeeks;
+class MemberPresses;
 class MemberResizes;
 class StackDrops;
 class StackDrag;
@@ -139,6 +137,7 @@ class StackController final : public QObject,
                               public StackDisplaysPeers,
                               public FrameFlightsPeers,
                               public MemberPeeksPeers,
+                              public MemberPressesPeers,
                               public PileHoverPeers,
                               public StackActionRailsPeers,
                               public MemberResizesPeers,
@@ -265,12 +264,14 @@ public:
     double memberHoverLiftAmount(const NoteStack &stack) const override;
     QList<QList<std::pair<QUuid, Rect>>> memberColumnFrames(const NoteStack &stack) const override;
     void cancelPendingStackTitleTap() override;
-    bool isFreshStackTap();
+    bool isFreshStackTap() override;
     // A single tap on a stack title runs after the double-click interval unless a press, drag,
     // double click or mode change cancels it first.
     void deferStackTitleTap(const QUuid &noteID, std::function<void()> action);
     // Stack strips: a strip's tap waits as long as the strip decides.
-    void deferStackTitleTap(const QUuid &noteID, double delaySeconds, std::function<void()> action);
+    void deferStackTitleTap(const QUuid &noteID, double delaySeconds,
+                            std::function<void()> action) override;
+    double doubleClickSeconds() const override;
     static void runPendingStackTitleTap(const QPointer<StackController> &controller,
                                         quint64 generation, const QUuid &noteID,
                                         const std::function<void()> &action);
@@ -552,62 +553,6 @@ public:
     void finishUnstack(const QList<QUuid> &memberIDs);
     void unstackNoteStack(const QUuid &noteID) override;
 
-    // Presses on stack members (press/). A press the routing does not decide at once is
-    // followed by a tracker until it becomes a tap, a whole-stack drag, a long press or
-    // nothing (press/StackController+PressTracker.cpp, StackMemberPressTracker).
-    struct MemberPressSettings
-    {
-        // A drag moves the whole stack; the tracker also polls for a release it never hears.
-        bool allowsStackDrag = false;
-        // With allowsStackDrag: the member shows pressed, a tap that is not deferred waits.
-        bool showsPressFeedback = false;
-        // A tap becomes the pending stack title tap.
-        bool defersTap = false;
-        // The press lies on the title text: a deferred tap waits the full double-click
-        // interval.
-        bool pressOnTitleText = false;
-    };
-    static constexpr double memberPressDragThreshold = 6;
-    static constexpr double memberPressPollInterval = 0.05;
-    static constexpr double memberLongPressDelay = 0.55;
-    static constexpr double memberPressFeedbackDelay = 0.15;
-    // `pressPoint` is where the press was, in design screen space.
-    void trackMemberPress(const QUuid &noteID, NoteStack &stack, const Point &pressPoint,
-                          MemberPressSettings settings,
-                          std::function<bool(NoteStack &)> longPressAction,
-                          std::function<void()> tapAction);
-    // A held-off front order ends a while after the gesture, unless a newer hold replaced it.
-    void scheduleSuppressOrderFrontRelease(const QUuid &noteID, quint64 generation);
-    // After a tap the pile's order is put back on the next turn.
-    void restoreMemberZOrder(const QUuid &noteID, NoteStack &stack);
-    // The last press the routing decided: the next press counts its clicks from it, and the
-    // double click that follows a second press shares its fate.
-    struct MemberPressHistory
-    {
-        double time = 0;
-        // The window system's timestamp in milliseconds; 0 when the event carried none.
-        quint64 eventTime = 0;
-        Point location;
-        int clickCount = 0;
-        // Compared only, never followed.
-        const QWindow *window = nullptr;
-        bool swallowed = false;
-    };
-    MemberPressHistory lastMemberPress;
-    bool decideStackMemberPress(QWindow &window, QMouseEvent &event, int clickCount);
-    // The routing's pieces (press/StackController+MemberPress.cpp).
-    // Whether the keyboard is in one of the stack's member windows, and in any of ours.
-    bool stackOwnsKeyWindow(const NoteStack &stack) const;
-    static bool applicationHoldsKeyboard();
-    // Pile hit tests (press/StackController+PileHitTests.cpp). Something other than what the
-    // pile shows covers it: another program's window above the front member, or a member of the
-    // stack itself; our own chrome never counts.
-    bool isPileFrontObscured(const NoteStack &stack) const;
-    // On the visible title text of a stacked member (design screen space).
-    bool pressIsOnMemberTitle(const QUuid &noteID, const Point &screenPoint);
-    // The title field in-place editing of the member uses; null without one.
-    QWidget *memberTitleField(const QUuid &noteID);
-
 private:
 public:
     void refreshSpringBubbleControls() override;
@@ -739,6 +684,7 @@ public:
     StackDisplays &stackDisplays() override { return *m_stackDisplays; }
     FrameFlights &frameFlights() override { return *m_frameFlights; }
     MemberPeeks &memberPeeks() override { return *m_memberPeeks; }
+    MemberPresses &memberPresses() override { return *m_memberPresses; }
     PileHover &pileHover() override { return *m_pileHover; }
     const PileHover &pileHover() const { return *m_pileHover; }
     StackActionRails &stackActionRails() override { return *m_stackActionRails; }
@@ -769,6 +715,7 @@ private:
     std::unique_ptr<StackDisplays> m_stackDisplays;
     std::unique_ptr<FrameFlights> m_frameFlights;
     std::unique_ptr<MemberPeeks> m_memberPeeks;
+    std::unique_ptr<MemberPresses> m_memberPresses;
     std::unique_ptr<PileHover> m_pileHover;
     std::unique_ptr<StackActionRails> m_stackActionRails;
     std::unique_ptr<MemberResizes> m_memberResizes;
@@ -802,9 +749,6 @@ public:
     void installSystemObservers();
     void removeEventMonitors();
     void removeSystemObservers();
-    // A left press on a note's window before it is delivered; true swallows it
-    // (press/StackController+MemberPress.cpp).
-    bool routeStackMemberPress(QWindow &window, QMouseEvent &event);
     void handleScreenParametersChange();
     void handleApplicationOcclusionChange();
     void handleSheetEnd();
@@ -844,42 +788,6 @@ public:
     static void expandAfterScreenMove(const QPointer<StackController> &controller,
                                       const QPointer<NoteStack> &stack, const ScreenInfo &target,
                                       const std::function<void()> &continuation);
-
-    // Presses on members' close buttons and strips (press/). One close press is pending at a
-    // time: the button looks pressed until the pointer strays more than the slop from the
-    // press, and a release on the button grown by the slop closes the note, or offers a
-    // peeked-out member's close menu; never the tour's note (press/StackController+ClosePress.cpp).
-    // Without `passThrough` the press's moves and release stop at the controller.
-    static constexpr double closePressSlop = 4;
-    QPointer<QObject> pendingStackCloseMonitor;
-    QPointer<QWidget> pendingStackCloseButton;
-    void beginPendingStackClose(QWidget &button, const QUuid &noteID, bool passThrough);
-    void clearPendingStackClose();
-    // True consumes the event.
-    bool handlePendingStackCloseEvent(const QEvent &event, bool passThrough,
-                                      const QPointer<QWidget> &button, const QUuid &noteID,
-                                      const Point &pressPoint);
-    // The controls of buried members' titles through the strips over them
-    // (press/StackController+StripHotSpots.cpp): the close button under the pointer shows
-    // hovered, the cursor says what a press would do, and a press on a close button or a
-    // peek badge goes to it before the strip's own handling.
-    // The hovered close button by stack id.
-    QHash<QUuid, QPointer<QWidget>> buriedHoverCloseButtons;
-    void updateBuriedHoverCloseButton(const Point &point, bool clear,
-                                      const std::optional<QUuid> &noteID, NoteStack &stack);
-    void clearBuriedHoverCloseButton(NoteStack &stack);
-    Qt::CursorShape stripCursor(const std::optional<QUuid> &noteID, const NoteStack &stack,
-                                const Point &point) const;
-    // True when the press was taken.
-    bool stripHotSpotPress(const QUuid &noteID, NoteStack &stack, const Point &point);
-    // Member strips' own presses (press/StackController+StripPress.cpp). On a compressed
-    // stack a tap decompresses it; on a pile it peeks the member out, a double click compresses
-    // the pile and a long press starts custom sort. A drag moves the whole stack, a double
-    // click on the title text edits it.
-    void memberStripPressed(const QUuid &noteID, NoteStack &stack, int clickCount);
-    // The strip's accessibility press: decompresses a compressed stack, else peeks the member
-    // out with the keyboard.
-    void stripAccessibilityPress(const QUuid &noteID, NoteStack &stack);
 
 private:
     // The members compression moves: tucked, with an open window, front first.
@@ -944,11 +852,11 @@ public:
     // bubble, peeked members recalled, decompressed), then every member shows its title and
     // a tap selects, deselects or swaps; a swap flies both windows. Ending keeps the swaps.
     void actionToggleCustomSort(const QAction &item) override;
-    bool beginCustomSort(NoteStack &stack);
+    bool beginCustomSort(NoteStack &stack) override;
     void prepareCustomSort(NoteStack &stack, quint64 generation);
     void scheduleCustomSortPreparation(NoteStack &stack, quint64 generation);
     // True when the tap was custom sort's (+CustomSortSwap.cpp).
-    bool customSortTap(const QUuid &noteID, NoteStack &stack);
+    bool customSortTap(const QUuid &noteID, NoteStack &stack) override;
     static void performCustomSortSwap(const QPointer<StackController> &controller,
                                       const QPointer<NoteStack> &stack, quint64 generation,
                                       const QUuid &a, const QUuid &b);

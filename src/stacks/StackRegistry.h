@@ -23,6 +23,7 @@ class StackCollapsing;
 class StackDisplays;
 class FrameFlights;
 class MemberPeeks;
+class MemberPresses;
 class MemberResizes;
 class StackDrops;
 class StackDrag;
@@ -108,6 +109,7 @@ public:
     virtual StackDisplays &stackDisplays() = 0;
     virtual FrameFlights &frameFlights() = 0;
     virtual MemberPeeks &memberPeeks() = 0;
+    virtual MemberPresses &memberPresses() = 0;
     virtual PileHover &pileHover() = 0;
     virtual StackActionRails &stackActionRails() = 0;
     virtual MemberResizes &memberResizes() = 0;

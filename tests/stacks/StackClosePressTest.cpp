@@ -1,4 +1,5 @@
 #include "StackCloseButtonFixture.h"
+#include "stacks/press/MemberPresses.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -15,7 +16,7 @@ protected:
     {
         QWidget &button = closeButton(noteID);
         pointerTo(centreOf(button));
-        controller().beginPendingStackClose(button, noteID, passThrough);
+        controller().memberPresses().beginPendingStackClose(button, noteID, passThrough);
         for (qsizetype i = 0; i + 1 < path.size(); ++i)
             moveWithButtonHeld(noteID, path[i]);
         releaseAt(noteID, path.last());
@@ -63,14 +64,14 @@ TEST_F(StackClosePressTest, AReleaseOnTheGlyphAfterASmallMoveClosesTheNote)
 
     QWidget &button = closeButton(b.id);
     pointerTo(centre);
-    controller().beginPendingStackClose(button, b.id, false);
+    controller().memberPresses().beginPendingStackClose(button, b.id, false);
     EXPECT_TRUE(isPressedLook(button));
     moveWithButtonHeld(b.id, {centre.x + 3, centre.y});
     EXPECT_TRUE(isPressedLook(button));
     releaseAt(b.id, {centre.x + 3, centre.y});
 
     EXPECT_FALSE(isPressedLook(button));
-    EXPECT_FALSE(controller().pendingStackCloseMonitor);
+    EXPECT_FALSE(controller().memberPresses().pendingStackCloseMonitor);
     EXPECT_TRUE(closeBegan(b.id));
     endFades();
     EXPECT_FALSE(stored(b.id).isOpen);
@@ -83,7 +84,7 @@ TEST_F(StackClosePressTest, StrayingPastTheSlopCancelsForGoodAndUnpressesAtOnce)
     QWidget &button = closeButton(b.id);
     const Point centre = centreOf(button);
     pointerTo(centre);
-    controller().beginPendingStackClose(button, b.id, false);
+    controller().memberPresses().beginPendingStackClose(button, b.id, false);
 
     moveWithButtonHeld(b.id, {centre.x + 5, centre.y});
     EXPECT_FALSE(isPressedLook(button));
@@ -149,17 +150,17 @@ TEST_F(StackClosePressTest, ANewPressEndsTheOneBeforeAndAGoneButtonOnlyEndsThePr
     QWidget &first = closeButton(a.id);
     QWidget &second = closeButton(b.id);
     pointerTo(centreOf(first));
-    controller().beginPendingStackClose(first, a.id, false);
+    controller().memberPresses().beginPendingStackClose(first, a.id, false);
     pointerTo(centreOf(second));
-    controller().beginPendingStackClose(second, b.id, false);
+    controller().memberPresses().beginPendingStackClose(second, b.id, false);
     EXPECT_FALSE(isPressedLook(first));
     EXPECT_TRUE(isPressedLook(second));
 
     delete &second;
     releaseAt(a.id, centreOf(first));
 
-    EXPECT_FALSE(controller().pendingStackCloseMonitor);
-    EXPECT_FALSE(controller().pendingStackCloseButton);
+    EXPECT_FALSE(controller().memberPresses().pendingStackCloseMonitor);
+    EXPECT_FALSE(controller().memberPresses().pendingStackCloseButton);
     EXPECT_TRUE(closeStaysUnbegun(a.id));
     EXPECT_TRUE(closeStaysUnbegun(b.id));
 }
@@ -172,7 +173,7 @@ TEST_F(StackClosePressTest, TheMovesAndReleaseReachTheWindowOnlyWithPassThrough)
         EventCounter counter(*manager->window(a.id)->windowHandle(), seen);
         const Point centre = centreOf(closeButton(a.id));
         pointerTo(centre);
-        controller().beginPendingStackClose(closeButton(a.id), a.id, passThrough);
+        controller().memberPresses().beginPendingStackClose(closeButton(a.id), a.id, passThrough);
         moveWithButtonHeld(a.id, {centre.x + 1, centre.y});
         // Released away from the button, so the note stays for the next round.
         releaseAt(a.id, {centre.x + 40, centre.y});

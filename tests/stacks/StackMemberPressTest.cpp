@@ -1,5 +1,6 @@
 #include "StackPressFixture.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
+#include "stacks/press/MemberPresses.h"
 
 #include <QtGui/QGuiApplication>
 
@@ -77,7 +78,7 @@ TEST_F(StackMemberPressTest, TheFrontsBodyWithoutTheKeyboardRaisesTheFrontInstea
     windowOf(loose.id).activateWindow();
     ASSERT_TRUE(processEventsUntil(
         [&] { return QGuiApplication::focusWindow() == windowOf(loose.id).windowHandle(); }));
-    ASSERT_FALSE(controller().stackOwnsKeyWindow(*stack));
+    ASSERT_FALSE(controller().memberPresses().stackOwnsKeyWindow(*stack));
     EXPECT_TRUE(press(front.id, {150, 200}));
     // The press is the front's own: it is no buried member.
     EXPECT_TRUE(buriedPressReports().isEmpty());

@@ -1,4 +1,5 @@
 #include "StackPressFixture.h"
+#include "stacks/press/MemberPresses.h"
 
 class StackPileHitTestsTest : public StackPressFixture
 {
@@ -34,13 +35,13 @@ TEST_F(StackPileHitTestsTest, WhatLiesAboveTheFrontCountsByKindOpacityLayerAndPl
     };
     for (const auto &c : cases) {
         probe.topmostFirst = {c.above, member(front.id), member(back.id)};
-        EXPECT_EQ(controller().isPileFrontObscured(*stack), c.obscures) << c.what;
+        EXPECT_EQ(controller().memberPresses().isPileFrontObscured(*stack), c.obscures) << c.what;
     }
     // Below the front nothing counts; without the window list nothing is known.
     probe.topmostFirst = {member(front.id), foreign(overPile)};
-    EXPECT_FALSE(controller().isPileFrontObscured(*stack));
+    EXPECT_FALSE(controller().memberPresses().isPileFrontObscured(*stack));
     probe.available = false;
-    EXPECT_FALSE(controller().isPileFrontObscured(*stack));
+    EXPECT_FALSE(controller().memberPresses().isPileFrontObscured(*stack));
 }
 
 TEST_F(StackPileHitTestsTest, ACompressedStacksBuriedMemberHasNoTitleToPress)
@@ -48,15 +49,15 @@ TEST_F(StackPileHitTestsTest, ACompressedStacksBuriedMemberHasNoTitleToPress)
     NoteStack *stack = startWithPile();
     const Point onBand = pointOf(back.id, {250, 10});
     stack->isCompressed = true;
-    EXPECT_FALSE(controller().pressIsOnMemberTitle(back.id, onBand));
+    EXPECT_FALSE(controller().memberPresses().pressIsOnMemberTitle(back.id, onBand));
 }
 
 TEST_F(StackPileHitTestsTest, AMembersTitleFieldIsTheOneInItsWindow)
 {
     startWithPile();
-    QWidget *field = controller().memberTitleField(back.id);
+    QWidget *field = controller().memberPresses().memberTitleField(back.id);
     if (field) {
         EXPECT_EQ(field->window(), &windowOf(back.id));
     }
-    EXPECT_EQ(controller().memberTitleField(QUuid::createUuid()), nullptr);
+    EXPECT_EQ(controller().memberPresses().memberTitleField(QUuid::createUuid()), nullptr);
 }

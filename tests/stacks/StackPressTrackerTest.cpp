@@ -1,19 +1,20 @@
 #include "StackPressFixture.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/press/MemberPresses.h"
 #include "windows/chrome/NoteChromeStates.h"
 
 class StackPressTrackerTest : public StackPressFixture
 {
 protected:
-    using Settings = StackController::MemberPressSettings;
+    using Settings = MemberPresses::MemberPressSettings;
 
     // A tracker on the buried member, pressed at its title band.
     void track(Settings settings, std::function<bool(NoteStack &)> longPress = {})
     {
         pressPoint = pointOf(back.id, {250, 10});
         screens.pointer = pressPoint;
-        controller().trackMemberPress(back.id, *stack, pressPoint, settings, std::move(longPress),
-                                      [this] { ++taps; });
+        controller().memberPresses().trackMemberPress(back.id, *stack, pressPoint, settings,
+                                                      std::move(longPress), [this] { ++taps; });
     }
 
     NoteStack *stack = nullptr;
@@ -86,7 +87,7 @@ TEST_F(StackPressTrackerTest, AReleaseTheProgramNeverHearsEndsADragTrackerByTheP
     track({.allowsStackDrag = true});
     EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 1);
     button.held = false;
-    scheduler.advanceSeconds(StackController::memberPressPollInterval);
+    scheduler.advanceSeconds(MemberPresses::memberPressPollInterval);
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0);
 }
@@ -97,7 +98,7 @@ TEST_F(StackPressTrackerTest, ALongPressTakesTheGestureFromTheTap)
     int longPresses = 0;
     track({.allowsStackDrag = true, .showsPressFeedback = true, .defersTap = true},
           [&](NoteStack &) { return ++longPresses > 0; });
-    scheduler.advanceSeconds(StackController::memberLongPressDelay);
+    scheduler.advanceSeconds(MemberPresses::memberLongPressDelay);
     EXPECT_EQ(longPresses, 1);
     releaseAt(back.id, pressPoint);
     scheduler.advanceSeconds(1);
@@ -110,7 +111,7 @@ TEST_F(StackPressTrackerTest, ALongPressOnAPileOfOneIsATap)
     int longPresses = 0;
     track({.allowsStackDrag = true, .showsPressFeedback = true, .defersTap = true},
           [&](NoteStack &) { return ++longPresses > 0; });
-    scheduler.advanceSeconds(StackController::memberLongPressDelay);
+    scheduler.advanceSeconds(MemberPresses::memberLongPressDelay);
     EXPECT_EQ(longPresses, 0);
     releaseAt(back.id, pressPoint);
     scheduler.advanceSeconds(1);

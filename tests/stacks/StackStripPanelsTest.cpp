@@ -4,6 +4,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/chrome/StackStripPanels.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/press/MemberPresses.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackHandleStripView.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -83,7 +84,7 @@ protected:
     {
         const auto handle = StackStripPanels::makeHandleStrip(controller(), *stack);
         StackHandleStripView &view = handle->stripView();
-        ASSERT_FALSE(controller().pressIsOnMemberTitle(c.id, point));
+        ASSERT_FALSE(controller().memberPresses().pressIsOnMemberTitle(c.id, point));
 
         press(view, point);
         scheduler.advanceSeconds(0.2);

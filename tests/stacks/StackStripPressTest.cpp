@@ -1,4 +1,5 @@
 #include "StackCloseButtonFixture.h"
+#include "stacks/press/MemberPresses.h"
 #include "windows/chrome/NoteSettingsButton.h"
 
 #include <QtWidgets/QGraphicsOpacityEffect>
@@ -66,25 +67,26 @@ TEST_F(StackStripPressTest, TheHoverLookFollowsThePointerFromButtonToButton)
     const Point overA = centreOf(closeButton(a.id));
     const Point overB = centreOf(closeButton(b.id));
 
-    controller().updateBuriedHoverCloseButton(overA, false, a.id, *stack);
+    controller().memberPresses().updateBuriedHoverCloseButton(overA, false, a.id, *stack);
     EXPECT_TRUE(hovered(a.id));
-    controller().updateBuriedHoverCloseButton(overB, false, b.id, *stack);
+    controller().memberPresses().updateBuriedHoverCloseButton(overB, false, b.id, *stack);
     EXPECT_FALSE(hovered(a.id));
     EXPECT_TRUE(hovered(b.id));
     // The same button again: the held one stays as it is.
-    controller().updateBuriedHoverCloseButton(overB, false, b.id, *stack);
+    controller().memberPresses().updateBuriedHoverCloseButton(overB, false, b.id, *stack);
     EXPECT_TRUE(hovered(b.id));
-    EXPECT_EQ(controller().buriedHoverCloseButtons.value(stack->id).data(), &closeButton(b.id));
+    EXPECT_EQ(controller().memberPresses().buriedHoverCloseButtons.value(stack->id).data(),
+              &closeButton(b.id));
 
-    controller().updateBuriedHoverCloseButton(bodyPoint(b.id), false, b.id, *stack);
+    controller().memberPresses().updateBuriedHoverCloseButton(bodyPoint(b.id), false, b.id, *stack);
     EXPECT_FALSE(hovered(b.id));
-    controller().updateBuriedHoverCloseButton(overA, true, a.id, *stack);
+    controller().memberPresses().updateBuriedHoverCloseButton(overA, true, a.id, *stack);
     EXPECT_FALSE(hovered(a.id));
 
-    controller().updateBuriedHoverCloseButton(overA, false, a.id, *stack);
-    controller().clearBuriedHoverCloseButton(*stack);
+    controller().memberPresses().updateBuriedHoverCloseButton(overA, false, a.id, *stack);
+    controller().memberPresses().clearBuriedHoverCloseButton(*stack);
     EXPECT_FALSE(hovered(a.id));
-    EXPECT_FALSE(controller().buriedHoverCloseButtons.contains(stack->id));
+    EXPECT_FALSE(controller().memberPresses().buriedHoverCloseButtons.contains(stack->id));
 }
 
 TEST_F(StackStripPressTest, TheCursorShowsWhatAPressWouldReach)
@@ -124,10 +126,12 @@ TEST_F(StackStripPressTest, TheCursorShowsWhatAPressWouldReach)
     };
     for (const Case &c : cases) {
         c.arrange();
-        EXPECT_EQ(controller().stripCursor(a.id, *stack, c.point), c.expected) << c.what;
+        EXPECT_EQ(controller().memberPresses().stripCursor(a.id, *stack, c.point), c.expected)
+            << c.what;
     }
-    EXPECT_EQ(controller().stripCursor(std::nullopt, *stack, centreOf(closeButton(a.id))),
-              Qt::PointingHandCursor);
+    EXPECT_EQ(
+        controller().memberPresses().stripCursor(std::nullopt, *stack, centreOf(closeButton(a.id))),
+        Qt::PointingHandCursor);
 }
 
 TEST_F(StackStripPressTest, APressOnACloseButtonStartsACloseThatLetsTheEventsThrough)
@@ -135,7 +139,7 @@ TEST_F(StackStripPressTest, APressOnACloseButtonStartsACloseThatLetsTheEventsThr
     const Point centre = centreOf(closeButton(b.id));
     pointerTo(centre);
 
-    EXPECT_TRUE(controller().stripHotSpotPress(b.id, *stack, centre));
+    EXPECT_TRUE(controller().memberPresses().stripHotSpotPress(b.id, *stack, centre));
     EXPECT_TRUE(isPressedLook(closeButton(b.id)));
     int seen = 0;
     EventCounter counter(*manager->window(b.id)->windowHandle(), seen);
@@ -158,7 +162,7 @@ TEST_F(StackStripPressTest, APressOnAPeekBadgeClicksItOnceKeepingTheWindowsOrder
         bool heldDuringClick = false;
         badge.onPress = [&] { heldDuringClick = window.suppressOrderFront; };
 
-        EXPECT_TRUE(controller().stripHotSpotPress(a.id, *stack, overBadge));
+        EXPECT_TRUE(controller().memberPresses().stripHotSpotPress(a.id, *stack, overBadge));
         EXPECT_EQ(badge.presses, 1);
         EXPECT_EQ(badge.releases, 1);
         EXPECT_EQ(window.suppressOrderFront, heldBefore);
@@ -166,7 +170,7 @@ TEST_F(StackStripPressTest, APressOnAPeekBadgeClicksItOnceKeepingTheWindowsOrder
     }
     // The press looks at the badge's frame, shown or not.
     badge.hide();
-    EXPECT_TRUE(controller().stripHotSpotPress(a.id, *stack, overBadge));
+    EXPECT_TRUE(controller().memberPresses().stripHotSpotPress(a.id, *stack, overBadge));
 }
 
 // The settings button in a member's title, under a strip, shows the arrow and takes the press,
@@ -179,25 +183,27 @@ TEST_F(StackStripPressTest, APressOnTheSettingsButtonRunsItsActionAndIsTakenEith
     settings->raise();
     ASSERT_TRUE(settings->isVisible());
     const Point over = centreOf(*settings);
-    EXPECT_EQ(controller().stripCursor(a.id, *stack, over), Qt::ArrowCursor);
+    EXPECT_EQ(controller().memberPresses().stripCursor(a.id, *stack, over), Qt::ArrowCursor);
 
     int clicks = 0;
     settings->onClick = [&](QWidget *button) {
         EXPECT_EQ(button, settings);
         ++clicks;
     };
-    EXPECT_TRUE(controller().stripHotSpotPress(a.id, *stack, over));
+    EXPECT_TRUE(controller().memberPresses().stripHotSpotPress(a.id, *stack, over));
     EXPECT_EQ(clicks, 1);
     settings->onClick = nullptr;
-    EXPECT_TRUE(controller().stripHotSpotPress(a.id, *stack, over)) << "taken without an action";
-    EXPECT_FALSE(controller().pendingStackCloseMonitor);
+    EXPECT_TRUE(controller().memberPresses().stripHotSpotPress(a.id, *stack, over))
+        << "taken without an action";
+    EXPECT_FALSE(controller().memberPresses().pendingStackCloseMonitor);
 }
 
 TEST_F(StackStripPressTest, APressOnNothingOrWithoutAWindowIsTheStripsOwn)
 {
-    EXPECT_FALSE(controller().stripHotSpotPress(a.id, *stack, bodyPoint(a.id)));
-    EXPECT_FALSE(controller().stripHotSpotPress(QUuid::createUuid(), *stack, bodyPoint(a.id)));
-    EXPECT_FALSE(controller().pendingStackCloseMonitor);
+    EXPECT_FALSE(controller().memberPresses().stripHotSpotPress(a.id, *stack, bodyPoint(a.id)));
+    EXPECT_FALSE(controller().memberPresses().stripHotSpotPress(QUuid::createUuid(), *stack,
+                                                                bodyPoint(a.id)));
+    EXPECT_FALSE(controller().memberPresses().pendingStackCloseMonitor);
 }
 
 // The strips' own presses where no tracker is needed: double clicks on a pile, the
@@ -218,13 +224,13 @@ TEST_F(MemberStripPressTest, ADoubleClickCompressesAPileOnceAndOnlyForItsOwnStac
     NoteStack *other = makeStack({a.id});
     stack->orderedNoteIDs.removeAll(a.id);
     controller().stacks.prepend(other);
-    controller().memberStripPressed(a.id, *stack, 2);
+    controller().memberPresses().memberStripPressed(a.id, *stack, 2);
     EXPECT_FALSE(stack->isCompressed);
     controller().stacks.removeAll(other);
     delete other;
     stack->orderedNoteIDs.prepend(a.id);
 
-    controller().memberStripPressed(a.id, *stack, 2);
+    controller().memberPresses().memberStripPressed(a.id, *stack, 2);
     EXPECT_TRUE(stack->isCompressed);
 }
 
@@ -232,18 +238,18 @@ TEST_F(MemberStripPressTest, ASecondClickRightAfterATapIsNoFreshTapAndCompresses
 {
     pointerTo(bodyPoint(a.id));
     ASSERT_TRUE(controller().isFreshStackTap());
-    controller().memberStripPressed(a.id, *stack, 2);
+    controller().memberPresses().memberStripPressed(a.id, *stack, 2);
     EXPECT_FALSE(stack->isCompressed);
 }
 
 TEST_F(MemberStripPressTest, FlightsOtherThanLiftsHoldThePressOff)
 {
     stack->inFlightAnimations = 1;
-    controller().memberStripPressed(a.id, *stack, 2);
+    controller().memberPresses().memberStripPressed(a.id, *stack, 2);
     EXPECT_FALSE(stack->isCompressed);
 
     stack->hover.memberLiftInFlight = 1;
-    controller().memberStripPressed(a.id, *stack, 2);
+    controller().memberPresses().memberStripPressed(a.id, *stack, 2);
     EXPECT_TRUE(stack->isCompressed);
 }
 
@@ -252,8 +258,8 @@ TEST_F(MemberStripPressTest, TheAccessibilityPressDecompressesACompressedStack)
     controller().compressStack(*stack, false);
     ASSERT_TRUE(stack->isCompressed);
 
-    controller().stripAccessibilityPress(QUuid::createUuid(), *stack);
+    controller().memberPresses().stripAccessibilityPress(QUuid::createUuid(), *stack);
     EXPECT_TRUE(stack->isCompressed);
-    controller().stripAccessibilityPress(b.id, *stack);
+    controller().memberPresses().stripAccessibilityPress(b.id, *stack);
     EXPECT_FALSE(stack->isCompressed);
 }

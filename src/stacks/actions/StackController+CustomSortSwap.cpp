@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/press/MemberPresses.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -31,8 +32,9 @@ bool StackController::customSortTap(const QUuid &noteID, NoteStack &stack)
     cancelPendingStackTitleTap();
     // The window system raises a clicked window: the hold keeps this one where it lies, and the
     // pile's order is put back next turn.
-    scheduleSuppressOrderFrontRelease(noteID, windows.suppressNoteWindowOrderFront(noteID));
-    restoreMemberZOrder(noteID, stack);
+    memberPresses().scheduleSuppressOrderFrontRelease(noteID,
+                                                      windows.suppressNoteWindowOrderFront(noteID));
+    memberPresses().restoreMemberZOrder(noteID, stack);
 
     const StackCustomSortTapAction action = decideCustomSortTap(
         noteID, stack.orderedNoteIDs, sort.customSortSelectedNoteIDs, sort.isSwapInProgress());

@@ -14,6 +14,7 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeks.h"
+#include "stacks/press/MemberPresses.h"
 #include "store/NoteStore.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -67,21 +68,21 @@ public:
 
     Qt::CursorShape cursorAt(const std::optional<QUuid> &member, Point point) const override
     {
-        return isStackLive() ? m_controller->stripCursor(member, *m_stack, point)
+        return isStackLive() ? m_controller->memberPresses().stripCursor(member, *m_stack, point)
                              : Qt::OpenHandCursor;
     }
     void hoverAt(const std::optional<QUuid> &member, Point point) override
     {
         if (!isStackLive())
             return;
-        m_controller->updateBuriedHoverCloseButton(point, false, member, *m_stack);
+        m_controller->memberPresses().updateBuriedHoverCloseButton(point, false, member, *m_stack);
         m_controller->pileHover().startBarHoverPoll();
         m_controller->stackActionRails().updateActionRailForPointer(*m_stack, std::nullopt, point);
     }
     void clearHover() override
     {
         if (isStackLive())
-            m_controller->clearBuriedHoverCloseButton(*m_stack);
+            m_controller->memberPresses().clearBuriedHoverCloseButton(*m_stack);
     }
 
     bool repairBeforePress() override
@@ -97,12 +98,13 @@ public:
     }
     bool isOnTitleWords(const QUuid &member, Point point) override
     {
-        return isStackLive() && m_controller->pressIsOnMemberTitle(member, point);
+        return isStackLive() && m_controller->memberPresses().pressIsOnMemberTitle(member, point);
     }
     bool takeAccessoryPress(const QUuid &member, Point point) override
     {
-        return isStackLive() && (m_controller->customSortTap(member, *m_stack) ||
-                                 m_controller->stripHotSpotPress(member, *m_stack, point));
+        return isStackLive() &&
+               (m_controller->customSortTap(member, *m_stack) ||
+                m_controller->memberPresses().stripHotSpotPress(member, *m_stack, point));
     }
     QList<QWidget *> memberWindows() const override
     {
@@ -128,7 +130,7 @@ public:
     {
         if (!isStackLive())
             return false;
-        m_controller->stripAccessibilityPress(member, *m_stack);
+        m_controller->memberPresses().stripAccessibilityPress(member, *m_stack);
         return true;
     }
 
@@ -206,7 +208,8 @@ public:
         StackController &controller = *m_controller;
         NoteStack &stack = *m_stack;
         const std::optional<QUuid> member = click.member ? click.member : lastTuckedMember();
-        if (!StackController::applicationHoldsKeyboard() || controller.isPileFrontObscured(stack))
+        if (!MemberPresses::applicationHoldsKeyboard() ||
+            controller.memberPresses().isPileFrontObscured(stack))
             controller.raiseStackFront(stack, true);
         if (!isStackLive())
             return;
@@ -286,7 +289,7 @@ public:
     void beginMemberGesture(int clickCount) override
     {
         if (isStackLive())
-            m_controller->memberStripPressed(m_noteID, *m_stack, clickCount);
+            m_controller->memberPresses().memberStripPressed(m_noteID, *m_stack, clickCount);
     }
     void doubleClickReleased(bool onTitleWords, Point pressPoint) override
     {

@@ -8,6 +8,7 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/ordering/StackZOrder.h"
+#include "stacks/press/MemberPresses.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QMouseEvent>
@@ -51,7 +52,7 @@ void StackController::installMouseDownMonitor()
             connect(&stackApplicationEvents(), &StackApplicationEvents::leftPressed, this,
                     [this](QWindow *window, QMouseEvent &event, bool &swallow) {
                         if (isNoteWindow(windows, *window))
-                            swallow = routeStackMemberPress(*window, event);
+                            swallow = memberPresses().routeStackMemberPress(*window, event);
                     }));
     }
     installSystemObservers();

@@ -5,8 +5,10 @@
 #include "platform/input/HapticFeedback.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/press/MemberPressesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -16,17 +18,13 @@
 #include <chrono>
 #include <cmath>
 
-StackMemberPressTracker::StackMemberPressTracker(StackController &controller, NoteStack &stack,
+StackMemberPressTracker::StackMemberPressTracker(MemberPresses &presses, NoteStack &stack,
                                                  const QUuid &noteID,
-                                                 StackController::MemberPressSettings settings,
+                                                 MemberPresses::MemberPressSettings settings,
                                                  std::function<bool(NoteStack &)> longPressAction,
                                                  std::function<void()> tapAction)
-    : QObject(&controller),
-      m_controller(&controller),
-      m_stack(&stack),
-      m_noteID(noteID),
-      m_settings(settings),
-      m_longPressAction(std::move(longPressAction)),
+    : QObject(&presses), m_presses(&presses), m_stack(&stack), m_noteID(noteID),
+      m_settings(settings), m_longPressAction(std::move(longPressAction)),
       m_tapAction(std::move(tapAction))
 {
 }
@@ -39,7 +37,7 @@ StackMemberPressTracker::~StackMemberPressTracker()
 double StackMemberPressTracker::now() const
 {
     const auto sinceEpoch =
-        m_controller->windows.scheduler().clock().monotonicNow().time_since_epoch();
+        m_presses->windows.scheduler().clock().monotonicNow().time_since_epoch();
     return std::chrono::duration<double>(sinceEpoch).count();
 }
 
@@ -50,23 +48,23 @@ double StackMemberPressTracker::distanceFromPress(const Point &pointer) const
 
 void StackMemberPressTracker::setPressedLook(bool pressed)
 {
-    if (m_controller)
-        m_controller->windows.setNoteChromePressed(m_noteID, pressed);
+    if (m_presses)
+        m_presses->windows.setNoteChromePressed(m_noteID, pressed);
 }
 
 void StackMemberPressTracker::start(const Point &pressPoint)
 {
-    StackController &controller = *m_controller;
-    StackWindowServices &windows = controller.windows;
+    MemberPresses &presses = *m_presses;
+    StackWindowServices &windows = presses.windows;
     m_pressTime = now();
     m_pressPoint = pressPoint;
     if (m_settings.allowsStackDrag) {
-        controller.pileHover().clearMemberHoverLift(true, false, true);
-        ++controller.stackDrag().manualStackDragProbeCount;
+        presses.registry.pileHover().clearMemberHoverLift(true, false, true);
+        ++presses.registry.stackDrag().manualStackDragProbeCount;
     }
     m_windowGeneration = windows.suppressNoteWindowOrderFront(m_noteID);
     if (m_settings.allowsStackDrag && m_settings.showsPressFeedback && !m_stack->isCompressed &&
-        controller.lastTuckedMemberID(*m_stack) != m_noteID &&
+        presses.peers.lastTuckedMemberID(*m_stack) != m_noteID &&
         m_stack->frontMemberID() != m_noteID)
         setPressedLook(true);
 
@@ -76,17 +74,17 @@ void StackMemberPressTracker::start(const Point &pressPoint)
     }
     if (m_settings.allowsStackDrag)
         m_pollWork = windows.scheduler().schedule(
-            Clock::seconds(StackController::memberPressPollInterval), this, [this] { pollTick(); });
+            Clock::seconds(MemberPresses::memberPressPollInterval), this, [this] { pollTick(); });
     if (m_longPressAction)
-        m_longPressWork = windows.scheduler().schedule(
-            Clock::seconds(StackController::memberLongPressDelay), this,
-            [this] { longPressCheck(); });
+        m_longPressWork =
+            windows.scheduler().schedule(Clock::seconds(MemberPresses::memberLongPressDelay), this,
+                                         [this] { longPressCheck(); });
 }
 
 bool StackMemberPressTracker::eventFilter(QObject *watched, QEvent *event)
 {
     // Each mouse event passes the window first, then its widgets: one look per event.
-    if (m_ended || !m_controller || !qobject_cast<QWindow *>(watched))
+    if (m_ended || !m_presses || !qobject_cast<QWindow *>(watched))
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (event->type() == QEvent::MouseMove) {
@@ -101,9 +99,9 @@ bool StackMemberPressTracker::eventFilter(QObject *watched, QEvent *event)
 
 void StackMemberPressTracker::dragged(const Point &pointer)
 {
-    StackController &controller = *m_controller;
+    MemberPresses &presses = *m_presses;
     if (!m_dragBegan) {
-        if (distanceFromPress(pointer) <= StackController::memberPressDragThreshold)
+        if (distanceFromPress(pointer) <= MemberPresses::memberPressDragThreshold)
             return;
         m_dragBegan = true;
         m_longPressWork.cancel();
@@ -111,13 +109,13 @@ void StackMemberPressTracker::dragged(const Point &pointer)
         if (!m_settings.allowsStackDrag) {
             // The window keeps the gesture as its own drag.
             endTracking();
-            controller.windows.releaseNoteWindowOrderFront(m_noteID, m_windowGeneration);
+            presses.windows.releaseNoteWindowOrderFront(m_noteID, m_windowGeneration);
             deleteLater();
             return;
         }
-        controller.windows.hideNoteTitleCloseButton(m_noteID);
-        if (m_stack && controller.isLive(m_stack))
-            controller.stackDrag().dragStack(*m_stack, true, m_pressPoint);
+        presses.windows.hideNoteTitleCloseButton(m_noteID);
+        if (m_stack && presses.registry.isLive(m_stack))
+            presses.registry.stackDrag().dragStack(*m_stack, true, m_pressPoint);
     }
     if (m_stack && m_stack->drag.dragSession && !m_stack->absorb.absorbFrozenForSettle &&
         isFinite(pointer))
@@ -126,51 +124,42 @@ void StackMemberPressTracker::dragged(const Point &pointer)
 
 void StackMemberPressTracker::released(const Point &pointer)
 {
-    StackController &controller = *m_controller;
+    MemberPresses &presses = *m_presses;
     const double distance = distanceFromPress(pointer);
     m_ended = true;
     setPressedLook(false);
     endTracking();
     if (m_dragBegan) {
         if (m_settings.allowsStackDrag) {
-            controller.setChipSuppressedNoteID(std::nullopt);
-            if (m_stack && controller.isLive(m_stack))
-                controller.stackDrag().endStackDrag(*m_stack, pointer);
+            presses.peers.setChipSuppressedNoteID(std::nullopt);
+            if (m_stack && presses.registry.isLive(m_stack))
+                presses.registry.stackDrag().endStackDrag(*m_stack, pointer);
         }
-    } else if (!m_longPressFired && distance <= StackController::memberPressDragThreshold) {
+    } else if (!m_longPressFired && distance <= MemberPresses::memberPressDragThreshold) {
         runTap();
         if (m_stack)
-            controller.restoreMemberZOrder(m_noteID, *m_stack);
+            presses.restoreMemberZOrder(m_noteID, *m_stack);
     }
-    controller.scheduleSuppressOrderFrontRelease(m_noteID, m_windowGeneration);
+    presses.scheduleSuppressOrderFrontRelease(m_noteID, m_windowGeneration);
     deleteLater();
 }
 
 void StackMemberPressTracker::runTap()
 {
-    StackController &controller = *m_controller;
+    MemberPresses &presses = *m_presses;
     const bool heldBack = m_settings.allowsStackDrag && m_settings.showsPressFeedback;
     if (m_settings.defersTap) {
-        controller.cancelPendingStackTitleTap();
-        const quint64 generation = ++controller.pendingStackTitleTapGeneration;
-        double interval = std::max(controller.doubleClickInterval(), 0.0);
+        double interval = std::max(presses.peers.doubleClickSeconds(), 0.0);
         // Off the title text a second click is less likely: the tap waits a little less.
         if (!m_settings.pressOnTitleText)
             interval -= 0.08;
         double delay = std::max(interval - std::max(now() - m_pressTime, 0.0) + 0.03, 0.0);
         if (heldBack)
-            delay = std::max(delay, StackController::memberPressFeedbackDelay);
-        const QPointer<StackController> owner(&controller);
-        controller.pendingStackTitleTapNoteID = m_noteID;
-        controller.pendingStackTitleTapWork = controller.windows.scheduler().schedule(
-            Clock::seconds(delay), &controller,
-            [owner, generation, noteID = m_noteID, action = m_tapAction] {
-                StackController::runPendingStackTitleTap(owner, generation, noteID, action);
-            });
+            delay = std::max(delay, MemberPresses::memberPressFeedbackDelay);
+        presses.peers.deferStackTitleTap(m_noteID, delay, m_tapAction);
     } else if (heldBack) {
-        controller.windows.scheduler().schedule(
-            Clock::seconds(StackController::memberPressFeedbackDelay), &controller,
-            m_tapAction);
+        presses.windows.scheduler().schedule(
+            Clock::seconds(MemberPresses::memberPressFeedbackDelay), &presses, m_tapAction);
     } else {
         m_tapAction();
     }
@@ -178,36 +167,36 @@ void StackMemberPressTracker::runTap()
 
 void StackMemberPressTracker::pollTick()
 {
-    if (m_ended || !m_controller)
+    if (m_ended || !m_presses)
         return;
-    if (!m_controller->windows.isPrimaryButtonHeld(m_noteID)) {
-        released(m_controller->windows.pointerLocation());
+    if (!m_presses->windows.isPrimaryButtonHeld(m_noteID)) {
+        released(m_presses->windows.pointerLocation());
         return;
     }
-    m_pollWork = m_controller->windows.scheduler().schedule(
-        Clock::seconds(StackController::memberPressPollInterval), this, [this] { pollTick(); });
+    m_pollWork = m_presses->windows.scheduler().schedule(
+        Clock::seconds(MemberPresses::memberPressPollInterval), this, [this] { pollTick(); });
 }
 
 void StackMemberPressTracker::longPressCheck()
 {
-    StackController *controller = m_controller;
+    MemberPresses *presses = m_presses;
     NoteStack *stack = m_stack;
-    if (!controller || !stack || m_ended || m_dragBegan || m_longPressFired ||
-        controller->stackHolding(m_noteID) != stack)
+    if (!presses || !stack || m_ended || m_dragBegan || m_longPressFired ||
+        presses->registry.stackHolding(m_noteID) != stack)
         return;
     if (stack->isCompressed || stack->customSort.isCustomSortActive ||
         stack->customSort.isCustomSortPreparing || stack->orderedNoteIDs.size() < 2)
         return;
-    if (!controller->windows.isPrimaryButtonHeld(m_noteID) ||
-        now() - m_pressTime < StackController::memberLongPressDelay ||
-        distanceFromPress(controller->windows.pointerLocation()) >
-            StackController::memberPressDragThreshold)
+    if (!presses->windows.isPrimaryButtonHeld(m_noteID) ||
+        now() - m_pressTime < MemberPresses::memberLongPressDelay ||
+        distanceFromPress(presses->windows.pointerLocation()) >
+            MemberPresses::memberPressDragThreshold)
         return;
     if (!m_longPressAction(*stack))
         return;
     m_longPressFired = true;
     setPressedLook(false);
-    controller->cancelPendingStackTitleTap();
+    presses->peers.cancelPendingStackTitleTap();
     HapticFeedback::shared().performAlignment();
 }
 
@@ -219,8 +208,7 @@ void StackMemberPressTracker::endTracking()
     }
     m_pollWork.cancel();
     m_longPressWork.cancel();
-    if (m_settings.allowsStackDrag && !std::exchange(m_probeReleased, true) && m_controller) {
-        qint64 &count = m_controller->stackDrag().manualStackDragProbeCount;
-        count = std::max<qint64>(count - 1, 0);
+    if (m_settings.allowsStackDrag && !std::exchange(m_probeReleased, true) && m_presses) {
+        m_presses->registry.stackDrag().endManualDragProbe();
     }
 }

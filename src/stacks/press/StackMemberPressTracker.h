@@ -2,7 +2,7 @@
 
 #include "model/values/Geometry.h"
 #include "platform/time/ScheduledWork.h"
-#include "stacks/StackController.h"
+#include "stacks/press/MemberPresses.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -21,8 +21,8 @@ class StackMemberPressTracker final : public QObject
     Q_OBJECT
 
 public:
-    StackMemberPressTracker(StackController &controller, NoteStack &stack, const QUuid &noteID,
-                            StackController::MemberPressSettings settings,
+    StackMemberPressTracker(MemberPresses &presses, NoteStack &stack, const QUuid &noteID,
+                            MemberPresses::MemberPressSettings settings,
                             std::function<bool(NoteStack &)> longPressAction,
                             std::function<void()> tapAction);
     ~StackMemberPressTracker() override;
@@ -44,10 +44,10 @@ private:
     void endTracking();
     void setPressedLook(bool pressed);
 
-    QPointer<StackController> m_controller;
+    QPointer<MemberPresses> m_presses;
     QPointer<NoteStack> m_stack;
     const QUuid m_noteID;
-    const StackController::MemberPressSettings m_settings;
+    const MemberPresses::MemberPressSettings m_settings;
     std::function<bool(NoteStack &)> m_longPressAction;
     std::function<void()> m_tapAction;
 

@@ -1,6 +1,7 @@
-#include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/press/MemberPresses.h"
+
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/NoteStack.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QGraphicsOpacityEffect>
@@ -28,9 +29,9 @@ QPoint badgePoint(const QWidget &badge, const Point &point)
 
 } // namespace
 
-void StackController::updateBuriedHoverCloseButton(const Point &point, bool clear,
-                                                   const std::optional<QUuid> &noteID,
-                                                   NoteStack &stack)
+void MemberPresses::updateBuriedHoverCloseButton(const Point &point, bool clear,
+                                                 const std::optional<QUuid> &noteID,
+                                                 NoteStack &stack)
 {
     QWidget *candidate = clear || !noteID ? nullptr : windows.titleCloseButtonAt(*noteID, point);
     QPointer<QWidget> &held = buriedHoverCloseButtons[stack.id];
@@ -43,15 +44,15 @@ void StackController::updateBuriedHoverCloseButton(const Point &point, bool clea
     held = candidate;
 }
 
-void StackController::clearBuriedHoverCloseButton(NoteStack &stack)
+void MemberPresses::clearBuriedHoverCloseButton(NoteStack &stack)
 {
     const QPointer<QWidget> held = buriedHoverCloseButtons.take(stack.id);
     if (held)
         windows.setTitleCloseButtonHovered(*held, false);
 }
 
-Qt::CursorShape StackController::stripCursor(const std::optional<QUuid> &noteID,
-                                             const NoteStack &stack, const Point &point) const
+Qt::CursorShape MemberPresses::stripCursor(const std::optional<QUuid> &noteID,
+                                           const NoteStack &stack, const Point &point) const
 {
     if (noteID && (windows.titleCloseButtonAt(*noteID, point) ||
                    windows.titleSettingsButtonAt(*noteID, point)))
@@ -65,7 +66,7 @@ Qt::CursorShape StackController::stripCursor(const std::optional<QUuid> &noteID,
     return stack.customSort.isCustomSortActive ? Qt::PointingHandCursor : Qt::OpenHandCursor;
 }
 
-bool StackController::stripHotSpotPress(const QUuid &noteID, NoteStack &stack, const Point &point)
+bool MemberPresses::stripHotSpotPress(const QUuid &noteID, NoteStack &stack, const Point &point)
 {
     if (!windows.hasNoteWindow(noteID))
         return false;

@@ -1,7 +1,8 @@
-#include "stacks/StackController.h"
+#include "stacks/press/MemberPresses.h"
 
 #include "platform/desktop/windows/WindowStack.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -30,7 +31,7 @@ QWidget *findTitleField(QWidget *widget)
 
 } // namespace
 
-bool StackController::isPileFrontObscured(const NoteStack &stack) const
+bool MemberPresses::isPileFrontObscured(const NoteStack &stack) const
 {
     const std::optional<QUuid> front = stack.frontMemberID();
     if (!front || !windows.hasNoteWindow(*front))
@@ -56,10 +57,10 @@ bool StackController::isPileFrontObscured(const NoteStack &stack) const
     // Topmost first: what comes before the front member lies above it; a front member not
     // listed has nothing known above it.
     const QList<StackedWindow> &listed = desktop->windows();
-    const auto frontEntry = std::find_if(listed.cbegin(), listed.cend(),
-                                         [frontNumber](const StackedWindow &window) {
-                                             return window.id == frontNumber;
-                                         });
+    const auto frontEntry =
+        std::find_if(listed.cbegin(), listed.cend(), [frontNumber](const StackedWindow &window) {
+            return window.id == frontNumber;
+        });
     if (frontEntry == listed.cend())
         return false;
     for (auto entry = listed.cbegin(); entry != frontEntry; ++entry) {
@@ -84,11 +85,11 @@ bool StackController::isPileFrontObscured(const NoteStack &stack) const
     return false;
 }
 
-bool StackController::pressIsOnMemberTitle(const QUuid &noteID, const Point &screenPoint)
+bool MemberPresses::pressIsOnMemberTitle(const QUuid &noteID, const Point &screenPoint)
 {
     // Only column heads show their title text in a compressed stack.
-    if (const NoteStack *stack = stackHolding(noteID);
-        stack && stack->isCompressed && !pileHover().isColumnHeadMember(noteID, *stack))
+    if (const NoteStack *stack = registry.stackHolding(noteID);
+        stack && stack->isCompressed && !registry.pileHover().isColumnHeadMember(noteID, *stack))
         return false;
     const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
     if (!frame)
@@ -99,7 +100,7 @@ bool StackController::pressIsOnMemberTitle(const QUuid &noteID, const Point &scr
     return title && title->contains(windowPoint);
 }
 
-QWidget *StackController::memberTitleField(const QUuid &noteID)
+QWidget *MemberPresses::memberTitleField(const QUuid &noteID)
 {
     if (QWidget *field = windows.noteTitleField(noteID))
         return field;

@@ -1,5 +1,7 @@
+#include "stacks/press/MemberPresses.h"
+
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/StackRegistry.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -43,24 +45,23 @@ private:
 
 } // namespace
 
-void StackController::beginPendingStackClose(QWidget &button, const QUuid &noteID,
-                                             bool passThrough)
+void MemberPresses::beginPendingStackClose(QWidget &button, const QUuid &noteID, bool passThrough)
 {
     clearPendingStackClose();
     const Point pressPoint = windows.pointerLocation();
     windows.setTitleCloseButtonPressed(button, true);
     pendingStackCloseButton = &button;
     pendingStackCloseMonitor = new PendingCloseMonitor(
-        [controller = QPointer(this), button = QPointer(&button), noteID, passThrough,
+        [presses = QPointer(this), button = QPointer(&button), noteID, passThrough,
          pressPoint](const QEvent &event) {
-            // The controller gone, the event goes on as if no press were pending.
-            return controller && controller->handlePendingStackCloseEvent(
-                                     event, passThrough, button, noteID, pressPoint);
+            // The presses gone, the event goes on as if no press were pending.
+            return presses && presses->handlePendingStackCloseEvent(event, passThrough, button,
+                                                                    noteID, pressPoint);
         },
         this);
 }
 
-void StackController::clearPendingStackClose()
+void MemberPresses::clearPendingStackClose()
 {
     if (QObject *monitor = pendingStackCloseMonitor.data()) {
         QCoreApplication::instance()->removeEventFilter(monitor);
@@ -73,9 +74,9 @@ void StackController::clearPendingStackClose()
     pendingStackCloseButton.clear();
 }
 
-bool StackController::handlePendingStackCloseEvent(const QEvent &event, bool passThrough,
-                                                   const QPointer<QWidget> &button,
-                                                   const QUuid &noteID, const Point &pressPoint)
+bool MemberPresses::handlePendingStackCloseEvent(const QEvent &event, bool passThrough,
+                                                 const QPointer<QWidget> &button,
+                                                 const QUuid &noteID, const Point &pressPoint)
 {
     const Point pointer = windows.pointerLocation();
     if (event.type() == QEvent::MouseMove) {
@@ -87,7 +88,7 @@ bool StackController::handlePendingStackCloseEvent(const QEvent &event, bool pas
     clearPendingStackClose();
     if (button && windows.titleCloseButtonContains(*button, pointer, closePressSlop) &&
         !windows.isTourTargetNote(noteID)) {
-        const NoteStack *stack = stackHolding(noteID);
+        const NoteStack *stack = registry.stackHolding(noteID);
         if (stack && stack->peekedOutIDs.contains(noteID))
             windows.showPeekedCloseMenu(noteID);
         else

@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/press/MemberPresses.h"
 
 #include "model/stacks/StackCustomSort.h"
 #include "model/values/Logging.h"
@@ -6,11 +6,14 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
+#include "stacks/press/MemberPressesPeers.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -46,12 +49,16 @@ QRectF customSortBadge(double width, double height, double band)
 
 } // namespace
 
-bool StackController::applicationHoldsKeyboard()
+MemberPresses::MemberPresses(StackRegistry &registry, MemberPressesPeers &peers)
+    : StackRoom(registry), peers(peers)
+{}
+
+bool MemberPresses::applicationHoldsKeyboard()
 {
     return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
-bool StackController::stackOwnsKeyWindow(const NoteStack &stack) const
+bool MemberPresses::stackOwnsKeyWindow(const NoteStack &stack) const
 {
     const QWindow *key = QGuiApplication::focusWindow();
     return key && std::any_of(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend(),
@@ -61,12 +68,12 @@ bool StackController::stackOwnsKeyWindow(const NoteStack &stack) const
                               });
 }
 
-bool StackController::routeStackMemberPress(QWindow &window, QMouseEvent &event)
+bool MemberPresses::routeStackMemberPress(QWindow &window, QMouseEvent &event)
 {
     MemberPressHistory &last = lastMemberPress;
     if (event.type() == QEvent::MouseButtonDblClick)
         return last.window == &window && last.swallowed;
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     const quint64 eventTime = event.timestamp();
     // The window system's own times, when both presses carry one: a busy turn between the two
     // presses of a double click must not part them.
@@ -75,7 +82,7 @@ bool StackController::routeStackMemberPress(QWindow &window, QMouseEvent &event)
                                  : now - last.time;
     const Point location = ScreenSpace::fromQt(event.globalPosition());
     const double slop = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-    const bool repeats = last.window == &window && sinceLast <= doubleClickInterval() &&
+    const bool repeats = last.window == &window && sinceLast <= peers.doubleClickSeconds() &&
                          std::abs(location.x - last.location.x) <= slop &&
                          std::abs(location.y - last.location.y) <= slop;
     const int clickCount = repeats ? last.clickCount + 1 : 1;
@@ -84,21 +91,22 @@ bool StackController::routeStackMemberPress(QWindow &window, QMouseEvent &event)
     return swallowed;
 }
 
-bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event, int clickCount)
+bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, int clickCount)
 {
     constexpr bool pass = false;
     constexpr bool swallow = true;
 
     const std::optional<std::pair<NoteStack *, QUuid>> member =
-        memberMoves().stackMemberForWindowNumber(quint64(window.winId()));
+        registry.memberMoves().stackMemberForWindowNumber(quint64(window.winId()));
     if (!member || !windows.hasNoteWindow(member->second))
         return pass;
     NoteStack *stack = member->first;
     const QUuid noteID = member->second;
-    if (!stackHealth().repairStackHealthBeforePress(stack, event.button()))
+    if (!registry.stackHealth().repairStackHealthBeforePress(stack, event.button()))
         return pass;
     // From here on a pile half way through a change takes no press.
-    if (!stackDrag().flushFrozenDragSettle(*stack) || stackHolding(noteID) != stack)
+    if (!registry.stackDrag().flushFrozenDragSettle(*stack) ||
+        registry.stackHolding(noteID) != stack)
         return swallow;
     const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
     if (!frame)
@@ -109,21 +117,21 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     const double width = frame->size.width;
     const double height = frame->size.height;
     const bool peeked = stack->peekedOutIDs.contains(noteID);
-    const bool tucked = !peeked && m_layout.contains(noteID);
-    const bool columnHead = pileHover().isColumnHeadMember(noteID, *stack);
+    const bool tucked = !peeked && registry.layout().contains(noteID);
+    const bool columnHead = registry.pileHover().isColumnHeadMember(noteID, *stack);
     const std::optional<double> shownBand = windows.titleBandHeight(noteID);
     const auto inTitleBand = [&](double fallback) {
         return location.y() <= shownBand.value_or(fallback);
     };
-    const QPointer<StackController> controller(this);
+    const QPointer<MemberPresses> presses(this);
     const QPointer<NoteStack> captured(stack);
 
     if (event.modifiers().testFlag(Qt::ControlModifier) &&
-        memberMoves().closeButtonUnderPress(noteID, location)) {
-        cancelPendingStackTitleTap();
-        windows.scheduler().post(this, [controller, noteID] {
-            if (controller)
-                controller->windows.showNoteCloseMenu(noteID);
+        registry.memberMoves().closeButtonUnderPress(noteID, location)) {
+        peers.cancelPendingStackTitleTap();
+        windows.scheduler().post(this, [presses, noteID] {
+            if (presses)
+                presses->windows.showNoteCloseMenu(noteID);
         });
         return swallow;
     }
@@ -131,16 +139,16 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
         customSortBadge(width, height, shownBand.value_or(pressCustomSortBandFallback))
             .contains(location))
         return pass;
-    if (customSortTap(noteID, *stack)) {
-        cancelPendingStackTitleTap();
+    if (peers.customSortTap(noteID, *stack)) {
+        peers.cancelPendingStackTitleTap();
         return swallow;
     }
-    if (peeked && memberMoves().isMemberStrandedOnActiveSpace(noteID, *stack)) {
-        memberMoves().removeNoteFromStack(noteID, *stack, true, false);
-        memberMoves().announceRemovedFromStack(noteID);
+    if (peeked && registry.memberMoves().isMemberStrandedOnActiveSpace(noteID, *stack)) {
+        registry.memberMoves().removeNoteFromStack(noteID, *stack, true, false);
+        registry.memberMoves().announceRemovedFromStack(noteID);
         return pass;
     }
-    if (!peeked && memberMoves().detachMemberMovedToOtherSpace(noteID, *stack))
+    if (!peeked && registry.memberMoves().detachMemberMovedToOtherSpace(noteID, *stack))
         return pass;
 
     // The window manager raises a clicked window: the hold keeps this one where it lies, and
@@ -161,26 +169,27 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
                        .arg(handle && handle->isVisible() ? u"true" : u"false",
                             stack->drag.dragSession ? u"true" : u"false",
                             applicationHoldsKeyboard() ? u"true" : u"false");
-            windows.scheduler().post(this, [controller, captured] {
-                if (!controller || !captured || !controller->isLive(captured) ||
+            windows.scheduler().post(this, [presses, captured] {
+                if (!presses || !captured || !presses->registry.isLive(captured) ||
                     captured->isCollapsed || captured->drag.dragSession ||
                     captured->drag.dragSettleWork.isPending())
                     return;
-                controller->updateHandleStrip(*captured, 0, false);
-                controller->updateMemberStrips(*captured, 0, false);
+                presses->peers.updateHandleStrip(*captured, 0, false);
+                presses->peers.updateMemberStrips(*captured, 0, false);
             });
         }
     }
-    cancelPendingStackTitleTap();
+    peers.cancelPendingStackTitleTap();
 
-    if (location.x() >= width - pressResizeCornerSide && location.y() >= height - pressResizeCornerSide)
+    if (location.x() >= width - pressResizeCornerSide &&
+        location.y() >= height - pressResizeCornerSide)
         return pass;
     const bool popoverShown = windows.isNoteContextPopoverShown(noteID);
     if (popoverShown && windows.notePointIsOnChrome(noteID, location) == false) {
         windows.closeNoteContextPopover(noteID);
         return pass;
     }
-    if (memberMoves().pressHitsTitleAccessory(noteID, location)) {
+    if (registry.memberMoves().pressHitsTitleAccessory(noteID, location)) {
         if (peeked)
             return pass;
         windows.clickNoteWindowAt(noteID, pressPoint);
@@ -190,21 +199,21 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     const Point screenPoint(frame->minX() + location.x(), frame->maxY() - location.y());
     const bool onTitle = pressIsOnMemberTitle(noteID, screenPoint);
     if (!peeked && clickCount >= 2 && onTitle) {
-        if (!hasFlightsOtherThanLifts(*stack))
-            stackTitleEditing().beginMemberTitleEditing(noteID, *stack,
-                                                        {screenPoint, false, clickCount, false});
+        if (!registry.stackZOrder().hasFlightsOtherThanLifts(*stack))
+            registry.stackTitleEditing().beginMemberTitleEditing(
+                noteID, *stack, {screenPoint, false, clickCount, false});
         return swallow;
     }
-    QWidget *closeButton = memberMoves().closeButtonUnderPress(noteID, location);
+    QWidget *closeButton = registry.memberMoves().closeButtonUnderPress(noteID, location);
     if (stack->isCompressed && stack->frontMemberID() == noteID && !peeked && !closeButton &&
         inTitleBand(pressTitleBandFallback)) {
-        pileHover().clearMemberHoverLift(true, false, true);
+        registry.pileHover().clearMemberHoverLift(true, false, true);
         trackMemberPress(noteID, *stack, pressPoint, {true, false, onTitle, onTitle}, {},
-                         [controller, captured] {
-                             if (!controller || !captured || !controller->isFreshStackTap())
+                         [presses, captured] {
+                             if (!presses || !captured || !presses->peers.isFreshStackTap())
                                  return;
-                             controller->raiseStackFront(*captured, true);
-                             controller->decompressStack(*captured, true);
+                             presses->registry.stackZOrder().raiseStackFront(*captured, true);
+                             presses->peers.decompressStack(*captured, true);
                          });
         return swallow;
     }
@@ -213,41 +222,41 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
         beginPendingStackClose(*closeButton, noteID, false);
         return swallow;
     }
-    if (memberMoves().pressHitsPeekBadge(noteID, *stack, location))
+    if (registry.memberMoves().pressHitsPeekBadge(noteID, *stack, location))
         return pass;
 
     if (peeked) {
         if (!inTitleBand(pressTitleBandFallback))
             return pass;
         if (popoverShown) {
-            trackMemberPress(noteID, *stack, pressPoint, {false, true, false, false}, {}, [controller, noteID] {
-                if (controller)
-                    controller->windows.closeNoteContextPopover(noteID);
-            });
+            trackMemberPress(noteID, *stack, pressPoint, {false, true, false, false}, {},
+                             [presses, noteID] {
+                                 if (presses)
+                                     presses->windows.closeNoteContextPopover(noteID);
+                             });
         } else if (clickCount == 1) {
             trackMemberPress(noteID, *stack, pressPoint, {false, true, true, false}, {},
-                             [controller, captured, noteID] {
-                                 if (controller && captured &&
-                                     captured->peekedOutIDs.contains(noteID))
-                                     controller->memberPeeks().returnPeekedNote(noteID, *captured,
-                                                                                false);
+                             [presses, captured, noteID] {
+                                 if (presses && captured && captured->peekedOutIDs.contains(noteID))
+                                     presses->registry.memberPeeks().returnPeekedNote(
+                                         noteID, *captured, false);
                              });
         }
         return pass;
     }
 
     const bool titleBandPress = inTitleBand(pressTitleBandFallback);
-    if (titleBandPress && hasFlightsOtherThanLifts(*stack))
+    if (titleBandPress && registry.stackZOrder().hasFlightsOtherThanLifts(*stack))
         return swallow;
     if (titleBandPress && clickCount >= 2) {
-        cancelPendingStackTitleTap();
-        if (isFreshStackTap())
-            compressStack(*stack, true);
+        peers.cancelPendingStackTitleTap();
+        if (peers.isFreshStackTap())
+            peers.compressStack(*stack, true);
         return swallow;
     }
     const auto tuckedWithWindow = std::count_if(
         stack->orderedNoteIDs.cbegin(), stack->orderedNoteIDs.cend(), [&](const QUuid &id) {
-            return !stack->peekedOutIDs.contains(id) && m_layout.contains(id) &&
+            return !stack->peekedOutIDs.contains(id) && registry.layout().contains(id) &&
                    windows.hasNoteWindow(id);
         });
     if (tuckedWithWindow < 2)
@@ -255,25 +264,25 @@ bool StackController::decideStackMemberPress(QWindow &window, QMouseEvent &event
     if (titleBandPress || !columnHead) {
         trackMemberPress(
             noteID, *stack, pressPoint, {true, true, true, onTitle},
-            [controller, captured, noteID](NoteStack &pressed) {
-                return controller && captured == &pressed &&
-                       controller->stackHolding(noteID) == &pressed &&
+            [presses, captured, noteID](NoteStack &pressed) {
+                return presses && captured == &pressed &&
+                       presses->registry.stackHolding(noteID) == &pressed &&
                        !pressed.peekedOutIDs.contains(noteID) &&
-                       controller->beginCustomSort(pressed);
+                       presses->peers.beginCustomSort(pressed);
             },
-            [controller, captured, noteID] {
-                if (!controller || !captured || controller->stackHolding(noteID) != captured ||
+            [presses, captured, noteID] {
+                if (!presses || !captured || presses->registry.stackHolding(noteID) != captured ||
                     captured->peekedOutIDs.contains(noteID) ||
-                    controller->hasFlightsOtherThanLifts(*captured))
+                    presses->registry.stackZOrder().hasFlightsOtherThanLifts(*captured))
                     return;
-                if (!applicationHoldsKeyboard() || controller->isPileFrontObscured(*captured))
-                    controller->raiseStackFront(*captured, true);
-                controller->memberPeeks().peekMemberOut(noteID, *captured, true);
+                if (!applicationHoldsKeyboard() || presses->isPileFrontObscured(*captured))
+                    presses->registry.stackZOrder().raiseStackFront(*captured, true);
+                presses->registry.memberPeeks().peekMemberOut(noteID, *captured, true);
             });
         return swallow;
     }
     if (keyWindowWasStack && applicationHoldsKeyboard() && !isPileFrontObscured(*stack))
         return pass;
-    raiseStackFront(*stack, true);
+    registry.stackZOrder().raiseStackFront(*stack, true);
     return swallow;
 }
