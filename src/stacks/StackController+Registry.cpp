@@ -9,6 +9,7 @@
 #include "stacks/geometry/MemberResizes.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "windows/services/StackWindowServices.h"
 
 void StackController::registerStack(NoteStack *stack)
@@ -31,7 +32,7 @@ void StackController::registerStack(NoteStack *stack)
     installMouseDownMonitor();
     observeMemberWindows(*stack);
     if (persistence.stackPersistenceWritesBlocked)
-        tellOnceStacksCannotBeKept();
+        m_stackPersistence->tellOnceStacksCannotBeKept();
     scheduleStackPersistence();
 }
 

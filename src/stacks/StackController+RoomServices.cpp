@@ -16,6 +16,7 @@
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "stacks/spring/menus/SpringMenus.h"
@@ -496,4 +497,21 @@ bool StackController::hasArrangementSnapshot() const
 void StackController::restorePreviousLayout()
 {
     m_arrangeUndo->restorePreviousLayout();
+}
+
+void StackController::scheduleStackPersistence()
+{
+    m_stackPersistence->scheduleStackPersistence();
+}
+void StackController::persistStacksNow()
+{
+    m_stackPersistence->persistStacksNow();
+}
+void StackController::restoreStacks()
+{
+    m_stackPersistence->restoreStacks();
+}
+void StackController::lendSpringToTour(const QUuid &noteID)
+{
+    m_stackPersistence->lendSpringToTour(noteID);
 }
