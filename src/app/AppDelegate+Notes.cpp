@@ -42,7 +42,6 @@
 #include "platform/input/GlobalHotKeyService.h"
 #include "platform/input/GlobalPressMonitor.h"
 #include "platform/phone/KdeConnectPhoneMessenger.h"
-#include "platform/process/FlushParticipant.h"
 #include "platform/process/SingleInstanceLock.h"
 #include "platform/search/DesktopSearchItems.h"
 #include "platform/search/DesktopSearchProvider.h"
@@ -54,6 +53,7 @@
 #include "settings/onboarding/OnboardingManager.h"
 #include "settings/welcome/WelcomePickerWindowController.h"
 #include "stacks/StackController.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "store/NoteStore.h"
 #include "store/cloud/ConflictCopyNotices.h"
 #include "store/cloud/ConflictCopyTitles.h"
@@ -375,8 +375,8 @@ void AppDelegate::startNotes()
     m_quit->addParticipant(&FootnotePopoverPresenter::shared());
     m_quit->addParticipant(&m_windowManager->noteFlush());
     // The stacks file is written after the notes, whichever way the program ends.
-    if (auto *stacks = dynamic_cast<FlushParticipant *>(&m_windowManager->stack()))
-        m_quit->addParticipant(stacks);
+    if (auto *stacks = dynamic_cast<StackController *>(&m_windowManager->stack()))
+        m_quit->addParticipant(&stacks->stackPersistence());
     m_statusMenuSource =
         std::make_unique<WindowManagerMenuSource>(*m_windowManager, &activateApplication);
     m_statusMenu->setSource(m_statusMenuSource.get());

@@ -10,6 +10,7 @@
 #include "stacks/geometry/MemberResizes.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "stacks/press/MemberPresses.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -33,7 +34,7 @@ void StackController::registerStack(NoteStack *stack)
     installMouseDownMonitor();
     observeMemberWindows(*stack);
     if (persistence.stackPersistenceWritesBlocked)
-        tellOnceStacksCannotBeKept();
+        m_stackPersistence->tellOnceStacksCannotBeKept();
     scheduleStackPersistence();
 }
 

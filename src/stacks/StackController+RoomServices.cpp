@@ -17,6 +17,7 @@
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "stacks/spring/menus/SpringMenus.h"
@@ -527,4 +528,21 @@ void StackController::moveTitleStripDrag(const QUuid &noteID, const QPointF &mou
 void StackController::endTitleStripDrag(const QUuid &noteID, const QPointF &mouse)
 {
     m_stackDrag->endTitleStripDrag(noteID, mouse);
+}
+
+void StackController::scheduleStackPersistence()
+{
+    m_stackPersistence->scheduleStackPersistence();
+}
+void StackController::persistStacksNow()
+{
+    m_stackPersistence->persistStacksNow();
+}
+void StackController::restoreStacks()
+{
+    m_stackPersistence->restoreStacks();
+}
+void StackController::lendSpringToTour(const QUuid &noteID)
+{
+    m_stackPersistence->lendSpringToTour(noteID);
 }

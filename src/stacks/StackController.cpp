@@ -24,6 +24,7 @@
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "stacks/press/MemberPresses.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "stacks/spring/SpringController.h"
@@ -53,6 +54,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackRecolour = std::make_unique<StackRecolour>(*this, *this);
     m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this, *this);
     m_stackWindowSettings = std::make_unique<StackWindowSettings>(*this, *this);
+    m_stackPersistence = std::make_unique<StackPersistence>(*this, *this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);

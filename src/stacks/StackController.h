@@ -8,7 +8,6 @@
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "model/stacks/saved/SavedStackError.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
-#include "platform/process/FlushParticipant.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealthPeers.h"
 #include "stacks/StackRegistry.h"
@@ -31,6 +30,7 @@
 #include "stacks/ordering/StackZOrderPass.h"
 #include "stacks/ordering/StackZOrderPeers.h"
 #include "stacks/peek/MemberPeeksPeers.h"
+#include "stacks/persistence/StackPersistencePeers.h"
 #include "stacks/press/MemberPressesPeers.h"
 #include "stacks/settings/StackWindowSettingsPeers.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
@@ -80,6 +80,7 @@ class StackActionRails;
 class StackRecolour;
 class StackTitleEditing;
 class StackWindowSettings;
+class StackPersistence;
 class Date;
 class PointerButtons;
 class StackBarPanel; // Stack bar
@@ -123,7 +124,6 @@ struct TakenNoteBubble;
 // teardown to the one ordered list unregistering runs. Main thread only.
 class StackController final : public QObject,
                               public StackServices,
-                              public FlushParticipant,
                               public StackRegistry,
                               public SpringDockPeers,
                               public StackBubblesPeers,
@@ -144,7 +144,8 @@ class StackController final : public QObject,
                               public StackDropsPeers,
                               public StackDragPeers,
                               public StackZOrderPeers,
-                              public ArrangeUndoPeers
+                              public ArrangeUndoPeers,
+                              public StackPersistencePeers
 {
     Q_OBJECT
 
@@ -216,39 +217,15 @@ public:
     QString stackDisplayName(const NoteStack &stack) const override;
     StackFolderNameLookup folderNameLookup() const override;
     void detachStacksFromDeletedFolder(const QUuid &folderID);
-    // Saves of the stacks file (StackController+Persistence.cpp): a debounced one, and one at
-    // once. Nothing is written before the launch restore has finished, nor ever once the load
-    // found a file it must not replace.
+    // The stacks file's saves and launch restore (persistence/StackPersistence.h).
     void scheduleStackPersistence() override;
     void persistStacksNow() override;
-    void persistStacksNow(
-        const std::optional<StackPersistenceFile::SpringRecord> &springOverride) override;
-    bool stackWritesRefused() const override;
-    // Deleted notes whose records are gone: the save takes them out of the saved stacks.
-    QSet<QUuid> purgeableDeletedNoteIDs() const;
-    void pruneSavedStacks(const QSet<QUuid> &noteIDs);
-    // The record of a live stack; none for a stack of fewer than two notes.
-    std::optional<StackPersistenceFile::Entry> persistenceEntry(const NoteStack &stack) const;
-    // The stacks file is written before the process ends; a failed write never holds up quit.
-    std::expected<void, FlushFailure> flushForQuit() override;
-
-    // The launch restore (StackController+Restore.cpp): reads the stacks file and rebuilds the
-    // stacks around the open note windows.
     void restoreStacks() override;
-    StackPersistenceFile::Entry catalogueEntry(StackPersistenceFile::Entry entry) const;
-    bool isRestorableLooseNote(const QUuid &noteID) const;
-    // Whether every member's note has the flag; when so, clears it on each note.
-    bool moveMemberFlagToStack(const QList<QUuid> &members, bool NoteRecord::*flag);
-
-    // Restored frames (StackController+RestoredFrames.cpp): members go back on their stored
-    // frames while those still form a pile; otherwise a bounded later repair re-forms it.
-    void restoreMemberFrames(NoteStack &stack, const QList<QUuid> &memberIDs);
-    void scheduleRestoreRepair(NoteStack &stack, int retries, double delaySeconds);
 
     // Presenting a stack (StackController+Presentation.cpp): its windows' present frames become
     // its layout; true when they already form a regular pile.
     bool adoptWindowFramesAsPile(NoteStack &stack, bool sendBack);
-    bool presentStack(NoteStack &stack, bool sendBack);
+    bool presentStack(NoteStack &stack, bool sendBack) override;
 
     // Members become loose windows where they are, the stack ends and is unregistered
     // (StackController+Dissolve.cpp).
@@ -703,6 +680,7 @@ public:
     StackRecolour &stackRecolour() override { return *m_stackRecolour; }
     StackTitleEditing &stackTitleEditing() override { return *m_stackTitleEditing; }
     StackWindowSettings &stackWindowSettings() override { return *m_stackWindowSettings; }
+    StackPersistence &stackPersistence() override { return *m_stackPersistence; }
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -728,6 +706,7 @@ private:
     std::unique_ptr<StackRecolour> m_stackRecolour;
     std::unique_ptr<StackTitleEditing> m_stackTitleEditing;
     std::unique_ptr<StackWindowSettings> m_stackWindowSettings;
+    std::unique_ptr<StackPersistence> m_stackPersistence;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
@@ -898,16 +877,6 @@ private:
     static const QList<TeardownStep> &teardownSteps();
     void endPresentationTransitions(NoteStack &stack);
     void tearDownCustomSort(NoteStack &stack);
-
-    void runRestoreRepair(const QPointer<NoteStack> &stack, int retriesLeft);
-    void applyRestoredFrame(const QUuid &noteID, const Rect &frame);
-    void restoreEntries(StackPersistenceFile file);
-    void releaseSaveToken();
-    // A stack was made while the launch holds the stacks file back: the first time, the user is
-    // told that it cannot be kept, and why.
-    void tellOnceStacksCannotBeKept();
-    // A write that failed is tried again by itself, later after each failure in a row.
-    void retryFailedWrite();
 
     // Arranged windows travel to their frames, then come forward in order.
     void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);

@@ -34,6 +34,7 @@ class StackMenus;
 class StackRecolour;
 class StackTitleEditing;
 class StackWindowSettings;
+class StackPersistence;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -120,6 +121,7 @@ public:
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
     virtual StackWindowSettings &stackWindowSettings() = 0;
+    virtual StackPersistence &stackPersistence() = 0;
 
 protected:
     ~StackRegistry() = default;

@@ -3,6 +3,7 @@
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFile>
@@ -130,7 +131,7 @@ TEST_F(StackedNoteCloseTest, QuittingDuringTheFadeLeavesTheNoteClosedEverywhere)
     manager->closeNote(b.id, true, true);
     ASSERT_TRUE(manager->window(b.id));
 
-    ASSERT_TRUE(controller().flushForQuit());
+    ASSERT_TRUE(controller().stackPersistence().flushForQuit());
 
     EXPECT_FALSE(manager->window(b.id));
     EXPECT_FALSE(stored(b.id).isOpen);

@@ -14,6 +14,7 @@
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/library/AppliedChangeCommand.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/services/StackWindowServices.h"
@@ -233,7 +234,7 @@ std::expected<void, SavedStackError>
 SavedStackCatalogue::commitBookmarks(const QList<StackPersistenceFile::Entry> &bookmarks,
                                      QUndoStack *undoStack, const QString &actionName)
 {
-    if (peers.stackWritesRefused())
+    if (registry.stackPersistence().stackWritesRefused())
         return std::unexpected(SavedStackError::save(QString()));
     const QList<Entry> old = savedStacks.bookmarks();
     if (bookmarks == old)
@@ -290,7 +291,7 @@ storeStackName(SavedStackCatalogue &catalogue, const QUuid &stackID,
     std::optional<Entry> entry = catalogue.savedStacks.entryWithID(stackID);
     if (!entry || (required && entry->name != *required))
         return std::unexpected(SavedStackError::changed());
-    if (catalogue.peers.stackWritesRefused())
+    if (catalogue.registry.stackPersistence().stackWritesRefused())
         return std::unexpected(SavedStackError::save(QString()));
     const Entry before = *entry;
     entry->name = name;

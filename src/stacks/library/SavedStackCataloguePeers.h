@@ -12,17 +12,12 @@
 class NoteStack;
 struct Rect;
 
-// What the saved-stack catalogue asks of the stack features beside it: the stacks file's
-// saves, opening and closing saved stacks and the stack chrome. StackController answers for
-// them. Main thread only.
+// What the saved-stack catalogue asks of the stack features beside it: the stacks' numbers and
+// folder names, opening and closing saved stacks and the stack chrome. StackController answers
+// for them. Main thread only.
 class SavedStackCataloguePeers
 {
 public:
-    // The stacks file takes no write now: its writes are blocked or the store's are suspended.
-    virtual bool stackWritesRefused() const = 0;
-    // The stacks file at once, with `springOverride` as its Spring when given.
-    virtual void
-    persistStacksNow(const std::optional<StackPersistenceFile::SpringRecord> &springOverride) = 0;
     virtual qint64 nextStackOrdinal() const = 0;
     virtual StackFolderNameLookup folderNameLookup() const = 0;
 

@@ -12,6 +12,7 @@
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -156,7 +157,8 @@ void StackController::closeStack(NoteStack &stack)
         const ClosedStackSnapshot snapshot = closedStackSnapshot(closing, stacks);
         stacks.peek().lastClosedStack = snapshot;
         // The catalogue takes the stack as it is now, and how to show it again.
-        if (const std::optional<StackPersistenceFile::Entry> live = stacks.persistenceEntry(closing))
+        if (const std::optional<StackPersistenceFile::Entry> live =
+                stacks.stackPersistence().persistenceEntry(closing))
             stacks.savedStacks.mergeLiveEntries(
                 {*live}, stacks.windows.scheduler().clock().now().toQDateTime());
         if (std::optional<StackPersistenceFile::Entry> entry =

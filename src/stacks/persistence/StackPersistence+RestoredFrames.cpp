@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/persistence/StackPersistence.h"
 
 #include "model/note/record/NoteRecord.h"
 #include "model/stacks/RestoredPileGeometry.h"
@@ -6,7 +6,9 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/persistence/StackPersistencePeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -24,7 +26,7 @@ constexpr double screenMargin = 44;
 
 } // namespace
 
-void StackController::restoreMemberFrames(NoteStack &stack, const QList<QUuid> &memberIDs)
+void StackPersistence::restoreMemberFrames(NoteStack &stack, const QList<QUuid> &memberIDs)
 {
     QList<Rect> stored;
     for (const QUuid &noteID : memberIDs) {
@@ -58,29 +60,29 @@ void StackController::restoreMemberFrames(NoteStack &stack, const QList<QUuid> &
     home.orderedNoteIDs = stack.orderedNoteIDs;
     for (qsizetype i = 0; i < memberIDs.size(); ++i)
         home.columnFrames.insert(memberIDs.at(i), stored.at(i));
-    stackDisplays().displacedStackDisplayHomes.insert(stack.id, std::move(home));
+    registry.stackDisplays().displacedStackDisplayHomes.insert(stack.id, std::move(home));
     for (qsizetype i = 0; i < memberIDs.size(); ++i) {
         if (windows.hasNoteWindow(memberIDs.at(i)))
             windows.placeNoteWindow(memberIDs.at(i), stored.at(i).offsetBy(offset->x, offset->y));
     }
 }
 
-void StackController::scheduleRestoreRepair(NoteStack &stack, int retries, double delaySeconds)
+void StackPersistence::scheduleRestoreRepair(NoteStack &stack, int retries, double delaySeconds)
 {
     const QPointer<NoteStack> target(&stack);
-    const QPointer<StackController> self(this);
+    const QPointer<StackPersistence> self(this);
     windows.scheduler().schedule(Clock::seconds(delaySeconds), this, [self, target, retries] {
         if (self)
             self->runRestoreRepair(target, retries);
     });
 }
 
-void StackController::runRestoreRepair(const QPointer<NoteStack> &stack, int retriesLeft)
+void StackPersistence::runRestoreRepair(const QPointer<NoteStack> &stack, int retriesLeft)
 {
-    if (!stack || !isLive(stack) || stack->isCollapsed)
+    if (!stack || !registry.isLive(stack) || stack->isCollapsed)
         return;
-    if (!runGeometryTransition(*stack, QStringLiteral("restore-repair"), {})) {
-        if (retriesLeft > 0 && isLive(stack))
+    if (!m_peers.runGeometryTransition(*stack, QStringLiteral("restore-repair"), {})) {
+        if (retriesLeft > 0 && registry.isLive(stack))
             scheduleRestoreRepair(*stack, retriesLeft - 1, restoreRepairRetryDelay);
         return;
     }
@@ -94,6 +96,6 @@ void StackController::runRestoreRepair(const QPointer<NoteStack> &stack, int ret
         return screen.contains(Point{anchor->midX(), anchor->midY()});
     });
     const Rect visible = onScreen != screens.cend() ? *onScreen : screens.first();
-    relayoutAfterMembershipChange(*stack, ScreenInfo{visible, visible, {}}, {}, false, {}, *anchor,
-                                  true);
+    m_peers.relayoutAfterMembershipChange(*stack, ScreenInfo{visible, visible, {}}, {}, false, {},
+                                          *anchor, true);
 }

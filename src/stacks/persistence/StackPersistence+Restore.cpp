@@ -1,21 +1,26 @@
-#include "stacks/StackController.h"
+#include "stacks/persistence/StackPersistence.h"
 
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackLimits.h"
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "model/stacks/saved/StackRestoreSanitizer.h"
 #include "model/values/Date.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/persistence/StackPersistencePeers.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "store/stacks/StacksFile.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 
 namespace {
@@ -31,17 +36,17 @@ constexpr double restoreRepairDelay = 0.35;
 
 QString cannotSaveText()
 {
-    return StackController::tr("Your stack changes could not be saved.");
+    return QCoreApplication::translate("StackController", "Your stack changes could not be saved.");
 }
 
 // Each bubbled note the store knows opens its window and collapses again where its bubble
 // stood, without animation; the others are kept for the file until their notes come back.
 // Then bubbles whose place lies on no display move aside, as after a display change.
-void restoreBubbledNotes(StackController &controller,
+void restoreBubbledNotes(StackPersistence &room,
                          const QList<StackPersistenceFile::BubbledNote> &notes)
 {
-    StackWindowServices &windows = controller.windows;
-    StackBubbleRegistry &bubbles = controller.bubbles;
+    StackWindowServices &windows = room.windows;
+    StackBubbleRegistry &bubbles = room.bubbles;
     QList<StackPersistenceFile::BubbledNote> kept;
     for (const StackPersistenceFile::BubbledNote &note : notes) {
         const QUuid &noteID = note.noteID;
@@ -53,7 +58,7 @@ void restoreBubbledNotes(StackController &controller,
                 bubbles.noteBubbleFloats.insert(noteID, *note.floats);
             if (note.allSpaces)
                 bubbles.noteBubbleAllSpaces.insert(noteID, *note.allSpaces);
-            controller.stackBubbles().collapseNoteToBubble(noteID, Point{note.x, note.y}, false);
+            room.registry.stackBubbles().collapseNoteToBubble(noteID, Point{note.x, note.y}, false);
         }
         if (bubbles.noteBubblePanels.value(noteID))
             continue;
@@ -61,32 +66,33 @@ void restoreBubbledNotes(StackController &controller,
         bubbles.noteBubbleAllSpaces.remove(noteID);
         kept.append(note);
     }
-    controller.persistence.keptBubbledNotes = kept;
-    controller.stackBubbles().displaceOffscreenBubbles();
-    controller.stackBubbles().returnDisplacedBubbles();
+    room.persistence.keptBubbledNotes = kept;
+    room.registry.stackBubbles().displaceOffscreenBubbles();
+    room.registry.stackBubbles().returnDisplacedBubbles();
 }
 
 // A stack saved collapsed goes back into its bubble without animation, its pile laid out
 // around its last tucked member when the windows do not stand as one, so that it expands as a
 // pile. A collapse held off by a sheet waits for it rather than lapsing.
-void collapseRestoredStack(StackController &controller, NoteStack &stack, bool piled)
+void collapseRestoredStack(StackPersistence &room, StackPersistencePeers &peers, NoteStack &stack,
+                           bool piled)
 {
     if (!piled) {
-        std::optional<QUuid> anchor = controller.lastTuckedMemberID(stack);
+        std::optional<QUuid> anchor = peers.lastTuckedMemberID(stack);
         if (!anchor && !stack.orderedNoteIDs.isEmpty())
             anchor = stack.orderedNoteIDs.constLast();
         if (const std::optional<Rect> frame =
-                anchor ? controller.windows.noteWindowFrame(*anchor) : std::nullopt)
-            controller.stackBubbles().seedPileLayout(stack, *frame);
+                anchor ? room.windows.noteWindowFrame(*anchor) : std::nullopt)
+            room.registry.stackBubbles().seedPileLayout(stack, *frame);
     }
-    controller.stackBubbles().collapseStack(stack, false);
+    room.registry.stackBubbles().collapseStack(stack, false);
     if (stack.pendingGeometryTransitionEvent == QStringLiteral("collapse"))
         stack.pendingGeometryTransitionExpiresAt.reset();
 }
 
 } // namespace
 
-void StackController::restoreStacks()
+void StackPersistence::restoreStacks()
 {
     const StacksFile file(windows.store().paths().dataFolder);
     const auto finish = [this] {
@@ -160,7 +166,7 @@ void StackController::restoreStacks()
     restoreEntries(std::move(read));
 }
 
-void StackController::restoreEntries(StackPersistenceFile file)
+void StackPersistence::restoreEntries(StackPersistenceFile file)
 {
     NoteStore &store = windows.store();
     QSet<QUuid> stackIDs;
@@ -258,11 +264,11 @@ void StackController::restoreEntries(StackPersistenceFile file)
         stack->bubbleShowsOnAllSpaces = entry.bubbleAllSpaces.value_or(true);
         if (entry.bubbleX && entry.bubbleY)
             stack->bubbleOrigin = Point{*entry.bubbleX, *entry.bubbleY};
-        registerStack(stack);
+        registry.registerStack(stack);
         restoreMemberFrames(*stack, members);
-        const bool piled = presentStack(*stack, false);
+        const bool piled = m_peers.presentStack(*stack, false);
         if (collapsed)
-            collapseRestoredStack(*this, *stack, piled);
+            collapseRestoredStack(*this, m_peers, *stack, piled);
         else if (!piled)
             scheduleRestoreRepair(*stack, restoreRepairRetries, restoreRepairDelay);
     }
@@ -271,13 +277,13 @@ void StackController::restoreEntries(StackPersistenceFile file)
     // The Spring forms around the bubbles just rebuilt, and takes in those it does not hold,
     // while the restore still keeps it from announcing itself.
     if (file.spring)
-        springDock().restoreSpring(*file.spring);
-    springDock().gatherFreeBubblesIntoSpring();
+        registry.springDock().restoreSpring(*file.spring);
+    registry.springDock().gatherFreeBubblesIntoSpring();
     persistence.hasFinishedInitialRestore = true;
     scheduleStackPersistence();
 }
 
-StackPersistenceFile::Entry StackController::catalogueEntry(Entry entry) const
+StackPersistenceFile::Entry StackPersistence::catalogueEntry(Entry entry) const
 {
     const QList<QUuid> listed = entry.closedMemberIDs.value_or(QList<QUuid>());
     QList<QUuid> closed;
@@ -291,8 +297,7 @@ StackPersistenceFile::Entry StackController::catalogueEntry(Entry entry) const
     return entry;
 }
 
-bool StackController::moveMemberFlagToStack(const QList<QUuid> &members,
-                                            bool NoteRecord::*flag)
+bool StackPersistence::moveMemberFlagToStack(const QList<QUuid> &members, bool NoteRecord::*flag)
 {
     NoteStore &store = windows.store();
     for (const QUuid &noteID : members) {
@@ -306,8 +311,8 @@ bool StackController::moveMemberFlagToStack(const QList<QUuid> &members,
     return true;
 }
 
-bool StackController::isRestorableLooseNote(const QUuid &noteID) const
+bool StackPersistence::isRestorableLooseNote(const QUuid &noteID) const
 {
     return windows.hasNoteWindow(noteID) && windows.isNoteWindowVisible(noteID) &&
-           windows.store().noteExists(noteID) && !stackHolding(noteID);
+           windows.store().noteExists(noteID) && !registry.stackHolding(noteID);
 }

@@ -1,15 +1,19 @@
-#include "stacks/StackController.h"
+#include "stacks/persistence/StackPersistence.h"
 
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "model/values/Date.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/StacksFileHold.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
+#include "stacks/persistence/StackPersistencePeers.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
@@ -41,14 +45,13 @@ std::optional<bool> offOnly(const QHash<QUuid, bool> &flags, const QUuid &noteID
 
 // How far the anchor stands from its home while the column moved along with it for the time
 // being (a display went away); none while it stands at home.
-std::optional<Point> springHomeOffset(const StackController &controller,
-                                      const SpringController &spring)
+std::optional<Point> springHomeOffset(const StackPersistence &room, const SpringController &spring)
 {
     if (!spring.arrangedHomesTemporarilyTranslated || !spring.panel)
         return std::nullopt;
     const QWidget *anchor = spring.panel.data();
-    const auto home = controller.bubbles.displacedBubbleHomes.constFind(anchor);
-    if (home == controller.bubbles.displacedBubbleHomes.cend())
+    const auto home = room.bubbles.displacedBubbleHomes.constFind(anchor);
+    if (home == room.bubbles.displacedBubbleHomes.cend())
         return std::nullopt;
     const Point at = spring.panel->origin();
     return Point{home->x - at.x, home->y - at.y};
@@ -56,23 +59,20 @@ std::optional<Point> springHomeOffset(const StackController &controller,
 
 // Where a bubble at `origin` would stand had the Spring stayed at home: a docked member's
 // bubble moved along with it, a pinned one stayed where the user put it.
-Point springMemberHome(const StackController &controller, const SpringMemberRef &member,
-                       Point origin)
+Point springMemberHome(const StackPersistence &room, const SpringMemberRef &member, Point origin)
 {
-    const SpringController *spring = controller.springStateIfMade();
-    const std::optional<Point> offset =
-        spring ? springHomeOffset(controller, *spring) : std::nullopt;
+    const SpringController *spring = room.registry.springStateIfMade();
+    const std::optional<Point> offset = spring ? springHomeOffset(room, *spring) : std::nullopt;
     if (!offset || spring->pinnedMembers.contains(member) ||
-        !controller.springDock().isSpringMember(member))
+        !room.registry.springDock().isSpringMember(member))
         return origin;
     return Point{origin.x + offset->x, origin.y + offset->y};
 }
 
 // The Spring's member for the stack of this id; none when it lists none.
-std::optional<SpringMemberRef> springStackMember(const StackController &controller,
-                                                 const QUuid &stackID)
+std::optional<SpringMemberRef> springStackMember(const StackPersistence &room, const QUuid &stackID)
 {
-    const SpringController *spring = controller.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!spring)
         return std::nullopt;
     for (const SpringMemberRef &member : spring->members()) {
@@ -83,16 +83,15 @@ std::optional<SpringMemberRef> springStackMember(const StackController &controll
 }
 
 // The notes shown as bubbles now, in the order of their ids so the file changes only with them.
-QList<BubbledNote> liveBubbledNotes(const StackController &controller)
+QList<BubbledNote> liveBubbledNotes(const StackPersistence &room)
 {
-    const StackBubbleRegistry &bubbles = controller.bubbles;
+    const StackBubbleRegistry &bubbles = room.bubbles;
     QList<BubbledNote> notes;
-    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend();
-         ++it) {
+    for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend(); ++it) {
         if (!*it)
             continue;
         const Point origin =
-            springMemberHome(controller, SpringMemberRef::note(it.key()),
+            springMemberHome(room, SpringMemberRef::note(it.key()),
                              bubbles.rememberedOrigin(it.key()).value_or((*it)->origin()));
         notes.append({it.key(), origin.x, origin.y, offOnly(bubbles.noteBubbleFloats, it.key()),
                       offOnly(bubbles.noteBubbleAllSpaces, it.key())});
@@ -104,22 +103,21 @@ QList<BubbledNote> liveBubbledNotes(const StackController &controller)
 // A bubbled note the file listed and launch could not rebuild waits for its note to come back.
 // It is forgotten once the note has a bubble again, shows as a window of its own, or is deleted
 // for good.
-void forgetSettledKeptBubbles(StackController &controller, const QSet<QUuid> &purged)
+void forgetSettledKeptBubbles(StackPersistence &room, const QSet<QUuid> &purged)
 {
-    if (!controller.persistence.keptBubbledNotes)
+    if (!room.persistence.keptBubbledNotes)
         return;
-    controller.persistence.keptBubbledNotes->removeIf([&](const BubbledNote &note) {
-        return controller.bubbles.noteBubblePanels.value(note.noteID) ||
-               controller.windows.isNoteWindowVisible(note.noteID) ||
-               purged.contains(note.noteID);
+    room.persistence.keptBubbledNotes->removeIf([&](const BubbledNote &note) {
+        return room.bubbles.noteBubblePanels.value(note.noteID) ||
+               room.windows.isNoteWindowVisible(note.noteID) || purged.contains(note.noteID);
     });
 }
 
 // The formed Spring as the file keeps it, at its home place; none without a live member.
-std::optional<SpringRecord> formedSpringRecord(const StackController &controller,
+std::optional<SpringRecord> formedSpringRecord(const StackPersistence &room,
                                                const SpringController &spring)
 {
-    const QList<SpringMemberRef> live = controller.springDock().liveSpringMembers();
+    const QList<SpringMemberRef> live = room.registry.springDock().liveSpringMembers();
     if (live.isEmpty())
         return std::nullopt;
     SpringRecord record;
@@ -134,7 +132,7 @@ std::optional<SpringRecord> formedSpringRecord(const StackController &controller
         record.members.append(saved);
     }
     const QWidget *anchor = spring.panel.data();
-    const Point origin = controller.bubbles.displacedBubbleHomes.value(
+    const Point origin = room.bubbles.displacedBubbleHomes.value(
         anchor, spring.panel->displayHome().origin.value_or(spring.panel->origin()));
     record.x = origin.x;
     record.y = origin.y;
@@ -145,7 +143,7 @@ std::optional<SpringRecord> formedSpringRecord(const StackController &controller
     if (spring.snoozedUntil)
         record.snoozedUntil = spring.snoozedUntil->toQDateTime();
     if (spring.fanArrangedOrigin) {
-        const Point offset = springHomeOffset(controller, spring).value_or(Point{});
+        const Point offset = springHomeOffset(room, spring).value_or(Point{});
         record.fanX = spring.fanArrangedOrigin->x + offset.x;
         record.fanY = spring.fanArrangedOrigin->y + offset.y;
     }
@@ -153,21 +151,21 @@ std::optional<SpringRecord> formedSpringRecord(const StackController &controller
 }
 
 // The formed Spring's own record; without one, the record launch kept because it formed none.
-std::optional<SpringRecord> currentSpringRecord(const StackController &controller)
+std::optional<SpringRecord> currentSpringRecord(const StackPersistence &room)
 {
-    const SpringController *spring = controller.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (!spring || !spring->exists())
-        return controller.persistence.keptSpring;
-    return formedSpringRecord(controller, *spring);
+        return room.persistence.keptSpring;
+    return formedSpringRecord(room, *spring);
 }
 
 // Once a Spring is formed the kept record is done with.
-std::optional<SpringRecord> springRecordToWrite(StackController &controller)
+std::optional<SpringRecord> springRecordToWrite(StackPersistence &room)
 {
-    const SpringController *spring = controller.springStateIfMade();
+    const SpringController *spring = room.registry.springStateIfMade();
     if (spring && spring->exists())
-        controller.persistence.keptSpring.reset();
-    return currentSpringRecord(controller);
+        room.persistence.keptSpring.reset();
+    return currentSpringRecord(room);
 }
 
 // What the tour's lessons borrowed is left out: the file keeps the desktop they found.
@@ -181,13 +179,17 @@ void leaveOutTourLoan(const SpringTourLoan &loan, StackPersistenceFile &file)
 
 } // namespace
 
-void StackController::scheduleStackPersistence()
+StackPersistence::StackPersistence(StackRegistry &registry, StackPersistencePeers &peers)
+    : StackRoom(registry), m_peers(peers)
+{}
+
+void StackPersistence::scheduleStackPersistence()
 {
     ++persistence.scheduledSaveRequests;
     if (persistence.stackPersistenceWritesBlocked)
         return;
     persistence.stackPersistWork.cancel();
-    QPointer<StackController> self(this);
+    QPointer<StackPersistence> self(this);
     persistence.stackPersistWork =
         windows.scheduler().schedule(Clock::seconds(saveDebounceSeconds), this, [self] {
             if (self)
@@ -199,24 +201,24 @@ void StackController::scheduleStackPersistence()
     }
 }
 
-void StackController::releaseSaveToken()
+void StackPersistence::releaseSaveToken()
 {
     if (!std::exchange(persistence.stackSaveSuspendedTermination, false))
         return;
     persistence.saveToken.release();
 }
 
-bool StackController::stackWritesRefused() const
+bool StackPersistence::stackWritesRefused() const
 {
     return persistence.stackPersistenceWritesBlocked || windows.store().savesSuspended();
 }
 
-void StackController::persistStacksNow()
+void StackPersistence::persistStacksNow()
 {
     persistStacksNow(std::nullopt);
 }
 
-void StackController::persistStacksNow(
+void StackPersistence::persistStacksNow(
     const std::optional<StackPersistenceFile::SpringRecord> &springOverride)
 {
     ++persistence.immediateSaveRequests;
@@ -243,8 +245,8 @@ void StackController::persistStacksNow(
     StackPersistenceFile file;
     file.stacks = savedStacks.entries();
     file.bookmarks = savedStacks.bookmarks();
-    file.bubbledNotes = liveBubbledNotes(*this) + persistence.keptBubbledNotes.value_or(
-                                                         QList<BubbledNote>());
+    file.bubbledNotes =
+        liveBubbledNotes(*this) + persistence.keptBubbledNotes.value_or(QList<BubbledNote>());
     file.spring = springOverride ? springOverride : springRecordToWrite(*this);
     if (persistence.springTourLoan)
         leaveOutTourLoan(*persistence.springTourLoan, file);
@@ -259,8 +261,8 @@ void StackController::persistStacksNow(
         } else {
             // What failed; the alerts put their own sentence in front of it.
             savedStacks.setSaveError(written.error());
-            qWarning().noquote() << QStringLiteral("Mirvo: failed to persist stacks: %1")
-                                        .arg(written.error());
+            qWarning().noquote()
+                << QStringLiteral("Mirvo: failed to persist stacks: %1").arg(written.error());
             releaseSaveToken();
             retryFailedWrite();
             return;
@@ -269,14 +271,14 @@ void StackController::persistStacksNow(
     releaseSaveToken();
 }
 
-void StackController::lendSpringToTour(const QUuid &noteID)
+void StackPersistence::lendSpringToTour(const QUuid &noteID)
 {
     if (persistence.springTourLoan || noteID.isNull())
         return;
-    const SpringController *spring = springStateIfMade();
+    const SpringController *spring = registry.springStateIfMade();
     const bool formed = spring && spring->exists();
     persistence.springTourLoan = SpringTourLoan{noteID,
-                                                stackBubbles().hasBubbleForNote(noteID),
+                                                registry.stackBubbles().hasBubbleForNote(noteID),
                                                 formed,
                                                 formed && spring->includesFan,
                                                 formed && spring->revealOnHover,
@@ -284,13 +286,13 @@ void StackController::lendSpringToTour(const QUuid &noteID)
                                                 currentSpringRecord(*this)};
 }
 
-void StackController::retryFailedWrite()
+void StackPersistence::retryFailedWrite()
 {
     // A full disk or a folder briefly out of reach passes; the wait grows to a minute.
     const double delay = std::min(firstRetrySeconds * (1 << std::min(persistence.failedWrites, 6)),
                                   longestRetrySeconds);
     ++persistence.failedWrites;
-    QPointer<StackController> self(this);
+    QPointer<StackPersistence> self(this);
     persistence.stackPersistWork =
         windows.scheduler().schedule(Clock::seconds(delay), this, [self] {
             if (self)
@@ -298,14 +300,14 @@ void StackController::retryFailedWrite()
         });
 }
 
-void StackController::tellOnceStacksCannotBeKept()
+void StackPersistence::tellOnceStacksCannotBeKept()
 {
     if (!persistence.heldBack || std::exchange(persistence.toldStacksCannotBeKept, true))
         return;
     windows.postAlert(stacksCannotBeKeptAlert(*persistence.heldBack));
 }
 
-QSet<QUuid> StackController::purgeableDeletedNoteIDs() const
+QSet<QUuid> StackPersistence::purgeableDeletedNoteIDs() const
 {
     NoteStore &store = windows.store();
     QSet<QUuid> purgeable;
@@ -316,7 +318,7 @@ QSet<QUuid> StackController::purgeableDeletedNoteIDs() const
     return purgeable;
 }
 
-void StackController::pruneSavedStacks(const QSet<QUuid> &noteIDs)
+void StackPersistence::pruneSavedStacks(const QSet<QUuid> &noteIDs)
 {
     if (noteIDs.isEmpty())
         return;
@@ -332,7 +334,7 @@ void StackController::pruneSavedStacks(const QSet<QUuid> &noteIDs)
 }
 
 std::optional<StackPersistenceFile::Entry>
-StackController::persistenceEntry(const NoteStack &stack) const
+StackPersistence::persistenceEntry(const NoteStack &stack) const
 {
     if (stack.orderedNoteIDs.size() < 2)
         return std::nullopt;
@@ -373,18 +375,18 @@ StackController::persistenceEntry(const NoteStack &stack) const
     if (!sizes.isEmpty())
         entry.memberEditSizes = sizes;
     // How the stack stands, so that opening it again brings it back the same way.
-    entry.presentation = closedStackSnapshot(stack, *this);
+    entry.presentation = closedStackSnapshot(stack, registry);
     return entry;
 }
 
-std::expected<void, FlushFailure> StackController::flushForQuit()
+std::expected<void, FlushFailure> StackPersistence::flushForQuit()
 {
     // A note fading out on close is closed before the file records it as a closed member.
-    memberMoves().finishCloseFadesNow();
+    registry.memberMoves().finishCloseFadesNow();
     // A drag under way lands where the pointer is, a flight where it goes. The notes were
     // written before this flush, so the frames it records are written once more here (a
     // failure is the window manager's to report, its flush saw the same store).
-    stackDrag().finishStackDragsForQuit();
+    registry.stackDrag().finishStackDragsForQuit();
     windows.store().flushPendingSaves();
     // Written whether or not a save waits: the quit must find the file current.
     persistStacksNow();
