@@ -1,11 +1,11 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/reminders/ReminderAnchorMarks.h"
-
 #include "editor/clipboard/PastedOwnRichText.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/FileAttachmentDragSource.h"
 #include "editor/intake/FileIntakeRules.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
@@ -70,7 +70,8 @@ bool MirvoTextView::routeDrop(const QMimeData &data, const QPointF &point,
         // A card dropped back on its own note stays as it is.
         if (ownNote && chipSource.sourceNoteID() == ownNote)
             return true;
-        if (chipSource.draggingFileAttachment() && insertDroppedFileURLs(data, true, dropPoint))
+        if (chipSource.draggingFileAttachment() &&
+            m_attachmentIntake->insertDroppedFileURLs(data, true, dropPoint))
             return true;
     }
 
@@ -80,11 +81,11 @@ bool MirvoTextView::routeDrop(const QMimeData &data, const QPointF &point,
     if (const QList<QUrl> files = localFileURLs(data);
         files.size() >= 2 && handleMultiFileURLDrop(files, data, dropPoint))
         return true;
-    if (receivePromisedFileDrop(data, dropPoint, avatarCardID))
+    if (m_attachmentIntake->receivePromisedFileDrop(data, dropPoint, avatarCardID))
         return true;
-    if (attachImageFromPasteboard(data, dropPoint))
+    if (m_attachmentIntake->attachImageFromPasteboard(data, dropPoint))
         return true;
-    if (insertDroppedFileURLs(data, false, dropPoint))
+    if (m_attachmentIntake->insertDroppedFileURLs(data, false, dropPoint))
         return true;
     return standardDrop();
 }
@@ -99,10 +100,10 @@ bool MirvoTextView::handleMultiFileURLDrop(const QList<QUrl> &fileURLs, const QM
             hasNonImage = true;
             continue;
         }
-        taken = insertImageFile(url.toLocalFile(), dropPoint) || taken;
+        taken = m_attachmentIntake->insertImageFile(url.toLocalFile(), dropPoint) || taken;
     }
     if (hasNonImage)
-        taken = insertDroppedFileURLs(data, false, dropPoint) || taken;
+        taken = m_attachmentIntake->insertDroppedFileURLs(data, false, dropPoint) || taken;
     return taken;
 }
 

@@ -20,6 +20,7 @@
 #include "editor/inline/KeywordPills.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/links/TextLinks.h"
 #include "editor/paste/PasteChain.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
@@ -72,7 +73,8 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_quickLook(std::make_unique<FloatingQuickLook>(*this)),
       m_objectInserter(std::make_unique<FloatingObjectInserter>(*this)),
       m_textInsertions(std::make_unique<TextInsertions>(*this)),
-      m_floatingKeys(std::make_unique<FloatingKeyNavigation>(*this))
+      m_floatingKeys(std::make_unique<FloatingKeyNavigation>(*this)),
+      m_attachmentIntake(std::make_unique<AttachmentIntake>(*this))
 {
     installNoteLayout();
     m_reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
@@ -249,6 +251,16 @@ FloatingObjectInserter &MirvoTextView::objectInserter() const
 TextInsertions &MirvoTextView::textInsertions() const
 {
     return *m_textInsertions;
+}
+
+AttachmentIntake &MirvoTextView::attachmentIntake() const
+{
+    return *m_attachmentIntake;
+}
+
+void MirvoTextView::setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services)
+{
+    m_intakeServices = std::move(services);
 }
 
 TextClipboard &MirvoTextView::textClipboard() const

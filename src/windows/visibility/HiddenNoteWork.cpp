@@ -2,6 +2,7 @@
 
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -101,8 +102,8 @@ bool HiddenNoteWork::canParkHiddenWindow(const QUuid &noteID, NoteWindow &window
         return false;
     // A window whose editor is unloaded has no import under way.
     const MirvoTextView *textView = m_editors.shownTextView(noteID);
-    return !textView || (textView->inFlightFileImportCount <= 0 &&
-                         textView->pendingMediaAttachmentReservations.isEmpty());
+    return !textView || (textView->attachmentIntake().inFlightFileImportCount <= 0 &&
+                         textView->attachmentIntake().pendingMediaAttachmentReservations.isEmpty());
 }
 
 void HiddenNoteWork::parkHiddenWindow(const QUuid &noteID)

@@ -1,6 +1,7 @@
 #include "windows/visibility/LiveEditorBudget.h"
 
 #include "editor/bridge/EditorPersistenceSafety.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -223,6 +224,6 @@ bool LiveEditorBudget::canUnloadEditor(const QUuid &noteID, NoteWindow &window, 
         title && title->isInTitleEditSession())
         return false;
     return !m_windows.titleCommits().hasPendingTitleCommit(noteID) &&
-           textView->inFlightFileImportCount <= 0 &&
-           textView->pendingMediaAttachmentReservations.isEmpty();
+           textView->attachmentIntake().inFlightFileImportCount <= 0 &&
+           textView->attachmentIntake().pendingMediaAttachmentReservations.isEmpty();
 }

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "GeneratedMedia.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/FileAttachmentDragSource.h"
 #include "intake/TestIntakeServices.h"
 #include "model/objects/cards/ContactAvatarImage.h"
@@ -151,7 +152,8 @@ TEST_F(DropRoutingTest, ImageFilesOfEachKeptFormatArriveUnchangedAsOneUndoableSt
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         const qsizetype before = images().size();
-        ASSERT_TRUE(view()->insertImageFile(file(c.name, c.bytes), std::nullopt));
+        ASSERT_TRUE(
+            view()->attachmentIntake().insertImageFile(file(c.name, c.bytes), std::nullopt));
         ASSERT_EQ(images().size(), before + 1);
         const FloatingImage image = images().last();
         EXPECT_FALSE(image.data) << "kept in its stored file";
@@ -174,7 +176,7 @@ TEST_F(DropRoutingTest, ImageFilesOfEachKeptFormatArriveUnchangedAsOneUndoableSt
 TEST_F(DropRoutingTest, AFileThatIsNoImageIsRefusedWithTheReadFailedAlertAndTheFileStays)
 {
     const QString path = file(QStringLiteral("notes.png"), "just some text");
-    EXPECT_FALSE(view()->insertImageFile(path, std::nullopt));
+    EXPECT_FALSE(view()->attachmentIntake().insertImageFile(path, std::nullopt));
     EXPECT_TRUE(images().isEmpty());
     ASSERT_EQ(services->alerts.size(), 1);
     EXPECT_EQ(services->alerts.first().message, QStringLiteral("Couldn't attach notes.png"));
@@ -196,7 +198,7 @@ TEST_F(DropRoutingTest, ALargeImageIsShrunkWithinTheBudget)
     const QString path =
         file(QStringLiteral("noise.png"), GeneratedMedia::encodedImage(noise, "PNG"));
     ASSERT_GT(QFileInfo(path).size(), 5'000'000);
-    ASSERT_TRUE(view()->insertImageFile(path, std::nullopt));
+    ASSERT_TRUE(view()->attachmentIntake().insertImageFile(path, std::nullopt));
     ASSERT_EQ(images().size(), 1);
     const FloatingImage image = images().first();
     EXPECT_LE(bytesOf(image).size(), 5'000'000);
@@ -209,12 +211,12 @@ TEST_F(DropRoutingTest, ImageDataOnThePasteboardBecomesAnImageAndTextAloneDoesNo
 {
     QMimeData text;
     text.setText(QStringLiteral("hello"));
-    EXPECT_FALSE(view()->attachImageFromPasteboard(text, std::nullopt));
+    EXPECT_FALSE(view()->attachmentIntake().attachImageFromPasteboard(text, std::nullopt));
 
     QMimeData data;
     data.setData(QStringLiteral("image/png"),
                  GeneratedMedia::encodedImage(dropRoutingPicture(20, 10), "PNG"));
-    EXPECT_TRUE(view()->attachImageFromPasteboard(data, Point{100, 100}));
+    EXPECT_TRUE(view()->attachmentIntake().attachImageFromPasteboard(data, Point{100, 100}));
     ASSERT_EQ(images().size(), 1);
     EXPECT_EQ(images().first().naturalWidth, 20);
 }

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/dividers/DividerHosting.h"
@@ -198,7 +199,7 @@ TEST_F(EditorUnloadTest, EditorsInUseOrOnScreenAreNotUnloaded)
     EXPECT_FALSE(
         windows.liveEditorBudget().canUnloadEditor(titled.id, hide(windows, titled.id), false));
 
-    windows.shownTextView(importing.id)->inFlightFileImportCount = 1;
+    windows.shownTextView(importing.id)->attachmentIntake().inFlightFileImportCount = 1;
     EXPECT_FALSE(windows.liveEditorBudget().canUnloadEditor(importing.id,
                                                             hide(windows, importing.id), false));
 }

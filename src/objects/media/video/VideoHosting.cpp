@@ -1,5 +1,6 @@
 #include "objects/media/video/VideoHosting.h"
 
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
@@ -21,9 +22,9 @@ VideoHosting &VideoHosting::install(FloatingObjectHost &host)
     };
     adapter.didInsert = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
         MirvoTextView &textView = hosting->m_host.textView();
-        if (textView.pendingCaptionFocusID != video.id)
+        if (textView.attachmentIntake().pendingCaptionFocusID != video.id)
             return;
-        textView.pendingCaptionFocusID.reset();
+        textView.attachmentIntake().pendingCaptionFocusID.reset();
         textView.scheduler().post(&view, [guard = QPointer(&view)] {
             if (guard)
                 guard->beginCaptionEdit();

@@ -4,6 +4,7 @@
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "editor/clipboard/ImageCopyRecord.h"
 #include "editor/floating/FloatingQuickLook.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/FileAttachmentDragSource.h"
 #include "model/richtext/rtf/RtfdPackage.h"
 #include "objects/hosting/input/FloatingDragPulse.h"
@@ -309,7 +310,7 @@ TEST(ImageExportTest, OnlyOurOwnCopysSourceBytesTakeTheCropAndTurnsBesideThem)
         QMimeData data;
         for (const auto &[format, bytes] : formats)
             data.setData(format, bytes);
-        EXPECT_TRUE(f.view->attachImageFromPasteboard(data, std::nullopt));
+        EXPECT_TRUE(f.view->attachmentIntake().attachImageFromPasteboard(data, std::nullopt));
         return f.images().records().last();
     };
     const QString pngType = QStringLiteral("image/png");

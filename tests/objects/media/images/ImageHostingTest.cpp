@@ -1,5 +1,6 @@
 #include "ImageFixture.h"
 #include "TextImages.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/media/images/ImageOCRService.h"
 
@@ -167,7 +168,7 @@ TEST(ImageHostingTest, BytesComeInlineOrFromTheStoredFileAndPastesAreStoredAsFil
     QMimeData pasted;
     pasted.setData(QStringLiteral("image/png"),
                    ImageFixture::encoded(ImageFixture::halves({120, 80}), "PNG"));
-    ASSERT_TRUE(f.view->attachImageFromPasteboard(pasted, std::nullopt));
+    ASSERT_TRUE(f.view->attachmentIntake().attachImageFromPasteboard(pasted, std::nullopt));
     ASSERT_EQ(f.images().records().size(), 1);
     const FloatingImage &made = f.record();
     EXPECT_FALSE(made.data);

@@ -1,10 +1,11 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/intake/AttachmentIntake.h"
 
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/paste/TextBoxBundleGeometry.h"
 #include "editor/paste/TextBoxBundlePaste.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/process/PrivateTemporaryRoot.h"
@@ -50,7 +51,7 @@ TextBoxBundlePaste::NoteStorage textBoxBundleNoteStorage(const MirvoTextView &vi
     TextBoxBundlePaste::NoteStorage storage;
     storage.fileAttachmentCount =
         int(view.floatingObjectHost().recordSlot<FloatingFileAttachment>().records().size());
-    storage.attachmentBytes = view.noteAttachmentBytes(true);
+    storage.attachmentBytes = view.attachmentIntake().noteAttachmentBytes(true);
     const std::shared_ptr<AttachmentIntakeServices> services = view.intakeServices();
     if (!services)
         return storage;
@@ -112,16 +113,16 @@ qint64 textBoxBundleReservedBytes(const PastedSidecarStore::Job &job)
 
 } // namespace
 
-bool MirvoTextView::pasteFloatingTextBoxBundle(const FloatingTextBoxClipboardBundle &bundle,
-                                               const std::optional<QUuid> &footnoteID)
+bool AttachmentIntake::pasteFloatingTextBoxBundle(const FloatingTextBoxClipboardBundle &bundle,
+                                                  const std::optional<QUuid> &footnoteID)
 {
     FloatingTextBoxClipboardBundle pasted =
-        TextBoxBundlePaste::relocated(bundle, textBoxBundleSpot(*this, bundle.box), footnoteID);
+        TextBoxBundlePaste::relocated(bundle, textBoxBundleSpot(m_view, bundle.box), footnoteID);
     PastedSidecarStore::Job job =
-        TextBoxBundlePaste::sidecarJob(bundle, pasted, textBoxBundleNoteStorage(*this));
+        TextBoxBundlePaste::sidecarJob(bundle, pasted, textBoxBundleNoteStorage(m_view));
     if (!job.copiesFiles()) {
         const PastedSidecarStore::Result stored = PastedSidecarStore::store(job);
-        finishTextBoxBundlePaste(*this, std::move(pasted), job, stored);
+        finishTextBoxBundlePaste(m_view, std::move(pasted), job, stored);
         return true;
     }
 
@@ -131,17 +132,19 @@ bool MirvoTextView::pasteFloatingTextBoxBundle(const FloatingTextBoxClipboardBun
     const QUuid reservation = pasted.box.id;
     ++inFlightFileImportCount;
     pendingMediaAttachmentReservations.insert(reservation, textBoxBundleReservedBytes(job));
-    const std::weak_ptr<AttachmentIntakeServices> services = m_intakeServices;
+    const std::shared_ptr<AttachmentIntakeServices> &intakeServices = m_view.intakeServices();
+    const std::weak_ptr<AttachmentIntakeServices> services = intakeServices;
     AttachmentJobOrigin origin{
-        m_intakeServices ? m_intakeServices->noteID(*this).value_or(QUuid()) : QUuid(), this};
+        intakeServices ? intakeServices->noteID(m_view).value_or(QUuid()) : QUuid(), &m_view};
     AttachmentIOQueue::shared().submit<PastedSidecarStore::Result>(
         std::move(origin), [job] { return PastedSidecarStore::store(job); },
         [pasted = std::move(pasted), job, services,
          reservation](const AttachmentJobOrigin &origin, PastedSidecarStore::Result stored) {
             auto *starter = qobject_cast<MirvoTextView *>(origin.requester.data());
             if (starter) {
-                --starter->inFlightFileImportCount;
-                starter->pendingMediaAttachmentReservations.remove(reservation);
+                AttachmentIntake &intake = starter->attachmentIntake();
+                --intake.inFlightFileImportCount;
+                intake.pendingMediaAttachmentReservations.remove(reservation);
             }
             MirvoTextView *receiver = starter;
             if (const auto live = services.lock(); live && !origin.noteID.isNull())

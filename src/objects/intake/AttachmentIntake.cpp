@@ -1,4 +1,4 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/intake/AttachmentIntake.h"
 
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
@@ -7,6 +7,7 @@
 #include "editor/intake/FileIntakeRules.h"
 #include "editor/intake/FolderAttachmentIntake.h"
 #include "editor/intake/PDFShrinkQuestion.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/objects/media/FloatingImage.h"
@@ -14,6 +15,7 @@
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/intake/FileAttachmentImport.h"
+#include "objects/intake/MediaIntake.h"
 #include "store/attachments/AttachmentIOQueue.h"
 
 #include <QtCore/QFileInfo>
@@ -61,11 +63,12 @@ struct PendingPDFShrink
 };
 
 // Counted as an import under way until the user answers; "Cancel" refuses without an alert.
-void offerPDFShrink(MirvoTextView &view, std::shared_ptr<FileAttachmentJob> job)
+void offerPDFShrink(AttachmentIntake &intake, MirvoTextView &view,
+                    std::shared_ptr<FileAttachmentJob> job)
 {
     auto pending = std::make_shared<PendingPDFShrink>();
     pending->job = std::move(job);
-    ++view.inFlightFileImportCount;
+    ++intake.inFlightFileImportCount;
     auto answer = [pending](bool shrink) {
         pending->settled = true;
         const std::shared_ptr<FileAttachmentJob> &job = pending->job;
@@ -74,12 +77,12 @@ void offerPDFShrink(MirvoTextView &view, std::shared_ptr<FileAttachmentJob> job)
             return;
         }
         if (job->originatingView)
-            --job->originatingView->inFlightFileImportCount;
+            --job->originatingView->attachmentIntake().inFlightFileImportCount;
         FileAttachmentImport::discardTemporarySource(*job);
     };
     const FileAttachmentJob &offered = *pending->job;
-    if (view.askToShrinkPDF)
-        view.askToShrinkPDF(offered.displayName, offered.expectedSize, std::move(answer));
+    if (intake.askToShrinkPDF)
+        intake.askToShrinkPDF(offered.displayName, offered.expectedSize, std::move(answer));
     else
         PDFShrinkQuestion::ask(&view, offered.displayName, offered.expectedSize,
                                offered.perFileLimit, std::move(answer));
@@ -87,14 +90,12 @@ void offerPDFShrink(MirvoTextView &view, std::shared_ptr<FileAttachmentJob> job)
 
 } // namespace
 
-void MirvoTextView::setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services)
-{
-    m_intakeServices = std::move(services);
-}
+AttachmentIntake::AttachmentIntake(MirvoTextView &view) : m_view(view) {}
 
-FolderAttachmentIntake *MirvoTextView::folderIntake()
+FolderAttachmentIntake *AttachmentIntake::folderIntake()
 {
-    if (m_folderIntake || !m_intakeServices)
+    const std::shared_ptr<AttachmentIntakeServices> &services = m_view.intakeServices();
+    if (m_folderIntake || !services)
         return m_folderIntake;
     FolderAttachmentIntake::Editor editor;
     editor.adjustInFlightImports = [this](int delta) {
@@ -104,30 +105,30 @@ FolderAttachmentIntake *MirvoTextView::folderIntake()
         return attachmentTally().fileCount;
     };
     editor.showFileTooLarge = [this](const QString &name, qint64 size, qint64 maximum) {
-        AttachmentAlerts::showFileTooLarge(*m_intakeServices, name, size, maximum);
+        AttachmentAlerts::showFileTooLarge(*m_view.intakeServices(), name, size, maximum);
     };
     editor.showReadFailed = [this](const QString &name) {
-        AttachmentAlerts::showAttachmentReadFailed(*m_intakeServices, name);
+        AttachmentAlerts::showAttachmentReadFailed(*m_view.intakeServices(), name);
     };
     editor.showTooManyAttachments = [this](int existing, int adding) {
-        AttachmentAlerts::showTooManyAttachments(*m_intakeServices, adding, existing);
+        AttachmentAlerts::showTooManyAttachments(*m_view.intakeServices(), adding, existing);
     };
     // Runs when this view is no longer its note's editor: the services outlive it.
-    editor.reportDetachedImportFailure = [services = m_intakeServices](std::optional<QUuid> noteID,
-                                                                       const QString &name) {
+    editor.reportDetachedImportFailure = [services](std::optional<QUuid> noteID,
+                                                    const QString &name) {
         AttachmentAlerts::reportDetachedImportFailure(*services, noteID, name);
     };
     m_folderIntake = new FolderAttachmentIntake(
-        this, std::move(editor),
+        &m_view, std::move(editor),
         [](std::function<void()> job) { AttachmentIOQueue::shared().enqueue(std::move(job)); },
-        m_intakeServices->largeTemporaryRoot());
+        services->largeTemporaryRoot());
     return m_folderIntake;
 }
 
-bool MirvoTextView::insertDroppedFileURLs(const QMimeData &data, bool includeImages,
-                                          const std::optional<Point> &dropPoint)
+bool AttachmentIntake::insertDroppedFileURLs(const QMimeData &data, bool includeImages,
+                                             const std::optional<Point> &dropPoint)
 {
-    if (restrictDropsToImagesOnly)
+    if (m_view.restrictDropsToImagesOnly)
         return true;
     const QStringList paths = FileIntakeRules::droppedFilePaths(data.urls(), includeImages);
     FolderAttachmentIntake *intake = folderIntake();
@@ -153,8 +154,8 @@ bool MirvoTextView::insertDroppedFileURLs(const QMimeData &data, bool includeIma
     return true;
 }
 
-bool MirvoTextView::stageFileAttachments(const FileAttachmentSource &source,
-                                         const AttachmentPlacement &placement)
+bool AttachmentIntake::stageFileAttachments(const FileAttachmentSource &source,
+                                            const AttachmentPlacement &placement)
 {
     FolderAttachmentIntake *intake = folderIntake();
     if (!intake)
@@ -165,10 +166,10 @@ bool MirvoTextView::stageFileAttachments(const FileAttachmentSource &source,
 }
 
 // True when a copy, a question or the media intake took the file over.
-bool MirvoTextView::takeFileAttachment(const FileAttachmentSource &source,
-                                       const AttachmentPlacement &placement)
+bool AttachmentIntake::takeFileAttachment(const FileAttachmentSource &source,
+                                          const AttachmentPlacement &placement)
 {
-    AttachmentIntakeServices &services = *m_intakeServices;
+    AttachmentIntakeServices &services = *m_view.intakeServices();
     const QFileInfo info(source.path);
     if (!info.isFile() || !info.isReadable()) {
         AttachmentAlerts::showAttachmentReadFailed(services, info.fileName());
@@ -185,7 +186,7 @@ bool MirvoTextView::takeFileAttachment(const FileAttachmentSource &source,
         return false;
     case Road::Ordinary: {
         std::shared_ptr<FileAttachmentJob> job =
-            fileIntakeJob(*this, source, info, extension, placement);
+            fileIntakeJob(m_view, source, info, extension, placement);
         job->destinationPath = services.attachmentFilePath(job->attachmentID, extension);
         if (job->destinationPath.isEmpty()) {
             AttachmentAlerts::showAttachmentWriteFailed(services, {job->displayName});
@@ -196,17 +197,17 @@ bool MirvoTextView::takeFileAttachment(const FileAttachmentSource &source,
         return true;
     }
     case Road::ShrinkPDF:
-        offerPDFShrink(*this, fileIntakeJob(*this, source, info, extension, placement));
+        offerPDFShrink(*this, m_view, fileIntakeJob(m_view, source, info, extension, placement));
         return true;
     }
     Q_UNREACHABLE();
     return false;
 }
 
-FileIntakeRules::AttachmentTally MirvoTextView::attachmentTally() const
+FileIntakeRules::AttachmentTally AttachmentIntake::attachmentTally() const
 {
     const QList<FloatingFileAttachment> &files =
-        floatingObjectHost().recordSlot<FloatingFileAttachment>().records();
+        m_view.floatingObjectHost().recordSlot<FloatingFileAttachment>().records();
     FileIntakeRules::AttachmentTally tally;
     tally.fileCount = int(files.size());
     for (const FloatingFileAttachment &file : files)
@@ -216,9 +217,10 @@ FileIntakeRules::AttachmentTally MirvoTextView::attachmentTally() const
     return tally;
 }
 
-qint64 MirvoTextView::noteAttachmentBytes(bool includeReservations) const
+qint64 AttachmentIntake::noteAttachmentBytes(bool includeReservations) const
 {
-    const FloatingObjectHost &host = floatingObjectHost();
+    const FloatingObjectHost &host = m_view.floatingObjectHost();
+    const std::shared_ptr<AttachmentIntakeServices> &services = m_view.intakeServices();
     qint64 total = 0;
     for (const FloatingFileAttachment &file : host.recordSlot<FloatingFileAttachment>().records())
         total += std::max<qint64>(0, file.sizeBytes);
@@ -227,12 +229,17 @@ qint64 MirvoTextView::noteAttachmentBytes(bool includeReservations) const
     for (const FloatingImage &image : host.recordSlot<FloatingImage>().records()) {
         if (image.data)
             total += image.data->size();
-        else if (m_intakeServices)
-            total += QFileInfo(m_intakeServices->attachmentFilePath(image.id, image.fileExtension))
-                         .size();
+        else if (services)
+            total += QFileInfo(services->attachmentFilePath(image.id, image.fileExtension)).size();
     }
     if (includeReservations)
         for (const qint64 reserved : pendingMediaAttachmentReservations)
             total += std::max<qint64>(0, reserved);
     return total;
+}
+
+bool AttachmentIntake::stageMediaAttachment(const FileAttachmentSource &source, qint64 size,
+                                            const AttachmentPlacement &placement)
+{
+    return MediaIntake::stage(m_view, source, size, placement);
 }

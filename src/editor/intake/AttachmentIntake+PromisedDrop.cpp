@@ -1,8 +1,9 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/intake/AttachmentIntake.h"
 
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/AttachmentPlacement.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/ContactAvatarImage.h"
 #include "platform/desktop/PromisedFileReceiver.h"
 #include "platform/process/PrivateTemporaryRoot.h"
@@ -78,8 +79,9 @@ bool insertReceivedFile(MirvoTextView &target, const PromisedDropState &drop, co
         target.changeContactPhoto(*drop.avatarCardID,
                                   [&path] { return ContactAvatarImage::readFile(path); }))
         return false;
+    AttachmentIntake &intake = target.attachmentIntake();
     if (promisedDropIsImage(path)) {
-        if (!target.insertImageFile(path, drop.dropPoint))
+        if (!intake.insertImageFile(path, drop.dropPoint))
             AttachmentAlerts::showAttachmentReadFailed(*drop.services,
                                                        promisedDropDisplayName(path));
         return false;
@@ -88,12 +90,12 @@ bool insertReceivedFile(MirvoTextView &target, const PromisedDropState &drop, co
         // Folders go as archives through the same intake.
         QMimeData fileURL;
         fileURL.setUrls({QUrl::fromLocalFile(path)});
-        target.insertDroppedFileURLs(fileURL, true, drop.dropPoint);
+        intake.insertDroppedFileURLs(fileURL, true, drop.dropPoint);
         return false;
     }
     AttachmentPlacement placement;
     placement.dropPoint = drop.dropPoint;
-    target.stageFileAttachments({path, FileAttachmentSourceDisposition::RemoveAfterStaging},
+    intake.stageFileAttachments({path, FileAttachmentSourceDisposition::RemoveAfterStaging},
                                 placement);
     return true;
 }
@@ -101,8 +103,9 @@ bool insertReceivedFile(MirvoTextView &target, const PromisedDropState &drop, co
 void insertDeclinedPromise(MirvoTextView &target, const PromisedDropState &drop)
 {
     const QMimeData &other = *drop.otherFormats;
-    if (target.attachImageFromPasteboard(other, drop.dropPoint) ||
-        target.insertDroppedFileURLs(other, false, drop.dropPoint))
+    AttachmentIntake &intake = target.attachmentIntake();
+    if (intake.attachImageFromPasteboard(other, drop.dropPoint) ||
+        intake.insertDroppedFileURLs(other, false, drop.dropPoint))
         return;
     AttachmentAlerts::showAttachmentReadFailed(*drop.services,
                                                PromisedFileReceiver::fallbackFileName());
@@ -132,7 +135,7 @@ void finishPromisedFile(const PromisedDropState &drop, const PromisedFileResult 
         break;
     }
     if (drop.view)
-        --drop.view->inFlightFileImportCount;
+        --drop.view->attachmentIntake().inFlightFileImportCount;
     if (intakeOwnsFile)
         removeEmptiedPromisedDropFolder(drop.folder);
     else
@@ -141,11 +144,11 @@ void finishPromisedFile(const PromisedDropState &drop, const PromisedFileResult 
 
 } // namespace
 
-bool MirvoTextView::receivePromisedFileDrop(const QMimeData &data,
-                                            const std::optional<Point> &dropPoint,
-                                            const std::optional<QUuid> &avatarCardID)
+bool AttachmentIntake::receivePromisedFileDrop(const QMimeData &data,
+                                               const std::optional<Point> &dropPoint,
+                                               const std::optional<QUuid> &avatarCardID)
 {
-    const std::shared_ptr<AttachmentIntakeServices> services = intakeServices();
+    const std::shared_ptr<AttachmentIntakeServices> services = m_view.intakeServices();
     PromisedFileReceiver *receiver = services ? services->promisedFileReceiver() : nullptr;
     if (!receiver || !receiver->dragCarriesPromise())
         return false;
@@ -157,10 +160,10 @@ bool MirvoTextView::receivePromisedFileDrop(const QMimeData &data,
                                                     {PromisedFileReceiver::fallbackFileName()});
         return true;
     }
-    const PromisedDropState drop{.view = this,
+    const PromisedDropState drop{.view = &m_view,
                                  .services = services,
-                                 .noteID = services->noteID(*this),
-                                 .imagesOnly = restrictDropsToImagesOnly,
+                                 .noteID = services->noteID(m_view),
+                                 .imagesOnly = m_view.restrictDropsToImagesOnly,
                                  .dropPoint = dropPoint,
                                  .avatarCardID = avatarCardID,
                                  .folder = *folder,

@@ -1,10 +1,11 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/intake/AttachmentIntake.h"
 
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "editor/clipboard/ImageCopyRecord.h"
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/MediaIntakeRules.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/values/FieldRules.h"
@@ -43,8 +44,8 @@ QSize imageIntakeShownSize(const QByteArray &bytes)
 
 } // namespace
 
-bool MirvoTextView::attachImageFromPasteboard(const QMimeData &data,
-                                              const std::optional<Point> &point)
+bool AttachmentIntake::attachImageFromPasteboard(const QMimeData &data,
+                                                 const std::optional<Point> &point)
 {
     // Our own copy of a cropped, turned or mirrored image comes back whole, as it was, with
     // its width, outline and caption.
@@ -58,12 +59,12 @@ bool MirvoTextView::attachImageFromPasteboard(const QMimeData &data,
     return insertImage(*read, QCoreApplication::translate("ImageIntake", "Image"), point, &pasted);
 }
 
-bool MirvoTextView::insertImageFile(const QString &path, const std::optional<Point> &point)
+bool AttachmentIntake::insertImageFile(const QString &path, const std::optional<Point> &point)
 {
     const QString name = QFileInfo(path).fileName();
     const auto readFailed = [&] {
-        if (m_intakeServices)
-            AttachmentAlerts::showAttachmentReadFailed(*m_intakeServices, name);
+        if (const auto &services = m_view.intakeServices())
+            AttachmentAlerts::showAttachmentReadFailed(*services, name);
         return false;
     };
     if (!ImageShrinker::isAcceptableImageFile(path))
@@ -80,31 +81,31 @@ bool MirvoTextView::insertImageFile(const QString &path, const std::optional<Poi
     return insertImage(read, name, point) || readFailed();
 }
 
-bool MirvoTextView::insertImage(const ImageShrinker::ReadImage &read, const QString &name,
-                                const std::optional<Point> &point,
-                                const FloatingImageClipboard::PastedProperties *pasted)
+bool AttachmentIntake::insertImage(const ImageShrinker::ReadImage &read, const QString &name,
+                                   const std::optional<Point> &point,
+                                   const FloatingImageClipboard::PastedProperties *pasted)
 {
     const auto output =
         ImageShrinker::shrink(read.image, read.bytes, read.type, imageIntakeBudgetBytes);
     if (!output)
         return false;
-    if (m_intakeServices)
-        if (const auto refusal = m_intakeServices->imageAdmissionRefusal(output->data.size())) {
+    const std::shared_ptr<AttachmentIntakeServices> &services = m_view.intakeServices();
+    if (services)
+        if (const auto refusal = services->imageAdmissionRefusal(output->data.size())) {
             AlertRequest alert;
             alert.style = AlertRequest::Style::Warning;
             alert.message = *refusal;
-            m_intakeServices->presentAlert(alert);
+            services->presentAlert(alert);
             return true;
         }
     const qint64 noteTotal = noteAttachmentBytes(true);
     if (noteTotal + output->data.size() > AttachmentLimits::noteAttachmentBudget) {
-        if (m_intakeServices)
-            AttachmentAlerts::showNoteSizeLimit(*m_intakeServices, name, output->data.size(),
-                                                noteTotal);
+        if (services)
+            AttachmentAlerts::showNoteSizeLimit(*services, name, output->data.size(), noteTotal);
         return true;
     }
 
-    FloatingObjectHost &host = floatingObjectHost();
+    FloatingObjectHost &host = m_view.floatingObjectHost();
     ImageHosting *hosting = ImageHosting::of(host);
     FloatingImage image;
     image.fileExtension = output->fileExtension;
@@ -126,7 +127,7 @@ bool MirvoTextView::insertImage(const ImageShrinker::ReadImage &read, const QStr
     image.naturalWidth = std::max(1, natural.width());
     image.naturalHeight = std::max(1, natural.height());
     // An image narrower than the default share of the column keeps its own width.
-    const double layoutWidth = floatingLayoutWidth();
+    const double layoutWidth = m_view.floatingLayoutWidth();
     const Size display = FloatingImageGeometry::displaySize(image);
     if (display.width < image.widthFraction * layoutWidth)
         image.widthPoints = display.width;
@@ -150,13 +151,13 @@ bool MirvoTextView::insertImage(const ImageShrinker::ReadImage &read, const QStr
     image.y = FieldRules::clampedCoordinate(spot.y + margin + (box.height - height) / 2);
 
     // Its view opens the caption field once it exists, as for other media.
-    const bool addCaptionOnDrop = m_intakeServices && m_intakeServices->addCaptionOnDrop();
+    const bool addCaptionOnDrop = services && services->addCaptionOnDrop();
     if (MediaIntakeRules::takesCaptionFocus(point.has_value(), false, addCaptionOnDrop))
         pendingCaptionFocusID = image.id;
     auto &slot = host.recordSlot<FloatingImage>();
     QList<FloatingImage> images = slot.records();
     images.append(image);
     slot.apply(images, QStringLiteral("Insert Image"));
-    revealInsertedObject(image.id);
+    m_view.revealInsertedObject(image.id);
     return true;
 }
