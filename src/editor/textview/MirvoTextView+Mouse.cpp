@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextFormats.h"
@@ -46,7 +47,7 @@ void MirvoTextView::mousePressEvent(QMouseEvent *event)
     m_pressedChecklistLine.reset();
     // A click in the text ends every floating selection, Select All too, even where the caret
     // stays put: the next Backspace must edit the text, not delete an object.
-    deselectAllFloatingObjects();
+    m_floatingSelection->deselectAllFloatingObjects();
     const bool singlePlainClick = event->button() == Qt::LeftButton &&
                                   event->modifiers() == Qt::NoModifier &&
                                   event->type() == QEvent::MouseButtonPress;

@@ -5,6 +5,7 @@
 #include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingObjectInserter.h"
 #include "editor/floating/FloatingQuickLook.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
@@ -546,7 +547,7 @@ void MirvoTextView::documentContentsChanged()
 
 void MirvoTextView::cursorMoved()
 {
-    endFloatingSelectAllUnlessAllTextSelected();
+    m_floatingSelection->endFloatingSelectAllUnlessAllTextSelected();
     const TextRange selection = selectedRange();
     setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
     releaseKeywordTypingException(selection);

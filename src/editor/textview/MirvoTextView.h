@@ -21,7 +21,6 @@
 #include <optional>
 
 class AttachmentIntakeServices;
-struct FloatingObjectDeletionAttachmentStatus;
 struct NoteFormattingState;
 class ChecklistController;
 class AttributedText;
@@ -72,6 +71,7 @@ class TextInsertions;
 class FloatingObjectInserter;
 class FloatingKeyNavigation;
 class FloatingQuickLook;
+class FloatingSelection;
 class TextViewCursor;
 class ListEditing;
 class HeadingRules;
@@ -339,68 +339,19 @@ public:
     // and the open editor window of each floating block is shown again with them. None clears
     // them and leaves the windows as they are.
     void applyCodeBlockTheme(const std::optional<CodeBlockTheme> &theme);
-    // Decides in place of the user whether objects go, given every status (tests, scripted
-    // flows); without it the warning asks when there is something to ask.
-    std::function<bool(const QList<FloatingObjectDeletionAttachmentStatus> &)>
-        confirmFloatingObjectDeletion;
-    // Asks before objects with a footnote or a live reminder go; a yes also deletes their
-    // reminders. True means delete.
-    bool
-    confirmFloatingObjectDeletionOf(const QList<FloatingObjectDeletionAttachmentStatus> &statuses);
-    // Whether an enabled reminder of the note points at the anchor; false outside a note window.
-    bool hasEnabledReminderAt(const ReminderAnchor &anchor) const;
-    // The first reminder of the note anchored at `anchor`, enabled or not; none outside a note.
-    std::optional<QUuid> reminderAt(const ReminderAnchor &anchor) const;
-    // Every reminder of the note; nullopt outside a note window.
-    std::optional<QList<NoteReminder>> noteReminders() const;
-    void removeReminder(const QUuid &reminderID);
     // Text reminders: their marks, highlights and orphans (editor/reminders/ReminderAnchorMarks.h).
     ReminderAnchorMarks &reminderAnchorMarks() const;
     // Quick Look of the selected floating object (editor/floating/FloatingQuickLook.h).
     FloatingQuickLook &quickLook() const;
-    // Opens the reminder panel for an object, labelled with its caption or kind; none until
-    // the panel exists, and the objects' "Set Reminder…" items are then disabled.
-    std::function<void(const ReminderAnchor &anchor, const QString &label)>
-        openFloatingObjectReminderPanel;
-    bool isFloatingSelectAllActive() const { return m_floatingSelectAllActive; }
-    QSet<QUuid> floatingMultiSelectedIDs() const { return m_floatingMultiSelectedIDs; }
-    void setFloatingMultiSelectedIDs(const QSet<QUuid> &ids) { m_floatingMultiSelectedIDs = ids; }
-    bool floatingSelectionIsActive() const;
-    // Ends select-all and the multi-selection (a single selection takes their place).
-    void endFloatingGroupSelection()
-    {
-        m_floatingSelectAllActive = false;
-        m_floatingMultiSelectedIDs.clear();
-    }
-    // The one way every floating selection of the note ends (single, multi, Select All).
-    void deselectAllFloatingObjects();
-    void endFloatingSelectAllUnlessAllTextSelected();
-    // The Ctrl-click toggle: the object joins or leaves the multi-selection, which takes in
-    // a single selection or Select All first and clears the other notes' selections.
-    void extendFloatingMultiSelection(const QUuid &id);
-    void clearFloatingSelectionInOtherNotes();
-    // The footnote command on a selected object: opens its footnote, or makes one for it as
-    // "Insert Footnote". False when no object that can carry a footnote is selected, so the
-    // footnote goes into the text instead.
-    bool insertOrOpenFootnoteForSelection();
-    // The live view of the selected object, for bringing it back to the front: the first kind
-    // in the selected-view order with a selected id decides, even when its view is missing;
-    // tables never take part.
-    FloatingObjectView *selectedFloatingView() const;
+    // The floating objects' selection, their deletion and the reminders they carry
+    // (editor/floating/FloatingSelection.h).
+    FloatingSelection &floatingSelection() const;
     // The note's object alpha on the live views of every kind that takes it.
     void applyFloatingObjectAlpha(double alpha);
     // Keyboard access to the floating objects (editor/floating/FloatingKeyNavigation.h).
     FloatingKeyNavigation &floatingKeys() const;
     // Lands what floating objects hold in their views in the records; see FloatingEditPass.
     void finishFloatingObjectEdits(bool ending, bool endLabelEditors);
-    bool handleFloatingObjectDeletion();
-    // The selected object of any kind whose own rule did not take the key: asked about when
-    // it carries a footnote or a reminder, then removed as "Delete <Kind>". True when there
-    // was one, also when the question was cancelled.
-    bool deleteSelectedFloatingObject();
-    // True when the deletion went ahead.
-    bool deleteFloatingSelectAll();
-    void deleteFloatingMultiSelection();
     double floatingContentRequiredHeight() const { return m_floatingContentRequiredHeight; }
     void setFloatingContentRequiredHeight(double height);
 
@@ -664,6 +615,7 @@ private:
     std::weak_ptr<MirvoTextViewMutationObserver> m_mutationObserver;
     FloatingObjectHost *m_floatingObjectHost; // a child, made with the view
     FloatingHitRouter *m_hitRouter;           // the viewport's child
+    FloatingSelection *m_floatingSelection = nullptr; // a child, made with the host
 
     qint64 m_contentChangeStamp = 0;
     // The string as it was when the document stood at this stamp.
@@ -691,8 +643,6 @@ private:
     std::optional<QTextCharFormat> m_typingAttributes;
     bool m_settingTypingAttributes = false;
 
-    bool m_floatingSelectAllActive = false;
-    QSet<QUuid> m_floatingMultiSelectedIDs;
     double m_floatingContentRequiredHeight = 0;
     QList<Rect> m_exclusionBands;
     double m_heldFloatingContentHeight = 0;

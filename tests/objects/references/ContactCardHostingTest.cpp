@@ -1,4 +1,5 @@
 #include "ContactFixture.h"
+#include "editor/floating/FloatingSelection.h"
 #include "objects/references/contacts/ContactPromptDialog.h"
 
 #include <QtCore/QTemporaryDir>
@@ -72,8 +73,8 @@ TEST(ContactCardHostingTest, ACardLeadingAMultiSelectionMovesItsFollowersAsMoveI
     ContactFixture f;
     const QUuid leader = f.add(contactAt(60, 60));
     const QUuid follower = f.add(contactAt(60, 200));
-    f.view->extendFloatingMultiSelection(leader);
-    f.view->extendFloatingMultiSelection(follower);
+    f.view->floatingSelection().extendFloatingMultiSelection(leader);
+    f.view->floatingSelection().extendFloatingMultiSelection(follower);
     endHostingUndoStep();
     QWidget *viewport = f.view->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(150, 80));

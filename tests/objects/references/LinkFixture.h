@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReferenceCardFixture.h"
+#include "editor/floating/FloatingSelection.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/network/LinkPreviewMetadata.h"
 
@@ -44,7 +45,7 @@ struct LinkFixture : HostingFixture
         links.hasAnchoredReminder = [this](const QUuid &id) {
             return reminded.contains(id);
         };
-        view->confirmFloatingObjectDeletion = [this](const auto &statuses) {
+        view->floatingSelection().confirmFloatingObjectDeletion = [this](const auto &statuses) {
             asked += statuses.size();
             return confirmDeletion;
         };

@@ -1,5 +1,6 @@
 #include "objects/media/images/ImageHosting.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
@@ -186,7 +187,7 @@ void ImageHosting::select(const std::optional<QUuid> &id)
 void ImageHosting::click(FloatingImageView &view, bool extendsSelection)
 {
     if (extendsSelection)
-        textView().extendFloatingMultiSelection(view.imageID());
+        textView().floatingSelection().extendFloatingMultiSelection(view.imageID());
     else
         select(view.imageID());
 }

@@ -1,5 +1,6 @@
 #include "objects/media/video/VideoHosting.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/MirvoTextView.h"
@@ -99,7 +100,7 @@ void VideoHosting::select(const std::optional<QUuid> &id)
 void VideoHosting::floatingVideoViewDidClick(FloatingVideoView &view, bool extendsSelection)
 {
     if (extendsSelection)
-        m_host.textView().extendFloatingMultiSelection(view.videoID());
+        m_host.textView().floatingSelection().extendFloatingMultiSelection(view.videoID());
     else
         select(view.videoID());
 }
@@ -130,7 +131,7 @@ Rect VideoHosting::frameFor(const FloatingVideo &video) const
 
 bool VideoHosting::hasReminder(const QUuid &id) const
 {
-    return m_host.textView().hasEnabledReminderAt(
+    return m_host.textView().floatingSelection().hasEnabledReminderAt(
         ReminderAnchor{ReminderAnchor::Kind::floatingVideo, id, {}});
 }
 

@@ -4,6 +4,7 @@
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "editor/clipboard/ImageCopyRecord.h"
 #include "editor/floating/FloatingQuickLook.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/FileAttachmentDragSource.h"
 #include "model/richtext/rtf/RtfdPackage.h"
@@ -459,7 +460,8 @@ TEST(ImageExportTest, CtrlCOnSeveralObjectsGivesEachImageAsAFileNamedApartBeside
     box.text = QStringLiteral("Trip");
     box.y = 600;
     f.host().recordSlot<FloatingTextBox>().reload({box});
-    f.view->setFloatingMultiSelectedIDs({plain.id, turned.id, jpeg.id, gone.id, box.id});
+    f.view->floatingSelection().setFloatingMultiSelectedIDs(
+        {plain.id, turned.id, jpeg.id, gone.id, box.id});
 
     QTest::keyClick(f.view, Qt::Key_C, Qt::ControlModifier);
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
