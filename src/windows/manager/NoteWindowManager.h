@@ -495,14 +495,6 @@ public:
     // New notes (windows/notes/NewNotes.h): the library window makes the note.
     void requestLibraryNewNote() override;
 
-    // Deferred presentation (NoteWindowManager+DeferredPresentation.cpp). Runs the action once
-    // nothing modal or overlaid is on screen, now or on a later retry; dropped with the manager.
-    void performWhenScreenIsClear(std::function<void()> action) override;
-    bool isScreenClear() const;
-    // When a stack was last looked at: the latest last-viewed date of its members, the
-    // distant past for a stack without any.
-    Date stackLastViewedDate(const QList<QUuid> &orderedNoteIDs) const;
-
     // The menu of a secondary click on the note's close glyph: the glyph styles, and going
     // back to the default style when the note has one of its own.
     QMenu *closeButtonStyleMenu(const QUuid &noteID, QWidget *parent) override;
