@@ -1,8 +1,10 @@
 #include "app/AppDelegate.h"
 
+#include "app/ExceptionRecorder.h"
 #include "app/GlobalShortcutManager.h"
 #include "app/LaunchPaintThreads.h"
 #include "app/LeftoverTemporaryFiles.h"
+#include "app/MirvoApplication.h"
 #include "app/QuitController.h"
 #include "app/TakenShortcutsNotice.h"
 #include "app/crash/CrashReporter.h"
@@ -28,6 +30,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
+#include <QtGui/QGuiApplication>
 
 void LaunchServices::evaluateHousekeeping(NoteWindowManager &manager)
 {
@@ -83,6 +86,9 @@ void AppDelegate::startDeferredServices()
     // Memos the last run could not save when it ended.
     m_windowManager->voiceMemos().offerRescuedVoiceMemos();
     tellOfTakenShortcuts();
+    // A diagnostic written to disk and flushed: no open note waits for it.
+    ExceptionRecorder(ExceptionRecorder::logsFolderIn(m_folders.state))
+        .writeProbe(MirvoApplication::isRecorderLive(), QGuiApplication::desktopFileName());
     // A quit asked for meanwhile leaves the sweep to the next launch.
     Scheduler::main().post(this, [this] {
         if (m_quit->state() == QuitController::State::Idle)

@@ -155,8 +155,6 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     // stamps what earlier runs left as changed: this run begins after that, so the sweeps
     // still tell their files from its own.
     m_launchedAt = closeOwnFolders() ? FileChangeTime::afterNow() : FileChangeTime::now();
-    ExceptionRecorder(ExceptionRecorder::logsFolderIn(m_folders.state))
-        .writeProbe(MirvoApplication::isRecorderLive(), QGuiApplication::desktopFileName());
     StartupTrace::mark("single instance checked");
     // From here what no open note needs to show waits for their first paint.
     m_launchPainting.emplace();
