@@ -18,6 +18,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotesPeers.h"
+#include "windows/placement/DisplayRecoveryPeers.h"
 #include "windows/placement/NoteFramesPeers.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
@@ -111,6 +112,7 @@ enum class TitleBadgeAction;
 class FanBubblePanel;
 class CardNoteActions;
 class DataTransfer;
+class DisplayRecovery;
 class JotRouting;
 class FanBubbleHost;
 class FullPictureHost;
@@ -165,6 +167,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public HiddenNotesPeers,
                           public NoteVisibilityPeers,
                           public NoteFramesPeers,
+                          public DisplayRecoveryPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -174,6 +177,7 @@ class NoteWindowManager : public NoteWindowServices,
     // they outlive every other member, whose teardown may still reach them.
     std::unique_ptr<CardNoteActions> m_cardNoteActions;
     std::unique_ptr<DataTransfer> m_dataTransfer;
+    std::unique_ptr<DisplayRecovery> m_displayRecovery;
     std::unique_ptr<JotRouting> m_jotRouting;
     std::unique_ptr<FanBubbleHost> m_fanBubbleHost;
     std::unique_ptr<FullPictureHost> m_fullPictureHost;
@@ -231,6 +235,7 @@ public:
     // The rooms.
     CardNoteActions &cardNoteActions() const;
     DataTransfer &dataTransfer() const override;
+    DisplayRecovery &displayRecovery() const override;
     JotRouting &jotRouting() const override;
     FanBubbleHost &fanBubbleHost() const override;
     HiddenNoteWork &hiddenNoteWork() const override;
@@ -341,7 +346,6 @@ public:
     void stopAttachmentAudioPlayback() override;
     ContextMenuPanel *contextPopover(const QUuid &noteID) const override;
     bool isOnboardingTourActive() const override;
-    bool framePersistenceSuppressed() override { return shouldSuppressFramePersistence(); }
     void recordNoteWindowFrames(const QList<QUuid> &noteIDs) override;
     void openNoteContextPopover(const QUuid &noteID, QWidget *anchorView) override;
     bool isNoteContextPopoverShown(const QUuid &noteID) const override;
@@ -391,7 +395,7 @@ public:
     void showLibraryWindow(const std::function<void()> &openWindow);
     void placeLibraryWindowAfterOpening(const ScreenInfo &screen);
     void moveWindowOntoScreen(QWidget &window, const ScreenInfo &screen);
-    void recoverAuxiliaryWindows();
+    void recoverAuxiliaryWindows() override;
     void activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
                                const std::function<void()> &orderFront) override;
     void activateAndOrderFrontNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
@@ -510,31 +514,6 @@ public:
     // The menu of a secondary click on the note's close glyph: the glyph styles, and going
     // back to the default style when the note has one of its own.
     QMenu *closeButtonStyleMenu(const QUuid &noteID, QWidget *parent) override;
-
-    // Displays (NoteWindowManager+Displays.cpp). While the display set changes, and for a
-    // while after, the moves it forces on windows are not the user's and are not recorded.
-    // A display is known by its name; what is kept of displays lives in memory only.
-    static constexpr double displayChangeSuppressionSeconds = 2;
-    bool shouldSuppressFramePersistence() override;
-    // The same for a window's reported frame, saying in the log when the frame goes unrecorded.
-    bool isFrameChangeTheSystems(const Rect &frame) override;
-    // One pass over every note window after the screens changed: notes follow a display that
-    // moved, return to a display that came back, leave one that went and are rescued when no
-    // screen shows them; then the stacks, bubbles and other windows follow. Recovery moves are
-    // never written into the records, so a note reopens on its own display.
-    void handleScreenParametersChange();
-    QSet<QString> connectedDisplayNumbers() const;
-    std::optional<QString> displayNumberForFrame(const Rect &frame) const;
-    // The display a note belongs to, and the frame it had there while it is away from it.
-    std::optional<QString> homeDisplay(const QUuid &noteID) const;
-    std::optional<Rect> stashedHomeFrame(const QUuid &noteID) const;
-    void recordOpenedNoteGeometry(const QUuid &noteID, const Rect &placedFrame) override;
-
-    // Notes per display (NoteWindowManager+Gathering.cpp): the shown notes and the bubbles
-    // whose midpoint lies on the screen, and moving every shown note, then the stacks and the
-    // bubbles, onto it. A note collapsed to a bubble counts and moves as a bubble.
-    NoteCounts noteCountsOnScreen(const ScreenInfo &screen) override;
-    void gatherNotes(const ScreenInfo &screen) override;
 
     // The tour's answers (windows/services/onboarding/NotesForTour.h).
     bool isTourTargetNote(const QUuid &noteID) const override;
@@ -828,19 +807,6 @@ private:
     void applyNoteWindowSizeLimits(NoteWindow &window) override;
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
-    void rememberNoteGeometry(const QUuid &noteID, const Rect &frame) override;
-    void startDisplayRecovery();
-    void scheduleScreenParametersChange();
-    void recordHomeDisplay(const QUuid &noteID, const Rect &frame) override;
-    // The passes of a display change (NoteWindowManager+DisplayRecovery.cpp).
-    void relocateNotesWithDisplays(const ScreenLayout &layout);
-    void reconcileDisplayHomes(const ScreenLayout &layout, const QSet<QString> &removed);
-    void returnStashedNotes(const ScreenLayout &layout);
-    void evacuateNotes(const ScreenLayout &layout, const QSet<QString> &removed);
-    void rescueOffscreenNotes(const ScreenLayout &layout);
-    void keepAppWindowsOnScreen(const ScreenLayout &layout);
-    // Visible note windows outside stacks, in registry order.
-    QList<QPair<QUuid, NoteWindow *>> shownLooseNoteWindows();
     FlushOutcome flushEverything(bool endEditing);
     FlushOutcome commitOpenNotes(bool endEditing);
     void connectStoreHooks();
@@ -864,20 +830,12 @@ private:
     QHash<QUuid, NoteViewModel *> m_viewModels;
     QSet<QUuid> m_constructingWindowNoteIDs;
     QList<QUuid> m_launchNotesToOpen;
-    std::optional<Clock::Instant> m_suppressFramePersistenceUntil;
-    // The display arrangement as last seen, by display number, and the displays then connected.
-    QHash<quint32, Rect> m_noteDisplayGeometryScreens;
-    QSet<QString> m_lastConnectedDisplays;
-    QHash<QUuid, Rect> m_noteDisplayGeometryFrames;
-    ScheduledWork m_screenParametersPass;
     std::unique_ptr<EditorCommitList> m_editorCommits;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     QSet<QUuid> m_notesHiddenForFullPicture;
     std::optional<QUuid> m_dropGlowSuppressedRadioNoteID;
     std::optional<QUuid> m_radioSuppressedForCloseNoteID;
     std::optional<QUuid> m_draggingNoteID;
-    QHash<QUuid, QString> m_noteHomeDisplay;
-    QHash<QUuid, Rect> m_stashedHomeFrames;
     // Which notes are blank, in order, as of the last publish: untitled notes are numbered
     // among them.
     size_t m_blankNotesFingerprint = 0;

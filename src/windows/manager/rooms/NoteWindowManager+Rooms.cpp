@@ -21,6 +21,7 @@
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
@@ -48,6 +49,7 @@ void NoteWindowManager::makeRooms()
     const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
     m_liveEditorBudget = std::make_unique<LiveEditorBudget>(context, *this);
     m_dataTransfer = std::make_unique<DataTransfer>(context);
+    m_displayRecovery = std::make_unique<DisplayRecovery>(context, *this);
     m_jotRouting = std::make_unique<JotRouting>(context);
     m_fanBubbleHost = std::make_unique<FanBubbleHost>(context);
     m_lastViewedNote = std::make_unique<LastViewedNote>(context);
@@ -285,6 +287,11 @@ NoteChromeStates &NoteWindowManager::chromeStates() const
 DataTransfer &NoteWindowManager::dataTransfer() const
 {
     return *m_dataTransfer;
+}
+
+DisplayRecovery &NoteWindowManager::displayRecovery() const
+{
+    return *m_displayRecovery;
 }
 
 JotRouting &NoteWindowManager::jotRouting() const

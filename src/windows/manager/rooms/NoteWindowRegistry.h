@@ -13,6 +13,7 @@ class AttachmentIntakeServices;
 class ContextMenuPanel;
 class CrashReportSource;
 class DataTransfer;
+class DisplayRecovery;
 class Date;
 class DeviceOwnerAuthentication;
 class FanBubblePanel;
@@ -143,8 +144,8 @@ public:
     virtual void stopAttachmentAudioPlayback() = 0;
     // The windows' frames on their way to the records, and collapsing a note.
     virtual NoteFrames &noteFrames() const = 0;
-    // While displays come and go, frames are not remembered.
-    virtual bool shouldSuppressFramePersistence() = 0;
+    // Note windows across display changes, and the notes per display.
+    virtual DisplayRecovery &displayRecovery() const = 0;
 
     // Brings every open editor's content to its record; false when one could not be saved.
     virtual bool flushAllEditors(bool endEditing) = 0;
@@ -196,17 +197,6 @@ public:
     virtual NoteDeletion &noteDeletion() const = 0;
     virtual NoteArchiver &noteArchiver() const = 0;
     virtual NoteExport &noteExport() const = 0;
-    // The shown notes and the bubbles whose midpoint lies on the screen, and moving every
-    // shown note, then the stacks and the bubbles, onto it. A note collapsed to a bubble
-    // counts and moves as a bubble.
-    struct NoteCounts
-    {
-        int notes = 0;
-        int bubbles = 0;
-        bool operator==(const NoteCounts &) const = default;
-    };
-    virtual NoteCounts noteCountsOnScreen(const ScreenInfo &screen) = 0;
-    virtual void gatherNotes(const ScreenInfo &screen) = 0;
     virtual void applyMenuBarPresence() = 0;
     virtual void applyDockIconVisibility() = 0;
     virtual void refreshDockIcon() = 0;
