@@ -120,6 +120,7 @@ class HiddenNoteWork;
 class HiddenNotes;
 class LastViewedNote;
 class LaunchPrompts;
+class LibraryWindowOpener;
 class LiveEditorBudget;
 class NoteArchiver;
 class NoteChromeStates;
@@ -183,6 +184,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<FullPictureHost> m_fullPictureHost;
     std::unique_ptr<LastViewedNote> m_lastViewedNote;
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
+    std::unique_ptr<LibraryWindowOpener> m_libraryWindowOpener;
     std::unique_ptr<LiveEditorBudget> m_liveEditorBudget;
     std::unique_ptr<NoteArchiver> m_noteArchiver;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
@@ -244,6 +246,7 @@ public:
     HiddenNotes &hiddenNotes() const;
     LastViewedNote &lastViewedNote() const;
     LaunchPrompts &launchPrompts() const override;
+    LibraryWindowOpener &libraryWindowOpener() const override;
     LiveEditorBudget &liveEditorBudget() const override;
     NoteArchiver &noteArchiver() const override;
     NoteChromeStates &chromeStates() const;
@@ -387,15 +390,6 @@ public:
     // window that is not a note's. With `sendLibraryBack` an inactive program's library window
     // goes back behind the target afterwards, unless it took the keyboard.
     static constexpr auto libraryWindowIdentifier = LibraryWindowIdentity::objectName;
-    // The library window (windows/placement/NoteWindowManager+LibraryWindow.cpp): an existing
-    // one comes forward on this desktop (onto the pointer's display when it was hidden);
-    // otherwise `openWindow` makes it and, one turn later, it is moved to that display. After
-    // a display change the library and preferences windows that lost their screen are put on
-    // the nearest one.
-    void showLibraryWindow(const std::function<void()> &openWindow);
-    void placeLibraryWindowAfterOpening(const ScreenInfo &screen);
-    void moveWindowOntoScreen(QWidget &window, const ScreenInfo &screen);
-    void recoverAuxiliaryWindows() override;
     void activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
                                const std::function<void()> &orderFront) override;
     void activateAndOrderFrontNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,

@@ -9,6 +9,7 @@
 #include "windows/placement/CurrentScreens.h"
 #include "windows/placement/DisplayGeometry.h"
 #include "windows/placement/DisplayRecoveryPeers.h"
+#include "windows/placement/LibraryWindowOpener.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
@@ -98,7 +99,7 @@ void DisplayRecovery::handleScreenParametersChange()
     rescueOffscreenNotes(layout);
     m_windows.stack().followDisplayChange();
     keepAppWindowsOnScreen(layout);
-    m_peers.recoverAuxiliaryWindows();
+    m_windows.libraryWindowOpener().recoverAuxiliaryWindows();
     m_windows.stack().layoutSpringMirrors();
     m_windows.fanBubbleHost().layoutFanBubble();
 

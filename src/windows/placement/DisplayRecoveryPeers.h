@@ -3,13 +3,11 @@
 class NoteWindow;
 
 // What the display recovery still asks of the window manager: a window's size limits on its
-// screen, and the library and preferences windows brought back onto a screen.
-// NoteWindowManager implements it.
+// screen. NoteWindowManager implements it.
 class DisplayRecoveryPeers
 {
 public:
     virtual void applyNoteWindowSizeLimits(NoteWindow &window) = 0;
-    virtual void recoverAuxiliaryWindows() = 0;
 
 protected:
     ~DisplayRecoveryPeers() = default;

@@ -22,6 +22,7 @@
 #include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/placement/DisplayRecovery.h"
+#include "windows/placement/LibraryWindowOpener.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
@@ -54,6 +55,7 @@ void NoteWindowManager::makeRooms()
     m_fanBubbleHost = std::make_unique<FanBubbleHost>(context);
     m_lastViewedNote = std::make_unique<LastViewedNote>(context);
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
+    m_libraryWindowOpener = std::make_unique<LibraryWindowOpener>(context);
     m_noteArchiver = std::make_unique<NoteArchiver>(context);
     m_noteDeletion = std::make_unique<NoteDeletion>(context, *m_noteArchiver);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
@@ -307,6 +309,11 @@ LastViewedNote &NoteWindowManager::lastViewedNote() const
 LaunchPrompts &NoteWindowManager::launchPrompts() const
 {
     return *m_launchPrompts;
+}
+
+LibraryWindowOpener &NoteWindowManager::libraryWindowOpener() const
+{
+    return *m_libraryWindowOpener;
 }
 
 HiddenNoteWork &NoteWindowManager::hiddenNoteWork() const

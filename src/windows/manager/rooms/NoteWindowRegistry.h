@@ -25,6 +25,7 @@ class GlobalPressMonitor;
 class JotBarControl;
 class JotRouting;
 class LaunchPrompts;
+class LibraryWindowOpener;
 class LiveEditorBudget;
 class MirvoTextView;
 class NewNotes;
@@ -110,6 +111,7 @@ public:
     virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
     virtual void moveNoteWindow(const QUuid &noteID, Point origin) = 0;
     virtual void activateApplication() = 0;
+    virtual bool isApplicationActive() const = 0;
     virtual ScreenLayout screens() const = 0;
     // Presses and pointer movement in other programs.
     virtual GlobalPressMonitor *pressesElsewhere() const = 0;
@@ -146,6 +148,8 @@ public:
     virtual NoteFrames &noteFrames() const = 0;
     // Note windows across display changes, and the notes per display.
     virtual DisplayRecovery &displayRecovery() const = 0;
+    // The library window brought forward or opened; it and the preferences back on a screen.
+    virtual LibraryWindowOpener &libraryWindowOpener() const = 0;
 
     // Brings every open editor's content to its record; false when one could not be saved.
     virtual bool flushAllEditors(bool endEditing) = 0;
