@@ -722,7 +722,6 @@ public:
     QSet<QUuid> userHiddenBubbleNoteIDs;
     QSet<QUuid> collapsedNoteIDs;
     QSet<QUuid> unlockedNoteIDs;
-    const Size maximumDefaultSpawnSize{600, 800};
 
     // The note's text view, its editor unloaded or not: the live editors' (LiveEditorBudget).
     MirvoTextView *liveTextView(const QUuid &noteID) override;
