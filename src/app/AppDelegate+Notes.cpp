@@ -74,6 +74,7 @@
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/notes/NewNotes.h"
+#include "windows/placement/LibraryWindowOpener.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -294,7 +295,7 @@ void AppDelegate::startNotes()
     shell.openLibrary = [self] {
         if (!self || !self->m_windowManager)
             return;
-        self->m_windowManager->showLibraryWindow([self] {
+        self->m_windowManager->libraryWindowOpener().showLibraryWindow([self] {
             if (!self || !self->m_windowManager)
                 return;
             self->m_library = LibraryWindow::open(self->m_windowManager->notesForLibrary(),

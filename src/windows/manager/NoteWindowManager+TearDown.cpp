@@ -7,6 +7,7 @@
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/notes/NoteFormatting.h"
+#include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
@@ -58,9 +59,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     liveEditorBudget().forgetNote(noteID);
     if (keyHandoffOnCloseNoteIDs.remove(noteID))
         promoteNextNoteWindowToKey();
-    m_noteDisplayGeometryFrames.remove(noteID);
-    m_noteHomeDisplay.remove(noteID);
-    m_stashedHomeFrames.remove(noteID);
+    m_displayRecovery->forgetNote(noteID);
     chromeStates().dropForcedTitle(noteID);
     if (PeekServices *peeks = peekShortcut().peekIfMade())
         peeks->clearPeekState(noteID);

@@ -39,6 +39,8 @@
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/placement/DisplayRecovery.h"
+#include "windows/placement/LibraryWindowOpener.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
@@ -127,7 +129,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
         for (const QUuid &noteID : std::as_const(m_windowOrder))
             refreshTitleRailInputs(noteID);
     });
-    startDisplayRecovery();
+    m_displayRecovery->startDisplayRecovery();
     connectStoreHooks();
     m_fanBubbleHost->installDarkModeBubbleRepaint();
     // One bridge for the program: the cards in every note and the runs the cards start.

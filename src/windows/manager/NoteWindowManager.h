@@ -19,6 +19,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotesPeers.h"
+#include "windows/placement/DisplayRecoveryPeers.h"
 #include "windows/placement/NoteFramesPeers.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
@@ -108,6 +109,7 @@ enum class TitleBadgeAction;
 class FanBubblePanel;
 class CardNoteActions;
 class DataTransfer;
+class DisplayRecovery;
 class JotRouting;
 class FanBubbleHost;
 class FullPictureHost;
@@ -117,6 +119,7 @@ class LastViewedNote;
 class LaunchPrompts;
 class LaunchSequence;
 class LaunchVisibility;
+class LibraryWindowOpener;
 class LiveEditorBudget;
 class NoteArchiver;
 class NoteChromeStates;
@@ -167,6 +170,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public LaunchSequencePeers,
                           public LaunchVisibilityPeers,
                           public NoteFlushPeers,
+                          public DisplayRecoveryPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -176,11 +180,13 @@ class NoteWindowManager : public NoteWindowServices,
     // they outlive every other member, whose teardown may still reach them.
     std::unique_ptr<CardNoteActions> m_cardNoteActions;
     std::unique_ptr<DataTransfer> m_dataTransfer;
+    std::unique_ptr<DisplayRecovery> m_displayRecovery;
     std::unique_ptr<JotRouting> m_jotRouting;
     std::unique_ptr<FanBubbleHost> m_fanBubbleHost;
     std::unique_ptr<FullPictureHost> m_fullPictureHost;
     std::unique_ptr<LastViewedNote> m_lastViewedNote;
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
+    std::unique_ptr<LibraryWindowOpener> m_libraryWindowOpener;
     std::unique_ptr<LiveEditorBudget> m_liveEditorBudget;
     std::unique_ptr<NoteArchiver> m_noteArchiver;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
@@ -235,6 +241,7 @@ public:
     // The rooms.
     CardNoteActions &cardNoteActions() const;
     DataTransfer &dataTransfer() const override;
+    DisplayRecovery &displayRecovery() const override;
     JotRouting &jotRouting() const override;
     FanBubbleHost &fanBubbleHost() const override;
     HiddenNoteWork &hiddenNoteWork() const override;
@@ -245,6 +252,7 @@ public:
     LaunchPrompts &launchPrompts() const override;
     LaunchSequence &launchSequence() const override;
     LaunchVisibility &launchVisibility() const;
+    LibraryWindowOpener &libraryWindowOpener() const override;
     LiveEditorBudget &liveEditorBudget() const override;
     NoteArchiver &noteArchiver() const override;
     NoteChromeStates &chromeStates() const;
@@ -336,7 +344,6 @@ public:
     ContextMenuPanel *contextPopover(const QUuid &noteID) const override;
     QList<QUuid> contextPopoverNoteIDs() const override;
     bool isOnboardingTourActive() const override;
-    bool framePersistenceSuppressed() override { return shouldSuppressFramePersistence(); }
     void recordNoteWindowFrames(const QList<QUuid> &noteIDs) override;
     void openNoteContextPopover(const QUuid &noteID, QWidget *anchorView) override;
     bool isNoteContextPopoverShown(const QUuid &noteID) const override;
@@ -378,15 +385,6 @@ public:
     // window that is not a note's. With `sendLibraryBack` an inactive program's library window
     // goes back behind the target afterwards, unless it took the keyboard.
     static constexpr auto libraryWindowIdentifier = LibraryWindowIdentity::objectName;
-    // The library window (windows/placement/NoteWindowManager+LibraryWindow.cpp): an existing
-    // one comes forward on this desktop (onto the pointer's display when it was hidden);
-    // otherwise `openWindow` makes it and, one turn later, it is moved to that display. After
-    // a display change the library and preferences windows that lost their screen are put on
-    // the nearest one.
-    void showLibraryWindow(const std::function<void()> &openWindow);
-    void placeLibraryWindowAfterOpening(const ScreenInfo &screen);
-    void moveWindowOntoScreen(QWidget &window, const ScreenInfo &screen);
-    void recoverAuxiliaryWindows();
     void activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
                                const std::function<void()> &orderFront) override;
     void activateAndOrderFrontNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
@@ -498,31 +496,6 @@ public:
     // The menu of a secondary click on the note's close glyph: the glyph styles, and going
     // back to the default style when the note has one of its own.
     QMenu *closeButtonStyleMenu(const QUuid &noteID, QWidget *parent) override;
-
-    // Displays (NoteWindowManager+Displays.cpp). While the display set changes, and for a
-    // while after, the moves it forces on windows are not the user's and are not recorded.
-    // A display is known by its name; what is kept of displays lives in memory only.
-    static constexpr double displayChangeSuppressionSeconds = 2;
-    bool shouldSuppressFramePersistence() override;
-    // The same for a window's reported frame, saying in the log when the frame goes unrecorded.
-    bool isFrameChangeTheSystems(const Rect &frame) override;
-    // One pass over every note window after the screens changed: notes follow a display that
-    // moved, return to a display that came back, leave one that went and are rescued when no
-    // screen shows them; then the stacks, bubbles and other windows follow. Recovery moves are
-    // never written into the records, so a note reopens on its own display.
-    void handleScreenParametersChange();
-    QSet<QString> connectedDisplayNumbers() const;
-    std::optional<QString> displayNumberForFrame(const Rect &frame) const;
-    // The display a note belongs to, and the frame it had there while it is away from it.
-    std::optional<QString> homeDisplay(const QUuid &noteID) const;
-    std::optional<Rect> stashedHomeFrame(const QUuid &noteID) const;
-    void recordOpenedNoteGeometry(const QUuid &noteID, const Rect &placedFrame) override;
-
-    // Notes per display (NoteWindowManager+Gathering.cpp): the shown notes and the bubbles
-    // whose midpoint lies on the screen, and moving every shown note, then the stacks and the
-    // bubbles, onto it. A note collapsed to a bubble counts and moves as a bubble.
-    NoteCounts noteCountsOnScreen(const ScreenInfo &screen) override;
-    void gatherNotes(const ScreenInfo &screen) override;
 
     // The tour's answers (windows/services/onboarding/NotesForTour.h).
     bool isTourTargetNote(const QUuid &noteID) const override;
@@ -691,7 +664,6 @@ public:
     QSet<QUuid> userHiddenNoteIDs;
     QSet<QUuid> collapsedNoteIDs;
     QSet<QUuid> unlockedNoteIDs;
-    const Size maximumDefaultSpawnSize{600, 800};
 
     // The note's text view, its editor unloaded or not: the live editors' (LiveEditorBudget).
     MirvoTextView *liveTextView(const QUuid &noteID) override;
@@ -748,19 +720,6 @@ private:
     void applyNoteWindowSizeLimits(NoteWindow &window) override;
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
-    void rememberNoteGeometry(const QUuid &noteID, const Rect &frame) override;
-    void startDisplayRecovery();
-    void scheduleScreenParametersChange();
-    void recordHomeDisplay(const QUuid &noteID, const Rect &frame) override;
-    // The passes of a display change (NoteWindowManager+DisplayRecovery.cpp).
-    void relocateNotesWithDisplays(const ScreenLayout &layout);
-    void reconcileDisplayHomes(const ScreenLayout &layout, const QSet<QString> &removed);
-    void returnStashedNotes(const ScreenLayout &layout);
-    void evacuateNotes(const ScreenLayout &layout, const QSet<QString> &removed);
-    void rescueOffscreenNotes(const ScreenLayout &layout);
-    void keepAppWindowsOnScreen(const ScreenLayout &layout);
-    // Visible note windows outside stacks, in registry order.
-    QList<QPair<QUuid, NoteWindow *>> shownLooseNoteWindows();
     void connectStoreHooks();
     void foldersDidChange();
     void replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs);
@@ -780,19 +739,11 @@ private:
     QList<QUuid> m_windowOrder; // registry order: when each window was built
     QHash<QUuid, NoteViewModel *> m_viewModels;
     QSet<QUuid> m_constructingWindowNoteIDs;
-    std::optional<Clock::Instant> m_suppressFramePersistenceUntil;
-    // The display arrangement as last seen, by display number, and the displays then connected.
-    QHash<quint32, Rect> m_noteDisplayGeometryScreens;
-    QSet<QString> m_lastConnectedDisplays;
-    QHash<QUuid, Rect> m_noteDisplayGeometryFrames;
-    ScheduledWork m_screenParametersPass;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     QSet<QUuid> m_notesHiddenForFullPicture;
     std::optional<QUuid> m_dropGlowSuppressedRadioNoteID;
     std::optional<QUuid> m_radioSuppressedForCloseNoteID;
     std::optional<QUuid> m_draggingNoteID;
-    QHash<QUuid, QString> m_noteHomeDisplay;
-    QHash<QUuid, Rect> m_stashedHomeFrames;
     // Which notes are blank, in order, as of the last publish: untitled notes are numbered
     // among them.
     size_t m_blankNotesFingerprint = 0;

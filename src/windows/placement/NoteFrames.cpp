@@ -3,6 +3,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/placement/DisplayRecovery.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/placement/NoteFramesPeers.h"
 #include "windows/window/NoteWindow.h"
@@ -55,12 +56,12 @@ void NoteFrames::windowFrameChangedByUser(const QUuid &noteID, const Rect &frame
 void NoteFrames::rememberNoteGeometry(const QUuid &noteID, const Rect &frame)
 {
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    m_peers.rememberNoteGeometry(noteID, noteWindow ? noteWindow->frame() : frame);
+    m_windows.displayRecovery().rememberNoteGeometry(noteID, noteWindow ? noteWindow->frame() : frame);
 }
 
 void NoteFrames::noteWindowFrameDidChange(const QUuid &noteID, const Rect &reported)
 {
-    if (m_peers.isFrameChangeTheSystems(reported))
+    if (m_windows.displayRecovery().isFrameChangeTheSystems(reported))
         return;
     rememberNoteGeometry(noteID, reported);
     Rect frame = reported;
@@ -73,7 +74,7 @@ void NoteFrames::noteWindowFrameDidChange(const QUuid &noteID, const Rect &repor
         }
         frame = pileFrame(*member);
     }
-    m_peers.recordHomeDisplay(noteID, frame);
+    m_windows.displayRecovery().recordHomeDisplay(noteID, frame);
     const NoteWindow *noteWindow = m_windows.window(noteID);
     if (m_peers.isNoteCollapsed(noteID) || (noteWindow && noteWindow->collapseAnimationInFlight)) {
         cancelPendingFrame(noteID);
@@ -107,10 +108,10 @@ void NoteFrames::flushPendingFrames()
 
 void NoteFrames::collapsedNoteFrameDidChange(const QUuid &noteID, const Rect &collapsedFrame)
 {
-    if (m_peers.isFrameChangeTheSystems(collapsedFrame))
+    if (m_windows.displayRecovery().isFrameChangeTheSystems(collapsedFrame))
         return;
     rememberNoteGeometry(noteID, collapsedFrame);
-    m_peers.recordHomeDisplay(noteID, collapsedFrame);
+    m_windows.displayRecovery().recordHomeDisplay(noteID, collapsedFrame);
     std::optional<Rect> reference;
     if (const auto pending = m_pendingFrameUpdates.constFind(noteID);
         pending != m_pendingFrameUpdates.cend())
@@ -181,8 +182,8 @@ void NoteFrames::recordCollapsedState(const QUuid &noteID, bool collapsed,
         return;
     noteWindow->noteIsCollapsed = collapsed;
     m_peers.applyNoteWindowSizeLimits(*noteWindow);
-    if (!collapsed && expandedFrame && !m_windows.shouldSuppressFramePersistence())
-        m_peers.rememberNoteGeometry(noteID, *expandedFrame);
+    if (!collapsed && expandedFrame && !m_windows.displayRecovery().shouldSuppressFramePersistence())
+        m_windows.displayRecovery().rememberNoteGeometry(noteID, *expandedFrame);
 }
 
 void NoteFrames::collapseRecordMutation(NoteRecord &record, const std::optional<Rect> &frame,

@@ -7,11 +7,9 @@
 #include <optional>
 
 class NoteWindow;
-struct Rect;
 
 // What the frame bookkeeping still asks of the window manager: a note's place in its stack, the
-// collapsed notes, a window's size limits and what the displays remember of each note.
-// NoteWindowManager implements it.
+// collapsed notes and a window's size limits. NoteWindowManager implements it.
 class NoteFramesPeers
 {
 public:
@@ -20,10 +18,6 @@ public:
     virtual const QSet<QUuid> &collapsedNotes() const = 0;
     virtual void setCollapsedNoteIDs(const QSet<QUuid> &noteIDs) = 0;
     virtual void applyNoteWindowSizeLimits(NoteWindow &window) = 0;
-    // While the displays change, frames are the system's and go unrecorded.
-    virtual bool isFrameChangeTheSystems(const Rect &frame) = 0;
-    virtual void rememberNoteGeometry(const QUuid &noteID, const Rect &frame) = 0;
-    virtual void recordHomeDisplay(const QUuid &noteID, const Rect &frame) = 0;
 
 protected:
     ~NoteFramesPeers() = default;

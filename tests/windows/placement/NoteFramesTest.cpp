@@ -1,5 +1,6 @@
 #include "PlacedStacks.h"
 #include "WindowsFixture.h"
+#include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/NoteFrames.h"
 
 #include <QtTest/QSignalSpy>
@@ -56,9 +57,9 @@ TEST_F(NoteFramesTest, MovesAroundADisplayChangeAreNotRecordedUntilTheDisplaysSe
     moveBy(onLeft.id, 10, 0);
     // The display goes before the change is announced; the system moves the note.
     screens = ScreenLayout{{leftDisplay}, 0, Point(10, 10)};
-    EXPECT_TRUE(windows.shouldSuppressFramePersistence());
+    EXPECT_TRUE(windows.displayRecovery().shouldSuppressFramePersistence());
     moveBy(onRight.id, -900, 0);
-    windows.handleScreenParametersChange();
+    windows.displayRecovery().handleScreenParametersChange();
     EXPECT_EQ(stored(onLeft.id).frame, Rect(110, 200, 300, 400));
     moveBy(onRight.id, 0, 10);
     letDebounceRun();
@@ -68,12 +69,12 @@ TEST_F(NoteFramesTest, MovesAroundADisplayChangeAreNotRecordedUntilTheDisplaysSe
     EXPECT_EQ(stored(onRight.id).frame, onRight.frame) << "the system's moves are not saved";
 
     // The note left its display: it stands first in the cascade on the one that is left.
-    scheduler.advanceSeconds(NoteWindowManager::displayChangeSuppressionSeconds);
-    EXPECT_FALSE(windows.shouldSuppressFramePersistence());
+    scheduler.advanceSeconds(DisplayRecovery::displayChangeSuppressionSeconds);
+    EXPECT_FALSE(windows.displayRecovery().shouldSuppressFramePersistence());
     moveBy(onRight.id, 5, 0);
     letDebounceRun();
     EXPECT_EQ(stored(onRight.id).frame, Rect(29, 456, 300, 400));
-    EXPECT_EQ(windows.homeDisplay(onRight.id), QStringLiteral("L"));
+    EXPECT_EQ(windows.displayRecovery().homeDisplay(onRight.id), QStringLiteral("L"));
 }
 
 TEST_F(NoteFramesTest, AMoveRecordsTheDisplayThatHoldsTheNotesMidpoint)
@@ -82,13 +83,13 @@ TEST_F(NoteFramesTest, AMoveRecordsTheDisplayThatHoldsTheNotesMidpoint)
     const NoteRecord straddling = note(QStringLiteral("s"), {1200, 200, 300, 400});
     seedNotes({straddling});
     NoteWindowManager &windows = startManager();
-    EXPECT_EQ(windows.homeDisplay(straddling.id), QStringLiteral("L")) << "opened there";
+    EXPECT_EQ(windows.displayRecovery().homeDisplay(straddling.id), QStringLiteral("L")) << "opened there";
 
     moveBy(straddling.id, -100, 0);
-    EXPECT_EQ(windows.homeDisplay(straddling.id), QStringLiteral("L"));
+    EXPECT_EQ(windows.displayRecovery().homeDisplay(straddling.id), QStringLiteral("L"));
     moveBy(straddling.id, 200, 0); // midpoint at 1450: just on the right
-    EXPECT_EQ(windows.homeDisplay(straddling.id), QStringLiteral("R"));
-    EXPECT_EQ(windows.stashedHomeFrame(straddling.id), std::nullopt);
+    EXPECT_EQ(windows.displayRecovery().homeDisplay(straddling.id), QStringLiteral("R"));
+    EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(straddling.id), std::nullopt);
 }
 
 TEST_F(NoteFramesTest, ACollapsedNoteExpandsToAUsableHeightBelowItsBand)

@@ -24,6 +24,8 @@
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/placement/DisplayRecovery.h"
+#include "windows/placement/LibraryWindowOpener.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
@@ -51,10 +53,12 @@ void NoteWindowManager::makeRooms()
     const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
     m_liveEditorBudget = std::make_unique<LiveEditorBudget>(context, *this);
     m_dataTransfer = std::make_unique<DataTransfer>(context);
+    m_displayRecovery = std::make_unique<DisplayRecovery>(context, *this);
     m_jotRouting = std::make_unique<JotRouting>(context);
     m_fanBubbleHost = std::make_unique<FanBubbleHost>(context);
     m_lastViewedNote = std::make_unique<LastViewedNote>(context);
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
+    m_libraryWindowOpener = std::make_unique<LibraryWindowOpener>(context);
     m_noteArchiver = std::make_unique<NoteArchiver>(context);
     m_noteDeletion = std::make_unique<NoteDeletion>(context, *m_noteArchiver);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
@@ -299,6 +303,11 @@ DataTransfer &NoteWindowManager::dataTransfer() const
     return *m_dataTransfer;
 }
 
+DisplayRecovery &NoteWindowManager::displayRecovery() const
+{
+    return *m_displayRecovery;
+}
+
 JotRouting &NoteWindowManager::jotRouting() const
 {
     return *m_jotRouting;
@@ -337,6 +346,11 @@ void NoteWindowManager::saveLaunchVisibility()
 QSet<QUuid> &NoteWindowManager::userHiddenBubbleNotes()
 {
     return m_launchVisibility->userHiddenBubbleNoteIDs;
+}
+
+LibraryWindowOpener &NoteWindowManager::libraryWindowOpener() const
+{
+    return *m_libraryWindowOpener;
 }
 
 HiddenNoteWork &NoteWindowManager::hiddenNoteWork() const

@@ -13,6 +13,7 @@ class AttachmentIntakeServices;
 class ContextMenuPanel;
 class CrashReportSource;
 class DataTransfer;
+class DisplayRecovery;
 class Date;
 class DeviceOwnerAuthentication;
 class FanBubblePanel;
@@ -25,6 +26,7 @@ class JotBarControl;
 class JotRouting;
 class LaunchPrompts;
 class LaunchSequence;
+class LibraryWindowOpener;
 class LiveEditorBudget;
 class MirvoTextView;
 class NewNotes;
@@ -111,6 +113,7 @@ public:
     virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
     virtual void moveNoteWindow(const QUuid &noteID, Point origin) = 0;
     virtual void activateApplication() = 0;
+    virtual bool isApplicationActive() const = 0;
     virtual ScreenLayout screens() const = 0;
     // Presses and pointer movement in other programs.
     virtual GlobalPressMonitor *pressesElsewhere() const = 0;
@@ -145,8 +148,10 @@ public:
     virtual void stopAttachmentAudioPlayback() = 0;
     // The windows' frames on their way to the records, and collapsing a note.
     virtual NoteFrames &noteFrames() const = 0;
-    // While displays come and go, frames are not remembered.
-    virtual bool shouldSuppressFramePersistence() = 0;
+    // Note windows across display changes, and the notes per display.
+    virtual DisplayRecovery &displayRecovery() const = 0;
+    // The library window brought forward or opened; it and the preferences back on a screen.
+    virtual LibraryWindowOpener &libraryWindowOpener() const = 0;
 
     // The flush that brings open editors' content to the records and the disk.
     virtual NoteFlush &noteFlush() const = 0;
@@ -192,17 +197,6 @@ public:
     virtual NoteDeletion &noteDeletion() const = 0;
     virtual NoteArchiver &noteArchiver() const = 0;
     virtual NoteExport &noteExport() const = 0;
-    // The shown notes and the bubbles whose midpoint lies on the screen, and moving every
-    // shown note, then the stacks and the bubbles, onto it. A note collapsed to a bubble
-    // counts and moves as a bubble.
-    struct NoteCounts
-    {
-        int notes = 0;
-        int bubbles = 0;
-        bool operator==(const NoteCounts &) const = default;
-    };
-    virtual NoteCounts noteCountsOnScreen(const ScreenInfo &screen) = 0;
-    virtual void gatherNotes(const ScreenInfo &screen) = 0;
     virtual void applyMenuBarPresence() = 0;
     virtual void applyDockIconVisibility() = 0;
     virtual void refreshDockIcon() = 0;

@@ -12,6 +12,7 @@
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/party/PartyStartSound.h"
+#include "windows/placement/DisplayRecovery.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/onboarding/NotesForTour.h"
@@ -148,13 +149,14 @@ void NotesForPreferences::preferencesOpenAttachmentsFolder()
 PreferencesServices::DisplayCounts
 NotesForPreferences::preferencesNoteCountsOn(const ScreenInfo &screen)
 {
-    const NoteWindowRegistry::NoteCounts counts = m_windows.noteCountsOnScreen(screen);
+    const DisplayRecovery::NoteCounts counts =
+        m_windows.displayRecovery().noteCountsOnScreen(screen);
     return {counts.notes, counts.bubbles};
 }
 
 void NotesForPreferences::preferencesGatherNotes(const ScreenInfo &screen)
 {
-    m_windows.gatherNotes(screen);
+    m_windows.displayRecovery().gatherNotes(screen);
 }
 
 void NotesForPreferences::preferencesApplyTrayIcon()

@@ -22,7 +22,6 @@ public:
     virtual bool fanBubbleHeldByCollapse() const = 0;
     virtual FanBubblePanel *fanBubblePanel() const = 0;
     virtual Rect frameOnVisibleScreen(const Rect &frame) const = 0;
-    virtual bool framePersistenceSuppressed() = 0;
     virtual void hideNoteTitleRail(const QUuid &noteID) = 0;
     virtual bool isNoteContextPopoverShown(const QUuid &noteID) const = 0;
     virtual bool isNoteWindowInPlainView(const QUuid &noteID) const = 0;
@@ -46,7 +45,6 @@ public:
                               const NoteRecolourPlan::NoteRecolour &recolour) = 0;
     virtual void recordLastViewed(const QUuid &noteID) = 0;
     virtual void recordNoteWindowFrames(const QList<QUuid> &noteIDs) = 0;
-    virtual void recordOpenedNoteGeometry(const QUuid &noteID, const Rect &frame) = 0;
     virtual void scheduleUserBoundarySync() = 0;
     virtual void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID) = 0;
     virtual void setFanBubbleHeldByCollapse(bool held) = 0;

@@ -1,13 +1,14 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/placement/DisplayRecovery.h"
 
-#include "windows/placement/NoteFrames.h"
-#include "windows/services/JotBarControl.h"
-
+#include "model/library/LibraryWindowIdentity.h"
+#include "model/placement/NotePlacement.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "store/NoteStore.h"
-#include "windows/placement/DisplayGeometry.h"
-#include "model/placement/NotePlacement.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/placement/DisplayGeometry.h"
+#include "windows/placement/NoteFrames.h"
+#include "windows/services/JotBarControl.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/window/NoteWindow.h"
@@ -46,30 +47,31 @@ bool isAppWindowKeptOnScreen(const QWidget &widget)
     const Qt::WindowType type = widget.windowType();
     // The library and the preferences have a rule of their own (recoverAuxiliaryWindows).
     return widget.isVisible() && !qobject_cast<const NoteWindow *>(&widget) &&
-           widget.objectName() != QLatin1String(NoteWindowManager::libraryWindowIdentifier) &&
+           widget.objectName() != QLatin1String(LibraryWindowIdentity::objectName) &&
            !NotesForPreferences::isPreferencesWindow(widget) &&
            (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool);
 }
 
 } // namespace
 
-QList<QPair<QUuid, NoteWindow *>> NoteWindowManager::shownLooseNoteWindows()
+QList<QPair<QUuid, NoteWindow *>> DisplayRecovery::shownLooseNoteWindows()
 {
     QList<QPair<QUuid, NoteWindow *>> shown;
-    for (const QUuid &noteID : m_windowOrder) {
-        NoteWindow *noteWindow = window(noteID);
-        if (noteWindow && noteWindow->isVisible() && !stack().isStackMember(noteID))
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        NoteWindow *noteWindow = m_windows.window(noteID);
+        if (noteWindow && noteWindow->isVisible() && !m_windows.stack().isStackMember(noteID))
             shown.append({noteID, noteWindow});
     }
     return shown;
 }
 
-void NoteWindowManager::relocateNotesWithDisplays(const ScreenLayout &layout)
+void DisplayRecovery::relocateNotesWithDisplays(const ScreenLayout &layout)
 {
     const DisplayFrames now = ::displayFramesByNumber(layout);
-    for (const QUuid &noteID : std::as_const(m_windowOrder)) {
-        NoteWindow *noteWindow = window(noteID);
-        if (!noteWindow || stack().isStackMember(noteID) || m_stashedHomeFrames.contains(noteID))
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        NoteWindow *noteWindow = m_windows.window(noteID);
+        if (!noteWindow || m_windows.stack().isStackMember(noteID) ||
+            m_stashedHomeFrames.contains(noteID))
             continue;
         const auto recorded = m_noteDisplayGeometryFrames.constFind(noteID);
         if (recorded == m_noteDisplayGeometryFrames.cend())
@@ -83,21 +85,21 @@ void NoteWindowManager::relocateNotesWithDisplays(const ScreenLayout &layout)
         m_noteDisplayGeometryFrames.insert(noteID, moved);
     }
     m_noteDisplayGeometryScreens = now;
-    if (m_jotBar)
-        m_jotBar->repositionForDisplayChange();
+    if (JotBarControl *jotBar = m_windows.jotBar())
+        jotBar->repositionForDisplayChange();
 }
 
-void NoteWindowManager::reconcileDisplayHomes(const ScreenLayout &layout,
-                                              const QSet<QString> &removed)
+void DisplayRecovery::reconcileDisplayHomes(const ScreenLayout &layout,
+                                            const QSet<QString> &removed)
 {
     if (layout.screens.isEmpty())
         return;
     // Stacks keep display homes of their own: a member only follows where it stands.
-    for (const QUuid &noteID : std::as_const(m_windowOrder)) {
-        if (!stack().isStackMember(noteID))
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        if (!m_windows.stack().isStackMember(noteID))
             continue;
         m_stashedHomeFrames.remove(noteID);
-        if (const NoteWindow *noteWindow = window(noteID)) {
+        if (const NoteWindow *noteWindow = m_windows.window(noteID)) {
             if (const std::optional<QString> display = displayNumberForFrame(noteWindow->frame()))
                 m_noteHomeDisplay.insert(noteID, *display);
         }
@@ -108,15 +110,16 @@ void NoteWindowManager::reconcileDisplayHomes(const ScreenLayout &layout,
         evacuateNotes(layout, removed);
 }
 
-void NoteWindowManager::returnStashedNotes(const ScreenLayout &layout)
+void DisplayRecovery::returnStashedNotes(const ScreenLayout &layout)
 {
     const QList<Rect> visibleFrames = layout.visibleFrames();
     const Size preferredSize{m_store.preferences().defaultWidth,
                              m_store.preferences().defaultHeight};
-    for (const QUuid &noteID : std::as_const(m_windowOrder)) {
-        NoteWindow *noteWindow = window(noteID);
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        NoteWindow *noteWindow = m_windows.window(noteID);
         const auto stash = m_stashedHomeFrames.constFind(noteID);
-        if (!noteWindow || stash == m_stashedHomeFrames.cend() || stack().isStackMember(noteID))
+        if (!noteWindow || stash == m_stashedHomeFrames.cend() ||
+            m_windows.stack().isStackMember(noteID))
             continue;
         const std::optional<QString> home = homeDisplay(noteID);
         const ScreenInfo *target = home ? screenNamed(layout, *home) : nullptr;
@@ -138,7 +141,7 @@ void NoteWindowManager::returnStashedNotes(const ScreenLayout &layout)
     }
 }
 
-void NoteWindowManager::evacuateNotes(const ScreenLayout &layout, const QSet<QString> &removed)
+void DisplayRecovery::evacuateNotes(const ScreenLayout &layout, const QSet<QString> &removed)
 {
     const std::optional<ScreenInfo> receiver = receivingScreen(layout);
     if (!receiver)
@@ -150,13 +153,14 @@ void NoteWindowManager::evacuateNotes(const ScreenLayout &layout, const QSet<QSt
             continue;
         if (!m_stashedHomeFrames.contains(noteID))
             m_stashedHomeFrames.insert(
-                noteID, m_noteFrames->savedNoteFrame(noteID).value_or(noteWindow->frame()));
+                noteID,
+                m_windows.noteFrames().savedNoteFrame(noteID).value_or(noteWindow->frame()));
         noteWindow->setFrame(
             NotePlacement::cascadeSlotFrame(k++, receiver->visibleFrame, noteWindow->frame().size));
     }
 }
 
-void NoteWindowManager::rescueOffscreenNotes(const ScreenLayout &layout)
+void DisplayRecovery::rescueOffscreenNotes(const ScreenLayout &layout)
 {
     const std::optional<ScreenInfo> receiver = receivingScreen(layout);
     if (layout.screens.isEmpty() || !receiver)
@@ -176,7 +180,7 @@ void NoteWindowManager::rescueOffscreenNotes(const ScreenLayout &layout)
 
 // The program's other windows (dialogs, panels) are moved just far enough to stand whole on
 // the receiving screen.
-void NoteWindowManager::keepAppWindowsOnScreen(const ScreenLayout &layout)
+void DisplayRecovery::keepAppWindowsOnScreen(const ScreenLayout &layout)
 {
     const std::optional<ScreenInfo> receiver = receivingScreen(layout);
     if (layout.screens.isEmpty() || !receiver)

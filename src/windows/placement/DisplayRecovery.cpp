@@ -1,18 +1,21 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/placement/DisplayRecovery.h"
 
+#include "model/placement/NotePlacement.h"
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/fan/FanBubbleHost.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/placement/CurrentScreens.h"
+#include "windows/placement/DisplayGeometry.h"
+#include "windows/placement/DisplayRecoveryPeers.h"
+#include "windows/placement/LibraryWindowOpener.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/StackServices.h"
-#include "store/NoteStore.h"
-#include "windows/placement/DisplayGeometry.h"
-#include "model/placement/NotePlacement.h"
-#include "windows/placement/CurrentScreens.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
-
 #include <cmath>
 
 namespace {
@@ -35,9 +38,14 @@ bool differsByMoreThanAPoint(const Rect &a, const Rect &b)
 
 } // namespace
 
-void NoteWindowManager::startDisplayRecovery()
+DisplayRecovery::DisplayRecovery(const NoteWindowRoomContext &context, DisplayRecoveryPeers &peers)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_peers(peers)
+{}
+
+void DisplayRecovery::startDisplayRecovery()
 {
-    const ScreenLayout layout = screens();
+    const ScreenLayout layout = m_windows.screens();
     m_lastConnectedDisplays = displayNames(layout);
     m_noteDisplayGeometryScreens = ::displayFramesByNumber(layout);
     auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
@@ -45,9 +53,9 @@ void NoteWindowManager::startDisplayRecovery()
         return;
     const auto watchScreen = [this](QScreen *screen) {
         connect(screen, &QScreen::geometryChanged, this,
-                &NoteWindowManager::scheduleScreenParametersChange);
+                &DisplayRecovery::scheduleScreenParametersChange);
         connect(screen, &QScreen::availableGeometryChanged, this,
-                &NoteWindowManager::scheduleScreenParametersChange);
+                &DisplayRecovery::scheduleScreenParametersChange);
     };
     for (QScreen *screen : QGuiApplication::screens())
         watchScreen(screen);
@@ -56,31 +64,31 @@ void NoteWindowManager::startDisplayRecovery()
         scheduleScreenParametersChange();
     });
     connect(application, &QGuiApplication::screenRemoved, this,
-            &NoteWindowManager::scheduleScreenParametersChange);
+            &DisplayRecovery::scheduleScreenParametersChange);
     connect(application, &QGuiApplication::primaryScreenChanged, this,
-            &NoteWindowManager::scheduleScreenParametersChange);
+            &DisplayRecovery::scheduleScreenParametersChange);
 }
 
 // A reconfiguration arrives as a burst of screen signals: one pass, once the burst is over.
-void NoteWindowManager::scheduleScreenParametersChange()
+void DisplayRecovery::scheduleScreenParametersChange()
 {
     if (m_screenParametersPass.isPending())
         return;
     m_screenParametersPass = m_scheduler.post(this, [this] { handleScreenParametersChange(); });
 }
 
-void NoteWindowManager::handleScreenParametersChange()
+void DisplayRecovery::handleScreenParametersChange()
 {
     m_screenParametersPass.cancel();
     // Moves the user made before the change are theirs; what follows is the system's doing.
-    m_noteFrames->flushPendingFrames();
+    m_windows.noteFrames().flushPendingFrames();
     m_suppressFramePersistenceUntil =
         m_scheduler.clock().monotonicNow() + Clock::seconds(displayChangeSuppressionSeconds);
-    for (const QPointer<NoteWindow> &noteWindow : std::as_const(m_windows)) {
-        if (noteWindow)
-            applyNoteWindowSizeLimits(*noteWindow);
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        if (NoteWindow *noteWindow = m_windows.window(noteID))
+            m_peers.applyNoteWindowSizeLimits(*noteWindow);
     }
-    const ScreenLayout layout = screens();
+    const ScreenLayout layout = m_windows.screens();
     const QSet<QString> current = displayNames(layout);
     const QSet<QString> removed = m_lastConnectedDisplays - current;
     qCInfo(lcWindows).noquote()
@@ -89,24 +97,24 @@ void NoteWindowManager::handleScreenParametersChange()
     relocateNotesWithDisplays(layout);
     reconcileDisplayHomes(layout, removed);
     rescueOffscreenNotes(layout);
-    stack().followDisplayChange();
+    m_windows.stack().followDisplayChange();
     keepAppWindowsOnScreen(layout);
-    recoverAuxiliaryWindows();
-    stack().layoutSpringMirrors();
-    layoutFanBubble();
+    m_windows.libraryWindowOpener().recoverAuxiliaryWindows();
+    m_windows.stack().layoutSpringMirrors();
+    m_windows.fanBubbleHost().layoutFanBubble();
 
     m_lastConnectedDisplays = current;
     m_noteDisplayGeometryFrames.clear();
-    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
-        if (*it)
-            m_noteDisplayGeometryFrames.insert(it.key(), (*it)->frame());
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        if (const NoteWindow *noteWindow = m_windows.window(noteID))
+            m_noteDisplayGeometryFrames.insert(noteID, noteWindow->frame());
     }
 }
 
-bool NoteWindowManager::shouldSuppressFramePersistence()
+bool DisplayRecovery::shouldSuppressFramePersistence()
 {
     // The screen list can change before the change is announced: windows move first.
-    const ScreenLayout layout = screens();
+    const ScreenLayout layout = m_windows.screens();
     if (displayNames(layout) != m_lastConnectedDisplays)
         return true;
     if (!m_noteDisplayGeometryScreens.isEmpty() &&
@@ -120,28 +128,28 @@ bool NoteWindowManager::shouldSuppressFramePersistence()
     return false;
 }
 
-bool NoteWindowManager::isFrameChangeTheSystems(const Rect &frame)
+bool DisplayRecovery::isFrameChangeTheSystems(const Rect &frame)
 {
     if (!shouldSuppressFramePersistence())
         return false;
-    qCInfo(lcWindows).noquote()
-        << QStringLiteral("frame at %1, %2 not recorded: the displays changed")
-               .arg(frame.origin.x)
-               .arg(frame.origin.y);
+    qCInfo(lcWindows).noquote() << QStringLiteral(
+                                       "frame at %1, %2 not recorded: the displays changed")
+                                       .arg(frame.origin.x)
+                                       .arg(frame.origin.y);
     return true;
 }
 
-QSet<QString> NoteWindowManager::connectedDisplayNumbers() const
+QSet<QString> DisplayRecovery::connectedDisplayNumbers() const
 {
-    return displayNames(screens());
+    return displayNames(m_windows.screens());
 }
 
-std::optional<QString> NoteWindowManager::displayNumberForFrame(const Rect &frame) const
+std::optional<QString> DisplayRecovery::displayNumberForFrame(const Rect &frame) const
 {
-    return DisplayGeometry::displayNameForFrame(screens(), frame);
+    return DisplayGeometry::displayNameForFrame(m_windows.screens(), frame);
 }
 
-void NoteWindowManager::recordHomeDisplay(const QUuid &noteID, const Rect &frame)
+void DisplayRecovery::recordHomeDisplay(const QUuid &noteID, const Rect &frame)
 {
     const std::optional<QString> display = displayNumberForFrame(frame);
     if (!display)
@@ -152,19 +160,26 @@ void NoteWindowManager::recordHomeDisplay(const QUuid &noteID, const Rect &frame
     m_noteHomeDisplay.insert(noteID, *display);
 }
 
-void NoteWindowManager::rememberNoteGeometry(const QUuid &noteID, const Rect &frame)
+void DisplayRecovery::rememberNoteGeometry(const QUuid &noteID, const Rect &frame)
 {
     m_noteDisplayGeometryFrames.insert(noteID, frame);
 }
 
-void NoteWindowManager::recordOpenedNoteGeometry(const QUuid &noteID, const Rect &placedFrame)
+void DisplayRecovery::forgetNote(const QUuid &noteID)
+{
+    m_noteDisplayGeometryFrames.remove(noteID);
+    m_noteHomeDisplay.remove(noteID);
+    m_stashedHomeFrames.remove(noteID);
+}
+
+void DisplayRecovery::recordOpenedNoteGeometry(const QUuid &noteID, const Rect &placedFrame)
 {
     m_noteDisplayGeometryFrames.insert(noteID, placedFrame);
-    const std::optional<Rect> saved = m_noteFrames->savedNoteFrame(noteID);
+    const std::optional<Rect> saved = m_windows.noteFrames().savedNoteFrame(noteID);
     // Opened away from a display that is missing: the note goes back once a screen shows
     // its saved frame again.
     if (saved &&
-        !NotePlacement::frameIsOnScreens(screens().visibleFrames(), *saved, 80, 40) &&
+        !NotePlacement::frameIsOnScreens(m_windows.screens().visibleFrames(), *saved, 80, 40) &&
         differsByMoreThanAPoint(placedFrame, *saved)) {
         m_stashedHomeFrames.insert(noteID, *saved);
         m_noteHomeDisplay.remove(noteID);
@@ -176,14 +191,14 @@ void NoteWindowManager::recordOpenedNoteGeometry(const QUuid &noteID, const Rect
         m_noteHomeDisplay.remove(noteID);
 }
 
-std::optional<QString> NoteWindowManager::homeDisplay(const QUuid &noteID) const
+std::optional<QString> DisplayRecovery::homeDisplay(const QUuid &noteID) const
 {
     if (const auto found = m_noteHomeDisplay.constFind(noteID); found != m_noteHomeDisplay.cend())
         return *found;
     return {};
 }
 
-std::optional<Rect> NoteWindowManager::stashedHomeFrame(const QUuid &noteID) const
+std::optional<Rect> DisplayRecovery::stashedHomeFrame(const QUuid &noteID) const
 {
     if (const auto found = m_stashedHomeFrames.constFind(noteID);
         found != m_stashedHomeFrames.cend())

@@ -1,6 +1,7 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/placement/DisplayRecovery.h"
 
 #include "model/placement/NotePlacement.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
@@ -14,33 +15,33 @@ bool holdsMidpoint(const ScreenInfo &screen, const Rect &frame)
 
 } // namespace
 
-NoteWindowManager::NoteCounts NoteWindowManager::noteCountsOnScreen(const ScreenInfo &screen)
+DisplayRecovery::NoteCounts DisplayRecovery::noteCountsOnScreen(const ScreenInfo &screen)
 {
     NoteCounts counts;
-    for (const QUuid &noteID : std::as_const(m_windowOrder)) {
-        const NoteWindow *noteWindow = window(noteID);
-        if (noteWindow && noteWindow->isVisible() && !stack().hasBubbleForNote(noteID) &&
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        const NoteWindow *noteWindow = m_windows.window(noteID);
+        if (noteWindow && noteWindow->isVisible() && !m_windows.stack().hasBubbleForNote(noteID) &&
             holdsMidpoint(screen, noteWindow->frame()))
             ++counts.notes;
     }
-    for (const Rect &bubble : stack().visibleBubbleFrames()) {
+    for (const Rect &bubble : m_windows.stack().visibleBubbleFrames()) {
         if (holdsMidpoint(screen, bubble))
             ++counts.bubbles;
     }
     return counts;
 }
 
-void NoteWindowManager::gatherNotes(const ScreenInfo &screen)
+void DisplayRecovery::gatherNotes(const ScreenInfo &screen)
 {
     int k = 0;
     for (const auto &[noteID, noteWindow] : shownLooseNoteWindows()) {
-        if (stack().hasBubbleForNote(noteID))
+        if (m_windows.stack().hasBubbleForNote(noteID))
             continue;
         noteWindow->setFrame(
             NotePlacement::cascadeSlotFrame(k++, screen.visibleFrame, noteWindow->frame().size));
         if (!noteWindow->suppressOrderFront)
             noteWindow->orderFront();
     }
-    stack().gatherStacks(screen, k);
-    stack().gatherBubbles(screen);
+    m_windows.stack().gatherStacks(screen, k);
+    m_windows.stack().gatherBubbles(screen);
 }

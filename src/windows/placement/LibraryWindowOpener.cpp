@@ -1,10 +1,13 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/placement/LibraryWindowOpener.h"
 
+#include "model/library/LibraryWindowIdentity.h"
+#include "model/placement/NotePlacement.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/AuxiliaryWindowPlacement.h"
-#include "model/placement/NotePlacement.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/window/NoteWindow.h"
@@ -22,7 +25,7 @@ QWidget *libraryWindow()
 {
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
-        if (window->objectName() == QLatin1String(NoteWindowManager::libraryWindowIdentifier))
+        if (window->objectName() == QLatin1String(LibraryWindowIdentity::objectName))
             return window;
     }
     return nullptr;
@@ -38,24 +41,28 @@ bool isAuxiliaryWindow(const QWidget &window)
 {
     const bool isSheet = window.parentWidget() && window.windowModality() == Qt::WindowModal;
     return window.isVisible() && !isSheet && !qobject_cast<const NoteWindow *>(&window) &&
-           (window.objectName() == QLatin1String(NoteWindowManager::libraryWindowIdentifier) ||
+           (window.objectName() == QLatin1String(LibraryWindowIdentity::objectName) ||
             NotesForPreferences::isPreferencesWindow(window));
 }
 
 } // namespace
 
-void NoteWindowManager::showLibraryWindow(const std::function<void()> &openWindow)
+LibraryWindowOpener::LibraryWindowOpener(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_scheduler(context.scheduler), m_shell(context.shell)
+{}
+
+void LibraryWindowOpener::showLibraryWindow(const std::function<void()> &openWindow)
 {
     if (m_shell.scheduleUserBoundarySync)
         m_shell.scheduleUserBoundarySync();
-    const ScreenLayout layout = screens();
+    const ScreenLayout layout = m_windows.screens();
     const std::optional<ScreenInfo> target =
         layout.screens.isEmpty() ? std::nullopt : layout.screenUnderPointer();
 
     QWidget *library = libraryWindow();
     if (!library) {
-        if (!isApplicationActive())
-            activateApplication();
+        if (!m_windows.isApplicationActive())
+            m_windows.activateApplication();
         if (openWindow)
             openWindow();
         if (target)
@@ -77,16 +84,16 @@ void NoteWindowManager::showLibraryWindow(const std::function<void()> &openWindo
     library->show();
     library->raise();
     library->activateWindow();
-    if (!isApplicationActive())
-        activateApplication();
+    if (!m_windows.isApplicationActive())
+        m_windows.activateApplication();
 }
 
-void NoteWindowManager::placeLibraryWindowAfterOpening(const ScreenInfo &screen)
+void LibraryWindowOpener::placeLibraryWindowAfterOpening(const ScreenInfo &screen)
 {
     QWidget *library = libraryWindow();
     if (!library)
         return;
-    const ScreenLayout layout = screens();
+    const ScreenLayout layout = m_windows.screens();
     const std::optional<qsizetype> current =
         NotePlacement::screenIndexForFrame(layout.frames(), {}, frameOf(*library));
     if (current) {
@@ -100,7 +107,7 @@ void NoteWindowManager::placeLibraryWindowAfterOpening(const ScreenInfo &screen)
     moveWindowOntoScreen(*library, screen);
 }
 
-void NoteWindowManager::moveWindowOntoScreen(QWidget &window, const ScreenInfo &screen)
+void LibraryWindowOpener::moveWindowOntoScreen(QWidget &window, const ScreenInfo &screen)
 {
     const std::optional<Rect> moved =
         AuxiliaryWindowPlacement::frameOnScreen(frameOf(window), screen);
@@ -119,9 +126,9 @@ void NoteWindowManager::moveWindowOntoScreen(QWidget &window, const ScreenInfo &
     window.move(target.topLeft());
 }
 
-void NoteWindowManager::recoverAuxiliaryWindows()
+void LibraryWindowOpener::recoverAuxiliaryWindows()
 {
-    const ScreenLayout layout = screens();
+    const ScreenLayout layout = m_windows.screens();
     if (layout.screens.isEmpty())
         return;
     const QList<Rect> frames = layout.visibleFrames();
