@@ -9,6 +9,7 @@
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -87,7 +88,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
         }
     }
     detachMemberChildWindows(*stack);
-    stopObservingMemberWindows(*stack);
+    stackMonitoring().stopObservingMemberWindows(*stack);
     pileHover().tearDownMemberDecorations(*stack);
     stack->peek.peekedOutDragSettleWork.cancel();
     stack->peek.peekedOutDragSettleWork = {};
@@ -133,7 +134,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
     if (!peeked.isEmpty())
         windows.bumpStateRevision(peeked);
     if (stacks.isEmpty())
-        removeEventMonitors();
+        stackMonitoring().removeEventMonitors();
     if (!skipLevelRefresh) {
         for (const QUuid &member : members)
             windows.applyWindowLevel(member);

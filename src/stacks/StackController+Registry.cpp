@@ -9,6 +9,7 @@
 #include "stacks/drag/StackDrag.h"
 #include "stacks/geometry/MemberResizes.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/press/MemberPresses.h"
 #include "windows/services/StackWindowServices.h"
@@ -30,8 +31,8 @@ void StackController::registerStack(NoteStack *stack)
     savedStacks.removeNotesFromOtherEntries(stack->orderedNoteIDs, stack->id);
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs))
         windows.bumpStackMembershipRevision(member);
-    installMouseDownMonitor();
-    observeMemberWindows(*stack);
+    stackMonitoring().installMouseDownMonitor();
+    stackMonitoring().observeMemberWindows(*stack);
     if (persistence.stackPersistenceWritesBlocked)
         tellOnceStacksCannotBeKept();
     scheduleStackPersistence();
@@ -58,7 +59,9 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
         [](StackController &stacks, NoteStack &stack) {
             stacks.stackZOrder().tearDownOrderingRetry(stack);
         },
-        &StackController::stopObservingMemberWindows,
+        [](StackController &stacks, NoteStack &stack) {
+            stacks.stackMonitoring().stopObservingMemberWindows(stack);
+        },
         [](StackController &stacks, NoteStack &stack) {
             stacks.memberPresses().clearBuriedHoverCloseButton(stack);
         },

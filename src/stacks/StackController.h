@@ -50,9 +50,6 @@
 
 struct NoteRecord;
 class NoteStack;
-class SessionEvents;
-class StackApplicationEvents;
-class WorkspaceMonitor;
 class QRandomGenerator;
 class PeekController;
 class SpringController;
@@ -72,6 +69,7 @@ class MemberPresses;
 class MemberResizes;
 class StackDrops;
 class StackDrag;
+class StackMonitoring;
 class StackZOrder;
 class ArrangeUndo;
 class StackHealth;
@@ -691,6 +689,7 @@ public:
     MemberResizes &memberResizes() override { return *m_memberResizes; }
     StackDrops &stackDrops() override { return *m_stackDrops; }
     StackDrag &stackDrag() override { return *m_stackDrag; }
+    StackMonitoring &stackMonitoring() override { return *m_stackMonitoring; }
     StackZOrder &stackZOrder() override { return *m_stackZOrder; }
     const StackZOrder &stackZOrder() const { return *m_stackZOrder; }
     ArrangeUndo &arrangeUndo() override { return *m_arrangeUndo; }
@@ -721,6 +720,7 @@ private:
     std::unique_ptr<MemberResizes> m_memberResizes;
     std::unique_ptr<StackDrops> m_stackDrops;
     std::unique_ptr<StackDrag> m_stackDrag;
+    std::unique_ptr<StackMonitoring> m_stackMonitoring;
     std::unique_ptr<StackZOrder> m_stackZOrder;
     std::unique_ptr<ArrangeUndo> m_arrangeUndo;
     std::unique_ptr<MemberMoves> m_memberMoves;
@@ -732,64 +732,6 @@ private:
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
 
-public:
-    // Following the system and the member windows (monitoring/). While stacks exist one
-    // application event filter sees left presses on note windows before they are delivered,
-    // and the stacks hear of desktop switches, screen changes, our windows being exposed,
-    // sheets ending, waking and the session coming back
-    // (monitoring/StackController+SystemObservers.cpp). Installing twice changes nothing; the
-    // last dissolve removes it all. The desktop and session sources are the system's unless a
-    // test puts in stand-ins before the first stack forms.
-    QPointer<WorkspaceMonitor> workspaceEvents;
-    QPointer<SessionEvents> sessionEvents;
-    QPointer<StackApplicationEvents> applicationEvents;
-    // The filter, made by the first monitor or observer that needs it.
-    StackApplicationEvents &stackApplicationEvents() override;
-    void installMouseDownMonitor() override;
-    void installSystemObservers();
-    void removeEventMonitors();
-    void removeSystemObservers();
-    void handleScreenParametersChange();
-    void handleApplicationOcclusionChange();
-    void handleSheetEnd();
-    // Each wake, of the machine, its screens or the session, is followed by a recovery.
-    static constexpr double wakeRecoveryDelay = 0.5;
-    void handleWake();
-    void recoverAfterWake();
-    void handleWindowOcclusionChange();
-    // The reconcile after system events (monitoring/StackController+SystemReconcile.cpp): one,
-    // a moment after the last request, for a stack showing on the desktop in view or on every
-    // desktop, unless a desktop switch came first; a request while flights run waits for them.
-    static constexpr double systemReconcileDelay = 0.15;
-    void requestSystemReconcile(NoteStack &stack) override;
-    bool allMemberWindowsJoinAllSpaces(const NoteStack &stack) const;
-    static void runSystemReconcile(const QPointer<StackController> &controller,
-                                   const QPointer<NoteStack> &stack, quint64 generation);
-    // Desktop switches (monitoring/StackController+SpaceChange.cpp): ordering, reconciles and
-    // hover stop until the switch has settled; only the latest switch's settle runs.
-    static constexpr double activeSpaceSettleDelay = 0.45;
-    void handleActiveSpaceChange();
-    static void settleActiveSpaceOrdering(const QPointer<StackController> &controller,
-                                          quint64 generation);
-    // The members' windows (monitoring/StackController+MemberWindowObservers.cpp): moved,
-    // exposed and key, one observer of each per member with a window. Stopping also drops the
-    // stack's pending move batch and reconcile.
-    void observeMemberWindows(NoteStack &stack) override;
-    void stopObservingMemberWindows(NoteStack &stack) override;
-    void memberWindowDidChangeOcclusion(const QPointer<QWidget> &window, const QUuid &noteID);
-    void memberWindowDidBecomeKey(const QUuid &noteID);
-    // Bringing an expanded stack to another screen (monitoring/StackController+DisplayMove.cpp):
-    // it collapses and expands again, and once the members have landed the continuation runs,
-    // unless the stack changed its presentation meanwhile. True when the collapse started and
-    // the move is under way; false, running nothing, when the pile is on that screen already,
-    // has no frames, is collapsed, or the collapse was refused.
-    bool bringStackToScreen(NoteStack &stack, const ScreenInfo &target,
-                            std::function<void()> continuation) override;
-    static void expandAfterScreenMove(const QPointer<StackController> &controller,
-                                      const QPointer<NoteStack> &stack, const ScreenInfo &target,
-                                      const std::function<void()> &continuation);
-
-private:
     // The members compression moves: tucked, with an open window, front first.
     QList<QUuid> liveCompressionMembers(const NoteStack &stack) const override;
     // The laid-out members the stack still holds show their titles and badges.

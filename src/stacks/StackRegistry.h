@@ -27,6 +27,7 @@ class MemberPresses;
 class MemberResizes;
 class StackDrops;
 class StackDrag;
+class StackMonitoring;
 class StackZOrder;
 class ArrangeUndo;
 class StackHealth;
@@ -115,6 +116,7 @@ public:
     virtual MemberResizes &memberResizes() = 0;
     virtual StackDrops &stackDrops() = 0;
     virtual StackDrag &stackDrag() = 0;
+    virtual StackMonitoring &stackMonitoring() = 0;
     virtual StackZOrder &stackZOrder() = 0;
     virtual ArrangeUndo &arrangeUndo() = 0;
     virtual StackRecolour &stackRecolour() = 0;

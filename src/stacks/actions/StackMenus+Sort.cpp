@@ -9,6 +9,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -113,11 +114,11 @@ void StackMenus::relayoutPileAfterReorder(NoteStack &stack)
     const std::optional<qsizetype> lowest = PileLayoutMath::pileAnchorIndex(laidOut);
     const Rect anchor = lowest ? *laidOut.at(*lowest) : *firstFrame;
 
-    peers.stopObservingMemberWindows(stack);
+    registry.stackMonitoring().stopObservingMemberWindows(stack);
     registry.pileHover().removeAllHoverTrackers(stack);
     peers.relayoutAfterMembershipChange(stack, *screen, {}, false, anchor.size, anchor, false);
     // The relayout puts the hover trackers back; the window observers are ours to restore.
     if (registry.isLive(&stack))
-        peers.observeMemberWindows(stack);
+        registry.stackMonitoring().observeMemberWindows(stack);
     registry.scheduleStackPersistence();
 }

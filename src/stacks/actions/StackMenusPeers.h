@@ -46,8 +46,6 @@ public:
                                                const QSet<QUuid> &newcomers, bool topAnchored,
                                                const Size &frontSize, const Rect &anchor,
                                                bool computeSize) = 0;
-    virtual void observeMemberWindows(NoteStack &stack) = 0;
-    virtual void stopObservingMemberWindows(NoteStack &stack) = 0;
 
     // The chrome around a menu.
     virtual bool isStackChromeOnActiveSpace(const QWidget &panel) const = 0;

@@ -41,8 +41,6 @@ public:
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;
     virtual void requestStackOrderingRefresh(NoteStack &stack, double delay) = 0;
     virtual void raiseStackFront(NoteStack &stack, bool makeKey) = 0;
-    virtual bool bringStackToScreen(NoteStack &stack, const ScreenInfo &target,
-                                    std::function<void()> continuation) = 0;
     virtual std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const = 0;
     virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
                                        std::function<void()> rerun) = 0;
