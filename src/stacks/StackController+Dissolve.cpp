@@ -2,6 +2,7 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
@@ -58,7 +59,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
     if (preserveSavedEntry)
         preservingSavedStackIDs.insert(stack->id);
     // Custom sort, title editing and a drag end while the stack still holds its members.
-    tearDownCustomSort(*stack);
+    customSortSession().tearDownCustomSort(*stack);
     stackTitleEditing().tearDownTitleEditor(*stack);
     stackDrag().resetStackDragState(*stack);
     if (const StackDropSession *session = stackDrops().dropSession.get();

@@ -3,6 +3,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
@@ -42,7 +43,9 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
 {
     static const QList<TeardownStep> steps = {
         &StackController::endPresentationTransitions,
-        &StackController::tearDownCustomSort,
+        [](StackController &stacks, NoteStack &stack) {
+            stacks.customSortSession().tearDownCustomSort(stack);
+        },
         [](StackController &stacks, NoteStack &stack) {
             stacks.stackTitleEditing().tearDownTitleEditor(stack);
         },

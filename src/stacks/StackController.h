@@ -12,6 +12,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealthPeers.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/arrange/ArrangeUndoPeers.h"
 #include "stacks/arrange/StackRecolourPeers.h"
@@ -70,6 +71,7 @@ class MemberResizes;
 class StackDrops;
 class StackDrag;
 class StackMonitoring;
+class CustomSortSession;
 class StackZOrder;
 class ArrangeUndo;
 class StackHealth;
@@ -94,7 +96,6 @@ struct SpringColumnSlot;
 struct SpringBubblePlacementDrag;
 class FanBubbleView;
 class QMenu;
-class QAction;
 class QVariant;
 class QPainter;
 class QRectF;
@@ -141,6 +142,7 @@ class StackController final : public QObject,
                               public MemberResizesPeers,
                               public StackDropsPeers,
                               public StackDragPeers,
+                              public CustomSortSessionPeers,
                               public StackZOrderPeers,
                               public ArrangeUndoPeers
 {
@@ -690,6 +692,7 @@ public:
     StackDrops &stackDrops() override { return *m_stackDrops; }
     StackDrag &stackDrag() override { return *m_stackDrag; }
     StackMonitoring &stackMonitoring() override { return *m_stackMonitoring; }
+    CustomSortSession &customSortSession() override { return *m_customSortSession; }
     StackZOrder &stackZOrder() override { return *m_stackZOrder; }
     const StackZOrder &stackZOrder() const { return *m_stackZOrder; }
     ArrangeUndo &arrangeUndo() override { return *m_arrangeUndo; }
@@ -721,6 +724,7 @@ private:
     std::unique_ptr<StackDrops> m_stackDrops;
     std::unique_ptr<StackDrag> m_stackDrag;
     std::unique_ptr<StackMonitoring> m_stackMonitoring;
+    std::unique_ptr<CustomSortSession> m_customSortSession;
     std::unique_ptr<StackZOrder> m_stackZOrder;
     std::unique_ptr<ArrangeUndo> m_arrangeUndo;
     std::unique_ptr<MemberMoves> m_memberMoves;
@@ -789,40 +793,7 @@ public:
     bool windowsClearForOrdering(const QList<QWidget *> &windows,
                                  const QList<NoteStack *> &stacks) override;
 
-    // Reordering by hand (actions/StackController+CustomSort.cpp, +CustomSortFinish.cpp).
-    // Starting brings the stack into a plain pile, one conversion a turn (expanded from its
-    // bubble, peeked members recalled, decompressed), then every member shows its title and
-    // a tap selects, deselects or swaps; a swap flies both windows. Ending keeps the swaps.
-    void actionToggleCustomSort(const QAction &item) override;
-    bool beginCustomSort(NoteStack &stack) override;
-    void prepareCustomSort(NoteStack &stack, quint64 generation);
-    void scheduleCustomSortPreparation(NoteStack &stack, quint64 generation);
-    // True when the tap was custom sort's (+CustomSortSwap.cpp).
-    bool customSortTap(const QUuid &noteID, NoteStack &stack) override;
-    static void performCustomSortSwap(const QPointer<StackController> &controller,
-                                      const QPointer<NoteStack> &stack, quint64 generation,
-                                      const QUuid &a, const QUuid &b);
-    static void customSortSwapDidLand(const QPointer<StackController> &controller,
-                                      const QPointer<NoteStack> &stack, quint64 generation);
-    // Escape ends the first sort under way, cancelled, unless the Full Picture is up
-    // (+CustomSortEscape.cpp).
-    void installCustomSortEscapeMonitor();
-    bool handleCustomSortEscape();
-    void removeCustomSortEscapeMonitorIfIdle();
-    // Ending a sort (+CustomSortFinish.cpp): `restorePeeks` sends the members that were peeked
-    // out before it began back to where they stood; `cancelled` only changes what is said.
-    // Completing is "Done Reordering", put off until a flying swap lands. Validation ends a
-    // sort that no longer fits its stack and answers whether it still runs.
-    void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) override;
-    void completeCustomSort(NoteStack &stack);
-    bool validateCustomSort(NoteStack &stack);
-    // (+CustomSortPeeks.cpp)
-    void restoreCustomSortPeeks(const QHash<QUuid, Rect> &peekFrames,
-                                const QSet<QUuid> &draggedPeekIDs, NoteStack &stack);
-    static void customSortPeekDidLand(const QPointer<StackController> &controller,
-                                      const QPointer<NoteStack> &stack,
-                                      const QPointer<QWidget> &window, const QUuid &noteID);
-    // What a member's window shows of the sort (+CustomSortChrome.cpp).
+    // Reordering by hand's answers to the windows (actions/CustomSortSession.h).
     StackCustomSortNoteState customSortState(const QUuid &noteID) const override;
     bool carriesCustomSortDone(const QUuid &noteID) const override;
     void finishCustomSortFromDone(const QUuid &noteID) override;
@@ -839,7 +810,6 @@ private:
     using TeardownStep = std::function<void(StackController &, NoteStack &)>;
     static const QList<TeardownStep> &teardownSteps();
     void endPresentationTransitions(NoteStack &stack);
-    void tearDownCustomSort(NoteStack &stack);
 
     void runRestoreRepair(const QPointer<NoteStack> &stack, int retriesLeft);
     void applyRestoredFrame(const QUuid &noteID, const Rect &frame);

@@ -28,6 +28,7 @@ class MemberResizes;
 class StackDrops;
 class StackDrag;
 class StackMonitoring;
+class CustomSortSession;
 class StackZOrder;
 class ArrangeUndo;
 class StackHealth;
@@ -117,6 +118,7 @@ public:
     virtual StackDrops &stackDrops() = 0;
     virtual StackDrag &stackDrag() = 0;
     virtual StackMonitoring &stackMonitoring() = 0;
+    virtual CustomSortSession &customSortSession() = 0;
     virtual StackZOrder &stackZOrder() = 0;
     virtual ArrangeUndo &arrangeUndo() = 0;
     virtual StackRecolour &stackRecolour() = 0;

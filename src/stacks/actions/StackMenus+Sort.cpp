@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackMonitoring.h"
@@ -79,7 +80,7 @@ void StackMenus::sortStackMembers(NoteStack &stack, const MemberComparator &comp
     }
     if (!peers.runGeometryTransition(stack, QStringLiteral("sort"), sortAgain))
         return;
-    peers.finishCustomSort(stack, false, false);
+    registry.customSortSession().finishCustomSort(stack, false, false);
     const QList<QUuid> peeked = stack.peekedOutIDs;
     for (const QUuid &noteID : peeked) {
         if (registry.isLive(&stack))

@@ -28,7 +28,6 @@ public:
     virtual void decompressStack(NoteStack &stack, bool animated) = 0;
     virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                               double duration, double recoil) = 0;
-    virtual void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) = 0;
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;
     virtual void raiseStackFront(NoteStack &stack, bool makeKey) = 0;
 
