@@ -2,6 +2,7 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
@@ -9,6 +10,7 @@
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -57,7 +59,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
     if (preserveSavedEntry)
         preservingSavedStackIDs.insert(stack->id);
     // Custom sort, title editing and a drag end while the stack still holds its members.
-    tearDownCustomSort(*stack);
+    customSortSession().tearDownCustomSort(*stack);
     stackTitleEditing().tearDownTitleEditor(*stack);
     stackDrag().resetStackDragState(*stack);
     if (const StackDropSession *session = stackDrops().dropSession.get();
@@ -87,7 +89,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
         }
     }
     detachMemberChildWindows(*stack);
-    stopObservingMemberWindows(*stack);
+    stackMonitoring().stopObservingMemberWindows(*stack);
     pileHover().tearDownMemberDecorations(*stack);
     stack->peek.peekedOutDragSettleWork.cancel();
     stack->peek.peekedOutDragSettleWork = {};
@@ -133,7 +135,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
     if (!peeked.isEmpty())
         windows.bumpStateRevision(peeked);
     if (stacks.isEmpty())
-        removeEventMonitors();
+        stackMonitoring().removeEventMonitors();
     if (!skipLevelRefresh) {
         for (const QUuid &member : members)
             windows.applyWindowLevel(member);

@@ -3,12 +3,14 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/geometry/MemberResizes.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/persistence/StackPersistence.h"
 #include "stacks/press/MemberPresses.h"
@@ -31,8 +33,8 @@ void StackController::registerStack(NoteStack *stack)
     savedStacks.removeNotesFromOtherEntries(stack->orderedNoteIDs, stack->id);
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs))
         windows.bumpStackMembershipRevision(member);
-    installMouseDownMonitor();
-    observeMemberWindows(*stack);
+    stackMonitoring().installMouseDownMonitor();
+    stackMonitoring().observeMemberWindows(*stack);
     if (persistence.stackPersistenceWritesBlocked)
         m_stackPersistence->tellOnceStacksCannotBeKept();
     scheduleStackPersistence();
@@ -42,7 +44,9 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
 {
     static const QList<TeardownStep> steps = {
         &StackController::endPresentationTransitions,
-        &StackController::tearDownCustomSort,
+        [](StackController &stacks, NoteStack &stack) {
+            stacks.customSortSession().tearDownCustomSort(stack);
+        },
         [](StackController &stacks, NoteStack &stack) {
             stacks.stackTitleEditing().tearDownTitleEditor(stack);
         },
@@ -59,7 +63,9 @@ const QList<StackController::TeardownStep> &StackController::teardownSteps()
         [](StackController &stacks, NoteStack &stack) {
             stacks.stackZOrder().tearDownOrderingRetry(stack);
         },
-        &StackController::stopObservingMemberWindows,
+        [](StackController &stacks, NoteStack &stack) {
+            stacks.stackMonitoring().stopObservingMemberWindows(stack);
+        },
         [](StackController &stacks, NoteStack &stack) {
             stacks.memberPresses().clearBuriedHoverCloseButton(stack);
         },

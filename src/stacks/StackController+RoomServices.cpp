@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "stacks/StackHealth.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/arrange/StackRecolour.h"
@@ -545,4 +546,18 @@ void StackController::restoreStacks()
 void StackController::lendSpringToTour(const QUuid &noteID)
 {
     m_stackPersistence->lendSpringToTour(noteID);
+}
+
+// Reordering by hand's answers to the windows.
+StackCustomSortNoteState StackController::customSortState(const QUuid &noteID) const
+{
+    return m_customSortSession->customSortState(noteID);
+}
+bool StackController::carriesCustomSortDone(const QUuid &noteID) const
+{
+    return m_customSortSession->carriesCustomSortDone(noteID);
+}
+void StackController::finishCustomSortFromDone(const QUuid &noteID)
+{
+    m_customSortSession->finishCustomSortFromDone(noteID);
 }

@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/arrange/StackRecolour.h"
@@ -21,6 +22,7 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
@@ -68,6 +70,8 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_memberResizes = std::make_unique<MemberResizes>(*this, *this);
     m_stackDrops = std::make_unique<StackDrops>(*this, *this);
     m_stackDrag = std::make_unique<StackDrag>(*this, *this);
+    m_stackMonitoring = std::make_unique<StackMonitoring>(*this);
+    m_customSortSession = std::make_unique<CustomSortSession>(*this, *this);
     m_stackZOrder = std::make_unique<StackZOrder>(*this, *this);
     m_arrangeUndo = std::make_unique<ArrangeUndo>(*this, *this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {

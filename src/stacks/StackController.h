@@ -11,6 +11,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealthPeers.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/arrange/ArrangeUndoPeers.h"
 #include "stacks/arrange/StackRecolourPeers.h"
@@ -50,9 +51,6 @@
 
 struct NoteRecord;
 class NoteStack;
-class SessionEvents;
-class StackApplicationEvents;
-class WorkspaceMonitor;
 class QRandomGenerator;
 class PeekController;
 class SpringController;
@@ -72,6 +70,8 @@ class MemberPresses;
 class MemberResizes;
 class StackDrops;
 class StackDrag;
+class StackMonitoring;
+class CustomSortSession;
 class StackZOrder;
 class ArrangeUndo;
 class StackHealth;
@@ -97,7 +97,6 @@ struct SpringColumnSlot;
 struct SpringBubblePlacementDrag;
 class FanBubbleView;
 class QMenu;
-class QAction;
 class QVariant;
 class QPainter;
 class QRectF;
@@ -143,6 +142,7 @@ class StackController final : public QObject,
                               public MemberResizesPeers,
                               public StackDropsPeers,
                               public StackDragPeers,
+                              public CustomSortSessionPeers,
                               public StackZOrderPeers,
                               public ArrangeUndoPeers,
                               public StackPersistencePeers
@@ -668,6 +668,8 @@ public:
     MemberResizes &memberResizes() override { return *m_memberResizes; }
     StackDrops &stackDrops() override { return *m_stackDrops; }
     StackDrag &stackDrag() override { return *m_stackDrag; }
+    StackMonitoring &stackMonitoring() override { return *m_stackMonitoring; }
+    CustomSortSession &customSortSession() override { return *m_customSortSession; }
     StackZOrder &stackZOrder() override { return *m_stackZOrder; }
     const StackZOrder &stackZOrder() const { return *m_stackZOrder; }
     ArrangeUndo &arrangeUndo() override { return *m_arrangeUndo; }
@@ -699,6 +701,8 @@ private:
     std::unique_ptr<MemberResizes> m_memberResizes;
     std::unique_ptr<StackDrops> m_stackDrops;
     std::unique_ptr<StackDrag> m_stackDrag;
+    std::unique_ptr<StackMonitoring> m_stackMonitoring;
+    std::unique_ptr<CustomSortSession> m_customSortSession;
     std::unique_ptr<StackZOrder> m_stackZOrder;
     std::unique_ptr<ArrangeUndo> m_arrangeUndo;
     std::unique_ptr<MemberMoves> m_memberMoves;
@@ -711,64 +715,6 @@ private:
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
 
-public:
-    // Following the system and the member windows (monitoring/). While stacks exist one
-    // application event filter sees left presses on note windows before they are delivered,
-    // and the stacks hear of desktop switches, screen changes, our windows being exposed,
-    // sheets ending, waking and the session coming back
-    // (monitoring/StackController+SystemObservers.cpp). Installing twice changes nothing; the
-    // last dissolve removes it all. The desktop and session sources are the system's unless a
-    // test puts in stand-ins before the first stack forms.
-    QPointer<WorkspaceMonitor> workspaceEvents;
-    QPointer<SessionEvents> sessionEvents;
-    QPointer<StackApplicationEvents> applicationEvents;
-    // The filter, made by the first monitor or observer that needs it.
-    StackApplicationEvents &stackApplicationEvents() override;
-    void installMouseDownMonitor() override;
-    void installSystemObservers();
-    void removeEventMonitors();
-    void removeSystemObservers();
-    void handleScreenParametersChange();
-    void handleApplicationOcclusionChange();
-    void handleSheetEnd();
-    // Each wake, of the machine, its screens or the session, is followed by a recovery.
-    static constexpr double wakeRecoveryDelay = 0.5;
-    void handleWake();
-    void recoverAfterWake();
-    void handleWindowOcclusionChange();
-    // The reconcile after system events (monitoring/StackController+SystemReconcile.cpp): one,
-    // a moment after the last request, for a stack showing on the desktop in view or on every
-    // desktop, unless a desktop switch came first; a request while flights run waits for them.
-    static constexpr double systemReconcileDelay = 0.15;
-    void requestSystemReconcile(NoteStack &stack) override;
-    bool allMemberWindowsJoinAllSpaces(const NoteStack &stack) const;
-    static void runSystemReconcile(const QPointer<StackController> &controller,
-                                   const QPointer<NoteStack> &stack, quint64 generation);
-    // Desktop switches (monitoring/StackController+SpaceChange.cpp): ordering, reconciles and
-    // hover stop until the switch has settled; only the latest switch's settle runs.
-    static constexpr double activeSpaceSettleDelay = 0.45;
-    void handleActiveSpaceChange();
-    static void settleActiveSpaceOrdering(const QPointer<StackController> &controller,
-                                          quint64 generation);
-    // The members' windows (monitoring/StackController+MemberWindowObservers.cpp): moved,
-    // exposed and key, one observer of each per member with a window. Stopping also drops the
-    // stack's pending move batch and reconcile.
-    void observeMemberWindows(NoteStack &stack) override;
-    void stopObservingMemberWindows(NoteStack &stack) override;
-    void memberWindowDidChangeOcclusion(const QPointer<QWidget> &window, const QUuid &noteID);
-    void memberWindowDidBecomeKey(const QUuid &noteID);
-    // Bringing an expanded stack to another screen (monitoring/StackController+DisplayMove.cpp):
-    // it collapses and expands again, and once the members have landed the continuation runs,
-    // unless the stack changed its presentation meanwhile. True when the collapse started and
-    // the move is under way; false, running nothing, when the pile is on that screen already,
-    // has no frames, is collapsed, or the collapse was refused.
-    bool bringStackToScreen(NoteStack &stack, const ScreenInfo &target,
-                            std::function<void()> continuation) override;
-    static void expandAfterScreenMove(const QPointer<StackController> &controller,
-                                      const QPointer<NoteStack> &stack, const ScreenInfo &target,
-                                      const std::function<void()> &continuation);
-
-private:
     // The members compression moves: tucked, with an open window, front first.
     QList<QUuid> liveCompressionMembers(const NoteStack &stack) const override;
     // The laid-out members the stack still holds show their titles and badges.
@@ -826,40 +772,7 @@ public:
     bool windowsClearForOrdering(const QList<QWidget *> &windows,
                                  const QList<NoteStack *> &stacks) override;
 
-    // Reordering by hand (actions/StackController+CustomSort.cpp, +CustomSortFinish.cpp).
-    // Starting brings the stack into a plain pile, one conversion a turn (expanded from its
-    // bubble, peeked members recalled, decompressed), then every member shows its title and
-    // a tap selects, deselects or swaps; a swap flies both windows. Ending keeps the swaps.
-    void actionToggleCustomSort(const QAction &item) override;
-    bool beginCustomSort(NoteStack &stack) override;
-    void prepareCustomSort(NoteStack &stack, quint64 generation);
-    void scheduleCustomSortPreparation(NoteStack &stack, quint64 generation);
-    // True when the tap was custom sort's (+CustomSortSwap.cpp).
-    bool customSortTap(const QUuid &noteID, NoteStack &stack) override;
-    static void performCustomSortSwap(const QPointer<StackController> &controller,
-                                      const QPointer<NoteStack> &stack, quint64 generation,
-                                      const QUuid &a, const QUuid &b);
-    static void customSortSwapDidLand(const QPointer<StackController> &controller,
-                                      const QPointer<NoteStack> &stack, quint64 generation);
-    // Escape ends the first sort under way, cancelled, unless the Full Picture is up
-    // (+CustomSortEscape.cpp).
-    void installCustomSortEscapeMonitor();
-    bool handleCustomSortEscape();
-    void removeCustomSortEscapeMonitorIfIdle();
-    // Ending a sort (+CustomSortFinish.cpp): `restorePeeks` sends the members that were peeked
-    // out before it began back to where they stood; `cancelled` only changes what is said.
-    // Completing is "Done Reordering", put off until a flying swap lands. Validation ends a
-    // sort that no longer fits its stack and answers whether it still runs.
-    void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) override;
-    void completeCustomSort(NoteStack &stack);
-    bool validateCustomSort(NoteStack &stack);
-    // (+CustomSortPeeks.cpp)
-    void restoreCustomSortPeeks(const QHash<QUuid, Rect> &peekFrames,
-                                const QSet<QUuid> &draggedPeekIDs, NoteStack &stack);
-    static void customSortPeekDidLand(const QPointer<StackController> &controller,
-                                      const QPointer<NoteStack> &stack,
-                                      const QPointer<QWidget> &window, const QUuid &noteID);
-    // What a member's window shows of the sort (+CustomSortChrome.cpp).
+    // Reordering by hand's answers to the windows (actions/CustomSortSession.h).
     StackCustomSortNoteState customSortState(const QUuid &noteID) const override;
     bool carriesCustomSortDone(const QUuid &noteID) const override;
     void finishCustomSortFromDone(const QUuid &noteID) override;
@@ -876,7 +789,6 @@ private:
     using TeardownStep = std::function<void(StackController &, NoteStack &)>;
     static const QList<TeardownStep> &teardownSteps();
     void endPresentationTransitions(NoteStack &stack);
-    void tearDownCustomSort(NoteStack &stack);
 
     // Arranged windows travel to their frames, then come forward in order.
     void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);

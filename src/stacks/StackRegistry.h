@@ -27,6 +27,8 @@ class MemberPresses;
 class MemberResizes;
 class StackDrops;
 class StackDrag;
+class StackMonitoring;
+class CustomSortSession;
 class StackZOrder;
 class ArrangeUndo;
 class StackHealth;
@@ -116,6 +118,8 @@ public:
     virtual MemberResizes &memberResizes() = 0;
     virtual StackDrops &stackDrops() = 0;
     virtual StackDrag &stackDrag() = 0;
+    virtual StackMonitoring &stackMonitoring() = 0;
+    virtual CustomSortSession &customSortSession() = 0;
     virtual StackZOrder &stackZOrder() = 0;
     virtual ArrangeUndo &arrangeUndo() = 0;
     virtual StackRecolour &stackRecolour() = 0;

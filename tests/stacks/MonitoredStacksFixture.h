@@ -5,6 +5,7 @@
 #include "StacksFixture.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "platform/session/ManualSessionEvents.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -22,8 +23,8 @@ protected:
     {
         seedNotes(QList<NoteRecord>{front, back} + loose);
         startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
-        controller().workspaceEvents = &workspace;
-        controller().sessionEvents = &session;
+        controller().stackMonitoring().workspaceEvents = &workspace;
+        controller().stackMonitoring().sessionEvents = &session;
         for (const NoteRecord &record : QList<NoteRecord>{front, back} + loose) {
             EXPECT_TRUE(noteWindowExposed(record.id));
             manager->window(record.id)->virtualDesktops = &desktops;

@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -44,19 +45,22 @@ TEST_F(StackDisplayMoveTest, NoMoveWhereNoneIsNeeded)
     };
     ScreenInfo leftAgain = left;
     leftAgain.visibleFrame = left.frame;
-    EXPECT_FALSE(controller().bringStackToScreen(*stack, left, count)) << "already there";
-    EXPECT_FALSE(controller().bringStackToScreen(*stack, leftAgain, count))
+    EXPECT_FALSE(controller().stackMonitoring().bringStackToScreen(*stack, left, count))
+        << "already there";
+    EXPECT_FALSE(controller().stackMonitoring().bringStackToScreen(*stack, leftAgain, count))
         << "the same display by its number";
     stack->isCollapsed = true;
-    EXPECT_FALSE(controller().bringStackToScreen(*stack, right, count)) << "collapsed";
+    EXPECT_FALSE(controller().stackMonitoring().bringStackToScreen(*stack, right, count))
+        << "collapsed";
     stack->isCollapsed = false;
     AppPreferences preferences = store->preferences();
     preferences.springEnabled = false;
     store->setPreferences(preferences);
-    EXPECT_FALSE(controller().bringStackToScreen(*stack, right, count))
+    EXPECT_FALSE(controller().stackMonitoring().bringStackToScreen(*stack, right, count))
         << "no bubble to fold into: the caller goes on";
     controller().setLayout({});
-    EXPECT_FALSE(controller().bringStackToScreen(*stack, right, count)) << "no frames";
+    EXPECT_FALSE(controller().stackMonitoring().bringStackToScreen(*stack, right, count))
+        << "no frames";
     scheduler.advanceSeconds(2);
     EXPECT_EQ(continued, 0);
     EXPECT_FALSE(stack->isCollapsed);
@@ -72,7 +76,8 @@ TEST_P(StackDisplayMoveWaitTest, TheContinuationRunsOnceTheExpandedMembersHaveLa
     const auto [members, wait] = GetParam();
     NoteStack *stack = startWithStack(members);
     int continued = 0;
-    ASSERT_TRUE(controller().bringStackToScreen(*stack, right, [&] { ++continued; }));
+    ASSERT_TRUE(
+        controller().stackMonitoring().bringStackToScreen(*stack, right, [&] { ++continued; }));
     EXPECT_TRUE(stack->isCollapsed) << "the collapse started";
     // The members fade out one after the other, 0.18 s each, before the stack unfolds.
     scheduler.advanceSeconds(0.35);
@@ -95,7 +100,8 @@ TEST_F(StackDisplayMoveTest, AStackThatChangedMeanwhileDropsTheMove)
 {
     NoteStack *stack = startWithStack(2);
     int continued = 0;
-    ASSERT_TRUE(controller().bringStackToScreen(*stack, right, [&] { ++continued; }));
+    ASSERT_TRUE(
+        controller().stackMonitoring().bringStackToScreen(*stack, right, [&] { ++continued; }));
     controller().dissolveStack(stack, false, false, false);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(continued, 0) << "dissolved while collapsing";
@@ -103,7 +109,8 @@ TEST_F(StackDisplayMoveTest, AStackThatChangedMeanwhileDropsTheMove)
     NoteStack *other =
         stackAt({{controller().windows.noteWindowIDs().at(0), {100, 100, 300, 400}},
                  {controller().windows.noteWindowIDs().at(1), {100, 110, 300, 400}}});
-    ASSERT_TRUE(controller().bringStackToScreen(*other, right, [&] { ++continued; }));
+    ASSERT_TRUE(
+        controller().stackMonitoring().bringStackToScreen(*other, right, [&] { ++continued; }));
     ASSERT_TRUE(waitUntilExpanded(*other));
     controller().stackBubbles().collapseStack(*other, false);
     scheduler.advanceSeconds(1);

@@ -5,6 +5,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
@@ -22,14 +23,15 @@ protected:
         const StackMonitorRegistry &m = controller().monitors;
         return m.eventMonitors.isEmpty() && !m.spaceChangeObserver && !m.screenChangeObserver &&
                !m.appOcclusionObserver && !m.sheetEndObserver && !m.windowOcclusionObserver &&
-               m.wakeObservers.isEmpty() && !controller().applicationEvents;
+               m.wakeObservers.isEmpty() && !controller().stackMonitoring().applicationEvents;
     }
 };
 
 TEST_F(StackDissolveTest, TheLastDissolveLeavesNoFilterTimerOrObserverBehind)
 {
     NoteStack *stack = startWithStack();
-    const QPointer<StackApplicationEvents> filter = controller().applicationEvents;
+    const QPointer<StackApplicationEvents> filter =
+        controller().stackMonitoring().applicationEvents;
     ASSERT_TRUE(filter);
     int ran = 0;
     const auto later = [&] { return scheduler.schedule(Clock::seconds(1), stack, [&] { ++ran; }); };
@@ -42,7 +44,7 @@ TEST_F(StackDissolveTest, TheLastDissolveLeavesNoFilterTimerOrObserverBehind)
     QObject releaseSource;
     stack->peek.peekedReleaseMonitors.append(
         QObject::connect(&releaseSource, &QObject::objectNameChanged, [&] { ++released; }));
-    controller().observeMemberWindows(*stack);
+    controller().stackMonitoring().observeMemberWindows(*stack);
     const NoteStackOrderingState &ordering = stack->ordering;
     ASSERT_EQ(ordering.moveObservers.size() + ordering.occlusionObservers.size() +
                   ordering.keyObservers.size(),

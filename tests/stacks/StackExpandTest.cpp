@@ -3,6 +3,7 @@
 #include "StacksFixture.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/PileDisplayTranslation.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/persistence/StackPersistence.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -319,7 +320,7 @@ TEST_F(StackExpandTest, HandingAPileToAnotherDisplayExpandsItThere)
     store->setPreferences(preferences);
     const Rect frontBefore = controller().layout().value(ids[0]);
 
-    ASSERT_TRUE(controller().bringStackToScreen(*stack, rightScreen, {}));
+    ASSERT_TRUE(controller().stackMonitoring().bringStackToScreen(*stack, rightScreen, {}));
     scheduler.advanceSeconds(1);
     EXPECT_FALSE(stack->isCollapsed);
     EXPECT_TRUE(shown(ids[0]));

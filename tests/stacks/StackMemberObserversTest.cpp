@@ -1,5 +1,6 @@
 #include "MonitoredStacksFixture.h"
 #include "stacks/monitoring/MemberWindowEvents.h"
+#include "stacks/monitoring/StackMonitoring.h"
 
 #include <QtGui/QWindow>
 
@@ -15,7 +16,7 @@ protected:
         NoteStack *stack = startWithStack({peekedA, peekedB});
         stack->orderedNoteIDs.append({peekedA.id, peekedB.id});
         stack->peekedOutIDs = {peekedA.id, peekedB.id};
-        controller().observeMemberWindows(*stack);
+        controller().stackMonitoring().observeMemberWindows(*stack);
         scheduler.runDue();
         stack->ordering.lastZOrderPassSignature = 7;
         return stack;
@@ -32,7 +33,7 @@ TEST_F(StackMemberObserversTest, ObservingAgainLeavesOneObserverOfEachKindPerMem
     NoteStack *stack = startWithStack();
     const QMetaObject::Connection oldKey = stack->ordering.keyObservers.value(back.id);
     ASSERT_TRUE(oldKey);
-    controller().observeMemberWindows(*stack);
+    controller().stackMonitoring().observeMemberWindows(*stack);
     EXPECT_FALSE(QObject::disconnect(oldKey)) << "the old observer was removed first";
     for (const auto *observers :
          {&stack->ordering.moveObservers, &stack->ordering.occlusionObservers,
@@ -45,10 +46,10 @@ TEST_F(StackMemberObserversTest, StoppingDropsPendingMovesAndReconcile)
     NoteStack *stack = startWithStack();
     stack->ordering.pendingMovedIDs.insert(back.id);
     stack->ordering.pendingMoveBatchWork = scheduler.post(&controller(), [] {});
-    controller().requestSystemReconcile(*stack);
+    controller().stackMonitoring().requestSystemReconcile(*stack);
     ASSERT_TRUE(stack->ordering.systemReconcileWork.isPending());
 
-    controller().stopObservingMemberWindows(*stack);
+    controller().stackMonitoring().stopObservingMemberWindows(*stack);
     EXPECT_TRUE(stack->ordering.pendingMovedIDs.isEmpty());
     EXPECT_FALSE(stack->ordering.pendingMoveBatchWork.isPending());
     EXPECT_FALSE(stack->ordering.systemReconcileWork.isPending());
@@ -96,7 +97,7 @@ TEST_F(StackMemberObserversTest, OnlyAMemberTurningExposedAsksForAReconcile)
     manager->window(back.id)->show();
     ASSERT_TRUE(processEventsUntil([native] { return native->isExposed(); }));
     EXPECT_TRUE(stack->ordering.systemReconcileWork.isPending());
-    scheduler.advanceSeconds(StackController::systemReconcileDelay);
+    scheduler.advanceSeconds(StackMonitoring::systemReconcileDelay);
     EXPECT_TRUE(backIsInPile());
 }
 

@@ -1,5 +1,6 @@
 #include "StackPressFixture.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/press/MemberPresses.h"
 
 #include <QtGui/QGuiApplication>
@@ -141,6 +142,6 @@ TEST_F(StackMemberPressTest, ADoubleClickEventSharesTheFateOfThePressBeforeIt)
                             window->mapToGlobal(QPointF(150, 10)), Qt::LeftButton,
                             Qt::LeftButton, Qt::NoModifier);
     bool swallowed = false;
-    controller().applicationEvents->leftPressed(window, doubleClick, swallowed);
+    controller().stackMonitoring().applicationEvents->leftPressed(window, doubleClick, swallowed);
     EXPECT_TRUE(swallowed);
 }

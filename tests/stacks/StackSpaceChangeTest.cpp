@@ -1,4 +1,5 @@
 #include "MonitoredStacksFixture.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ TEST_F(StackSpaceChangeTest, QuickSwitchesSettleOnceAfterTheLast)
     EXPECT_TRUE(settled()) << "0.65 s after the first switch";
     // The settle offers every stack a reconcile.
     EXPECT_TRUE(stack->ordering.systemReconcileWork.isPending());
-    scheduler.advanceSeconds(StackController::systemReconcileDelay);
+    scheduler.advanceSeconds(StackMonitoring::systemReconcileDelay);
     EXPECT_TRUE(backIsInPile());
 }
 
@@ -44,7 +45,7 @@ TEST_F(StackSpaceChangeTest, WhileASwitchSettlesOrderingWaitsThenRunsOnce)
     scheduler.runDue();
     workspace.switchTo(1);
     strayBack();
-    controller().requestSystemReconcile(*stack);
+    controller().stackMonitoring().requestSystemReconcile(*stack);
     EXPECT_FALSE(stack->ordering.systemReconcileWork.isPending());
     stacking.restacks.clear();
     controller().requestStackOrderingRefresh(*stack, 0);

@@ -1,5 +1,6 @@
 #include "MonitoredStacksFixture.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "widgets/popovers/AnchoredAlert.h"
 
 #include <QtGui/QMouseEvent>
@@ -36,14 +37,14 @@ protected:
         const StackMonitorRegistry &m = controller().monitors;
         return m.eventMonitors.size() == 1 && m.spaceChangeObserver && m.screenChangeObserver &&
                m.appOcclusionObserver && m.sheetEndObserver && m.windowOcclusionObserver &&
-               m.wakeObservers.size() == 3 && controller().applicationEvents;
+               m.wakeObservers.size() == 3 && controller().stackMonitoring().applicationEvents;
     }
     bool nothingInstalled()
     {
         const StackMonitorRegistry &m = controller().monitors;
         return m.eventMonitors.isEmpty() && !m.spaceChangeObserver && !m.screenChangeObserver &&
                !m.appOcclusionObserver && !m.sheetEndObserver && !m.windowOcclusionObserver &&
-               m.wakeObservers.isEmpty() && !controller().applicationEvents;
+               m.wakeObservers.isEmpty() && !controller().stackMonitoring().applicationEvents;
     }
     // How many times one desktop switch is heard.
     quint64 switchesHeard()
@@ -95,7 +96,7 @@ TEST_F(StackSystemObserversTest, EachWakeIsFollowedByARecoveryHalfASecondLater)
         recoveries.append(stack->ordering.systemReconcileWork);
         EXPECT_FALSE(backIsInPile());
     }
-    scheduler.advanceSeconds(StackController::systemReconcileDelay);
+    scheduler.advanceSeconds(StackMonitoring::systemReconcileDelay);
     EXPECT_TRUE(backIsInPile());
 }
 

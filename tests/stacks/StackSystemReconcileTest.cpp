@@ -2,6 +2,7 @@
 #include "MonitoredStacksFixture.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/window/CollectionBehavior.h"
 
@@ -16,7 +17,7 @@ TEST_F(StackSystemReconcileTest, ABurstOfRequestsGivesOneReconcileAfterTheLast)
     for (int i = 0; i < 5; ++i) {
         if (i > 0)
             scheduler.advanceSeconds(0.1);
-        controller().requestSystemReconcile(*stack);
+        controller().stackMonitoring().requestSystemReconcile(*stack);
     }
     scheduler.advanceSeconds(0.149);
     EXPECT_FALSE(backIsInPile()) << "each request restarts the wait";
@@ -33,7 +34,7 @@ TEST_F(StackSystemReconcileTest, ADesktopSwitchBeforeItRunsCancelsIt)
 {
     NoteStack *stack = startWithStack();
     strayBack();
-    controller().requestSystemReconcile(*stack);
+    controller().stackMonitoring().requestSystemReconcile(*stack);
     scheduler.advanceSeconds(0.1);
     workspace.switchTo(1);
     EXPECT_FALSE(stack->ordering.systemReconcileWork.isPending());
@@ -97,11 +98,11 @@ TEST_F(StackSystemReconcileTest, WhatKeepsARequestFromBeingScheduled)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange();
-        controller().requestSystemReconcile(*stack);
+        controller().stackMonitoring().requestSystemReconcile(*stack);
         EXPECT_FALSE(stack->ordering.systemReconcileWork.isPending());
         EXPECT_FALSE(stack->hover.reconcileWaitingForFlights);
         c.undo();
-        controller().requestSystemReconcile(*stack);
+        controller().stackMonitoring().requestSystemReconcile(*stack);
         EXPECT_TRUE(stack->ordering.systemReconcileWork.isPending()) << "and without it, it is";
         stack->ordering.systemReconcileWork.cancel();
     }
@@ -114,14 +115,14 @@ TEST_F(StackSystemReconcileTest, APileOnEveryDesktopIsReconciledFromAnyDesktop)
         manager->window(member)->updateCollectionBehavior(CollectionBehavior::canJoinAllSpaces, 0);
         sendToOtherDesktop(member);
     }
-    EXPECT_TRUE(controller().allMemberWindowsJoinAllSpaces(*stack));
+    EXPECT_TRUE(controller().stackMonitoring().allMemberWindowsJoinAllSpaces(*stack));
     strayBack();
-    controller().requestSystemReconcile(*stack);
-    scheduler.advanceSeconds(StackController::systemReconcileDelay);
+    controller().stackMonitoring().requestSystemReconcile(*stack);
+    scheduler.advanceSeconds(StackMonitoring::systemReconcileDelay);
     EXPECT_TRUE(backIsInPile());
 
     manager->window(back.id)->updateCollectionBehavior(0, CollectionBehavior::canJoinAllSpaces);
-    EXPECT_FALSE(controller().allMemberWindowsJoinAllSpaces(*stack));
+    EXPECT_FALSE(controller().stackMonitoring().allMemberWindowsJoinAllSpaces(*stack));
 }
 
 TEST_F(StackSystemReconcileTest, ARequestDuringAHoverLiftAsksAgainWhenItEnds)
@@ -133,20 +134,20 @@ TEST_F(StackSystemReconcileTest, ARequestDuringAHoverLiftAsksAgainWhenItEnds)
     stack->inFlightAnimations = 1;
     stack->hover.memberLiftInFlight = 1;
 
-    controller().requestSystemReconcile(*stack);
+    controller().stackMonitoring().requestSystemReconcile(*stack);
     EXPECT_TRUE(stack->hover.reconcileWaitingForFlights);
     EXPECT_FALSE(stack->ordering.systemReconcileWork.isPending());
 
     controller().pileHover().finishMemberHoverFlight(back.id);
     EXPECT_FALSE(stack->hover.reconcileWaitingForFlights);
-    scheduler.advanceSeconds(StackController::systemReconcileDelay);
+    scheduler.advanceSeconds(StackMonitoring::systemReconcileDelay);
     EXPECT_TRUE(backIsInPile());
 }
 
 TEST_F(StackSystemReconcileTest, AReconcileWhoseStackWentDoesNothing)
 {
     NoteStack *stack = startWithStack();
-    controller().requestSystemReconcile(*stack);
+    controller().stackMonitoring().requestSystemReconcile(*stack);
     ScheduledWork pending = stack->ordering.systemReconcileWork;
     controller().dissolveStack(stack, false, false, false);
     EXPECT_FALSE(pending.isPending());
@@ -163,7 +164,7 @@ TEST_F(StackSystemReconcileTest, ARequestDuringAFrameFlightIsMetWhenItLands)
                                                    0);
     ASSERT_EQ(stack->inFlightAnimations, 1);
     strayBack();
-    controller().requestSystemReconcile(*stack);
+    controller().stackMonitoring().requestSystemReconcile(*stack);
     EXPECT_TRUE(stack->hover.reconcileWaitingForFlights);
     EXPECT_FALSE(stack->ordering.systemReconcileWork.isPending());
 

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "widgets/MenuSeparators.h"
 #include "windows/services/StackWindowServices.h"
@@ -25,7 +26,7 @@ QAction *StackMenus::arrangeStackMenuItem(QMenu &menu, const NoteStack &stack)
     appendSeparatorIfNeeded(*arrange);
     QAction *custom = addStackMenuCommand(*arrange, tr("Custom"), {}, data, nullptr);
     connect(custom, &QAction::triggered, this,
-            [this, custom] { peers.actionToggleCustomSort(*custom); });
+            [this, custom] { registry.customSortSession().actionToggleCustomSort(*custom); });
     // Checked from the moment custom sort starts preparing.
     custom->setCheckable(true);
     custom->setChecked(stack.customSort.isCustomSortActive ||

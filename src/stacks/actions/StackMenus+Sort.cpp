@@ -7,8 +7,10 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -78,7 +80,7 @@ void StackMenus::sortStackMembers(NoteStack &stack, const MemberComparator &comp
     }
     if (!peers.runGeometryTransition(stack, QStringLiteral("sort"), sortAgain))
         return;
-    peers.finishCustomSort(stack, false, false);
+    registry.customSortSession().finishCustomSort(stack, false, false);
     const QList<QUuid> peeked = stack.peekedOutIDs;
     for (const QUuid &noteID : peeked) {
         if (registry.isLive(&stack))
@@ -113,11 +115,11 @@ void StackMenus::relayoutPileAfterReorder(NoteStack &stack)
     const std::optional<qsizetype> lowest = PileLayoutMath::pileAnchorIndex(laidOut);
     const Rect anchor = lowest ? *laidOut.at(*lowest) : *firstFrame;
 
-    peers.stopObservingMemberWindows(stack);
+    registry.stackMonitoring().stopObservingMemberWindows(stack);
     registry.pileHover().removeAllHoverTrackers(stack);
     peers.relayoutAfterMembershipChange(stack, *screen, {}, false, anchor.size, anchor, false);
     // The relayout puts the hover trackers back; the window observers are ours to restore.
     if (registry.isLive(&stack))
-        peers.observeMemberWindows(stack);
+        registry.stackMonitoring().observeMemberWindows(stack);
     registry.scheduleStackPersistence();
 }

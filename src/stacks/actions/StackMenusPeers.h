@@ -10,13 +10,12 @@
 #include <functional>
 
 class NoteStack;
-class QAction;
 class QWidget;
 struct ScreenInfo;
 
 // What the stack menus ask of the stack features beside them: the pile's geometry and order,
-// its chrome, members and window settings, custom sort. StackController answers for them. Main
-// thread only.
+// its chrome, members and window settings. StackController answers for them. Main thread
+// only.
 class StackMenusPeers
 {
 public:
@@ -30,8 +29,6 @@ public:
     virtual void decompressStack(NoteStack &stack, bool animated) = 0;
     virtual void unstack(NoteStack &stack) = 0;
     virtual void closeStack(NoteStack &stack) = 0;
-    virtual void actionToggleCustomSort(const QAction &item) = 0;
-    virtual void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) = 0;
 
     // The pile's geometry, windows and order.
     virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
@@ -46,8 +43,6 @@ public:
                                                const QSet<QUuid> &newcomers, bool topAnchored,
                                                const Size &frontSize, const Rect &anchor,
                                                bool computeSize) = 0;
-    virtual void observeMemberWindows(NoteStack &stack) = 0;
-    virtual void stopObservingMemberWindows(NoteStack &stack) = 0;
 
     // The chrome around a menu.
     virtual bool isStackChromeOnActiveSpace(const QWidget &panel) const = 0;

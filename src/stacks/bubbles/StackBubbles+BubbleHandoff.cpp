@@ -8,6 +8,7 @@
 #include "stacks/bubbles/BubbleWindowFade.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -108,7 +109,8 @@ void StackBubbles::revealStackedNote(const QUuid &noteID, NoteStack &stack,
             });
         return;
     }
-    if (bubbleScreen && peers.bringStackToScreen(stack, *bubbleScreen, [self, held, noteID] {
+    if (bubbleScreen &&
+        registry.stackMonitoring().bringStackToScreen(stack, *bubbleScreen, [self, held, noteID] {
             if (self && held && held->orderedNoteIDs.contains(noteID))
                 raiseAndPeekOut(*self, *held, noteID);
         }))

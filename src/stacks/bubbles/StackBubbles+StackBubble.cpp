@@ -17,6 +17,7 @@
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -167,7 +168,7 @@ void StackBubbles::toggleStackCollapse(NoteStack &stack)
         return;
     }
     // A pile on another display folds where it is and unfolds on the bubble's display.
-    if (bubbleScreen && peers.bringStackToScreen(stack, *bubbleScreen, {}))
+    if (bubbleScreen && registry.stackMonitoring().bringStackToScreen(stack, *bubbleScreen, {}))
         return;
     if (sameAsLast && isStackFullyShown(stack)) {
         collapseStack(stack, true);

@@ -10,6 +10,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/chrome/ActionRailHide.h"
@@ -118,7 +119,7 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
         registry.stackTitleEditing().finishTitleEditing(stack);
     if (stack.isCollapsed)
         return;
-    peers.finishCustomSort(stack, false, false);
+    registry.customSortSession().finishCustomSort(stack, false, false);
     const std::optional<ScreenInfo> stackScreen =
         peers.screenForStack(stack) ? peers.screenForStack(stack) : windows.mainScreen();
 

@@ -34,15 +34,12 @@ public:
     virtual QColor stackBubbleAccentColor(const NoteStack &stack) const = 0;
     virtual qint64 nextContentCoverGeneration(const QUuid &stackID) = 0;
     virtual void removeStackChrome(NoteStack &stack) = 0;
-    virtual void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) = 0;
     virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
 
     // Ordering, geometry, drags and drops.
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;
     virtual void requestStackOrderingRefresh(NoteStack &stack, double delay) = 0;
     virtual void raiseStackFront(NoteStack &stack, bool makeKey) = 0;
-    virtual bool bringStackToScreen(NoteStack &stack, const ScreenInfo &target,
-                                    std::function<void()> continuation) = 0;
     virtual std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const = 0;
     virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
                                        std::function<void()> rerun) = 0;

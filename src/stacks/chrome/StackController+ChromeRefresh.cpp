@@ -9,6 +9,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/flight/StackFlights.h"
@@ -99,7 +100,7 @@ void StackController::refreshStackChrome(NoteStack &stack, double duration, bool
 {
     // A custom sort made for other members, or for a pile that cannot be sorted now, ends before
     // the chrome is rebuilt around it.
-    validateCustomSort(stack);
+    customSortSession().validateCustomSort(stack);
     if (stack.isCollapsed)
         return;
     if (stack.orderedNoteIDs.size() < 2) {

@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/StackHealth.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromeActions.h"
@@ -103,7 +104,7 @@ public:
     bool takeAccessoryPress(const QUuid &member, Point point) override
     {
         return isStackLive() &&
-               (m_controller->customSortTap(member, *m_stack) ||
+               (m_controller->customSortSession().customSortTap(member, *m_stack) ||
                 m_controller->memberPresses().stripHotSpotPress(member, *m_stack, point));
     }
     QList<QWidget *> memberWindows() const override
@@ -264,7 +265,7 @@ public:
             stack.customSort.isCustomSortActive || stack.customSort.isCustomSortPreparing ||
             stack.orderedNoteIDs.size() < 2)
             return false;
-        return m_controller->beginCustomSort(*m_stack);
+        return m_controller->customSortSession().beginCustomSort(*m_stack);
     }
 
     void showStackMenu(QWidget &strip) override

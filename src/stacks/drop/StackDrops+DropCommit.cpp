@@ -12,6 +12,7 @@
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
@@ -133,8 +134,8 @@ void StackDrops::admitDroppedNote(const QUuid &noteID, NoteStack &stack, const R
     windows.bumpStackMembershipRevision(noteID);
     // Laid out again for the new member set.
     registry.pileHover().removeAllHoverTrackers(stack);
-    peers.installMouseDownMonitor();
-    peers.observeMemberWindows(stack);
+    registry.stackMonitoring().installMouseDownMonitor();
+    registry.stackMonitoring().observeMemberWindows(stack);
 }
 
 bool StackDrops::canCommitDrop(const QUuid &draggedID, const QUuid &targetID)

@@ -49,12 +49,10 @@ public:
     virtual void showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
                                          const std::optional<QUuid> &targetStackID) = 0;
 
-    // Hover, chrome and the observers.
+    // Hover and chrome.
     virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
     virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
     virtual void setChipSuppressedNoteID(const std::optional<QUuid> &noteID) = 0;
-    virtual void installMouseDownMonitor() = 0;
-    virtual void observeMemberWindows(NoteStack &stack) = 0;
 
     // Window order.
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;

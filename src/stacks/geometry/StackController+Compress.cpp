@@ -4,6 +4,7 @@
 #include "model/stacks/StackDropMath.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
@@ -63,7 +64,7 @@ void StackController::compressStack(NoteStack &stack, bool animated)
                 self->compressStack(*target, animated);
         }))
         return;
-    finishCustomSort(stack, false, false);
+    customSortSession().finishCustomSort(stack, false, false);
     if (!stack.chrome.titleEditorPanel.isNull())
         stackTitleEditing().finishTitleEditing(stack);
     if (stack.isCompressed || stack.isCollapsed)

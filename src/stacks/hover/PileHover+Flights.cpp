@@ -8,6 +8,7 @@
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHoverPeers.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -103,7 +104,7 @@ void PileHover::finishMemberHoverFlight(const QUuid &noteID)
                 self->registry.frameFlights().stackFlightDidEnd(*sealed);
         });
     } else if (std::exchange(stack->hover.reconcileWaitingForFlights, false)) {
-        peers.requestSystemReconcile(*stack);
+        registry.stackMonitoring().requestSystemReconcile(*stack);
     }
 }
 
@@ -119,7 +120,7 @@ void PileHover::memberHoverFlightWatchdog(const QPointer<PileHover> &self, const
     self->windows.placeNoteWindow(noteID, found->targetFrame);
     self->finishMemberHoverFlight(noteID);
     if (NoteStack *stack = self->registry.stackHolding(noteID))
-        self->peers.requestSystemReconcile(*stack);
+        self->registry.stackMonitoring().requestSystemReconcile(*stack);
 }
 
 QList<StackMemberHoverFrameFlight> PileHover::hoverFlightsOf(const NoteStack &stack) const

@@ -11,8 +11,8 @@ class NoteStack;
 struct Rect;
 
 // What the pointer over piles asks of the stack features beside it: the strips and the pile's
-// frames, the lift amount and a title tap waiting, drags, flights and the reconcile with the
-// system. StackController answers for them. Main thread only.
+// frames, the lift amount and a title tap waiting, drag probes and flights. StackController
+// answers for them. Main thread only.
 class PileHoverPeers
 {
 public:
@@ -35,11 +35,10 @@ public:
     // The member whose single title tap waits for the double-click interval.
     virtual std::optional<QUuid> pendingStackTitleTapMember() const = 0;
 
-    // Drags, flights and the system.
+    // Drag probes and flights.
     // A press on a title strip is being probed for a whole-stack drag.
     virtual bool probesManualStackDrag() const = 0;
     virtual bool hasFlightsOtherThanLifts(const NoteStack &stack) const = 0;
-    virtual void requestSystemReconcile(NoteStack &stack) = 0;
 
 protected:
     ~PileHoverPeers() = default;

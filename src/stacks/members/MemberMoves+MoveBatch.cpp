@@ -11,6 +11,7 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverTracker.h"
 #include "stacks/members/MemberMovesPeers.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -78,7 +79,7 @@ void MemberMoves::processMoveBatch(NoteStack &stack)
         registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil)
         return;
     if (windows.framePersistenceSuppressed()) {
-        peers.requestSystemReconcile(stack);
+        registry.stackMonitoring().requestSystemReconcile(stack);
         return;
     }
     if (detachMembersSplitAcrossSpaces(stack, moved))

@@ -7,6 +7,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -117,7 +118,8 @@ void MemberMoves::awaitPeekedDragRelease(const QUuid &noteID, NoteStack &stack)
     const PeekedRelease release{this, &stack, noteID};
     // A release in one of our own windows; the poll hears of the others.
     stack.peek.peekedReleaseMonitors.append(connect(
-        &peers.stackApplicationEvents(), &StackApplicationEvents::leftReleased, &stack,
+        &registry.stackMonitoring().stackApplicationEvents(), &StackApplicationEvents::leftReleased,
+        &stack,
         [scheduler = &windows.scheduler(), release] { scheduler->post(release.stack, release); }));
     stack.peek.peekedReleasePoll =
         windows.scheduler().schedule(Clock::seconds(peekedReleasePollInterval), &stack,

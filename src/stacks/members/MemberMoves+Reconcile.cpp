@@ -8,6 +8,7 @@
 #include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMovesPeers.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -70,7 +71,7 @@ bool MemberMoves::reconcileMustWait(NoteStack &stack)
         return true;
     if (peers.hasDropSession()) {
         // A drop may still take a member from this stack or give it one.
-        peers.requestSystemReconcile(stack);
+        registry.stackMonitoring().requestSystemReconcile(stack);
         return true;
     }
     if (stack.ordering.pendingMoveBatchWork.isPending() ||
@@ -90,7 +91,7 @@ bool MemberMoves::releaseMemberLeftBehind(NoteStack &stack)
         return false;
     if (PointerButtons::system().primaryButtonPressed()) {
         // The window may still be on its way; judged once the button is up.
-        peers.requestSystemReconcile(stack);
+        registry.stackMonitoring().requestSystemReconcile(stack);
         return true;
     }
     const QUuid noteID = *leftBehind;

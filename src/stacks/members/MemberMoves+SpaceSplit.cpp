@@ -6,6 +6,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMovesPeers.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -80,7 +81,7 @@ bool MemberMoves::detachMembersSplitAcrossSpaces(NoteStack &stack, const QSet<QU
         return false;
     if (PointerButtons::system().primaryButtonPressed()) {
         // Still being dragged: judged again once the reconcile runs.
-        peers.requestSystemReconcile(stack);
+        registry.stackMonitoring().requestSystemReconcile(stack);
         return true;
     }
     if (hover.hoveredMemberID && leaving.contains(*hover.hoveredMemberID))

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/settings/StackWindowSettings.h"
@@ -15,7 +16,7 @@ void MemberMoves::removeNoteFromStack(const QUuid &noteID, NoteStack &stack, boo
 {
     if (!registry.isLive(&stack) || !stack.orderedNoteIDs.contains(noteID))
         return;
-    peers.finishCustomSort(stack, false, false);
+    registry.customSortSession().finishCustomSort(stack, false, false);
     handleMemberDeparture(noteID, stack);
     if (StackTitleEditorPanel *editor = stack.chrome.titleEditorPanel.data();
         editor && editor->noteID() == noteID)

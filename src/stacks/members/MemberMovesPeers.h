@@ -7,11 +7,10 @@
 #include <optional>
 
 class NoteStack;
-class StackApplicationEvents;
 
-// What the member moves ask of the stack features beside them: the chrome and hover, drags
-// and drops, the ordering and the system observers. StackController answers for them. Main
-// thread only.
+// What the member moves ask of the stack features beside them: the chrome and hover, drops,
+// geometry, the ordering and the chrome around a moved window. StackController answers for
+// them. Main thread only.
 class MemberMovesPeers
 {
 public:
@@ -29,14 +28,11 @@ public:
     virtual void decompressStack(NoteStack &stack, bool animated) = 0;
     virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                               double duration, double recoil) = 0;
-    virtual void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) = 0;
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;
     virtual void raiseStackFront(NoteStack &stack, bool makeKey) = 0;
 
-    // The system and member window observers.
+    // The chrome around a moved member window.
     virtual void memberWindowMoved(const QUuid &noteID) = 0;
-    virtual void requestSystemReconcile(NoteStack &stack) = 0;
-    virtual StackApplicationEvents &stackApplicationEvents() = 0;
 
 protected:
     ~MemberMovesPeers() = default;

@@ -6,6 +6,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/ordering/StackZOrderPeers.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -108,7 +109,7 @@ StackZOrderPass StackZOrder::applyStackZOrder(NoteStack &stack, bool skipHidden,
         return StackZOrderPass::skipped;
     for (qsizetype i = 0; i < tucked.size(); ++i) {
         if (tucked.at(i)->isVisible() && !windows.isNoteWindowOnActiveDesktop(tuckedIDs.at(i))) {
-            peers.requestSystemReconcile(stack);
+            registry.stackMonitoring().requestSystemReconcile(stack);
             return StackZOrderPass::skipped;
         }
     }

@@ -3,14 +3,13 @@
 class NoteStack;
 
 // What the window order asks of the stack features beside it: the strips' hand-off after a
-// decompression, the chrome, the reconcile after system events and the waiting geometry
-// transition. StackController answers for them. Main thread only.
+// decompression, the chrome and the waiting geometry transition. StackController answers for them.
+// Main thread only.
 class StackZOrderPeers
 {
 public:
     virtual void finishDecompressionCatcherHandoff(NoteStack &stack) = 0;
     virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
-    virtual void requestSystemReconcile(NoteStack &stack) = 0;
     virtual void drainPendingGeometryTransition(NoteStack &stack) = 0;
 
 protected:

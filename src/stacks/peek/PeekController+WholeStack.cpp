@@ -4,6 +4,7 @@
 #include "model/stacks/WholeStackRevealPlan.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
@@ -42,7 +43,7 @@ void PeekController::hideWholeStack(NoteStack &stack, bool force, std::function<
 {
     if (stack.isCollapsed)
         return;
-    m_stacks.finishCustomSort(stack, false, false);
+    m_stacks.customSortSession().finishCustomSort(stack, false, false);
 
     QList<QUuid> extras;
     const QList<QUuid> order = wholeStackMemberOrder(stack, extras);

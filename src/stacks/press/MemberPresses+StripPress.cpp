@@ -2,6 +2,7 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -25,7 +26,7 @@ void MemberPresses::memberStripPressed(const QUuid &noteID, NoteStack &stack, in
     if (!registry.stackDrag().flushFrozenDragSettle(stack) ||
         registry.stackHolding(noteID) != &stack)
         return;
-    if (peers.customSortTap(noteID, stack))
+    if (registry.customSortSession().customSortTap(noteID, stack))
         return;
     if (clickCount < 2)
         peers.cancelPendingStackTitleTap();
@@ -69,7 +70,7 @@ void MemberPresses::memberStripPressed(const QUuid &noteID, NoteStack &stack, in
          .pressOnTitleText = onTitle},
         [self, pressed, noteID](NoteStack &) {
             return stillOwns(self, pressed, noteID) && !pressed->peekedOutIDs.contains(noteID) &&
-                   self->peers.beginCustomSort(*pressed);
+                   self->registry.customSortSession().beginCustomSort(*pressed);
         },
         [self, pressed, noteID] {
             if (stillOwns(self, pressed, noteID) && !pressed->peekedOutIDs.contains(noteID) &&
@@ -80,7 +81,8 @@ void MemberPresses::memberStripPressed(const QUuid &noteID, NoteStack &stack, in
 
 void MemberPresses::stripAccessibilityPress(const QUuid &noteID, NoteStack &stack)
 {
-    if (!stack.orderedNoteIDs.contains(noteID) || peers.customSortTap(noteID, stack))
+    if (!stack.orderedNoteIDs.contains(noteID) ||
+        registry.customSortSession().customSortTap(noteID, stack))
         return;
     if (!applicationHoldsKeyboard() || isPileFrontObscured(stack))
         registry.stackZOrder().raiseStackFront(stack, true);

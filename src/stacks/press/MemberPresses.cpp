@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
@@ -139,7 +140,7 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
         customSortBadge(width, height, shownBand.value_or(pressCustomSortBandFallback))
             .contains(location))
         return pass;
-    if (peers.customSortTap(noteID, *stack)) {
+    if (registry.customSortSession().customSortTap(noteID, *stack)) {
         peers.cancelPendingStackTitleTap();
         return swallow;
     }
@@ -268,7 +269,7 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
                 return presses && captured == &pressed &&
                        presses->registry.stackHolding(noteID) == &pressed &&
                        !pressed.peekedOutIDs.contains(noteID) &&
-                       presses->peers.beginCustomSort(pressed);
+                       presses->registry.customSortSession().beginCustomSort(pressed);
             },
             [presses, captured, noteID] {
                 if (!presses || !captured || presses->registry.stackHolding(noteID) != captured ||

@@ -7,7 +7,7 @@
 class NoteStack;
 
 // What the presses on stack members ask of the stack features beside them: the deferred title
-// taps and the double-click interval, custom sort, compression, the strips and the chip
+// taps and the double-click interval, compression, the strips and the chip
 // suppressed while the pile is dragged. StackController answers for them. Main thread only.
 class MemberPressesPeers
 {
@@ -18,9 +18,6 @@ public:
     virtual void deferStackTitleTap(const QUuid &noteID, double delaySeconds,
                                     std::function<void()> action) = 0;
     virtual double doubleClickSeconds() const = 0;
-    // True when the tap was custom sort's.
-    virtual bool customSortTap(const QUuid &noteID, NoteStack &stack) = 0;
-    virtual bool beginCustomSort(NoteStack &stack) = 0;
     virtual void compressStack(NoteStack &stack, bool animated) = 0;
     virtual void decompressStack(NoteStack &stack, bool animated) = 0;
     virtual void updateHandleStrip(NoteStack &stack, double duration, bool immediate) = 0;

@@ -1,4 +1,5 @@
 #include "CustomSortFixture.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -22,7 +23,7 @@ protected:
         scheduler.advanceSeconds(1);
         const Rect out = windowOf(c).frame();
         stack->dragPoppedIDs.insert(c.id);
-        controller().beginCustomSort(*stack);
+        controller().customSortSession().beginCustomSort(*stack);
         settleUntilSorting();
         return out;
     }
@@ -31,7 +32,7 @@ protected:
     {
         QAction custom;
         custom.setData(stack->id.toString(QUuid::WithoutBraces));
-        controller().actionToggleCustomSort(custom);
+        controller().customSortSession().actionToggleCustomSort(custom);
     }
 };
 
@@ -104,7 +105,7 @@ TEST_F(StackCustomSortFinishTest, TheDoneButtonEndsTheSortAndSendsThePeekedMembe
 
 TEST_F(StackCustomSortFinishTest, DoneWhileASwapFliesEndsTheSortOnlyOnceItLands)
 {
-    controller().beginCustomSort(*stack);
+    controller().customSortSession().beginCustomSort(*stack);
     tap(a);
     tap(b);
     scheduler.advanceSeconds(0.12);
@@ -125,7 +126,7 @@ TEST_F(StackCustomSortFinishTest, DoneWhileASwapFliesEndsTheSortOnlyOnceItLands)
 
 TEST_F(StackCustomSortFinishTest, APileWhoseEveryMemberWasOutSendsNoneBackOut)
 {
-    controller().beginCustomSort(*stack);
+    controller().customSortSession().beginCustomSort(*stack);
     for (const NoteRecord *record : {&a, &b, &c})
         stack->customSort.customSortPeekFrames.insert(record->id, Rect(1000, 100, 300, 400));
     pressEscape(a);
@@ -138,7 +139,7 @@ TEST_F(StackCustomSortFinishTest, EndingTheSortDropsItsPendingPreparation)
 {
     controller().frameFlights().flyFrames({{&windowOf(c), c.frame.offsetBy(30, 0)}}, 0.5,
                                           std::nullopt, {}, 0);
-    ASSERT_TRUE(controller().beginCustomSort(*stack));
+    ASSERT_TRUE(controller().customSortSession().beginCustomSort(*stack));
     ASSERT_EQ(stack->pendingGeometryTransitionEvent, u"custom-sort"_s);
 
     toggleCustom();

@@ -1,5 +1,6 @@
 #include "../../windows/FullPictureSteps.h"
 #include "CustomSortFixture.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(StackCustomSortTest, APlainPileIsSortedAtOnceWithEveryTitleShownAndOneDoneButton)
 {
-    ASSERT_TRUE(controller().beginCustomSort(*stack));
+    ASSERT_TRUE(controller().customSortSession().beginCustomSort(*stack));
 
     EXPECT_TRUE(sorting());
     EXPECT_FALSE(stack->customSort.isCustomSortPreparing);
@@ -49,12 +50,12 @@ TEST_F(StackCustomSortTest, APlainPileIsSortedAtOnceWithEveryTitleShownAndOneDon
     EXPECT_EQ(said(), QStringList{u"Select multiple notes"_s});
     EXPECT_TRUE(saidOn(u"Select multiple notes"_s, a));
     EXPECT_TRUE(controller().monitors.customSortEscapeMonitor);
-    EXPECT_FALSE(controller().beginCustomSort(*stack)) << "already sorting";
+    EXPECT_FALSE(controller().customSortSession().beginCustomSort(*stack)) << "already sorting";
 
     // The "Custom" item again ends it without a word.
     QAction custom;
     custom.setData(stack->id.toString(QUuid::WithoutBraces));
-    controller().actionToggleCustomSort(custom);
+    controller().customSortSession().actionToggleCustomSort(custom);
     EXPECT_FALSE(sorting());
     EXPECT_EQ(shownState(a), State::Inactive);
     EXPECT_EQ(said().size(), 1);
@@ -63,7 +64,7 @@ TEST_F(StackCustomSortTest, APlainPileIsSortedAtOnceWithEveryTitleShownAndOneDon
 
 TEST_F(StackCustomSortTest, TapsSelectAndDeselectAndASecondMemberSwapsAfterTheDelayInOneFlight)
 {
-    controller().beginCustomSort(*stack);
+    controller().customSortSession().beginCustomSort(*stack);
     EXPECT_TRUE(tap(b));
     EXPECT_EQ(selection(), ids({b}));
     EXPECT_EQ(shownState(b), State::Selected);
@@ -108,7 +109,7 @@ TEST_F(StackCustomSortTest, UnderReduceMotionTheSwapStartsWithoutTheDelay)
     controller().flights.reduceMotion = [] {
         return true;
     };
-    controller().beginCustomSort(*stack);
+    controller().customSortSession().beginCustomSort(*stack);
     tap(c);
     tap(a);
     scheduler.runDue();
@@ -118,7 +119,7 @@ TEST_F(StackCustomSortTest, UnderReduceMotionTheSwapStartsWithoutTheDelay)
 TEST_F(StackCustomSortTest, ACollapsedPileIsExpandedFirst)
 {
     controller().stackCollapsing().collapseStack(*stack, false);
-    ASSERT_TRUE(controller().beginCustomSort(*stack));
+    ASSERT_TRUE(controller().customSortSession().beginCustomSort(*stack));
     EXPECT_FALSE(stack->isCollapsed);
     EXPECT_FALSE(sorting());
     EXPECT_TRUE(stack->customSort.isCustomSortPreparing);
@@ -128,7 +129,7 @@ TEST_F(StackCustomSortTest, ACollapsedPileIsExpandedFirst)
 TEST_F(StackCustomSortTest, ACompressedPileIsDecompressedFirst)
 {
     controller().compressStack(*stack, false);
-    ASSERT_TRUE(controller().beginCustomSort(*stack));
+    ASSERT_TRUE(controller().customSortSession().beginCustomSort(*stack));
     EXPECT_FALSE(stack->isCompressed);
     EXPECT_FALSE(sorting());
     settleUntilSorting();
@@ -143,7 +144,7 @@ TEST_F(StackCustomSortTest, PeekedMembersAreRecalledFirstAndWhereTheyStoodIsKept
     const Rect out = windowOf(c).frame();
     stack->dragPoppedIDs.insert(c.id);
 
-    ASSERT_TRUE(controller().beginCustomSort(*stack));
+    ASSERT_TRUE(controller().customSortSession().beginCustomSort(*stack));
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
     EXPECT_EQ(stack->customSort.customSortPeekFrames, (QHash<QUuid, Rect>{{c.id, out}}));
     EXPECT_EQ(stack->customSort.customSortDraggedPeekIDs, QSet<QUuid>({c.id}));
@@ -153,7 +154,7 @@ TEST_F(StackCustomSortTest, PeekedMembersAreRecalledFirstAndWhereTheyStoodIsKept
 
 TEST_F(StackCustomSortTest, EscapeCancelsTheSortUnlessTheFullPictureIsUp)
 {
-    controller().beginCustomSort(*stack);
+    controller().customSortSession().beginCustomSort(*stack);
     EscapeWitness witness;
     windowOf(a).installEventFilter(&witness);
 
@@ -187,8 +188,8 @@ TEST_F(StackCustomSortTest, EscapeCancelsTheSortUnlessTheFullPictureIsUp)
 TEST_F(StackCustomSortTest, StartingOnAnotherStackEndsTheFirst)
 {
     NoteStack *other = stackAt({{d.id, d.frame}, {e.id, e.frame}});
-    controller().beginCustomSort(*stack);
-    ASSERT_TRUE(controller().beginCustomSort(*other));
+    controller().customSortSession().beginCustomSort(*stack);
+    ASSERT_TRUE(controller().customSortSession().beginCustomSort(*other));
     EXPECT_FALSE(sorting());
     EXPECT_TRUE(other->customSort.isCustomSortActive);
     EXPECT_EQ(shownState(a), State::Inactive);
@@ -228,7 +229,7 @@ TEST_F(StackCustomSortTest, AChangedMembershipEndsTheSortAtTheNextTapOrSwap)
         SCOPED_TRACE(test.name);
         stack->orderedNoteIDs = ids({a, b, c});
         announcements.clear();
-        controller().beginCustomSort(*stack);
+        controller().customSortSession().beginCustomSort(*stack);
         if (test.tapsFirst) {
             tap(a);
             tap(b);

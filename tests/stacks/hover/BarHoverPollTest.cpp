@@ -1,6 +1,7 @@
 #include "HoverPollFixture.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 
@@ -194,13 +195,20 @@ TEST_F(BarHoverPollTest, SystemEventsReviveThePollAMomentLater)
 {
     const std::vector<std::tuple<const char *, std::function<void()>, double>> events = {
         {"the application became active",
-         [&] { Q_EMIT controller().applicationEvents->applicationBecameActive(); }, 0},
+         [&] {
+             Q_EMIT controller().stackMonitoring().applicationEvents->applicationBecameActive();
+         },
+         0},
         {"the application became visible",
-         [&] { Q_EMIT controller().applicationEvents->applicationBecameVisible(); }, 0},
-        {"a desktop switch settled", [&] { controller().handleActiveSpaceChange(); },
-         StackController::activeSpaceSettleDelay},
+         [&] {
+             Q_EMIT controller().stackMonitoring().applicationEvents->applicationBecameVisible();
+         },
+         0},
+        {"a desktop switch settled",
+         [&] { controller().stackMonitoring().handleActiveSpaceChange(); },
+         StackMonitoring::activeSpaceSettleDelay},
     };
-    ASSERT_TRUE(controller().applicationEvents);
+    ASSERT_TRUE(controller().stackMonitoring().applicationEvents);
     // A stack's reconcile, asked for by the same events, starts the poll itself once it has
     // settled the stack; only the revival is measured here.
     for (NoteStack *stack : controller().stacks)

@@ -1,6 +1,7 @@
 #include "DropFixture.h"
 #include "MonitoredStacksFixture.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "windows/manager/NoteViewModel.h"
 
 #include <QtGui/QMouseEvent>
@@ -33,7 +34,7 @@ protected:
     // As a settled peek leaves a member: listed as peeked out at its frame, out of the layout.
     void peekBackOut()
     {
-        controller().observeMemberWindows(*stack);
+        controller().stackMonitoring().observeMemberWindows(*stack);
         stack->peekedOutIDs.append(back.id);
         stack->peekedOutFrames.insert(back.id, besidePile);
         QHash<QUuid, Rect> layout = controller().layout();

@@ -1,5 +1,6 @@
 #include "StackPeekFixture.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "windows/chrome/NoteChromeStates.h"
 
 // Moves of member windows as the window system reports them, gathered into the stack's batch
@@ -11,7 +12,7 @@ protected:
     {
         StackPeekFixture::SetUp();
         startPile();
-        controller().observeMemberWindows(*stack);
+        controller().stackMonitoring().observeMemberWindows(*stack);
     }
 
     // The window moves and the move is reported.

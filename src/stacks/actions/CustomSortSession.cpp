@@ -1,12 +1,13 @@
-#include "stacks/StackController.h"
+#include "stacks/actions/CustomSortSession.h"
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
-#include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
@@ -14,9 +15,13 @@
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
 
-void StackController::actionToggleCustomSort(const QAction &item)
+CustomSortSession::CustomSortSession(StackRegistry &registry, CustomSortSessionPeers &peers)
+    : StackRoom(registry), m_peers(peers)
+{}
+
+void CustomSortSession::actionToggleCustomSort(const QAction &item)
 {
-    NoteStack *stack = stackMenus().stackForMenuItem(item);
+    NoteStack *stack = registry.stackMenus().stackForMenuItem(item);
     if (!stack)
         return;
     if (stack->customSort.isUnderWay())
@@ -25,18 +30,19 @@ void StackController::actionToggleCustomSort(const QAction &item)
         beginCustomSort(*stack);
 }
 
-bool StackController::beginCustomSort(NoteStack &stack)
+bool CustomSortSession::beginCustomSort(NoteStack &stack)
 {
-    if (!isLive(&stack) || stack.orderedNoteIDs.size() < 2 || stack.customSort.isUnderWay())
+    if (!registry.isLive(&stack) || stack.orderedNoteIDs.size() < 2 ||
+        stack.customSort.isUnderWay())
         return false;
     // One stack is sorted at a time.
     for (NoteStack *other : QList(stacks)) {
-        if (other != &stack && isLive(other) && other->customSort.isUnderWay())
+        if (other != &stack && registry.isLive(other) && other->customSort.isUnderWay())
             finishCustomSort(*other, false, true);
     }
     if (!stack.chrome.titleEditorPanel.isNull())
-        stackTitleEditing().finishTitleEditing(stack);
-    cancelPendingStackTitleTap();
+        registry.stackTitleEditing().finishTitleEditing(stack);
+    m_peers.cancelPendingStackTitleTap();
 
     const quint64 generation = ++stack.customSort.customSortGeneration;
     stack.customSort.isCustomSortPreparing = true;
@@ -45,23 +51,24 @@ bool StackController::beginCustomSort(NoteStack &stack)
     return true;
 }
 
-void StackController::prepareCustomSort(NoteStack &stack, quint64 generation)
+void CustomSortSession::prepareCustomSort(NoteStack &stack, quint64 generation)
 {
     NoteStackCustomSortState &sort = stack.customSort;
-    if (!isLive(&stack) || !sort.isCustomSortPreparing || sort.customSortGeneration != generation ||
-        stack.orderedNoteIDs.size() < 2)
+    if (!registry.isLive(&stack) || !sort.isCustomSortPreparing ||
+        sort.customSortGeneration != generation || stack.orderedNoteIDs.size() < 2)
         return;
-    const QPointer<StackController> self(this);
+    const QPointer<CustomSortSession> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!runGeometryTransition(stack, QStringLiteral("custom-sort"), [self, target, generation] {
-            if (self && target)
-                self->prepareCustomSort(*target, generation);
-        }))
+    if (!m_peers.runGeometryTransition(stack, QStringLiteral("custom-sort"),
+                                       [self, target, generation] {
+                                           if (self && target)
+                                               self->prepareCustomSort(*target, generation);
+                                       }))
         return;
 
     // Each conversion gets its own turn; the next step looks at the stack again.
     if (stack.isCollapsed) {
-        stackCollapsing().expandStack(stack, true, true);
+        registry.stackCollapsing().expandStack(stack, true, true);
         if (stack.isCollapsed)
             finishCustomSort(stack, false, false);
         else
@@ -79,8 +86,8 @@ void StackController::prepareCustomSort(NoteStack &stack, quint64 generation)
                 sort.customSortPeekFrames.remove(noteID);
         }
         sort.customSortDraggedPeekIDs.unite(stack.dragPoppedIDs);
-        StackChromeActions::recallPeekedNotes(*this, stack, *this);
-        if (!isLive(&stack))
+        m_peers.recallPeekedNotesFromChrome(stack, *this);
+        if (!registry.isLive(&stack))
             return;
         if (!stack.peekedOutIDs.isEmpty())
             finishCustomSort(stack, false, false);
@@ -89,7 +96,7 @@ void StackController::prepareCustomSort(NoteStack &stack, quint64 generation)
         return;
     }
     if (stack.isCompressed) {
-        decompressStack(stack, true);
+        m_peers.decompressStack(stack, true);
         if (stack.isCompressed)
             finishCustomSort(stack, false, false);
         else
@@ -105,17 +112,18 @@ void StackController::prepareCustomSort(NoteStack &stack, quint64 generation)
     sort.customSortSelectedNoteIDs.clear();
     sort.customSortMembershipSnapshot =
         QSet<QUuid>(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend());
-    forceTitlesVisible(stack.orderedNoteIDs);
-    pileHover().hideBuriedCloseButtons(stack);
-    stackActionRails().hideActionRail(stack, ActionRailHide::atOnce());
+    m_peers.forceTitlesVisible(stack.orderedNoteIDs);
+    registry.pileHover().hideBuriedCloseButtons(stack);
+    registry.stackActionRails().hideActionRail(stack, ActionRailHide::atOnce());
     windows.bumpStateRevision(stack.orderedNoteIDs);
     installCustomSortEscapeMonitor();
-    announceForAccessibility(tr("Select multiple notes"), stack.orderedNoteIDs.constFirst());
+    registry.announceForAccessibility(tr("Select multiple notes"),
+                                      stack.orderedNoteIDs.constFirst());
 }
 
-void StackController::scheduleCustomSortPreparation(NoteStack &stack, quint64 generation)
+void CustomSortSession::scheduleCustomSortPreparation(NoteStack &stack, quint64 generation)
 {
-    windows.scheduler().post(this, [self = QPointer<StackController>(this),
+    windows.scheduler().post(this, [self = QPointer<CustomSortSession>(this),
                                     target = QPointer<NoteStack>(&stack), generation] {
         if (self && target)
             self->prepareCustomSort(*target, generation);

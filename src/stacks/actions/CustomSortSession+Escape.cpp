@@ -1,6 +1,7 @@
-#include "stacks/StackController.h"
+#include "stacks/actions/CustomSortSession.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/actions/CustomSortEscapeMonitor.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -17,11 +18,11 @@ NoteStack *firstStackUnderCustomSort(const QList<NoteStack *> &stacks)
 
 } // namespace
 
-void StackController::installCustomSortEscapeMonitor()
+void CustomSortSession::installCustomSortEscapeMonitor()
 {
     if (monitors.customSortEscapeMonitor)
         return;
-    const QPointer<StackController> self(this);
+    const QPointer<CustomSortSession> self(this);
     monitors.customSortEscapeMonitor = new CustomSortEscapeMonitor(
         // The Full Picture's own keys come first.
         [self] {
@@ -31,7 +32,7 @@ void StackController::installCustomSortEscapeMonitor()
         [self] { return self && self->handleCustomSortEscape(); }, this);
 }
 
-bool StackController::handleCustomSortEscape()
+bool CustomSortSession::handleCustomSortEscape()
 {
     if (windows.isFullPictureOpen())
         return false;
@@ -42,7 +43,7 @@ bool StackController::handleCustomSortEscape()
     return true;
 }
 
-void StackController::removeCustomSortEscapeMonitorIfIdle()
+void CustomSortSession::removeCustomSortEscapeMonitorIfIdle()
 {
     if (firstStackUnderCustomSort(stacks))
         return;

@@ -1,6 +1,8 @@
-#include "stacks/StackController.h"
+#include "stacks/actions/CustomSortSession.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/flight/FrameFlights.h"
 #include "windows/services/StackWindowServices.h"
@@ -14,10 +16,10 @@ constexpr double customSortPeekSeconds = 0.22;
 
 } // namespace
 
-void StackController::restoreCustomSortPeeks(const QHash<QUuid, Rect> &peekFrames,
-                                             const QSet<QUuid> &draggedPeekIDs, NoteStack &stack)
+void CustomSortSession::restoreCustomSortPeeks(const QHash<QUuid, Rect> &peekFrames,
+                                               const QSet<QUuid> &draggedPeekIDs, NoteStack &stack)
 {
-    if (peekFrames.isEmpty() || !isLive(&stack) || stack.isCollapsed || stack.isCompressed)
+    if (peekFrames.isEmpty() || !registry.isLive(&stack) || stack.isCollapsed || stack.isCompressed)
         return;
     QList<QUuid> candidates;
     for (const QUuid &noteID : std::as_const(stack.orderedNoteIDs)) {
@@ -28,44 +30,44 @@ void StackController::restoreCustomSortPeeks(const QHash<QUuid, Rect> &peekFrame
     if (candidates.isEmpty() || candidates.size() == stack.orderedNoteIDs.size())
         return;
 
-    const QPointer<StackController> self(this);
+    const QPointer<CustomSortSession> self(this);
     const QPointer<NoteStack> target(&stack);
     for (const QUuid &noteID : std::as_const(candidates)) {
         const QPointer<QWidget> window(windows.noteWindowWidget(noteID));
         if (stack.peekedOutIDs.contains(noteID) || !window)
             continue;
         const Rect frame = peekFrames.value(noteID);
-        stackActionRails().handOffActionRailAnchor(stack, noteID);
+        registry.stackActionRails().handOffActionRailAnchor(stack, noteID);
         stack.peekedOutIDs.append(noteID);
         stack.peekedOutFrames.insert(noteID, frame);
         if (draggedPeekIDs.contains(noteID))
             stack.dragPoppedIDs.insert(noteID);
-        QHash<QUuid, Rect> layout = m_layout;
+        QHash<QUuid, Rect> layout = registry.layout();
         layout.remove(noteID);
-        setLayout(std::move(layout));
+        registry.setLayout(std::move(layout));
         windows.setForceTitleVisible(false, noteID);
         windows.applyWindowLevel(noteID);
         windows.bumpStackMembershipRevision(noteID);
-        setNoteChromeFlag(true, noteID);
-        frameFlights().animateWindowFrame(
+        m_peers.setNoteChromeFlag(true, noteID);
+        registry.frameFlights().animateWindowFrame(
             *window, customSortPeekSeconds,
             [self, target, window, noteID] { customSortPeekDidLand(self, target, window, noteID); },
             frame, 0);
     }
-    relayoutPile(stack, std::nullopt, customSortPeekSeconds, 0);
+    m_peers.relayoutPile(stack, std::nullopt, customSortPeekSeconds, 0);
 }
 
-void StackController::customSortPeekDidLand(const QPointer<StackController> &controller,
-                                            const QPointer<NoteStack> &stack,
-                                            const QPointer<QWidget> &window, const QUuid &noteID)
+void CustomSortSession::customSortPeekDidLand(const QPointer<CustomSortSession> &session,
+                                              const QPointer<NoteStack> &stack,
+                                              const QPointer<QWidget> &window, const QUuid &noteID)
 {
-    if (!controller || !stack || !window)
+    if (!session || !stack || !window)
         return;
-    if (controller->stackHolding(noteID) != stack ||
-        controller->windows.noteWindowWidget(noteID) != window ||
+    if (session->registry.stackHolding(noteID) != stack ||
+        session->windows.noteWindowWidget(noteID) != window ||
         !stack->peekedOutIDs.contains(noteID))
         return;
-    controller->setNoteChromeFlag(false, noteID);
+    session->m_peers.setNoteChromeFlag(false, noteID);
     // Out of its pile, its title is no longer forced.
-    controller->windows.setForceTitleVisible(false, noteID);
+    session->windows.setForceTitleVisible(false, noteID);
 }

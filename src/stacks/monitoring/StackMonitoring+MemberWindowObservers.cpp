@@ -1,6 +1,7 @@
-#include "stacks/StackController.h"
+#include "stacks/monitoring/StackMonitoring.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/MemberWindowEvents.h"
 #include "windows/services/StackWindowServices.h"
@@ -8,7 +9,7 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
-void StackController::stopObservingMemberWindows(NoteStack &stack)
+void StackMonitoring::stopObservingMemberWindows(NoteStack &stack)
 {
     NoteStackOrderingState &ordering = stack.ordering;
     for (QHash<QUuid, QMetaObject::Connection> *observers :
@@ -24,7 +25,7 @@ void StackController::stopObservingMemberWindows(NoteStack &stack)
     ordering.systemReconcileWork = {};
 }
 
-void StackController::observeMemberWindows(NoteStack &stack)
+void StackMonitoring::observeMemberWindows(NoteStack &stack)
 {
     stopObservingMemberWindows(stack);
     NoteStackOrderingState &ordering = stack.ordering;
@@ -34,8 +35,9 @@ void StackController::observeMemberWindows(NoteStack &stack)
             continue;
         MemberWindowEvents &events = MemberWindowEvents::of(*window);
         ordering.moveObservers.insert(
-            noteID, connect(&events, &MemberWindowEvents::moved, this,
-                            [this, noteID] { memberMoves().memberWindowDidMove(noteID); }));
+            noteID, connect(&events, &MemberWindowEvents::moved, this, [this, noteID] {
+                registry.memberMoves().memberWindowDidMove(noteID);
+            }));
         ordering.occlusionObservers.insert(
             noteID, connect(&events, &MemberWindowEvents::occlusionChanged, this,
                             [this, noteID, weakWindow = QPointer<QWidget>(window)] {
@@ -47,19 +49,19 @@ void StackController::observeMemberWindows(NoteStack &stack)
     }
 }
 
-void StackController::memberWindowDidChangeOcclusion(const QPointer<QWidget> &window,
+void StackMonitoring::memberWindowDidChangeOcclusion(const QPointer<QWidget> &window,
                                                      const QUuid &noteID)
 {
     if (!window || !window->isVisible() || !window->windowHandle() ||
         !window->windowHandle()->isExposed())
         return;
-    if (NoteStack *stack = stackHolding(noteID))
+    if (NoteStack *stack = registry.stackHolding(noteID))
         requestSystemReconcile(*stack);
 }
 
-void StackController::memberWindowDidBecomeKey(const QUuid &noteID)
+void StackMonitoring::memberWindowDidBecomeKey(const QUuid &noteID)
 {
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     if (!stack)
         return;
     // The peeked-out member focused last is ordered in front of the others.

@@ -1,22 +1,24 @@
-#include "stacks/StackController.h"
+#include "stacks/actions/CustomSortSession.h"
 
 #include "model/stacks/actions/CustomSortFit.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/actions/CustomSortSessionPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
 
-void StackController::finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks)
+void CustomSortSession::finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks)
 {
     NoteStackCustomSortState &sort = stack.customSort;
     if (!sort.isUnderWay() && sort.customSortSelectedNoteIDs.isEmpty() && !sort.isSwapInProgress())
         return;
     if (restorePeeks && !sort.customSortPeekFrames.isEmpty()) {
         // The peeks fly out of a pile at rest; until it is, the sort runs on.
-        const QPointer<StackController> self(this);
+        const QPointer<CustomSortSession> self(this);
         const QPointer<NoteStack> target(&stack);
         const quint64 generation = sort.customSortGeneration;
-        if (!runGeometryTransition(
+        if (!m_peers.runGeometryTransition(
                 stack, QStringLiteral("custom-sort-finish"), [self, target, generation, cancelled] {
                     if (self && target && target->customSort.customSortGeneration == generation)
                         self->finishCustomSort(*target, cancelled, true);
@@ -49,10 +51,10 @@ void StackController::finishCustomSort(NoteStack &stack, bool cancelled, bool re
     if (restorePeeks)
         restoreCustomSortPeeks(peekFrames, draggedPeekIDs, stack);
     if (cancelled && !stack.orderedNoteIDs.isEmpty())
-        announceForAccessibility(tr("Canceled"), stack.orderedNoteIDs.constFirst());
+        registry.announceForAccessibility(tr("Canceled"), stack.orderedNoteIDs.constFirst());
 }
 
-void StackController::completeCustomSort(NoteStack &stack)
+void CustomSortSession::completeCustomSort(NoteStack &stack)
 {
     if (!stack.customSort.isCustomSortActive)
         return;
@@ -64,10 +66,10 @@ void StackController::completeCustomSort(NoteStack &stack)
                                            ? std::nullopt
                                            : std::optional(stack.orderedNoteIDs.constFirst());
     finishCustomSort(stack, false, true);
-    announceForAccessibility(tr("Done Reordering"), first);
+    registry.announceForAccessibility(tr("Done Reordering"), first);
 }
 
-bool StackController::validateCustomSort(NoteStack &stack)
+bool CustomSortSession::validateCustomSort(NoteStack &stack)
 {
     if (!stack.customSort.isCustomSortActive ||
         customSortStillFits(stack.orderedNoteIDs, stack.customSort.customSortMembershipSnapshot,
@@ -77,7 +79,7 @@ bool StackController::validateCustomSort(NoteStack &stack)
     return false;
 }
 
-void StackController::tearDownCustomSort(NoteStack &stack)
+void CustomSortSession::tearDownCustomSort(NoteStack &stack)
 {
     finishCustomSort(stack, false, false);
 }

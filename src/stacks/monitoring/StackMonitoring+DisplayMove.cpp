@@ -1,8 +1,9 @@
-#include "stacks/StackController.h"
+#include "stacks/monitoring/StackMonitoring.h"
 
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/displays/SameDisplay.h"
 #include "windows/services/StackWindowServices.h"
@@ -20,9 +21,9 @@ constexpr double expansionLandingSeconds = 0.08;
 constexpr double expansionStaggerStep = 0.04;
 constexpr double expansionStaggerLimit = 0.32;
 
-std::optional<Rect> pileUnion(const StackController &controller, const NoteStack &stack)
+std::optional<Rect> pileUnion(const StackRegistry &registry, const NoteStack &stack)
 {
-    QList<Rect> frames = controller.memberFrames(stack).values();
+    QList<Rect> frames = registry.memberFrames(stack).values();
     for (const QUuid &noteID : stack.peekedOutIDs) {
         if (const auto frame = stack.peekedOutFrames.constFind(noteID);
             frame != stack.peekedOutFrames.cend())
@@ -38,13 +39,13 @@ std::optional<Rect> pileUnion(const StackController &controller, const NoteStack
 
 // Where the pile lies now: the screen its frames overlap most, a tie going to the screen of its
 // first member's window.
-std::optional<ScreenInfo> pileScreen(const StackController &controller, const NoteStack &stack,
+std::optional<ScreenInfo> pileScreen(const StackWindowServices &windows, const NoteStack &stack,
                                      const Rect &pile)
 {
-    const QList<ScreenInfo> screens = controller.windows.connectedScreens();
+    const QList<ScreenInfo> screens = windows.connectedScreens();
     std::optional<qsizetype> hint;
     for (const QUuid &noteID : stack.orderedNoteIDs) {
-        const std::optional<ScreenInfo> screen = controller.windows.noteWindowScreen(noteID);
+        const std::optional<ScreenInfo> screen = windows.noteWindowScreen(noteID);
         if (!screen)
             continue;
         const auto found = std::find_if(screens.cbegin(), screens.cend(), [&](const ScreenInfo &s) {
@@ -57,8 +58,7 @@ std::optional<ScreenInfo> pileScreen(const StackController &controller, const No
     QList<Rect> frames;
     for (const ScreenInfo &screen : screens)
         frames.append(screen.frame);
-    const std::optional<qsizetype> index =
-        controller.windows.screenIndexForFrame(frames, hint, pile);
+    const std::optional<qsizetype> index = windows.screenIndexForFrame(frames, hint, pile);
     if (!index || *index < 0 || *index >= screens.size())
         return std::nullopt;
     return screens.at(*index);
@@ -73,30 +73,30 @@ double expansionWaitSeconds(qsizetype memberCount)
     return expansionFlightSeconds + stagger + expansionLandingSeconds;
 }
 
-bool isCollapsedAndLive(const QPointer<StackController> &controller,
+bool isCollapsedAndLive(const QPointer<StackMonitoring> &monitoring,
                         const QPointer<NoteStack> &stack)
 {
-    return controller && stack && controller->isLive(stack) && stack->isCollapsed;
+    return monitoring && stack && monitoring->registry.isLive(stack) && stack->isCollapsed;
 }
 
 } // namespace
 
-bool StackController::bringStackToScreen(NoteStack &stack, const ScreenInfo &target,
+bool StackMonitoring::bringStackToScreen(NoteStack &stack, const ScreenInfo &target,
                                          std::function<void()> continuation)
 {
     if (stack.isCollapsed)
         return false;
-    const std::optional<Rect> pile = pileUnion(*this, stack);
+    const std::optional<Rect> pile = pileUnion(registry, stack);
     if (!pile)
         return false;
-    const std::optional<ScreenInfo> current = pileScreen(*this, stack, *pile);
+    const std::optional<ScreenInfo> current = pileScreen(windows, stack, *pile);
     if (!current || isSameDisplay(*current, target))
         return false;
     // Once folded into its bubble, the stack unfolds on the target screen; the collapse calls
     // back only while the stack it folded stays collapsed.
-    const QPointer<StackController> self(this);
+    const QPointer<StackMonitoring> self(this);
     const QPointer<NoteStack> held(&stack);
-    stackCollapsing().collapseStack(stack, true, [self, held, target, continuation] {
+    registry.stackCollapsing().collapseStack(stack, true, [self, held, target, continuation] {
         if (!isCollapsedAndLive(self, held))
             return;
         self->windows.scheduler().schedule(
@@ -109,19 +109,19 @@ bool StackController::bringStackToScreen(NoteStack &stack, const ScreenInfo &tar
     return stack.isCollapsed || stack.pendingGeometryTransitionEvent == QStringLiteral("collapse");
 }
 
-void StackController::expandAfterScreenMove(const QPointer<StackController> &controller,
+void StackMonitoring::expandAfterScreenMove(const QPointer<StackMonitoring> &monitoring,
                                             const QPointer<NoteStack> &stack,
                                             const ScreenInfo &target,
                                             const std::function<void()> &continuation)
 {
-    if (!isCollapsedAndLive(controller, stack))
+    if (!isCollapsedAndLive(monitoring, stack))
         return;
-    controller->stackCollapsing().expandStack(*stack, true, true, &target);
+    monitoring->registry.stackCollapsing().expandStack(*stack, true, true, &target);
     if (stack->isCollapsed || !continuation)
         return;
     const quint64 generation = stack->presentationTransitionGeneration;
-    controller->windows.scheduler().schedule(
-        Clock::seconds(expansionWaitSeconds(stack->orderedNoteIDs.size())), controller,
+    monitoring->windows.scheduler().schedule(
+        Clock::seconds(expansionWaitSeconds(stack->orderedNoteIDs.size())), monitoring,
         [stack, generation, continuation] {
             if (stack && stack->presentationTransitionGeneration == generation &&
                 !stack->isCollapsed)

@@ -1,10 +1,12 @@
-#include "stacks/StackController.h"
+#include "stacks/monitoring/StackMonitoring.h"
 
 #include "model/stacks/hover/BarHoverPollPace.h"
 #include "platform/desktop/WorkspaceMonitor.h"
 #include "platform/session/SessionEvents.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -28,37 +30,39 @@ bool isNoteWindow(const StackWindowServices &windows, const QWindow &window)
 }
 
 // Stacks whose ordering waited get it on the next turn.
-void refreshPendingOrderingNextTurn(StackController &controller)
+void refreshPendingOrderingNextTurn(StackMonitoring &monitoring)
 {
-    controller.windows.scheduler().post(&controller, [guard = QPointer(&controller)] {
+    monitoring.windows.scheduler().post(&monitoring, [guard = QPointer(&monitoring)] {
         if (guard)
-            guard->stackZOrder().refreshPendingStackOrdering();
+            guard->registry.stackZOrder().refreshPendingStackOrdering();
     });
 }
 
 } // namespace
 
-StackApplicationEvents &StackController::stackApplicationEvents()
+StackMonitoring::StackMonitoring(StackRegistry &registry) : StackRoom(registry) {}
+
+StackApplicationEvents &StackMonitoring::stackApplicationEvents()
 {
     if (!applicationEvents)
         applicationEvents = new StackApplicationEvents(windows.scheduler(), this);
     return *applicationEvents;
 }
 
-void StackController::installMouseDownMonitor()
+void StackMonitoring::installMouseDownMonitor()
 {
     if (monitors.eventMonitors.isEmpty()) {
-        monitors.eventMonitors.append(
-            connect(&stackApplicationEvents(), &StackApplicationEvents::leftPressed, this,
-                    [this](QWindow *window, QMouseEvent &event, bool &swallow) {
-                        if (isNoteWindow(windows, *window))
-                            swallow = memberPresses().routeStackMemberPress(*window, event);
-                    }));
+        monitors.eventMonitors.append(connect(
+            &stackApplicationEvents(), &StackApplicationEvents::leftPressed, this,
+            [this](QWindow *window, QMouseEvent &event, bool &swallow) {
+                if (isNoteWindow(windows, *window))
+                    swallow = registry.memberPresses().routeStackMemberPress(*window, event);
+            }));
     }
     installSystemObservers();
 }
 
-void StackController::installSystemObservers()
+void StackMonitoring::installSystemObservers()
 {
     StackMonitorRegistry &m = monitors;
     if (m.spaceChangeObserver || m.screenChangeObserver || m.appOcclusionObserver ||
@@ -70,25 +74,25 @@ void StackController::installSystemObservers()
     if (!sessionEvents)
         sessionEvents = &SessionEvents::system();
     m.spaceChangeObserver = connect(workspaceEvents, &WorkspaceMonitor::currentDesktopChanged, this,
-                                    &StackController::handleActiveSpaceChange);
+                                    &StackMonitoring::handleActiveSpaceChange);
     m.screenChangeObserver = connect(events, &StackApplicationEvents::screenParametersChanged, this,
-                                     &StackController::handleScreenParametersChange);
+                                     &StackMonitoring::handleScreenParametersChange);
     m.appOcclusionObserver = connect(events, &StackApplicationEvents::applicationBecameVisible,
-                                     this, &StackController::handleApplicationOcclusionChange);
+                                     this, &StackMonitoring::handleApplicationOcclusionChange);
     m.appActivationObserver =
         connect(events, &StackApplicationEvents::applicationBecameActive, this, [this] {
-            pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
+            registry.pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
         });
     m.sheetEndObserver = connect(events, &StackApplicationEvents::sheetEnded, this,
-                                 &StackController::handleSheetEnd);
+                                 &StackMonitoring::handleSheetEnd);
     for (const auto wake : {&SessionEvents::didWake, &SessionEvents::screensDidWake,
                             &SessionEvents::sessionDidBecomeActive})
-        m.wakeObservers.append(connect(sessionEvents, wake, this, &StackController::handleWake));
+        m.wakeObservers.append(connect(sessionEvents, wake, this, &StackMonitoring::handleWake));
     m.windowOcclusionObserver = connect(events, &StackApplicationEvents::windowExposureChanged,
-                                        this, &StackController::handleWindowOcclusionChange);
+                                        this, &StackMonitoring::handleWindowOcclusionChange);
 }
 
-void StackController::removeEventMonitors()
+void StackMonitoring::removeEventMonitors()
 {
     for (const QMetaObject::Connection &monitor : std::as_const(monitors.eventMonitors))
         disconnect(monitor);
@@ -96,7 +100,7 @@ void StackController::removeEventMonitors()
     removeSystemObservers();
 }
 
-void StackController::removeSystemObservers()
+void StackMonitoring::removeSystemObservers()
 {
     StackMonitorRegistry &m = monitors;
     m.activeSpaceOrderingSettleWork.cancel();
@@ -118,41 +122,41 @@ void StackController::removeSystemObservers()
     }
 }
 
-void StackController::handleScreenParametersChange()
+void StackMonitoring::handleScreenParametersChange()
 {
     for (NoteStack *stack : std::as_const(stacks))
         requestSystemReconcile(*stack);
 }
 
-void StackController::handleApplicationOcclusionChange()
+void StackMonitoring::handleApplicationOcclusionChange()
 {
     // Only ever heard as the program turns visible.
     handleScreenParametersChange();
-    pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
+    registry.pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
 }
 
-void StackController::handleSheetEnd()
+void StackMonitoring::handleSheetEnd()
 {
     refreshPendingOrderingNextTurn(*this);
 }
 
-void StackController::handleWake()
+void StackMonitoring::handleWake()
 {
     windows.scheduler().schedule(Clock::seconds(wakeRecoveryDelay), this,
-                                 [controller = QPointer<StackController>(this)] {
-                                     if (controller)
-                                         controller->recoverAfterWake();
+                                 [monitoring = QPointer<StackMonitoring>(this)] {
+                                     if (monitoring)
+                                         monitoring->recoverAfterWake();
                                  });
 }
 
-void StackController::recoverAfterWake()
+void StackMonitoring::recoverAfterWake()
 {
-    pileHover().endMemberHoverFlights();
+    registry.pileHover().endMemberHoverFlights();
     handleScreenParametersChange();
-    stackZOrder().refreshPendingStackOrdering();
+    registry.stackZOrder().refreshPendingStackOrdering();
 }
 
-void StackController::handleWindowOcclusionChange()
+void StackMonitoring::handleWindowOcclusionChange()
 {
     if (std::none_of(stacks.cbegin(), stacks.cend(),
                      [](const NoteStack *stack) { return stack->ordering.orderingRefreshPending; }))

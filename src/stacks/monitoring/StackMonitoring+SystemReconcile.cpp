@@ -1,20 +1,22 @@
-#include "stacks/StackController.h"
+#include "stacks/monitoring/StackMonitoring.h"
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
 
-void StackController::requestSystemReconcile(NoteStack &stack)
+void StackMonitoring::requestSystemReconcile(NoteStack &stack)
 {
-    const QHash<QUuid, Rect> frames = memberFrames(stack);
-    const double now = mediaTime();
+    const QHash<QUuid, Rect> frames = registry.memberFrames(stack);
+    const double now = registry.mediaTime();
     if (frames.isEmpty() || now < monitors.activeSpaceOrderingSuppressedUntil)
         return;
-    if (peekIfMade() && peekIfMade()->isWholeStackPeekedOut(stack))
+    if (registry.peekIfMade() && registry.peekIfMade()->isWholeStackPeekedOut(stack))
         return;
     if (now < stack.ordering.reconcileSuppressedUntil)
         return;
@@ -34,14 +36,14 @@ void StackController::requestSystemReconcile(NoteStack &stack)
     const quint64 generation = monitors.activeSpaceOrderingGeneration;
     stack.ordering.systemReconcileWork = windows.scheduler().schedule(
         Clock::seconds(systemReconcileDelay), this,
-        [controller = QPointer<StackController>(this), weakStack = QPointer<NoteStack>(&stack),
-         generation] { runSystemReconcile(controller, weakStack, generation); });
+        [monitoring = QPointer<StackMonitoring>(this), weakStack = QPointer<NoteStack>(&stack),
+         generation] { runSystemReconcile(monitoring, weakStack, generation); });
 }
 
-bool StackController::allMemberWindowsJoinAllSpaces(const NoteStack &stack) const
+bool StackMonitoring::allMemberWindowsJoinAllSpaces(const NoteStack &stack) const
 {
     bool anyWindow = false;
-    for (const QUuid &member : memberFrames(stack).keys()) {
+    for (const QUuid &member : registry.memberFrames(stack).keys()) {
         if (!windows.hasNoteWindow(member))
             continue;
         if (!windows.isNoteWindowJoiningAllDesktops(member))
@@ -51,17 +53,17 @@ bool StackController::allMemberWindowsJoinAllSpaces(const NoteStack &stack) cons
     return anyWindow;
 }
 
-void StackController::runSystemReconcile(const QPointer<StackController> &controller,
+void StackMonitoring::runSystemReconcile(const QPointer<StackMonitoring> &monitoring,
                                          const QPointer<NoteStack> &stack, quint64 generation)
 {
-    if (!controller || !stack || !controller->isLive(stack))
+    if (!monitoring || !stack || !monitoring->registry.isLive(stack))
         return;
     stack->ordering.systemReconcileWork = {};
-    const double now = controller->mediaTime();
-    if (generation != controller->monitors.activeSpaceOrderingGeneration ||
-        now < controller->monitors.activeSpaceOrderingSuppressedUntil ||
+    const double now = monitoring->registry.mediaTime();
+    if (generation != monitoring->monitors.activeSpaceOrderingGeneration ||
+        now < monitoring->monitors.activeSpaceOrderingSuppressedUntil ||
         now < stack->ordering.reconcileSuppressedUntil ||
-        controller->memberFrames(*stack).isEmpty())
+        monitoring->registry.memberFrames(*stack).isEmpty())
         return;
-    controller->memberMoves().processMovedMembers(*stack);
+    monitoring->registry.memberMoves().processMovedMembers(*stack);
 }

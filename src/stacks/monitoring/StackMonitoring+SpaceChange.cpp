@@ -1,20 +1,22 @@
-#include "stacks/StackController.h"
+#include "stacks/monitoring/StackMonitoring.h"
 
 #include "model/stacks/hover/BarHoverPollPace.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
 
-void StackController::handleActiveSpaceChange()
+void StackMonitoring::handleActiveSpaceChange()
 {
     // While the window manager moves windows for the switch, the stacks keep their hands off.
     const quint64 generation = ++monitors.activeSpaceOrderingGeneration;
-    monitors.activeSpaceOrderingSuppressedUntil = mediaTime() + activeSpaceSettleDelay;
+    monitors.activeSpaceOrderingSuppressedUntil = registry.mediaTime() + activeSpaceSettleDelay;
     monitors.activeSpaceOrderingSettleWork.cancel();
-    PileHover &pile = pileHover();
+    PileHover &pile = registry.pileHover();
     pile.barHoverPollRevivalWork.cancel();
     pile.barHoverPollRevivalWork = {};
     pile.endMemberHoverFlights();
@@ -32,20 +34,20 @@ void StackController::handleActiveSpaceChange()
     }
     monitors.activeSpaceOrderingSettleWork =
         windows.scheduler().schedule(Clock::seconds(activeSpaceSettleDelay), this,
-                                     [controller = QPointer<StackController>(this), generation] {
-                                         settleActiveSpaceOrdering(controller, generation);
+                                     [monitoring = QPointer<StackMonitoring>(this), generation] {
+                                         settleActiveSpaceOrdering(monitoring, generation);
                                      });
 }
 
-void StackController::settleActiveSpaceOrdering(const QPointer<StackController> &controller,
+void StackMonitoring::settleActiveSpaceOrdering(const QPointer<StackMonitoring> &monitoring,
                                                 quint64 generation)
 {
-    if (!controller || generation != controller->monitors.activeSpaceOrderingGeneration)
+    if (!monitoring || generation != monitoring->monitors.activeSpaceOrderingGeneration)
         return;
-    controller->monitors.activeSpaceOrderingSettleWork = {};
-    controller->monitors.activeSpaceOrderingSuppressedUntil = 0;
-    controller->stackZOrder().refreshPendingStackOrdering();
+    monitoring->monitors.activeSpaceOrderingSettleWork = {};
+    monitoring->monitors.activeSpaceOrderingSuppressedUntil = 0;
+    monitoring->registry.stackZOrder().refreshPendingStackOrdering();
     // As after a change of the screens, every stack is offered a reconcile.
-    controller->handleScreenParametersChange();
-    controller->pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
+    monitoring->handleScreenParametersChange();
+    monitoring->registry.pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
 }
