@@ -13,6 +13,7 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -514,4 +515,28 @@ void StackController::restoreStacks()
 void StackController::lendSpringToTour(const QUuid &noteID)
 {
     m_stackPersistence->lendSpringToTour(noteID);
+}
+bool StackController::openSavedStackContainingNote(const QUuid &noteID)
+{
+    return m_savedStackOpening->openSavedStackContainingNote(noteID);
+}
+bool StackController::reopenSavedStackOfNote(const QUuid &noteID)
+{
+    return m_savedStackOpening->reopenSavedStackOfNote(noteID);
+}
+std::optional<bool> StackController::isStackOfNoteCollapsed(const QUuid &noteID) const
+{
+    return m_savedStackOpening->isStackOfNoteCollapsed(noteID);
+}
+void StackController::expandStackOfNote(const QUuid &noteID)
+{
+    m_savedStackOpening->expandStackOfNote(noteID);
+}
+void StackController::refreshBuriedContentCoversOf(const QUuid &noteID)
+{
+    m_savedStackOpening->refreshBuriedContentCoversOf(noteID);
+}
+void StackController::reorderStackOfNoteAfresh(const QUuid &noteID)
+{
+    m_savedStackOpening->reorderStackOfNoteAfresh(noteID);
 }

@@ -20,6 +20,7 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
@@ -53,6 +54,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this, *this);
     m_stackWindowSettings = std::make_unique<StackWindowSettings>(*this, *this);
     m_stackPersistence = std::make_unique<StackPersistence>(*this, *this);
+    m_savedStackOpening = std::make_unique<SavedStackOpening>(*this, *this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);

@@ -26,6 +26,7 @@
 #include "stacks/hover/PileHoverPeers.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
+#include "stacks/opening/SavedStackOpeningPeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
 #include "stacks/ordering/StackZOrderPeers.h"
 #include "stacks/peek/MemberPeeksPeers.h"
@@ -81,6 +82,7 @@ class StackRecolour;
 class StackTitleEditing;
 class StackWindowSettings;
 class StackPersistence;
+class SavedStackOpening;
 class Date;
 class PointerButtons;
 class StackBarPanel; // Stack bar
@@ -144,7 +146,8 @@ class StackController final : public QObject,
                               public StackDropsPeers,
                               public StackZOrderPeers,
                               public ArrangeUndoPeers,
-                              public StackPersistencePeers
+                              public StackPersistencePeers,
+                              public SavedStackOpeningPeers
 {
     Q_OBJECT
 
@@ -435,38 +438,13 @@ public:
     PeekController *peekIfMade() const override { return m_peek; }
     void ensurePeek() override { peek(); }
 
-    // Opening saved stacks (opening/StackController+Opening.cpp). A busy stack is dragged,
-    // flying, custom sorting or preparing to, held back from reordering, or has a member
-    // resizing; it is never opened, expanded or rebuilt.
-    bool isStackBusy(const QUuid &stackID) const override;
-    // A loose visible window of a member, which the opening leaves where it is; none for the
-    // focus note or a note a live stack holds.
-    std::optional<std::pair<QUuid, Rect>> liveMemberFrame(const QUuid &noteID,
-                                                         const std::optional<QUuid> &focus) const;
-    void openSavedStack(const QUuid &entryID, bool quiet,
-                        const std::optional<QUuid> &focus) override;
+    // Opening saved stacks, and a surfaced reminder's stack (opening/SavedStackOpening.h).
     bool openSavedStackContainingNote(const QUuid &noteID) override;
-    // A surfaced reminder's stack (opening/StackController+ReminderSurfacing.cpp).
     bool reopenSavedStackOfNote(const QUuid &noteID) override;
     std::optional<bool> isStackOfNoteCollapsed(const QUuid &noteID) const override;
     void expandStackOfNote(const QUuid &noteID) override;
     void refreshBuriedContentCoversOf(const QUuid &noteID) override;
     void reorderStackOfNoteAfresh(const QUuid &noteID) override;
-    // Returns the note to the pile when the first live stack holding it has it peeked out.
-    bool returnPeekedMemberOfLiveStack(const QUuid &noteID);
-    void openLibraryNote(const QUuid &noteID) override;
-    // Closes every member window, keeping the snapshot for reopening, writes the stacks file
-    // and records the members as closed.
-    void closeStack(NoteStack &stack) override;
-
-    // Where a reopened stack's windows go (opening/StackController+OpeningSnapshot.cpp): the
-    // saved frames while its membership is unchanged, else a fresh pile on the target screen.
-    ClosedStackSnapshot makeOpeningSnapshot(const StackPersistenceFile::Entry &entry,
-                                            const QList<QUuid> &memberIDs,
-                                            const QHash<QUuid, Rect> &liveFrames,
-                                            const std::optional<QUuid> &focus) const override;
-    // Every unusable frame fitted onto a visible screen.
-    QHash<QUuid, Rect> sanitizedFrames(const QHash<QUuid, Rect> &frames) const;
 
     // The library's answers (library/SavedStackCatalogue.h).
     LibraryStackOperations *libraryStackOperations() override;
@@ -779,6 +757,7 @@ public:
     StackTitleEditing &stackTitleEditing() override { return *m_stackTitleEditing; }
     StackWindowSettings &stackWindowSettings() override { return *m_stackWindowSettings; }
     StackPersistence &stackPersistence() override { return *m_stackPersistence; }
+    SavedStackOpening &savedStackOpening() override { return *m_savedStackOpening; }
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -803,6 +782,7 @@ private:
     std::unique_ptr<StackTitleEditing> m_stackTitleEditing;
     std::unique_ptr<StackWindowSettings> m_stackWindowSettings;
     std::unique_ptr<StackPersistence> m_stackPersistence;
+    std::unique_ptr<SavedStackOpening> m_savedStackOpening;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;

@@ -33,6 +33,7 @@ class StackRecolour;
 class StackTitleEditing;
 class StackWindowSettings;
 class StackPersistence;
+class SavedStackOpening;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -118,6 +119,7 @@ public:
     virtual StackTitleEditing &stackTitleEditing() = 0;
     virtual StackWindowSettings &stackWindowSettings() = 0;
     virtual StackPersistence &stackPersistence() = 0;
+    virtual SavedStackOpening &savedStackOpening() = 0;
 
 protected:
     ~StackRegistry() = default;

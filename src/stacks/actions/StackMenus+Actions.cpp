@@ -12,6 +12,7 @@
 #include "stacks/drop/StackDrops.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -119,7 +120,7 @@ void StackMenus::actionUnstackAll(const QAction &item)
 void StackMenus::actionCloseStack(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        peers.closeStack(*stack);
+        registry.savedStackOpening().closeStack(*stack);
 }
 
 void StackMenus::actionClosePeekedNote(const QAction &item)

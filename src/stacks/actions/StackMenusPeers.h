@@ -29,7 +29,6 @@ public:
     virtual void compressStack(NoteStack &stack, bool animated) = 0;
     virtual void decompressStack(NoteStack &stack, bool animated) = 0;
     virtual void unstack(NoteStack &stack) = 0;
-    virtual void closeStack(NoteStack &stack) = 0;
     virtual void actionToggleCustomSort(const QAction &item) = 0;
     virtual void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) = 0;
 

@@ -6,6 +6,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -116,7 +117,7 @@ bool MemberPeeks::returnPeekedNoteIfOut(const QUuid &noteID)
 {
     NoteStack *stack = registry.stackHolding(noteID);
     if (!stack)
-        return peers.openSavedStackContainingNote(noteID);
+        return registry.savedStackOpening().openSavedStackContainingNote(noteID);
     if (windows.noteBeingDragged() == noteID)
         return false;
     if (!stack->peekedOutIDs.contains(noteID) || peers.hasOpenStackDrag(*stack))
