@@ -2,6 +2,7 @@
 
 #include "stacks/StackHealth.h"
 #include "stacks/actions/StackMenus.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/StackBubbles.h"
@@ -539,4 +540,46 @@ void StackController::refreshBuriedContentCoversOf(const QUuid &noteID)
 void StackController::reorderStackOfNoteAfresh(const QUuid &noteID)
 {
     m_savedStackOpening->reorderStackOfNoteAfresh(noteID);
+}
+bool StackController::canStackVisibleNotes() const
+{
+    return m_arrangeCommands->canStackVisibleNotes();
+}
+void StackController::stackVisibleNotes()
+{
+    m_arrangeCommands->stackVisibleNotes();
+}
+void StackController::stackOpenNotes(const QList<QUuid> &noteIDs,
+                                     const std::optional<QUuid> &folderID)
+{
+    m_arrangeCommands->stackNotesByID(noteIDs, folderID, true);
+}
+void StackController::showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
+                                              const std::optional<QUuid> &targetStackID)
+{
+    m_arrangeCommands->showStackCapacityNotice(count, anchorNoteID, targetStackID);
+}
+void StackController::arrangeVisibleNotes()
+{
+    m_arrangeCommands->arrangeVisibleNotes();
+}
+void StackController::arrangeOpenedNotes(const QList<QUuid> &noteIDs, const ScreenInfo &screen)
+{
+    m_arrangeCommands->arrangeOpenedNotes(noteIDs, screen);
+}
+void StackController::promptAndSaveCurrentLayout(QWidget *parent)
+{
+    m_arrangeCommands->promptAndSaveCurrentLayout(parent);
+}
+void StackController::applySavedLayout(const QUuid &layoutID)
+{
+    m_arrangeCommands->applySavedLayout(layoutID);
+}
+QList<StackServices::SavedLayout> StackController::savedLayouts() const
+{
+    return m_arrangeCommands->savedLayouts();
+}
+void StackController::unstackNoteStack(const QUuid &noteID)
+{
+    m_arrangeCommands->unstackNoteStack(noteID);
 }

@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
 #include "stacks/actions/StackMenus.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
@@ -55,6 +56,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackWindowSettings = std::make_unique<StackWindowSettings>(*this, *this);
     m_stackPersistence = std::make_unique<StackPersistence>(*this, *this);
     m_savedStackOpening = std::make_unique<SavedStackOpening>(*this, *this);
+    m_arrangeCommands = std::make_unique<ArrangeCommands>(*this, *this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);

@@ -12,6 +12,7 @@
 #include "stacks/StackHealthPeers.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
+#include "stacks/arrange/ArrangeCommandsPeers.h"
 #include "stacks/arrange/ArrangeUndoPeers.h"
 #include "stacks/arrange/StackRecolourPeers.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
@@ -83,6 +84,7 @@ class StackTitleEditing;
 class StackWindowSettings;
 class StackPersistence;
 class SavedStackOpening;
+class ArrangeCommands;
 class Date;
 class PointerButtons;
 class StackBarPanel; // Stack bar
@@ -147,7 +149,8 @@ class StackController final : public QObject,
                               public StackZOrderPeers,
                               public ArrangeUndoPeers,
                               public StackPersistencePeers,
-                              public SavedStackOpeningPeers
+                              public SavedStackOpeningPeers,
+                              public ArrangeCommandsPeers
 {
     Q_OBJECT
 
@@ -177,6 +180,7 @@ public:
     void setLayout(QHash<QUuid, Rect> layout) override;
     QHash<QUuid, ChromeSig> chromeSigCache;
     QSet<QUuid> deferredStackChromeBumpIDs;
+    QSet<QUuid> &deferredStackChromeBumps() override { return deferredStackChromeBumpIDs; }
     QSet<QUuid> slidingPeekIDs;
     std::optional<QUuid> chipSuppressedNoteID;
     QHash<QUuid, qint64> contentCoverGen;
@@ -265,7 +269,7 @@ public:
     // once; otherwise the bar slides and the rail follows over `duration` seconds.
     void refreshStackChrome(NoteStack &stack, double duration, bool immediate) override;
     void removeStackChrome(NoteStack &stack) override;
-    void fadeOutStackBar(NoteStack &stack);
+    void fadeOutStackBar(NoteStack &stack) override;
     QColor stackBubbleAccentColor(const NoteStack &stack) const override;
     QColor stackBarTintColor(const NoteStack &stack) const;
     bool isDarkAppearance() const;
@@ -386,51 +390,22 @@ public:
     // focus note is the reason for the reflow and may overshoot by `recoil` points.
     void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID, double duration,
                       double recoil) override;
-    // Arranging a screen's notes (arrange/). Every command first captures an undo snapshot of
-    // the notes it touches; Escape within 5 s or "Restore Previous Layout" takes it back once.
-    // Stacking (arrange/StackController+StackNotes.cpp): members are note ids, front first.
+    // Arranging a screen's notes, saved layouts and unstacking (arrange/ArrangeCommands.h).
     bool canStackVisibleNotes() const override;
     void stackVisibleNotes() override;
-    void stackNotesByID(const QList<QUuid> &noteIDs, const std::optional<QUuid> &folderID,
-                        bool detachOneByOne);
-    void stackOpenNotes(const QList<QUuid> &noteIDs, const std::optional<QUuid> &folderID) override
-    {
-        stackNotesByID(noteIDs, folderID, true);
-    }
-    // True for 2 to 30 members; more are refused with the "Stack is full" notice.
-    bool canStackNotes(const QList<QUuid> &members);
-    void stackNotes(const QList<QUuid> &members, const ScreenInfo &screen,
-                    const std::optional<QUuid> &folderID, bool detachOneByOne,
-                    std::optional<double> columnX, const QHash<QUuid, Size> &editSizes);
-    // The windows of a stack just made fly into their pile frames, unless the stack has gone;
-    // each note's text goes back to its top as it lands, and the chrome follows.
-    void flyNewStackIntoPile(NoteStack &stack, const QList<QUuid> &members,
-                             const QHash<QUuid, Rect> &pileFrames);
-    // Dissolves every live stack holding one of the notes, saving the stacks file first.
-    void releaseNotesFromStacks(const QSet<QUuid> &noteIDs);
-    // Tells why a stack cannot take `count` notes ("Stack is full"), unless that notice shows
-    // already or was given once for the target stack.
+    void stackOpenNotes(const QList<QUuid> &noteIDs, const std::optional<QUuid> &folderID) override;
     void showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
                                  const std::optional<QUuid> &targetStackID) override;
     // Taking an arrangement back (arrange/ArrangeUndo.h).
     bool hasArrangementSnapshot() const override;
     void restorePreviousLayout() override;
-    // Arranging and saved layouts (arrange/StackController+Arrange.cpp, +SavedLayouts.cpp,
-    // LayoutNameDialog.cpp). Arranging lays the target screen's visible notes out apart: as a
-    // shelf keeping their sizes, else as a grid of one cell size, else as one stack.
     bool arrangementAvailable() const override { return true; }
     void arrangeVisibleNotes() override;
     void arrangeOpenedNotes(const QList<QUuid> &noteIDs, const ScreenInfo &screen) override;
-    // A layout of the target screen's visible windows joins the saved ones under the name.
-    void saveCurrentLayout(const QString &name);
     void promptAndSaveCurrentLayout(QWidget *parent) override;
-    // The layout's notes go back to their saved frames; closed ones open again.
     void applySavedLayout(const QUuid &layoutID) override;
     QList<SavedLayout> savedLayouts() const override;
-    // The name for a layout, asked in a modal dialog over `parent`: the typed name trimmed, the
-    // suggestion when nothing is typed, none when the user cancels.
-    static std::optional<QString> promptForLayoutName(const QString &suggestedName,
-                                                      QWidget *parent);
+    void unstackNoteStack(const QUuid &noteID) override;
 
     // Peek (peek/PeekController): made on first use and handed to the window manager, which
     // keeps it.
@@ -460,9 +435,6 @@ public:
     void restoreDeletedNoteMembership(
         const QUuid &noteID,
         const std::optional<DeletedNoteEntry::StackMembership> &membership) override;
-
-    // Filing a stack's notes under a new folder (arrange/StackController+SaveToFolder.cpp).
-    void saveStackToFolder(NoteStack &stack) override;
 
     // The geometry guard (geometry/StackController+GeometryGuard.cpp): every change of a whole
     // stack's geometry asks first; while drags, flights or ordering blocks last it is refused
@@ -546,11 +518,6 @@ public:
     // again, fully opaque.
     void fadeOutStackBarForDrag(StackBarPanel &bar);
     void restoreMemberLevelsAfterDrag(NoteStack &stack);
-    // Unstacking (arrange/StackController+Unstack.cpp): the notes fan out as loose windows,
-    // keeping their stacked look until they land.
-    void unstack(NoteStack &stack) override;
-    void finishUnstack(const QList<QUuid> &memberIDs);
-    void unstackNoteStack(const QUuid &noteID) override;
 
     // Presses on stack members (press/). A press the routing does not decide at once is
     // followed by a tracker until it becomes a tap, a whole-stack drag, a long press or
@@ -758,6 +725,7 @@ public:
     StackWindowSettings &stackWindowSettings() override { return *m_stackWindowSettings; }
     StackPersistence &stackPersistence() override { return *m_stackPersistence; }
     SavedStackOpening &savedStackOpening() override { return *m_savedStackOpening; }
+    ArrangeCommands &arrangeCommands() override { return *m_arrangeCommands; }
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -783,6 +751,7 @@ private:
     std::unique_ptr<StackWindowSettings> m_stackWindowSettings;
     std::unique_ptr<StackPersistence> m_stackPersistence;
     std::unique_ptr<SavedStackOpening> m_savedStackOpening;
+    std::unique_ptr<ArrangeCommands> m_arrangeCommands;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
@@ -894,14 +863,6 @@ public:
     void updateDropSession(const QUuid &noteID) override;
     void finishDropSession(const QUuid &noteID) override;
     void endDropSession() override;
-    // The one way a new stack is made (arrange/StackController+StackNotes.cpp): the members'
-    // own window flags give way to the stack's, each keeps its frame from before, the layout
-    // takes `pileFrames` and the stack is registered with its number.
-    NoteStack *registerNewStack(const QList<QUuid> &members,
-                                const QHash<QUuid, Rect> &preStackFrames,
-                                const std::optional<QUuid> &folderID,
-                                const QHash<QUuid, Rect> &pileFrames) override;
-
     std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const override;
 
     // The window order's answers to the windows and the features (ordering/StackZOrder.h).
@@ -993,11 +954,6 @@ private:
     void endPresentationTransitions(NoteStack &stack);
     void tearDownCustomSort(NoteStack &stack);
     void tearDownDrag(NoteStack &stack);
-
-    // Arranged windows travel to their frames, then come forward in order.
-    void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);
-    // The shelf, else the grid, else one stack, for these notes of the screen.
-    void arrangeOnScreen(const QList<QUuid> &members, const ScreenInfo &screen);
 
     QHash<QUuid, Rect> m_layout;
     PeekController *m_peek = nullptr;

@@ -92,7 +92,6 @@ struct StackDragDropRegistry
     qint64 manualStackDragProbeCount = 0;
     // A whole-stack drag runs, from its start to its settle or reset.
     bool draggingStackActive = false;
-    StackCapacityNoticeGate stackCapacityNoticeGate;
 };
 
 struct StackMonitorRegistry

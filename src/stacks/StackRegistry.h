@@ -34,6 +34,7 @@ class StackTitleEditing;
 class StackWindowSettings;
 class StackPersistence;
 class SavedStackOpening;
+class ArrangeCommands;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -120,6 +121,7 @@ public:
     virtual StackWindowSettings &stackWindowSettings() = 0;
     virtual StackPersistence &stackPersistence() = 0;
     virtual SavedStackOpening &savedStackOpening() = 0;
+    virtual ArrangeCommands &arrangeCommands() = 0;
 
 protected:
     ~StackRegistry() = default;

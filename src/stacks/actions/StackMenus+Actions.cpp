@@ -8,6 +8,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/actions/StackMenusPeers.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/library/SavedStackCatalogue.h"
@@ -72,7 +73,7 @@ void StackMenus::actionSaveStackBookmark(const QAction &item)
 void StackMenus::actionMakeFolder(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        peers.saveStackToFolder(*stack);
+        registry.arrangeCommands().saveStackToFolder(*stack);
 }
 
 void StackMenus::actionToggleCompress(const QAction &item)
@@ -114,7 +115,7 @@ void StackMenus::actionUnstackAll(const QAction &item)
     if (stack->isCollapsed)
         registry.stackCollapsing().expandStack(*stack, true, true);
     if (stack)
-        peers.unstack(*stack);
+        registry.arrangeCommands().unstack(*stack);
 }
 
 void StackMenus::actionCloseStack(const QAction &item)

@@ -25,10 +25,8 @@ public:
     virtual bool stackMatchesExistingFolder(const NoteStack &stack) const = 0;
 
     // The commands' work.
-    virtual void saveStackToFolder(NoteStack &stack) = 0;
     virtual void compressStack(NoteStack &stack, bool animated) = 0;
     virtual void decompressStack(NoteStack &stack, bool animated) = 0;
-    virtual void unstack(NoteStack &stack) = 0;
     virtual void actionToggleCustomSort(const QAction &item) = 0;
     virtual void finishCustomSort(NoteStack &stack, bool cancelled, bool restorePeeks) = 0;
 
