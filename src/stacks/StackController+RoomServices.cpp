@@ -300,40 +300,9 @@ LibraryStackOperations *StackController::libraryStackOperations()
 {
     return m_savedStackCatalogue.get();
 }
-void StackController::confirmCreateStack(const QList<QUuid> &noteIDs)
+SavedStackAnswers *StackController::savedStackAnswers()
 {
-    m_savedStackCatalogue->confirmCreateStack(noteIDs);
-}
-void StackController::confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
-                                       QUndoStack *undoStack)
-{
-    m_savedStackCatalogue->confirmMoveNotes(noteIDs, stackID, undoStack);
-}
-QList<SavedStackListing> StackController::savedStackListings() const
-{
-    return m_savedStackCatalogue->savedStackListings();
-}
-qsizetype StackController::savedStackAndBookmarkCount() const
-{
-    return m_savedStackCatalogue->savedStackAndBookmarkCount();
-}
-void StackController::observeSavedStacks(QObject *context, std::function<void()> changed)
-{
-    m_savedStackCatalogue->observeSavedStacks(context, std::move(changed));
-}
-void StackController::observeSavedStackFocusRequest(
-    QObject *context, std::function<void(const std::optional<QUuid> &)> requested)
-{
-    m_savedStackCatalogue->observeSavedStackFocusRequest(context, std::move(requested));
-}
-bool StackController::isNoteInSavedStack(const QUuid &noteID) const
-{
-    return m_savedStackCatalogue->isNoteInSavedStack(noteID);
-}
-void StackController::restoreDeletedNoteMembership(
-    const QUuid &noteID, const std::optional<DeletedNoteEntry::StackMembership> &membership)
-{
-    m_savedStackCatalogue->restoreNoteToStack(noteID, membership);
+    return m_savedStackCatalogue.get();
 }
 
 // The stack menus' answers, and what they ask.

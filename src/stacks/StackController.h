@@ -423,18 +423,7 @@ public:
 
     // The library's answers (library/SavedStackCatalogue.h).
     LibraryStackOperations *libraryStackOperations() override;
-    void confirmCreateStack(const QList<QUuid> &noteIDs) override;
-    void confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
-                          QUndoStack *undoStack) override;
-    QList<SavedStackListing> savedStackListings() const override;
-    qsizetype savedStackAndBookmarkCount() const override;
-    void observeSavedStacks(QObject *context, std::function<void()> changed) override;
-    void observeSavedStackFocusRequest(
-        QObject *context, std::function<void(const std::optional<QUuid> &)> requested) override;
-    bool isNoteInSavedStack(const QUuid &noteID) const override;
-    void restoreDeletedNoteMembership(
-        const QUuid &noteID,
-        const std::optional<DeletedNoteEntry::StackMembership> &membership) override;
+    SavedStackAnswers *savedStackAnswers() override;
 
     // The geometry guard (geometry/StackController+GeometryGuard.cpp): every change of a whole
     // stack's geometry asks first; while drags, flights or ordering blocks last it is refused
