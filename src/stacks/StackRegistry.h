@@ -37,6 +37,8 @@ class StackRecolour;
 class StackTitleEditing;
 class StackWindowSettings;
 class StackPersistence;
+class SavedStackOpening;
+class ArrangeCommands;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -126,6 +128,8 @@ public:
     virtual StackTitleEditing &stackTitleEditing() = 0;
     virtual StackWindowSettings &stackWindowSettings() = 0;
     virtual StackPersistence &stackPersistence() = 0;
+    virtual SavedStackOpening &savedStackOpening() = 0;
+    virtual ArrangeCommands &arrangeCommands() = 0;
 
 protected:
     ~StackRegistry() = default;

@@ -2,6 +2,7 @@
 #include "StacksFixture.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/persistence/StackPersistence.h"
 #include "windows/window/NoteWindow.h"
@@ -35,7 +36,8 @@ protected:
         QList<QUuid> members;
         for (const NoteRecord &record : records)
             members.append(record.id);
-        controller().stackNotes(members, laptop, std::nullopt, false, std::nullopt, {});
+        controller().arrangeCommands().stackNotes(members, laptop, std::nullopt, false,
+                                                  std::nullopt, {});
         scheduler.advanceSeconds(0.05);
         if (!animator->legs.isEmpty())
             animator->land(0);

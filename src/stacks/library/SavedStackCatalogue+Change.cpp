@@ -11,6 +11,7 @@
 #include "stacks/library/LibraryStackUndoCommand.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistence.h"
 #include "store/NoteStore.h"
@@ -160,8 +161,9 @@ void fanOutReleasedMembers(SavedStackCatalogue &catalogue, const Entry &removed)
 std::optional<SavedStackError> refusal(SavedStackCatalogue &catalogue, const QSet<QUuid> &changed,
                                        const QList<QUuid> &involved)
 {
-    if (std::ranges::any_of(changed,
-                            [&](const QUuid &id) { return catalogue.peers.isStackBusy(id); }))
+    if (std::ranges::any_of(changed, [&](const QUuid &id) {
+            return catalogue.registry.savedStackOpening().isStackBusy(id);
+        }))
         return SavedStackError::busy();
     if (!catalogue.allNotesLoaded(QSet<QUuid>(involved.cbegin(), involved.cend())))
         return SavedStackError::unavailable();

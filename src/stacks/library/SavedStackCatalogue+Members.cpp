@@ -117,7 +117,7 @@ SavedStackCatalogue::combineStacks(const QList<QUuid> &stackIDs, const QUuid &ta
                                     .undoStack = undoStack});
 }
 
-void SavedStackCatalogue::restoreNoteToStack(
+void SavedStackCatalogue::restoreDeletedNoteMembership(
     const QUuid &noteID, const std::optional<DeletedNoteEntry::StackMembership> &membership)
 {
     // Every refusal is silent: the note stays restored outside any stack.

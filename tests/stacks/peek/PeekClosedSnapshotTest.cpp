@@ -1,4 +1,5 @@
 #include "../StackPeekFixture.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistence.h"
@@ -82,7 +83,7 @@ TEST_F(PeekClosedSnapshotTest, ClosingTheStackKeepsItForReopening)
     const ClosedStackSnapshot before = snapshot();
     const QUuid stackID = stack->id;
 
-    controller().closeStack(*stack);
+    controller().savedStackOpening().closeStack(*stack);
     scheduler.advanceSeconds(0.5); // the members fade out first
 
     EXPECT_EQ(controller().peek().lastClosedStack, before);

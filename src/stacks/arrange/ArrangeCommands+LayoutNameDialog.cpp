@@ -1,7 +1,8 @@
-#include "stacks/StackController.h"
+#include "stacks/arrange/ArrangeCommands.h"
 
 #include "widgets/popovers/AnchoredAlert.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -15,15 +16,17 @@ namespace {
 constexpr int iconSide = 64;
 } // namespace
 
-std::optional<QString> StackController::promptForLayoutName(const QString &suggestedName,
+std::optional<QString> ArrangeCommands::promptForLayoutName(const QString &suggestedName,
                                                             QWidget *parent)
 {
     AlertRequest request;
     request.style = AlertRequest::Style::Informational;
-    request.message = tr("Save This Layout");
-    request.informativeText =
-        tr("Give this arrangement a name. You can restore it from the Arrange menu later.");
-    request.buttons = {tr("Save"), tr("Cancel")};
+    request.message = QCoreApplication::translate("StackController", "Save This Layout");
+    request.informativeText = QCoreApplication::translate(
+        "StackController",
+        "Give this arrangement a name. You can restore it from the Arrange menu later.");
+    request.buttons = {QCoreApplication::translate("StackController", "Save"),
+                       QCoreApplication::translate("StackController", "Cancel")};
     // Empty, the suggestion only greyed in it.
     auto *field = new QLineEdit;
     field->setPlaceholderText(suggestedName);

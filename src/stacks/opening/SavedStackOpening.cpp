@@ -1,9 +1,11 @@
-#include "stacks/StackController.h"
+#include "stacks/opening/SavedStackOpening.h"
 
 #include "model/stacks/StackLimits.h"
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "model/values/Date.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/library/SavedStackCatalogue.h"
@@ -19,32 +21,35 @@
 #include <QtCore/QPointer>
 #include <algorithm>
 
-bool StackController::isStackBusy(const QUuid &stackID) const
+SavedStackOpening::SavedStackOpening(StackRegistry &registry) : StackRoom(registry)
+{}
+
+bool SavedStackOpening::isStackBusy(const QUuid &stackID) const
 {
-    const NoteStack *stack = liveStack(stackID);
+    const NoteStack *stack = registry.liveStack(stackID);
     if (!stack)
         return false;
-    return m_stackDrag->hasOpenStackDrag(*stack) || stack->drag.dragSettleWork.isPending() ||
+    return registry.stackDrag().hasOpenStackDrag(*stack) || stack->drag.dragSettleWork.isPending() ||
            stack->inFlightAnimations >= 1 || stack->customSort.isCustomSortActive ||
            stack->customSort.isCustomSortPreparing ||
-           StackWindowOrderingPolicy::blockReason(stackZOrder(), *stack).has_value() ||
+           StackWindowOrderingPolicy::blockReason(registry.stackZOrder(), *stack).has_value() ||
            std::any_of(
                stack->orderedNoteIDs.cbegin(), stack->orderedNoteIDs.cend(),
                [this](const QUuid &member) { return windows.isNoteWindowResizing(member); });
 }
 
 std::optional<std::pair<QUuid, Rect>>
-StackController::liveMemberFrame(const QUuid &noteID, const std::optional<QUuid> &focus) const
+SavedStackOpening::liveMemberFrame(const QUuid &noteID, const std::optional<QUuid> &focus) const
 {
-    if (focus == noteID || stackHolding(noteID) || !windows.isNoteWindowVisible(noteID))
+    if (focus == noteID || registry.stackHolding(noteID) || !windows.isNoteWindowVisible(noteID))
         return std::nullopt;
     if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID))
         return std::pair{noteID, *frame};
     return std::nullopt;
 }
 
-void StackController::openSavedStack(const QUuid &entryID, bool quiet,
-                                     const std::optional<QUuid> &focus)
+void SavedStackOpening::openSavedStack(const QUuid &entryID, bool quiet,
+                                       const std::optional<QUuid> &focus)
 {
     if (isStackBusy(entryID))
         return;
@@ -61,23 +66,23 @@ void StackController::openSavedStack(const QUuid &entryID, bool quiet,
 
     // A live stack that lost or gained members since is built again from its entry, unless that
     // would leave a note of the entry out.
-    if (NoteStack *live = liveStack(entryID)) {
+    if (NoteStack *live = registry.liveStack(entryID)) {
         const QSet<QUuid> shown(live->orderedNoteIDs.cbegin(), live->orderedNoteIDs.cend());
         const QSet<QUuid> saved(entry->orderedNoteIDs.cbegin(), entry->orderedNoteIDs.cend());
         if (shown != saved &&
             std::all_of(entry->orderedNoteIDs.cbegin(), entry->orderedNoteIDs.cend(), exists))
-            dissolveStack(live, false, false, true);
+            registry.dissolveStack(live, false, false, true);
     }
 
-    if (NoteStack *live = liveStack(entryID)) {
+    if (NoteStack *live = registry.liveStack(entryID)) {
         if (live->isCollapsed) {
-            stackBubbles().expandStack(*live, !quiet, !quiet);
+            registry.stackBubbles().expandStack(*live, !quiet, !quiet);
         } else {
             windows.userHiddenStacks().remove(entryID);
-            peek().showWholeStack(*live, quiet);
+            registry.peek().showWholeStack(*live, quiet);
         }
     } else {
-        const QList<QUuid> available = savedStackCatalogue().availableNoteIDs(*entry);
+        const QList<QUuid> available = registry.savedStackCatalogue().availableNoteIDs(*entry);
         if (available.isEmpty())
             return;
         if (available.size() == 1) {
@@ -92,8 +97,8 @@ void StackController::openSavedStack(const QUuid &entryID, bool quiet,
                 else
                     kept.append(noteID);
             }
-            peek().reopenClosedStack(makeOpeningSnapshot(*entry, kept, liveFrames, focus), quiet,
-                                     true, false);
+            registry.peek().reopenClosedStack(makeOpeningSnapshot(*entry, kept, liveFrames, focus),
+                                              quiet, true, false);
         }
     }
 
@@ -101,10 +106,10 @@ void StackController::openSavedStack(const QUuid &entryID, bool quiet,
         used->lastUsedAt = windows.scheduler().clock().now().toQDateTime();
         savedStacks.upsert(*used);
     }
-    scheduleStackPersistence();
+    registry.scheduleStackPersistence();
 }
 
-bool StackController::openSavedStackContainingNote(const QUuid &noteID)
+bool SavedStackOpening::openSavedStackContainingNote(const QUuid &noteID)
 {
     // A member peeked out of its live stack only goes back into the pile.
     if (returnPeekedMemberOfLiveStack(noteID))
@@ -119,19 +124,19 @@ bool StackController::openSavedStackContainingNote(const QUuid &noteID)
     return true;
 }
 
-bool StackController::returnPeekedMemberOfLiveStack(const QUuid &noteID)
+bool SavedStackOpening::returnPeekedMemberOfLiveStack(const QUuid &noteID)
 {
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     if (!stack || !stack->peekedOutIDs.contains(noteID))
         return false;
-    memberPeeks().returnPeekedNote(noteID, *stack, false);
+    registry.memberPeeks().returnPeekedNote(noteID, *stack, false);
     return true;
 }
 
-void StackController::openLibraryNote(const QUuid &noteID)
+void SavedStackOpening::openLibraryNote(const QUuid &noteID)
 {
     windows.stopAttachmentAudioPlayback();
-    const QPointer<StackController> self(this);
+    const QPointer<SavedStackOpening> self(this);
     const auto opening = [self, noteID] {
         if (!self)
             return;
@@ -142,37 +147,38 @@ void StackController::openLibraryNote(const QUuid &noteID)
         opening();
 }
 
-void StackController::closeStack(NoteStack &stack)
+void SavedStackOpening::closeStack(NoteStack &stack)
 {
-    if (!isLive(&stack))
+    if (!registry.isLive(&stack))
         return;
-    const QPointer<StackController> self(this);
+    const QPointer<SavedStackOpening> self(this);
     const QPointer<NoteStack> target(&stack);
     // Once the members have faded out; a show meanwhile keeps the stack open.
     auto close = [self, target] {
-        if (!self || !target || !self->isLive(target))
+        if (!self || !target || !self->registry.isLive(target))
             return;
-        StackController &stacks = *self;
+        StackRegistry &stacks = self->registry;
+        SavedStackLibrary &savedStacks = self->savedStacks;
+        StackWindowServices &windows = self->windows;
         NoteStack &closing = *target;
         const ClosedStackSnapshot snapshot = closedStackSnapshot(closing, stacks);
         stacks.peek().lastClosedStack = snapshot;
         // The catalogue takes the stack as it is now, and how to show it again.
         if (const std::optional<StackPersistenceFile::Entry> live =
                 stacks.stackPersistence().persistenceEntry(closing))
-            stacks.savedStacks.mergeLiveEntries(
-                {*live}, stacks.windows.scheduler().clock().now().toQDateTime());
+            savedStacks.mergeLiveEntries({*live}, windows.scheduler().clock().now().toQDateTime());
         if (std::optional<StackPersistenceFile::Entry> entry =
-                stacks.savedStacks.entryWithID(closing.id)) {
+                savedStacks.entryWithID(closing.id)) {
             entry->presentation = snapshot;
-            stacks.savedStacks.upsert(*entry);
+            savedStacks.upsert(*entry);
         }
         const QList<QUuid> members = closing.orderedNoteIDs;
         const QUuid stackID = closing.id;
         const std::optional<QUuid> representative = closing.dragAnchorMemberID();
         stacks.dissolveStack(&closing, true, false, true);
         for (const QUuid &member : members) {
-            stacks.windows.closeWindowKeepingNote(member);
-            stacks.savedStacks.markMemberClosed(member);
+            windows.closeWindowKeepingNote(member);
+            savedStacks.markMemberClosed(member);
         }
         // After the members' closes, which forget a target they are not members of.
         if (representative)
@@ -183,5 +189,5 @@ void StackController::closeStack(NoteStack &stack)
     if (stack.isCollapsed)
         close();
     else
-        peek().hideWholeStack(stack, true, std::move(close));
+        registry.peek().hideWholeStack(stack, true, std::move(close));
 }

@@ -1,16 +1,18 @@
-#include "stacks/StackController.h"
+#include "stacks/arrange/ArrangeCommands.h"
 
 #include "model/arrange/SavedArrangeLayout.h"
 #include "model/values/Identifier.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "windows/services/StackWindowServices.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 
-void StackController::saveCurrentLayout(const QString &name)
+void ArrangeCommands::saveCurrentLayout(const QString &name)
 {
     const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen();
     if (!screen)
@@ -22,11 +24,13 @@ void StackController::saveCurrentLayout(const QString &name)
     if (const std::optional<quint32> number = DisplayNumber::forName(screen->name))
         screenNumber = *number;
 
-    SavedArrangeLayout saved{Identifier::make(), SavedArrangeLayout::nameFromTyped(name),
-                             windows.scheduler().clock().now(), {}};
+    SavedArrangeLayout saved{Identifier::make(),
+                             SavedArrangeLayout::nameFromTyped(name),
+                             windows.scheduler().clock().now(),
+                             {}};
     for (const QUuid &id : visible) {
         // A stacked member is saved where it rests in its pile.
-        if (const std::optional<Rect> frame = restingFrame(id))
+        if (const std::optional<Rect> frame = registry.restingFrame(id))
             saved.entries.append({id, *frame, screenNumber});
     }
     QList<SavedArrangeLayout> layouts = windows.savedArrangeLayouts();
@@ -34,16 +38,17 @@ void StackController::saveCurrentLayout(const QString &name)
     windows.replaceSavedArrangeLayouts(layouts);
 }
 
-void StackController::promptAndSaveCurrentLayout(QWidget *parent)
+void ArrangeCommands::promptAndSaveCurrentLayout(QWidget *parent)
 {
-    const QPointer<StackController> self(this);
-    const std::optional<QString> name = promptForLayoutName(tr("Layout"), parent);
+    const QPointer<ArrangeCommands> self(this);
+    const std::optional<QString> name =
+        promptForLayoutName(QCoreApplication::translate("StackController", "Layout"), parent);
     // The dialog ran its own event loop: the windows and their controller may be gone since.
     if (name && self)
         saveCurrentLayout(*name);
 }
 
-void StackController::applySavedLayout(const QUuid &layoutID)
+void ArrangeCommands::applySavedLayout(const QUuid &layoutID)
 {
     const QList<SavedArrangeLayout> layouts = windows.savedArrangeLayouts();
     const auto found = std::ranges::find(layouts, layoutID, &SavedArrangeLayout::id);
@@ -53,7 +58,7 @@ void StackController::applySavedLayout(const QUuid &layoutID)
     for (const SavedArrangeLayout::Entry &entry : found->entries)
         noteIDs.insert(entry.noteID);
     if (const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen())
-        arrangeUndo().captureArrangeSnapshot(noteIDs, *screen);
+        registry.arrangeUndo().captureArrangeSnapshot(noteIDs, *screen);
     releaseNotesFromStacks(noteIDs);
 
     QList<std::pair<QUuid, Rect>> targets;
@@ -64,15 +69,15 @@ void StackController::applySavedLayout(const QUuid &layoutID)
         if (!windows.hasNoteWindow(entry.noteID))
             continue;
         const Rect placed = windows.frameOnVisibleScreen(entry.frame);
-        targets.append(
-            {entry.noteID, windows.sanitizedNoteWindowFrame(entry.noteID, placed).value_or(placed)});
+        targets.append({entry.noteID,
+                        windows.sanitizedNoteWindowFrame(entry.noteID, placed).value_or(placed)});
     }
     flyArrangedWindows(targets);
 }
 
-QList<StackServices::SavedLayout> StackController::savedLayouts() const
+QList<StackServices::SavedLayout> ArrangeCommands::savedLayouts() const
 {
-    QList<SavedLayout> named;
+    QList<StackServices::SavedLayout> named;
     for (const SavedArrangeLayout &layout : windows.savedArrangeLayouts())
         named.append({layout.id, layout.name});
     return named;

@@ -1,10 +1,12 @@
-#include "stacks/StackController.h"
+#include "stacks/arrange/ArrangeCommands.h"
 
 #include "model/stacks/FlightFrameMath.h"
 #include "model/stacks/StackDropMath.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/arrange/ArrangeCommandsPeers.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/FrameFlights.h"
 #include "windows/services/StackWindowServices.h"
@@ -21,10 +23,10 @@ constexpr double cascadeStep = 36;
 constexpr double looseLookDelay = FlightFrameMath::defaultSeconds + 0.02;
 
 // The back-most tucked member leads, the others follow in member order.
-QList<QUuid> releaseOrder(const StackController &controller, const NoteStack &stack)
+QList<QUuid> releaseOrder(const ArrangeCommandsPeers &peers, const NoteStack &stack)
 {
     QList<QUuid> order = stack.orderedNoteIDs;
-    if (const std::optional<QUuid> back = controller.lastTuckedMemberID(stack)) {
+    if (const std::optional<QUuid> back = peers.lastTuckedMemberID(stack)) {
         order.removeAll(*back);
         order.prepend(*back);
     }
@@ -32,12 +34,12 @@ QList<QUuid> releaseOrder(const StackController &controller, const NoteStack &st
 }
 
 // Where each member starts its way out: its pile place at the size it has outside the pile.
-QList<StackDropMath::Target> releaseFrames(const StackController &controller,
-                                           const NoteStack &stack, const QList<QUuid> &order)
+QList<StackDropMath::Target> releaseFrames(const StackRegistry &registry, const NoteStack &stack,
+                                           const QList<QUuid> &order)
 {
     QList<StackDropMath::Target> released;
     for (const QUuid &noteID : order) {
-        std::optional<Rect> frame = controller.restingFrame(noteID);
+        std::optional<Rect> frame = registry.restingFrame(noteID);
         if (!frame)
             continue;
         frame->size = stack.memberRememberedSize(noteID).value_or(frame->size);
@@ -48,36 +50,36 @@ QList<StackDropMath::Target> releaseFrames(const StackController &controller,
 
 } // namespace
 
-void StackController::unstackNoteStack(const QUuid &noteID)
+void ArrangeCommands::unstackNoteStack(const QUuid &noteID)
 {
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     if (!stack)
         return;
     if (stack->isCollapsed)
-        stackBubbles().expandStack(*stack, true, false);
+        registry.stackBubbles().expandStack(*stack, true, false);
     unstack(*stack);
 }
 
-void StackController::unstack(NoteStack &stack)
+void ArrangeCommands::unstack(NoteStack &stack)
 {
-    if (!isLive(&stack))
+    if (!registry.isLive(&stack))
         return;
-    const QPointer<StackController> self(this);
+    const QPointer<ArrangeCommands> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!runGeometryTransition(stack, unstackEvent, [self, target] {
+    if (!m_peers.runGeometryTransition(stack, unstackEvent, [self, target] {
             if (self && target)
                 self->unstack(*target);
         }))
         return;
 
-    const QList<QUuid> order = releaseOrder(*this, stack);
-    const QList<StackDropMath::Target> released = releaseFrames(*this, stack, order);
-    const std::optional<ScreenInfo> screen = screenOfNotes(stack.orderedNoteIDs.mid(0, 1));
+    const QList<QUuid> order = releaseOrder(m_peers, stack);
+    const QList<StackDropMath::Target> released = releaseFrames(registry, stack, order);
+    const std::optional<ScreenInfo> screen = m_peers.screenOfNotes(stack.orderedNoteIDs.mid(0, 1));
 
     // The notes keep their stacked look while they fly; the stack itself ends now.
-    deferredStackChromeBumpIDs.unite(QSet<QUuid>(order.cbegin(), order.cend()));
-    fadeOutStackBar(stack);
-    dissolveStack(&stack, true, true, false);
+    m_peers.deferredStackChromeBumps().unite(QSet<QUuid>(order.cbegin(), order.cend()));
+    m_peers.fadeOutStackBar(stack);
+    registry.dissolveStack(&stack, true, true, false);
 
     if (!screen || released.size() <= 1) {
         finishUnstack(order);
@@ -92,25 +94,25 @@ void StackController::unstack(NoteStack &stack)
         if (window && frame != targets.cend())
             moves.append({window, *frame});
     }
-    frameFlights().flyFrames(moves, std::nullopt, std::nullopt, {}, 0);
+    registry.frameFlights().flyFrames(moves, std::nullopt, std::nullopt, {}, 0);
     windows.scheduler().schedule(Clock::seconds(looseLookDelay), this, [self, order] {
         if (self)
             self->finishUnstack(order);
     });
 }
 
-void StackController::finishUnstack(const QList<QUuid> &memberIDs)
+void ArrangeCommands::finishUnstack(const QList<QUuid> &memberIDs)
 {
     // A note another stack took in while it flew keeps that stack's look.
     QList<QUuid> loose;
     for (const QUuid &noteID : memberIDs) {
-        if (!stackHolding(noteID))
+        if (!registry.stackHolding(noteID))
             loose.append(noteID);
     }
     for (const QUuid &noteID : std::as_const(loose))
         windows.applyWindowLevel(noteID);
-    clearForcedTitleVisibility(loose);
+    m_peers.clearForcedTitleVisibility(loose);
     for (const QUuid &noteID : memberIDs)
-        deferredStackChromeBumpIDs.remove(noteID);
+        m_peers.deferredStackChromeBumps().remove(noteID);
     windows.bumpStateRevision(memberIDs);
 }

@@ -1,14 +1,20 @@
-#include "stacks/StackController.h"
+#include "stacks/arrange/ArrangeCommands.h"
 
 #include "model/arrange/ArrangeShelfGrid.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/arrange/ArrangeCommandsPeers.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
-void StackController::arrangeVisibleNotes()
+ArrangeCommands::ArrangeCommands(StackRegistry &registry, ArrangeCommandsPeers &peers)
+    : StackRoom(registry), m_peers(peers)
+{}
+
+void ArrangeCommands::arrangeVisibleNotes()
 {
     const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen();
     if (!screen)
@@ -18,11 +24,11 @@ void StackController::arrangeVisibleNotes()
         return;
     const QSet<QUuid> memberSet(members.begin(), members.end());
     // Taken before anything moves, and kept even when nothing below can.
-    arrangeUndo().captureArrangeSnapshot(memberSet, *screen);
+    registry.arrangeUndo().captureArrangeSnapshot(memberSet, *screen);
     arrangeOnScreen(members, *screen);
 }
 
-void StackController::arrangeOpenedNotes(const QList<QUuid> &noteIDs, const ScreenInfo &screen)
+void ArrangeCommands::arrangeOpenedNotes(const QList<QUuid> &noteIDs, const ScreenInfo &screen)
 {
     QList<QUuid> members;
     for (const QUuid &id : noteIDs) {
@@ -33,11 +39,11 @@ void StackController::arrangeOpenedNotes(const QList<QUuid> &noteIDs, const Scre
         arrangeOnScreen(members, screen);
 }
 
-void StackController::arrangeOnScreen(const QList<QUuid> &members, const ScreenInfo &screen)
+void ArrangeCommands::arrangeOnScreen(const QList<QUuid> &members, const ScreenInfo &screen)
 {
     const QSet<QUuid> memberSet(members.begin(), members.end());
     // A stacked note is laid out with its own size, not the one it has in the pile.
-    const QHash<QUuid, Size> editSizes = memberMoves().memberRememberedSizes(members);
+    const QHash<QUuid, Size> editSizes = registry.memberMoves().memberRememberedSizes(members);
     QList<Size> sizes;
     sizes.reserve(members.size());
     for (const QUuid &id : members) {
@@ -57,7 +63,7 @@ void StackController::arrangeOnScreen(const QList<QUuid> &members, const ScreenI
             placed.insert(members[i], frames->at(i));
         }
         flyArrangedWindows(targets);
-        peek().arrangedPeekGroup = placed;
+        registry.peek().arrangedPeekGroup = placed;
         return;
     }
     // Too many for the smallest grid cells: one stack, or the notice that they do not fit.
@@ -65,12 +71,12 @@ void StackController::arrangeOnScreen(const QList<QUuid> &members, const ScreenI
         stackNotes(members, screen, std::nullopt, false, std::nullopt, editSizes);
 }
 
-void StackController::flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets)
+void ArrangeCommands::flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets)
 {
     QList<QUuid> moved;
     for (const auto &[id, frame] : targets) {
         if (QWidget *window = windows.noteWindowWidget(id)) {
-            frameFlights().animateWindowFrame(*window, std::nullopt, {}, frame, 0);
+            registry.frameFlights().animateWindowFrame(*window, std::nullopt, {}, frame, 0);
             moved.append(id);
         }
     }

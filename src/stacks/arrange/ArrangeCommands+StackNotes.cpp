@@ -1,14 +1,18 @@
-#include "stacks/StackController.h"
+#include "stacks/arrange/ArrangeCommands.h"
 
 #include "model/arrange/StackChunks.h"
 #include "model/stacks/ArrangeLayoutMath.h"
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/StackMemberLists.h"
+#include "model/stacks/saved/SavedStackLibrary.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/arrange/ArrangeCommandsPeers.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -31,7 +35,7 @@ QSet<QUuid> stackedIDSet(const QList<QUuid> &ids)
 
 } // namespace
 
-bool StackController::canStackVisibleNotes() const
+bool ArrangeCommands::canStackVisibleNotes() const
 {
     const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen();
     return screen &&
@@ -39,7 +43,7 @@ bool StackController::canStackVisibleNotes() const
                 .isEmpty();
 }
 
-void StackController::stackVisibleNotes()
+void ArrangeCommands::stackVisibleNotes()
 {
     const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen();
     if (!screen)
@@ -48,9 +52,9 @@ void StackController::stackVisibleNotes()
     const QList<QList<QUuid>> groups = StackChunks::stackChunks(visible, stackMemberLimit);
     if (groups.isEmpty())
         return;
-    arrangeUndo().captureArrangeSnapshot(stackedIDSet(visible), *screen);
+    registry.arrangeUndo().captureArrangeSnapshot(stackedIDSet(visible), *screen);
     // Taken before any stack is touched, so stacked notes keep their own size, not the pile's.
-    const QHash<QUuid, Size> editSizes = memberMoves().memberRememberedSizes(visible);
+    const QHash<QUuid, Size> editSizes = registry.memberMoves().memberRememberedSizes(visible);
     releaseNotesFromStacks(stackedIDSet(visible));
 
     const Rect &visibleFrame = screen->visibleFrame;
@@ -69,7 +73,7 @@ void StackController::stackVisibleNotes()
     }
 }
 
-void StackController::stackNotesByID(const QList<QUuid> &noteIDs,
+void ArrangeCommands::stackNotesByID(const QList<QUuid> &noteIDs,
                                      const std::optional<QUuid> &folderID, bool detachOneByOne)
 {
     const std::optional<ScreenInfo> screen = windows.arrangeTargetScreen();
@@ -82,11 +86,11 @@ void StackController::stackNotesByID(const QList<QUuid> &noteIDs,
     }
     if (members.isEmpty() || !canStackNotes(members))
         return;
-    arrangeUndo().captureArrangeSnapshot(stackedIDSet(members), *screen);
+    registry.arrangeUndo().captureArrangeSnapshot(stackedIDSet(members), *screen);
     stackNotes(members, *screen, folderID, detachOneByOne, std::nullopt, {});
 }
 
-bool StackController::canStackNotes(const QList<QUuid> &members)
+bool ArrangeCommands::canStackNotes(const QList<QUuid> &members)
 {
     if (members.size() < 2)
         return false;
@@ -97,7 +101,7 @@ bool StackController::canStackNotes(const QList<QUuid> &members)
     return true;
 }
 
-void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo &screen,
+void ArrangeCommands::stackNotes(const QList<QUuid> &requested, const ScreenInfo &screen,
                                  const std::optional<QUuid> &folderID, bool detachOneByOne,
                                  std::optional<double> columnX, const QHash<QUuid, Size> &editSizes)
 {
@@ -110,17 +114,17 @@ void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo
     if (!canStackNotes(members))
         return;
 
-    QHash<QUuid, Size> sizes = memberMoves().memberRememberedSizes(members);
+    QHash<QUuid, Size> sizes = registry.memberMoves().memberRememberedSizes(members);
     sizes.insert(editSizes);
     windows.closeEveryContextPopover(true);
 
     if (detachOneByOne) {
         for (const QUuid &member : std::as_const(members)) {
-            if (NoteStack *holder = stackHolding(member)) {
-                memberMoves().removeNoteFromStack(member, *holder, false, false);
+            if (NoteStack *holder = registry.stackHolding(member)) {
+                registry.memberMoves().removeNoteFromStack(member, *holder, false, false);
             } else {
                 savedStacks.removeNotesFromOtherEntries({member}, QUuid::createUuid());
-                scheduleStackPersistence();
+                registry.scheduleStackPersistence();
             }
         }
     } else {
@@ -151,16 +155,16 @@ void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo
     for (const QUuid &member : std::as_const(members)) {
         windows.applyWindowLevel(member);
         if (QWidget *window = windows.noteWindowWidget(member))
-            pileHover().updatePeekBadgeOverlay(member, *window, *stack);
+            registry.pileHover().updatePeekBadgeOverlay(member, *window, *stack);
     }
-    suppressMemberHover(*stack, newStackHoverPauseSeconds);
-    applyStackZOrder(*stack, false, false);
-    pileHover().installHoverTrackers(*stack);
-    announceForAccessibility(
+    m_peers.suppressMemberHover(*stack, newStackHoverPauseSeconds);
+    registry.stackZOrder().applyStackZOrder(*stack, false, false);
+    registry.pileHover().installHoverTrackers(*stack);
+    registry.announceForAccessibility(
         QCoreApplication::translate("Stacks", "Stacked %1 notes").arg(members.size()),
         members.first());
 
-    const QPointer<StackController> self(this);
+    const QPointer<ArrangeCommands> self(this);
     const QPointer<NoteStack> flying(stack);
     windows.scheduler().schedule(Clock::seconds(newStackFlyInDelaySeconds), this,
                                  [self, flying, members, pile] {
@@ -169,27 +173,27 @@ void StackController::stackNotes(const QList<QUuid> &requested, const ScreenInfo
                                  });
 }
 
-NoteStack *StackController::registerNewStack(const QList<QUuid> &members,
+NoteStack *ArrangeCommands::registerNewStack(const QList<QUuid> &members,
                                              const QHash<QUuid, Rect> &preStackFrames,
                                              const std::optional<QUuid> &folderID,
                                              const QHash<QUuid, Rect> &pileFrames)
 {
     // A stack member takes floating, gluing and every desktop from its stack.
-    m_stackWindowSettings->clearMemberWindowFlags(members);
+    registry.stackWindowSettings().clearMemberWindowFlags(members);
     auto *stack = new NoteStack(QUuid::createUuid(), windows, this);
     stack->folderID = folderID;
     stack->orderedNoteIDs = members;
     stack->preStackFrames = preStackFrames;
     if (!pileFrames.isEmpty()) {
-        QHash<QUuid, Rect> layout = m_layout;
+        QHash<QUuid, Rect> layout = registry.layout();
         layout.insert(pileFrames);
-        setLayout(std::move(layout));
+        registry.setLayout(std::move(layout));
     }
-    registerStack(stack);
+    registry.registerStack(stack);
     return stack;
 }
 
-void StackController::releaseNotesFromStacks(const QSet<QUuid> &noteIDs)
+void ArrangeCommands::releaseNotesFromStacks(const QSet<QUuid> &noteIDs)
 {
     if (noteIDs.isEmpty())
         return;
@@ -199,7 +203,7 @@ void StackController::releaseNotesFromStacks(const QSet<QUuid> &noteIDs)
                                 [&](const QUuid &id) { return noteIDs.contains(id); }))
             affected.append(stack);
     }
-    persistStacksNow();
+    registry.persistStacksNow();
     // Members of a collapsed stack were hidden with it and would otherwise stay out of sight.
     QList<QUuid> bystanders;
     for (const NoteStack *stack : std::as_const(affected)) {
@@ -211,7 +215,7 @@ void StackController::releaseNotesFromStacks(const QSet<QUuid> &noteIDs)
         }
     }
     for (NoteStack *stack : std::as_const(affected))
-        dissolveStack(stack, false, false, true);
+        registry.dissolveStack(stack, false, false, true);
     for (const QUuid &bystander : std::as_const(bystanders))
         windows.orderNoteWindowFront(bystander);
 }

@@ -1,21 +1,24 @@
-#include "stacks/StackController.h"
+#include "stacks/arrange/ArrangeCommands.h"
 
 #include "model/stacks/StackLimits.h"
 #include "platform/desktop/AlertRequest.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPoint>
+#include <QtCore/QPointer>
 #include <algorithm>
 
-void StackController::showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
+void ArrangeCommands::showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
                                               const std::optional<QUuid> &targetStackID)
 {
     // One notice at a time, and one per full stack for the life of the program.
-    if (!dragDrop.stackCapacityNoticeGate.admit(targetStackID))
+    if (!stackCapacityNoticeGate.admit(targetStackID))
         return;
-    announceForAccessibility(QCoreApplication::translate("Stacks", "Stack is full"), anchorNoteID);
+    registry.announceForAccessibility(QCoreApplication::translate("Stacks", "Stack is full"),
+                                      anchorNoteID);
     AlertRequest request;
     request.style = AlertRequest::Style::Informational;
     request.message = QCoreApplication::translate("Stacks", "A stack can hold up to %1 notes")
@@ -27,10 +30,10 @@ void StackController::showStackCapacityNotice(int count, const std::optional<QUu
             .arg(count)
             .arg(std::max(1, count - stackMemberLimit));
     request.buttons = {QCoreApplication::translate("Stacks", "OK")};
-    const QPointer<StackController> self(this);
+    const QPointer<ArrangeCommands> self(this);
     presentStackAlert(request, QStringLiteral("stackCapacityNotice"), windows.alertAnchor(),
                       [self] {
                           if (self)
-                              self->dragDrop.stackCapacityNoticeGate.dismissed();
+                              self->stackCapacityNoticeGate.dismissed();
                       });
 }

@@ -1,8 +1,11 @@
-#include "stacks/StackController.h"
+#include "stacks/arrange/ArrangeCommands.h"
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/arrange/ArrangeCommandsPeers.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -16,12 +19,12 @@ constexpr double newStackChromeRefreshDelay = newStackFlyInSeconds + 0.12;
 
 } // namespace
 
-void StackController::flyNewStackIntoPile(NoteStack &stack, const QList<QUuid> &members,
+void ArrangeCommands::flyNewStackIntoPile(NoteStack &stack, const QList<QUuid> &members,
                                           const QHash<QUuid, Rect> &pileFrames)
 {
-    if (!isLive(&stack))
+    if (!registry.isLive(&stack))
         return;
-    const QPointer<StackController> self(this);
+    const QPointer<ArrangeCommands> self(this);
     QList<std::pair<QWidget *, Rect>> items;
     for (const QUuid &member : members) {
         QWidget *window = windows.noteWindowWidget(member);
@@ -35,11 +38,12 @@ void StackController::flyNewStackIntoPile(NoteStack &stack, const QList<QUuid> &
                                              FrameFlights::resetNoteEditorAfterFlight(*window);
                                      });
     }
-    frameFlights().flyFrames(items, newStackFlyInSeconds, std::nullopt, {}, 0);
+    registry.frameFlights().flyFrames(items, newStackFlyInSeconds, std::nullopt, {}, 0);
 
     const QPointer<NoteStack> landed(&stack);
     windows.scheduler().schedule(Clock::seconds(newStackChromeRefreshDelay), this, [self, landed] {
-        if (self && landed && self->isLive(landed) && !self->hasFlightsOtherThanLifts(*landed))
-            self->refreshStackChrome(*landed, newStackFlyInSeconds, false);
+        if (self && landed && self->registry.isLive(landed) &&
+            !self->registry.stackZOrder().hasFlightsOtherThanLifts(*landed))
+            self->m_peers.refreshStackChrome(*landed, newStackFlyInSeconds, false);
     });
 }

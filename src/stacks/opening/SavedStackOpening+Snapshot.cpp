@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/opening/SavedStackOpening.h"
 
 #include "model/note/record/NoteRecord.h"
 #include "model/stacks/OpeningPileLayout.h"
@@ -133,10 +133,10 @@ void keepReachable(const StackWindowServices &windows, const QList<QUuid> &membe
 
 } // namespace
 
-ClosedStackSnapshot StackController::makeOpeningSnapshot(const StackPersistenceFile::Entry &entry,
-                                                         const QList<QUuid> &memberIDs,
-                                                         const QHash<QUuid, Rect> &liveFrames,
-                                                         const std::optional<QUuid> &focus) const
+ClosedStackSnapshot SavedStackOpening::makeOpeningSnapshot(const StackPersistenceFile::Entry &entry,
+                                                           const QList<QUuid> &memberIDs,
+                                                           const QHash<QUuid, Rect> &liveFrames,
+                                                           const std::optional<QUuid> &focus) const
 {
     const QList<QUuid> members = uuidsUniquedPreservingOrder(memberIDs);
     const QSet<QUuid> memberSet(members.cbegin(), members.cend());
@@ -217,7 +217,7 @@ ClosedStackSnapshot StackController::makeOpeningSnapshot(const StackPersistenceF
     return snapshot;
 }
 
-QHash<QUuid, Rect> StackController::sanitizedFrames(const QHash<QUuid, Rect> &frames) const
+QHash<QUuid, Rect> SavedStackOpening::sanitizedFrames(const QHash<QUuid, Rect> &frames) const
 {
     Frames usable;
     for (auto it = frames.cbegin(); it != frames.cend(); ++it)
