@@ -3,6 +3,7 @@
 #include "editor/clipboard/PastedOwnRichText.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/intake/ContactPhotos.h"
 #include "editor/intake/FileAttachmentDragSource.h"
 #include "editor/intake/FileIntakeRules.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
@@ -57,11 +58,12 @@ bool MirvoTextView::performDragOperation(const QMimeData &data, const QPointF &p
 bool MirvoTextView::routeDrop(const QMimeData &data, const QPointF &point,
                               const QObject *dragSource, const std::function<bool()> &standardDrop)
 {
-    const auto clearHighlight = qScopeGuard([this] { setAvatarDropHighlight(std::nullopt); });
+    const auto clearHighlight =
+        qScopeGuard([this] { m_contactPhotos->setAvatarDropHighlight(std::nullopt); });
     const Point dropPoint = dropPointOf(point);
 
-    const auto avatarCardID = contactCardIDForAvatarDrop(point);
-    if (avatarCardID && takeContactPhotoFromPasteboard(data, *avatarCardID))
+    const auto avatarCardID = m_contactPhotos->contactCardIDForAvatarDrop(point);
+    if (avatarCardID && m_contactPhotos->takeContactPhotoFromPasteboard(data, *avatarCardID))
         return true;
 
     const FileAttachmentDragSource &chipSource = FileAttachmentDragSource::shared();
@@ -109,12 +111,12 @@ bool MirvoTextView::handleMultiFileURLDrop(const QList<QUrl> &fileURLs, const QM
 
 void MirvoTextView::draggingUpdated(const QPointF &point)
 {
-    setAvatarDropHighlight(contactCardIDForAvatarDrop(point));
+    m_contactPhotos->setAvatarDropHighlight(m_contactPhotos->contactCardIDForAvatarDrop(point));
 }
 
 void MirvoTextView::draggingExited()
 {
-    setAvatarDropHighlight(std::nullopt);
+    m_contactPhotos->setAvatarDropHighlight(std::nullopt);
 }
 
 void MirvoTextView::dragEnterEvent(QDragEnterEvent *event)

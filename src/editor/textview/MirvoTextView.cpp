@@ -21,6 +21,7 @@
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/intake/AttachmentIntake.h"
+#include "editor/intake/ContactPhotos.h"
 #include "editor/links/TextLinks.h"
 #include "editor/paste/PasteChain.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
@@ -74,7 +75,8 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_objectInserter(std::make_unique<FloatingObjectInserter>(*this)),
       m_textInsertions(std::make_unique<TextInsertions>(*this)),
       m_floatingKeys(std::make_unique<FloatingKeyNavigation>(*this)),
-      m_attachmentIntake(std::make_unique<AttachmentIntake>(*this))
+      m_attachmentIntake(std::make_unique<AttachmentIntake>(*this)),
+      m_contactPhotos(std::make_unique<ContactPhotos>(*this))
 {
     installNoteLayout();
     m_reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
@@ -256,6 +258,11 @@ TextInsertions &MirvoTextView::textInsertions() const
 AttachmentIntake &MirvoTextView::attachmentIntake() const
 {
     return *m_attachmentIntake;
+}
+
+ContactPhotos &MirvoTextView::contactPhotos() const
+{
+    return *m_contactPhotos;
 }
 
 void MirvoTextView::setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services)

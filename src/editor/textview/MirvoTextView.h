@@ -55,13 +55,11 @@ class WindowDragZone;
 class TextContextMenus;
 class TextLinks;
 class AttachmentIntake;
+class ContactPhotos;
 class QKeyEvent;
 class QMenu;
 class QMouseEvent;
 class QScrollArea;
-namespace ContactAvatarImage {
-enum class Failure;
-} // namespace ContactAvatarImage
 class Scheduler;
 class SmartCalcController;
 struct FontRun;
@@ -264,21 +262,8 @@ public:
     void draggingUpdated(const QPointF &point);
     void draggingExited();
 
-    // Contact photos (MirvoTextView+ContactPhoto.cpp). The card whose photo circle contains a
-    // viewport point, the top-most first where cards overlap; none on a read-only view.
-    std::optional<QUuid> contactCardIDForAvatarDrop(const QPointF &point) const;
-    // One image file or image data of `data` as the card's photo; several items are refused
-    // with an alert. False when `data` holds no usable image.
-    bool takeContactPhotoFromPasteboard(const QMimeData &data, const QUuid &cardID);
-    // The card's photo from the bytes `load` gives, as "Change Contact Photo"; an image that
-    // cannot be used is told in an alert. False on a read-only view or for an unknown card.
-    bool changeContactPhoto(
-        const QUuid &cardID,
-        const std::function<std::expected<QByteArray, ContactAvatarImage::Failure>()> &load);
-    bool changeContactPhotoData(const QUuid &cardID, const QByteArray &bytes);
-    void showSingleContactImageAlert();
-    // The card whose avatar shows the drop highlight, if any.
-    std::optional<QUuid> avatarDropHighlightedCardID() const { return m_avatarDropHighlight; }
+    // The photos of the contact cards (editor/intake/ContactPhotos.h).
+    ContactPhotos &contactPhotos() const;
 
     // Whether a viewport point lies in one of the rectangles enclosing the selected text;
     // false without a selection.
@@ -653,7 +638,6 @@ private:
     // The drop road with the text view's own drop as its last step.
     bool routeDrop(const QMimeData &data, const QPointF &point, const QObject *dragSource,
                    const std::function<bool()> &standardDrop);
-    void setAvatarDropHighlight(const std::optional<QUuid> &cardID);
 
     Scheduler *m_scheduler;
     std::unique_ptr<NoteUndo> m_undo;
@@ -740,8 +724,8 @@ private:
     std::unique_ptr<TextInsertions> m_textInsertions;
     std::unique_ptr<FloatingKeyNavigation> m_floatingKeys;
     std::unique_ptr<AttachmentIntake> m_attachmentIntake;
+    std::unique_ptr<ContactPhotos> m_contactPhotos;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
-    std::optional<QUuid> m_avatarDropHighlight;
     void installInlineItems();
     // The code and text block cards' handler, last of the inline items' (objects/code/).
     void installCodeBlockCards();

@@ -1,5 +1,6 @@
 #include "objects/references/contacts/ContactCardHosting.h"
 
+#include "editor/intake/ContactPhotos.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
@@ -79,7 +80,8 @@ FloatingContactCardView *ContactCardHosting::makeView(const FloatingContactCard 
                                              std::move(delegate));
     view->setFrameHost(frameHost());
     layOut(*view, card);
-    view->setDropHighlighted(m_host.textView().avatarDropHighlightedCardID() == card.id);
+    view->setDropHighlighted(m_host.textView().contactPhotos().avatarDropHighlightedCardID() ==
+                             card.id);
     return view;
 }
 
