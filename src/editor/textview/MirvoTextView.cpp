@@ -22,6 +22,7 @@
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/ContactPhotos.h"
+#include "editor/intake/TextDrops.h"
 #include "editor/links/TextLinks.h"
 #include "editor/paste/PasteChain.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
@@ -76,7 +77,9 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_textInsertions(std::make_unique<TextInsertions>(*this)),
       m_floatingKeys(std::make_unique<FloatingKeyNavigation>(*this)),
       m_attachmentIntake(std::make_unique<AttachmentIntake>(*this)),
-      m_contactPhotos(std::make_unique<ContactPhotos>(*this))
+      m_contactPhotos(std::make_unique<ContactPhotos>(*this)),
+      m_textDrops(std::make_unique<TextDrops>(
+          *this, [this](QDropEvent &event) { QTextEdit::dropEvent(&event); }))
 {
     installNoteLayout();
     m_reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
@@ -263,6 +266,11 @@ AttachmentIntake &MirvoTextView::attachmentIntake() const
 ContactPhotos &MirvoTextView::contactPhotos() const
 {
     return *m_contactPhotos;
+}
+
+TextDrops &MirvoTextView::textDrops() const
+{
+    return *m_textDrops;
 }
 
 void MirvoTextView::setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services)

@@ -56,6 +56,7 @@ class TextContextMenus;
 class TextLinks;
 class AttachmentIntake;
 class ContactPhotos;
+class TextDrops;
 class QKeyEvent;
 class QMenu;
 class QMouseEvent;
@@ -247,20 +248,8 @@ public:
     // Dropped and pasted files, folders, images and media (editor/intake/AttachmentIntake.h).
     AttachmentIntake &attachmentIntake() const;
 
-    // Drops (MirvoTextView+Drop.cpp). Everything dropped on the view takes one road, which a
-    // view forwarding drags calls too: a photo for a contact card's avatar, a file card dragged
-    // from a note, several files, promised files, an image, files, then the text drop. Points
-    // are the viewport's; true when the drop was taken.
-    bool performDragOperation(const QMimeData &data, const QPointF &point,
-                              const QObject *dragSource, Qt::DropAction action = Qt::CopyAction);
-    // Two or more dropped local files: the images as floating images, the rest through the file
-    // intake. True when anything was taken.
-    bool handleMultiFileURLDrop(const QList<QUrl> &fileURLs, const QMimeData &data,
-                                const std::optional<Point> &dropPoint);
-    // While something is dragged over the view, the contact card whose avatar lies under the
-    // point shows the drop highlight; leaving the view or dropping clears it.
-    void draggingUpdated(const QPointF &point);
-    void draggingExited();
+    // The road everything dropped on the view takes (editor/intake/TextDrops.h).
+    TextDrops &textDrops() const;
 
     // The photos of the contact cards (editor/intake/ContactPhotos.h).
     ContactPhotos &contactPhotos() const;
@@ -635,9 +624,6 @@ private:
     void selectInsteadOfDeleting(const TextRange &range);
     bool removeLeadingEmptyLine();
     void paintLayer(TextLayer layer, QPainter &painter, const QRect &dirty) const;
-    // The drop road with the text view's own drop as its last step.
-    bool routeDrop(const QMimeData &data, const QPointF &point, const QObject *dragSource,
-                   const std::function<bool()> &standardDrop);
 
     Scheduler *m_scheduler;
     std::unique_ptr<NoteUndo> m_undo;
@@ -725,6 +711,7 @@ private:
     std::unique_ptr<FloatingKeyNavigation> m_floatingKeys;
     std::unique_ptr<AttachmentIntake> m_attachmentIntake;
     std::unique_ptr<ContactPhotos> m_contactPhotos;
+    std::unique_ptr<TextDrops> m_textDrops;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     void installInlineItems();
     // The code and text block cards' handler, last of the inline items' (objects/code/).

@@ -4,6 +4,7 @@
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/ContactPhotos.h"
 #include "editor/intake/FileAttachmentDragSource.h"
+#include "editor/intake/TextDrops.h"
 #include "intake/TestIntakeServices.h"
 #include "model/objects/cards/ContactAvatarImage.h"
 #include "model/objects/cards/FloatingContactCard.h"
@@ -271,7 +272,7 @@ TEST_F(DropRoutingTest, AWebLinkIsNeverTakenByTheFileStepsAndReachesTheTextDrop)
     // A view forwarding its drag reaches the same text drop.
     QMimeData forwarded;
     forwarded.setText(QStringLiteral("forwarded"));
-    EXPECT_TRUE(view()->performDragOperation(forwarded, {30, 15}, nullptr));
+    EXPECT_TRUE(view()->textDrops().performDragOperation(forwarded, {30, 15}, nullptr));
     EXPECT_TRUE(fixture.text().contains(QStringLiteral("forwarded")));
 }
 
@@ -280,16 +281,16 @@ TEST_F(DropRoutingTest, AFileCardDroppedBackOnItsOwnNoteIsSwallowed)
     const auto data = urls({pngFile(QStringLiteral("chip.png"))});
     FileAttachmentDragSource &source = FileAttachmentDragSource::shared();
     source.begin(noteID);
-    EXPECT_TRUE(view()->performDragOperation(*data, {120, 120}, &source));
+    EXPECT_TRUE(view()->textDrops().performDragOperation(*data, {120, 120}, &source));
     EXPECT_TRUE(images().isEmpty());
     EXPECT_EQ(view()->mirvoUndoManager()->undoActionName(), QString());
 
     // The same card from another note is taken.
     source.begin(QUuid::createUuid());
-    EXPECT_TRUE(view()->performDragOperation(*data, {120, 120}, &source));
+    EXPECT_TRUE(view()->textDrops().performDragOperation(*data, {120, 120}, &source));
     source.end();
     // Dragged by anything else, the file takes the ordinary road.
-    EXPECT_TRUE(view()->performDragOperation(*data, {120, 120}, nullptr));
+    EXPECT_TRUE(view()->textDrops().performDragOperation(*data, {120, 120}, nullptr));
     EXPECT_FALSE(images().isEmpty());
 }
 
@@ -330,7 +331,7 @@ TEST_F(DropRoutingTest, AnAvatarDropTheContactIntakeRefusesFallsThroughToTheOrdi
     // A read-only view never takes a photo: the image lands as an image.
     view()->setReadOnly(true);
     const auto one = urls({pngFile(QStringLiteral("c.png"))});
-    EXPECT_TRUE(view()->performDragOperation(*one, {50, 52}, nullptr));
+    EXPECT_TRUE(view()->textDrops().performDragOperation(*one, {50, 52}, nullptr));
     EXPECT_FALSE(cards().record(card)->avatarData.has_value());
     EXPECT_EQ(images().size(), 1);
 }
