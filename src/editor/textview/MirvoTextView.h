@@ -157,13 +157,8 @@ public:
     void didChangeText();
     // The change check of every edit the user makes: false at the character limit.
     bool shouldChangeText(const TextRange &range, qsizetype replacementLength) const;
-    // Handles a click on a link; true when the program took it. Installed by the bridge.
-    std::function<bool(const QString &link)> linkClickHandler;
-    // Links (MirvoTextView+Links.cpp): the link of the character under a viewport point,
-    // none inside redacted text; opening one, as a click does.
-    std::optional<QString> linkAt(const QPointF &point) const;
-    void activateLink(const QString &link);
-    // Typed links and the link menu (editor/links/TextLinks.h).
+    // The link under a point, opening one, typed links and the link menu
+    // (editor/links/TextLinks.h).
     TextLinks &textLinks() const;
     // The colour links show in, underlined; the view redraws when it changes.
     QColor linkTextColor() const;

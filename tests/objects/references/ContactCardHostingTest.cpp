@@ -1,4 +1,5 @@
 #include "ContactFixture.h"
+#include "editor/links/TextLinks.h"
 #include "objects/references/contacts/ContactPromptDialog.h"
 
 #include <QtCore/QTemporaryDir>
@@ -197,7 +198,7 @@ TEST(ContactCardHostingTest, ActionsOpenThroughTheLinkHandlerOrBeepAndKeepTheSel
     const QUuid id = f.add(card);
     QStringList opened;
     bool handled = true;
-    f.view->linkClickHandler = [&](const QString &link) {
+    f.view->textLinks().linkClickHandler = [&](const QString &link) {
         opened.append(link);
         return handled;
     };

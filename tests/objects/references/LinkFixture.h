@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReferenceCardFixture.h"
+#include "editor/links/TextLinks.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/network/LinkPreviewMetadata.h"
 
@@ -48,7 +49,7 @@ struct LinkFixture : HostingFixture
             asked += statuses.size();
             return confirmDeletion;
         };
-        view->linkClickHandler = [this](const QString &link) {
+        view->textLinks().linkClickHandler = [this](const QString &link) {
             opened.append(link);
             return true;
         };
