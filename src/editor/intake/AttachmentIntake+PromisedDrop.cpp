@@ -3,6 +3,7 @@
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/AttachmentPlacement.h"
+#include "editor/intake/ContactPhotos.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/ContactAvatarImage.h"
 #include "platform/desktop/PromisedFileReceiver.h"
@@ -76,8 +77,8 @@ void removeEmptiedPromisedDropFolder(const QString &folder)
 bool insertReceivedFile(MirvoTextView &target, const PromisedDropState &drop, const QString &path)
 {
     if (drop.avatarCardID && promisedDropIsImage(path) &&
-        target.changeContactPhoto(*drop.avatarCardID,
-                                  [&path] { return ContactAvatarImage::readFile(path); }))
+        target.contactPhotos().changeContactPhoto(
+            *drop.avatarCardID, [&path] { return ContactAvatarImage::readFile(path); }))
         return false;
     AttachmentIntake &intake = target.attachmentIntake();
     if (promisedDropIsImage(path)) {

@@ -5,6 +5,7 @@
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/links/TextLinks.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QMouseEvent>
@@ -85,8 +86,8 @@ void MirvoTextView::mouseReleaseEvent(QMouseEvent *event)
             listEditing().toggleChecklistLine(*line);
     }
     if (event->button() == Qt::LeftButton && selectedRange().length == 0) {
-        if (const auto link = linkAt(event->position()))
-            activateLink(*link);
+        if (const auto link = m_textLinks->linkAt(event->position()))
+            m_textLinks->activateLink(*link);
     }
     m_inUserMouseEvent = false;
 }

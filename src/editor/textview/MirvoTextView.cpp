@@ -22,6 +22,8 @@
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/intake/AttachmentIntake.h"
+#include "editor/intake/ContactPhotos.h"
+#include "editor/intake/TextDrops.h"
 #include "editor/links/TextLinks.h"
 #include "editor/paste/PasteChain.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
@@ -75,7 +77,10 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_objectInserter(std::make_unique<FloatingObjectInserter>(*this)),
       m_textInsertions(std::make_unique<TextInsertions>(*this)),
       m_floatingKeys(std::make_unique<FloatingKeyNavigation>(*this)),
-      m_attachmentIntake(std::make_unique<AttachmentIntake>(*this))
+      m_attachmentIntake(std::make_unique<AttachmentIntake>(*this)),
+      m_contactPhotos(std::make_unique<ContactPhotos>(*this)),
+      m_textDrops(std::make_unique<TextDrops>(
+          *this, [this](QDropEvent &event) { QTextEdit::dropEvent(&event); }))
 {
     installNoteLayout();
     m_reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
@@ -257,6 +262,16 @@ TextInsertions &MirvoTextView::textInsertions() const
 AttachmentIntake &MirvoTextView::attachmentIntake() const
 {
     return *m_attachmentIntake;
+}
+
+ContactPhotos &MirvoTextView::contactPhotos() const
+{
+    return *m_contactPhotos;
+}
+
+TextDrops &MirvoTextView::textDrops() const
+{
+    return *m_textDrops;
 }
 
 void MirvoTextView::setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services)

@@ -54,13 +54,12 @@ class WindowDragZone;
 class TextContextMenus;
 class TextLinks;
 class AttachmentIntake;
+class ContactPhotos;
+class TextDrops;
 class QKeyEvent;
 class QMenu;
 class QMouseEvent;
 class QScrollArea;
-namespace ContactAvatarImage {
-enum class Failure;
-} // namespace ContactAvatarImage
 class Scheduler;
 class SmartCalcController;
 struct FontRun;
@@ -158,13 +157,8 @@ public:
     void didChangeText();
     // The change check of every edit the user makes: false at the character limit.
     bool shouldChangeText(const TextRange &range, qsizetype replacementLength) const;
-    // Handles a click on a link; true when the program took it. Installed by the bridge.
-    std::function<bool(const QString &link)> linkClickHandler;
-    // Links (MirvoTextView+Links.cpp): the link of the character under a viewport point,
-    // none inside redacted text; opening one, as a click does.
-    std::optional<QString> linkAt(const QPointF &point) const;
-    void activateLink(const QString &link);
-    // Typed links and the link menu (editor/links/TextLinks.h).
+    // The link under a point, opening one, typed links and the link menu
+    // (editor/links/TextLinks.h).
     TextLinks &textLinks() const;
     // The colour links show in, underlined; the view redraws when it changes.
     QColor linkTextColor() const;
@@ -249,36 +243,11 @@ public:
     // Dropped and pasted files, folders, images and media (editor/intake/AttachmentIntake.h).
     AttachmentIntake &attachmentIntake() const;
 
-    // Drops (MirvoTextView+Drop.cpp). Everything dropped on the view takes one road, which a
-    // view forwarding drags calls too: a photo for a contact card's avatar, a file card dragged
-    // from a note, several files, promised files, an image, files, then the text drop. Points
-    // are the viewport's; true when the drop was taken.
-    bool performDragOperation(const QMimeData &data, const QPointF &point,
-                              const QObject *dragSource, Qt::DropAction action = Qt::CopyAction);
-    // Two or more dropped local files: the images as floating images, the rest through the file
-    // intake. True when anything was taken.
-    bool handleMultiFileURLDrop(const QList<QUrl> &fileURLs, const QMimeData &data,
-                                const std::optional<Point> &dropPoint);
-    // While something is dragged over the view, the contact card whose avatar lies under the
-    // point shows the drop highlight; leaving the view or dropping clears it.
-    void draggingUpdated(const QPointF &point);
-    void draggingExited();
+    // The road everything dropped on the view takes (editor/intake/TextDrops.h).
+    TextDrops &textDrops() const;
 
-    // Contact photos (MirvoTextView+ContactPhoto.cpp). The card whose photo circle contains a
-    // viewport point, the top-most first where cards overlap; none on a read-only view.
-    std::optional<QUuid> contactCardIDForAvatarDrop(const QPointF &point) const;
-    // One image file or image data of `data` as the card's photo; several items are refused
-    // with an alert. False when `data` holds no usable image.
-    bool takeContactPhotoFromPasteboard(const QMimeData &data, const QUuid &cardID);
-    // The card's photo from the bytes `load` gives, as "Change Contact Photo"; an image that
-    // cannot be used is told in an alert. False on a read-only view or for an unknown card.
-    bool changeContactPhoto(
-        const QUuid &cardID,
-        const std::function<std::expected<QByteArray, ContactAvatarImage::Failure>()> &load);
-    bool changeContactPhotoData(const QUuid &cardID, const QByteArray &bytes);
-    void showSingleContactImageAlert();
-    // The card whose avatar shows the drop highlight, if any.
-    std::optional<QUuid> avatarDropHighlightedCardID() const { return m_avatarDropHighlight; }
+    // The photos of the contact cards (editor/intake/ContactPhotos.h).
+    ContactPhotos &contactPhotos() const;
 
     // Whether a viewport point lies in one of the rectangles enclosing the selected text;
     // false without a selection.
@@ -601,10 +570,6 @@ private:
     void selectInsteadOfDeleting(const TextRange &range);
     bool removeLeadingEmptyLine();
     void paintLayer(TextLayer layer, QPainter &painter, const QRect &dirty) const;
-    // The drop road with the text view's own drop as its last step.
-    bool routeDrop(const QMimeData &data, const QPointF &point, const QObject *dragSource,
-                   const std::function<bool()> &standardDrop);
-    void setAvatarDropHighlight(const std::optional<QUuid> &cardID);
 
     Scheduler *m_scheduler;
     std::unique_ptr<NoteUndo> m_undo;
@@ -690,8 +655,9 @@ private:
     std::unique_ptr<TextInsertions> m_textInsertions;
     std::unique_ptr<FloatingKeyNavigation> m_floatingKeys;
     std::unique_ptr<AttachmentIntake> m_attachmentIntake;
+    std::unique_ptr<ContactPhotos> m_contactPhotos;
+    std::unique_ptr<TextDrops> m_textDrops;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
-    std::optional<QUuid> m_avatarDropHighlight;
     void installInlineItems();
     // The code and text block cards' handler, last of the inline items' (objects/code/).
     void installCodeBlockCards();

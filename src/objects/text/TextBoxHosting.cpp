@@ -1,6 +1,7 @@
 #include "objects/text/TextBoxHosting.h"
 
 #include "editor/floating/FloatingSelection.h"
+#include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/note/ReminderAnchor.h"
@@ -304,7 +305,7 @@ bool TextBoxHosting::leadsMultiSelection(const QUuid &boxID) const
 
 void TextBoxHosting::openLink(const QString &destination)
 {
-    m_textView.activateLink(destination);
+    m_textView.textLinks().activateLink(destination);
 }
 
 void TextBoxHosting::refreshWrap()

@@ -1,5 +1,6 @@
 #include "ContactFixture.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/links/TextLinks.h"
 #include "objects/references/contacts/ContactPromptDialog.h"
 
 #include <QtCore/QTemporaryDir>
@@ -198,7 +199,7 @@ TEST(ContactCardHostingTest, ActionsOpenThroughTheLinkHandlerOrBeepAndKeepTheSel
     const QUuid id = f.add(card);
     QStringList opened;
     bool handled = true;
-    f.view->linkClickHandler = [&](const QString &link) {
+    f.view->textLinks().linkClickHandler = [&](const QString &link) {
         opened.append(link);
         return handled;
     };

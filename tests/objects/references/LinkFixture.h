@@ -2,6 +2,7 @@
 
 #include "ReferenceCardFixture.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/links/TextLinks.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/network/LinkPreviewMetadata.h"
 
@@ -49,7 +50,7 @@ struct LinkFixture : HostingFixture
             asked += statuses.size();
             return confirmDeletion;
         };
-        view->linkClickHandler = [this](const QString &link) {
+        view->textLinks().linkClickHandler = [this](const QString &link) {
             opened.append(link);
             return true;
         };

@@ -1,6 +1,7 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/intake/ContactPhotos.h"
 
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/ContactAvatarImage.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/contacts/ContactCardHosting.h"
@@ -44,26 +45,28 @@ void presentContactPhotoAlert(MirvoTextView &view, const char *message)
 
 } // namespace
 
-std::optional<QUuid> MirvoTextView::contactCardIDForAvatarDrop(const QPointF &point) const
+ContactPhotos::ContactPhotos(MirvoTextView &view) : m_view(view) {}
+
+std::optional<QUuid> ContactPhotos::contactCardIDForAvatarDrop(const QPointF &point) const
 {
-    if (isReadOnly())
+    if (m_view.isReadOnly())
         return std::nullopt;
-    const ContactCardHosting *hosting = ContactCardHosting::of(floatingObjectHost());
+    const ContactCardHosting *hosting = ContactCardHosting::of(m_view.floatingObjectHost());
     if (!hosting)
         return std::nullopt;
     // Siblings stack in child order: the last drawn lies on top, and only it may take the drop.
-    const QObjectList &layer = viewport()->children();
+    const QObjectList &layer = m_view.viewport()->children();
     for (auto child = layer.crbegin(); child != layer.crend(); ++child) {
         const auto *card = qobject_cast<const FloatingContactCardView *>(*child);
         if (!card || hosting->view(card->cardID()) != card)
             continue;
-        if (card->avatarRect().contains(card->mapFrom(viewport(), point)))
+        if (card->avatarRect().contains(card->mapFrom(m_view.viewport(), point)))
             return card->cardID();
     }
     return std::nullopt;
 }
 
-bool MirvoTextView::takeContactPhotoFromPasteboard(const QMimeData &data, const QUuid &cardID)
+bool ContactPhotos::takeContactPhotoFromPasteboard(const QMimeData &data, const QUuid &cardID)
 {
     const QList<QUrl> urls = data.urls();
     if (urls.size() > 1) {
@@ -83,34 +86,34 @@ bool MirvoTextView::takeContactPhotoFromPasteboard(const QMimeData &data, const 
     return false;
 }
 
-void MirvoTextView::showSingleContactImageAlert()
+void ContactPhotos::showSingleContactImageAlert()
 {
-    presentContactPhotoAlert(*this, "Choose one image for this contact.");
+    presentContactPhotoAlert(m_view, "Choose one image for this contact.");
 }
 
-bool MirvoTextView::changeContactPhotoData(const QUuid &cardID, const QByteArray &bytes)
+bool ContactPhotos::changeContactPhotoData(const QUuid &cardID, const QByteArray &bytes)
 {
     return changeContactPhoto(
         cardID,
         [&bytes]() -> std::expected<QByteArray, ContactAvatarImage::Failure> { return bytes; });
 }
 
-bool MirvoTextView::changeContactPhoto(
+bool ContactPhotos::changeContactPhoto(
     const QUuid &cardID,
     const std::function<std::expected<QByteArray, ContactAvatarImage::Failure>()> &load)
 {
-    if (isReadOnly())
+    if (m_view.isReadOnly())
         return false;
-    ContactCardHosting *hosting = ContactCardHosting::of(floatingObjectHost());
+    ContactCardHosting *hosting = ContactCardHosting::of(m_view.floatingObjectHost());
     const FloatingContactCard *card = hosting ? hosting->slot().record(cardID) : nullptr;
     if (!card)
         return false;
     const auto loaded = load();
     const auto photo = loaded ? ContactAvatarImage::normalizedData(*loaded) : loaded;
     if (!photo) {
-        presentContactPhotoAlert(*this, photo.error() == ContactAvatarImage::Failure::tooLarge
-                                            ? "Choose an image under 5 MB."
-                                            : "This image couldn\u2019t be added.");
+        presentContactPhotoAlert(m_view, photo.error() == ContactAvatarImage::Failure::tooLarge
+                                             ? "Choose an image under 5 MB."
+                                             : "This image couldn\u2019t be added.");
         return true;
     }
     FloatingContactCard changed = *card;
@@ -119,13 +122,13 @@ bool MirvoTextView::changeContactPhoto(
     return true;
 }
 
-void MirvoTextView::setAvatarDropHighlight(const std::optional<QUuid> &cardID)
+void ContactPhotos::setAvatarDropHighlight(const std::optional<QUuid> &cardID)
 {
     if (cardID == m_avatarDropHighlight)
         return;
     const auto previous = std::exchange(m_avatarDropHighlight, cardID);
     if (previous)
-        Q_EMIT avatarDropHighlightChanged(*previous, false);
+        Q_EMIT m_view.avatarDropHighlightChanged(*previous, false);
     if (cardID)
-        Q_EMIT avatarDropHighlightChanged(*cardID, true);
+        Q_EMIT m_view.avatarDropHighlightChanged(*cardID, true);
 }
