@@ -15,6 +15,7 @@
 #include "windows/launch/WelcomeNote.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
@@ -48,6 +49,7 @@ void NoteWindowManager::makeRooms()
 {
     const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
     m_liveEditorBudget = std::make_unique<LiveEditorBudget>(context, *this);
+    m_shellPresence = std::make_unique<ShellPresence>(context);
     m_dataTransfer = std::make_unique<DataTransfer>(context);
     m_jotRouting = std::make_unique<JotRouting>(context);
     m_fanBubbleHost = std::make_unique<FanBubbleHost>(context);
@@ -95,8 +97,8 @@ void NoteWindowManager::makeRooms()
         std::make_unique<NoteVisibility>(context, *m_liveEditorBudget, *m_hiddenNoteWork, *this);
     m_hiddenNotes = std::make_unique<HiddenNotes>(context, *m_liveEditorBudget, *this);
     m_launchVisibility = std::make_unique<LaunchVisibility>(context, *m_hiddenNotes, *this);
-    m_launchSequence =
-        std::make_unique<LaunchSequence>(context, *m_lastViewedNote, *m_launchVisibility, *this);
+    m_launchSequence = std::make_unique<LaunchSequence>(
+        context, *m_lastViewedNote, *m_launchVisibility, *m_shellPresence, *this);
     // Listeners hear the launch's moments from the manager.
     connect(m_launchSequence.get(), &LaunchSequence::launchFinished, this,
             &NoteWindowManager::launchFinished);
@@ -213,6 +215,11 @@ PeekShortcut &NoteWindowManager::peekShortcut() const
 ReminderSurfacing &NoteWindowManager::reminderSurfacing() const
 {
     return *m_reminderSurfacing;
+}
+
+ShellPresence &NoteWindowManager::shellPresence() const
+{
+    return *m_shellPresence;
 }
 
 SlashCommands &NoteWindowManager::slashCommands() const
