@@ -152,7 +152,9 @@ void FanBubbleHost::trackFanBubbleDisplayHome(FanBubblePanel &panel)
 {
     const QPointer<FanBubbleHost> self(this);
     panel.installDisplayHomeObserver(
-        [self] { return !self || self->m_windows.displayRecovery().shouldSuppressFramePersistence(); },
+        [self] {
+            return !self || self->m_windows.displayRecovery().shouldSuppressFramePersistence();
+        },
         [self] { return self ? self->m_windows.screens().screens : QList<ScreenInfo>(); });
 }
 

@@ -3,8 +3,8 @@
 #include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/placement/DisplayRecovery.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/NoteFramesPeers.h"
 #include "windows/window/NoteWindow.h"
 
@@ -56,7 +56,8 @@ void NoteFrames::windowFrameChangedByUser(const QUuid &noteID, const Rect &frame
 void NoteFrames::rememberNoteGeometry(const QUuid &noteID, const Rect &frame)
 {
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    m_windows.displayRecovery().rememberNoteGeometry(noteID, noteWindow ? noteWindow->frame() : frame);
+    m_windows.displayRecovery().rememberNoteGeometry(noteID,
+                                                     noteWindow ? noteWindow->frame() : frame);
 }
 
 void NoteFrames::noteWindowFrameDidChange(const QUuid &noteID, const Rect &reported)
@@ -182,7 +183,8 @@ void NoteFrames::recordCollapsedState(const QUuid &noteID, bool collapsed,
         return;
     noteWindow->noteIsCollapsed = collapsed;
     m_peers.applyNoteWindowSizeLimits(*noteWindow);
-    if (!collapsed && expandedFrame && !m_windows.displayRecovery().shouldSuppressFramePersistence())
+    if (!collapsed && expandedFrame &&
+        !m_windows.displayRecovery().shouldSuppressFramePersistence())
         m_windows.displayRecovery().rememberNoteGeometry(noteID, *expandedFrame);
 }
 

@@ -204,12 +204,15 @@ TEST_F(DisplayRecoveryTest, CountsGoByMidpointAndGatheringCascadesTheShownNotes)
     NoteWindowManager &windows = startManager();
     windows.window(hidden.id)->hide();
 
-    EXPECT_EQ(windows.displayRecovery().noteCountsOnScreen(leftMonitor), (DisplayRecovery::NoteCounts{1, 0}));
-    EXPECT_EQ(windows.displayRecovery().noteCountsOnScreen(rightMonitor), (DisplayRecovery::NoteCounts{2, 0}));
+    EXPECT_EQ(windows.displayRecovery().noteCountsOnScreen(leftMonitor),
+              (DisplayRecovery::NoteCounts{1, 0}));
+    EXPECT_EQ(windows.displayRecovery().noteCountsOnScreen(rightMonitor),
+              (DisplayRecovery::NoteCounts{2, 0}));
 
     windows.displayRecovery().gatherNotes(leftMonitor);
     EXPECT_EQ(framesInOpeningOrder({straddling, onLeft, onRight}),
               (QList<Rect>{{24, 551, 300, 300}, {52, 523, 300, 300}, {80, 495, 300, 300}}));
     EXPECT_EQ(frameOf(hidden.id), hidden.frame);
-    EXPECT_EQ(windows.displayRecovery().noteCountsOnScreen(leftMonitor), (DisplayRecovery::NoteCounts{3, 0}));
+    EXPECT_EQ(windows.displayRecovery().noteCountsOnScreen(leftMonitor),
+              (DisplayRecovery::NoteCounts{3, 0}));
 }

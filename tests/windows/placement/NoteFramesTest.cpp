@@ -83,7 +83,8 @@ TEST_F(NoteFramesTest, AMoveRecordsTheDisplayThatHoldsTheNotesMidpoint)
     const NoteRecord straddling = note(QStringLiteral("s"), {1200, 200, 300, 400});
     seedNotes({straddling});
     NoteWindowManager &windows = startManager();
-    EXPECT_EQ(windows.displayRecovery().homeDisplay(straddling.id), QStringLiteral("L")) << "opened there";
+    EXPECT_EQ(windows.displayRecovery().homeDisplay(straddling.id), QStringLiteral("L"))
+        << "opened there";
 
     moveBy(straddling.id, -100, 0);
     EXPECT_EQ(windows.displayRecovery().homeDisplay(straddling.id), QStringLiteral("L"));
