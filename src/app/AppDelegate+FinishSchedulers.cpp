@@ -23,6 +23,7 @@
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/titlecontrols/TitleRailHub.h"
@@ -40,7 +41,8 @@ void AppDelegate::startFinishSchedulers()
     // A finished countdown's notice shows over Mirvo too when its note is sealed.
     m_reminderNotifications->isSealedNote = [windows, store = m_store.get()](const QUuid &noteID) {
         const std::optional<NoteRecord> note = store->noteByID(noteID);
-        return note && note->isLocked && !windows->unlockedNoteIDs.contains(noteID);
+        return note && note->isLocked &&
+               !windows->observedNoteState().unlockedNoteIDs.contains(noteID);
     };
     CountdownFinishScheduler::Hooks hooks;
     // Surfacing fades a closed note in without taking the keyboard; the notice's action
@@ -49,7 +51,7 @@ void AppDelegate::startFinishSchedulers()
         windows->openNoteWindow(noteID, false, false, true);
     };
     hooks.isUnlocked = [windows](const QUuid &noteID) {
-        return windows->unlockedNoteIDs.contains(noteID);
+        return windows->observedNoteState().unlockedNoteIDs.contains(noteID);
     };
     m_countdowns = std::make_unique<CountdownFinishScheduler>(*m_store, Scheduler::main(),
                                                               *m_reminderNotifications,

@@ -4,6 +4,7 @@
 #include "store/NoteStore.h"
 #include "store/NoteTitleOptions.h"
 #include "widgets/pickers/CloseStylePickerView.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMenu>
@@ -14,13 +15,14 @@ void NoteWindowManager::toggleCollapse(const QUuid &noteID)
     NoteWindow *noteWindow = window(noteID);
     if (!noteWindow || !noteWindow->toggleCollapsed(false))
         return;
-    announce(collapsedNoteIDs.contains(noteID) ? tr("Note collapsed") : tr("Note expanded"));
+    announce(observedNoteState().collapsedNoteIDs.contains(noteID) ? tr("Note collapsed")
+                                                                   : tr("Note expanded"));
 }
 
 void NoteWindowManager::expandIfCollapsed(const QUuid &noteID)
 {
     NoteWindow *noteWindow = window(noteID);
-    if (noteWindow && collapsedNoteIDs.contains(noteID))
+    if (noteWindow && observedNoteState().collapsedNoteIDs.contains(noteID))
         noteWindow->toggleCollapsed(false);
 }
 

@@ -7,6 +7,7 @@
 #include "widgets/VisibleWindows.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/popovers/NewFolderPrompt.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
@@ -59,7 +60,8 @@ void NoteWindowManager::refreshTitleRailInputs(const QUuid &noteID)
         TitleRailInputs::forNote(*record, rootViewInputs(noteID), m_store.preferences());
     inputs.active = !isNoteSealed(noteID);
     inputs.suppressedForDropPreview =
-        m_dropGlowSuppressedRadioNoteID == noteID && m_draggingNoteID != noteID;
+        observedNoteState().dropGlowSuppressedRadioNoteID() == noteID &&
+        observedNoteState().draggingNoteID() != noteID;
     inputs.highlightsCollapseForTour = m_notesForTour->isSpringBubblesStepTarget(noteID);
     inputs.pinnedForTour = onboardingTour().pinsTitleControls(noteID);
     rail->applyInputs(inputs);

@@ -9,6 +9,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/reminderpanel/ReminderPanels.h"
@@ -97,9 +98,9 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     // Built expanded: the band of a collapsed note is only its frame once it is collapsed.
     noteWindow->setFrame(placed);
     if (record.isCollapsed)
-        collapsedNoteIDs.insert(noteID);
+        observedNoteState().collapsedNoteIDs.insert(noteID);
     else
-        collapsedNoteIDs.remove(noteID);
+        observedNoteState().collapsedNoteIDs.remove(noteID);
 
     applyNoteWindowSizeLimits(*noteWindow);
     applyWindowTitle(*noteWindow, record);
@@ -145,7 +146,8 @@ void NoteWindowManager::addCloseShortcut(NoteWindow &noteWindow, const QUuid &no
 
 void NoteWindowManager::applyNoteWindowSizeLimits(NoteWindow &noteWindow)
 {
-    const bool collapsed = noteWindow.noteID && collapsedNoteIDs.contains(*noteWindow.noteID);
+    const bool collapsed =
+        noteWindow.noteID && observedNoteState().collapsedNoteIDs.contains(*noteWindow.noteID);
     const std::optional<StackMemberPlacement> member =
         noteWindow.noteID ? stackPlacement(*noteWindow.noteID) : std::nullopt;
     const NoteFrameRules::SizeLimits limits = NoteFrameRules::noteWindowSizeLimits(
@@ -202,11 +204,11 @@ NoteRootViewInputs NoteWindowManager::rootViewInputs(const QUuid &noteID)
     inputs.badgesOnLeft = preferences.chromeBadgesOnLeft;
     inputs.titleShown = preferences.notesWithVisibleTitles.contains(noteID) ||
                         chromeStates().isTitleForcedVisible(noteID);
-    inputs.unlocked = unlockedNoteIDs.contains(noteID);
-    inputs.collapsed = collapsedNoteIDs.contains(noteID);
+    inputs.unlocked = observedNoteState().unlockedNoteIDs.contains(noteID);
+    inputs.collapsed = observedNoteState().collapsedNoteIDs.contains(noteID);
     // Stacks come on the launch's next turn; until then no note is peeked out of one.
     inputs.peekedOut = m_stack && m_stack->peekedOutState(noteID).value_or(false);
-    inputs.draggingThisNote = m_draggingNoteID == noteID;
+    inputs.draggingThisNote = observedNoteState().draggingNoteID() == noteID;
     inputs.customSortActive =
         m_stack && m_stack->customSortState(noteID) != StackCustomSortNoteState::Inactive;
     inputs.reduceTransparency = AccessibilitySettings::reduceTransparency();

@@ -15,6 +15,7 @@
 #include "windows/fullpicture/FullPictureHostPeers.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/manager/NoteFlushPeers.h"
+#include "windows/manager/ObservedNoteStatePeers.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotesPeers.h"
@@ -134,6 +135,7 @@ class NoteVisibility;
 class NoteWindowsForStacks;
 class NotesForPreferences;
 class NotesForTour;
+class ObservedNoteState;
 class PeekShortcut;
 class ReminderPanels;
 class ReminderSurfacing;
@@ -159,6 +161,7 @@ class NoteWindowManager : public NoteWindowServices,
                           public HiddenNotesPeers,
                           public NoteVisibilityPeers,
                           public NoteFlushPeers,
+                          public ObservedNoteStatePeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -200,6 +203,7 @@ class NoteWindowManager : public NoteWindowServices,
     // Hold other rooms: declared after them.
     std::unique_ptr<NoteContextPopovers> m_noteContextPopovers;
     std::unique_ptr<NoteFlush> m_noteFlush;
+    std::unique_ptr<ObservedNoteState> m_observedNoteState;
     std::unique_ptr<NotesForLibrary> m_notesForLibrary;
     std::unique_ptr<HiddenNoteWork> m_hiddenNoteWork;
     std::unique_ptr<SlashCommands> m_slashCommands;
@@ -257,6 +261,9 @@ public:
     NoteReminders &noteReminders() const override;
     NoteSharing &noteSharing() const override;
     NoteVisibility &noteVisibility() const override;
+    ObservedNoteState &observedNoteState() const override;
+    bool isNoteUnlocked(const QUuid &noteID) const override;
+    bool isNoteOrStackDragging() const override;
     ReminderPanels &reminderPanels() const override;
     ReminderSurfacing &reminderSurfacing() const override;
     SlashCommands &slashCommands() const override;
@@ -273,7 +280,6 @@ public:
     bool isUserHidden(const QUuid &noteID) const override;
     void clearMinimized(const QUuid &noteID) override { minimizedNoteIDs.remove(noteID); }
     bool isMinimized(const QUuid &noteID) const override;
-    const QSet<QUuid> &unlockedNotes() const override { return unlockedNoteIDs; }
     // Keyword pills (windows/keywords/NoteWindowManager+KeywordPills.cpp).
     bool offersKeywordPopover() const override;
     bool isKeywordPopoverShowing(const QUuid &pillID) const override;
@@ -582,34 +588,6 @@ public:
     static void collapseRecordMutation(NoteRecord &record, const std::optional<Rect> &frame,
                                        bool collapsed);
 
-    // Per-note state the note views read from here (NoteWindowManager+ObservedState.cpp).
-    // Assigning through a setter makes every note whose state changed re-read it.
-    void setCollapsedNoteIDs(const QSet<QUuid> &noteIDs);
-    void setUnlockedNoteIDs(const QSet<QUuid> &noteIDs) override;
-    const QSet<QUuid> &notesHiddenForFullPicture() const override
-    {
-        return m_notesHiddenForFullPicture;
-    }
-    void setNotesHiddenForFullPicture(const QSet<QUuid> &noteIDs) override;
-    bool isNoteCollapsed(const QUuid &noteID) const override
-    {
-        return collapsedNoteIDs.contains(noteID);
-    }
-    std::optional<QUuid> dropGlowSuppressedRadioNoteID() const override
-    {
-        return m_dropGlowSuppressedRadioNoteID;
-    }
-    void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID) override;
-    std::optional<QUuid> radioSuppressedForCloseNoteID() const override
-    {
-        return m_radioSuppressedForCloseNoteID;
-    }
-    void setRadioSuppressedForCloseNoteID(const std::optional<QUuid> &noteID) override;
-    std::optional<QUuid> draggingNoteID() const { return m_draggingNoteID; }
-    void setDraggingNoteID(const std::optional<QUuid> &noteID);
-    bool isDesktopDragActive() const override { return m_draggingNoteID.has_value(); }
-    bool isNoteOrStackDragging() const override;
-
     // Launch visibility (NoteWindowManager+LaunchVisibility.cpp). A snapshot consumed at launch
     // stays pending until applied, so a quit before then saves it again rather than losing it.
     LaunchVisibilitySnapshot captureLaunchVisibility() const;
@@ -662,10 +640,6 @@ public:
     // lead to elsewhere (NoteContextPopoverPeers).
     void closeContextPopover(const QUuid &noteID, bool force = false, bool animated = true,
                              const std::function<void()> &completion = {}) override;
-    bool isNoteUnlocked(const QUuid &noteID) const override
-    {
-        return unlockedNoteIDs.contains(noteID);
-    }
     std::optional<Rect> noteWindowFrame(const QUuid &noteID) const override;
     void moveNoteWindow(const QUuid &noteID, Point origin) override;
     bool offersCodeBlockSearch() const override { return bool(openCodeBlockSearch); }
@@ -721,8 +695,6 @@ public:
     void libraryOpenSettings() override;
     void observeLibraryCreateNoteRequests(QObject *context,
                                           std::function<void()> createNote) override;
-    void observeDesktopDrag(QObject *context, std::function<void(bool active)> changed) override;
-    void observeUnlockedNotes(QObject *context, std::function<void()> changed) override;
 
     bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;
@@ -730,8 +702,6 @@ public:
     QSet<QUuid> userHiddenStackIDs;
     // Notes whose bubble the user hid; saved with the launch snapshot while still hidden.
     QSet<QUuid> userHiddenBubbleNoteIDs;
-    QSet<QUuid> collapsedNoteIDs;
-    QSet<QUuid> unlockedNoteIDs;
     const Size minimumNoteContentSize{220, 52};
     const Size maximumDefaultSpawnSize{600, 800};
 
@@ -753,10 +723,6 @@ Q_SIGNALS:
     void libraryCreateNoteRequested();
     // An alert for the shell to show; nothing here waits for the answer.
     void alertRequested(const AlertRequest &alert);
-    // A note started or stopped being dragged on the desktop.
-    void desktopDragActiveChanged(bool active);
-    // A note was unlocked or sealed again in this run.
-    void unlockedNotesChanged();
     // For the stacks and the full picture: a folder is gone, or the folders changed (given in
     // display order, as every folder list shows them).
     void folderDeleted(const QUuid &folderID);
@@ -833,8 +799,6 @@ private:
     std::optional<Rect> savedNoteFrame(const QUuid &noteID) const;
     void connectStoreHooks();
     void foldersDidChange();
-    void replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs);
-    bool replaceObservedNoteID(std::optional<QUuid> &stored, const std::optional<QUuid> &noteID);
     ScreenLayout screens() const override;
 
     NoteStore &m_store;
@@ -860,10 +824,6 @@ private:
     QHash<QUuid, Rect> m_noteDisplayGeometryFrames;
     ScheduledWork m_screenParametersPass;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
-    QSet<QUuid> m_notesHiddenForFullPicture;
-    std::optional<QUuid> m_dropGlowSuppressedRadioNoteID;
-    std::optional<QUuid> m_radioSuppressedForCloseNoteID;
-    std::optional<QUuid> m_draggingNoteID;
     QHash<QUuid, QString> m_noteHomeDisplay;
     QHash<QUuid, Rect> m_stashedHomeFrames;
     // Which notes are blank, in order, as of the last publish: untitled notes are numbered
@@ -890,7 +850,6 @@ public:
     void hideNoteTitleRail(const QUuid &noteID) override;
     std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const override;
     void endNoteFloatingObjectEditing(const QUuid &noteID) override;
-    std::optional<QUuid> noteBeingDragged() const override { return m_draggingNoteID; }
     void scheduleUserBoundarySync() override;
     // A note joining a stack (windows/services/answers/NoteWindowManager+BubbleJoinServices.cpp).
     Rect noteExpandedFrame(const QUuid &noteID, const Rect &frame) const override;

@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ Rect pileFrame(const StackMemberPlacement &member)
 
 void NoteWindowManager::windowFrameChangedByUser(const QUuid &noteID, const Rect &frame)
 {
-    if (collapsedNoteIDs.contains(noteID))
+    if (observedNoteState().collapsedNoteIDs.contains(noteID))
         collapsedNoteFrameDidChange(noteID, frame);
     else
         noteWindowFrameDidChange(noteID, frame);
@@ -67,7 +68,7 @@ void NoteWindowManager::noteWindowFrameDidChange(const QUuid &noteID, const Rect
     }
     recordHomeDisplay(noteID, frame);
     const NoteWindow *noteWindow = window(noteID);
-    if (collapsedNoteIDs.contains(noteID) ||
+    if (observedNoteState().collapsedNoteIDs.contains(noteID) ||
         (noteWindow && noteWindow->collapseAnimationInFlight)) {
         cancelPendingFrame(noteID);
         return;
@@ -161,12 +162,12 @@ void NoteWindowManager::recordCollapsedState(const QUuid &noteID, bool collapsed
     m_store.updateNote(noteID, false, [&](NoteRecord &record) {
         collapseRecordMutation(record, expandedFrame, collapsed);
     });
-    const bool changed =
-        collapsed ? !collapsedNoteIDs.contains(noteID) : collapsedNoteIDs.contains(noteID);
+    const bool changed = collapsed ? !observedNoteState().collapsedNoteIDs.contains(noteID)
+                                   : observedNoteState().collapsedNoteIDs.contains(noteID);
     if (collapsed)
-        collapsedNoteIDs.insert(noteID);
+        observedNoteState().collapsedNoteIDs.insert(noteID);
     else
-        collapsedNoteIDs.remove(noteID);
+        observedNoteState().collapsedNoteIDs.remove(noteID);
     if (changed)
         bumpStateRevision({noteID});
     NoteWindow *noteWindow = window(noteID);

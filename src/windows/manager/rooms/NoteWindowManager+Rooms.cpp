@@ -14,6 +14,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
@@ -80,6 +81,8 @@ void NoteWindowManager::makeRooms()
         *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting, *m_noteExport,
         *m_noteDeletion);
     m_noteFlush = std::make_unique<NoteFlush>(context, *this, *m_noteContextPopovers);
+    m_observedNoteState = std::make_unique<ObservedNoteState>(
+        context, *this, m_noteContextPopovers->popoverChanges());
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
         context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
         *m_notePreviews, *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting,
@@ -385,17 +388,6 @@ void NoteWindowManager::observeLibraryCreateNoteRequests(QObject *context,
     connect(this, &NoteWindowManager::libraryCreateNoteRequested, context, std::move(createNote));
 }
 
-void NoteWindowManager::observeDesktopDrag(QObject *context,
-                                           std::function<void(bool active)> changed)
-{
-    connect(this, &NoteWindowManager::desktopDragActiveChanged, context, std::move(changed));
-}
-
-void NoteWindowManager::observeUnlockedNotes(QObject *context, std::function<void()> changed)
-{
-    connect(this, &NoteWindowManager::unlockedNotesChanged, context, std::move(changed));
-}
-
 VoiceMemos &NoteWindowManager::voiceMemos() const
 {
     return *m_voiceMemos;
@@ -414,6 +406,21 @@ NoteSharing &NoteWindowManager::noteSharing() const
 NoteVisibility &NoteWindowManager::noteVisibility() const
 {
     return *m_noteVisibility;
+}
+
+ObservedNoteState &NoteWindowManager::observedNoteState() const
+{
+    return *m_observedNoteState;
+}
+
+bool NoteWindowManager::isNoteUnlocked(const QUuid &noteID) const
+{
+    return m_observedNoteState->isNoteUnlocked(noteID);
+}
+
+bool NoteWindowManager::isNoteOrStackDragging() const
+{
+    return m_observedNoteState->isNoteOrStackDragging();
 }
 
 bool NoteWindowManager::isMinimized(const QUuid &noteID) const

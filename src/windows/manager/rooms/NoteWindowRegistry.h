@@ -40,6 +40,7 @@ class NoteVisibility;
 class NoteWindow;
 class NotesForPreferences;
 class NotesForTour;
+class ObservedNoteState;
 class OnboardingTour;
 class PeekServices;
 class QWidget;
@@ -114,10 +115,10 @@ public:
     // Presses and pointer movement in other programs.
     virtual GlobalPressMonitor *pressesElsewhere() const = 0;
 
-    // Notes unlocked in this run; the setter tells their views.
+    // The per-note state the note views read: collapsed, unlocked in this run, dragged.
+    virtual ObservedNoteState &observedNoteState() const = 0;
+    // A note unlocked in this run.
     virtual bool isNoteUnlocked(const QUuid &noteID) const = 0;
-    virtual const QSet<QUuid> &unlockedNotes() const = 0;
-    virtual void setUnlockedNoteIDs(const QSet<QUuid> &noteIDs) = 0;
 
     // Telling the user.
     virtual void announce(const QString &text) = 0;
