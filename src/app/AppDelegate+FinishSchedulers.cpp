@@ -23,9 +23,11 @@
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/titlecontrols/TitleRailHub.h"
+#include "windows/titlecontrols/TitleRailMounts.h"
 
 #include <algorithm>
 
@@ -40,7 +42,8 @@ void AppDelegate::startFinishSchedulers()
     // A finished countdown's notice shows over Mirvo too when its note is sealed.
     m_reminderNotifications->isSealedNote = [windows, store = m_store.get()](const QUuid &noteID) {
         const std::optional<NoteRecord> note = store->noteByID(noteID);
-        return note && note->isLocked && !windows->unlockedNoteIDs.contains(noteID);
+        return note && note->isLocked &&
+               !windows->observedNoteState().unlockedNoteIDs.contains(noteID);
     };
     CountdownFinishScheduler::Hooks hooks;
     // Surfacing fades a closed note in without taking the keyboard; the notice's action
@@ -49,7 +52,7 @@ void AppDelegate::startFinishSchedulers()
         windows->openNoteWindow(noteID, false, false, true);
     };
     hooks.isUnlocked = [windows](const QUuid &noteID) {
-        return windows->unlockedNoteIDs.contains(noteID);
+        return windows->observedNoteState().unlockedNoteIDs.contains(noteID);
     };
     m_countdowns = std::make_unique<CountdownFinishScheduler>(*m_store, Scheduler::main(),
                                                               *m_reminderNotifications,
@@ -64,7 +67,8 @@ void AppDelegate::startFinishSchedulers()
     // Cards on screen hear of the same clock, zone and wake events as the finish schedulers.
     FloatingObjectVisibility::setTimeSources(m_clockChanges.get(), m_sleepMonitor.get());
     // Screens may have changed while the machine slept: the title rails lay themselves out again.
-    QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake, &windows->titleRailHub(),
+    QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake,
+                     &windows->titleRailMounts().titleRailHub(),
                      &TitleRailHub::scheduleGeometryRefreshForAll);
     // A note left open through a long sleep is relocked as soon as the machine is back.
     QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake, &windows->noteLocks(),

@@ -5,6 +5,7 @@
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
 #include "widgets/popovers/AnchoredAlert.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMessageBox>
@@ -80,7 +81,7 @@ protected:
         EXPECT_TRUE(panel->columnRects().isEmpty());
         EXPECT_TRUE(orderedDirectlyAbove(*panel, window(target)));
         EXPECT_EQ(session().glowNoteID, target.id);
-        EXPECT_EQ(manager->dropGlowSuppressedRadioNoteID(), dragged.id);
+        EXPECT_EQ(manager->observedNoteState().dropGlowSuppressedRadioNoteID(), dragged.id);
         // The first appearance eases in from nothing.
         EXPECT_EQ(strengthOf(*panel), (Strength{0, 0}));
         landAnimations(*panel);
@@ -229,7 +230,7 @@ TEST_F(DropGlowTest, ASheetOverATargetRemovesTheGlowAtOnceWithoutTheAlphaBoost)
     EXPECT_EQ(session().glowNoteID, std::nullopt);
     EXPECT_FALSE(session().draggedAlphaBoosted);
     EXPECT_EQ(window(dragged).alphaValue(), 0.6);
-    EXPECT_EQ(manager->dropGlowSuppressedRadioNoteID(), dragged.id);
+    EXPECT_EQ(manager->observedNoteState().dropGlowSuppressedRadioNoteID(), dragged.id);
     sheet->done(0);
 }
 

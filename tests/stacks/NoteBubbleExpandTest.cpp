@@ -95,7 +95,7 @@ TEST_F(NoteBubbleExpandTest, ALockedNoteAsksToBeUnlockedAMomentAfterItsWindowIsB
 
     // Once unlocked, the next expand asks nothing.
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
-    ASSERT_TRUE(processEventsUntil([this] { return manager->unlockedNoteIDs.contains(loose.id); }));
+    ASSERT_TRUE(processEventsUntil([this] { return manager->isNoteUnlocked(loose.id); }));
     collapseLoose();
     stacks.stackBubbles().expandNoteBubble(loose.id);
     scheduler.advanceSeconds(0.5);

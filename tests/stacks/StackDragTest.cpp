@@ -9,6 +9,7 @@
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
@@ -68,7 +69,8 @@ TEST_F(StackDragTest, AReleaseSettlesFourTenthsLaterOrAtOnceWhenCompressedAndOnl
     EXPECT_TRUE(controller().isDraggingStackOf(b.id));
     EXPECT_FALSE(controller().isDraggingStackOf(d.id));
     EXPECT_TRUE(controller().isDraggingAnyStack());
-    EXPECT_TRUE(manager->isNoteOrStackDragging()) << "the notes' editors hold their offers";
+    EXPECT_TRUE(manager->observedNoteState().isNoteOrStackDragging())
+        << "the notes' editors hold their offers";
     EXPECT_EQ(CursorStack::pushCount(), cursors + 1) << "one closed hand for the whole drag";
     for (const NoteRecord *record : {&a, &b, &c})
         EXPECT_TRUE(frozen(*record));
@@ -89,7 +91,7 @@ TEST_F(StackDragTest, AReleaseSettlesFourTenthsLaterOrAtOnceWhenCompressedAndOnl
     }
     EXPECT_EQ(CursorStack::pushCount(), cursors);
     EXPECT_FALSE(controller().isDraggingAnyStack());
-    EXPECT_FALSE(manager->isNoteOrStackDragging());
+    EXPECT_FALSE(manager->observedNoteState().isNoteOrStackDragging());
 
     controller().compressStack(*stack, false);
     const QHash<QUuid, Rect> compressed = controller().layout();

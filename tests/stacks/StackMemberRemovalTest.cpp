@@ -6,6 +6,7 @@
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/members/MemberMoves.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QVariantAnimation>
@@ -92,7 +93,7 @@ TEST_F(StackMemberRemovalTest, ClosingAMemberOfThreeClosesRanksThenFadesAndClose
 
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, c.id}));
     EXPECT_FALSE(controller().layout().contains(b.id));
-    EXPECT_EQ(manager->radioSuppressedForCloseNoteID(), b.id);
+    EXPECT_EQ(manager->observedNoteState().radioSuppressedForCloseNoteID(), b.id);
     ASSERT_EQ(animator->legs.size(), 1);
     EXPECT_DOUBLE_EQ(animator->legs[0].seconds, 0.24);
     // The front stays where the front of the pile was; every member takes its size.
@@ -114,7 +115,7 @@ TEST_F(StackMemberRemovalTest, ClosingAMemberOfThreeClosesRanksThenFadesAndClose
     EXPECT_FALSE(stored(b.id).isOpen);
     ASSERT_FALSE(alphas.isEmpty());
     EXPECT_EQ(alphas.last(), 1);
-    EXPECT_FALSE(manager->radioSuppressedForCloseNoteID());
+    EXPECT_FALSE(manager->observedNoteState().radioSuppressedForCloseNoteID());
     EXPECT_TRUE(controller().closeFadeGenerations.isEmpty());
 }
 
@@ -172,7 +173,7 @@ TEST_F(StackMemberRemovalTest, ShowingTheNoteDuringTheFadeCancelsIt)
 
     manager->openNoteWindow(b.id, false, false, false);
     EXPECT_EQ(window(b).windowOpacity(), 1);
-    EXPECT_FALSE(manager->radioSuppressedForCloseNoteID());
+    EXPECT_FALSE(manager->observedNoteState().radioSuppressedForCloseNoteID());
     fadeTo(fade, 0.8);
     EXPECT_EQ(window(b).windowOpacity(), 1);
     fadeTo(fade, 1);

@@ -9,6 +9,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/manager/ShellPresence.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/slash/SlashCommands.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
@@ -271,7 +272,7 @@ TEST_F(StackNotesTest, ACollapsedNoteIsExpandedBeforeItsFrameIsRemembered)
     ASSERT_LT(window(c).frame().height(), 100);
     controller().arrangeCommands().stackNotes({c.id, a.id}, laptop, std::nullopt, true,
                                               std::nullopt, {});
-    EXPECT_FALSE(manager->collapsedNoteIDs.contains(c.id));
+    EXPECT_FALSE(manager->observedNoteState().collapsedNoteIDs.contains(c.id));
     // Opened in place: the same top edge, the window's expanded frame remembered.
     const Rect remembered = newest()->preStackFrames.value(c.id);
     EXPECT_EQ(remembered.maxY(), c.frame.maxY());

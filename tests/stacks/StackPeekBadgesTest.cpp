@@ -114,11 +114,11 @@ TEST_F(StackPeekBadgesTest, TheLockBadgeUnlocksThroughTheOwnerAndRelocksAnOpenNo
     ASSERT_TRUE(processEventsUntil([&] { return !owner.reasons.isEmpty(); }));
     EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock note")});
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
-    ASSERT_TRUE(manager->unlockedNoteIDs.contains(sealed.id));
+    ASSERT_TRUE(manager->isNoteUnlocked(sealed.id));
     EXPECT_EQ(view->lockLabel(), QStringLiteral("Lock note"));
 
     click(view->lockBadge());
-    EXPECT_FALSE(manager->unlockedNoteIDs.contains(sealed.id));
+    EXPECT_FALSE(manager->isNoteUnlocked(sealed.id));
     EXPECT_TRUE(manager->isNoteSealed(sealed.id));
 
     // Locked again, the badge asks the owner once more.

@@ -4,6 +4,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/ObservedNoteState.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QTextCursor>
@@ -287,9 +288,9 @@ TEST_F(StackReturnPeekTest, RecallingAlsoReleasesAPeekedMemberWithoutAWindow)
 TEST_F(StackReturnPeekTest, NoReturnForTheDraggedNoteOrWhileTheStackIsDragged)
 {
     peekBackOut();
-    manager->setDraggingNoteID(back.id);
+    manager->observedNoteState().setDraggingNoteID(back.id);
     EXPECT_FALSE(controller().memberPeeks().returnPeekedNoteIfOut(back.id));
-    manager->setDraggingNoteID(std::nullopt);
+    manager->observedNoteState().setDraggingNoteID(std::nullopt);
 
     stack->drag.dragSession = StackDragSession{};
     EXPECT_FALSE(controller().memberPeeks().returnPeekedNoteIfOut(back.id));

@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/window/CornerScaleEffect.h"
 #include "windows/window/NoteChromeState.h"
@@ -83,8 +84,8 @@ void NoteTitleBadgeAccessory::evaluate()
     stack.includesSettingsButton = inputs.includesSettingsButton;
     stack.titleShown = inputs.titleShown;
     stack.noTitleAreaHovered = titleAreaHovered(inputs, m_chrome && m_chrome->stackTitleHovered());
-    stack.unlocked = m_manager.unlockedNoteIDs.contains(id);
-    stack.collapsed = m_manager.collapsedNoteIDs.contains(id);
+    stack.unlocked = m_manager.observedNoteState().unlockedNoteIDs.contains(id);
+    stack.collapsed = m_manager.observedNoteState().collapsedNoteIDs.contains(id);
     stack.badgesOnLeft = m_manager.store().preferences().chromeBadgesOnLeft;
     stack.paperIsDark = inputs.note.isPaperDark();
     stack.tourPointsAtGear = m_manager.notesForTour().tourPointsAtSettingsOf(id);

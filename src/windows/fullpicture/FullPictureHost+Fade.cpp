@@ -7,6 +7,7 @@
 #include "windows/fullpicture/FullPictureHostPeers.h"
 #include "windows/fullpicture/NoteWindowAlphaFade.h"
 #include "windows/fullpicture/WindowsOffScreen.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
@@ -48,7 +49,7 @@ void FullPictureHost::fadeOutNotesForFullPicture()
     }
     if (fullPictureHiddenAlphas.isEmpty())
         return;
-    m_peers.setNotesHiddenForFullPicture(
+    m_windows.observedNoteState().setNotesHiddenForFullPicture(
         QSet<QUuid>(fullPictureHiddenAlphas.keyBegin(), fullPictureHiddenAlphas.keyEnd()));
 
     QList<NoteWindowAlphaFade::Target> targets;
@@ -87,7 +88,7 @@ void FullPictureHost::restoreNotesAfterFullPicture()
     if (fullPictureHiddenAlphas.isEmpty())
         return;
     const QHash<QUuid, double> hidden = std::exchange(fullPictureHiddenAlphas, {});
-    m_peers.setNotesHiddenForFullPicture({});
+    m_windows.observedNoteState().setNotesHiddenForFullPicture({});
     // Mapped again, a note is where the window manager would send the keyboard the overview
     // had; it refuses the keyboard until it has faded back, so the keyboard can go home.
     QList<QPointer<NoteWindow>> reshown;
@@ -129,9 +130,9 @@ void FullPictureHost::restoreNoteFromFullPictureFade(const QUuid &noteID)
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
-    QSet<QUuid> stillHidden = m_peers.notesHiddenForFullPicture();
+    QSet<QUuid> stillHidden = m_windows.observedNoteState().notesHiddenForFullPicture();
     stillHidden.remove(noteID);
-    m_peers.setNotesHiddenForFullPicture(stillHidden);
+    m_windows.observedNoteState().setNotesHiddenForFullPicture(stillHidden);
     fullPictureNoteFade().release(*noteWindow);
     noteWindow->setIgnoresMouseEvents(false);
     noteWindow->setAlphaValue(alpha);

@@ -7,6 +7,7 @@
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPictureHostPeers.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/FullPictureOverview.h"
@@ -38,7 +39,7 @@ void FullPictureHost::openNoteFromFullPicture(const QUuid &noteID)
 
     if (record->isLocked) {
         // Unlocking asks in front of everything: the note opens once the overview is gone.
-        const bool wasCollapsed = m_peers.isNoteCollapsed(noteID);
+        const bool wasCollapsed = m_windows.observedNoteState().isNoteCollapsed(noteID);
         m_windows.stopAttachmentAudioPlayback();
         const QPointer<FullPictureHost> self(this);
         hideFullPictureThen([self, wasCollapsed, noteID] {

@@ -11,6 +11,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPictureHostPeers.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/StackServices.h"
@@ -36,7 +37,7 @@ bool FullPictureHost::openNotesAsStack(const QList<QUuid> &noteIDs,
     for (const QUuid &noteID : std::as_const(stored)) {
         m_windows.openNoteWindow(noteID, false, false, false);
         // A note folded to its title joins the stack at its full size.
-        if (m_peers.isNoteCollapsed(noteID))
+        if (m_windows.observedNoteState().isNoteCollapsed(noteID))
             m_peers.windowsForStacks().expandNoteWindowForStacking(noteID);
     }
     m_scheduler.post(this, [self = QPointer(this), stored, folderID] {

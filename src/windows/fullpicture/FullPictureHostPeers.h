@@ -8,16 +8,12 @@
 
 class StackWindowServices;
 
-// What the Full Picture asks of the window manager's other features: the notes' collapse and
-// overview-hidden states, opening a note back into its stack, what the stacks are asked, a
-// frame on a visible screen and duplicating a note.
+// What the Full Picture asks of the window manager's other features: opening a note back into
+// its stack, what the stacks are asked, a frame on a visible screen and duplicating a note.
 // NoteWindowManager implements it.
 class FullPictureHostPeers
 {
 public:
-    virtual bool isNoteCollapsed(const QUuid &noteID) const = 0;
-    virtual const QSet<QUuid> &notesHiddenForFullPicture() const = 0;
-    virtual void setNotesHiddenForFullPicture(const QSet<QUuid> &noteIDs) = 0;
     virtual void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
                                         std::function<void()> completion) = 0;
     virtual StackWindowServices &windowsForStacks() const = 0;

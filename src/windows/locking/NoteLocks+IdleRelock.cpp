@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 
 void NoteLocks::startIdleRelockTimer()
@@ -13,14 +14,14 @@ void NoteLocks::startIdleRelockTimer()
     m_idleRelockSweep = m_scheduler.schedule(Clock::seconds(idleRelockSweepSeconds), this, [this] {
         m_idleRelockSweep = {};
         relockIdleNotes();
-        if (!m_windows.unlockedNotes().isEmpty())
+        if (!m_windows.observedNoteState().unlockedNotes().isEmpty())
             startIdleRelockTimer();
     });
 }
 
 void NoteLocks::stopIdleRelockTimerIfIdle()
 {
-    if (!m_windows.unlockedNotes().isEmpty())
+    if (!m_windows.observedNoteState().unlockedNotes().isEmpty())
         return;
     m_idleRelockSweep.cancel();
     m_idleRelockSweep = {};

@@ -7,6 +7,7 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/voice/VoiceMemos.h"
 
@@ -127,7 +128,8 @@ void NoteLocks::forgetUnlockState(const QUuid &noteID)
         crypto->forget(noteID);
     m_pendingUnlocks.remove(noteID);
     m_relocksToldAboutKeyring.remove(noteID);
-    m_windows.setUnlockedNoteIDs(m_windows.unlockedNotes() - QSet<QUuid>{noteID});
+    ObservedNoteState &observed = m_windows.observedNoteState();
+    observed.setUnlockedNoteIDs(observed.unlockedNotes() - QSet<QUuid>{noteID});
     m_unlockTimestamps.remove(noteID);
     m_unlockedContentRevisions.remove(noteID);
     stopIdleRelockTimerIfIdle();

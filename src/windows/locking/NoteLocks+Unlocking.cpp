@@ -7,6 +7,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
@@ -118,7 +119,8 @@ void NoteLocks::clearLockWithoutPayload(const QUuid &noteID)
 
 void NoteLocks::presentUnlockedNote(const QUuid &noteID)
 {
-    m_windows.setUnlockedNoteIDs(m_windows.unlockedNotes() + QSet<QUuid>{noteID});
+    ObservedNoteState &observed = m_windows.observedNoteState();
+    observed.setUnlockedNoteIDs(observed.unlockedNotes() + QSet<QUuid>{noteID});
     m_unlockTimestamps.insert(noteID, m_scheduler.clock().suspendAwareNow());
     m_unlockedContentRevisions.insert(noteID, m_store.contentRevision(noteID));
     startIdleRelockTimer();

@@ -4,6 +4,7 @@
 #include "store/NoteStore.h"
 #include "store/NoteTitleOptions.h"
 #include "widgets/pickers/CloseStylePickerView.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMenu>

@@ -3,6 +3,7 @@
 #include "store/NoteStore.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteWindow.h"
@@ -57,5 +58,5 @@ bool NoteWindowManager::isNoteSealed(const QUuid &noteID) const
 
 bool NoteWindowManager::isNoteSealed(const NoteRecord &record) const
 {
-    return record.isLocked && !unlockedNoteIDs.contains(record.id);
+    return record.isLocked && !observedNoteState().unlockedNoteIDs.contains(record.id);
 }

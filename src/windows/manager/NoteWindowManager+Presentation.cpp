@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/StackServices.h"
@@ -36,14 +37,14 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
     // window is seen, and no hidden-note work fires on it later.
     hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
     reloadUnloadedEditor(noteID);
-    QSet<QUuid> collapsed = collapsedNoteIDs;
+    QSet<QUuid> collapsed = observedNoteState().collapsedNoteIDs;
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     window.noteIsCollapsed = record && record->isCollapsed;
     if (window.noteIsCollapsed)
         collapsed.insert(noteID);
     else
         collapsed.remove(noteID);
-    setCollapsedNoteIDs(collapsed);
+    observedNoteState().setCollapsedNoteIDs(collapsed);
 
     m_noteFrames->repairHardCappedLooseNoteFrame(window);
     // A window left where no screen shows it (a display went away) comes back onto one. A

@@ -6,6 +6,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/NoteFrames.h"
@@ -64,7 +65,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     if (PeekServices *peeks = peekShortcut().peekIfMade())
         peeks->clearPeekState(noteID);
     minimizedNoteIDs.remove(noteID);
-    collapsedNoteIDs.remove(noteID);
+    observedNoteState().collapsedNoteIDs.remove(noteID);
     chromeStates().discardChromeState(noteID);
     if (NoteViewModel *model = m_viewModels.take(noteID))
         model->deleteLater();

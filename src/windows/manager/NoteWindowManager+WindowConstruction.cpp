@@ -10,12 +10,14 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/launch/LaunchSequence.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
+#include "windows/titlecontrols/TitleRailMounts.h"
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/visibility/NoteWindowVisibilityWatch.h"
 #include "windows/window/NoteChromeEvents.h"
@@ -99,9 +101,9 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     // Built expanded: the band of a collapsed note is only its frame once it is collapsed.
     noteWindow->setFrame(placed);
     if (record.isCollapsed)
-        collapsedNoteIDs.insert(noteID);
+        observedNoteState().collapsedNoteIDs.insert(noteID);
     else
-        collapsedNoteIDs.remove(noteID);
+        observedNoteState().collapsedNoteIDs.remove(noteID);
 
     applyNoteWindowSizeLimits(*noteWindow);
     applyWindowTitle(*noteWindow, record);
@@ -117,7 +119,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     m_newNotes->connectNewNoteFromSelection(*noteWindow);
     reminderPanels().connectReminderPanelRequests(*noteWindow);
     m_chromeEvents->observe(*noteWindow);
-    mountTitleRail(*noteWindow, noteID);
+    m_titleRailMounts->mountTitleRail(*noteWindow, noteID);
     connect(noteWindow, &NoteWindow::frameChangedByUser, this, [this, noteID](const Rect &changed) {
         m_noteFrames->windowFrameChangedByUser(noteID, changed);
     });
@@ -148,7 +150,8 @@ void NoteWindowManager::addCloseShortcut(NoteWindow &noteWindow, const QUuid &no
 
 void NoteWindowManager::applyNoteWindowSizeLimits(NoteWindow &noteWindow)
 {
-    const bool collapsed = noteWindow.noteID && collapsedNoteIDs.contains(*noteWindow.noteID);
+    const bool collapsed =
+        noteWindow.noteID && observedNoteState().collapsedNoteIDs.contains(*noteWindow.noteID);
     const std::optional<StackMemberPlacement> member =
         noteWindow.noteID ? stackPlacement(*noteWindow.noteID) : std::nullopt;
     const NoteFrameRules::SizeLimits limits = NoteFrameRules::noteWindowSizeLimits(
@@ -205,11 +208,11 @@ NoteRootViewInputs NoteWindowManager::rootViewInputs(const QUuid &noteID)
     inputs.badgesOnLeft = preferences.chromeBadgesOnLeft;
     inputs.titleShown = preferences.notesWithVisibleTitles.contains(noteID) ||
                         chromeStates().isTitleForcedVisible(noteID);
-    inputs.unlocked = unlockedNoteIDs.contains(noteID);
-    inputs.collapsed = collapsedNoteIDs.contains(noteID);
+    inputs.unlocked = observedNoteState().unlockedNoteIDs.contains(noteID);
+    inputs.collapsed = observedNoteState().collapsedNoteIDs.contains(noteID);
     // Stacks come on the launch's next turn; until then no note is peeked out of one.
     inputs.peekedOut = m_stack && m_stack->peekedOutState(noteID).value_or(false);
-    inputs.draggingThisNote = m_draggingNoteID == noteID;
+    inputs.draggingThisNote = observedNoteState().draggingNoteID() == noteID;
     inputs.customSortActive =
         m_stack && m_stack->customSortState(noteID) != StackCustomSortNoteState::Inactive;
     inputs.reduceTransparency = AccessibilitySettings::reduceTransparency();

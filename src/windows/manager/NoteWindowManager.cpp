@@ -31,6 +31,7 @@
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/ShellPresence.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
@@ -56,6 +57,7 @@
 #include "windows/slash/NoteFavorites.h"
 #include "windows/slash/SlashCommands.h"
 #include "windows/surfacing/ReminderSurfacing.h"
+#include "windows/titlecontrols/TitleRailMounts.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/LiveEditorBudget.h"
@@ -113,7 +115,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     // The title controls the step talks about stay shown.
     connect(m_notesForTour.get(), &NotesForTour::onboardingTourChanged, this, [this] {
         for (const QUuid &noteID : std::as_const(m_windowOrder))
-            refreshTitleRailInputs(noteID);
+            m_titleRailMounts->refreshTitleRailInputs(noteID);
     });
     m_displayRecovery->startDisplayRecovery();
     connectStoreHooks();

@@ -16,6 +16,7 @@
 #include "windows/launch/LaunchSequencePeers.h"
 #include "windows/launch/LaunchVisibilityPeers.h"
 #include "windows/manager/NoteFlushPeers.h"
+#include "windows/manager/ObservedNoteStatePeers.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotesPeers.h"
@@ -26,6 +27,7 @@
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/sharing/NoteSharingPeers.h"
 #include "windows/slash/SlashCommandsPeers.h"
+#include "windows/titlecontrols/TitleRailMountsPeers.h"
 #include "windows/visibility/HiddenNoteWorkPeers.h"
 #include "windows/visibility/HiddenNotesPeers.h"
 #include "windows/visibility/LiveEditorBudgetPeers.h"
@@ -80,9 +82,6 @@ class QUndoStack;
 enum class NoteExportFormat;
 class StackServices;
 class NewFolderPrompt;
-class TitleRailCoordinator;
-class TitleRailEnvironment;
-class TitleRailHub;
 class NoteChromeEvents;
 class TitleBadgeServices;
 class ReminderPhraseLocator;
@@ -140,12 +139,14 @@ class NoteVisibility;
 class NoteWindowsForStacks;
 class NotesForPreferences;
 class NotesForTour;
+class ObservedNoteState;
 class PeekShortcut;
 class ReminderPanels;
 class ReminderSurfacing;
 class ShellPresence;
 class SlashCommands;
 class TitleCommits;
+class TitleRailMounts;
 class VoiceMemos;
 class WelcomeNote;
 
@@ -170,6 +171,8 @@ class NoteWindowManager : public NoteWindowServices,
                           public LaunchVisibilityPeers,
                           public NoteFlushPeers,
                           public DisplayRecoveryPeers,
+                          public ObservedNoteStatePeers,
+                          public TitleRailMountsPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -208,6 +211,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<ShellPresence> m_shellPresence;
     std::unique_ptr<TitleCommits> m_titleCommits;
+    std::unique_ptr<TitleRailMounts> m_titleRailMounts;
     std::unique_ptr<VoiceMemos> m_voiceMemos;
     std::unique_ptr<NotesForPreferences> m_notesForPreferences;
     std::unique_ptr<NotesForTour> m_notesForTour;
@@ -215,6 +219,7 @@ class NoteWindowManager : public NoteWindowServices,
     // Hold other rooms: declared after them.
     std::unique_ptr<NoteContextPopovers> m_noteContextPopovers;
     std::unique_ptr<NoteFlush> m_noteFlush;
+    std::unique_ptr<ObservedNoteState> m_observedNoteState;
     std::unique_ptr<NotesForLibrary> m_notesForLibrary;
     std::unique_ptr<HiddenNoteWork> m_hiddenNoteWork;
     std::unique_ptr<SlashCommands> m_slashCommands;
@@ -276,11 +281,16 @@ public:
     NoteReminders &noteReminders() const override;
     NoteSharing &noteSharing() const override;
     NoteVisibility &noteVisibility() const override;
+    ObservedNoteState &observedNoteState() const override;
+    bool isNoteUnlocked(const QUuid &noteID) const override;
+    bool isNoteOrStackDragging() const override;
     ReminderPanels &reminderPanels() const override;
     ReminderSurfacing &reminderSurfacing() const override;
     ShellPresence &shellPresence() const override;
     SlashCommands &slashCommands() const override;
     TitleCommits &titleCommits() const override;
+    TitleRailMounts &titleRailMounts() const;
+    TitleStripStack &titleStripStack() override;
     VoiceMemos &voiceMemos() const override;
     // What the stacks ask of the windows (NoteWindowsForStacks); handed to the stack controller.
     StackWindowServices &windowsForStacks() const override;
@@ -293,7 +303,6 @@ public:
     bool isUserHidden(const QUuid &noteID) const override;
     void clearMinimized(const QUuid &noteID) override { minimizedNoteIDs.remove(noteID); }
     bool isMinimized(const QUuid &noteID) const override;
-    const QSet<QUuid> &unlockedNotes() const override { return unlockedNoteIDs; }
     // Keyword pills (windows/keywords/NoteWindowManager+KeywordPills.cpp).
     bool offersKeywordPopover() const override;
     bool isKeywordPopoverShowing(const QUuid &pillID) const override;
@@ -348,22 +357,8 @@ public:
     void recordNoteWindowFrames(const QList<QUuid> &noteIDs) override;
     void openNoteContextPopover(const QUuid &noteID, QWidget *anchorView) override;
     bool isNoteContextPopoverShown(const QUuid &noteID) const override;
-    // The stack questions of a note's title strip, handed to the stack
-    // (NoteWindowManager+TitleStack.cpp).
-    bool isStackMember(const QUuid &noteID) override;
-    std::optional<bool> peekedOutState(const QUuid &noteID) override;
-    bool isTitleCloseButtonHeldByStack(const QUuid &noteID) override;
-    bool isTitleCloseHoverSuppressed(const QUuid &noteID) override;
-    bool showStackMenuForMember(const QUuid &noteID) override;
-    void settleStackAfterMenu(const QUuid &noteID) override;
     // The note chrome's events: menus, popovers, drags and collapses of each note.
     NoteChromeEvents &chromeEvents() const { return *m_chromeEvents; }
-    // The chip rail beside each note's title (NoteWindowManager+TitleRail.cpp): one coordinator
-    // per note window, all sampled by one hub.
-    TitleRailHub &titleRailHub();
-    TitleRailCoordinator *titleRail(const QUuid &noteID) const;
-    void mountTitleRail(NoteWindow &window, const QUuid &noteID);
-    void refreshTitleRailInputs(const QUuid &noteID);
     // Asks for a new folder's name, creates it and files the note in it.
     void promptForNewFolder(const QUuid &noteID) override;
     // The one New Folder prompt, made on first use.
@@ -435,7 +430,7 @@ public:
     // Where a note's window opens: the frame on a visible screen, only its title band when the
     // note is collapsed.
     Rect openingWindowFrame(const Rect &expandedFrame, bool collapsed) const;
-    NoteRootViewInputs rootViewInputs(const QUuid &noteID);
+    NoteRootViewInputs rootViewInputs(const QUuid &noteID) override;
 
     // The peek (windows/services/peek/PeekShortcut.h).
     PeekServices *peek() override;
@@ -526,35 +521,6 @@ public:
     // and its object selection, and a desktop-glued note is sent back (+ResignKey.cpp).
     void noteWindowDidResignKey(const QUuid &noteID);
 
-    // Per-note state the note views read from here (NoteWindowManager+ObservedState.cpp).
-    // Assigning through a setter makes every note whose state changed re-read it.
-    void setCollapsedNoteIDs(const QSet<QUuid> &noteIDs) override;
-    const QSet<QUuid> &collapsedNotes() const override { return collapsedNoteIDs; }
-    void setUnlockedNoteIDs(const QSet<QUuid> &noteIDs) override;
-    const QSet<QUuid> &notesHiddenForFullPicture() const override
-    {
-        return m_notesHiddenForFullPicture;
-    }
-    void setNotesHiddenForFullPicture(const QSet<QUuid> &noteIDs) override;
-    bool isNoteCollapsed(const QUuid &noteID) const override
-    {
-        return collapsedNoteIDs.contains(noteID);
-    }
-    std::optional<QUuid> dropGlowSuppressedRadioNoteID() const override
-    {
-        return m_dropGlowSuppressedRadioNoteID;
-    }
-    void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID) override;
-    std::optional<QUuid> radioSuppressedForCloseNoteID() const override
-    {
-        return m_radioSuppressedForCloseNoteID;
-    }
-    void setRadioSuppressedForCloseNoteID(const std::optional<QUuid> &noteID) override;
-    std::optional<QUuid> draggingNoteID() const { return m_draggingNoteID; }
-    void setDraggingNoteID(const std::optional<QUuid> &noteID);
-    bool isDesktopDragActive() const override { return m_draggingNoteID.has_value(); }
-    bool isNoteOrStackDragging() const override;
-
     // The launch visibility's (windows/launch/LaunchVisibility.h).
     void saveLaunchVisibility() override;
 
@@ -584,10 +550,6 @@ public:
     // lead to elsewhere (NoteContextPopoverPeers).
     void closeContextPopover(const QUuid &noteID, bool force = false, bool animated = true,
                              const std::function<void()> &completion = {}) override;
-    bool isNoteUnlocked(const QUuid &noteID) const override
-    {
-        return unlockedNoteIDs.contains(noteID);
-    }
     std::optional<Rect> noteWindowFrame(const QUuid &noteID) const override;
     void moveNoteWindow(const QUuid &noteID, Point origin) override;
     bool offersCodeBlockSearch() const override { return bool(openCodeBlockSearch); }
@@ -643,13 +605,9 @@ public:
     void libraryOpenSettings() override;
     void observeLibraryCreateNoteRequests(QObject *context,
                                           std::function<void()> createNote) override;
-    void observeDesktopDrag(QObject *context, std::function<void(bool active)> changed) override;
-    void observeUnlockedNotes(QObject *context, std::function<void()> changed) override;
 
     bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;
-    QSet<QUuid> collapsedNoteIDs;
-    QSet<QUuid> unlockedNoteIDs;
 
     // The note's text view, its editor unloaded or not: the live editors' (LiveEditorBudget).
     MirvoTextView *liveTextView(const QUuid &noteID) override;
@@ -666,10 +624,6 @@ Q_SIGNALS:
     void libraryCreateNoteRequested();
     // An alert for the shell to show; nothing here waits for the answer.
     void alertRequested(const AlertRequest &alert);
-    // A note started or stopped being dragged on the desktop.
-    void desktopDragActiveChanged(bool active);
-    // A note was unlocked or sealed again in this run.
-    void unlockedNotesChanged();
     // For the stacks and the full picture: a folder is gone, or the folders changed (given in
     // display order, as every folder list shows them).
     void folderDeleted(const QUuid &folderID);
@@ -708,8 +662,6 @@ private:
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
     void connectStoreHooks();
     void foldersDidChange();
-    void replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs);
-    bool replaceObservedNoteID(std::optional<QUuid> &stored, const std::optional<QUuid> &noteID);
     ScreenLayout screens() const override;
 
     NoteStore &m_store;
@@ -726,15 +678,10 @@ private:
     QHash<QUuid, NoteViewModel *> m_viewModels;
     QSet<QUuid> m_constructingWindowNoteIDs;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
-    QSet<QUuid> m_notesHiddenForFullPicture;
-    std::optional<QUuid> m_dropGlowSuppressedRadioNoteID;
-    std::optional<QUuid> m_radioSuppressedForCloseNoteID;
-    std::optional<QUuid> m_draggingNoteID;
     // Which notes are blank, in order, as of the last publish: untitled notes are numbered
     // among them.
     size_t m_blankNotesFingerprint = 0;
     NoteChromeEvents *m_chromeEvents;
-    TitleRailHub *m_titleRailHub = nullptr;
     NewFolderPrompt *m_newFolderPrompt = nullptr;
     JotBarControl *m_jotBar = nullptr;
     std::unique_ptr<NotePreviewCache> m_previewCache;
@@ -749,7 +696,6 @@ public:
     void hideNoteTitleRail(const QUuid &noteID) override;
     std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const override;
     void endNoteFloatingObjectEditing(const QUuid &noteID) override;
-    std::optional<QUuid> noteBeingDragged() const override { return m_draggingNoteID; }
     void scheduleUserBoundarySync() override;
     // A note joining a stack (windows/services/answers/NoteWindowManager+BubbleJoinServices.cpp).
     Rect noteExpandedFrame(const QUuid &noteID, const Rect &frame) const override;

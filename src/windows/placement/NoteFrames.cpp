@@ -6,6 +6,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/NoteFramesPeers.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ NoteFrames::NoteFrames(const NoteWindowRoomContext &context, NoteFramesPeers &pe
 
 void NoteFrames::windowFrameChangedByUser(const QUuid &noteID, const Rect &frame)
 {
-    if (m_peers.isNoteCollapsed(noteID))
+    if (m_windows.observedNoteState().isNoteCollapsed(noteID))
         collapsedNoteFrameDidChange(noteID, frame);
     else
         noteWindowFrameDidChange(noteID, frame);
@@ -77,7 +78,7 @@ void NoteFrames::noteWindowFrameDidChange(const QUuid &noteID, const Rect &repor
     }
     m_windows.displayRecovery().recordHomeDisplay(noteID, frame);
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    if (m_peers.isNoteCollapsed(noteID) || (noteWindow && noteWindow->collapseAnimationInFlight)) {
+    if (m_windows.observedNoteState().isNoteCollapsed(noteID) || (noteWindow && noteWindow->collapseAnimationInFlight)) {
         cancelPendingFrame(noteID);
         return;
     }
@@ -172,12 +173,12 @@ void NoteFrames::recordCollapsedState(const QUuid &noteID, bool collapsed,
         collapseRecordMutation(record, expandedFrame, collapsed);
     });
     // Only a note that entered or left the set re-reads it.
-    QSet<QUuid> collapsedNotes = m_peers.collapsedNotes();
+    QSet<QUuid> collapsedNotes = m_windows.observedNoteState().collapsedNoteIDs;
     if (collapsed)
         collapsedNotes.insert(noteID);
     else
         collapsedNotes.remove(noteID);
-    m_peers.setCollapsedNoteIDs(collapsedNotes);
+    m_windows.observedNoteState().setCollapsedNoteIDs(collapsedNotes);
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
@@ -207,14 +208,14 @@ void NoteFrames::toggleCollapse(const QUuid &noteID)
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow || !noteWindow->toggleCollapsed(false))
         return;
-    m_windows.announce(m_peers.isNoteCollapsed(noteID) ? tr("Note collapsed")
+    m_windows.announce(m_windows.observedNoteState().isNoteCollapsed(noteID) ? tr("Note collapsed")
                                                        : tr("Note expanded"));
 }
 
 void NoteFrames::expandIfCollapsed(const QUuid &noteID)
 {
     NoteWindow *noteWindow = m_windows.window(noteID);
-    if (noteWindow && m_peers.isNoteCollapsed(noteID))
+    if (noteWindow && m_windows.observedNoteState().isNoteCollapsed(noteID))
         noteWindow->toggleCollapsed(false);
 }
 

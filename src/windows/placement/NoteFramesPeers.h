@@ -8,15 +8,12 @@
 
 class NoteWindow;
 
-// What the frame bookkeeping still asks of the window manager: a note's place in its stack, the
-// collapsed notes and a window's size limits. NoteWindowManager implements it.
+// What the frame bookkeeping still asks of the window manager: a note's place in its stack and
+// a window's size limits. NoteWindowManager implements it.
 class NoteFramesPeers
 {
 public:
     virtual std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const = 0;
-    virtual bool isNoteCollapsed(const QUuid &noteID) const = 0;
-    virtual const QSet<QUuid> &collapsedNotes() const = 0;
-    virtual void setCollapsedNoteIDs(const QSet<QUuid> &noteIDs) = 0;
     virtual void applyNoteWindowSizeLimits(NoteWindow &window) = 0;
 
 protected:

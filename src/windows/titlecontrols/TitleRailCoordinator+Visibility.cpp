@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
@@ -13,7 +14,8 @@
 bool TitleRailCoordinator::anyDragRuns() const
 {
     NoteWindowManager *manager = windowManager();
-    return manager && (manager->draggingNoteID() || manager->stack().isDraggingAnyStack());
+    return manager &&
+           (manager->observedNoteState().draggingNoteID() || manager->stack().isDraggingAnyStack());
 }
 
 bool TitleRailCoordinator::canPresentRail() const
@@ -47,7 +49,8 @@ void TitleRailCoordinator::trackPointer(Point p)
     }
     const bool leftDown = environment().leftButtonPressed();
     NoteWindowManager *manager = windowManager();
-    const std::optional<QUuid> dragging = manager ? manager->draggingNoteID() : std::nullopt;
+    const std::optional<QUuid> dragging =
+        manager ? manager->observedNoteState().draggingNoteID() : std::nullopt;
     const int dragCode = TitleRailGeometry::dragTickCode(m_noteID, dragging, anyDragRuns());
     if (dragCode == 2)
         dismissForOtherDrag();

@@ -2,6 +2,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "windows/fullpicture/FullPicturePresence.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
@@ -13,7 +14,7 @@ void NoteVisibility::scheduleBuriedWindowReevaluation(double delaySeconds)
     pendingBuriedWindowReevaluation.cancel();
     pendingBuriedWindowReevaluation = {};
     // Frames mid-drag say nothing about where windows will rest.
-    if (m_peers.isNoteOrStackDragging())
+    if (m_windows.observedNoteState().isNoteOrStackDragging())
         return;
     pendingBuriedWindowReevaluation =
         m_scheduler.schedule(Clock::seconds(delaySeconds), this, [this] {

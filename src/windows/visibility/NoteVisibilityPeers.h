@@ -6,14 +6,13 @@
 #include <optional>
 
 // What the note windows' visibility still asks of the window manager: the minimised notes, a
-// note's place in its stack, a drag under way and whether the program is in front.
+// note's place in its stack and whether the program is in front.
 // NoteWindowManager implements it.
 class NoteVisibilityPeers
 {
 public:
     virtual bool isMinimized(const QUuid &noteID) const = 0;
     virtual std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const = 0;
-    virtual bool isNoteOrStackDragging() const = 0;
     virtual bool isApplicationActive() const = 0;
 
 protected:

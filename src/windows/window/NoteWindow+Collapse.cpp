@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/placement/NoteFrames.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/window/NoteFrameRules.h"
 #include "windows/manager/NoteWindowManager.h"
 
@@ -25,7 +26,7 @@ bool NoteWindow::toggleCollapsed(bool fromClick)
     if (collapseAnimationInFlight || !noteID || !windowManager ||
         !windowManager->store().noteByID(*noteID) || windowManager->stackPlacement(*noteID))
         return false;
-    const Rect target = windowManager->collapsedNoteIDs.contains(*noteID)
+    const Rect target = windowManager->observedNoteState().collapsedNoteIDs.contains(*noteID)
                             ? recordExpansion()
                             : recordCollapse(frame());
     if (fromClick)
@@ -36,7 +37,8 @@ bool NoteWindow::toggleCollapsed(bool fromClick)
 
 Rect NoteWindow::expandForStacking()
 {
-    if (!noteID || !windowManager || !windowManager->collapsedNoteIDs.contains(*noteID))
+    if (!noteID || !windowManager ||
+        !windowManager->observedNoteState().collapsedNoteIDs.contains(*noteID))
         return frame();
     stopCollapseAnimation();
     collapseAnimationInFlight = false;

@@ -4,6 +4,7 @@
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/services/StackServices.h"
 
 #include <QtGui/QWindow>
@@ -52,7 +53,7 @@ void NoteWindow::beginDragPause()
 {
     hasIssuedDragPause = true;
     if (windowManager && !liveResizePauseActive) {
-        windowManager->setDraggingNoteID(noteID);
+        windowManager->observedNoteState().setDraggingNoteID(noteID);
         if (noteID)
             windowManager->stack().noteWindowDragDidBegin(*noteID);
     }
@@ -101,8 +102,8 @@ void NoteWindow::endDragPause()
     hasIssuedDragPause = false;
     liveResizePauseActive = false;
     if (wasPaused && !wasResize && windowManager &&
-        windowManager->draggingNoteID() == noteID)
-        windowManager->setDraggingNoteID(std::nullopt);
+        windowManager->observedNoteState().draggingNoteID() == noteID)
+        windowManager->observedNoteState().setDraggingNoteID(std::nullopt);
     const std::optional<Rect> landed = std::exchange(pendingDragFrame, std::nullopt);
     // A resize of the band leaves the note's expanded frame as it was.
     if (noteID && landed && !(wasResize && noteIsCollapsed))
@@ -127,8 +128,8 @@ void NoteWindow::abandonDragPause()
     m_dragReleasePoll.cancel();
     // The desktop must not go on counting a drag of a window that is gone.
     if (hasIssuedDragPause && !liveResizePauseActive && windowManager &&
-        windowManager->draggingNoteID() == noteID)
-        windowManager->setDraggingNoteID(std::nullopt);
+        windowManager->observedNoteState().draggingNoteID() == noteID)
+        windowManager->observedNoteState().setDraggingNoteID(std::nullopt);
     hasIssuedDragPause = false;
     liveResizePauseActive = false;
     pendingDragFrame.reset();

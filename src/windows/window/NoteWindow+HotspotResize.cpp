@@ -1,6 +1,7 @@
 #include "windows/window/NoteWindow.h"
 
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/services/StackServices.h"
 
 void NoteWindow::beginHotspotResize()
@@ -42,14 +43,16 @@ void NoteWindow::endHotspotResize()
 void NoteWindow::collapseForHotspotResize(const Rect &restoreFrame)
 {
     if (collapseAnimationInFlight || !noteID || !windowManager ||
-        windowManager->stackPlacement(*noteID) || windowManager->collapsedNoteIDs.contains(*noteID))
+        windowManager->stackPlacement(*noteID) ||
+        windowManager->observedNoteState().collapsedNoteIDs.contains(*noteID))
         return;
     animateFrame(recordCollapse(restoreFrame));
 }
 
 void NoteWindow::expandForHotspotResize()
 {
-    if (!noteID || !windowManager || !windowManager->collapsedNoteIDs.contains(*noteID))
+    if (!noteID || !windowManager ||
+        !windowManager->observedNoteState().collapsedNoteIDs.contains(*noteID))
         return;
     // The corner sizes the note from the next pointer move on: no animation to fight it.
     stopCollapseAnimation();

@@ -3,6 +3,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
+#include "windows/titlecontrols/TitleRailMounts.h"
 
 #include <QtCore/QRectF>
 
@@ -50,7 +51,10 @@ protected:
             scheduler.advanceSeconds(1.0 / 60);
         }
     }
-    TitleRailCoordinator &titleRail() const { return *manager->titleRail(front.id); }
+    TitleRailCoordinator &titleRail() const
+    {
+        return *manager->titleRailMounts().titleRail(front.id);
+    }
 
     FakeTitleRailEnvironment titles;
 };
@@ -60,7 +64,7 @@ protected:
 TEST_F(ActionRailTitleRailTest, BothRailsShowWholeAndTheStacksStaysPutWhenTheTitleRailGoes)
 {
     reduceMotion(true);
-    ASSERT_TRUE(manager->titleRail(front.id));
+    ASSERT_TRUE(manager->titleRailMounts().titleRail(front.id));
     restAt(onFrontTitle, front.id, 1);
     ASSERT_TRUE(titleRail().isShown());
     ASSERT_TRUE(railShown());

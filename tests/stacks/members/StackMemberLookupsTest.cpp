@@ -5,6 +5,7 @@
 #include "stacks/members/MemberMoves.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
@@ -140,7 +141,7 @@ TEST_F(StackMemberLookupsTest, ASealedNoteTakesBadgePressesInTheTopFortyPointsOf
     EXPECT_FALSE(controller().memberMoves().pressHitsTitleAccessory(a.id, QPointF(width - 40, 36)));
     EXPECT_FALSE(controller().memberMoves().pressHitsTitleAccessory(a.id, QPointF(width - 30, 41)));
 
-    manager->unlockedNoteIDs.insert(a.id);
+    manager->observedNoteState().unlockedNoteIDs.insert(a.id);
     EXPECT_FALSE(controller().memberMoves().pressHitsTitleAccessory(a.id, inRow))
         << "an open note takes only its accessory's presses";
 }

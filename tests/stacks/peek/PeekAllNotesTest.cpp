@@ -5,6 +5,7 @@
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/VisibleWindows.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/peek/PeekShortcut.h"
 
@@ -161,11 +162,11 @@ TEST_F(PeekAllNotesTest, HidingLocksAnUnlockedNoteAgain)
     const NoteRecord sealed = sealedNote(a, crypto);
     open({sealed, b});
     // Open as an unlock leaves it: its key held.
-    manager->unlockedNoteIDs.insert(sealed.id);
+    manager->observedNoteState().unlockedNoteIDs.insert(sealed.id);
     crypto.cacheKey(sealed.id, crypto.storedKey(sealed.id).value());
 
     peek().hideVisibleNotes({sealed.id, b.id}, {});
-    EXPECT_FALSE(manager->unlockedNoteIDs.contains(sealed.id));
+    EXPECT_FALSE(manager->isNoteUnlocked(sealed.id));
     EXPECT_TRUE(manager->isNoteSealed(sealed.id));
 }
 

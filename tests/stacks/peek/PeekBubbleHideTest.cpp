@@ -75,11 +75,11 @@ TEST_F(PeekBubbleHideTest, AnUnlockedNoteIsLockedAgainBeforeTheFade)
     manager->noteLocks().unlockNote(sealed.id, QStringLiteral("Unlock note"));
     ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
-    ASSERT_TRUE(processEventsUntil([&] { return manager->unlockedNoteIDs.contains(sealed.id); }));
+    ASSERT_TRUE(processEventsUntil([&] { return manager->isNoteUnlocked(sealed.id); }));
     peekFromBubble(sealed);
 
     peek().hideBubblePeek(sealed.id);
-    EXPECT_FALSE(manager->unlockedNoteIDs.contains(sealed.id));
+    EXPECT_FALSE(manager->isNoteUnlocked(sealed.id));
     EXPECT_TRUE(windowOf(sealed).isVisible());
 }
 

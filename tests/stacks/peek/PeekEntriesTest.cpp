@@ -112,10 +112,10 @@ TEST_F(PeekEntriesTest, AnUnlockedNoteIsLockedAgainWhenThePeekHidesIt)
     manager->noteLocks().unlockNote(sealed.id, u"Unlock note"_s);
     ASSERT_TRUE(processEventsUntil([&] { return !owner.reasons.isEmpty(); }));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
-    ASSERT_TRUE(manager->unlockedNoteIDs.contains(sealed.id));
+    ASSERT_TRUE(manager->isNoteUnlocked(sealed.id));
 
     peek().peekNote(sealed.id, true);
-    EXPECT_FALSE(manager->unlockedNoteIDs.contains(sealed.id));
+    EXPECT_FALSE(manager->isNoteUnlocked(sealed.id));
     EXPECT_TRUE(manager->isNoteSealed(sealed.id));
 }
 

@@ -199,7 +199,7 @@ TEST_F(PeekSingleNoteTest, ALockedNoteIsOfferedForUnlockingOnlyWhenActivating)
     ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
     EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock note")});
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
-    ASSERT_TRUE(processEventsUntil([&] { return manager->unlockedNoteIDs.contains(sealed.id); }));
+    ASSERT_TRUE(processEventsUntil([&] { return manager->isNoteUnlocked(sealed.id); }));
     EXPECT_FALSE(peek().needsUnlockPrompt(SingleNotePresentation::Activating, sealed.id));
 }
 

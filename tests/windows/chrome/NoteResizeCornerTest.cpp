@@ -2,6 +2,7 @@
 #include "WindowsFixture.h"
 
 #include "platform/input/CursorStack.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/window/NoteFrameRules.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
@@ -93,7 +94,7 @@ TEST_F(NoteResizeCornerTest, DraggingResizesFromTheTopLeftWithinTheScreen)
     EXPECT_EQ(noteWindow.frame().size, (Size{896, 776}));
     dragCorner({{-2000, -500}});
     EXPECT_EQ(noteWindow.frame().size, (Size{220, 276}));
-    EXPECT_FALSE(manager->collapsedNoteIDs.contains(noteID));
+    EXPECT_FALSE(manager->observedNoteState().collapsedNoteIDs.contains(noteID));
 }
 
 TEST_F(NoteResizeCornerTest, DraggingALooseNoteShortCollapsesItToItsBand)
@@ -101,7 +102,7 @@ TEST_F(NoteResizeCornerTest, DraggingALooseNoteShortCollapsesItToItsBand)
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
     const int pushes = CursorStack::pushCount();
     dragCorner({{0, -300}, {0, -370}, {0, 100}}, false);
-    EXPECT_TRUE(manager->collapsedNoteIDs.contains(noteID));
+    EXPECT_TRUE(manager->observedNoteState().collapsedNoteIDs.contains(noteID));
     scheduler.runDue();
     QCoreApplication::processEvents();
     EXPECT_FALSE(corner->isVisible());
@@ -119,7 +120,7 @@ TEST_F(NoteResizeCornerTest, AStackMemberStopsAt130AndNeverCollapses)
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
     PlacedStacks::of(*manager).place(noteID, StackMemberPlacement{});
     dragCorner({{0, -390}});
-    EXPECT_FALSE(manager->collapsedNoteIDs.contains(noteID));
+    EXPECT_FALSE(manager->observedNoteState().collapsedNoteIDs.contains(noteID));
     EXPECT_EQ(noteWindow.frame().size, (Size{300, 130}));
 }
 

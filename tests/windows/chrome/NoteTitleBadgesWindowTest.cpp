@@ -159,14 +159,14 @@ TEST_F(NoteTitleBadgesWindowTest, LockCommandsGoToTheLockedNotesFeature)
     scheduler.runDue();
     ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
-    EXPECT_TRUE(manager->unlockedNoteIDs.contains(id));
+    EXPECT_TRUE(manager->isNoteUnlocked(id));
 
     ASSERT_TRUE(
         processEventsUntil([&] { return badge(0)->badge().label.glyph == u"lock.open.fill"_s; }));
     choose(rightClick(badge(0)), u"Remove Lock\u2026"_s);
     choose(rightClick(badge(0)), u"Lock Now"_s);
     EXPECT_EQ(owner.reasons, (QStringList{u"Unlock note"_s, u"Unlock to remove the lock"_s}));
-    EXPECT_FALSE(manager->unlockedNoteIDs.contains(id));
+    EXPECT_FALSE(manager->isNoteUnlocked(id));
     // The removal asked for was overtaken by the lock: it takes nothing off.
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     EXPECT_TRUE(stored(id).isLocked);
@@ -252,7 +252,7 @@ TEST_F(NoteTitleBadgesWindowTest, WithoutAnOwnerCheckTheCommandsChangeNothing)
     manager->noteReminders().performTitleBadgeAction(record.id,
                                                      TitleBadgeAction::OpenReminderPanel);
     EXPECT_TRUE(stored(record.id).isLocked);
-    EXPECT_FALSE(manager->unlockedNoteIDs.contains(record.id));
+    EXPECT_FALSE(manager->isNoteUnlocked(record.id));
 }
 
 TEST_F(NoteTitleBadgesWindowTest, TheClusterFollowsTheBadgeSidePreference)

@@ -2,6 +2,7 @@
 #include "app/AlertPresenter.h"
 #include "model/values/Identifier.h"
 #include "windows/export/ExportFolder.h"
+#include "windows/manager/ObservedNoteState.h"
 
 #include <QtCore/QDir>
 #include <algorithm>
@@ -155,7 +156,7 @@ TEST_F(ExportFrontTest, ALockedNoteIsCapturedOnlyOnceUnlockedForTheSession)
     NoteWindowManager &windows = start({locked, open});
     EXPECT_FALSE(windows.isNoteSealed(open));
     EXPECT_TRUE(windows.isNoteSealed(locked));
-    windows.unlockedNoteIDs.insert(locked.id);
+    windows.observedNoteState().unlockedNoteIDs.insert(locked.id);
     EXPECT_FALSE(windows.isNoteSealed(locked));
 }
 

@@ -201,10 +201,10 @@ TEST_F(FullPictureCallbacksTest, TheLockActionLocksRelocksOrAsksToUnlock)
     ASSERT_TRUE(processEventsUntil([&] { return owner.reasons.size() == 2; }));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     ASSERT_TRUE(processEventsUntil([&] { return overview.setNotesCalls == 2; }));
-    ASSERT_TRUE(manager->unlockedNoteIDs.contains(sealed.id));
+    ASSERT_TRUE(manager->isNoteUnlocked(sealed.id));
 
     overview.callbacks.onCardAction(sealed.id, GridCardAction::ToggleLock);
-    EXPECT_FALSE(manager->unlockedNoteIDs.contains(sealed.id)) << "an unlocked note is relocked";
+    EXPECT_FALSE(manager->isNoteUnlocked(sealed.id)) << "an unlocked note is relocked";
     EXPECT_EQ(overview.setNotesCalls, 3);
 }
 

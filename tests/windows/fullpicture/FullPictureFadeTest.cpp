@@ -2,6 +2,7 @@
 #include "FullPictureSteps.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/visibility/HiddenNotes.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST_F(FullPictureFadeTest, WithThePreferenceOffNothingFades)
     showFullPicture();
     finishNoteFade();
     expectShownAt(*firstWindow, 0.8, "open");
-    EXPECT_TRUE(manager->notesHiddenForFullPicture().isEmpty());
+    EXPECT_TRUE(manager->observedNoteState().notesHiddenForFullPicture().isEmpty());
     EXPECT_EQ(stacks->chromeHides, 0);
     closeFullPicture();
     finishNoteFade();
@@ -53,7 +54,8 @@ TEST_F(FullPictureFadeTest, TheNotesFadeOutAndBackToTheirOwnAlpha)
 {
     startTwoNotes();
     showFullPicture();
-    EXPECT_EQ(manager->notesHiddenForFullPicture(), (QSet<QUuid>{first.id, second.id}));
+    EXPECT_EQ(manager->observedNoteState().notesHiddenForFullPicture(),
+              (QSet<QUuid>{first.id, second.id}));
     EXPECT_TRUE(firstWindow->ignoresMouseEvents());
     EXPECT_EQ(stacks->chromeHides, 1);
     scheduler.advanceSeconds(FullPictureHost::fullPictureNoteFadeSeconds / 2);
@@ -65,7 +67,7 @@ TEST_F(FullPictureFadeTest, TheNotesFadeOutAndBackToTheirOwnAlpha)
     EXPECT_TRUE(firstWindow->isVisible()) << "a compositor blends it away";
 
     closeFullPicture();
-    EXPECT_TRUE(manager->notesHiddenForFullPicture().isEmpty());
+    EXPECT_TRUE(manager->observedNoteState().notesHiddenForFullPicture().isEmpty());
     EXPECT_TRUE(manager->fullPictureHost().fullPictureHiddenAlphas.isEmpty());
     finishNoteFade();
     expectShownAt(*firstWindow, 0.8, "faded back");
@@ -91,7 +93,7 @@ TEST_F(FullPictureFadeTest, ANoteRestoredAloneShowsAtOnceAndTheFadeBackLeavesIt)
     scheduler.advanceSeconds(FullPictureHost::fullPictureNoteFadeSeconds / 2);
     manager->fullPictureHost().restoreNoteFromFullPictureFade(first.id);
     expectShownAt(*firstWindow, 0.8, "restored");
-    EXPECT_EQ(manager->notesHiddenForFullPicture(), QSet<QUuid>{second.id});
+    EXPECT_EQ(manager->observedNoteState().notesHiddenForFullPicture(), QSet<QUuid>{second.id});
     finishNoteFade();
     expectShownAt(*firstWindow, 0.8, "the fade out under way left it");
     EXPECT_EQ(secondWindow->alphaValue(), 0);
@@ -110,7 +112,7 @@ TEST_F(FullPictureFadeTest, AReminderBringsItsNoteOutOfTheFade)
     finishNoteFade();
     manager->surfaceNoteForReminder(second.id);
     expectShownAt(*secondWindow, 1, "surfaced");
-    EXPECT_EQ(manager->notesHiddenForFullPicture(), QSet<QUuid>{first.id});
+    EXPECT_EQ(manager->observedNoteState().notesHiddenForFullPicture(), QSet<QUuid>{first.id});
 }
 
 TEST_F(FullPictureFadeTest, PresentingAgainDuringTheFadeBackStillRestoresTheirAlpha)
@@ -182,7 +184,7 @@ TEST_F(FullPictureFadeTest, WithNoVisibleWindowNothingIsPublishedNorTheChromeTou
     firstWindow->orderOut();
     secondWindow->orderOut();
     showFullPicture();
-    EXPECT_TRUE(manager->notesHiddenForFullPicture().isEmpty());
+    EXPECT_TRUE(manager->observedNoteState().notesHiddenForFullPicture().isEmpty());
     EXPECT_TRUE(manager->fullPictureHost().fullPictureHiddenAlphas.isEmpty());
     EXPECT_EQ(stacks->chromeHides, 0);
 }

@@ -5,6 +5,7 @@
 #include "model/objects/FloatingChecklist.h"
 #include "model/previews/fan/FanObjectControl.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/services/FullPictureCardActions.h"
 
 #include <limits>
@@ -71,7 +72,7 @@ TEST_F(FullPictureQuickJotTest, ALockedNoteIsNeverWrittenAndTheJotGoesToANewNote
     EXPECT_EQ(stored(locked.id), before);
     EXPECT_EQ(overview.setNotesCalls, 0) << "the new-note path leaves the cards alone";
 
-    manager->unlockedNoteIDs.insert(locked.id);
+    manager->observedNoteState().unlockedNoteIDs.insert(locked.id);
     EXPECT_TRUE(overview.callbacks.quickJotCommit(locked.id, u"bread"_s, false, std::nullopt,
                                                   std::nullopt));
     EXPECT_TRUE(stored(locked.id).text.contains(u"bread"_s)) << "an unlocked note takes it";

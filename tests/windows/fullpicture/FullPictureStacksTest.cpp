@@ -3,6 +3,7 @@
 #include "model/library/LibrarySortKey.h"
 #include "model/note/record/NoteRecord.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/ObservedNoteState.h"
 
 using namespace Qt::StringLiterals;
 
@@ -91,7 +92,7 @@ TEST_F(FullPictureStacksTest, ACollapsedNoteJoinsAtItsFullSize)
     startWith(notes);
 
     ASSERT_TRUE(manager->fullPictureHost().openNotesAsStack(stackNoteIDs(notes), std::nullopt));
-    EXPECT_FALSE(manager->collapsedNoteIDs.contains(notes[0].id));
+    EXPECT_FALSE(manager->observedNoteState().collapsedNoteIDs.contains(notes[0].id));
 }
 
 TEST_F(FullPictureStacksTest, AFolderStacksInTheLibrarysManualOrder)

@@ -4,6 +4,7 @@
 #include "model/note/NoteLimit.h"
 #include "model/note/record/NoteRecord.h"
 #include "windows/jots/JotRouting.h"
+#include "windows/manager/ObservedNoteState.h"
 
 using namespace Qt::StringLiterals;
 
@@ -167,7 +168,7 @@ TEST_F(JotRoutingTest, LockedDeletedAndOverfullTargetsSendTheJotWholeToANewNote)
     EXPECT_EQ(textView(full.id)->textLength(), 99995) << "the full note is left as it was";
     EXPECT_TRUE(stored(full.id).reminders.isEmpty());
 
-    windows.unlockedNoteIDs.insert(locked.id);
+    windows.observedNoteState().unlockedNoteIDs.insert(locked.id);
     EXPECT_EQ(windows.jotRouting().jotToNote(u"open now"_s, locked.id, false, {}, {}, false),
               locked.id);
 }

@@ -48,7 +48,7 @@ protected:
         manager->noteLocks().unlockNote(noteID, QStringLiteral("Unlock note"));
         ASSERT_TRUE(ownerIsAsked(asked + 1));
         owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
-        ASSERT_TRUE(manager->unlockedNoteIDs.contains(noteID));
+        ASSERT_TRUE(manager->isNoteUnlocked(noteID));
     }
 
     NoteRecord pinNote() const

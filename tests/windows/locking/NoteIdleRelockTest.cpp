@@ -16,14 +16,14 @@ TEST_F(NoteIdleRelockTest, ANoteIdleForThreeMinutesIsRelockedAtTheNextSweep)
     windows.noteLocks().touchUnlockTimestamp(sealed.id);
     // Sweeps every 30 s from the unlock: the one at 180 s finds 179 s of idleness.
     scheduler.advanceSeconds(179);
-    EXPECT_TRUE(windows.unlockedNoteIDs.contains(sealed.id));
+    EXPECT_TRUE(windows.isNoteUnlocked(sealed.id));
     scheduler.advanceSeconds(30);
-    EXPECT_FALSE(windows.unlockedNoteIDs.contains(sealed.id));
+    EXPECT_FALSE(windows.isNoteUnlocked(sealed.id));
     EXPECT_TRUE(windows.isNoteSealed(sealed.id));
 
     unlock(sealed.id);
     scheduler.advanceSeconds(180);
-    EXPECT_FALSE(windows.unlockedNoteIDs.contains(sealed.id)) << "relocked at exactly 180 s";
+    EXPECT_FALSE(windows.isNoteUnlocked(sealed.id)) << "relocked at exactly 180 s";
 }
 
 TEST_F(NoteIdleRelockTest, AFileStillComingInGetsTenMinutesMore)
@@ -37,9 +37,9 @@ TEST_F(NoteIdleRelockTest, AFileStillComingInGetsTenMinutesMore)
     scheduler.advanceSeconds(1);
     windows.noteLocks().touchUnlockTimestamp(sealed.id);
     scheduler.advanceSeconds(779);
-    EXPECT_TRUE(windows.unlockedNoteIDs.contains(sealed.id)) << "779 s idle, busy";
+    EXPECT_TRUE(windows.isNoteUnlocked(sealed.id)) << "779 s idle, busy";
     scheduler.advanceSeconds(30);
-    EXPECT_FALSE(windows.unlockedNoteIDs.contains(sealed.id)) << "past 780 s";
+    EXPECT_FALSE(windows.isNoteUnlocked(sealed.id)) << "past 780 s";
 }
 
 TEST_F(NoteIdleRelockTest, OneSweepRunsWhileAnyNoteIsUnlocked)
@@ -64,7 +64,7 @@ TEST_F(NoteIdleRelockTest, TimeAsleepCountsAndAWokenMachineSweepsAtOnce)
     unlock(sealed.id);
     scheduler.manualClock().sleep(std::chrono::minutes(10));
     windows.noteLocks().relockIdleNotes();
-    EXPECT_FALSE(windows.unlockedNoteIDs.contains(sealed.id));
+    EXPECT_FALSE(windows.isNoteUnlocked(sealed.id));
 }
 
 TEST_F(NoteIdleRelockTest, ARefusedRelockWaitsAnotherThreeMinutesWithOneAlert)
@@ -75,7 +75,7 @@ TEST_F(NoteIdleRelockTest, ARefusedRelockWaitsAnotherThreeMinutesWithOneAlert)
     const QUuid lease = QUuid::createUuid();
     EditorPersistenceSafety::shared().acquire(sealed.id, lease);
     scheduler.advanceSeconds(180);
-    EXPECT_TRUE(windows.unlockedNoteIDs.contains(sealed.id));
+    EXPECT_TRUE(windows.isNoteUnlocked(sealed.id));
     const Clock::Instant refusedAt = windows.noteLocks().unlockTimestamps().value(sealed.id);
     EXPECT_EQ(refusedAt, scheduler.clock().suspendAwareNow()) << "its idle clock starts again";
     scheduler.advanceSeconds(180);
@@ -86,5 +86,5 @@ TEST_F(NoteIdleRelockTest, ARefusedRelockWaitsAnotherThreeMinutesWithOneAlert)
     EXPECT_EQ(alerts[0].key, alerts[1].key);
     EXPECT_FALSE(alerts[0].key.isEmpty());
     scheduler.advanceSeconds(180);
-    EXPECT_FALSE(windows.unlockedNoteIDs.contains(sealed.id));
+    EXPECT_FALSE(windows.isNoteUnlocked(sealed.id));
 }

@@ -27,7 +27,7 @@ TEST_F(NoteLockRemovalTest, ASealedNoteAsksOnceAndCancellingKeepsItSealed)
     EXPECT_FALSE(plain.encryptedPayload);
     EXPECT_EQ(plain.text, QStringLiteral("my pin 4321"));
     EXPECT_FALSE(storedKeyItem(sealed.id));
-    EXPECT_FALSE(windows.unlockedNoteIDs.contains(sealed.id));
+    EXPECT_FALSE(windows.isNoteUnlocked(sealed.id));
     EXPECT_FALSE(windows.noteLocks().isIdleRelockSweepScheduled());
     EXPECT_EQ(notesOnDisk().first().text, QStringLiteral("my pin 4321"))
         << "saved before the key went";

@@ -160,15 +160,15 @@ TEST_F(NoteLockingTest, AnUnlockWaitingForTheOwnerOpensNothingOnceTheNoteIsForgo
     owner.answer(Outcome::Authenticated);
     EXPECT_EQ(firstAnswer, false);
     EXPECT_TRUE(windows.isNoteSealed(sealed.id));
-    EXPECT_FALSE(windows.unlockedNoteIDs.contains(sealed.id));
+    EXPECT_FALSE(windows.isNoteUnlocked(sealed.id));
     EXPECT_EQ(crypto.cachedKey(sealed.id), std::nullopt) << "no key kept for a dropped unlock";
 
     owner.answer(Outcome::Authenticated);
-    EXPECT_TRUE(windows.unlockedNoteIDs.contains(sealed.id));
+    EXPECT_TRUE(windows.isNoteUnlocked(sealed.id));
     EXPECT_EQ(stored(sealed.id).text, QStringLiteral("my pin 4321"));
 
     Q_EMIT store->notesDeletedFromCloud({sealed.id});
-    EXPECT_FALSE(windows.unlockedNoteIDs.contains(sealed.id));
+    EXPECT_FALSE(windows.isNoteUnlocked(sealed.id));
     EXPECT_EQ(crypto.cachedKey(sealed.id), std::nullopt) << "an opened note's key goes with it";
 }
 
@@ -196,8 +196,8 @@ TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
     // The cache lost the key: it is read back off the main thread, and the note sealed then.
     crypto.forget(sealed.id);
     EXPECT_FALSE(windows.noteLocks().relockNote(sealed.id));
-    EXPECT_TRUE(windows.unlockedNoteIDs.contains(sealed.id)) << "open until the key is back";
-    ASSERT_TRUE(processEventsUntil([&] { return !windows.unlockedNoteIDs.contains(sealed.id); }));
+    EXPECT_TRUE(windows.isNoteUnlocked(sealed.id)) << "open until the key is back";
+    ASSERT_TRUE(processEventsUntil([&] { return !windows.isNoteUnlocked(sealed.id); }));
     EXPECT_TRUE(alerts.isEmpty());
     const auto reopened = LockedNoteSealing::openPayload(*stored(sealed.id).encryptedPayload,
                                                          *storedKeyItem(sealed.id));
@@ -215,7 +215,7 @@ TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
         QStringLiteral("\n\nDetails: No encryption key found for this note.")));
     EXPECT_FALSE(stored(sealed.id).isLocked);
     EXPECT_EQ(stored(sealed.id).text, QStringLiteral("pin 9"));
-    EXPECT_FALSE(windows.unlockedNoteIDs.contains(sealed.id));
+    EXPECT_FALSE(windows.isNoteUnlocked(sealed.id));
     EXPECT_FALSE(windows.noteLocks().isIdleRelockSweepScheduled());
 }
 

@@ -165,7 +165,7 @@ TEST_F(StoppedKeyringTest, ARelockLosesNothingToAKeyringThatDoesNotAnswer)
     EXPECT_FALSE(windows.noteLocks().relockNote(sealed.id));
     ASSERT_TRUE(processEventsUntil([&] { return !alerts.isEmpty(); }, 60000));
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("Mirvo couldn’t lock this note again")});
-    EXPECT_TRUE(windows.unlockedNoteIDs.contains(sealed.id));
+    EXPECT_TRUE(windows.isNoteUnlocked(sealed.id));
     EXPECT_TRUE(stored(sealed.id).isLocked);
     EXPECT_EQ(stored(sealed.id).text, QStringLiteral("pin 10")) << "the edits stay open";
     EXPECT_EQ(sealedText(), QStringLiteral("pin 9")) << "the last sealed body stays";
@@ -177,8 +177,7 @@ TEST_F(StoppedKeyringTest, ARelockLosesNothingToAKeyringThatDoesNotAnswer)
     ASSERT_TRUE(s_keyring->goOn());
     scheduler.advanceSeconds(NoteLocks::autoRelockIdleSeconds +
                              NoteLocks::idleRelockSweepSeconds);
-    ASSERT_TRUE(
-        processEventsUntil([&] { return !windows.unlockedNoteIDs.contains(sealed.id); }, 30000));
+    ASSERT_TRUE(processEventsUntil([&] { return !windows.isNoteUnlocked(sealed.id); }, 30000));
     EXPECT_TRUE(stored(sealed.id).isLocked);
     EXPECT_EQ(sealedText(), QStringLiteral("pin 10"));
     EXPECT_EQ(alerts.size(), 1) << "told once";

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "model/note/NoteFolder.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/manager/ObservedNoteState.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -41,45 +42,47 @@ protected:
 TEST_F(ManagerObservedStateTest, OnlyNotesThatEnteredOrLeftASetReReadIt)
 {
     openNotes();
-    using Setter = void (NoteWindowManager::*)(const QSet<QUuid> &);
+    using Setter = void (ObservedNoteState::*)(const QSet<QUuid> &);
+    ObservedNoteState &state = manager->observedNoteState();
     for (Setter set :
-         {&NoteWindowManager::setCollapsedNoteIDs, &NoteWindowManager::setUnlockedNoteIDs,
-          &NoteWindowManager::setNotesHiddenForFullPicture}) {
-        (manager.get()->*set)({b});
+         {&ObservedNoteState::setCollapsedNoteIDs, &ObservedNoteState::setUnlockedNoteIDs,
+          &ObservedNoteState::setNotesHiddenForFullPicture}) {
+        (state.*set)({b});
         bumps();
-        (manager.get()->*set)({a, b});
+        (state.*set)({a, b});
         EXPECT_EQ(bumps(), (QList<int>{1, 0}));
-        (manager.get()->*set)({a, b});
+        (state.*set)({a, b});
         EXPECT_EQ(bumps(), (QList<int>{0, 0})) << "an equal set bumps nobody";
-        (manager.get()->*set)({});
+        (state.*set)({});
         EXPECT_EQ(bumps(), (QList<int>{1, 1}));
     }
     // A note without a window is skipped.
-    manager->setUnlockedNoteIDs({QUuid::createUuid()});
+    manager->observedNoteState().setUnlockedNoteIDs({QUuid::createUuid()});
     EXPECT_EQ(bumps(), (QList<int>{0, 0}));
 }
 
 TEST_F(ManagerObservedStateTest, DraggingANoteTellsBothNotesAndSignalsOnlyRealChanges)
 {
     openNotes();
-    QSignalSpy dragActive(manager.get(), &NoteWindowManager::desktopDragActiveChanged);
+    QSignalSpy dragActive(&manager->observedNoteState(),
+                          &ObservedNoteState::desktopDragActiveChanged);
 
-    manager->setDraggingNoteID(a);
-    manager->setDraggingNoteID(b);
+    manager->observedNoteState().setDraggingNoteID(a);
+    manager->observedNoteState().setDraggingNoteID(b);
     EXPECT_EQ(bumps(), (QList<int>{2, 1}));
-    manager->setDraggingNoteID(std::nullopt);
+    manager->observedNoteState().setDraggingNoteID(std::nullopt);
     EXPECT_EQ(bumps(), (QList<int>{0, 1}));
-    manager->setDraggingNoteID(std::nullopt);
+    manager->observedNoteState().setDraggingNoteID(std::nullopt);
     EXPECT_EQ(bumps(), (QList<int>{0, 0}));
 
     ASSERT_EQ(dragActive.count(), 3);
     EXPECT_EQ(dragActive.at(0).at(0).toBool(), true);
     EXPECT_EQ(dragActive.at(1).at(0).toBool(), true);
     EXPECT_EQ(dragActive.at(2).at(0).toBool(), false);
-    EXPECT_FALSE(manager->isDesktopDragActive());
+    EXPECT_FALSE(manager->observedNoteState().isDesktopDragActive());
 
-    manager->setRadioSuppressedForCloseNoteID(a);
-    manager->setDropGlowSuppressedRadioNoteID(b);
+    manager->observedNoteState().setRadioSuppressedForCloseNoteID(a);
+    manager->observedNoteState().setDropGlowSuppressedRadioNoteID(b);
     EXPECT_EQ(bumps(), (QList<int>{1, 1}));
     EXPECT_EQ(dragActive.count(), 3);
 }

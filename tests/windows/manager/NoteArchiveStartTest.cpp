@@ -2,6 +2,7 @@
 #include "WindowsFixture.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "windows/archive/NoteArchiver.h"
+#include "windows/manager/ObservedNoteState.h"
 
 #include <QtCore/QFile>
 
@@ -65,7 +66,7 @@ TEST_F(NoteArchiveStartTest, AnUnlockedLockedNoteReportsTheAnswerToItsSecondQues
     NoteRecord secret = note(QStringLiteral("secret"), {100, 100, 330, 480});
     secret.isLocked = true;
     NoteWindowManager &windows = start({secret});
-    windows.unlockedNoteIDs.insert(secret.id);
+    windows.observedNoteState().unlockedNoteIDs.insert(secret.id);
     QList<bool> answers;
     const auto hear = [&answers](bool started) { answers.append(started); };
 

@@ -543,7 +543,7 @@ TEST_F(NoteDeletionTest, ANoteLeavesItsStackAndTourOnlyOnceArchivedCopiedAndLock
     windows.noteLocks().unlockNote(unlocked.id, QStringLiteral("Unlock note"));
     ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
-    ASSERT_TRUE(windows.unlockedNoteIDs.contains(unlocked.id));
+    ASSERT_TRUE(windows.isNoteUnlocked(unlocked.id));
     // An edit still on its way keeps the body from being sealed again.
     const QUuid lease = QUuid::createUuid();
     EditorPersistenceSafety::shared().acquire(unlocked.id, lease);

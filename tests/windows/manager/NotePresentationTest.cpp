@@ -5,6 +5,7 @@
 #include "platform/input/PointerButtons.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/panels/ContextMenuPanel.h"
 
@@ -123,7 +124,7 @@ TEST_F(NotePresentationTest, ShowingAgainRestoresTheWindowAndTheNotesState)
     manager->openNoteWindow(noteID, false, false, true);
     EXPECT_EQ(noteWindow.alphaValue(), 1) << "visible: whole at once, no fade";
     EXPECT_TRUE(stored(noteID).isOpen);
-    EXPECT_TRUE(manager->collapsedNoteIDs.contains(noteID));
+    EXPECT_TRUE(manager->observedNoteState().collapsedNoteIDs.contains(noteID));
     EXPECT_TRUE(noteWindow.noteIsCollapsed);
     EXPECT_EQ(notices.recorded, QList<QUuid>{other.id}) << "its conflict notice is seen";
 
@@ -168,9 +169,9 @@ TEST_F(NotePresentationTest, AWindowGoneInTheMiddleOfADragLeavesNoDragBehind)
     noteWindow.pointerButtons = &pointer;
     pointer.pressed = true;
     moveByHand(noteWindow, QPoint(40, 0));
-    ASSERT_TRUE(manager->isDesktopDragActive());
+    ASSERT_TRUE(manager->observedNoteState().isDesktopDragActive());
 
     manager->closeNote(noteID, false, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(manager->isDesktopDragActive());
+    EXPECT_FALSE(manager->observedNoteState().isDesktopDragActive());
 }

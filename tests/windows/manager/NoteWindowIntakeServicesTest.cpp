@@ -6,6 +6,7 @@
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/values/Identifier.h"
 #include "store/attachments/AttachmentIOQueue.h"
+#include "windows/manager/ObservedNoteState.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
@@ -47,7 +48,7 @@ TEST_F(NoteWindowIntakeServicesTest, EveryNoteEditorReachesItsNoteTheStoreAndThe
     EXPECT_FALSE(services.isSealedNote(openID));
     // A locked note is sealed until the user unlocks it in this session.
     EXPECT_TRUE(services.isSealedNote(closedID));
-    manager->unlockedNoteIDs.insert(closedID);
+    manager->observedNoteState().unlockedNoteIDs.insert(closedID);
     EXPECT_FALSE(services.isSealedNote(closedID));
     const QUuid attachmentID = QUuid::createUuid();
     EXPECT_EQ(services.attachmentFilePath(attachmentID, QStringLiteral("pdf")),

@@ -7,6 +7,7 @@
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/window/NoteRootView.h"
@@ -260,7 +261,7 @@ TEST_F(NoteWindowManagerTest, ACollapsedNoteGetsBackAHeightAndOpensAsItsTitleBan
 
     EXPECT_EQ(stored(collapsed.id).frame, Rect(100, 80, 300, 480)) << "same top edge";
     EXPECT_EQ(windows.window(collapsed.id)->frame(), Rect(100, 523, 300, 37));
-    EXPECT_TRUE(windows.collapsedNoteIDs.contains(collapsed.id));
+    EXPECT_TRUE(windows.observedNoteState().collapsedNoteIDs.contains(collapsed.id));
     EXPECT_EQ(stored(tall.id).frame, tall.frame) << "tall enough: not written";
 
     // Moving the band moves the whole note; its height stays the expanded one.

@@ -2,6 +2,7 @@
 #include "WindowsFixture.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/NoteFrames.h"
+#include "windows/manager/ObservedNoteState.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -131,7 +132,7 @@ TEST_F(NoteFramesTest, CollapsingAndMovingTheBandKeepsTheExpandedHeight)
 
     windows.noteFrames().recordCollapsedState(tall.id, true, std::nullopt);
     EXPECT_TRUE(stored(tall.id).isCollapsed);
-    EXPECT_TRUE(windows.collapsedNoteIDs.contains(tall.id));
+    EXPECT_TRUE(windows.observedNoteState().collapsedNoteIDs.contains(tall.id));
     EXPECT_TRUE(windows.window(tall.id)->noteIsCollapsed);
     EXPECT_EQ(windows.window(tall.id)->minimumHeight(), int(NoteFrames::collapsedTitleBandHeight));
 
@@ -142,7 +143,7 @@ TEST_F(NoteFramesTest, CollapsingAndMovingTheBandKeepsTheExpandedHeight)
     windows.noteFrames().recordCollapsedState(tall.id, false, Rect(150, 337, 300, 320));
     EXPECT_FALSE(stored(tall.id).isCollapsed);
     EXPECT_EQ(stored(tall.id).frame, Rect(150, 337, 300, 320));
-    EXPECT_FALSE(windows.collapsedNoteIDs.contains(tall.id));
+    EXPECT_FALSE(windows.observedNoteState().collapsedNoteIDs.contains(tall.id));
     EXPECT_EQ(windows.window(tall.id)->minimumHeight(), 52);
 }
 

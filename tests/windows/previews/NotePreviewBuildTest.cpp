@@ -4,6 +4,7 @@
 #include "model/note/FolderFilter.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/previews/NotePreview.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/StackServices.h"
 
@@ -129,7 +130,7 @@ TEST_F(NotePreviewBuildTest, AHiddenNoteGivesNothingOfItsContentAway)
     }
 
     // Unlocked for the session: content shows, the search text still does not.
-    manager->unlockedNoteIDs.insert(titled.id);
+    manager->observedNoteState().unlockedNoteIDs.insert(titled.id);
     const NotePreview unlocked = manager->previews().makeNotePreview(titled, false, true);
     EXPECT_TRUE(unlocked.isSessionUnlocked);
     EXPECT_EQ(unlocked.topStructureds.size(), 1);

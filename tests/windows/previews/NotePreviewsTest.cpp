@@ -6,6 +6,7 @@
 #include "model/previews/StoredPreviewRtf.h"
 #include "model/previews/fan/FanFullPreview.h"
 #include "model/richtext/StoredRichText.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/previews/NotePreviews.h"
 
 using namespace Qt::StringLiterals;
@@ -172,7 +173,7 @@ TEST_F(NotePreviewsTest, TheFullPreviewShowsTheWholeBody)
               (QStringList{u"Count \u2212 2 +\r\nnext"_s, u"last"_s}));
 
     EXPECT_FALSE(manager->previews().fanFullPreview(locked.id));
-    manager->unlockedNoteIDs.insert(locked.id);
+    manager->observedNoteState().unlockedNoteIDs.insert(locked.id);
     EXPECT_TRUE(manager->previews().fanFullPreview(locked.id));
     EXPECT_FALSE(manager->previews().fanFullPreview(QUuid::createUuid()));
 }

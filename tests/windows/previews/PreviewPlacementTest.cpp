@@ -5,6 +5,7 @@
 #include "model/previews/LivePreviewBreaks.h"
 #include "model/previews/StructuredCardPreview.h"
 #include "model/richtext/AttributedText.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/previews/FanCardParagraphTops.h"
 #include "windows/previews/NotePreviews.h"
 
@@ -173,7 +174,7 @@ TEST_F(PreviewPlacementTest, NotesThatCannotBeMeasuredAreLeftAlone)
               none);
     EXPECT_TRUE(manager->previews().placeObjectPreviews({}, narrow, std::nullopt).isEmpty());
 
-    manager->unlockedNoteIDs.insert(locked.id);
+    manager->observedNoteState().unlockedNoteIDs.insert(locked.id);
     EXPECT_EQ(indexes(manager->previews().placeObjectPreviews(previews, locked, threeParagraphs)),
               (QList<std::optional<int>>{3}));
 }

@@ -1,5 +1,6 @@
 #include "FullPictureSteps.h"
 #include "VisibilityFixture.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/visibility/NoteVisibility.h"
 
 namespace {
@@ -83,13 +84,13 @@ TEST_F(NoteWindowVisibilityTest, NothingIsReevaluatedWhileDraggingOrInTheFullPic
     const int readsBefore = probe.readCount;
 
     manager->noteVisibility().scheduleBuriedWindowReevaluation(0.35);
-    manager->setDraggingNoteID(record.id);
+    manager->observedNoteState().setDraggingNoteID(record.id);
     manager->noteVisibility().scheduleBuriedWindowReevaluation(0.35);
     EXPECT_FALSE(manager->noteVisibility().pendingBuriedWindowReevaluation.isPending());
     scheduler.advanceSeconds(1);
     EXPECT_EQ(probe.readCount, readsBefore);
 
-    manager->setDraggingNoteID(std::nullopt);
+    manager->observedNoteState().setDraggingNoteID(std::nullopt);
     showFullPicture();
     manager->noteVisibility().scheduleBuriedWindowReevaluation(0.35);
     scheduler.advanceSeconds(1);

@@ -8,6 +8,7 @@
 #include "platform/input/PointerButtons.h"
 #include "widgets/pickers/CloseStylePickerView.h"
 #include "windows/placement/NoteFrames.h"
+#include "windows/manager/ObservedNoteState.h"
 
 #include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>
@@ -61,7 +62,7 @@ TEST_F(NoteCollapseTest, CollapseShrinksToTheBandAndKeepsTheExpandedFrame)
     EXPECT_EQ(began.count(), 1);
     EXPECT_FALSE(noteWindow.collapseAnimationInFlight);
     EXPECT_EQ(noteWindow.frame(), Rect(100, 563, 300, 37)) << "the top edge stays";
-    EXPECT_TRUE(manager->collapsedNoteIDs.contains(noteID));
+    EXPECT_TRUE(manager->observedNoteState().collapsedNoteIDs.contains(noteID));
     runDebouncedSave();
     const NoteRecord onDisk = notesOnDisk().value(0);
     EXPECT_TRUE(onDisk.isCollapsed);
@@ -116,7 +117,7 @@ TEST_F(NoteCollapseTest, AStackMemberNeverCollapses)
     PlacedStacks::of(*manager).place(noteID, StackMemberPlacement{});
     manager->noteFrames().toggleCollapse(noteID);
     EXPECT_FALSE(noteWindow.collapseAnimationInFlight);
-    EXPECT_FALSE(manager->collapsedNoteIDs.contains(noteID));
+    EXPECT_FALSE(manager->observedNoteState().collapsedNoteIDs.contains(noteID));
 }
 
 TEST_F(NoteCollapseTest, ADoubleClickOnTheBandTogglesAndTheRestOfTheClickIsIgnored)
@@ -140,7 +141,7 @@ TEST_F(NoteCollapseTest, AFortyMoveDragWritesTheFrameOnceAfterTheRelease)
         moveByHand(noteWindow, QPoint(2, 1));
         scheduler.advanceSeconds(0.02);
     }
-    EXPECT_EQ(manager->draggingNoteID(), noteID);
+    EXPECT_EQ(manager->observedNoteState().draggingNoteID(), noteID);
     scheduler.advanceSeconds(1.0);
     EXPECT_EQ(storeChanges.count(), 0) << "nothing is written while the button is held";
 
@@ -153,7 +154,7 @@ TEST_F(NoteCollapseTest, AFortyMoveDragWritesTheFrameOnceAfterTheRelease)
     EXPECT_EQ(stored(noteID).frame, Rect(180, 160, 300, 400));
     EXPECT_EQ(dragBegan.count(), 1);
     EXPECT_EQ(dragEnded.count(), 1);
-    EXPECT_FALSE(manager->draggingNoteID());
+    EXPECT_FALSE(manager->observedNoteState().draggingNoteID());
 }
 
 TEST_F(NoteCollapseTest, AHeldResizeOfACollapsedNoteKeepsItsExpandedFrame)

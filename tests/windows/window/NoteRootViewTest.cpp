@@ -7,6 +7,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/sealed/LockedNoteSealedView.h"
 #include "windows/sealed/LockedTitleDragSurface.h"
 #include "windows/window/NoteChromeState.h"
@@ -84,9 +85,9 @@ TEST_F(NoteRootViewTest, AHeldButtonFreezesTheHoverUntilTheNextFreeMove)
 TEST_F(NoteRootViewTest, TheEndOfADragReadsTheHoverFromTheWindow)
 {
     moveTo(300);
-    manager->setDraggingNoteID(id);
+    manager->observedNoteState().setDraggingNoteID(id);
     QCursor::setPos(root->mapToGlobal(QPoint(100, 20)));
-    manager->setDraggingNoteID(std::nullopt);
+    manager->observedNoteState().setDraggingNoteID(std::nullopt);
     EXPECT_EQ(hover(), std::make_pair(false, true)) << "on the next turn, not inside the change";
     scheduler.runDue();
     EXPECT_EQ(hover(), std::make_pair(true, false));
@@ -117,7 +118,7 @@ TEST_F(NoteRootViewTest, APressedNoteShrinksAndALockedNoteShowsItsSealUntilUnloc
     EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock note")});
     EXPECT_TRUE(root->state()->showLocked) << "asking is not unlocking";
 
-    manager->setUnlockedNoteIDs({id});
+    manager->observedNoteState().setUnlockedNoteIDs({id});
     EXPECT_FALSE(root->sealedView()->isVisibleTo(root));
     EXPECT_TRUE(root->editorSurface()->isVisibleTo(root));
     EXPECT_DOUBLE_EQ(root->bodyReveal(), 0.0) << "hidden at once";

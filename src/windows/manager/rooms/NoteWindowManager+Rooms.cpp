@@ -17,6 +17,7 @@
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/ShellPresence.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
@@ -40,6 +41,7 @@
 #include "windows/slash/NoteFavorites.h"
 #include "windows/slash/SlashCommands.h"
 #include "windows/surfacing/ReminderSurfacing.h"
+#include "windows/titlecontrols/TitleRailMounts.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/LiveEditorBudget.h"
@@ -80,6 +82,7 @@ void NoteWindowManager::makeRooms()
     m_notesForTour = std::make_unique<NotesForTour>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
+    m_titleRailMounts = std::make_unique<TitleRailMounts>(context, *this, *this);
     m_welcomeNote = std::make_unique<WelcomeNote>(context);
     m_voiceMemos = std::make_unique<VoiceMemos>(context, *m_noteDictation);
     m_cardNoteActions = std::make_unique<CardNoteActions>(context, *m_noteDictation);
@@ -90,6 +93,8 @@ void NoteWindowManager::makeRooms()
         *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting, *m_noteExport,
         *m_noteDeletion);
     m_noteFlush = std::make_unique<NoteFlush>(context, *this, *m_noteContextPopovers);
+    m_observedNoteState = std::make_unique<ObservedNoteState>(
+        context, *this, m_noteContextPopovers->popoverChanges());
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
         context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
         *m_notePreviews, *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting,
@@ -270,6 +275,16 @@ bool NoteWindowManager::hasPendingTitleCommit(const QUuid &noteID) const
     return m_titleCommits->hasPendingTitleCommit(noteID);
 }
 
+TitleRailMounts &NoteWindowManager::titleRailMounts() const
+{
+    return *m_titleRailMounts;
+}
+
+TitleStripStack &NoteWindowManager::titleStripStack()
+{
+    return *m_titleRailMounts;
+}
+
 WelcomeNote &NoteWindowManager::welcomeNote() const
 {
     return *m_welcomeNote;
@@ -448,17 +463,6 @@ void NoteWindowManager::observeLibraryCreateNoteRequests(QObject *context,
     connect(this, &NoteWindowManager::libraryCreateNoteRequested, context, std::move(createNote));
 }
 
-void NoteWindowManager::observeDesktopDrag(QObject *context,
-                                           std::function<void(bool active)> changed)
-{
-    connect(this, &NoteWindowManager::desktopDragActiveChanged, context, std::move(changed));
-}
-
-void NoteWindowManager::observeUnlockedNotes(QObject *context, std::function<void()> changed)
-{
-    connect(this, &NoteWindowManager::unlockedNotesChanged, context, std::move(changed));
-}
-
 VoiceMemos &NoteWindowManager::voiceMemos() const
 {
     return *m_voiceMemos;
@@ -477,6 +481,21 @@ NoteSharing &NoteWindowManager::noteSharing() const
 NoteVisibility &NoteWindowManager::noteVisibility() const
 {
     return *m_noteVisibility;
+}
+
+ObservedNoteState &NoteWindowManager::observedNoteState() const
+{
+    return *m_observedNoteState;
+}
+
+bool NoteWindowManager::isNoteUnlocked(const QUuid &noteID) const
+{
+    return m_observedNoteState->isNoteUnlocked(noteID);
+}
+
+bool NoteWindowManager::isNoteOrStackDragging() const
+{
+    return m_observedNoteState->isNoteOrStackDragging();
 }
 
 bool NoteWindowManager::isMinimized(const QUuid &noteID) const

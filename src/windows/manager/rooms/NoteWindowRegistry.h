@@ -44,6 +44,7 @@ class NoteVisibility;
 class NoteWindow;
 class NotesForPreferences;
 class NotesForTour;
+class ObservedNoteState;
 class OnboardingTour;
 class PeekServices;
 class PeekShortcut;
@@ -93,7 +94,6 @@ public:
     virtual void reloadUnloadedEditor(const QUuid &noteID) = 0;
     virtual MirvoTextView *shownTextView(const QUuid &noteID) const = 0;
     virtual void applyWindowLevel(const QUuid &noteID) = 0;
-    virtual bool isStackMember(const QUuid &noteID) = 0;
     virtual bool isInStackLayout(const QUuid &noteID) const = 0;
     virtual StackServices &stack() = 0;
     // Where the next new note goes; new notes and the note limit.
@@ -120,10 +120,10 @@ public:
     // Presses and pointer movement in other programs.
     virtual GlobalPressMonitor *pressesElsewhere() const = 0;
 
-    // Notes unlocked in this run; the setter tells their views.
+    // The per-note state the note views read: collapsed, unlocked in this run, dragged.
+    virtual ObservedNoteState &observedNoteState() const = 0;
+    // A note unlocked in this run.
     virtual bool isNoteUnlocked(const QUuid &noteID) const = 0;
-    virtual const QSet<QUuid> &unlockedNotes() const = 0;
-    virtual void setUnlockedNoteIDs(const QSet<QUuid> &noteIDs) = 0;
 
     // Telling the user.
     virtual void announce(const QString &text) = 0;

@@ -1,5 +1,6 @@
 #include "windows/services/library/NotesForLibrary.h"
 
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/SavedStackAnswers.h"
 #include "windows/services/StackServices.h"
@@ -25,14 +26,16 @@ void NotesForLibrary::libraryObserveSidebarSources(QObject *context,
                                                    std::function<void(bool active)> dragChanged,
                                                    std::function<void()> stacksChanged)
 {
-    m_peers.observeDesktopDrag(context, dragChanged);
+    QObject::connect(&m_windows.observedNoteState(), &ObservedNoteState::desktopDragActiveChanged,
+                     context, dragChanged);
     if (SavedStackAnswers *saved = m_windows.stack().savedStackAnswers())
         saved->observeSavedStacks(context, std::move(stacksChanged));
 }
 
 void NotesForLibrary::libraryObserveUnlockedNotes(QObject *context, std::function<void()> changed)
 {
-    m_peers.observeUnlockedNotes(context, std::move(changed));
+    QObject::connect(&m_windows.observedNoteState(), &ObservedNoteState::unlockedNotesChanged,
+                     context, std::move(changed));
 }
 
 bool NotesForLibrary::libraryNoteIsInSavedStack(const QUuid &noteID) const
@@ -51,5 +54,5 @@ void NotesForLibrary::libraryAddNotesToSavedStack(const QList<QUuid> &noteIDs, c
 
 bool NotesForLibrary::libraryDesktopDragActive() const
 {
-    return m_peers.isDesktopDragActive();
+    return m_windows.observedNoteState().isDesktopDragActive();
 }

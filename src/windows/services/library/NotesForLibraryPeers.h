@@ -31,12 +31,9 @@ public:
     virtual const std::function<void()> &preferencesOpener() const = 0;
     // The stacks when something made them already: the library makes none only to ask.
     virtual StackServices *stackIfMade() const = 0;
-    virtual bool isDesktopDragActive() const = 0;
-    // The manager's signals, heard by `context` until it goes.
+    // The manager's signal, heard by `context` until it goes.
     virtual void observeLibraryCreateNoteRequests(QObject *context,
                                                   std::function<void()> createNote) = 0;
-    virtual void observeDesktopDrag(QObject *context, std::function<void(bool active)> changed) = 0;
-    virtual void observeUnlockedNotes(QObject *context, std::function<void()> changed) = 0;
 
 protected:
     ~NotesForLibraryPeers() = default;

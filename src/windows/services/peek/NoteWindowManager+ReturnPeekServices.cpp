@@ -2,19 +2,22 @@
 
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailHub.h"
+#include "windows/titlecontrols/TitleRailMounts.h"
 
 void NoteWindowManager::hideNoteTitleRail(const QUuid &noteID)
 {
-    if (!m_titleRailHub)
+    const TitleRailHub *hub = m_titleRailMounts->titleRailHubIfMade();
+    if (!hub)
         return;
-    TitleRailCoordinator *owner = m_titleRailHub->activeOwner();
+    TitleRailCoordinator *owner = hub->activeOwner();
     if (owner && owner->noteID() == noteID && owner->isShown())
         owner->hideRail(true);
 }
 
 std::optional<StackWindowServices::ShownTitleRail> NoteWindowManager::shownTitleRail() const
 {
-    const TitleRailCoordinator *owner = m_titleRailHub ? m_titleRailHub->activeOwner() : nullptr;
+    const TitleRailHub *hub = m_titleRailMounts->titleRailHubIfMade();
+    const TitleRailCoordinator *owner = hub ? hub->activeOwner() : nullptr;
     if (!owner || !owner->isShown())
         return std::nullopt;
     // Where it comes to rest, not where its reveal slides it from.

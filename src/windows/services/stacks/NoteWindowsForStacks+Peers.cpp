@@ -3,6 +3,7 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/DisplayRecovery.h"
@@ -82,7 +83,7 @@ std::optional<StackWindowServices::ShownTitleRail> NoteWindowsForStacks::shownTi
 
 void NoteWindowsForStacks::setRadioSuppressedForCloseNoteID(const std::optional<QUuid> &noteID)
 {
-    m_peers.setRadioSuppressedForCloseNoteID(noteID);
+    m_windows.observedNoteState().setRadioSuppressedForCloseNoteID(noteID);
 }
 
 void NoteWindowsForStacks::setFanBubbleHeldByCollapse(bool held)
@@ -92,7 +93,7 @@ void NoteWindowsForStacks::setFanBubbleHeldByCollapse(bool held)
 
 void NoteWindowsForStacks::setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID)
 {
-    m_peers.setDropGlowSuppressedRadioNoteID(noteID);
+    m_windows.observedNoteState().setDropGlowSuppressedRadioNoteID(noteID);
 }
 
 void NoteWindowsForStacks::scheduleUserBoundarySync()
@@ -138,7 +139,7 @@ void NoteWindowsForStacks::recolourNote(const QUuid &noteID,
 
 std::optional<QUuid> NoteWindowsForStacks::radioSuppressedForCloseNoteID() const
 {
-    return m_peers.radioSuppressedForCloseNoteID();
+    return m_windows.observedNoteState().radioSuppressedForCloseNoteID();
 }
 
 void NoteWindowsForStacks::presentNoteLimitPrompt(std::function<void()> retry)
@@ -193,7 +194,7 @@ void NoteWindowsForStacks::noteDidShow(const QUuid &noteID)
 
 std::optional<QUuid> NoteWindowsForStacks::noteBeingDragged() const
 {
-    return m_peers.noteBeingDragged();
+    return m_windows.observedNoteState().draggingNoteID();
 }
 
 std::optional<QUuid> NoteWindowsForStacks::mostRecentNoteUnderPointer()
@@ -308,7 +309,7 @@ void NoteWindowsForStacks::dropPendingGlueState(const QUuid &noteID)
 
 std::optional<QUuid> NoteWindowsForStacks::dropGlowSuppressedRadioNoteID() const
 {
-    return m_peers.dropGlowSuppressedRadioNoteID();
+    return m_windows.observedNoteState().dropGlowSuppressedRadioNoteID();
 }
 
 bool NoteWindowsForStacks::deleteNoteOnClose(const QUuid &noteID)

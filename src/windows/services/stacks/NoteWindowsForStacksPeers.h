@@ -14,7 +14,6 @@ public:
     virtual void bumpStateRevision(const QList<QUuid> &noteIDs) = 0;
     virtual void closeEveryContextPopover(bool evenHeldOpen) = 0;
     virtual bool deleteNoteOnClose(const QUuid &noteID) = 0;
-    virtual std::optional<QUuid> dropGlowSuppressedRadioNoteID() const = 0;
     virtual void dropPendingGlueState(const QUuid &noteID) = 0;
     virtual void endNoteFloatingObjectEditing(const QUuid &noteID) = 0;
     virtual QWidget *ensureNoteWindow(const QUuid &noteID) = 0;
@@ -32,7 +31,6 @@ public:
     virtual void layoutFanBubble() = 0;
     virtual bool makeHiddenNoteWindow(const QUuid &noteID) = 0;
     virtual std::optional<QUuid> mostRecentNoteUnderPointer() = 0;
-    virtual std::optional<QUuid> noteBeingDragged() const = 0;
     virtual void noteDidShow(const QUuid &noteID) = 0;
     virtual Rect noteExpandedFrame(const QUuid &noteID, const Rect &frame) const = 0;
     virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
@@ -40,15 +38,12 @@ public:
     virtual void openFanPreferences() = 0;
     virtual void openLibrary() = 0;
     virtual void openNoteContextPopover(const QUuid &noteID, QWidget *anchorView) = 0;
-    virtual std::optional<QUuid> radioSuppressedForCloseNoteID() const = 0;
     virtual void recolourNote(const QUuid &noteID,
                               const NoteRecolourPlan::NoteRecolour &recolour) = 0;
     virtual void recordLastViewed(const QUuid &noteID) = 0;
     virtual void recordNoteWindowFrames(const QList<QUuid> &noteIDs) = 0;
     virtual void scheduleUserBoundarySync() = 0;
-    virtual void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID) = 0;
     virtual void setFanBubbleHeldByCollapse(bool held) = 0;
-    virtual void setRadioSuppressedForCloseNoteID(const std::optional<QUuid> &noteID) = 0;
     virtual std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const = 0;
     virtual void stopAttachmentAudioPlayback() = 0;
     virtual void storeFanBubbleOrigin(Point origin) = 0;
