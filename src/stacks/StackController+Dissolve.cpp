@@ -3,6 +3,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
@@ -66,7 +67,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
         pileHover().clearMemberHoverLift(false, true, false);
     memberMoves().clearPeekedReleaseMonitors(*stack);
 
-    removeStackChrome(*stack);
+    stackChrome().removeStackChrome(*stack);
     if (const SpringMemberRef member = SpringMemberRef::stack(*stack);
         springDock().isSpringMember(member))
         springDock().removeSpringMember(member);

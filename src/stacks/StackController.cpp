@@ -13,6 +13,7 @@
 #include "stacks/bubbles/BubbleViewOwner.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/drop/StackDrops.h"
@@ -57,6 +58,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackPersistence = std::make_unique<StackPersistence>(*this, *this);
     m_savedStackOpening = std::make_unique<SavedStackOpening>(*this, *this);
     m_arrangeCommands = std::make_unique<ArrangeCommands>(*this, *this);
+    m_stackChrome = std::make_unique<StackChrome>(*this, *this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
@@ -69,7 +71,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_memberResizes = std::make_unique<MemberResizes>(*this, *this);
     m_stackDrops = std::make_unique<StackDrops>(*this, *this);
     m_stackZOrder = std::make_unique<StackZOrder>(*this, *this);
-    m_arrangeUndo = std::make_unique<ArrangeUndo>(*this, *this);
+    m_arrangeUndo = std::make_unique<ArrangeUndo>(*this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);

@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/StackChrome.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr double barDragFadeSeconds = 0.12;
 
 void StackController::fadeOutStackBarForDrag(StackBarPanel &bar)
 {
-    fadeStackBar(bar, barDragFadeSeconds, {});
+    stackChrome().fadeStackBar(bar, barDragFadeSeconds, {});
 }
 
 void StackController::restoreMemberLevelsAfterDrag(NoteStack &stack)

@@ -7,6 +7,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
@@ -140,7 +141,7 @@ void MemberMoves::relayOutRemainingPile(NoteStack &stack, const Rect &anchor, do
     }
     registry.frameFlights().flyFrames(flights, seconds, std::nullopt, {}, 0);
     registry.setLayout(std::move(layout));
-    peers.refreshStackChrome(stack, seconds, false);
+    registry.stackChrome().refreshStackChrome(stack, seconds, false);
     registry.stackBubbles().configureStackBubbleView(stack);
     registry.scheduleStackPersistence();
 

@@ -5,6 +5,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/StackWindowServices.h"
@@ -55,7 +56,7 @@ bool MemberMoves::reconcileMovedMembers(NoteStack &stack)
         return false;
     }
     if (closed.any)
-        peers.refreshStackChrome(stack, 0, false);
+        registry.stackChrome().refreshStackChrome(stack, 0, false);
     settleMemberWindows(stack);
     registry.pileHover().startBarHoverPoll();
     return true;

@@ -1,4 +1,5 @@
 #include "HoverPollFixture.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -218,7 +219,7 @@ TEST_F(BarHoverPollTest, SystemEventsReviveThePollAMomentLater)
 
 TEST_F(BarHoverPollTest, EachTickPutsAShownBarAwayClickThrough)
 {
-    controller().refreshStackChrome(*stack, 0, true);
+    controller().stackChrome().refreshStackChrome(*stack, 0, true);
     StackBarPanel *bar = stack->chrome.stackBarPanel;
     ASSERT_TRUE(bar);
     bar->setWindowOpacity(1);
