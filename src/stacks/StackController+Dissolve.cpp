@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
@@ -69,7 +70,7 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
         pileHover().clearMemberHoverLift(false, true, false);
     memberMoves().clearPeekedReleaseMonitors(*stack);
 
-    removeStackChrome(*stack);
+    stackChrome().removeStackChrome(*stack);
     if (const SpringMemberRef member = SpringMemberRef::stack(*stack);
         springDock().isSpringMember(member))
         springDock().removeSpringMember(member);

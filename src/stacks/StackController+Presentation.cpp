@@ -2,6 +2,7 @@
 
 #include "model/stacks/RestoredPileGeometry.h"
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -38,7 +39,7 @@ bool StackController::adoptWindowFramesAsPile(NoteStack &stack, bool sendBack)
     }
     applyStackZOrder(stack, false, sendBack);
     pileHover().installHoverTrackers(stack);
-    refreshStackChrome(stack, 0, false);
+    stackChrome().refreshStackChrome(stack, 0, false);
     return regular;
 }
 

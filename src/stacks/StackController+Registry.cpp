@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/drag/StackDrag.h"
@@ -179,7 +180,7 @@ void StackController::detachStacksFromDeletedFolder(const QUuid &folderID)
             continue;
         // Its name no longer falls back to the folder's.
         stack->folderID.reset();
-        refreshStackChrome(*stack, 0, true);
+        stackChrome().refreshStackChrome(*stack, 0, true);
         stackBubbles().configureStackBubbleView(*stack);
         changed = true;
     }

@@ -14,6 +14,7 @@
 #include "stacks/bubbles/BubbleViewOwner.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/drag/StackDrag.h"
@@ -61,6 +62,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackPersistence = std::make_unique<StackPersistence>(*this, *this);
     m_savedStackOpening = std::make_unique<SavedStackOpening>(*this);
     m_arrangeCommands = std::make_unique<ArrangeCommands>(*this, *this);
+    m_stackChrome = std::make_unique<StackChrome>(*this, *this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
@@ -77,7 +79,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackMonitoring = std::make_unique<StackMonitoring>(*this);
     m_customSortSession = std::make_unique<CustomSortSession>(*this, *this);
     m_stackZOrder = std::make_unique<StackZOrder>(*this, *this);
-    m_arrangeUndo = std::make_unique<ArrangeUndo>(*this, *this);
+    m_arrangeUndo = std::make_unique<ArrangeUndo>(*this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);

@@ -14,11 +14,11 @@
 #include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/arrange/ArrangeCommandsPeers.h"
-#include "stacks/arrange/ArrangeUndoPeers.h"
 #include "stacks/arrange/StackRecolourPeers.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
+#include "stacks/chrome/StackChromePeers.h"
 #include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/drag/StackDragPeers.h"
@@ -84,6 +84,7 @@ class StackWindowSettings;
 class StackPersistence;
 class SavedStackOpening;
 class ArrangeCommands;
+class StackChrome;
 class Date;
 class PointerButtons;
 class StackBarPanel; // Stack bar
@@ -147,9 +148,9 @@ class StackController final : public QObject,
                               public StackDragPeers,
                               public CustomSortSessionPeers,
                               public StackZOrderPeers,
-                              public ArrangeUndoPeers,
                               public StackPersistencePeers,
-                              public ArrangeCommandsPeers
+                              public ArrangeCommandsPeers,
+                              public StackChromePeers
 {
     Q_OBJECT
 
@@ -263,33 +264,8 @@ public:
 
     // Stack bar (chrome/StackController+StackBar.cpp): a new bar panel for the stack, its
     // buttons and drags wired to this controller; the stack chrome keeps, places and shows it.
-    std::unique_ptr<StackBarPanel> makeStackBarPanel(NoteStack &stack);
+    std::unique_ptr<StackBarPanel> makeStackBarPanel(NoteStack &stack) override;
 
-    // Chrome around a pile (chrome/StackController+ChromeRefresh.cpp, +StackBarPlacement.cpp,
-    // +StackColours.cpp, StackController+StackNames.cpp). A refresh with `immediate` applies at
-    // once; otherwise the bar slides and the rail follows over `duration` seconds.
-    void refreshStackChrome(NoteStack &stack, double duration, bool immediate) override;
-    void removeStackChrome(NoteStack &stack) override;
-    void fadeOutStackBar(NoteStack &stack) override;
-    QColor stackBubbleAccentColor(const NoteStack &stack) const override;
-    QColor stackBarTintColor(const NoteStack &stack) const;
-    bool isDarkAppearance() const;
-    bool stackMatchesExistingFolder(const NoteStack &stack) const override;
-    // The stack bar's place and fade (chrome/StackController+StackBarPlacement.cpp). The
-    // placement is for the bar's fitted sizes on the screen's visible frame (the main screen's
-    // without one, the pile's without either). The fade takes the bar's opacity to 0 over
-    // `seconds` (at once for none), ease-in, a horizontal bar sinking 6 pt as it goes; `done`
-    // runs at its end.
-    StackBarPlacement::Placement stackBarPlacement(const StackBarPanel &bar,
-                                                   const std::optional<ScreenInfo> &screen,
-                                                   bool verticalLock, const Rect &pile) const;
-    void fadeStackBar(StackBarPanel &bar, double seconds, std::function<void()> done) override;
-
-    // Strips left on another desktop (chrome/StackController+OffDesktopCatchers.cpp).
-    QList<QWidget *> offSpaceCatchers(const NoteStack &stack) const override;
-    // A chrome panel that stands on another desktop without being set to join every desktop.
-    bool isChromeOnOtherDesktop(const QWidget &panel) const override;
-    bool representOffSpaceCatchers(NoteStack &stack) override;
     // The pile hover's answer to the windows, and what it asks of the drags and title taps.
     void notePointerMoved(const QUuid &noteID, Point point) override;
     std::optional<QUuid> pendingStackTitleTapMember() const override;
@@ -339,10 +315,10 @@ public:
     // Both, for a pile that is not collapsed, dragged or settling a drag (the drag keeps its
     // strips as they are until it ends).
     void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate) override;
-    void removeHandleStrip(NoteStack &stack);
-    void removeMemberStrips(NoteStack &stack);
+    void removeHandleStrip(NoteStack &stack) override;
+    void removeMemberStrips(NoteStack &stack) override;
     void ensureActionRailPanel(NoteStack &stack) override;
-    void discardActionRail(NoteStack &stack);
+    void discardActionRail(NoteStack &stack) override;
     void applyChromeSpacesBehaviour(NoteStack &stack) override;
     void announceStackSettingsChange() override;
     void beginDecompressionCatcherHandoff(NoteStack &stack);
@@ -617,6 +593,7 @@ public:
     StackPersistence &stackPersistence() override { return *m_stackPersistence; }
     SavedStackOpening &savedStackOpening() override { return *m_savedStackOpening; }
     ArrangeCommands &arrangeCommands() override { return *m_arrangeCommands; }
+    StackChrome &stackChrome() override { return *m_stackChrome; }
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -647,6 +624,7 @@ private:
     std::unique_ptr<StackPersistence> m_stackPersistence;
     std::unique_ptr<SavedStackOpening> m_savedStackOpening;
     std::unique_ptr<ArrangeCommands> m_arrangeCommands;
+    std::unique_ptr<StackChrome> m_stackChrome;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;

@@ -7,6 +7,7 @@
 #include "stacks/StackHealthPeers.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
@@ -206,7 +207,7 @@ void StackHealth::repairStackHealth(StackHealthIssues issues, NoteStack &stack)
         registry.stackDrag().hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending())
         return;
     if (issues.contains(StackHealthIssues::catcherOffDesktop))
-        peers.representOffSpaceCatchers(stack);
+        registry.stackChrome().representOffSpaceCatchers(stack);
     if (!registry.isLive(&stack))
         return;
     if (issues.intersects(catcherSnaps))
@@ -234,7 +235,7 @@ StackHealthIssues StackHealth::detectCatcherIssues(const NoteStack &stack) const
     }
     if (strayed(stack.chrome.handleStripPanel.data(), peers.handleStripFrame(stack, true)))
         issues.insert(StackHealthIssues::catcherDrift);
-    if (!peers.offSpaceCatchers(stack).isEmpty())
+    if (!registry.stackChrome().offSpaceCatchers(stack).isEmpty())
         issues.insert(StackHealthIssues::catcherOffDesktop);
     return issues;
 }

@@ -17,8 +17,6 @@ public:
     virtual std::optional<Rect> handleStripFrame(const NoteStack &stack, bool live) const = 0;
     virtual QHash<QUuid, Rect> memberStripFrames(const NoteStack &stack,
                                                  bool live = false) const = 0;
-    virtual QList<QWidget *> offSpaceCatchers(const NoteStack &stack) const = 0;
-    virtual bool representOffSpaceCatchers(NoteStack &stack) = 0;
     virtual void followPileWithStripsAndEditor(NoteStack &stack) = 0;
 
 protected:

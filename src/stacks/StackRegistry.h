@@ -39,6 +39,7 @@ class StackWindowSettings;
 class StackPersistence;
 class SavedStackOpening;
 class ArrangeCommands;
+class StackChrome;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -130,6 +131,7 @@ public:
     virtual StackPersistence &stackPersistence() = 0;
     virtual SavedStackOpening &savedStackOpening() = 0;
     virtual ArrangeCommands &arrangeCommands() = 0;
+    virtual StackChrome &stackChrome() = 0;
 
 protected:
     ~StackRegistry() = default;

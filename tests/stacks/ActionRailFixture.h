@@ -5,6 +5,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -40,7 +41,7 @@ protected:
             manager->window(id)->virtualDesktops = &desktops;
         }
         stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
-        controller().refreshStackChrome(*stack, 0, true);
+        controller().stackChrome().refreshStackChrome(*stack, 0, true);
         controller().pileHover().barHoverPoll.cancel();
         ASSERT_TRUE(stack->chrome.stackActionRailPanel);
     }

@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/arrange/ArrangeCommands.h"
+#include "stacks/chrome/StackChrome.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
 #include "windows/window/WindowLevelFlags.h"
@@ -36,7 +37,7 @@ protected:
     Rect barFrame() const { return ScreenSpace::fromQt(QRectF(bar()->geometry())); }
     void refresh(double duration = 0, bool immediate = true)
     {
-        controller().refreshStackChrome(*stack, duration, immediate);
+        controller().stackChrome().refreshStackChrome(*stack, duration, immediate);
     }
     // Deleted panels go once the deferred deletions run.
     static bool gone(const QPointer<StackBarPanel> &panel)
@@ -104,7 +105,7 @@ TEST_F(StackChromeRefreshTest, StacksThatAreNotPilesGetNoPlacedBar)
 
     // No member has a frame: a bar is made and given its behaviour, but nothing is placed.
     NoteStack *away = registeredStack({QUuid::createUuid(), QUuid::createUuid()});
-    controller().refreshStackChrome(*away, 0, true);
+    controller().stackChrome().refreshStackChrome(*away, 0, true);
     StackBarPanel *unplaced = away->chrome.stackBarPanel;
     ASSERT_TRUE(unplaced);
     EXPECT_EQ(WindowLevelFlags::collectionBehavior(*unplaced), quint64(0x104));
@@ -156,7 +157,7 @@ TEST_F(StackChromeRefreshTest, TheFadedRemovalLetsTheBarSinkAwayOrGoAtOnce)
     ASSERT_TRUE(fading);
     fading->show();
     fading->setWindowOpacity(1);
-    controller().fadeOutStackBar(*stack);
+    controller().stackChrome().fadeOutStackBar(*stack);
     EXPECT_FALSE(bar());
     scheduler.advanceSeconds(0.09);
     ASSERT_TRUE(fading);
@@ -173,11 +174,11 @@ TEST_F(StackChromeRefreshTest, TheFadedRemovalLetsTheBarSinkAwayOrGoAtOnce)
     reduceMotion(true);
     QPointer<StackBarPanel> atOnce = bar();
     atOnce->show();
-    controller().fadeOutStackBar(*stack);
+    controller().stackChrome().fadeOutStackBar(*stack);
     EXPECT_FALSE(atOnce && atOnce->isVisible());
     EXPECT_TRUE(gone(atOnce));
     // Nothing to fade: nothing happens.
-    controller().fadeOutStackBar(*stack);
+    controller().stackChrome().fadeOutStackBar(*stack);
     EXPECT_FALSE(bar());
 }
 

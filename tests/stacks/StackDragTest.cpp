@@ -4,6 +4,7 @@
 #include "platform/input/CursorStack.h"
 #include "stacks/NoteStack.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistence.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -262,7 +263,7 @@ TEST_F(StackDragTest, QuittingMidDragLandsTheStackWhereThePointerIsAndRecordsIt)
 TEST_F(StackDragTest, TheStartRecordsTheFrontAndFadesOrLocksTheBar)
 {
     manager->recordLastViewed(d.id);
-    controller().refreshStackChrome(*stack, 0, true);
+    controller().stackChrome().refreshStackChrome(*stack, 0, true);
     StackBarPanel *bar = stack->chrome.stackBarPanel;
     ASSERT_NE(bar, nullptr);
     bar->setWindowOpacity(1);

@@ -6,6 +6,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/window/NoteWindow.h"
@@ -43,7 +44,7 @@ protected:
             manager->window(id)->virtualDesktops = &desktops;
         }
         stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
-        controller().refreshStackChrome(*stack, 0, true);
+        controller().stackChrome().refreshStackChrome(*stack, 0, true);
         controller().pileHover().barHoverPoll.cancel();
         ASSERT_TRUE(stack->chrome.stackActionRailPanel);
     }

@@ -4,6 +4,7 @@
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteFolder.h"
 #include "model/values/Rgb.h"
+#include "stacks/chrome/StackChrome.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPalette>
@@ -89,20 +90,22 @@ TEST_F(StackNamesAndColoursTest, TheNameIsTheStacksOwnElseItsFoldersElseItsNumbe
 
 TEST_F(StackNamesAndColoursTest, AStackIsAFolderWhenTheFolderFilesExactlyItsMembers)
 {
-    EXPECT_TRUE(controller().stackMatchesExistingFolder(*makeStack({b.id, a.id})));
-    EXPECT_TRUE(controller().stackMatchesExistingFolder(*makeStack({a.id, b.id, a.id})));
+    EXPECT_TRUE(controller().stackChrome().stackMatchesExistingFolder(*makeStack({b.id, a.id})));
+    EXPECT_TRUE(
+        controller().stackChrome().stackMatchesExistingFolder(*makeStack({a.id, b.id, a.id})));
     // Trio holds b and c, and a besides; Work holds nothing.
-    EXPECT_FALSE(controller().stackMatchesExistingFolder(*makeStack({b.id, c.id})));
-    EXPECT_TRUE(controller().stackMatchesExistingFolder(*makeStack({c.id, a.id, b.id})));
-    EXPECT_FALSE(controller().stackMatchesExistingFolder(*makeStack({})));
+    EXPECT_FALSE(controller().stackChrome().stackMatchesExistingFolder(*makeStack({b.id, c.id})));
+    EXPECT_TRUE(
+        controller().stackChrome().stackMatchesExistingFolder(*makeStack({c.id, a.id, b.id})));
+    EXPECT_FALSE(controller().stackChrome().stackMatchesExistingFolder(*makeStack({})));
 }
 
 TEST_F(StackNamesAndColoursTest, TheChromeTakesTheLastTuckedMembersColour)
 {
     NoteStack *stack = registeredStack({a.id, b.id});
     const auto check = [&](const QColor &accent, const QColor &tint, const char *what) {
-        EXPECT_EQ(controller().stackBubbleAccentColor(*stack), accent) << what;
-        EXPECT_EQ(controller().stackBarTintColor(*stack), tint) << what;
+        EXPECT_EQ(controller().stackChrome().stackBubbleAccentColor(*stack), accent) << what;
+        EXPECT_EQ(controller().stackChrome().stackBarTintColor(*stack), tint) << what;
     };
     using namespace StickyPalette;
     check(fromTable(accentHex(StickyColor::Blue)), fromTable(topHex(StickyColor::Blue)),
@@ -120,9 +123,10 @@ TEST_F(StackNamesAndColoursTest, TheChromeTakesTheLastTuckedMembersColour)
           fromTable(darkPaperHex(StickyColor::Blue).value()), "dark paper");
     // A theme has no dark paper: the light tables.
     NoteStack *themed = registeredStack({a.id, c.id});
-    EXPECT_EQ(controller().stackBubbleAccentColor(*themed),
+    EXPECT_EQ(controller().stackChrome().stackBubbleAccentColor(*themed),
               fromTable(accentHex(StickyColor::Nord)));
-    EXPECT_EQ(controller().stackBarTintColor(*themed), fromTable(topHex(StickyColor::Nord)));
+    EXPECT_EQ(controller().stackChrome().stackBarTintColor(*themed),
+              fromTable(topHex(StickyColor::Nord)));
 
     // A valid custom colour wins whatever the dark mode; five digits are no colour.
     setCustomColour(b, QStringLiteral(" #1a2b3c "));
@@ -147,12 +151,12 @@ TEST_F(StackNamesAndColoursTest, TheDesktopsDarkAppearanceIsNotTheNotesDarkMode)
     QGuiApplication::setPalette(dark);
     setDarkMode(false);
     NoteStack *stack = registeredStack({a.id, b.id});
-    EXPECT_TRUE(controller().isDarkAppearance());
-    EXPECT_EQ(controller().stackBarTintColor(*stack),
+    EXPECT_TRUE(controller().stackChrome().isDarkAppearance());
+    EXPECT_EQ(controller().stackChrome().stackBarTintColor(*stack),
               fromTable(StickyPalette::topHex(StickyColor::Blue)));
     QPalette light = before;
     light.setColor(QPalette::Window, QColor(240, 240, 240));
     QGuiApplication::setPalette(light);
-    EXPECT_FALSE(controller().isDarkAppearance());
+    EXPECT_FALSE(controller().stackChrome().isDarkAppearance());
     QGuiApplication::setPalette(before);
 }

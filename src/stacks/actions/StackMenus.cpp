@@ -11,6 +11,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/spring/menus/SpringMenus.h"
 #include "store/NoteStore.h"
@@ -103,7 +104,7 @@ std::unique_ptr<QMenu> StackMenus::makeStackMenu(NoteStack &stack)
                                                   });
     add(hasSavedCopy ? tr("Update Saved Stack") : tr("Save Stack"), u"bookmark",
         &StackMenus::actionSaveStackBookmark);
-    if (!peers.stackMatchesExistingFolder(stack))
+    if (!registry.stackChrome().stackMatchesExistingFolder(stack))
         add(tr("Save as Folder…"), u"folder.badge.plus", &StackMenus::actionMakeFolder);
 
     if (stack.isCollapsed) {

@@ -21,7 +21,6 @@ class StackMenusPeers
 public:
     // Names, capacity and folders.
     virtual QString stackDisplayName(const NoteStack &stack) const = 0;
-    virtual bool stackMatchesExistingFolder(const NoteStack &stack) const = 0;
 
     // The commands' work.
     virtual void compressStack(NoteStack &stack, bool animated) = 0;

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/arrange/ArrangeCommandsPeers.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
@@ -44,6 +45,6 @@ void ArrangeCommands::flyNewStackIntoPile(NoteStack &stack, const QList<QUuid> &
     windows.scheduler().schedule(Clock::seconds(newStackChromeRefreshDelay), this, [self, landed] {
         if (self && landed && self->registry.isLive(landed) &&
             !self->registry.stackZOrder().hasFlightsOtherThanLifts(*landed))
-            self->m_peers.refreshStackChrome(*landed, newStackFlyInSeconds, false);
+            self->registry.stackChrome().refreshStackChrome(*landed, newStackFlyInSeconds, false);
     });
 }

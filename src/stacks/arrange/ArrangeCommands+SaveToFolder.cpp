@@ -6,8 +6,8 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/StackUpdateErrorAlert.h"
-#include "stacks/arrange/ArrangeCommandsPeers.h"
 #include "stacks/arrange/StackRecolour.h"
+#include "stacks/chrome/StackChrome.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/services/StackWindowServices.h"
@@ -20,7 +20,7 @@ namespace {
 
 // The notes are filed even when the stack went while the user was naming the folder; the
 // stack, when still live, then follows the folder rather than a name of its own.
-void fileMembersInNewFolder(const QPointer<ArrangeCommands> &arrange, ArrangeCommandsPeers &peers,
+void fileMembersInNewFolder(const QPointer<ArrangeCommands> &arrange,
                             const QPointer<NoteStack> &stack, const QString &name,
                             const QList<QUuid> &members)
 {
@@ -33,7 +33,7 @@ void fileMembersInNewFolder(const QPointer<ArrangeCommands> &arrange, ArrangeCom
         return;
     stack->folderID = folder.id;
     stack->name.reset();
-    peers.refreshStackChrome(*stack, 0, false);
+    arrange->registry.stackChrome().refreshStackChrome(*stack, 0, false);
     arrange->registry.scheduleStackPersistence();
 }
 
@@ -61,13 +61,13 @@ void ArrangeCommands::saveStackToFolder(NoteStack &stack)
     const QPointer<NoteStack> held(&stack);
     const QPointer<QLineEdit> nameField(field);
     presentStackAlert(request, QStringLiteral("saveStackToFolderAlert"), windows.alertAnchor(),
-                      field, [self, &peers = m_peers, held, nameField, members](int response) {
+                      field, [self, held, nameField, members](int response) {
                           if (!self || response != AnchoredAlert::firstButtonResponse)
                               return;
                           const QString name = nameField ? nameField->text() : QString();
                           // A turn later, once the alert has gone.
-                          self->windows.scheduler().post(self, [self, &peers, held, name, members] {
-                              fileMembersInNewFolder(self, peers, held, name, members);
+                          self->windows.scheduler().post(self, [self, held, name, members] {
+                              fileMembersInNewFolder(self, held, name, members);
                           });
                       });
 }

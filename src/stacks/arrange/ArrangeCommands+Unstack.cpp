@@ -8,6 +8,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/arrange/ArrangeCommandsPeers.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -78,7 +79,7 @@ void ArrangeCommands::unstack(NoteStack &stack)
 
     // The notes keep their stacked look while they fly; the stack itself ends now.
     m_peers.deferredStackChromeBumps().unite(QSet<QUuid>(order.cbegin(), order.cend()));
-    m_peers.fadeOutStackBar(stack);
+    registry.stackChrome().fadeOutStackBar(stack);
     registry.dissolveStack(&stack, true, true, false);
 
     if (!screen || released.size() <= 1) {

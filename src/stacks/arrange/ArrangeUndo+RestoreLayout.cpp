@@ -2,8 +2,8 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/arrange/ArrangeUndoPeers.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -135,6 +135,6 @@ void ArrangeUndo::finishRebuiltStack(NoteStack &stack, bool keepKey)
         }
     }
     registry.pileHover().installHoverTrackers(stack);
-    m_peers.refreshStackChrome(stack, 0, false);
+    registry.stackChrome().refreshStackChrome(stack, 0, false);
     registry.stackZOrder().applyStackZOrder(stack, false, keepKey);
 }

@@ -10,9 +10,7 @@
 
 #include <algorithm>
 
-ArrangeUndo::ArrangeUndo(StackRegistry &registry, ArrangeUndoPeers &peers)
-    : StackRoom(registry), m_peers(peers)
-{}
+ArrangeUndo::ArrangeUndo(StackRegistry &registry) : StackRoom(registry) {}
 
 void ArrangeUndo::captureArrangeSnapshot(const QSet<QUuid> &noteIDs, const ScreenInfo &screen)
 {

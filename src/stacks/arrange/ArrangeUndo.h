@@ -11,19 +11,17 @@
 #include <optional>
 
 class ArrangeEscapeMonitor;
-class ArrangeUndoPeers;
 class QEvent;
 struct ScreenInfo;
 
 // Taking an arrangement back. Every arranging command first captures an undo snapshot of the
 // notes it touches; Escape within 5 s of it, or "Restore Previous Layout", takes it back once,
 // its stacks rebuilt as they stood. A click or a later Escape only disarms it. Reaches the
-// stacks through StackRegistry and the features beside it through ArrangeUndoPeers. Main
-// thread only.
+// stacks and the features beside them through StackRegistry. Main thread only.
 class ArrangeUndo final : public QObject, public StackRoom
 {
 public:
-    ArrangeUndo(StackRegistry &registry, ArrangeUndoPeers &peers);
+    explicit ArrangeUndo(StackRegistry &registry);
 
     static constexpr double escapeUndoSeconds = 5;
     std::optional<ArrangeLayoutSnapshot> lastSnapshot;
@@ -44,7 +42,4 @@ public:
                                      const QHash<QUuid, Rect> &frames);
     // Its windows wired up as members and ordered; `keepKey` leaves the keyboard where it is.
     void finishRebuiltStack(NoteStack &stack, bool keepKey = false);
-
-private:
-    ArrangeUndoPeers &m_peers;
 };

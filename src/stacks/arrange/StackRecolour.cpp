@@ -8,6 +8,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/arrange/StackRecolourPeers.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackChrome.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -179,7 +180,7 @@ std::function<void()> StackRecolour::refreshAfterRecolor(NoteStack &stack)
     return [self = QPointer<StackRecolour>(this), target = QPointer<NoteStack>(&stack)] {
         if (!self || !target || !self->registry.isLive(target))
             return;
-        self->peers.refreshStackChrome(*target, 0, false);
+        self->registry.stackChrome().refreshStackChrome(*target, 0, false);
         self->registry.stackBubbles().configureStackBubbleView(*target);
     };
 }

@@ -7,14 +7,13 @@
 class NoteStack;
 struct Rect;
 
-// What the recolouring asks of the stack features beside it: the pile's columns and the
-// stack chrome. StackController answers for them. Main thread only.
+// What the recolouring asks of the stack features beside it: the pile's columns.
+// StackController answers for it. Main thread only.
 class StackRecolourPeers
 {
 public:
     virtual QList<QList<std::pair<QUuid, Rect>>> pileColumns(const NoteStack &stack,
                                                              bool live) const = 0;
-    virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
 
 protected:
     ~StackRecolourPeers() = default;

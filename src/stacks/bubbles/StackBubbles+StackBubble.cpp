@@ -18,6 +18,7 @@
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -129,7 +130,7 @@ void StackBubbles::configureStackBubbleView(NoteStack &stack)
         top = ColorMath::colorFromHex(paper.topHex);
         bottom = ColorMath::colorFromHex(paper.bottomHex);
     } else {
-        accent = rgbOf(peers.stackBubbleAccentColor(stack));
+        accent = rgbOf(registry.stackChrome().stackBubbleAccentColor(stack));
     }
     view.applyAppearance(int(stack.orderedNoteIDs.size()), accent, darkMode, top, bottom,
                          std::nullopt);

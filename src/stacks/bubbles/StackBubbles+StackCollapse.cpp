@@ -15,6 +15,7 @@
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
@@ -233,7 +234,7 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
     if (immediate) {
         orderOut(otherIDs);
         orderOut(frontIDs);
-        peers.removeStackChrome(stack);
+        registry.stackChrome().removeStackChrome(stack);
         registry.scheduleStackPersistence();
         runCompletion();
         registry.springDock().scheduleSpringAutoFormation(arrival);
@@ -294,7 +295,7 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
                         return;
                     }
                     orderOut(frontIDs);
-                    self->peers.removeStackChrome(*target);
+                    self->registry.stackChrome().removeStackChrome(*target);
                     self->registry.scheduleStackPersistence();
                     runCompletion();
                 });

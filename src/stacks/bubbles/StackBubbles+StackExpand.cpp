@@ -10,6 +10,7 @@
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/displays/PileDisplayTranslation.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
@@ -141,7 +142,7 @@ void rebuildExpandedChrome(StackBubbles &controller, NoteStack &stack, bool redu
     const bool heldForGlow = chrome.barRevealHeldForGlow;
     if (!reduceMotion)
         chrome.barRevealHeldForGlow = true;
-    controller.peers.refreshStackChrome(stack, 0, true);
+    controller.registry.stackChrome().refreshStackChrome(stack, 0, true);
     if (stack.membersGluedToDesktop)
         controller.registry.stackWindowSettings().sendGluedMembersBack(&stack);
     chrome.barRevealHeldForGlow = heldForGlow;

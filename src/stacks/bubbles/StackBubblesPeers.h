@@ -31,10 +31,7 @@ public:
     virtual QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const = 0;
     virtual QList<QWidget *> memberWindows(const NoteStack &stack) const = 0;
     virtual QString stackDisplayName(const NoteStack &stack) const = 0;
-    virtual QColor stackBubbleAccentColor(const NoteStack &stack) const = 0;
     virtual qint64 nextContentCoverGeneration(const QUuid &stackID) = 0;
-    virtual void removeStackChrome(NoteStack &stack) = 0;
-    virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
 
     // Ordering, geometry, drags and drops.
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;

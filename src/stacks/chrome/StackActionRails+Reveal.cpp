@@ -9,6 +9,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
@@ -28,7 +29,7 @@ constexpr double railFullyShownAlpha = 0.99;
 
 bool railStrayedToOtherDesktop(const StackActionRails &rails, const StackActionRailPanel &rail)
 {
-    return rail.isOrderedIn() && rails.peers.isChromeOnOtherDesktop(rail);
+    return rail.isOrderedIn() && rails.registry.stackChrome().isChromeOnOtherDesktop(rail);
 }
 
 // The user drags the pile's only open tucked member out of it: the shown rail stays with it.
@@ -123,7 +124,7 @@ void StackActionRails::updateActionRailForPointer(NoteStack &stack,
         qCInfo(lcWindows).noquote()
             << "Stack rail was on another desktop; presenting it again with its pile";
         hideActionRail(stack, ActionRailHide::atOnce());
-        peers.representOffSpaceCatchers(stack);
+        registry.stackChrome().representOffSpaceCatchers(stack);
     }
     if ((registry.peekIfMade() && registry.peekIfMade()->isWholeStackPeekedOut(stack)) ||
         stack.drag.dragSession || chrome.stackActionRailIsHiding)

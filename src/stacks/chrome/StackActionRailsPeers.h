@@ -18,8 +18,6 @@ class StackActionRailsPeers
 public:
     // Strips, catchers and pile geometry.
     virtual void ensureActionRailPanel(NoteStack &stack) = 0;
-    virtual bool isChromeOnOtherDesktop(const QWidget &panel) const = 0;
-    virtual bool representOffSpaceCatchers(NoteStack &stack) = 0;
     virtual std::optional<Rect> pileFrame(const NoteStack &stack, bool live) const = 0;
     virtual std::optional<Rect> pileHoverRect(const NoteStack &stack) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;

@@ -2,6 +2,7 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/drag/StackDragPeers.h"
+#include "stacks/chrome/StackChrome.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr double barDragFadeSeconds = 0.12;
 
 void StackDrag::fadeOutStackBarForDrag(StackBarPanel &bar)
 {
-    m_peers.fadeStackBar(bar, barDragFadeSeconds, {});
+    registry.stackChrome().fadeStackBar(bar, barDragFadeSeconds, {});
 }
 
 void StackDrag::restoreMemberLevelsAfterDrag(NoteStack &stack)

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 class NoteStack;
-class StackBarPanel;
 struct Rect;
 
 // What the whole-stack drag asks of the stack features beside it: the pending title tap, the
-// waiting geometry transition, the bar's fade, the pile's frame, the strips and title editor
+// waiting geometry transition, the pile's frame, the strips and title editor
 // that follow the pile, and the member hover. StackController answers for them. Main thread
 // only.
 class StackDragPeers
@@ -16,7 +14,6 @@ class StackDragPeers
 public:
     virtual void cancelPendingStackTitleTap() = 0;
     virtual void drainPendingGeometryTransition(NoteStack &stack) = 0;
-    virtual void fadeStackBar(StackBarPanel &bar, double seconds, std::function<void()> done) = 0;
     virtual std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const = 0;
     virtual void followPileWithStripsAndEditor(NoteStack &stack) = 0;
     virtual void handOffCatchersAfterStackDrag(NoteStack &stack) = 0;

@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/actions/CustomSortSession.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
@@ -118,7 +119,7 @@ void StackController::compressStack(NoteStack &stack, bool animated)
     applyStackZOrder(stack, false, false);
     if (animated)
         frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {}, compressRecoil);
-    refreshStackChrome(stack, animated ? compressSeconds : 0, false);
+    stackChrome().refreshStackChrome(stack, animated ? compressSeconds : 0, false);
 
     windows.scheduler().schedule(
         Clock::seconds(animated ? compressHoverPause : instantCompressSettleDelay), this,
@@ -215,7 +216,7 @@ void StackController::decompressStack(NoteStack &stack, bool animated)
         applyStackZOrder(stack, false, false);
         if (animated)
             frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {}, decompressRecoil);
-        refreshStackChrome(stack, animated ? compressSeconds : 0, false);
+        stackChrome().refreshStackChrome(stack, animated ? compressSeconds : 0, false);
     }
 
     windows.scheduler().schedule(
@@ -283,5 +284,5 @@ void StackController::recallPeekedNotes(NoteStack &stack)
     if (!isLive(&stack))
         return;
     applyStackZOrder(stack, false, false);
-    refreshStackChrome(stack, recallSeconds, false);
+    stackChrome().refreshStackChrome(stack, recallSeconds, false);
 }

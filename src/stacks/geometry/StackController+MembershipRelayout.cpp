@@ -7,6 +7,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
@@ -127,7 +128,7 @@ void StackController::scheduleChromeRefreshAfterMembershipChange(NoteStack &stac
             if (!self || !target || !self->isLive(target) ||
                 target->hover.memberLiftInFlight < target->inFlightAnimations)
                 return;
-            self->refreshStackChrome(*target, 0, false);
+            self->stackChrome().refreshStackChrome(*target, 0, false);
             target->ordering.lastZOrderPassSignature.reset();
             self->applyStackZOrder(*target, false, true);
         });

@@ -5,6 +5,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
@@ -72,5 +73,5 @@ void StackController::relayoutPile(NoteStack &stack, const std::optional<QUuid> 
         suppressMemberHover(stack, duration);
     applyStackZOrder(stack, false, false);
     frameFlights().flyFrames(moves, duration, focusNoteID, {}, recoil);
-    refreshStackChrome(stack, duration, false);
+    stackChrome().refreshStackChrome(stack, duration, false);
 }

@@ -6,6 +6,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -144,7 +145,7 @@ void PileHover::sweepMemberHoverExit(const QList<NoteStack *> &eligible, Point p
 
 void PileHover::refitCatchersOnApproach(NoteStack &stack)
 {
-    if (peers.representOffSpaceCatchers(stack))
+    if (registry.stackChrome().representOffSpaceCatchers(stack))
         return;
     const double now = registry.mediaTime();
     // 0: never refitted.

@@ -25,7 +25,6 @@ public:
     virtual void syncMemberStripFrame(const QUuid &noteID, NoteStack &stack) = 0;
     virtual void updateMemberStrips(NoteStack &stack, double duration, bool immediate) = 0;
     virtual void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate) = 0;
-    virtual bool representOffSpaceCatchers(NoteStack &stack) = 0;
     virtual std::optional<Rect> pileFrame(const NoteStack &stack, bool live) const = 0;
     virtual std::optional<Rect> pileHoverRect(const NoteStack &stack) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;

@@ -12,6 +12,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/library/AppliedChangeCommand.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/opening/SavedStackOpening.h"
@@ -309,7 +310,7 @@ storeStackName(SavedStackCatalogue &catalogue, const QUuid &stackID,
         return std::unexpected(SavedStackError::save(*error));
     }
     if (live) {
-        catalogue.peers.refreshStackChrome(*live, 0, true);
+        catalogue.registry.stackChrome().refreshStackChrome(*live, 0, true);
         catalogue.registry.stackCollapsing().configureStackBubbleView(*live);
     }
     return before.name;

@@ -7,15 +7,12 @@
 class NoteStack;
 
 // What the saved-stack catalogue asks of the stack features beside it: the stacks' numbers and
-// folder names, and the stack chrome. StackController answers for them. Main thread only.
+// folder names. StackController answers for them. Main thread only.
 class SavedStackCataloguePeers
 {
 public:
     virtual qint64 nextStackOrdinal() const = 0;
     virtual StackFolderNameLookup folderNameLookup() const = 0;
-
-    // The stack chrome.
-    virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
 
 protected:
     ~SavedStackCataloguePeers() = default;

@@ -8,6 +8,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
@@ -141,7 +142,7 @@ void MemberMoves::relayOutRemainingPile(NoteStack &stack, const Rect &anchor, do
     }
     registry.frameFlights().flyFrames(flights, seconds, std::nullopt, {}, 0);
     registry.setLayout(std::move(layout));
-    peers.refreshStackChrome(stack, seconds, false);
+    registry.stackChrome().refreshStackChrome(stack, seconds, false);
     registry.stackBubbles().configureStackBubbleView(stack);
     registry.scheduleStackPersistence();
 

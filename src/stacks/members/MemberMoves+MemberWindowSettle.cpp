@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -34,7 +35,7 @@ void MemberMoves::settleMemberWindows(NoteStack &stack)
                 layout.insert(frame.key(), frame->offsetBy(offset->x, offset->y));
         }
         registry.setLayout(std::move(layout));
-        peers.refreshStackChrome(stack, 0, false);
+        registry.stackChrome().refreshStackChrome(stack, 0, false);
     } else {
         for (const QUuid &member : std::as_const(tucked)) {
             const Rect target = stored.value(member).offsetBy(0, liftOf(member));

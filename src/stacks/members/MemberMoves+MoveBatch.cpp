@@ -7,6 +7,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverTracker.h"
@@ -121,7 +122,7 @@ void MemberMoves::processMoveBatch(NoteStack &stack)
         QHash<QUuid, Rect> layout = registry.layout();
         layout.insert(noteID, *frame);
         registry.setLayout(std::move(layout));
-        peers.refreshStackChrome(stack, 0, false);
+        registry.stackChrome().refreshStackChrome(stack, 0, false);
     }
 }
 

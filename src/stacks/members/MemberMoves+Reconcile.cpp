@@ -6,6 +6,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/monitoring/StackMonitoring.h"
@@ -57,7 +58,7 @@ bool MemberMoves::reconcileMovedMembers(NoteStack &stack)
         return false;
     }
     if (closed.any)
-        peers.refreshStackChrome(stack, 0, false);
+        registry.stackChrome().refreshStackChrome(stack, 0, false);
     settleMemberWindows(stack);
     registry.pileHover().startBarHoverPoll();
     return true;

@@ -21,7 +21,6 @@ public:
     // Chrome and hover.
     virtual void clearForcedTitleVisibility(const QList<QUuid> &noteIDs) = 0;
     virtual void setNoteChromeFlag(bool isSliding, const QUuid &noteID) = 0;
-    virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
     virtual double memberHoverLiftAmount(const NoteStack &stack) const = 0;
 
     // Geometry, drags and ordering.

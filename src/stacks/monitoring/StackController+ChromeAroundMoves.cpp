@@ -4,6 +4,7 @@
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
@@ -69,7 +70,7 @@ void StackController::hideStackBarAndRail(NoteStack &stack)
 
 void StackController::hideStackBar(StackBarPanel &bar, double seconds)
 {
-    fadeStackBar(bar, flights.reduceMotion() ? 0 : seconds, {});
+    stackChrome().fadeStackBar(bar, flights.reduceMotion() ? 0 : seconds, {});
 }
 
 void StackController::noteWindowDragDidBegin(const QUuid &)

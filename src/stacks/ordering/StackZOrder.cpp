@@ -6,6 +6,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/ordering/StackZOrderPeers.h"
@@ -109,7 +110,7 @@ void StackZOrder::performStackOrderingRetry(const QPointer<StackZOrder> &order,
         ordering.orderingRetryAttempts = 0;
         return;
     }
-    order->peers.refreshStackChrome(*stack, 0, false);
+    order->registry.stackChrome().refreshStackChrome(*stack, 0, false);
     // The pass orders the strips again and alone spends the retries: a strip order the
     // refresh saw refused must not queue a retry of its own, or a window system that always
     // refuses is asked forever.

@@ -9,7 +9,6 @@ class StackZOrderPeers
 {
 public:
     virtual void finishDecompressionCatcherHandoff(NoteStack &stack) = 0;
-    virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
     virtual void drainPendingGeometryTransition(NoteStack &stack) = 0;
 
 protected:

@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeksPeers.h"
@@ -85,7 +86,7 @@ void MemberPeeks::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &stac
             windows.applyWindowLevel(member);
         peers.applyStackZOrder(stack, false, false);
         registry.frameFlights().flyFrames(flights, retuckSeconds, noteID, {}, retuckRecoil);
-        peers.refreshStackChrome(stack, retuckSeconds, false);
+        registry.stackChrome().refreshStackChrome(stack, retuckSeconds, false);
         windows.bumpStateRevision(members);
     }
     registry.scheduleStackPersistence();

@@ -5,6 +5,7 @@
 #include "model/stacks/WholeStackRevealPlan.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -199,7 +200,7 @@ void PeekController::raiseRevealedChrome(NoteStack &stack, bool allShown)
     // The bar stays clear while the members fade in, until the pointer asks for it.
     const bool heldForGlow = stack.chrome.barRevealHeldForGlow;
     stack.chrome.barRevealHeldForGlow = true;
-    m_stacks.refreshStackChrome(stack, 0, true);
+    m_stacks.stackChrome().refreshStackChrome(stack, 0, true);
     stack.chrome.barRevealHeldForGlow = heldForGlow;
     if (QWidget *bar = stack.chrome.stackBarPanel; bar && !allShown)
         windows().setWindowAlpha(*bar, 0);

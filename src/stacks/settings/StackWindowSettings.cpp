@@ -2,6 +2,7 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/settings/StackWindowSettingsPeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -66,7 +67,7 @@ void StackWindowSettings::setMembersFloatOnTop(NoteStack *stack, bool on)
             if (changed.isCollapsed)
                 return;
             m_peers.applyStackZOrder(changed, false, false);
-            m_peers.refreshStackChrome(changed, 0, true);
+            registry.stackChrome().refreshStackChrome(changed, 0, true);
         });
 }
 
@@ -92,7 +93,7 @@ void StackWindowSettings::setMembersGluedToDesktop(NoteStack *stack, bool on)
                 changed.ordering.lastZOrderPassSignature.reset();
                 m_peers.applyStackZOrder(changed, false, true);
             }
-            m_peers.refreshStackChrome(changed, 0, true);
+            registry.stackChrome().refreshStackChrome(changed, 0, true);
         });
 }
 
@@ -109,7 +110,7 @@ void StackWindowSettings::setMembersShowOnAllSpaces(NoteStack *stack, bool on)
             if (changed.isCollapsed)
                 return;
             m_peers.applyStackZOrder(changed, false, false);
-            m_peers.refreshStackChrome(changed, 0, true);
+            registry.stackChrome().refreshStackChrome(changed, 0, true);
         });
 }
 

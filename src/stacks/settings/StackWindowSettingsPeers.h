@@ -11,7 +11,6 @@ class StackWindowSettingsPeers
 {
 public:
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;
-    virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
     virtual void applyChromeSpacesBehaviour(NoteStack &stack) = 0;
     virtual void announceStackSettingsChange() = 0;
 

@@ -3,6 +3,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/window/NoteWindow.h"
@@ -185,7 +186,7 @@ TEST_F(ActionRailRevealTest, AShownRailFliesWithAReflowingPile)
     for (const QUuid &id : {front.id, back.id})
         layout[id] = layout.value(id).offsetBy(0, -100);
     controller().setLayout(layout);
-    controller().refreshStackChrome(*stack, 0.2, false);
+    controller().stackChrome().refreshStackChrome(*stack, 0.2, false);
 
     EXPECT_EQ(rail().restingFrame(), before.offsetBy(0, -100));
     EXPECT_TRUE(rail().frameMotion().isRunning()) << "it flies there with the pile";
@@ -211,7 +212,7 @@ TEST_F(ActionRailRevealTest, PushingAgainstTheScreenEdgeByTheRailHidesItUntilThe
         manager->windowsForStacks().placeNoteWindow(id, layout[id]);
     }
     controller().setLayout(layout);
-    controller().refreshStackChrome(*stack, 0, true);
+    controller().stackChrome().refreshStackChrome(*stack, 0, true);
     const Point band(196, 520);
     ASSERT_TRUE(restAt(band, 0.1));
     ASSERT_TRUE(rail().displayedOnLeft());

@@ -1,4 +1,5 @@
 #include "HoverPollFixture.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"
@@ -226,7 +227,7 @@ TEST_F(BarHoverPollTest, SystemEventsReviveThePollAMomentLater)
 
 TEST_F(BarHoverPollTest, EachTickPutsAShownBarAwayClickThrough)
 {
-    controller().refreshStackChrome(*stack, 0, true);
+    controller().stackChrome().refreshStackChrome(*stack, 0, true);
     StackBarPanel *bar = stack->chrome.stackBarPanel;
     ASSERT_TRUE(bar);
     bar->setWindowOpacity(1);

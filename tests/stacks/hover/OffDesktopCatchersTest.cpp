@@ -1,6 +1,7 @@
 #include "HoverHitFixture.h"
 #include "LogCapture.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -45,7 +46,7 @@ protected:
         return {stack->chrome.handleStripPanel.data(),
                 stack->chrome.memberStripPanels.value(middle.id).data()};
     }
-    QList<QWidget *> stray() { return controller().offSpaceCatchers(*stack); }
+    QList<QWidget *> stray() { return controller().stackChrome().offSpaceCatchers(*stack); }
     QStringList reports() const { return log.lines().filter(QStringLiteral("Stack catchers")); }
 
     NoteStack *stack = nullptr;
@@ -60,7 +61,7 @@ TEST_F(OffDesktopCatchersTest, StrayCatchersArePresentedAgainOnceTheScopeChangeH
     scheduler.advanceSeconds(0.01);
     EXPECT_EQ(stray(), catchers());
 
-    ASSERT_TRUE(controller().representOffSpaceCatchers(*stack));
+    ASSERT_TRUE(controller().stackChrome().representOffSpaceCatchers(*stack));
     EXPECT_EQ(reports(), QStringList{QStringLiteral(
                              "Stack catchers were on another desktop; presenting 2 again "
                              "with their pile")});
@@ -69,7 +70,7 @@ TEST_F(OffDesktopCatchersTest, StrayCatchersArePresentedAgainOnceTheScopeChangeH
     // Their first orders are queued: they take them with the pile, nothing is found twice.
     EXPECT_FALSE(controller().stackZOrder().pendingCatcherFirstOrders.isEmpty());
     EXPECT_TRUE(stray().isEmpty());
-    EXPECT_FALSE(controller().representOffSpaceCatchers(*stack));
+    EXPECT_FALSE(controller().stackChrome().representOffSpaceCatchers(*stack));
     EXPECT_EQ(reports().size(), 1);
 }
 
@@ -81,7 +82,7 @@ TEST_F(OffDesktopCatchersTest, NothingIsPresentedAgainWhileDraggedQueuedOrOnEver
     stack->drag.dragSession =
         StackDragSession::begin({200, 300}, std::nullopt, stack->orderedNoteIDs, {});
     EXPECT_TRUE(stray().isEmpty()) << "dragged";
-    EXPECT_FALSE(controller().representOffSpaceCatchers(*stack));
+    EXPECT_FALSE(controller().stackChrome().representOffSpaceCatchers(*stack));
     stack->drag.dragSession.reset();
 
     stack->membersShowOnAllSpaces = true;

@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -41,7 +42,7 @@ protected:
         reduceMotion(false);
         controller().pileHover().setHoverEnvironment(&environment);
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
-        controller().refreshStackChrome(*stack, 0, true);
+        controller().stackChrome().refreshStackChrome(*stack, 0, true);
         // The strips' first orders have run.
         scheduler.advanceSeconds(0.5);
     }

@@ -5,6 +5,7 @@
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -34,7 +35,7 @@ protected:
         reduceMotion(false);
         controller().pileHover().setHoverEnvironment(&environment);
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
-        controller().refreshStackChrome(*stack, 0, true);
+        controller().stackChrome().refreshStackChrome(*stack, 0, true);
         controller().ensureActionRailPanel(*stack);
         rail().placeImmediately(true, {0, 0, 40, 160});
         rail().setAlpha(1);

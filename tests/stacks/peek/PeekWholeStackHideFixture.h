@@ -2,6 +2,7 @@
 
 #include "../BubblesFixture.h"
 #include "model/preferences/AppPreferences.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
@@ -60,7 +61,7 @@ protected:
     // The pile's bar and rail made; the rail shown beside it as a reveal leaves it.
     StackActionRailPanel &showRail()
     {
-        controller().refreshStackChrome(*stack, 0, true);
+        controller().stackChrome().refreshStackChrome(*stack, 0, true);
         controller().pileHover().barHoverPoll.cancel();
         StackActionRailPanel &rail = *stack->chrome.stackActionRailPanel;
         rail.anchorNoteID = a.id;

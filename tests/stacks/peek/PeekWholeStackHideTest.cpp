@@ -1,6 +1,7 @@
 #include "../FormedSpring.h"
 #include "PeekWholeStackHideFixture.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/spring/SpringController.h"
@@ -114,7 +115,7 @@ TEST_F(PeekWholeStackHideTest, WithReduceMotionEachFadeEndsAtItsTurnAndTheOrderO
 
 TEST_F(PeekWholeStackHideTest, TheBarFadesWithTheLowestMemberAndComesBackOpaqueWhenOrderedOut)
 {
-    controller().refreshStackChrome(*stack, 0, true);
+    controller().stackChrome().refreshStackChrome(*stack, 0, true);
     controller().pileHover().barHoverPoll.cancel();
     ASSERT_TRUE(stack->chrome.stackBarPanel);
     StackBarPanel &bar = *stack->chrome.stackBarPanel;

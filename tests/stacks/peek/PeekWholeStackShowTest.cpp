@@ -1,4 +1,5 @@
 #include "StacksFixture.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "windows/chrome/NoteChromeStates.h"
@@ -217,7 +218,7 @@ TEST_F(PeekWholeStackShowTest, PeekStackAlreadyFullyShownRaisesNoCoversNorHolds)
         ASSERT_TRUE(noteWindowExposed(member));
     ASSERT_TRUE(peek().allMembersFullyShown(ids));
     const double barAlpha = [&] {
-        controller().refreshStackChrome(stack, 0, true);
+        controller().stackChrome().refreshStackChrome(stack, 0, true);
         QWidget *bar = stack.chrome.stackBarPanel;
         return bar ? bar->windowOpacity() : -1;
     }();

@@ -6,6 +6,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
@@ -55,7 +56,7 @@ void SpringDock::setSpringEnabled(bool enabled)
     const auto refreshExpandedStacks = [this] {
         for (NoteStack *stack : std::as_const(stacks))
             if (!stack->isCollapsed)
-                peers.refreshStackChrome(*stack, 0, false);
+                registry.stackChrome().refreshStackChrome(*stack, 0, false);
     };
     if (enabled) {
         refreshExpandedStacks();

@@ -2,8 +2,8 @@
 
 class NoteStack;
 
-// What the Spring's dock asks of the stack features beside it: the fan's parking for its reveal and
-// the stack chrome. StackController answers for them. Main thread only.
+// What the Spring's dock asks of the stack features beside it: the fan's parking for its
+// reveal. StackController answers for them. Main thread only.
 class SpringDockPeers
 {
 public:
@@ -14,7 +14,6 @@ public:
     virtual bool isFanParkedForReveal() const = 0;
 
     // The stack chrome.
-    virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
 
 protected:
     ~SpringDockPeers() = default;

@@ -1,9 +1,12 @@
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackChrome.h"
 
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealth.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/StackChromePeers.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -19,9 +22,9 @@ constexpr double catcherScopeSettleSeconds = 1.5;
 
 } // namespace
 
-QList<QWidget *> StackController::offSpaceCatchers(const NoteStack &stack) const
+QList<QWidget *> StackChrome::offSpaceCatchers(const NoteStack &stack) const
 {
-    const double now = mediaTime();
+    const double now = registry.mediaTime();
     if (stack.isCollapsed || stack.membersShowOnAllSpaces ||
         stack.compress.decompressionCatcherHandoffActive || stack.drag.dragSession ||
         stack.drag.dragSettleWork.isPending() ||
@@ -29,12 +32,13 @@ QList<QWidget *> StackController::offSpaceCatchers(const NoteStack &stack) const
         now < monitors.activeSpaceOrderingSuppressedUntil)
         return {};
     // A queued first order puts the catchers with their pile itself.
-    const QList<StackCatcherFirstOrderRequest> &queued = stackZOrder().pendingCatcherFirstOrders;
+    const QList<StackCatcherFirstOrderRequest> &queued =
+        registry.stackZOrder().pendingCatcherFirstOrders;
     if (std::any_of(queued.cbegin(), queued.cend(),
                     [&](const auto &request) { return request.stack.data() == &stack; }))
         return {};
     // A pile shown elsewhere keeps its catchers there.
-    if (!stackHealth().isPileOnActiveSpace(stack))
+    if (!registry.stackHealth().isPileOnActiveSpace(stack))
         return {};
     QList<QWidget *> candidates;
     if (stack.chrome.handleStripPanel)
@@ -51,13 +55,13 @@ QList<QWidget *> StackController::offSpaceCatchers(const NoteStack &stack) const
     return stray;
 }
 
-bool StackController::isChromeOnOtherDesktop(const QWidget &panel) const
+bool StackChrome::isChromeOnOtherDesktop(const QWidget &panel) const
 {
-    return !chrome.stackChromeIsOnActiveSpace(panel) &&
+    return !m_peers.isStackChromeOnActiveSpace(panel) &&
            !(windows.chromePanelCollectionBehavior(panel) & ChromePanelUpkeep::joinsAllDesktops);
 }
 
-bool StackController::representOffSpaceCatchers(NoteStack &stack)
+bool StackChrome::representOffSpaceCatchers(NoteStack &stack)
 {
     const QList<QWidget *> stray = offSpaceCatchers(stack);
     if (stray.isEmpty())
@@ -68,6 +72,6 @@ bool StackController::representOffSpaceCatchers(NoteStack &stack)
         << QStringLiteral(
                "Stack catchers were on another desktop; presenting %1 again with their pile")
                .arg(stray.size());
-    updateStripsUnlessDragged(stack, 0, true);
+    m_peers.updateStripsUnlessDragged(stack, 0, true);
     return true;
 }

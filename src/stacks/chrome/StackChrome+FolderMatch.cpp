@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackChrome.h"
 
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
@@ -11,7 +11,7 @@
 
 // A stack already is a folder when some folder files exactly its members; the stack menu then
 // has no "Save as Folder…".
-bool StackController::stackMatchesExistingFolder(const NoteStack &stack) const
+bool StackChrome::stackMatchesExistingFolder(const NoteStack &stack) const
 {
     if (stack.orderedNoteIDs.isEmpty())
         return false;

@@ -1,10 +1,11 @@
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackChrome.h"
 
 #include "model/stacks/StackBarPlacement.h"
 #include "model/values/ScreenLayout.h"
 #include "model/values/TimingCurves.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/StackChromePeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -31,10 +32,10 @@ Size sizeOf(const QSizeF &size)
 
 } // namespace
 
-StackBarPlacement::Placement
-StackController::stackBarPlacement(const StackBarPanel &bar,
-                                   const std::optional<ScreenInfo> &screen, bool verticalLock,
-                                   const Rect &pile) const
+StackBarPlacement::Placement StackChrome::stackBarPlacement(const StackBarPanel &bar,
+                                                            const std::optional<ScreenInfo> &screen,
+                                                            bool verticalLock,
+                                                            const Rect &pile) const
 {
     const std::optional<ScreenInfo> shown = screen ? screen : windows.mainScreen();
     const Rect visible = shown ? shown->visibleFrame : pile;
@@ -43,18 +44,18 @@ StackController::stackBarPlacement(const StackBarPanel &bar,
                                     sizeOf(view.cachedFittingSize(true)), verticalLock);
 }
 
-void StackController::removeStackChrome(NoteStack &stack)
+void StackChrome::removeStackChrome(NoteStack &stack)
 {
-    discardActionRail(stack);
+    m_peers.discardActionRail(stack);
     if (StackBarPanel *bar = std::exchange(stack.chrome.stackBarPanel, nullptr))
         ChromePanelUpkeep::discard(*bar);
-    removeHandleStrip(stack);
-    removeMemberStrips(stack);
+    m_peers.removeHandleStrip(stack);
+    m_peers.removeMemberStrips(stack);
 }
 
-void StackController::fadeOutStackBar(NoteStack &stack)
+void StackChrome::fadeOutStackBar(NoteStack &stack)
 {
-    discardActionRail(stack);
+    m_peers.discardActionRail(stack);
     // A refresh during the fade makes a new bar beside this one.
     const QPointer<StackBarPanel> bar = std::exchange(stack.chrome.stackBarPanel, nullptr);
     if (!bar)
@@ -70,7 +71,7 @@ void StackController::fadeOutStackBar(NoteStack &stack)
         fadeStackBar(*bar, unstackFadeSeconds, putAway);
 }
 
-void StackController::fadeStackBar(StackBarPanel &bar, double seconds, std::function<void()> done)
+void StackChrome::fadeStackBar(StackBarPanel &bar, double seconds, std::function<void()> done)
 {
     // A new fade replaces a running one where it stands.
     delete bar.findChild<ScheduledTween *>(QLatin1String(fadeTweenName),

@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackChrome.h"
 
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteTheme.h"
@@ -8,6 +8,7 @@
 #include "model/values/Rgb.h"
 #include "platform/desktop/DesktopAppearance.h"
 #include "stacks/NoteStack.h"
+#include "stacks/chrome/StackChromePeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -26,17 +27,18 @@ QColor colourOf(const QString &hex)
 }
 
 // The record of the last member not peeked out; none when every member is out.
-std::optional<NoteRecord> lastTuckedNote(const StackController &controller, const NoteStack &stack)
+std::optional<NoteRecord> lastTuckedNote(const StackChromePeers &peers,
+                                         const StackWindowServices &windows, const NoteStack &stack)
 {
-    const std::optional<QUuid> memberID = controller.lastTuckedMemberID(stack);
-    return memberID ? controller.windows.store().noteByID(*memberID) : std::nullopt;
+    const std::optional<QUuid> memberID = peers.lastTuckedMemberID(stack);
+    return memberID ? windows.store().noteByID(*memberID) : std::nullopt;
 }
 
 } // namespace
 
-QColor StackController::stackBubbleAccentColor(const NoteStack &stack) const
+QColor StackChrome::stackBubbleAccentColor(const NoteStack &stack) const
 {
-    const std::optional<NoteRecord> note = lastTuckedNote(*this, stack);
+    const std::optional<NoteRecord> note = lastTuckedNote(m_peers, windows, stack);
     if (!note)
         return QGuiApplication::palette().color(QPalette::Highlight);
     if (const std::optional<QString> custom = note->validCustomColorHex())
@@ -48,9 +50,9 @@ QColor StackController::stackBubbleAccentColor(const NoteStack &stack) const
     return colourOf(StickyPalette::accentHex(note->color));
 }
 
-QColor StackController::stackBarTintColor(const NoteStack &stack) const
+QColor StackChrome::stackBarTintColor(const NoteStack &stack) const
 {
-    const std::optional<NoteRecord> note = lastTuckedNote(*this, stack);
+    const std::optional<NoteRecord> note = lastTuckedNote(m_peers, windows, stack);
     if (!note)
         return QGuiApplication::palette().color(QPalette::Window);
     if (const std::optional<QString> custom = note->validCustomColorHex())
@@ -62,7 +64,7 @@ QColor StackController::stackBarTintColor(const NoteStack &stack) const
     return colourOf(StickyPalette::topHex(note->color));
 }
 
-bool StackController::isDarkAppearance() const
+bool StackChrome::isDarkAppearance() const
 {
     return DesktopAppearance::isDark();
 }

@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackChrome.h"
 
 #include "model/note/NoteFolder.h"
 #include "model/preferences/AppPreferences.h"
@@ -10,8 +10,10 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/actions/CustomSortSession.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/chrome/StackChromePeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "store/NoteStore.h"
@@ -49,12 +51,11 @@ QWidget *soleTuckedWindow(const NoteStack &stack, const StackWindowServices &win
     return sole;
 }
 
-StackBarPanel &ensureBar(StackController &controller, StackWindowServices &windows,
-                         NoteStack &stack)
+StackBarPanel &ensureBar(StackChromePeers &peers, StackWindowServices &windows, NoteStack &stack)
 {
     if (StackBarPanel *bar = stack.chrome.stackBarPanel)
         return *bar;
-    StackBarPanel *bar = controller.makeStackBarPanel(stack).release();
+    StackBarPanel *bar = peers.makeStackBarPanel(stack).release();
     // Kept while the stack lives unless the chrome is taken down first.
     QObject::connect(&stack, &QObject::destroyed, bar, &QObject::deleteLater);
     ChromePanelUpkeep::giveBehaviour(windows, *bar, ChromePanelUpkeep::barAsMade);
@@ -96,11 +97,15 @@ void slideBar(StackBarPanel &bar, const QRect &to, double seconds, Scheduler &sc
 
 } // namespace
 
-void StackController::refreshStackChrome(NoteStack &stack, double duration, bool immediate)
+StackChrome::StackChrome(StackRegistry &registry, StackChromePeers &peers)
+    : StackRoom(registry), m_peers(peers)
+{}
+
+void StackChrome::refreshStackChrome(NoteStack &stack, double duration, bool immediate)
 {
     // A custom sort made for other members, or for a pile that cannot be sorted now, ends before
     // the chrome is rebuilt around it.
-    customSortSession().validateCustomSort(stack);
+    registry.customSortSession().validateCustomSort(stack);
     if (stack.isCollapsed)
         return;
     if (stack.orderedNoteIDs.size() < 2) {
@@ -108,10 +113,10 @@ void StackController::refreshStackChrome(NoteStack &stack, double duration, bool
         return;
     }
 
-    StackBarPanel &bar = ensureBar(*this, windows, stack);
+    StackBarPanel &bar = ensureBar(m_peers, windows, stack);
     ChromePanelUpkeep::giveBehaviour(
         windows, bar, ChromePanelUpkeep::panelBehaviour(stack.membersShowOnAllSpaces));
-    const std::optional<Rect> pile = pileFrame(stack, false);
+    const std::optional<Rect> pile = m_peers.pileFrame(stack, false);
     if (!pile)
         return;
     QWidget *const sole = soleTuckedWindow(stack, windows);
@@ -119,14 +124,14 @@ void StackController::refreshStackChrome(NoteStack &stack, double duration, bool
 
     if (StackActionRailPanel *rail = stack.chrome.stackActionRailPanel)
         ChromePanelUpkeep::detachUnlessParentIs(*rail, sole);
-    ensureActionRailPanel(stack);
+    m_peers.ensureActionRailPanel(stack);
     const StackActionRailPanel &rail = *stack.chrome.stackActionRailPanel;
     if (!immediate && rail.isVisible() && !stack.chrome.stackActionRailIsHiding) {
         if (!rail.isCoordinatingPileReflow())
-            stackActionRails().followPileWithRail(stack, duration);
-        stackActionRails().repositionActionRail(stack);
+            registry.stackActionRails().followPileWithRail(stack, duration);
+        registry.stackActionRails().repositionActionRail(stack);
     } else {
-        stackActionRails().syncActionRailWithPile(stack, std::nullopt, true);
+        registry.stackActionRails().syncActionRailWithPile(stack, std::nullopt, true);
     }
 
     const AppPreferences &preferences = windows.store().preferences();
@@ -140,7 +145,7 @@ void StackController::refreshStackChrome(NoteStack &stack, double duration, bool
                     !preferences.chromeBadgesOnLeft);
     ChromePanelUpkeep::detachUnlessParentIs(bar, sole);
 
-    const std::optional<ScreenInfo> screen = screenForStack(stack);
+    const std::optional<ScreenInfo> screen = m_peers.screenForStack(stack);
     const bool vertical =
         stackBarPlacement(bar, screen, stack.drag.stackBarDragLocksVertical, *pile).vertical;
     const bool atOnce = !bar.isVisible() || (immediate && view.isRecallShown() == peeked) ||
@@ -166,8 +171,8 @@ void StackController::refreshStackChrome(NoteStack &stack, double duration, bool
     bar.setWindowOpacity(0);
     bar.setIgnoresMouseEvents(true);
 
-    updateHandleStrip(stack, duration, immediate);
-    updateMemberStrips(stack, duration, immediate);
-    applyChromeSpacesBehaviour(stack);
-    pileHover().startBarHoverPoll();
+    m_peers.updateHandleStrip(stack, duration, immediate);
+    m_peers.updateMemberStrips(stack, duration, immediate);
+    m_peers.applyChromeSpacesBehaviour(stack);
+    registry.pileHover().startBarHoverPoll();
 }

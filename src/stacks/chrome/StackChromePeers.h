@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QtCore/QUuid>
+#include <memory>
+#include <optional>
+
+class NoteStack;
+class QWidget;
+class StackBarPanel;
+struct Rect;
+struct ScreenInfo;
+
+// What the chrome around a pile asks of the stack features beside it: a new bar wired to the
+// stack actions, the pile's frame and screen, the strips and the action rail, and the chrome's
+// desktops. StackController answers for them. Main thread only.
+class StackChromePeers
+{
+public:
+    virtual std::unique_ptr<StackBarPanel> makeStackBarPanel(NoteStack &stack) = 0;
+    virtual std::optional<Rect> pileFrame(const NoteStack &stack, bool live) const = 0;
+    virtual std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const = 0;
+    virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
+    virtual void ensureActionRailPanel(NoteStack &stack) = 0;
+    virtual void discardActionRail(NoteStack &stack) = 0;
+    virtual void updateHandleStrip(NoteStack &stack, double duration, bool immediate) = 0;
+    virtual void updateMemberStrips(NoteStack &stack, double duration, bool immediate) = 0;
+    virtual void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate) = 0;
+    virtual void removeHandleStrip(NoteStack &stack) = 0;
+    virtual void removeMemberStrips(NoteStack &stack) = 0;
+    virtual void applyChromeSpacesBehaviour(NoteStack &stack) = 0;
+    virtual bool isStackChromeOnActiveSpace(const QWidget &panel) const = 0;
+
+protected:
+    ~StackChromePeers() = default;
+};
