@@ -8,6 +8,7 @@
 #include "editor/bridge/RichTextEditorHost.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/smartcalc/SmartCalcOverlay.h"
+#include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/richtext/AttributedText.h"
@@ -113,7 +114,7 @@ struct Editor
     }
 
     MirvoTextView *view() const { return host->textView(); }
-    SmartCalcController &controller() const { return *view()->smartCalcController(); }
+    SmartCalcController &controller() const { return *view()->smartCalc().smartCalcController(); }
     void settle()
     {
         QCoreApplication::sendPostedEvents();

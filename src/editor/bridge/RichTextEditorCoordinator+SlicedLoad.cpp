@@ -1,5 +1,6 @@
 #include "editor/bridge/RichTextEditorSlicedLoad.h"
 #include "editor/smartcalc/SmartCalcController.h"
+#include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
@@ -85,7 +86,7 @@ void RichTextEditor::Coordinator::endSlicedLoad(MirvoTextView &view)
 void RichTextEditor::Coordinator::holdSmartCalc(MirvoTextView &view, bool loading)
 {
     // A parse of each slice would copy and read the whole text loaded so far, again and again.
-    if (SmartCalcController *smartCalc = view.smartCalcController())
+    if (SmartCalcController *smartCalc = view.smartCalc().smartCalcController())
         smartCalc->holdParsesWhileLoading(loading);
 }
 

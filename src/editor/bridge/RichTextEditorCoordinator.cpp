@@ -12,6 +12,7 @@
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/links/TextLinks.h"
+#include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/richtext/ListMarkerNormalization.h"
@@ -74,7 +75,7 @@ void RichTextEditor::Coordinator::applySwitches(MirvoTextView &view, const RichT
     view.cleanLinksEnabled = value.cleanLinksEnabled;
     view.slashCommandsEnabled = value.slashCommandsEnabled;
     view.markdownShortcutsEnabled = value.markdownShortcutsEnabled;
-    view.setSmartCalcEnabled(value.smartCalcEnabled);
+    view.smartCalc().setSmartCalcEnabled(value.smartCalcEnabled);
     holdSmartCalc(view, isLoadingText());
 }
 

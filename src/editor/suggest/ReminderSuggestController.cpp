@@ -3,6 +3,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/smartcalc/SmartCalcOverlay.h"
+#include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/suggest/ReminderSuggestGhostLabels.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
@@ -313,7 +314,7 @@ bool ReminderSuggestController::layoutGhost(const ReminderSuggest::Suggestion &s
 // A line that shows a calculation's result gets no reminder ghost beside it.
 bool ReminderSuggestController::lineShowsCalculation(const TextRange &line)
 {
-    SmartCalcController *calc = m_textView->smartCalcController();
+    SmartCalcController *calc = m_textView->smartCalc().smartCalcController();
     if (!calc)
         return false;
     if (calc != m_watchedCalculations) {

@@ -15,6 +15,7 @@
 #include "editor/paste/PasteChain.h"
 #include "editor/slash/SlashCommandController.h"
 #include "editor/smartcalc/SmartCalcController.h"
+#include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/textview/TextLines.h"
 #include "model/richtext/TextAttribute.h"
@@ -56,8 +57,8 @@ void MirvoTextView::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (inlineItems().endTallyHoldForKey(*event) ||
-        (m_smartCalcController && !hasMarkedText() &&
-         m_smartCalcController->handleKeyDown(*event)) ||
+        (m_smartCalc->smartCalcController() && !hasMarkedText() &&
+         m_smartCalc->smartCalcController()->handleKeyDown(*event)) ||
         routeKey(event)) {
         event->accept();
         return;

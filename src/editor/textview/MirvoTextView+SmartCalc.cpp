@@ -1,6 +1,5 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/smartcalc/SmartCalcController.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/NoteDocumentLayout.h"
 
@@ -21,23 +20,6 @@ qsizetype characterCount(QStringView text)
 }
 
 } // namespace
-
-void MirvoTextView::setSmartCalcEnabled(bool on)
-{
-    if (on) {
-        if (!m_smartCalcController) {
-            m_smartCalcController = std::make_unique<SmartCalcController>(*this);
-            // Turned on in a view that was already showing: the text counts as edited here.
-            if (m_smartCalcInstallEvaluated)
-                m_smartCalcController->setHasLocalEdit(true);
-        }
-        m_smartCalcController->scheduleParse(true);
-    } else if (m_smartCalcController) {
-        m_smartCalcController->teardown();
-        m_smartCalcController.reset();
-    }
-    m_smartCalcInstallEvaluated = true;
-}
 
 bool MirvoTextView::smartCalcFitsLengthLimit(const QString &text, const TextRange &range) const
 {

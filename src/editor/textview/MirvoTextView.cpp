@@ -28,7 +28,7 @@
 #include "editor/paste/PasteChain.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/slash/SlashCommandController.h"
-#include "editor/smartcalc/SmartCalcController.h"
+#include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/textview/MirvoTextViewMutationObserver.h"
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -80,7 +80,8 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_attachmentIntake(std::make_unique<AttachmentIntake>(*this)),
       m_contactPhotos(std::make_unique<ContactPhotos>(*this)),
       m_textDrops(std::make_unique<TextDrops>(
-          *this, [this](QDropEvent &event) { QTextEdit::dropEvent(&event); }))
+          *this, [this](QDropEvent &event) { QTextEdit::dropEvent(&event); })),
+      m_smartCalc(std::make_unique<SmartCalcSwitch>(*this))
 {
     installNoteLayout();
     m_reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
@@ -133,7 +134,7 @@ MirvoTextView::~MirvoTextView()
 {
     if (const auto teardown = std::exchange(onTeardown, nullptr))
         teardown();
-    m_smartCalcController.reset();
+    m_smartCalc->setSmartCalcEnabled(false);
     // Nothing scheduled outlives the view, and no callback runs while it goes.
     m_redactionReveal->clearBlackoutRevealState();
     m_cursor->stopObservingScroll();
@@ -272,6 +273,11 @@ ContactPhotos &MirvoTextView::contactPhotos() const
 TextDrops &MirvoTextView::textDrops() const
 {
     return *m_textDrops;
+}
+
+SmartCalcSwitch &MirvoTextView::smartCalc() const
+{
+    return *m_smartCalc;
 }
 
 void MirvoTextView::setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services)

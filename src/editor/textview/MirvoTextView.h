@@ -61,7 +61,7 @@ class QMenu;
 class QMouseEvent;
 class QScrollArea;
 class Scheduler;
-class SmartCalcController;
+class SmartCalcSwitch;
 struct FontRun;
 class MarkdownShortcutTyping;
 class PasteChain;
@@ -169,12 +169,8 @@ public:
     bool cleanLinksEnabled = true;
     bool slashCommandsEnabled = true;
     bool markdownShortcutsEnabled = true;
-    // Smart calc (MirvoTextView+SmartCalc.cpp): on makes the view's controller (and asks it
-    // for a fresh computation at every call), off tears it down. A controller made after the
-    // first call counts the text as edited here, so its results are kept current at once.
-    void setSmartCalcEnabled(bool on);
-    bool smartCalcInstallEvaluated() const { return m_smartCalcInstallEvaluated; }
-    SmartCalcController *smartCalcController() const { return m_smartCalcController.get(); }
+    // The smart calc switch and its controller (editor/smartcalc/SmartCalcSwitch.h).
+    SmartCalcSwitch &smartCalc() const;
     // Whether `text` in place of `range` keeps the note within its character limit, counted
     // as the user sees characters (a surrogate pair or a cluster is one).
     bool smartCalcFitsLengthLimit(const QString &text, const TextRange &range) const;
@@ -667,7 +663,6 @@ private:
     std::unique_ptr<FileAttachmentController> m_fileAttachmentController;
     // The press of the current click went to an inline checklist: so does its release.
     bool m_inlineChecklistPressed = false;
-    bool m_smartCalcInstallEvaluated = false;
     // While editAsOne runs: the block count it started with and the blocks its edits touched.
     struct OneEdit
     {
@@ -677,5 +672,5 @@ private:
     std::optional<OneEdit> m_oneEdit;
     void noteEditedBlocks(const TextRange &range);
     // Last, so it goes first: its ghosts and animations still find the view whole.
-    std::unique_ptr<SmartCalcController> m_smartCalcController;
+    std::unique_ptr<SmartCalcSwitch> m_smartCalc;
 };

@@ -4,6 +4,7 @@
 #include "editor/floating/FloatingObjectInserter.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/WindowDragZone.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
@@ -160,7 +161,7 @@ PreferencesPreviewEditor::~PreferencesPreviewEditor()
     m_titleBand.reset();
     m_content.reset();
     if (m_textView)
-        m_textView->setSmartCalcEnabled(false);
+        m_textView->smartCalc().setSmartCalcEnabled(false);
     delete m_scroll.data();
 }
 
@@ -279,7 +280,7 @@ void PreferencesPreviewEditor::applyTypingAttributes(const Inputs &inputs)
 void PreferencesPreviewEditor::applyStorePreferences()
 {
     const AppPreferences &preferences = m_store.preferences();
-    m_textView->setSmartCalcEnabled(preferences.smartCalcEnabled);
+    m_textView->smartCalc().setSmartCalcEnabled(preferences.smartCalcEnabled);
     m_textView->slashCommandsEnabled = preferences.slashCommandsEnabled;
     m_textView->markdownShortcutsEnabled = preferences.markdownShortcutsEnabled;
 }

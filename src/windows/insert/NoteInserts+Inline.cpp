@@ -6,6 +6,7 @@
 #include "editor/inline/RatingController.h"
 #include "editor/inline/TallyController.h"
 #include "editor/smartcalc/SmartCalcController.h"
+#include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextInsertions.h"
 #include "model/inline/CalcTemplates.h"
@@ -28,7 +29,7 @@ void insertCalcTemplate(NoteWindowRegistry &windows, const QUuid &noteID, const 
     if (textView->textInsertions().insertTemplateText(calc.text, calc.caretOffset,
                                                       calc.selectionLength, actionName)) {
         // The template's lines compute at once.
-        if (SmartCalcController *smartCalc = textView->smartCalcController())
+        if (SmartCalcController *smartCalc = textView->smartCalc().smartCalcController())
             smartCalc->scheduleParse(true);
     }
 }

@@ -6,6 +6,7 @@
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/links/TextLinks.h"
+#include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/ColorMath.h"
@@ -218,7 +219,7 @@ TEST(EditorBridgeTest, TheSwitchesReachTheTextViewOnEveryUpdate)
     EXPECT_FALSE(view.cleanLinksEnabled);
     EXPECT_FALSE(view.markdownShortcutsEnabled);
     EXPECT_TRUE(view.slashCommandsEnabled);
-    EXPECT_NE(view.smartCalcController(), nullptr);
+    EXPECT_NE(view.smartCalc().smartCalcController(), nullptr);
     EXPECT_EQ(view.imagePlacement, ImagePlacement::Floating);
 
     f.value.cleanLinksEnabled = true;
@@ -228,7 +229,7 @@ TEST(EditorBridgeTest, TheSwitchesReachTheTextViewOnEveryUpdate)
     f.host->update(f.value);
     EXPECT_TRUE(view.cleanLinksEnabled);
     EXPECT_FALSE(view.slashCommandsEnabled);
-    EXPECT_EQ(view.smartCalcController(), nullptr);
+    EXPECT_EQ(view.smartCalc().smartCalcController(), nullptr);
     EXPECT_EQ(view.imagePlacement, ImagePlacement::Inline);
 }
 

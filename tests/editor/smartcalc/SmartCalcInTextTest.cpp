@@ -5,6 +5,7 @@
 #include "editor/smartcalc/SmartCalcGhostView.h"
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/smartcalc/SmartCalcResultAnimator.h"
+#include "editor/smartcalc/SmartCalcSwitch.h"
 #include "model/inline/LiveCalc.h"
 #include "model/smartcalc/live/LiveCalcValue.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -53,7 +54,7 @@ void settle(EditorFixture &f)
 
 SmartCalcController &controller(EditorFixture &f)
 {
-    return *f.view()->smartCalcController();
+    return *f.view()->smartCalc().smartCalcController();
 }
 
 std::optional<SmartCalc::LiveCalcValue::Decoded> liveAt(EditorFixture &f, qsizetype index)
@@ -315,11 +316,11 @@ TEST_F(SmartCalcInTextTest, SwitchingOffRemovesGhostsAndOnAgainCountsAsAnEdit)
     EditorFixture f;
     typeAtEnd(f, QStringLiteral("1 + 1 ="));
     ASSERT_NE(ghostOf(f, 0), nullptr);
-    f.view()->setSmartCalcEnabled(false);
-    EXPECT_EQ(f.view()->smartCalcController(), nullptr);
+    f.view()->smartCalc().setSmartCalcEnabled(false);
+    EXPECT_EQ(f.view()->smartCalc().smartCalcController(), nullptr);
     EXPECT_TRUE(f.view()->viewport()->findChildren<SmartCalcGhostView *>().isEmpty() ||
                 !f.view()->viewport()->findChildren<SmartCalcGhostView *>().first()->isVisible());
-    f.view()->setSmartCalcEnabled(true);
+    f.view()->smartCalc().setSmartCalcEnabled(true);
     EXPECT_TRUE(controller(f).hasLocalEdit());
     settle(f);
     EXPECT_NE(ghostOf(f, 0), nullptr);

@@ -1,5 +1,8 @@
+#include "EditorTestSupport.h"
+#include "TestSupport.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/smartcalc/SmartCalcOverlay.h"
+#include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/note/NoteReminder.h"
@@ -7,9 +10,6 @@
 #include "widgets/reminders/TimeStepperField.h"
 #include "widgets/suggest/ReminderConfirmBar.h"
 #include "widgets/suggest/ReminderSuggestGhostView.h"
-
-#include "EditorTestSupport.h"
-#include "TestSupport.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtWidgets/QApplication>
@@ -312,13 +312,13 @@ TEST(ReminderSuggestController, aLineShowingACalculationGetsNoGhost)
         EXPECT_TRUE(w.ghostShows(true)) << "a reminder line without smart calc";
     }
     SuggestWindow w;
-    w.view->setSmartCalcEnabled(true);
+    w.view->smartCalc().setSmartCalcEnabled(true);
     typeInto(w.view, line);
     QDeadlineTimer deadline(5000);
-    while (w.view->smartCalcController()->overlay().lastSuggestions().isEmpty() &&
+    while (w.view->smartCalc().smartCalcController()->overlay().lastSuggestions().isEmpty() &&
            !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_FALSE(w.view->smartCalcController()->overlay().lastSuggestions().isEmpty())
+    ASSERT_FALSE(w.view->smartCalc().smartCalcController()->overlay().lastSuggestions().isEmpty())
         << "the line offers a result";
     EXPECT_TRUE(w.ghostShows(false));
 }

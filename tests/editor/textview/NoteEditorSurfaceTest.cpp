@@ -1,8 +1,9 @@
 #include "TestSupport.h"
-#include "editor/textview/MirvoScrollView.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/inline/checklists/ChecklistController.h"
+#include "editor/smartcalc/SmartCalcSwitch.h"
+#include "editor/textview/MirvoScrollView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/EditorFormattingStore.h"
 #include "model/note/NoteCrypto.h"
 #include "model/richtext/AttributedText.h"
@@ -343,7 +344,7 @@ TEST_F(NoteEditorSurfaceTest, TheNotesSwitchesReachItsEditor)
         inputs.appearance.textHex = u"112233"_s;
     });
     EXPECT_FALSE(view()->cleanLinksEnabled);
-    EXPECT_EQ(view()->smartCalcController(), nullptr);
+    EXPECT_EQ(view()->smartCalc().smartCalcController(), nullptr);
     EXPECT_FALSE(view()->slashCommandsEnabled);
     EXPECT_FALSE(view()->markdownShortcutsEnabled);
     EXPECT_EQ(view()->imagePlacement, ImagePlacement::Floating);

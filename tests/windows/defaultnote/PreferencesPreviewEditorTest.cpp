@@ -1,4 +1,5 @@
 #include "editor/formatting/TextFormats.h"
+#include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteCrypto.h"
 #include "model/richtext/TextAttribute.h"
@@ -185,9 +186,9 @@ TEST_F(PreferencesPreviewEditorTest, SmartCalcFollowsThePreference)
     off.smartCalcEnabled = false;
     store->setPreferences(off);
     editorWith(QString());
-    EXPECT_FALSE(view().smartCalcController());
+    EXPECT_FALSE(view().smartCalc().smartCalcController());
     off.smartCalcEnabled = true;
     store->setPreferences(off);
     editor->update(inputs);
-    EXPECT_TRUE(view().smartCalcController());
+    EXPECT_TRUE(view().smartCalc().smartCalcController());
 }
