@@ -135,7 +135,7 @@ bool InlineItems::routeInlineItemMouseEvent(QMouseEvent &event)
             }
         m_inlineItemPressed = pressInlineTally(event.position()) ||
                               pressInlineRating(event.position()) ||
-                              m_view.pressFootnoteMarker(event.position());
+                              m_view.footnoteController().pressFootnoteMarker(event.position());
         return m_inlineItemPressed;
     default:
         return false;

@@ -5,6 +5,7 @@
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -35,7 +36,7 @@ bool PasteChain::insertPastedText(const AttributedText &text, const QMimeData &s
     // Pasted checklists are copies under ids of their own, known before their characters land.
     const InlineChecklistClipboard::Adoption checklists = InlineChecklistClipboard::adopt(
         text, InlineChecklistClipboard::read(source), m_view.scheduler().clock().now());
-    m_view.checklistController().insertChecklists(checklists.checklists);
+    m_view.inlineChecklistHost().checklistController().insertChecklists(checklists.checklists);
     // Pasted keywords are new keywords, apart from the ones they were copied from.
     AttributedText pasted = checklists.text;
     InlineKeyword::freshIDsForPaste(pasted);

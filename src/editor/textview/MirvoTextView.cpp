@@ -19,7 +19,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/KeywordPills.h"
-#include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/links/TextLinks.h"
 #include "editor/paste/PasteChain.h"
@@ -56,6 +56,7 @@
 
 MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
+      m_inlineChecklistHost(std::make_unique<InlineChecklistHost>(*this)),
       m_fontCommands(std::make_unique<FontCommands>(*this)),
       m_listEditing(std::make_unique<ListEditing>(*this)),
       m_headingRules(std::make_unique<HeadingRules>(*this)),
@@ -195,6 +196,21 @@ NoteTitleStrip &MirvoTextView::titleStrip() const
 TitleStripForObjects &MirvoTextView::titleStripForObjects() const
 {
     return *m_titleStrip;
+}
+
+InlineChecklistHost &MirvoTextView::inlineChecklistHost() const
+{
+    return *m_inlineChecklistHost;
+}
+
+FileAttachmentController &MirvoTextView::fileAttachmentController() const
+{
+    return *m_fileAttachmentController;
+}
+
+TextViewFootnoteSource &MirvoTextView::footnoteSource() const
+{
+    return *m_footnoteSource;
 }
 
 InlineItems &MirvoTextView::inlineItems() const

@@ -22,12 +22,11 @@
 
 class AttachmentIntakeServices;
 struct NoteFormattingState;
-class ChecklistController;
+class InlineChecklistHost;
 class AttributedText;
 struct CodeBlockTheme;
 struct AttachmentPlacement;
 class FolderAttachmentIntake;
-class FootnoteBalloonSource;
 class FileAttachmentController;
 class FootnoteController;
 class TextViewFootnoteSource;
@@ -40,7 +39,6 @@ struct HeadingRun;
 class InlineCodeBlocks;
 class InlineHexColorSwatchController;
 class KeywordPills;
-struct InlineChecklist;
 class LinkOpener;
 struct ReminderAnchor;
 class ReminderAnchorMarks;
@@ -337,41 +335,20 @@ public:
 
     // The note's own undo history.
     NoteUndo *mirvoUndoManager();
-    // The note's inline checklists (MirvoTextView+InlineChecklists.cpp), made on first use.
-    ChecklistController &checklistController();
-    // A plain left click on a checklist ticks a circle, opens the editor on an item's text or
-    // starts a resize on the grip, and takes the click; elsewhere on a checklist it selects it
-    // and the click goes on. A click off every checklist ends the selection.
-    bool routeInlineChecklistMouseEvent(QMouseEvent &event);
-    // The cursor over a checklist: the I-beam on an item's text, the resize arrows on the
-    // grip, the arrow elsewhere on it; none off every checklist.
-    std::optional<Qt::CursorShape> inlineChecklistCursor(const QPointF &point) const;
+    // The note's inline checklists, their clicks and cursor
+    // (editor/inline/checklists/InlineChecklistHost.h).
+    InlineChecklistHost &inlineChecklistHost() const;
     // The cursor the floating object under the point asks for; none where no object reaches.
     std::optional<Qt::CursorShape> floatingObjectCursorAt(const QPointF &point) const;
-    // Right after a load: the checklist characters take the note's checklists in order and
-    // checklists whose characters were lost take the text's placeholders, when they match one
-    // for one.
-    void recoverInlineChecklistMarkers();
-    // The records the controller holds; none before it is made.
-    QList<InlineChecklist> inlineChecklists() const;
     // The note's footnotes and their markers (editor/footnotes), made with the view.
     FootnoteController &footnoteController() const { return *m_footnoteController; }
     // The note's file chips and their actions (editor/inline/files), made with the view.
-    FileAttachmentController &fileAttachmentController() const
-    {
-        return *m_fileAttachmentController;
-    }
-    // The same footnotes as the balloon and the floating objects reach them.
-    FootnoteBalloonSource &footnoteSource() const;
-    // Closes an open balloon of this view's footnotes; what was typed in it reaches the list.
-    void closeFootnoteBalloon();
-    // A press on a footnote marker opens its balloon; true when the press was the marker's.
-    bool pressFootnoteMarker(const QPointF &point);
+    FileAttachmentController &fileAttachmentController() const;
+    // The same footnotes as the balloon and the floating objects reach them; closing its
+    // balloon lands what was typed in it in the list.
+    TextViewFootnoteSource &footnoteSource() const;
     // Opens the footnote's balloon once the command that asked has finished.
     void scheduleFootnoteBalloon(const QUuid &footnoteID);
-    // Right after a load: footnotes that lost their markers take the text's placeholders when
-    // they match one for one and no checklist lost its own.
-    void recoverFootnoteMarkers();
 
     // Floating objects.
     FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
@@ -665,7 +642,7 @@ private:
 
     Scheduler *m_scheduler;
     std::unique_ptr<NoteUndo> m_undo;
-    std::unique_ptr<ChecklistController> m_checklistController;
+    std::unique_ptr<InlineChecklistHost> m_inlineChecklistHost;
     std::unique_ptr<FootnoteController> m_footnoteController;
     // After the controller, so it goes first and can still commit an open balloon.
     std::unique_ptr<TextViewFootnoteSource> m_footnoteSource;
@@ -760,8 +737,6 @@ private:
     void installFloatingObjectHosting();
     std::unique_ptr<InlineItems> m_inlineItems;
     std::unique_ptr<FileAttachmentController> m_fileAttachmentController;
-    // The press of the current click went to an inline checklist: so does its release.
-    bool m_inlineChecklistPressed = false;
     bool m_smartCalcInstallEvaluated = false;
     // While editAsOne runs: the block count it started with and the blocks its edits touched.
     struct OneEdit

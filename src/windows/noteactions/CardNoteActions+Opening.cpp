@@ -1,5 +1,6 @@
 #include "windows/noteactions/CardNoteActions.h"
 
+#include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"

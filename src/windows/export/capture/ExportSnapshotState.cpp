@@ -1,6 +1,7 @@
 #include "windows/export/capture/ExportSnapshotState.h"
 
 #include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
 #include "editor/title/MirvoTitleCloseButton.h"
@@ -187,7 +188,7 @@ bool withExportSnapshotState(MirvoTextView &textView, const std::function<bool()
     QList<TextViewState> textViews;
     for (QWidget *view : collectExportTextViews(textView))
         textViews.append(TextViewState(*view));
-    ChecklistController &checklists = textView.checklistController();
+    ChecklistController &checklists = textView.inlineChecklistHost().checklistController();
     const std::optional<QUuid> checklistSelection = checklists.selectedID();
     TitleState title(textView);
     for (TextViewState &state : textViews)
