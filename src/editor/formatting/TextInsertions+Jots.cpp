@@ -1,5 +1,6 @@
 #include "editor/textview/TextInsertions.h"
 
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/TextFormats.h"
@@ -51,7 +52,7 @@ std::optional<TextRange> TextInsertions::appendJot(const QString &jot, bool isCh
 
     const int blankLines = existing.isEmpty() || text.continuesList || listNote
                                ? 0
-                               : m_view.blankLinesBelowFloatingObjects(
+                               : m_view.floatingObjectViews().blankLinesBelowFloatingObjects(
                                      TextFormats::font(format, m_view.baseFont(), fontSize));
     const QString separator = JotLayout::separator(existing.isEmpty(), text, listNote, blankLines);
     const QString appended = separator + text.text;

@@ -4,6 +4,7 @@
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingObjectInserter.h"
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/floating/FloatingQuickLook.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingWrapBands.h"
@@ -74,7 +75,8 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_quickLook(std::make_unique<FloatingQuickLook>(*this)),
       m_objectInserter(std::make_unique<FloatingObjectInserter>(*this)),
       m_textInsertions(std::make_unique<TextInsertions>(*this)),
-      m_floatingKeys(std::make_unique<FloatingKeyNavigation>(*this))
+      m_floatingKeys(std::make_unique<FloatingKeyNavigation>(*this)),
+      m_floatingObjectViews(std::make_unique<FloatingObjectViews>(*this))
 {
     installNoteLayout();
     m_reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
@@ -256,6 +258,11 @@ FloatingQuickLook &MirvoTextView::quickLook() const
 FloatingKeyNavigation &MirvoTextView::floatingKeys() const
 {
     return *m_floatingKeys;
+}
+
+FloatingObjectViews &MirvoTextView::floatingObjectViews() const
+{
+    return *m_floatingObjectViews;
 }
 
 FloatingObjectInserter &MirvoTextView::objectInserter() const

@@ -40,12 +40,9 @@ class InlineCodeBlocks;
 class InlineHexColorSwatchController;
 class KeywordPills;
 class LinkOpener;
-struct ReminderAnchor;
 class ReminderAnchorMarks;
-struct NoteReminder;
 class FloatingHitRouter;
 class FloatingObjectHost;
-class FloatingObjectView;
 class MirvoTextViewMutationObserver;
 class NoteTitleStrip;
 class TitleStripForObjects;
@@ -81,6 +78,7 @@ class TextInsertions;
 class FloatingObjectInserter;
 class FloatingKeyNavigation;
 class FloatingQuickLook;
+class FloatingObjectViews;
 class FloatingSelection;
 class TextViewCursor;
 class ListEditing;
@@ -374,8 +372,6 @@ public:
     // The floating objects' selection, their deletion and the reminders they carry
     // (editor/floating/FloatingSelection.h).
     FloatingSelection &floatingSelection() const;
-    // The note's object alpha on the live views of every kind that takes it.
-    void applyFloatingObjectAlpha(double alpha);
     // Keyboard access to the floating objects (editor/floating/FloatingKeyNavigation.h).
     FloatingKeyNavigation &floatingKeys() const;
     // Lands what floating objects hold in their views in the records; see FloatingEditPass.
@@ -516,31 +512,16 @@ public:
     // The caret the view draws, its blink and placement (editor/textview/TextCaret.h).
     TextCaret &caret() const;
 
-    // Export pictures (MirvoTextView+Export.cpp). The typing attributes as set, none while they
-    // follow the caret; putting them back as they were.
+    // The typing attributes as set, none while they follow the caret; putting them back as
+    // they were (an export's picture of the note).
     const std::optional<QTextCharFormat> &explicitTypingAttributes() const
     {
         return m_typingAttributes;
     }
     void setExplicitTypingAttributes(const std::optional<QTextCharFormat> &format);
-    // The right-most edge and the lowest bottom of the note's floating objects in view
-    // coordinates, at least 0; an image without a view counts by the frame its record gets.
-    double floatingObjectsMaxX() const;
-    double floatingObjectsMaxY() const;
-    // The blank lines a jot in this font leaves so that it starts below every object.
-    int blankLinesBelowFloatingObjects(const QFont &font) const;
-    // While set, floating images have views for this rectangle (view coordinates) instead of
-    // near the visible part; setting it lays the image views out again at once.
-    std::optional<Rect> floatingImageExportRect() const;
-    void setFloatingImageExportRect(const std::optional<Rect> &rect);
-    // Lays the image views out again from their records.
-    void syncFloatingImageViews();
-
-    // What assistive technology finds on the text besides the text itself
-    // (objects/hosting/textview/MirvoTextView+FloatingViews.cpp): the shown child widgets of the
-    // text area, then every floating object that is neither hidden nor fully transparent, once
-    // each.
-    QList<QWidget *> accessibilityChildren() const;
+    // The floating objects' views: their listing, alpha and extents, the image views of an
+    // export and what assistive technology finds (editor/floating/FloatingObjectViews.h).
+    FloatingObjectViews &floatingObjectViews() const;
 
     void setLayerPainter(TextLayer layer, LayerPainter painter);
     // A press in the window drag zone is the note's chrome (editor/textview/WindowDragZone.h).
@@ -561,11 +542,6 @@ public:
     // Where the pointer's button is read while an object's gesture holds its cursor: the
     // system's unless set.
     PointerButtons *pointerButtons = nullptr;
-
-    // Every hosted floating-object view, kind by kind: image, file attachment, note reference,
-    // folder shortcut, link preview, contact card, video, code block, text box, checklist,
-    // table, divider, shape, clicker, progress, mind map, focus timer, countdown, shortcut.
-    QList<FloatingObjectView *> allFloatingObjectViews() const;
 
     // Star ratings and tallies in the text (editor/inline/InlineItems.h).
     InlineItems &inlineItems() const;
@@ -723,6 +699,7 @@ private:
     std::unique_ptr<FloatingObjectInserter> m_objectInserter;
     std::unique_ptr<TextInsertions> m_textInsertions;
     std::unique_ptr<FloatingKeyNavigation> m_floatingKeys;
+    std::unique_ptr<FloatingObjectViews> m_floatingObjectViews;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     std::optional<QUuid> m_avatarDropHighlight;
     // Made on the first import: a child, so archives under way die with the view.

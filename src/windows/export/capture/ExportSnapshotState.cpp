@@ -1,5 +1,6 @@
 #include "windows/export/capture/ExportSnapshotState.h"
 
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/textview/MirvoTextView.h"
@@ -163,7 +164,7 @@ private:
 QList<QPointer<FloatingVideoView>> showVideoPosters(MirvoTextView &textView)
 {
     QList<QPointer<FloatingVideoView>> switched;
-    for (FloatingObjectView *view : textView.allFloatingObjectViews()) {
+    for (FloatingObjectView *view : textView.floatingObjectViews().allFloatingObjectViews()) {
         auto *video = dynamic_cast<FloatingVideoView *>(view);
         if (!video || video->isAudioOnly() || video->isRenderingExportSnapshot())
             continue;
