@@ -6,6 +6,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/jots/JotHeadings.h"
 #include "model/jots/JotLayout.h"
 
@@ -82,6 +83,6 @@ std::optional<TextRange> TextInsertions::appendJot(const QString &jot, bool isCh
     m_view.setRememberedRanges(std::nullopt);
     m_view.releaseKeywordTypingException(m_view.selectedRange());
     m_view.notifyMutationObserver();
-    m_view.scrollRangeToVisible(m_view.selectedRange());
+    m_view.scrollGuard().scrollRangeToVisible(m_view.selectedRange());
     return range;
 }

@@ -7,6 +7,7 @@
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "platform/time/Clock.h"
@@ -57,6 +58,6 @@ bool PasteChain::insertPastedText(const AttributedText &text, const QMimeData &s
     const qsizetype inserted = std::max<qsizetype>(0, cursor.position() - start);
     m_view.textClipboard().tagPastedFontChoices(start, inserted, typingBefore);
     m_view.textClipboard().restoreHeadingRuns(source, start, inserted);
-    m_view.scrollRangeToVisible(m_view.selectedRange());
+    m_view.scrollGuard().scrollRangeToVisible(m_view.selectedRange());
     return true;
 }

@@ -17,6 +17,7 @@
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/textview/TextLines.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"
 
@@ -181,7 +182,7 @@ bool MirvoTextView::insertTypedText(const QString &text)
     if (!text.isEmpty() && TextCharacters::isWhitespaceOrNewline(text.back().unicode()))
         textLinks().linkTypedWebAddress(cursor.position() - 1);
     typedTextDidChange(false);
-    scrollRangeToVisible(selectedRange());
+    m_scrollGuard->scrollRangeToVisible(selectedRange());
     return true;
 }
 
@@ -279,5 +280,5 @@ void MirvoTextView::insertNewline()
         headingRules().applyHeadingState(body, std::nullopt);
         setSanitizedTypingAttributes(body);
     }
-    scrollRangeToVisible(selectedRange());
+    m_scrollGuard->scrollRangeToVisible(selectedRange());
 }

@@ -5,6 +5,7 @@
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/textview/TextScrollGuard.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QMouseEvent>
@@ -43,7 +44,7 @@ std::optional<qsizetype> MirvoTextView::characterIndexAt(const QPointF &point) c
 
 void MirvoTextView::mousePressEvent(QMouseEvent *event)
 {
-    m_inUserMouseEvent = true;
+    m_scrollGuard->setInUserMouseEvent(true);
     m_pressedChecklistLine.reset();
     // A click in the text ends every floating selection, Select All too, even where the caret
     // stays put: the next Backspace must edit the text, not delete an object.
@@ -59,14 +60,14 @@ void MirvoTextView::mousePressEvent(QMouseEvent *event)
             } else if (redactionReveal().blackoutRange(*index)) {
                 // A click on a redacted run shows it and goes no further: no caret moves.
                 redactionReveal().revealBlackout(*index);
-                m_inUserMouseEvent = false;
+                m_scrollGuard->setInUserMouseEvent(false);
                 event->accept();
                 return;
             }
         }
         if (const auto pill = keywordPills().keywordHit(event->position());
             pill && keywordPills().clickKeywordPill(*pill)) {
-            m_inUserMouseEvent = false;
+            m_scrollGuard->setInUserMouseEvent(false);
             event->accept();
             return;
         }
@@ -88,5 +89,5 @@ void MirvoTextView::mouseReleaseEvent(QMouseEvent *event)
         if (const auto link = linkAt(event->position()))
             activateLink(*link);
     }
-    m_inUserMouseEvent = false;
+    m_scrollGuard->setInUserMouseEvent(false);
 }

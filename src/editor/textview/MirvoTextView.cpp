@@ -34,6 +34,7 @@
 #include "editor/textview/TextCaret.h"
 #include "editor/textview/TextContextMenus.h"
 #include "editor/textview/TextInsertions.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/TextViewAccessibility.h"
 #include "editor/textview/TextViewCursor.h"
 #include "editor/textview/WindowDragZone.h"
@@ -62,6 +63,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_listEditing(std::make_unique<ListEditing>(*this)),
       m_headingRules(std::make_unique<HeadingRules>(*this)),
       m_titleStrip(std::make_unique<NoteTitleStrip>(*this)),
+      m_scrollGuard(std::make_unique<TextScrollGuard>(*this)),
       m_caret(std::make_unique<TextCaret>(*this)),
       m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
       m_cursor(std::make_unique<TextViewCursor>(*this)),
@@ -223,6 +225,11 @@ InlineItems &MirvoTextView::inlineItems() const
 PasteChain &MirvoTextView::pasteChain() const
 {
     return *m_pasteChain;
+}
+
+TextScrollGuard &MirvoTextView::scrollGuard() const
+{
+    return *m_scrollGuard;
 }
 
 TextCaret &MirvoTextView::caret() const
@@ -571,7 +578,7 @@ void MirvoTextView::cursorMoved()
         setTextCursor(cursor);
     }
     m_caret->restartCaretBlink();
-    scrollCaretToVisible();
+    m_scrollGuard->scrollCaretToVisible();
     viewport()->update();
     Q_EMIT selectionDidChange();
 }

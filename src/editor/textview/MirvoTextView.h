@@ -80,6 +80,7 @@ class FloatingKeyNavigation;
 class FloatingQuickLook;
 class FloatingObjectViews;
 class FloatingSelection;
+class TextScrollGuard;
 class TextViewCursor;
 class ListEditing;
 class HeadingRules;
@@ -491,20 +492,8 @@ public:
     double firstLineHeadroom() const;
     void invalidateWholeTextLayout();
 
-    // The scroll guard: programmatic scrolling waits while this uptime lies ahead, unless a
-    // mouse gesture on the view is under way.
-    double suppressScrollToVisibleUntil() const { return m_suppressScrollToVisibleUntil; }
-    void setSuppressScrollToVisibleUntil(double uptime) { m_suppressScrollToVisibleUntil = uptime; }
-    bool isInUserMouseEvent() const { return m_inUserMouseEvent; }
-    void setInUserMouseEvent(bool on) { m_inUserMouseEvent = on; }
-    bool scrollGuardAllowsScrolling() const;
-    // Guarded scrolling: a rect (view coordinates; true when the view moved), a text range,
-    // and the caret, which every caret move brings into view.
-    bool scrollRectToVisible(const QRectF &rect);
-    void scrollRangeToVisible(const TextRange &range);
-    void scrollCaretToVisible();
-    // Scrolls a rectangle of the viewport into sight, without asking the guard.
-    void scrollViewportRectToVisible(const QRectF &rect);
+    // Programmatic scrolling and its guard (editor/textview/TextScrollGuard.h).
+    TextScrollGuard &scrollGuard() const;
     QScrollArea *enclosingScrollArea() const;
     // The top of the part of the view the scroll view shows.
     double visibleTop() const;
@@ -678,8 +667,7 @@ private:
     // The first line the headroom was last measured for, with its fonts.
     mutable std::optional<QString> m_cachedFirstLineSnapshot;
     mutable double m_cachedFirstLineOvershoot = 0;
-    double m_suppressScrollToVisibleUntil = 0;
-    bool m_inUserMouseEvent = false;
+    std::unique_ptr<TextScrollGuard> m_scrollGuard;
     std::optional<qsizetype> m_pressedChecklistLine;
 
     std::unique_ptr<TextCaret> m_caret;
