@@ -1,3 +1,4 @@
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/dividers/DividerHosting.h"
 
@@ -40,7 +41,8 @@ void BM_CursorOnPointerMove(benchmark::State &state)
     DividerHosting::of(*textView)->applyFloatingDividers(dividers, QStringLiteral("Insert"));
     QApplication::processEvents();
     state.counters["characters"] = double(textView->textLength());
-    state.counters["objects"] = double(textView->allFloatingObjectViews().size());
+    state.counters["objects"] =
+        double(textView->floatingObjectViews().allFloatingObjectViews().size());
 
     QWidget *viewport = textView->viewport();
     int step = 0;

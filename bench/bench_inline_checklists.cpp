@@ -1,5 +1,6 @@
-#include "editor/textview/MirvoTextView.h"
 #include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"
@@ -60,7 +61,7 @@ void BM_ChecklistSyncPerKeystroke(benchmark::State &state)
     const ChecklistNote note = checklistNote();
     TextDocumentBridge::setContent(*view->document(), note.text);
     view->documentReplaced();
-    ChecklistController &controller = view->checklistController();
+    ChecklistController &controller = view->inlineChecklistHost().checklistController();
     controller.setChecklists(note.checklists);
     QTextCursor cursor(view->document());
     cursor.setPosition(int(noteLength / 2));

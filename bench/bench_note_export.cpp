@@ -3,6 +3,7 @@
 // and the growth of peak RSS.
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/bridge/RichTextEditorHost.h"
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/ManualScheduler.h"
@@ -71,7 +72,8 @@ void BM_TwentyPagePDF(benchmark::State &state)
     MirvoTextView &view = editor.view();
     PDFPagesRequest request;
     request.capture = exportCaptureRect(view).size.toQSizeF();
-    request.contentBottom = pdfContentBottom(view, view.floatingObjectsMaxY());
+    request.contentBottom =
+        pdfContentBottom(view, view.floatingObjectViews().floatingObjectsMaxY());
     request.pageBreak = [source = pdfPageBreakSource(view)](double proposed, double start) {
         return pdfPageBreak(source, proposed, start);
     };

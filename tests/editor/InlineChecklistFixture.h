@@ -3,6 +3,7 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"
@@ -67,7 +68,10 @@ public:
         layOut();
     }
 
-    ChecklistController &controller() const { return view->checklistController(); }
+    ChecklistController &controller() const
+    {
+        return view->inlineChecklistHost().checklistController();
+    }
     NoteUndo &history() const { return *view->mirvoUndoManager(); }
     const InlineChecklist &record(qsizetype index = 0) const
     {

@@ -1,13 +1,14 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
+#include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 
 void RichTextEditor::Coordinator::applyInlineChecklists(MirvoTextView &view,
                                                         const RichTextEditor &value)
 {
-    ChecklistController &checklists = view.checklistController();
+    ChecklistController &checklists = view.inlineChecklistHost().checklistController();
     // Reported on the coordinator's context, which outlives the view: a change made just
     // before the window closes still reaches the note.
     checklists.onChange = [weak = weak_from_this()](const QList<InlineChecklist> &changed) {

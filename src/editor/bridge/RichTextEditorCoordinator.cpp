@@ -10,6 +10,7 @@
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/links/TextLinks.h"
 #include "editor/smartcalc/SmartCalcSwitch.h"
@@ -84,7 +85,7 @@ void RichTextEditor::Coordinator::recoverInlineMarkers(MirvoTextView &view,
 {
     if (!std::exchange(m_needsInlineMarkerRecovery, false))
         return;
-    view.recoverInlineChecklistMarkers();
+    view.inlineChecklistHost().recoverInlineChecklistMarkers();
     view.inlineCodeBlocks().bindLoadedCards();
     EditorBridgeHooks::run(EditorBridgeHooks::shared().matchInlineMarkers, view, value);
 }
@@ -126,7 +127,7 @@ void RichTextEditor::Coordinator::textDidChange()
     if (!replaying) {
         pruneRatingsAndTallies(*view);
         view->inlineCodeBlocks().syncCodeBlocksFromText();
-        view->checklistController().syncWithText();
+        view->inlineChecklistHost().checklistController().syncWithText();
         EditorBridgeHooks::run(hooks.syncInlineItemsFromText, *view, m_parent);
     }
     EditorBridgeHooks::run(hooks.refreshTableToolbars, *view, m_parent);

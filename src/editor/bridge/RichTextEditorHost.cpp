@@ -1,14 +1,15 @@
 #include "editor/bridge/RichTextEditorHost.h"
 
+#include "editor/WritingTools.h"
 #include "editor/bridge/EditorBridgeHooks.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
+#include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/inline/files/FileAttachmentController.h"
+#include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/links/TextLinks.h"
-#include "editor/bridge/RichTextEditorCoordinator.h"
-#include "editor/WritingTools.h"
 #include "platform/time/Scheduler.h"
 
 RichTextEditorHost::RichTextEditorHost(const RichTextEditor &value, QObject *parent)
@@ -103,7 +104,7 @@ void RichTextEditorHost::dismantle()
         m_textView->onTeardown = nullptr;
         m_textView->flushPendingEditorPersistence = nullptr;
         // An open balloon's typing is part of what the note keeps.
-        m_textView->closeFootnoteBalloon();
+        m_textView->footnoteSource().closeBalloon();
         m_textView->footnoteController().deliverPendingChanges();
         m_textView->fileAttachmentController().deliverPendingChanges();
     }

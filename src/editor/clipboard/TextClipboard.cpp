@@ -12,6 +12,7 @@
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineKeywordRange.h"
@@ -106,7 +107,8 @@ std::unique_ptr<QMimeData> clipboardSelectionMimeData(const MirvoTextView &view,
     SelectionClipboardWriter::write(*data, stretch, inStretch.location, inStretch.length,
                                     clipboardSelectionSources(view, transfer), audience);
     if (audience == ClipboardAudience::Clipboard)
-        InlineChecklistClipboard::write(*data, stretch, inStretch, view.inlineChecklists());
+        InlineChecklistClipboard::write(*data, stretch, inStretch,
+                                        view.inlineChecklistHost().inlineChecklists());
     return data;
 }
 

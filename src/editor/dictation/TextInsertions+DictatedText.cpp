@@ -3,6 +3,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/TextScrollGuard.h"
 
 #include <QtGui/QTextCursor>
 #include <algorithm>
@@ -35,7 +36,7 @@ bool TextInsertions::replaceWithDictatedText(const TextRange &range, const QStri
         m_view.setSelectedRangeQuietly(caret);
         m_view.setRememberedRanges(std::nullopt);
         m_view.releaseKeywordTypingException(caret);
-        m_view.scrollRangeToVisible(caret);
+        m_view.scrollGuard().scrollRangeToVisible(caret);
     };
     if (m_view.shouldChangeText(range, text.size())) {
         write(text);

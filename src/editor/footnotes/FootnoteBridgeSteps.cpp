@@ -28,8 +28,8 @@ void install()
     });
     EditorBridgeHooks::append(hooks.matchInlineMarkers,
                               [](MirvoTextView &view, const RichTextEditor &) {
-        view.recoverFootnoteMarkers();
-    });
+                                  view.footnoteController().recoverFootnoteMarkers();
+                              });
 }
 
 } // namespace FootnoteBridgeSteps

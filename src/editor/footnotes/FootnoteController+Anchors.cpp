@@ -1,7 +1,10 @@
 #include "editor/footnotes/FootnoteController.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/inline/InlineItemText.h"
 #include "editor/inline/InlineItems.h"
+#include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/footnotes/FootnoteMarkerCircle.h"
 
@@ -42,4 +45,26 @@ FootnoteController::markerHit(const QPointF &viewportPoint) const
             return MarkerHit{marker.id, *box};
     }
     return std::nullopt;
+}
+
+bool FootnoteController::pressFootnoteMarker(const QPointF &point)
+{
+    const std::optional<MarkerHit> hit = markerHit(point);
+    if (!hit)
+        return false;
+    Q_EMIT markerPressed(hit->id, hit->rect);
+    return true;
+}
+
+void FootnoteController::recoverFootnoteMarkers()
+{
+    const QList<QUuid> orphans = unanchoredFootnoteIDs();
+    // Placeholders go to one kind only: when checklists lost markers too, neither takes them.
+    const bool checklistsLostMarkers =
+        !m_view.inlineChecklistHost().checklistController().missingChecklistIDs().isEmpty();
+    const QList<qsizetype> placeholders =
+        orphans.isEmpty() || checklistsLostMarkers
+            ? QList<qsizetype>()
+            : InlineItemText::emptyObjectCharacters(*m_view.document());
+    restoreMarkers(orphans, placeholders);
 }

@@ -84,6 +84,8 @@ public:
         QRectF rect;
     };
     std::optional<MarkerHit> markerHit(const QPointF &viewportPoint) const;
+    // A press on a footnote marker opens its balloon; true when the press was the marker's.
+    bool pressFootnoteMarker(const QPointF &point);
 
     // After an edit that was not an undo or redo: footnotes whose last anchor went leave the
     // list, those without an anchor since the load stay as unplaced, and the marked ones take
@@ -98,6 +100,9 @@ public:
     // ids are remembered as markerless since the load.
     void restoreMarkers(const QList<QUuid> &ids, const QList<qsizetype> &slots);
     const QSet<QUuid> &markerlessSinceLoad() const { return m_markerlessSinceLoad; }
+    // Right after a load: footnotes that lost their markers take the text's placeholders when
+    // they match one for one and no checklist lost its own.
+    void recoverFootnoteMarkers();
 
 Q_SIGNALS:
     // A plain click on a marker: its footnote and box in the viewport's coordinates.

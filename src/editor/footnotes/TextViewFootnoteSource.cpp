@@ -6,6 +6,7 @@
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 
 TextViewFootnoteSource::TextViewFootnoteSource(MirvoTextView &view)
     : m_view(view), m_controller(view.footnoteController())
@@ -81,7 +82,7 @@ int TextViewFootnoteSource::footnoteNumber(const QUuid &id) const
 void TextViewFootnoteSource::revealAnchor(const QUuid &id)
 {
     if (const std::optional<FootnoteController::Marker> marker = m_controller.findMarker(id))
-        m_view.scrollRangeToVisible(TextRange{marker->position, 1});
+        m_view.scrollGuard().scrollRangeToVisible(TextRange{marker->position, 1});
 }
 
 QWidget *TextViewFootnoteSource::hostWindow() const

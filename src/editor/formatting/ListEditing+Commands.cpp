@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/TextLines.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/text/TextCharacters.h"
 
@@ -152,5 +153,5 @@ void ListEditing::insertListLine(const QString &marker, const TextRange &range)
     applyListParagraphStyle(caret);
     m_view.setSanitizedTypingAttributes(format);
     m_view.notifyMutationObserver();
-    m_view.scrollRangeToVisible(m_view.selectedRange());
+    m_view.scrollGuard().scrollRangeToVisible(m_view.selectedRange());
 }

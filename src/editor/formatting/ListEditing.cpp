@@ -6,6 +6,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/TextLines.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/values/text/TextCharacters.h"
 #include "platform/desktop/PointPaintDevice.h"
 
@@ -174,7 +175,7 @@ bool ListEditing::handleListReturn()
     m_view.setTextCursor(cursor);
     applyListParagraphStyle(cursor.position());
     m_view.setSanitizedTypingAttributes(format);
-    m_view.scrollRangeToVisible(m_view.selectedRange());
+    m_view.scrollGuard().scrollRangeToVisible(m_view.selectedRange());
     return true;
 }
 

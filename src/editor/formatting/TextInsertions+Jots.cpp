@@ -1,10 +1,12 @@
 #include "editor/textview/TextInsertions.h"
 
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/jots/JotHeadings.h"
 #include "model/jots/JotLayout.h"
 
@@ -51,7 +53,7 @@ std::optional<TextRange> TextInsertions::appendJot(const QString &jot, bool isCh
 
     const int blankLines = existing.isEmpty() || text.continuesList || listNote
                                ? 0
-                               : m_view.blankLinesBelowFloatingObjects(
+                               : m_view.floatingObjectViews().blankLinesBelowFloatingObjects(
                                      TextFormats::font(format, m_view.baseFont(), fontSize));
     const QString separator = JotLayout::separator(existing.isEmpty(), text, listNote, blankLines);
     const QString appended = separator + text.text;
@@ -81,6 +83,6 @@ std::optional<TextRange> TextInsertions::appendJot(const QString &jot, bool isCh
     m_view.setRememberedRanges(std::nullopt);
     m_view.releaseKeywordTypingException(m_view.selectedRange());
     m_view.notifyMutationObserver();
-    m_view.scrollRangeToVisible(m_view.selectedRange());
+    m_view.scrollGuard().scrollRangeToVisible(m_view.selectedRange());
     return range;
 }

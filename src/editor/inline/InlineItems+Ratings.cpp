@@ -6,6 +6,7 @@
 #include "editor/inline/RatingController.h"
 #include "editor/inline/RatingGeometry.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 
 #include <QtWidgets/QMenu>
 
@@ -58,7 +59,7 @@ bool InlineItems::showRatingMenu(const QUuid &id)
         InlineItemText::positionOf(*m_view.document(), AttachmentKind::Rating, id);
     if (!position || !m_view.isVisible() || !m_ratingController->find(id))
         return false;
-    m_view.scrollRangeToVisible(TextRange{*position, 1});
+    m_view.scrollGuard().scrollRangeToVisible(TextRange{*position, 1});
     const std::optional<QRectF> box = inlineItemBox(*position);
     if (!box)
         return false;

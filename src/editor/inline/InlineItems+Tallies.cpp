@@ -7,6 +7,7 @@
 #include "editor/inline/TallyCountEditor.h"
 #include "editor/inline/TallyStepHold.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ bool InlineItems::pressInlineTally(const QPointF &point)
         TallyCountEditor::begin(m_view, hit->id, zones.number);
         return true;
     }
-    m_view.setInUserMouseEvent(true);
+    m_view.scrollGuard().setInUserMouseEvent(true);
     const QRectF pressed = *zone == TallyGeometry::Zone::Plus ? zones.plus : zones.minus;
     m_tallyHold = std::make_unique<TallyStepHold>(*m_tallyController, m_view.scheduler(), hit->id,
                                                   *zone, pressed.adjusted(-4, -4, 4, 4));
@@ -59,7 +60,7 @@ bool InlineItems::editTallyCount(const QUuid &id)
         InlineItemText::positionOf(*m_view.document(), AttachmentKind::Tally, id);
     if (!position || !m_view.isVisible() || !m_tallyController->find(id))
         return false;
-    m_view.scrollRangeToVisible(TextRange{*position, 1});
+    m_view.scrollGuard().scrollRangeToVisible(TextRange{*position, 1});
     const std::optional<QRectF> box = inlineItemBox(*position);
     if (!box)
         return false;

@@ -12,6 +12,7 @@
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/inline/CopiedInlineObjects.h"
 #include "model/inline/InlineItemAdoption.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -119,7 +120,7 @@ bool InlineItems::routeInlineItemMouseEvent(QMouseEvent &event)
         if (!std::exchange(m_inlineItemPressed, false))
             return false;
         m_tallyHold.reset();
-        m_view.setInUserMouseEvent(false);
+        m_view.scrollGuard().setInUserMouseEvent(false);
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -135,7 +136,7 @@ bool InlineItems::routeInlineItemMouseEvent(QMouseEvent &event)
             }
         m_inlineItemPressed = pressInlineTally(event.position()) ||
                               pressInlineRating(event.position()) ||
-                              m_view.pressFootnoteMarker(event.position());
+                              m_view.footnoteController().pressFootnoteMarker(event.position());
         return m_inlineItemPressed;
     default:
         return false;

@@ -5,7 +5,9 @@
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "platform/time/Clock.h"
@@ -35,7 +37,7 @@ bool PasteChain::insertPastedText(const AttributedText &text, const QMimeData &s
     // Pasted checklists are copies under ids of their own, known before their characters land.
     const InlineChecklistClipboard::Adoption checklists = InlineChecklistClipboard::adopt(
         text, InlineChecklistClipboard::read(source), m_view.scheduler().clock().now());
-    m_view.checklistController().insertChecklists(checklists.checklists);
+    m_view.inlineChecklistHost().checklistController().insertChecklists(checklists.checklists);
     // Pasted keywords are new keywords, apart from the ones they were copied from.
     AttributedText pasted = checklists.text;
     InlineKeyword::freshIDsForPaste(pasted);
@@ -56,6 +58,6 @@ bool PasteChain::insertPastedText(const AttributedText &text, const QMimeData &s
     const qsizetype inserted = std::max<qsizetype>(0, cursor.position() - start);
     m_view.textClipboard().tagPastedFontChoices(start, inserted, typingBefore);
     m_view.textClipboard().restoreHeadingRuns(source, start, inserted);
-    m_view.scrollRangeToVisible(m_view.selectedRange());
+    m_view.scrollGuard().scrollRangeToVisible(m_view.selectedRange());
     return true;
 }

@@ -4,6 +4,7 @@
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/TextScrollGuard.h"
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -132,5 +133,5 @@ void MirvoTextView::selectInsteadOfDeleting(const TextRange &range)
     setSelectedRangeQuietly(range);
     setRememberedRanges(range.length > 0 ? std::optional(range) : std::nullopt);
     releaseKeywordTypingException(range);
-    scrollRangeToVisible(range);
+    m_scrollGuard->scrollRangeToVisible(range);
 }

@@ -1,10 +1,11 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/inline/InlineItems.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/WindowDragZone.h"
-#include "editor/title/NoteTitleStrip.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
+#include "editor/title/NoteTitleStrip.h"
 
 #include <QtGui/QMouseEvent>
 
@@ -18,7 +19,8 @@ bool MirvoTextView::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonRelease:
             if (titleStrip().routeTitleMouseEvent(static_cast<QMouseEvent &>(*event)) ||
                 m_windowDragZone->handleWindowDragEvent(static_cast<QMouseEvent &>(*event)) ||
-                routeInlineChecklistMouseEvent(static_cast<QMouseEvent &>(*event)) ||
+                m_inlineChecklistHost->routeInlineChecklistMouseEvent(
+                    static_cast<QMouseEvent &>(*event)) ||
                 fileAttachmentController().routeMouseEvent(static_cast<QMouseEvent &>(*event)) ||
                 inlineItems().routeInlineItemMouseEvent(static_cast<QMouseEvent &>(*event)))
                 return true;

@@ -18,6 +18,7 @@
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/textview/TextLines.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"
 
@@ -182,7 +183,7 @@ bool MirvoTextView::insertTypedText(const QString &text)
     if (!text.isEmpty() && TextCharacters::isWhitespaceOrNewline(text.back().unicode()))
         textLinks().linkTypedWebAddress(cursor.position() - 1);
     typedTextDidChange(false);
-    scrollRangeToVisible(selectedRange());
+    m_scrollGuard->scrollRangeToVisible(selectedRange());
     return true;
 }
 
@@ -280,5 +281,5 @@ void MirvoTextView::insertNewline()
         headingRules().applyHeadingState(body, std::nullopt);
         setSanitizedTypingAttributes(body);
     }
-    scrollRangeToVisible(selectedRange());
+    m_scrollGuard->scrollRangeToVisible(selectedRange());
 }

@@ -6,6 +6,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/links/TextLinks.h"
+#include "editor/textview/TextScrollGuard.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QMouseEvent>
@@ -44,7 +45,7 @@ std::optional<qsizetype> MirvoTextView::characterIndexAt(const QPointF &point) c
 
 void MirvoTextView::mousePressEvent(QMouseEvent *event)
 {
-    m_inUserMouseEvent = true;
+    m_scrollGuard->setInUserMouseEvent(true);
     m_pressedChecklistLine.reset();
     // A click in the text ends every floating selection, Select All too, even where the caret
     // stays put: the next Backspace must edit the text, not delete an object.
@@ -60,14 +61,14 @@ void MirvoTextView::mousePressEvent(QMouseEvent *event)
             } else if (redactionReveal().blackoutRange(*index)) {
                 // A click on a redacted run shows it and goes no further: no caret moves.
                 redactionReveal().revealBlackout(*index);
-                m_inUserMouseEvent = false;
+                m_scrollGuard->setInUserMouseEvent(false);
                 event->accept();
                 return;
             }
         }
         if (const auto pill = keywordPills().keywordHit(event->position());
             pill && keywordPills().clickKeywordPill(*pill)) {
-            m_inUserMouseEvent = false;
+            m_scrollGuard->setInUserMouseEvent(false);
             event->accept();
             return;
         }
@@ -89,5 +90,5 @@ void MirvoTextView::mouseReleaseEvent(QMouseEvent *event)
         if (const auto link = m_textLinks->linkAt(event->position()))
             m_textLinks->activateLink(*link);
     }
-    m_inUserMouseEvent = false;
+    m_scrollGuard->setInUserMouseEvent(false);
 }

@@ -4,6 +4,7 @@
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingObjectInserter.h"
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/floating/FloatingQuickLook.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingWrapBands.h"
@@ -19,7 +20,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/KeywordPills.h"
-#include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/ContactPhotos.h"
@@ -36,6 +37,7 @@
 #include "editor/textview/TextCaret.h"
 #include "editor/textview/TextContextMenus.h"
 #include "editor/textview/TextInsertions.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/TextViewAccessibility.h"
 #include "editor/textview/TextViewCursor.h"
 #include "editor/textview/WindowDragZone.h"
@@ -59,10 +61,12 @@
 
 MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
+      m_inlineChecklistHost(std::make_unique<InlineChecklistHost>(*this)),
       m_fontCommands(std::make_unique<FontCommands>(*this)),
       m_listEditing(std::make_unique<ListEditing>(*this)),
       m_headingRules(std::make_unique<HeadingRules>(*this)),
       m_titleStrip(std::make_unique<NoteTitleStrip>(*this)),
+      m_scrollGuard(std::make_unique<TextScrollGuard>(*this)),
       m_caret(std::make_unique<TextCaret>(*this)),
       m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
       m_cursor(std::make_unique<TextViewCursor>(*this)),
@@ -81,6 +85,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_contactPhotos(std::make_unique<ContactPhotos>(*this)),
       m_textDrops(std::make_unique<TextDrops>(
           *this, [this](QDropEvent &event) { QTextEdit::dropEvent(&event); })),
+      m_floatingObjectViews(std::make_unique<FloatingObjectViews>(*this)),
       m_smartCalc(std::make_unique<SmartCalcSwitch>(*this))
 {
     installNoteLayout();
@@ -205,6 +210,21 @@ TitleStripForObjects &MirvoTextView::titleStripForObjects() const
     return *m_titleStrip;
 }
 
+InlineChecklistHost &MirvoTextView::inlineChecklistHost() const
+{
+    return *m_inlineChecklistHost;
+}
+
+FileAttachmentController &MirvoTextView::fileAttachmentController() const
+{
+    return *m_fileAttachmentController;
+}
+
+TextViewFootnoteSource &MirvoTextView::footnoteSource() const
+{
+    return *m_footnoteSource;
+}
+
 InlineItems &MirvoTextView::inlineItems() const
 {
     return *m_inlineItems;
@@ -213,6 +233,11 @@ InlineItems &MirvoTextView::inlineItems() const
 PasteChain &MirvoTextView::pasteChain() const
 {
     return *m_pasteChain;
+}
+
+TextScrollGuard &MirvoTextView::scrollGuard() const
+{
+    return *m_scrollGuard;
 }
 
 TextCaret &MirvoTextView::caret() const
@@ -248,6 +273,11 @@ FloatingQuickLook &MirvoTextView::quickLook() const
 FloatingKeyNavigation &MirvoTextView::floatingKeys() const
 {
     return *m_floatingKeys;
+}
+
+FloatingObjectViews &MirvoTextView::floatingObjectViews() const
+{
+    return *m_floatingObjectViews;
 }
 
 FloatingObjectInserter &MirvoTextView::objectInserter() const
@@ -581,7 +611,7 @@ void MirvoTextView::cursorMoved()
         setTextCursor(cursor);
     }
     m_caret->restartCaretBlink();
-    scrollCaretToVisible();
+    m_scrollGuard->scrollCaretToVisible();
     viewport()->update();
     Q_EMIT selectionDidChange();
 }

@@ -22,10 +22,9 @@
 
 class AttachmentIntakeServices;
 struct NoteFormattingState;
-class ChecklistController;
+class InlineChecklistHost;
 class AttributedText;
 struct CodeBlockTheme;
-class FootnoteBalloonSource;
 class FileAttachmentController;
 class FootnoteController;
 class TextViewFootnoteSource;
@@ -33,14 +32,10 @@ struct HeadingRun;
 class InlineCodeBlocks;
 class InlineHexColorSwatchController;
 class KeywordPills;
-struct InlineChecklist;
 class LinkOpener;
-struct ReminderAnchor;
 class ReminderAnchorMarks;
-struct NoteReminder;
 class FloatingHitRouter;
 class FloatingObjectHost;
-class FloatingObjectView;
 class MirvoTextViewMutationObserver;
 class NoteTitleStrip;
 class TitleStripForObjects;
@@ -70,7 +65,9 @@ class TextInsertions;
 class FloatingObjectInserter;
 class FloatingKeyNavigation;
 class FloatingQuickLook;
+class FloatingObjectViews;
 class FloatingSelection;
+class TextScrollGuard;
 class TextViewCursor;
 class ListEditing;
 class HeadingRules;
@@ -251,41 +248,20 @@ public:
 
     // The note's own undo history.
     NoteUndo *mirvoUndoManager();
-    // The note's inline checklists (MirvoTextView+InlineChecklists.cpp), made on first use.
-    ChecklistController &checklistController();
-    // A plain left click on a checklist ticks a circle, opens the editor on an item's text or
-    // starts a resize on the grip, and takes the click; elsewhere on a checklist it selects it
-    // and the click goes on. A click off every checklist ends the selection.
-    bool routeInlineChecklistMouseEvent(QMouseEvent &event);
-    // The cursor over a checklist: the I-beam on an item's text, the resize arrows on the
-    // grip, the arrow elsewhere on it; none off every checklist.
-    std::optional<Qt::CursorShape> inlineChecklistCursor(const QPointF &point) const;
+    // The note's inline checklists, their clicks and cursor
+    // (editor/inline/checklists/InlineChecklistHost.h).
+    InlineChecklistHost &inlineChecklistHost() const;
     // The cursor the floating object under the point asks for; none where no object reaches.
     std::optional<Qt::CursorShape> floatingObjectCursorAt(const QPointF &point) const;
-    // Right after a load: the checklist characters take the note's checklists in order and
-    // checklists whose characters were lost take the text's placeholders, when they match one
-    // for one.
-    void recoverInlineChecklistMarkers();
-    // The records the controller holds; none before it is made.
-    QList<InlineChecklist> inlineChecklists() const;
     // The note's footnotes and their markers (editor/footnotes), made with the view.
     FootnoteController &footnoteController() const { return *m_footnoteController; }
     // The note's file chips and their actions (editor/inline/files), made with the view.
-    FileAttachmentController &fileAttachmentController() const
-    {
-        return *m_fileAttachmentController;
-    }
-    // The same footnotes as the balloon and the floating objects reach them.
-    FootnoteBalloonSource &footnoteSource() const;
-    // Closes an open balloon of this view's footnotes; what was typed in it reaches the list.
-    void closeFootnoteBalloon();
-    // A press on a footnote marker opens its balloon; true when the press was the marker's.
-    bool pressFootnoteMarker(const QPointF &point);
+    FileAttachmentController &fileAttachmentController() const;
+    // The same footnotes as the balloon and the floating objects reach them; closing its
+    // balloon lands what was typed in it in the list.
+    TextViewFootnoteSource &footnoteSource() const;
     // Opens the footnote's balloon once the command that asked has finished.
     void scheduleFootnoteBalloon(const QUuid &footnoteID);
-    // Right after a load: footnotes that lost their markers take the text's placeholders when
-    // they match one for one and no checklist lost its own.
-    void recoverFootnoteMarkers();
 
     // Floating objects.
     FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
@@ -311,8 +287,6 @@ public:
     // The floating objects' selection, their deletion and the reminders they carry
     // (editor/floating/FloatingSelection.h).
     FloatingSelection &floatingSelection() const;
-    // The note's object alpha on the live views of every kind that takes it.
-    void applyFloatingObjectAlpha(double alpha);
     // Keyboard access to the floating objects (editor/floating/FloatingKeyNavigation.h).
     FloatingKeyNavigation &floatingKeys() const;
     // Lands what floating objects hold in their views in the records; see FloatingEditPass.
@@ -432,20 +406,8 @@ public:
     double firstLineHeadroom() const;
     void invalidateWholeTextLayout();
 
-    // The scroll guard: programmatic scrolling waits while this uptime lies ahead, unless a
-    // mouse gesture on the view is under way.
-    double suppressScrollToVisibleUntil() const { return m_suppressScrollToVisibleUntil; }
-    void setSuppressScrollToVisibleUntil(double uptime) { m_suppressScrollToVisibleUntil = uptime; }
-    bool isInUserMouseEvent() const { return m_inUserMouseEvent; }
-    void setInUserMouseEvent(bool on) { m_inUserMouseEvent = on; }
-    bool scrollGuardAllowsScrolling() const;
-    // Guarded scrolling: a rect (view coordinates; true when the view moved), a text range,
-    // and the caret, which every caret move brings into view.
-    bool scrollRectToVisible(const QRectF &rect);
-    void scrollRangeToVisible(const TextRange &range);
-    void scrollCaretToVisible();
-    // Scrolls a rectangle of the viewport into sight, without asking the guard.
-    void scrollViewportRectToVisible(const QRectF &rect);
+    // Programmatic scrolling and its guard (editor/textview/TextScrollGuard.h).
+    TextScrollGuard &scrollGuard() const;
     QScrollArea *enclosingScrollArea() const;
     // The top of the part of the view the scroll view shows.
     double visibleTop() const;
@@ -453,31 +415,16 @@ public:
     // The caret the view draws, its blink and placement (editor/textview/TextCaret.h).
     TextCaret &caret() const;
 
-    // Export pictures (MirvoTextView+Export.cpp). The typing attributes as set, none while they
-    // follow the caret; putting them back as they were.
+    // The typing attributes as set, none while they follow the caret; putting them back as
+    // they were (an export's picture of the note).
     const std::optional<QTextCharFormat> &explicitTypingAttributes() const
     {
         return m_typingAttributes;
     }
     void setExplicitTypingAttributes(const std::optional<QTextCharFormat> &format);
-    // The right-most edge and the lowest bottom of the note's floating objects in view
-    // coordinates, at least 0; an image without a view counts by the frame its record gets.
-    double floatingObjectsMaxX() const;
-    double floatingObjectsMaxY() const;
-    // The blank lines a jot in this font leaves so that it starts below every object.
-    int blankLinesBelowFloatingObjects(const QFont &font) const;
-    // While set, floating images have views for this rectangle (view coordinates) instead of
-    // near the visible part; setting it lays the image views out again at once.
-    std::optional<Rect> floatingImageExportRect() const;
-    void setFloatingImageExportRect(const std::optional<Rect> &rect);
-    // Lays the image views out again from their records.
-    void syncFloatingImageViews();
-
-    // What assistive technology finds on the text besides the text itself
-    // (objects/hosting/textview/MirvoTextView+FloatingViews.cpp): the shown child widgets of the
-    // text area, then every floating object that is neither hidden nor fully transparent, once
-    // each.
-    QList<QWidget *> accessibilityChildren() const;
+    // The floating objects' views: their listing, alpha and extents, the image views of an
+    // export and what assistive technology finds (editor/floating/FloatingObjectViews.h).
+    FloatingObjectViews &floatingObjectViews() const;
 
     void setLayerPainter(TextLayer layer, LayerPainter painter);
     // A press in the window drag zone is the note's chrome (editor/textview/WindowDragZone.h).
@@ -498,11 +445,6 @@ public:
     // Where the pointer's button is read while an object's gesture holds its cursor: the
     // system's unless set.
     PointerButtons *pointerButtons = nullptr;
-
-    // Every hosted floating-object view, kind by kind: image, file attachment, note reference,
-    // folder shortcut, link preview, contact card, video, code block, text box, checklist,
-    // table, divider, shape, clicker, progress, mind map, focus timer, countdown, shortcut.
-    QList<FloatingObjectView *> allFloatingObjectViews() const;
 
     // Star ratings and tallies in the text (editor/inline/InlineItems.h).
     InlineItems &inlineItems() const;
@@ -569,7 +511,7 @@ private:
 
     Scheduler *m_scheduler;
     std::unique_ptr<NoteUndo> m_undo;
-    std::unique_ptr<ChecklistController> m_checklistController;
+    std::unique_ptr<InlineChecklistHost> m_inlineChecklistHost;
     std::unique_ptr<FootnoteController> m_footnoteController;
     // After the controller, so it goes first and can still commit an open balloon.
     std::unique_ptr<TextViewFootnoteSource> m_footnoteSource;
@@ -629,8 +571,7 @@ private:
     // The first line the headroom was last measured for, with its fonts.
     mutable std::optional<QString> m_cachedFirstLineSnapshot;
     mutable double m_cachedFirstLineOvershoot = 0;
-    double m_suppressScrollToVisibleUntil = 0;
-    bool m_inUserMouseEvent = false;
+    std::unique_ptr<TextScrollGuard> m_scrollGuard;
     std::optional<qsizetype> m_pressedChecklistLine;
 
     std::unique_ptr<TextCaret> m_caret;
@@ -653,6 +594,7 @@ private:
     std::unique_ptr<AttachmentIntake> m_attachmentIntake;
     std::unique_ptr<ContactPhotos> m_contactPhotos;
     std::unique_ptr<TextDrops> m_textDrops;
+    std::unique_ptr<FloatingObjectViews> m_floatingObjectViews;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     void installInlineItems();
     // The code and text block cards' handler, last of the inline items' (objects/code/).
@@ -661,8 +603,6 @@ private:
     void installFloatingObjectHosting();
     std::unique_ptr<InlineItems> m_inlineItems;
     std::unique_ptr<FileAttachmentController> m_fileAttachmentController;
-    // The press of the current click went to an inline checklist: so does its release.
-    bool m_inlineChecklistPressed = false;
     // While editAsOne runs: the block count it started with and the blocks its edits touched.
     struct OneEdit
     {

@@ -1,8 +1,8 @@
 #include "editor/textview/TextViewAccessibility.h"
 
-#include "editor/textview/MirvoTextView.h"
-
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/inline/InlineItemAccessible.h"
+#include "editor/textview/MirvoTextView.h"
 
 #include <QtGui/QAccessible>
 #include <QtWidgets/QAccessibleWidget>
@@ -50,7 +50,7 @@ public:
 private:
     QList<QWidget *> widgets() const
     {
-        return m_textView ? m_textView->accessibilityChildren()
+        return m_textView ? m_textView->floatingObjectViews().accessibilityChildren()
                           : QList<QWidget *>();
     }
 

@@ -7,6 +7,7 @@
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/inline/TallyController.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteCursorResolver.h"
@@ -33,7 +34,7 @@ public:
 
     std::optional<Qt::CursorShape> inlineChecklistCursor() override
     {
-        return m_view.inlineChecklistCursor(m_point);
+        return m_view.inlineChecklistHost().inlineChecklistCursor(m_point);
     }
 
     // A tally whose count is being typed is left to its editor.

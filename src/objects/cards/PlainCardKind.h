@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -187,8 +188,10 @@ public:
         m_slot->apply(records, actionName);
         select(record.id);
         MirvoTextView &view = textView();
-        if (const View *card = m_slot->view(record.id); card && view.scrollGuardAllowsScrolling())
-            view.scrollViewportRectToVisible(card->frame().toQRectF().adjusted(-16, -16, 16, 16));
+        if (const View *card = m_slot->view(record.id);
+            card && view.scrollGuard().scrollGuardAllowsScrolling())
+            view.scrollGuard().scrollViewportRectToVisible(
+                card->frame().toQRectF().adjusted(-16, -16, 16, 16));
         return record.id;
     }
 

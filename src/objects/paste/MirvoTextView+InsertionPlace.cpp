@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/textview/TextScrollGuard.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
@@ -29,9 +30,9 @@ void MirvoTextView::revealInsertedObject(const QUuid &id)
 {
     scheduler().post(this, [this, id] {
         const FloatingObjectView *view = floatingObjectHost().liveView(id);
-        if (!view || !scrollGuardAllowsScrolling())
+        if (!view || !m_scrollGuard->scrollGuardAllowsScrolling())
             return;
         constexpr double m = insertedObjectRevealMargin;
-        scrollViewportRectToVisible(view->frame().toQRectF().adjusted(-m, -m, m, m));
+        m_scrollGuard->scrollViewportRectToVisible(view->frame().toQRectF().adjusted(-m, -m, m, m));
     });
 }

@@ -4,6 +4,7 @@
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -52,8 +53,8 @@ std::optional<QUuid> TextBoxHosting::insert()
         [this, id = box.id] {
             if (const FloatingTextBoxView *view = m_slot.view(id)) {
                 const Rect frame = view->frame();
-                m_textView.scrollRectToVisible(QRectF(frame.minX() - 12, frame.minY() - 12,
-                                                      frame.width() + 24, frame.height() + 24));
+                m_textView.scrollGuard().scrollRectToVisible(QRectF(
+                    frame.minX() - 12, frame.minY() - 12, frame.width() + 24, frame.height() + 24));
             }
         },
         Qt::QueuedConnection);

@@ -1,5 +1,6 @@
 #include "windows/export/NoteExport.h"
 
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
@@ -32,12 +33,14 @@ bool writeNotePDFPages(MirvoTextView &textView, const Rect &capture, const NoteR
 {
     PDFPagesRequest request;
     request.capture = capture.size.toQSizeF();
-    request.contentBottom = pdfContentBottom(textView, textView.floatingObjectsMaxY());
+    request.contentBottom =
+        pdfContentBottom(textView, textView.floatingObjectViews().floatingObjectsMaxY());
     // Image views exist only near the visible part; breaks must see every image of the note.
-    const std::optional<Rect> shownImages = textView.floatingImageExportRect();
-    textView.setFloatingImageExportRect(capture);
+    const std::optional<Rect> shownImages =
+        textView.floatingObjectViews().floatingImageExportRect();
+    textView.floatingObjectViews().setFloatingImageExportRect(capture);
     PDFPageBreakSource source = pdfPageBreakSource(textView);
-    textView.setFloatingImageExportRect(shownImages);
+    textView.floatingObjectViews().setFloatingImageExportRect(shownImages);
     request.pageBreak = [source = std::move(source)](double proposed, double start) {
         return pdfPageBreak(source, proposed, start);
     };

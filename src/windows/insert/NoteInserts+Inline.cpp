@@ -2,6 +2,7 @@
 
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/TallyController.h"

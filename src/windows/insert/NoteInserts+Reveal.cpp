@@ -1,6 +1,7 @@
 #include "windows/insert/NoteInserts.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
@@ -78,14 +79,14 @@ void NoteInserts::centerFloatingObjectView(const FloatingObjectView &objectView,
     const QScrollArea *area = textView.enclosingScrollArea();
     const double height = area ? area->viewport()->height() : 0;
     if (height <= 0) {
-        textView.scrollViewportRectToVisible(
+        textView.scrollGuard().scrollViewportRectToVisible(
             QRectF(frame.minX(), frame.minY(), frame.width(), frame.height()));
         return;
     }
-    if (!textView.scrollGuardAllowsScrolling())
+    if (!textView.scrollGuard().scrollGuardAllowsScrolling())
         return;
     // A view as tall as the visible part, centred on the object: it ends up in the middle
     // when the text reaches far enough.
-    textView.scrollViewportRectToVisible(
+    textView.scrollGuard().scrollViewportRectToVisible(
         QRectF(frame.minX(), frame.midY() - height / 2, std::max(frame.width(), 1.0), height));
 }

@@ -1,6 +1,7 @@
 #include "windows/jots/JotRouting.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/jots/JotLayout.h"
 #include "model/note/record/NoteRecord.h"
@@ -201,5 +202,5 @@ void JotRouting::focusEditorAtEnd(const QUuid &noteID)
         return;
     noteWindow->makeFirstResponder(textView);
     textView->setSelectedRangeQuietly(TextRange{textView->textLength(), 0});
-    textView->scrollRangeToVisible(textView->selectedRange());
+    textView->scrollGuard().scrollRangeToVisible(textView->selectedRange());
 }

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/RedactedText.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -60,5 +61,5 @@ void NoteWindowManager::revealKeywordInNote(const QUuid &noteID,
     if (!range || range->length <= 0 || revealTouchesRedaction(text, *range))
         return;
     textView->setSelectedRange(*range);
-    textView->scrollRangeToVisible(*range);
+    textView->scrollGuard().scrollRangeToVisible(*range);
 }

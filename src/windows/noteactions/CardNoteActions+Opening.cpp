@@ -1,6 +1,8 @@
 #include "windows/noteactions/CardNoteActions.h"
 
+#include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
@@ -64,7 +66,7 @@ void CardNoteActions::selectObjectInOpenNote(const QUuid &noteID, const QUuid &o
         host.select(kind, objectID);
         if (const FloatingObjectView *view = slot->liveView(objectID)) {
             const Rect frame = view->frame();
-            textView->scrollRectToVisible(
+            textView->scrollGuard().scrollRectToVisible(
                 QRectF(frame.minX(), frame.minY(), frame.width(), frame.height()));
         }
         return;

@@ -1,6 +1,8 @@
 #include "windows/surfacing/ReminderSurfacing.h"
 
+#include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderPulseRules.h"
 #include "model/values/Logging.h"
@@ -11,7 +13,6 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/window/NoteWindow.h"
-#include "editor/reminders/ReminderAnchorMarks.h"
 
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
@@ -86,7 +87,7 @@ bool ReminderSurfacing::scrollToReminderAnchor(const QUuid &noteID, const Remind
     if (!found || found->width() <= 0 || found->height() <= 0)
         return false;
     // The user scrolling the note just now keeps the place they chose.
-    if (textView->scrollGuardAllowsScrolling())
+    if (textView->scrollGuard().scrollGuardAllowsScrolling())
         scrollIntoView(*textView,
                        found->adjusted(-scrollMargin, -scrollMargin, scrollMargin, scrollMargin));
     return true;

@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
@@ -66,7 +67,8 @@ void resetNoteEditorAfterFlight(QWidget &content, Scheduler &scheduler)
     const QPointer<MirvoScrollView> scroll = found;
     const QPointer<MirvoTextView> text = qobject_cast<MirvoTextView *>(found->widget());
     if (text)
-        text->setSuppressScrollToVisibleUntil(text->systemUptime() + caretScrollHoldSeconds);
+        text->scrollGuard().setSuppressScrollToVisibleUntil(text->systemUptime() +
+                                                            caretScrollHoldSeconds);
     resetNoteEditorToTop(text, scroll);
     scheduler.post(found, [text, scroll] { resetNoteEditorToTop(text, scroll); });
     for (const double seconds : recheckSeconds) {

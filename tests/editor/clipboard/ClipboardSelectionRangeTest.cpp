@@ -5,6 +5,7 @@
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
@@ -77,7 +78,8 @@ std::unique_ptr<QMimeData> wholeNoteCopy(const MirvoTextView &view)
     const AttributedText note = view.inlineItems().contentWithInlineMarkers();
     SelectionClipboardWriter::write(*data, note, selection.location, selection.length, sources,
                                     ClipboardAudience::Clipboard);
-    InlineChecklistClipboard::write(*data, note, selection, view.inlineChecklists());
+    InlineChecklistClipboard::write(*data, note, selection,
+                                    view.inlineChecklistHost().inlineChecklists());
     return data;
 }
 

@@ -1,10 +1,9 @@
 #include "FootnoteFixture.h"
-
 #include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
-
 
 namespace {
 
@@ -124,7 +123,7 @@ TEST(FootnoteUpkeepTest, WhenChecklistsLostMarkersTooNeitherTakesThePlaceholders
                      [&checklist](RichTextEditor &value) { value.inlineChecklists = {checklist}; });
     EXPECT_TRUE(f.markerIDs().isEmpty());
     EXPECT_EQ(f.controller().markerlessSinceLoad(), QSet<QUuid>{a});
-    EXPECT_EQ(f.editor.view()->checklistController().markerlessSinceLoad(),
+    EXPECT_EQ(f.editor.view()->inlineChecklistHost().checklistController().markerlessSinceLoad(),
               QSet<QUuid>{checklist.id});
 }
 

@@ -1,5 +1,6 @@
 #include "FootnoteFixture.h"
 #include "editor/footnotes/FootnoteBalloonSource.h"
+#include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/inline/InlineItems.h"
 #include "objects/footnotes/FootnoteBodyEditor.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"

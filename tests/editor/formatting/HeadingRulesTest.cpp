@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/HeadingRules.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/note/HeadingRun.h"
 
 #include <QtWidgets/QScrollBar>
@@ -133,7 +134,7 @@ TEST(HeadingRulesTest, ADeletionIntoReminderTextSelectsItWholeFirstAndScrollsOnl
     f.area.verticalScrollBar()->setValue(0);
     f.view->setSelectedRangeQuietly(TextRange{start + 8, 0});
     f.area.verticalScrollBar()->setValue(0);
-    f.view->setSuppressScrollToVisibleUntil(f.view->systemUptime() + 1);
+    f.view->scrollGuard().setSuppressScrollToVisibleUntil(f.view->systemUptime() + 1);
     f.key(Qt::Key_Backspace);
     EXPECT_EQ(f.view->selectedRange(), (TextRange{start + 5, 3}));
     EXPECT_EQ(f.view->preservedSelectionRange(), (TextRange{start + 5, 3}));

@@ -3,6 +3,7 @@
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/paste/PasteChain.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/richtext/rtf/RtfdCodec.h"
@@ -96,7 +97,7 @@ TEST(InlineChecklistClipboardTest, CopyAndPasteKeepingFormattingBringsACopyOfThe
     appendChecklist(text, original.id);
     TextDocumentBridge::setContent(*f.view->document(), text);
     f.view->documentReplaced();
-    ChecklistController &controller = f.view->checklistController();
+    ChecklistController &controller = f.view->inlineChecklistHost().checklistController();
     controller.setChecklists({original});
     QList<QList<InlineChecklist>> reported;
     controller.onChange = [&reported](const QList<InlineChecklist> &list) {

@@ -1,4 +1,5 @@
 #include "InlineChecklistFixture.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "model/richtext/StoredRichText.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,10 @@ public:
           })
     {}
 
-    ChecklistController &controller() const { return editor.view()->checklistController(); }
+    ChecklistController &controller() const
+    {
+        return editor.view()->inlineChecklistHost().checklistController();
+    }
     QList<QUuid> ids() const
     {
         QList<QUuid> ids;

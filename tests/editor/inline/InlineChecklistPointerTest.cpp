@@ -1,6 +1,7 @@
 #include "InlineChecklistFixture.h"
 #include "editor/inline/checklists/ChecklistInlineEditor.h"
 #include "editor/inline/checklists/ChecklistResizeTracker.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
 
@@ -54,15 +55,16 @@ TEST(InlineChecklistPointerTest, ClicksSelectAndClickingPlainTextClearsTheSelect
     EXPECT_EQ(f.controller().selectedID(), f.record().id);
     EXPECT_EQ(f.controller().hitTest(grip, marker).kind,
               ChecklistController::HitKind::ResizeHandle);
-    EXPECT_EQ(f.view->inlineChecklistCursor(grip), Qt::SizeHorCursor);
-    EXPECT_EQ(f.view->inlineChecklistCursor(f.textPoint(0)), Qt::IBeamCursor);
-    EXPECT_EQ(f.view->inlineChecklistCursor(between), Qt::ArrowCursor);
+    EXPECT_EQ(f.view->inlineChecklistHost().inlineChecklistCursor(grip), Qt::SizeHorCursor);
+    EXPECT_EQ(f.view->inlineChecklistHost().inlineChecklistCursor(f.textPoint(0)), Qt::IBeamCursor);
+    EXPECT_EQ(f.view->inlineChecklistHost().inlineChecklistCursor(between), Qt::ArrowCursor);
 
     f.click(characterPoint(*f.view, 1));
     EXPECT_EQ(f.controller().selectedID(), std::nullopt);
     EXPECT_GE(f.view->selectedRange().location, 1) << "the click went on to the text";
     EXPECT_LE(f.view->selectedRange().location, 2);
-    EXPECT_EQ(f.view->inlineChecklistCursor(characterPoint(*f.view, 1)), std::nullopt);
+    EXPECT_EQ(f.view->inlineChecklistHost().inlineChecklistCursor(characterPoint(*f.view, 1)),
+              std::nullopt);
 }
 
 TEST(InlineChecklistPointerTest, AMarkerNeverLaidOutAnswersBackground)

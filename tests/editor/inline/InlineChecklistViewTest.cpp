@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
 
@@ -61,7 +62,7 @@ TEST(InlineChecklistViewTest, TheCharacterTakesItsChecklistsSizeAndDrawsIt)
     TextViewFixture f;
     f.area.resize(400, 400);
     const InlineChecklist checklist = shoppingList();
-    ChecklistController &controller = f.view->checklistController();
+    ChecklistController &controller = f.view->inlineChecklistHost().checklistController();
     loadWithChecklist(*f.view, checklist.id);
 
     // Without its record the character keeps a place and draws nothing.
@@ -85,7 +86,7 @@ TEST(InlineChecklistViewTest, ARecordChangeRedrawsWithoutTouchingTheTextOrItsHis
     TextViewFixture f;
     f.area.resize(400, 400);
     InlineChecklist checklist = shoppingList();
-    ChecklistController &controller = f.view->checklistController();
+    ChecklistController &controller = f.view->inlineChecklistHost().checklistController();
     loadWithChecklist(*f.view, checklist.id);
     controller.setChecklists({checklist});
     QList<QList<InlineChecklist>> reported;
@@ -118,7 +119,7 @@ TEST(InlineChecklistViewTest, AFontChangeMeasuresTheRowsAgain)
 {
     TextViewFixture f;
     const InlineChecklist checklist = shoppingList();
-    ChecklistController &controller = f.view->checklistController();
+    ChecklistController &controller = f.view->inlineChecklistHost().checklistController();
     loadWithChecklist(*f.view, checklist.id);
     controller.setChecklists({checklist});
     const double before = controller.layout(checklist.id, 300)->height;
@@ -132,7 +133,7 @@ TEST(InlineChecklistViewTest, TheSelectedChecklistShowsItsGrip)
     TextViewFixture f;
     f.area.resize(400, 400);
     const InlineChecklist checklist = shoppingList();
-    ChecklistController &controller = f.view->checklistController();
+    ChecklistController &controller = f.view->inlineChecklistHost().checklistController();
     loadWithChecklist(*f.view, checklist.id);
     controller.setChecklists({checklist});
     const QRectF line = checklistLine(*f.view);

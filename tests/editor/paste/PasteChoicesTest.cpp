@@ -1,10 +1,11 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/paste/PasteChain.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/note/record/NoteRecord.h"
-#include "model/objects/code/FloatingCodeBlock.h"
 #include "model/objects/cards/FloatingContactCard.h"
 #include "model/objects/cards/FloatingLinkPreview.h"
+#include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -274,7 +275,8 @@ TEST(PasteChoicesTest, AnInsertedObjectIsRevealedWithItsMarginUnlessScrollingIsH
             fixture.key(Qt::Key_Return);
         fixture.area.verticalScrollBar()->setValue(0);
         if (held)
-            fixture.view->setSuppressScrollToVisibleUntil(fixture.view->systemUptime() + 5);
+            fixture.view->scrollGuard().setSuppressScrollToVisibleUntil(
+                fixture.view->systemUptime() + 5);
         // A kind that shows views, far below the visible part.
         CountdownHosting::Slot &countdowns = CountdownHosting::install(fixture.host()).slot();
         FloatingCountdown countdown;

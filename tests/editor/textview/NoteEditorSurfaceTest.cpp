@@ -4,6 +4,9 @@
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
+#include "editor/textview/MirvoScrollView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/EditorFormattingStore.h"
 #include "model/note/NoteCrypto.h"
 #include "model/richtext/AttributedText.h"
@@ -376,7 +379,7 @@ TEST_F(NoteEditorSurfaceTest, InlineChecklistsComeFromTheRecordAndTheirChangesSu
         r.inlineChecklists = {checklist};
     });
     openWindow();
-    ChecklistController &controller = view()->checklistController();
+    ChecklistController &controller = view()->inlineChecklistHost().checklistController();
     EXPECT_EQ(controller.checklists(), QList<InlineChecklist>{checklist});
     EXPECT_EQ(controller.characterPositions(checklist.id), QList<qsizetype>{5});
 
@@ -387,14 +390,17 @@ TEST_F(NoteEditorSurfaceTest, InlineChecklistsComeFromTheRecordAndTheirChangesSu
     scheduler.runDue();
     EXPECT_EQ(updates.size(), 1) << "one change, one store update";
     EXPECT_EQ(record().inlineChecklists, QList<InlineChecklist>{ticked});
-    EXPECT_EQ(view()->checklistController().checklists(), QList<InlineChecklist>{ticked})
+    EXPECT_EQ(view()->inlineChecklistHost().checklistController().checklists(),
+              QList<InlineChecklist>{ticked})
         << "the echo keeps the change";
 
     quitAndRelaunch();
     EXPECT_EQ(record().inlineChecklists, QList<InlineChecklist>{ticked});
     openWindow();
-    EXPECT_EQ(view()->checklistController().checklists(), QList<InlineChecklist>{ticked});
-    EXPECT_EQ(view()->checklistController().characterPositions(checklist.id), QList<qsizetype>{5});
+    EXPECT_EQ(view()->inlineChecklistHost().checklistController().checklists(),
+              QList<InlineChecklist>{ticked});
+    EXPECT_EQ(view()->inlineChecklistHost().checklistController().characterPositions(checklist.id),
+              QList<qsizetype>{5});
 }
 
 // A note whose only other content is an object: undoing all it was typed empties the text, and

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/textview/TextScrollGuard.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QScrollBar>
@@ -54,14 +55,15 @@ TEST(ScrollGuardTest, WhileArmedNothingScrollsUnlessTheUserIsMidGesture)
 {
     TextViewFixture f;
     scrollGuardFortyLines(f);
-    f.view->setSuppressScrollToVisibleUntil(f.view->systemUptime() + 1);
+    f.view->scrollGuard().setSuppressScrollToVisibleUntil(f.view->systemUptime() + 1);
 
     // Caret moves, ranges and rectangles: the view stays at the top.
     for (int i = 0; i < 30; ++i)
         f.key(Qt::Key_Down);
     f.key(Qt::Key_End, Qt::ControlModifier);
-    f.view->scrollRangeToVisible(TextRange{f.view->textLength(), 0});
-    EXPECT_FALSE(f.view->scrollRectToVisible(QRectF(0, f.view->height() - 10, 10, 10)));
+    f.view->scrollGuard().scrollRangeToVisible(TextRange{f.view->textLength(), 0});
+    EXPECT_FALSE(
+        f.view->scrollGuard().scrollRectToVisible(QRectF(0, f.view->height() - 10, 10, 10)));
     EXPECT_EQ(scrollGuardOffset(f), 0);
 
     // A press on the view lifts the guard until its release.
@@ -69,8 +71,9 @@ TEST(ScrollGuardTest, WhileArmedNothingScrollsUnlessTheUserIsMidGesture)
     QMouseEvent press(QEvent::MouseButtonPress, inside, f.view->viewport()->mapToGlobal(inside),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f.view->viewport(), &press);
-    ASSERT_TRUE(f.view->isInUserMouseEvent());
-    EXPECT_TRUE(f.view->scrollRectToVisible(QRectF(0, f.view->height() - 10, 10, 10)));
+    ASSERT_TRUE(f.view->scrollGuard().isInUserMouseEvent());
+    EXPECT_TRUE(
+        f.view->scrollGuard().scrollRectToVisible(QRectF(0, f.view->height() - 10, 10, 10)));
     EXPECT_GT(scrollGuardOffset(f), 0);
     QMouseEvent release(QEvent::MouseButtonRelease, inside, f.view->viewport()->mapToGlobal(inside),
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
@@ -79,7 +82,7 @@ TEST(ScrollGuardTest, WhileArmedNothingScrollsUnlessTheUserIsMidGesture)
     // Once the uptime reaches the stored value the guard is gone, with no reset.
     f.area.verticalScrollBar()->setValue(0);
     f.scheduler.advanceSeconds(1);
-    EXPECT_TRUE(f.view->scrollGuardAllowsScrolling());
-    f.view->scrollRangeToVisible(TextRange{f.view->textLength(), 0});
+    EXPECT_TRUE(f.view->scrollGuard().scrollGuardAllowsScrolling());
+    f.view->scrollGuard().scrollRangeToVisible(TextRange{f.view->textLength(), 0});
     EXPECT_GT(scrollGuardOffset(f), 0);
 }

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/textview/TextScrollGuard.h"
 
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
@@ -51,12 +52,12 @@ TEST(SelectionTest, TheScrollGuardHoldsProgrammaticScrollingBack)
     f.area.verticalScrollBar()->setValue(0);
     const double now = f.view->systemUptime();
 
-    f.view->setSuppressScrollToVisibleUntil(now + 1);
-    f.view->scrollRangeToVisible(TextRange{f.view->textLength(), 0});
+    f.view->scrollGuard().setSuppressScrollToVisibleUntil(now + 1);
+    f.view->scrollGuard().scrollRangeToVisible(TextRange{f.view->textLength(), 0});
     EXPECT_EQ(f.area.verticalScrollBar()->value(), 0);
 
     // Unguarded once the uptime reaches the stored value.
     f.scheduler.advanceSeconds(1);
-    f.view->scrollRangeToVisible(TextRange{f.view->textLength(), 0});
+    f.view->scrollGuard().scrollRangeToVisible(TextRange{f.view->textLength(), 0});
     EXPECT_GT(f.area.verticalScrollBar()->value(), 0);
 }

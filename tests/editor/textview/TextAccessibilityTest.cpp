@@ -1,16 +1,17 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/TallyController.h"
 #include "editor/inline/TallyCountEditor.h"
+#include "editor/textview/TextViewAccessibility.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "editor/textview/TextViewAccessibility.h"
 
 #include <QtGui/QAccessible>
 #include <QtWidgets/QApplication>
@@ -33,7 +34,7 @@ TEST(TextAccessibilityTest, TheTextAreaListsTheObjectsAUserCanSeeOnceEach)
     countdowns.view(records[1].id)->hide();
     countdowns.view(records[2].id)->setObjectAlpha(0);
 
-    const QList<QWidget *> children = f.view->accessibilityChildren();
+    const QList<QWidget *> children = f.view->floatingObjectViews().accessibilityChildren();
     ASSERT_EQ(children, QList<QWidget *>{countdowns.view(records[0].id)});
     ASSERT_EQ(area->childCount(), 1);
     QAccessibleInterface *child = area->child(0);

@@ -1,6 +1,7 @@
 #include "DividerFixture.h"
 #include "TestSupport.h"
 #include "editor/floating/FloatingObjectDeletion.h"
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -259,7 +260,7 @@ TEST_F(FloatingDividerViewTest, TheObjectAlphaFadesThePaintedRule)
     const int opaque = strongestAlpha();
     ASSERT_GT(opaque, 40);
 
-    textView->applyFloatingObjectAlpha(0.25);
+    textView->floatingObjectViews().applyFloatingObjectAlpha(0.25);
     EXPECT_EQ(view->objectAlpha(), 0.25);
     EXPECT_NEAR(strongestAlpha(), opaque * 0.25, 2);
 }

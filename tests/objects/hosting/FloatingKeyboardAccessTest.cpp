@@ -1,6 +1,7 @@
 #include "HostingTestSupport.h"
 #include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/input/FloatingKeyboard.h"
 
@@ -173,7 +174,7 @@ TEST(FloatingKeyboardAccessTest, FocusingRevealsTheObjectUnlessScrollingIsHeldBa
         f.slot->reload({far});
         endHostingUndoStep();
         if (heldBack)
-            f.view->setSuppressScrollToVisibleUntil(f.view->systemUptime() + 10);
+            f.view->scrollGuard().setSuppressScrollToVisibleUntil(f.view->systemUptime() + 10);
 
         sendKey(f.view, Qt::Key_Tab, Qt::AltModifier);
         EXPECT_EQ(selectedClicker(f), far.id) << "selected either way";

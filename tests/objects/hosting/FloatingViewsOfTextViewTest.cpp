@@ -1,4 +1,5 @@
 #include "HostingTestSupport.h"
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/floating/FloatingSelection.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKind.h"
@@ -62,20 +63,20 @@ TEST(FloatingViewsOfTextViewTest, TheAlphaReachesTheKindsThatTakeItAndOnlyWhenIt
     TestObjectView &clickerView = *f.viewOf(clicker);
     TestObjectView &fileView = *files.view(file.id);
 
-    f.view->applyFloatingObjectAlpha(0.4);
+    f.view->floatingObjectViews().applyFloatingObjectAlpha(0.4);
     EXPECT_EQ(clickerView.objectAlpha(), 0.4);
     EXPECT_EQ(fileView.objectAlpha(), 1) << "file chips keep their own look";
 
     settlePaints();
     clickerView.paints = 0;
-    f.view->applyFloatingObjectAlpha(0.4);
+    f.view->floatingObjectViews().applyFloatingObjectAlpha(0.4);
     settlePaints();
     EXPECT_EQ(clickerView.paints, 0) << "an equal alpha leaves the view untouched";
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (int round = 0; round < 2; ++round) {
         clickerView.paints = 0;
-        f.view->applyFloatingObjectAlpha(nan);
+        f.view->floatingObjectViews().applyFloatingObjectAlpha(nan);
         settlePaints();
         EXPECT_TRUE(std::isnan(clickerView.objectAlpha()));
         EXPECT_GT(clickerView.paints, 0) << "not a number always counts as a change";
@@ -85,7 +86,7 @@ TEST(FloatingViewsOfTextViewTest, TheAlphaReachesTheKindsThatTakeItAndOnlyWhenIt
 TEST(FloatingViewsOfTextViewTest, EveryViewIsListedKindByKindInTheListingOrder)
 {
     HostingFixture f;
-    EXPECT_TRUE(f.view->allFloatingObjectViews().isEmpty());
+    EXPECT_TRUE(f.view->floatingObjectViews().allFloatingObjectViews().isEmpty());
     auto &tables = installTestViewSlot<FloatingTable>(f.host());
     auto &images = installTestViewSlot<FloatingImage>(f.host());
     auto &videos = installTestViewSlot<FloatingVideo>(f.host());
@@ -99,7 +100,7 @@ TEST(FloatingViewsOfTextViewTest, EveryViewIsListedKindByKindInTheListingOrder)
     images.reload({image});
     // Videos come after the cards of links and contacts but before text boxes and tables;
     // clickers come after shapes.
-    EXPECT_EQ(f.view->allFloatingObjectViews(),
+    EXPECT_EQ(f.view->floatingObjectViews().allFloatingObjectViews(),
               (QList<FloatingObjectView *>{images.view(image.id), videos.view(video.id),
                                            tables.view(table.id), f.viewOf(clicker)}));
 }

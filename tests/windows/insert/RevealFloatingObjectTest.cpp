@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "windows/insert/NoteInserts.h"
@@ -58,7 +59,7 @@ TEST_F(RevealFloatingObjectTest, RevealingSelectsTheObjectAndScrollsItToTheMiddl
 
     // While the scroll guard holds, the object is selected but the note does not move.
     area->verticalScrollBar()->setValue(0);
-    textView->setSuppressScrollToVisibleUntil(textView->systemUptime() + 60);
+    textView->scrollGuard().setSuppressScrollToVisibleUntil(textView->systemUptime() + 60);
     windows.noteInserts().revealFloatingObject(open.id, top.id);
     windows.noteInserts().revealFloatingObject(open.id, far.id);
     EXPECT_EQ(host.selectedObject()->second, far.id);

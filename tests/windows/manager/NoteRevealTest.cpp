@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 
@@ -132,7 +133,7 @@ TEST_F(NoteRevealTest, LockedMissingAndScrollGuardedNotes)
     // While the view holds programmatic scrolling off, the range is selected where it is.
     MirvoTextView *view = revealTextView(open.id);
     ASSERT_NE(view, nullptr);
-    view->setSuppressScrollToVisibleUntil(view->systemUptime() + 1);
+    view->scrollGuard().setSuppressScrollToVisibleUntil(view->systemUptime() + 1);
     windows.revealKeywordInNote(open.id, revealKeywordID, QString());
     EXPECT_EQ(view->selectedRange(), (TextRange{open.text.indexOf(u"Plans"), 5}));
     EXPECT_EQ(view->enclosingScrollArea()->verticalScrollBar()->value(), 0);

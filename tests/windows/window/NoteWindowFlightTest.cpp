@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "windows/window/NoteEditorFlightReset.h"
 
 #include <QtCore/QEvent>
@@ -65,7 +66,8 @@ TEST_F(NoteWindowFlightTest, AResetBringsTheCaretAndScrollToTheStartAndUndoesALa
     window.resetEditorAfterFlight();
     EXPECT_EQ(text(window).textCursor().position(), 0);
     EXPECT_EQ(bar.value(), bar.minimum());
-    EXPECT_GT(text(window).suppressScrollToVisibleUntil(), text(window).systemUptime() + 1);
+    EXPECT_GT(text(window).scrollGuard().suppressScrollToVisibleUntil(),
+              text(window).systemUptime() + 1);
 
     // The resizing frame scrolls it again; the next check puts it back.
     bar.setValue(bar.maximum() / 2);

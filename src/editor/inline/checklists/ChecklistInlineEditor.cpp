@@ -1,8 +1,9 @@
 #include "editor/inline/checklists/ChecklistInlineEditor.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/WritingTools.h"
 #include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
+#include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/KeepsOwnUndo.h"
 
@@ -32,7 +33,7 @@ ChecklistInlineEditor *ChecklistInlineEditor::beginEditing(MirvoTextView &host,
                                                            const QRectF &rowTextRect)
 {
     commitActiveEditor();
-    ChecklistController &controller = host.checklistController();
+    ChecklistController &controller = host.inlineChecklistHost().checklistController();
     const InlineChecklist *checklist = controller.checklist(checklistID);
     const qsizetype index = editedItemIndex(checklist, itemID);
     if (index < 0)
@@ -153,7 +154,8 @@ void ChecklistInlineEditor::commit()
 void ChecklistInlineEditor::writeText()
 {
     if (m_host)
-        m_host->checklistController().updateItemText(m_checklistID, m_itemID, toPlainText());
+        m_host->inlineChecklistHost().checklistController().updateItemText(m_checklistID, m_itemID,
+                                                                           toPlainText());
 }
 
 void ChecklistInlineEditor::close()
@@ -167,7 +169,7 @@ void ChecklistInlineEditor::close()
     deleteLater();
     if (!m_host)
         return;
-    ChecklistController &controller = m_host->checklistController();
+    ChecklistController &controller = m_host->inlineChecklistHost().checklistController();
     if (controller.editingItemID() == m_itemID)
         controller.setEditingItem(std::nullopt, std::nullopt);
     if (hadFocus)
@@ -179,7 +181,7 @@ bool ChecklistInlineEditor::reopenOn(const QUuid &itemID)
     if (!m_host)
         return false;
     MirvoTextView &host = *m_host;
-    ChecklistController &controller = host.checklistController();
+    ChecklistController &controller = host.inlineChecklistHost().checklistController();
     const std::optional<ChecklistController::Marker> marker = controller.marker(m_checklistID);
     if (!marker)
         return false;
@@ -202,7 +204,8 @@ void ChecklistInlineEditor::changeIndent(int delta)
     if (!m_host)
         return;
     writeText();
-    m_host->checklistController().changeIndent(m_checklistID, m_itemID, delta);
+    m_host->inlineChecklistHost().checklistController().changeIndent(m_checklistID, m_itemID,
+                                                                     delta);
     reopenOn(m_itemID);
 }
 
@@ -213,8 +216,8 @@ void ChecklistInlineEditor::addItemAfter()
         return;
     }
     writeText();
-    const std::optional<QUuid> added =
-        m_host->checklistController().addItem(m_checklistID, m_itemID, 0, true);
+    const std::optional<QUuid> added = m_host->inlineChecklistHost().checklistController().addItem(
+        m_checklistID, m_itemID, 0, true);
     // A full checklist, or nowhere to show the new item: the text is saved and the field goes.
     if (!added || !reopenOn(*added))
         commit();
@@ -224,7 +227,7 @@ void ChecklistInlineEditor::deleteEmptyItem()
 {
     if (!m_host)
         return;
-    ChecklistController &controller = m_host->checklistController();
+    ChecklistController &controller = m_host->inlineChecklistHost().checklistController();
     const InlineChecklist *checklist = controller.checklist(m_checklistID);
     const qsizetype index = editedItemIndex(checklist, m_itemID);
     if (index < 0 || checklist->items.size() < 2)
@@ -239,7 +242,7 @@ void ChecklistInlineEditor::moveBy(int delta)
 {
     if (!m_host)
         return;
-    ChecklistController &controller = m_host->checklistController();
+    ChecklistController &controller = m_host->inlineChecklistHost().checklistController();
     const InlineChecklist *checklist = controller.checklist(m_checklistID);
     const qsizetype index = editedItemIndex(checklist, m_itemID);
     const qsizetype target = index + delta;

@@ -1,7 +1,8 @@
 #include "editor/inline/checklists/ChecklistResizeTracker.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
+#include "editor/textview/MirvoTextView.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
@@ -45,7 +46,7 @@ ChecklistResizeTracker *ChecklistResizeTracker::active()
 ChecklistResizeTracker::ChecklistResizeTracker(MirvoTextView &view, const QUuid &checklistID,
                                                double initialWidth)
     : m_view(&view), m_checklistID(checklistID), m_initialWidth(initialWidth),
-      m_initialSnapshot(view.checklistController().checklists())
+      m_initialSnapshot(view.inlineChecklistHost().checklistController().checklists())
 {}
 
 void ChecklistResizeTracker::start(const QMouseEvent &press)
@@ -107,7 +108,8 @@ void ChecklistResizeTracker::drag(const QMouseEvent &event)
     m_heldCursor.hold(QCursor(Qt::SizeHorCursor));
     const double width = std::clamp(m_initialWidth + resizeWindowX(event, m_window) - m_startX,
                                     ChecklistLayout::minimumWidth, ChecklistLayout::maximumWidth);
-    if (m_view->checklistController().setManualWidth(m_checklistID, width, false))
+    if (m_view->inlineChecklistHost().checklistController().setManualWidth(m_checklistID, width,
+                                                                           false))
         m_didResize = true;
 }
 
@@ -118,8 +120,8 @@ void ChecklistResizeTracker::finish()
     m_releasePoll.cancel();
     m_heldCursor.release();
     if (std::exchange(m_didResize, false) && m_view)
-        m_view->checklistController().registerUndoSnapshot(m_initialSnapshot,
-                                                           tr("Resize Checklist"));
+        m_view->inlineChecklistHost().checklistController().registerUndoSnapshot(
+            m_initialSnapshot, tr("Resize Checklist"));
     if (activeChecklistResizeTracker() == this)
         activeChecklistResizeTracker() = nullptr;
     if (!std::exchange(m_finished, true))

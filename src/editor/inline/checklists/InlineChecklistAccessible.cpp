@@ -1,7 +1,8 @@
 #include "editor/inline/checklists/InlineChecklistAccessible.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/inline/checklists/InlineChecklistHandler.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineChecklist.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ InlineChecklistAccessible::InlineChecklistAccessible(MirvoTextView &view, const 
 QString InlineChecklistAccessible::label() const
 {
     const QList<InlineChecklist> checklists =
-        view() ? view()->inlineChecklists() : QList<InlineChecklist>();
+        view() ? view()->inlineChecklistHost().inlineChecklists() : QList<InlineChecklist>();
     const auto found = std::ranges::find(checklists, key().id, &InlineChecklist::id);
     return InlineChecklistHandler::accessibilityLabel(found != checklists.cend() ? &*found
                                                                                  : nullptr);

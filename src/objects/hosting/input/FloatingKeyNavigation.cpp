@@ -3,6 +3,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
@@ -139,8 +140,8 @@ void FloatingKeyNavigation::focusFloatingKeyboardObject(const FloatingKeyboardOb
         view->setAccessibleName(object.label);
         announceFloatingObject(*view);
     }
-    if (m_view.scrollGuardAllowsScrolling())
-        m_view.scrollViewportRectToVisible(object.frame.toQRectF().adjusted(
+    if (m_view.scrollGuard().scrollGuardAllowsScrolling())
+        m_view.scrollGuard().scrollViewportRectToVisible(object.frame.toQRectF().adjusted(
             -revealMargin, -revealMargin, revealMargin, revealMargin));
 }
 

@@ -1,5 +1,6 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/images/ImageHosting.h"
@@ -28,7 +29,7 @@ void RichTextEditor::Coordinator::applyFloatingObjects(MirvoTextView &view,
     objects.surfaceNoteForFinishedTimer = value.onFloatingFocusTimerFinish;
     if (value.floatingObjects)
         objects.loadFrom(*value.floatingObjects);
-    view.applyFloatingObjectAlpha(value.codeBlockOpacity);
+    view.floatingObjectViews().applyFloatingObjectAlpha(value.codeBlockOpacity);
 }
 
 void RichTextEditor::Coordinator::applyFloatingObjectsForeground(MirvoTextView &view,

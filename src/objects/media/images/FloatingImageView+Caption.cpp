@@ -1,6 +1,7 @@
 #include "objects/media/images/FloatingImageView.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "objects/media/images/ImageCaptionEditor.h"
 #include "platform/time/Scheduler.h"
@@ -61,7 +62,7 @@ void FloatingImageView::beginCaptionEditing()
                                   .translated(pos())
                                   .adjusted(-captionRevealMargin, -captionRevealMargin,
                                             captionRevealMargin, captionRevealMargin);
-        text->scrollRectToVisible(editor);
+        text->scrollGuard().scrollRectToVisible(editor);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
@@ -81,7 +82,8 @@ void ImageHosting::imageViewDidEnd(FloatingImageView &view, FloatingImageGesture
 {
     const std::optional<QPoint> origin = scrollOrigin();
     MirvoTextView &text = textView();
-    text.setSuppressScrollToVisibleUntil(text.systemUptime() + gestureScrollGuardSeconds);
+    text.scrollGuard().setSuppressScrollToVisibleUntil(text.systemUptime() +
+                                                       gestureScrollGuardSeconds);
     const bool movedOthers = gesture == FloatingImageGesture::move && m_host.endMultiDrag &&
                              m_host.endMultiDrag(view.imageID());
 

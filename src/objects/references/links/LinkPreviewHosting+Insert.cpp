@@ -2,6 +2,7 @@
 
 #include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "model/objects/cards/LinkPreviewAddress.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -40,9 +41,10 @@ QUuid LinkPreviewHosting::insert(const QUrl &url, const std::optional<Point> &po
     apply(cards, actionName);
     select(card.id);
     if (const FloatingLinkPreviewView *view = m_slot.view(card.id);
-        view && textView.scrollGuardAllowsScrolling()) {
+        view && textView.scrollGuard().scrollGuardAllowsScrolling()) {
         constexpr double m = insertedLinkRevealMargin;
-        textView.scrollViewportRectToVisible(view->frame().toQRectF().adjusted(-m, -m, m, m));
+        textView.scrollGuard().scrollViewportRectToVisible(
+            view->frame().toQRectF().adjusted(-m, -m, m, m));
     }
     refreshMetadata(card.id, false);
     return card.id;

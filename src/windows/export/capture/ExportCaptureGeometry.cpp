@@ -1,5 +1,6 @@
 #include "windows/export/capture/ExportCaptureGeometry.h"
 
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteDocumentLayout.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -41,14 +42,15 @@ Rect exportCaptureRect(QWidget &view)
     if (!(bounds.width() > 0) || !(bounds.height() > 0) || !text)
         return bounds;
     // Within half a point the bounds hold the objects; beyond, the picture widens to them.
-    const double edge = text->floatingObjectsMaxX();
+    const double edge = text->floatingObjectViews().floatingObjectsMaxX();
     double width = bounds.width();
     if (edge > bounds.maxX() + overhangTolerance)
         width = std::max(edge - bounds.minX() + overhangMargin, width);
     double height = bounds.height();
     if (NoteDocumentLayout *layout = text->noteLayout()) {
         layout->finishLayout();
-        const double bottom = std::max(text->textBottom(), text->floatingObjectsMaxY());
+        const double bottom =
+            std::max(text->textBottom(), text->floatingObjectViews().floatingObjectsMaxY());
         height = std::min(std::max(bottom + bottomMargin, 1.0), bounds.height());
     }
     return Rect(bounds.minX(), bounds.minY(), width, height);

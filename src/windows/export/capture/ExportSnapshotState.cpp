@@ -1,6 +1,8 @@
 #include "windows/export/capture/ExportSnapshotState.h"
 
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
 #include "editor/title/MirvoTitleCloseButton.h"
@@ -162,7 +164,7 @@ private:
 QList<QPointer<FloatingVideoView>> showVideoPosters(MirvoTextView &textView)
 {
     QList<QPointer<FloatingVideoView>> switched;
-    for (FloatingObjectView *view : textView.allFloatingObjectViews()) {
+    for (FloatingObjectView *view : textView.floatingObjectViews().allFloatingObjectViews()) {
         auto *video = dynamic_cast<FloatingVideoView *>(view);
         if (!video || video->isAudioOnly() || video->isRenderingExportSnapshot())
             continue;
@@ -187,7 +189,7 @@ bool withExportSnapshotState(MirvoTextView &textView, const std::function<bool()
     QList<TextViewState> textViews;
     for (QWidget *view : collectExportTextViews(textView))
         textViews.append(TextViewState(*view));
-    ChecklistController &checklists = textView.checklistController();
+    ChecklistController &checklists = textView.inlineChecklistHost().checklistController();
     const std::optional<QUuid> checklistSelection = checklists.selectedID();
     TitleState title(textView);
     for (TextViewState &state : textViews)

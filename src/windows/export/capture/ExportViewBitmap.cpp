@@ -1,5 +1,6 @@
 #include "windows/export/capture/ExportViewBitmap.h"
 
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/media/images/ImageHosting.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
@@ -35,8 +36,8 @@ void renderViewForExport(QWidget &view, QPainter &painter, const Rect &rect)
     ImageHosting *images = text ? ImageHosting::of(text->floatingObjectHost()) : nullptr;
     if (!images || images->slot().isEmpty())
         return drawView(view, painter, rect);
-    const std::optional<Rect> remembered = text->floatingImageExportRect();
-    text->setFloatingImageExportRect(rect);
+    const std::optional<Rect> remembered = text->floatingObjectViews().floatingImageExportRect();
+    text->floatingObjectViews().setFloatingImageExportRect(rect);
     settleExportLayout(*text);
     // Views made for the picture come selected when all the note's objects are; every view
     // gets back the selection it had, so a capture outside the export look changes nothing.
@@ -53,7 +54,7 @@ void renderViewForExport(QWidget &view, QPainter &painter, const Rect &rect)
         image->setExportSnapshotMode(false);
         image->setSelected(selected);
     }
-    text->setFloatingImageExportRect(remembered);
+    text->floatingObjectViews().setFloatingImageExportRect(remembered);
 }
 
 std::optional<QImage> transparentExportBitmap(const Rect &rect, double scale)

@@ -1,5 +1,6 @@
 #include "windows/export/NoteExport.h"
 
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "windows/export/capture/ExportPosterChain.h"
@@ -7,7 +8,7 @@
 void NoteExport::prepareVideoPostersForExport(MirvoTextView &textView, std::function<void()> done)
 {
     QList<FloatingVideoView *> videos;
-    for (FloatingObjectView *view : textView.allFloatingObjectViews())
+    for (FloatingObjectView *view : textView.floatingObjectViews().allFloatingObjectViews())
         if (auto *video = dynamic_cast<FloatingVideoView *>(view); video && !video->isHidden())
             videos.append(video);
     ExportPosterChain::start(videos, std::move(done));

@@ -1,5 +1,6 @@
 #include "../ExportTestImages.h"
 #include "WindowsFixture.h"
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
@@ -77,7 +78,7 @@ TEST_F(ExportCaptureTest, ObjectsPastTheRightEdgeWidenTheCaptureOnlyBeyondHalfAP
         FloatingImage moved = image;
         moved.x = image.x + (500 + overhang - right);
         hosting.apply({moved});
-        ASSERT_NEAR(text.floatingObjectsMaxX(), 500 + overhang, 1e-9);
+        ASSERT_NEAR(text.floatingObjectViews().floatingObjectsMaxX(), 500 + overhang, 1e-9);
         EXPECT_DOUBLE_EQ(exportCaptureRect(text).width(), expected) << overhang;
     }
 }
@@ -89,8 +90,9 @@ TEST_F(ExportCaptureTest, TheCaptureEndsBelowTheLowestObjectAndNeverPastTheView)
     record.floatingImages = {image};
     MirvoTextView &text = open(record);
     const Rect rect = exportCaptureRect(text);
-    EXPECT_DOUBLE_EQ(rect.height(), std::min(text.floatingObjectsMaxY() + 24, double(text.height())));
-    EXPECT_GT(text.floatingObjectsMaxY(), text.textBottom());
+    EXPECT_DOUBLE_EQ(rect.height(), std::min(text.floatingObjectViews().floatingObjectsMaxY() + 24,
+                                             double(text.height())));
+    EXPECT_GT(text.floatingObjectViews().floatingObjectsMaxY(), text.textBottom());
     EXPECT_EQ(rect.origin, Point(0, 0));
 }
 
@@ -218,6 +220,6 @@ TEST_F(ExportCaptureTest, ImagesFarBelowTheVisiblePartAreInTheBitmapAndTheirView
     const double scale = picture->devicePixelRatio();
     const QPointF middle(frame.minX() + frame.width() / 2, frame.minY() + frame.height() / 2);
     EXPECT_TRUE(isGreen(picture->pixelColor((middle * scale).toPoint())));
-    EXPECT_EQ(text.floatingImageExportRect(), std::nullopt);
+    EXPECT_EQ(text.floatingObjectViews().floatingImageExportRect(), std::nullopt);
     EXPECT_EQ(hosting.slot().view(far.id), nullptr);
 }

@@ -1,38 +1,43 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/inline/checklists/InlineChecklistHost.h"
 
-#include "editor/formatting/TextFormats.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/formatting/TextFormats.h"
+#include "editor/inline/InlineItemText.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/ChecklistInlineEditor.h"
 #include "editor/inline/checklists/ChecklistResizeTracker.h"
-#include "editor/inline/InlineItemText.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/richtext/TextDocumentBridge.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QTextDocument>
 
-ChecklistController &MirvoTextView::checklistController()
+InlineChecklistHost::InlineChecklistHost(MirvoTextView &view) : m_view(view) {}
+
+InlineChecklistHost::~InlineChecklistHost() = default;
+
+ChecklistController &InlineChecklistHost::checklistController()
 {
-    if (!m_checklistController)
-        m_checklistController = std::make_unique<ChecklistController>(*this);
-    return *m_checklistController;
+    if (!m_controller)
+        m_controller = std::make_unique<ChecklistController>(m_view);
+    return *m_controller;
 }
 
-QList<InlineChecklist> MirvoTextView::inlineChecklists() const
+QList<InlineChecklist> InlineChecklistHost::inlineChecklists() const
 {
-    return m_checklistController ? m_checklistController->checklists() : QList<InlineChecklist>();
+    return m_controller ? m_controller->checklists() : QList<InlineChecklist>();
 }
 
-bool MirvoTextView::routeInlineChecklistMouseEvent(QMouseEvent &event)
+bool InlineChecklistHost::routeInlineChecklistMouseEvent(QMouseEvent &event)
 {
     if (event.type() == QEvent::MouseButtonRelease)
-        return event.button() == Qt::LeftButton && std::exchange(m_inlineChecklistPressed, false);
+        return event.button() == Qt::LeftButton && std::exchange(m_pressed, false);
     const bool press = event.type() == QEvent::MouseButtonPress;
     if (!(press || event.type() == QEvent::MouseButtonDblClick) ||
-        event.button() != Qt::LeftButton || !m_checklistController)
+        event.button() != Qt::LeftButton || !m_controller)
         return false;
-    m_inlineChecklistPressed = false;
-    ChecklistController &checklists = *m_checklistController;
+    m_pressed = false;
+    ChecklistController &checklists = *m_controller;
     const std::optional<ChecklistController::Marker> marker = checklists.markerAt(event.position());
     if (!marker) {
         checklists.setSelectedID(std::nullopt);
@@ -50,28 +55,28 @@ bool MirvoTextView::routeInlineChecklistMouseEvent(QMouseEvent &event)
         checklists.toggleItem(marker->checklistID, hit.itemID);
         break;
     case ChecklistController::HitKind::Text:
-        ChecklistInlineEditor::beginEditing(*this, marker->checklistID, hit.itemID, marker->rect,
+        ChecklistInlineEditor::beginEditing(m_view, marker->checklistID, hit.itemID, marker->rect,
                                             hit.textRect);
         break;
     case ChecklistController::HitKind::ResizeHandle:
-        ChecklistResizeTracker::begin(*this, marker->checklistID, marker->rect.width(), event);
+        ChecklistResizeTracker::begin(m_view, marker->checklistID, marker->rect.width(), event);
         break;
     case ChecklistController::HitKind::Background:
         return false;
     }
-    m_inlineChecklistPressed = true;
+    m_pressed = true;
     return true;
 }
 
-std::optional<Qt::CursorShape> MirvoTextView::inlineChecklistCursor(const QPointF &point) const
+std::optional<Qt::CursorShape>
+InlineChecklistHost::inlineChecklistCursor(const QPointF &point) const
 {
-    if (!m_checklistController)
+    if (!m_controller)
         return std::nullopt;
-    const std::optional<ChecklistController::Marker> marker =
-        m_checklistController->markerAt(point);
+    const std::optional<ChecklistController::Marker> marker = m_controller->markerAt(point);
     if (!marker)
         return std::nullopt;
-    switch (m_checklistController->hitTest(point, *marker).kind) {
+    switch (m_controller->hitTest(point, *marker).kind) {
     case ChecklistController::HitKind::Text:
         return Qt::IBeamCursor;
     case ChecklistController::HitKind::ResizeHandle:
@@ -81,7 +86,7 @@ std::optional<Qt::CursorShape> MirvoTextView::inlineChecklistCursor(const QPoint
     }
 }
 
-void MirvoTextView::recoverInlineChecklistMarkers()
+void InlineChecklistHost::recoverInlineChecklistMarkers()
 {
     ChecklistController &checklists = checklistController();
     checklists.rebindMarkers();
@@ -91,9 +96,11 @@ void MirvoTextView::recoverInlineChecklistMarkers()
         return;
     }
     // Placeholders go to one kind only: when footnotes lost markers too, neither takes them.
-    const QList<qsizetype> placeholders = InlineItemText::emptyObjectCharacters(*document());
-    const bool footnotesLostMarkers = !footnoteController().unanchoredFootnoteIDs().isEmpty();
-    checklists.restoreMarkers(missing, !footnotesLostMarkers && placeholders.size() == missing.size()
-                                           ? placeholders
-                                           : QList<qsizetype>());
+    const QList<qsizetype> placeholders = InlineItemText::emptyObjectCharacters(*m_view.document());
+    const bool footnotesLostMarkers =
+        !m_view.footnoteController().unanchoredFootnoteIDs().isEmpty();
+    checklists.restoreMarkers(missing,
+                              !footnotesLostMarkers && placeholders.size() == missing.size()
+                                  ? placeholders
+                                  : QList<qsizetype>());
 }

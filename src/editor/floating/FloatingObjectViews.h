@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/values/Geometry.h"
+
+#include <QtCore/QList>
+#include <optional>
+
+class FloatingObjectView;
+class MirvoTextView;
+class QFont;
+class QWidget;
+
+// One text view's floating-object views as the rest of the note sees them: every view kind
+// by kind, the note's object alpha on them, how far they reach, the image views an export
+// lays out for its rectangle, and what assistive technology finds beside the text. Owned by
+// the view; it reaches the objects' hostings (objects/hosting/textview/).
+class FloatingObjectViews
+{
+public:
+    explicit FloatingObjectViews(MirvoTextView &view);
+    FloatingObjectViews(const FloatingObjectViews &) = delete;
+    FloatingObjectViews &operator=(const FloatingObjectViews &) = delete;
+
+    // Every hosted floating-object view, kind by kind: image, file attachment, note reference,
+    // folder shortcut, link preview, contact card, video, code block, text box, checklist,
+    // table, divider, shape, clicker, progress, mind map, focus timer, countdown, shortcut.
+    QList<FloatingObjectView *> allFloatingObjectViews() const;
+    // The note's object alpha on the live views of every kind that takes it.
+    void applyFloatingObjectAlpha(double alpha);
+
+    // The right-most edge and the lowest bottom of the note's floating objects in view
+    // coordinates, at least 0; an image without a view counts by the frame its record gets.
+    double floatingObjectsMaxX() const;
+    double floatingObjectsMaxY() const;
+    // The blank lines a jot in this font leaves so that it starts below every object.
+    int blankLinesBelowFloatingObjects(const QFont &font) const;
+    // While set, floating images have views for this rectangle (view coordinates) instead of
+    // near the visible part; setting it lays the image views out again at once.
+    std::optional<Rect> floatingImageExportRect() const;
+    void setFloatingImageExportRect(const std::optional<Rect> &rect);
+    // Lays the image views out again from their records.
+    void syncFloatingImageViews();
+
+    // The shown child widgets of the text area, then every floating object that is neither
+    // hidden nor fully transparent, once each.
+    QList<QWidget *> accessibilityChildren() const;
+
+private:
+    MirvoTextView &m_view;
+};

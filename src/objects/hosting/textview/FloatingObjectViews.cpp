@@ -1,0 +1,104 @@
+#include "editor/floating/FloatingObjectViews.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKind.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
+#include "objects/media/images/ImageHosting.h"
+
+namespace {
+
+// The order a note lists all its views in, for export and the text-opacity redraw.
+constexpr FloatingKind listingOrder[] = {
+    FloatingKind::image,          FloatingKind::file,        FloatingKind::noteReference,
+    FloatingKind::folderShortcut, FloatingKind::linkPreview, FloatingKind::contactCard,
+    FloatingKind::video,          FloatingKind::codeBlock,   FloatingKind::textBox,
+    FloatingKind::checklist,      FloatingKind::table,       FloatingKind::divider,
+    FloatingKind::shape,          FloatingKind::clicker,     FloatingKind::progress,
+    FloatingKind::mindMap,        FloatingKind::focusTimer,  FloatingKind::countdown,
+    FloatingKind::shortcut,
+};
+static_assert(std::size(listingOrder) == floatingKindCount);
+
+} // namespace
+
+FloatingObjectViews::FloatingObjectViews(MirvoTextView &view) : m_view(view) {}
+
+QList<FloatingObjectView *> FloatingObjectViews::allFloatingObjectViews() const
+{
+    QList<FloatingObjectView *> views;
+    for (const FloatingKind kind : listingOrder)
+        if (const FloatingKindSlotBase *slot = m_view.floatingObjectHost().installedSlot(kind))
+            views.append(slot->liveViews());
+    return views;
+}
+
+void FloatingObjectViews::applyFloatingObjectAlpha(double alpha)
+{
+    for (const FloatingKindSlotBase *slot : m_view.floatingObjectHost().installedSlots()) {
+        if (!slot->takesObjectAlpha())
+            continue;
+        for (FloatingObjectView *view : slot->liveViews())
+            view->setObjectAlpha(alpha);
+    }
+}
+
+QList<QWidget *> FloatingObjectViews::accessibilityChildren() const
+{
+    QList<QWidget *> children;
+    const QList<FloatingObjectView *> objects = m_view.floatingObjectHost().liveViews();
+    // What else the text area holds, then the objects a user can see, each once.
+    for (QObject *child : m_view.viewport()->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && !widget->isWindow() && !widget->isHidden() &&
+            !qobject_cast<FloatingObjectView *>(widget))
+            children.append(widget);
+    }
+    for (FloatingObjectView *view : objects) {
+        if (!view->isHidden() && view->objectAlpha() > 0 && !children.contains(view))
+            children.append(view);
+    }
+    return children;
+}
+
+double FloatingObjectViews::floatingObjectsMaxX() const
+{
+    return m_view.floatingObjectHost().floatingObjectsRightEdge();
+}
+
+double FloatingObjectViews::floatingObjectsMaxY() const
+{
+    return m_view.floatingObjectHost().lowestFloatingObjectBottom();
+}
+
+std::optional<Rect> FloatingObjectViews::floatingImageExportRect() const
+{
+    const ImageHosting *images = ImageHosting::of(m_view.floatingObjectHost());
+    return images ? images->exportRect : std::nullopt;
+}
+
+void FloatingObjectViews::setFloatingImageExportRect(const std::optional<Rect> &rect)
+{
+    ImageHosting *images = ImageHosting::of(m_view.floatingObjectHost());
+    if (!images)
+        return;
+    images->exportRect = rect;
+    syncFloatingImageViews();
+}
+
+void FloatingObjectViews::syncFloatingImageViews()
+{
+    ImageHosting *images = ImageHosting::of(m_view.floatingObjectHost());
+    if (!images || images->slot().isEmpty())
+        return;
+    FloatingObjectHost &host = m_view.floatingObjectHost();
+    host.beginLayoutBatch();
+    images->slot().reconcile();
+    host.endLayoutBatch();
+}
+
+int FloatingObjectViews::blankLinesBelowFloatingObjects(const QFont &font) const
+{
+    return m_view.floatingObjectHost().blankLinesBelowFloatingObjects(font);
+}
