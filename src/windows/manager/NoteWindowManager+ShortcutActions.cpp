@@ -1,8 +1,10 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/placement/ScreenArrangement.h"
+
 void NoteWindowManager::stackVisibleNotesFromShortcut()
 {
     // Only with a target screen showing enough notes to make a stack.
-    if (canStackVisibleNotes())
-        stackVisibleNotes();
+    if (m_screenArrangement->canStackVisibleNotes())
+        m_screenArrangement->stackVisibleNotes();
 }

@@ -137,6 +137,7 @@ class ObservedNoteState;
 class PeekShortcut;
 class ReminderPanels;
 class ReminderSurfacing;
+class ScreenArrangement;
 class SlashCommands;
 class TitleCommits;
 class TitleRailMounts;
@@ -195,6 +196,7 @@ class NoteWindowManager : public NoteWindowServices,
     // Holds the peek, which outlives the stacks that hold it by reference.
     std::unique_ptr<PeekShortcut> m_peekShortcut;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
+    std::unique_ptr<ScreenArrangement> m_screenArrangement;
     std::unique_ptr<TitleCommits> m_titleCommits;
     std::unique_ptr<TitleRailMounts> m_titleRailMounts;
     std::unique_ptr<VoiceMemos> m_voiceMemos;
@@ -267,6 +269,11 @@ public:
     bool isNoteOrStackDragging() const override;
     ReminderPanels &reminderPanels() const override;
     ReminderSurfacing &reminderSurfacing() const override;
+    ScreenArrangement &screenArrangement() const override;
+    // What the menus of a note ask of the screen arrangement (NoteWindowServices).
+    int activeSpaceVisibleWindowCount() const override;
+    bool canStackVisibleNotes() const override;
+    void stackVisibleNotes() override;
     SlashCommands &slashCommands() const override;
     TitleCommits &titleCommits() const override;
     TitleRailMounts &titleRailMounts() const;
@@ -601,19 +608,6 @@ public:
 
     // Global shortcut actions (NoteWindowManager+ShortcutActions.cpp).
     void stackVisibleNotesFromShortcut();
-    // The screen an arranging command acts on (NoteWindowManager+ArrangeTarget.cpp): the key
-    // window's when it is on the desktop in view, else the one under the pointer.
-    std::optional<ScreenInfo> arrangeTargetScreen() const override;
-    // The note windows shown on that display's part of the desktop in view and not faded out,
-    // the most recently viewed first.
-    QList<std::pair<QUuid, NoteWindow *>> visibleWindowsOnScreen(const ScreenInfo &screen) const;
-    // Stacking a screen's notes, through the stacks
-    // (services/NoteWindowManager+StackingServices.cpp).
-    bool canStackVisibleNotes() const override;
-    void stackVisibleNotes() override;
-    QList<QUuid> visibleNoteIDsOnScreen(const ScreenInfo &screen) const override;
-    // Visible, not faded out and on the desktop in view (NoteWindowManager+ArrangeTarget.cpp).
-    bool isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const override;
     void closeEveryContextPopover(bool evenHeldOpen) override;
     JotDoubleTapMonitor &modifierDoubleTapMonitor() const { return *m_modifierDoubleTapMonitor; }
     JotDoubleTapMonitor &jotDoubleTapMonitor() const { return *m_jotDoubleTapMonitor; }
@@ -641,9 +635,7 @@ public:
     QWidget *contextPopoverPanel(const QUuid &noteID) const override;
     OnboardingTour &tour() const { return onboardingTour(); }
 
-    // What a note's resize corner asks of the manager (NoteWindowManager+ResizeCorner.cpp):
-    // the windows visible on the desktop in view, and telling the tour a note was resized.
-    int activeSpaceVisibleWindowCount() const override;
+    // Telling the tour a note was resized from its corner (NoteWindowManager+ResizeCorner.cpp).
     void noteDidResizeFromCorner();
     // The visible frame of the screen a frame mostly lies on, else the main one's.
     Rect visibleFrameOf(const Rect &frame) const override;

@@ -23,6 +23,7 @@
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/placement/ScreenArrangement.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
@@ -71,6 +72,7 @@ void NoteWindowManager::makeRooms()
     m_notesForPreferences = std::make_unique<NotesForPreferences>(context);
     m_notesForTour = std::make_unique<NotesForTour>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
+    m_screenArrangement = std::make_unique<ScreenArrangement>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
     m_titleRailMounts = std::make_unique<TitleRailMounts>(context, *this, *this);
     m_welcomeNote = std::make_unique<WelcomeNote>(context);
@@ -210,6 +212,26 @@ PeekShortcut &NoteWindowManager::peekShortcut() const
 ReminderSurfacing &NoteWindowManager::reminderSurfacing() const
 {
     return *m_reminderSurfacing;
+}
+
+ScreenArrangement &NoteWindowManager::screenArrangement() const
+{
+    return *m_screenArrangement;
+}
+
+int NoteWindowManager::activeSpaceVisibleWindowCount() const
+{
+    return m_screenArrangement->activeSpaceVisibleWindowCount();
+}
+
+bool NoteWindowManager::canStackVisibleNotes() const
+{
+    return m_screenArrangement->canStackVisibleNotes();
+}
+
+void NoteWindowManager::stackVisibleNotes()
+{
+    m_screenArrangement->stackVisibleNotes();
 }
 
 SlashCommands &NoteWindowManager::slashCommands() const

@@ -46,6 +46,7 @@ class PeekServices;
 class QWidget;
 class ReminderPanels;
 class ReminderSurfacing;
+class ScreenArrangement;
 class SlashCommands;
 class StackServices;
 class TitleCommits;
@@ -101,6 +102,8 @@ public:
     virtual NoteReminders &noteReminders() const = 0;
     virtual ReminderPanels &reminderPanels() const = 0;
     virtual ReminderSurfacing &reminderSurfacing() const = 0;
+    // The screen an arranging command acts on and the note windows shown on it.
+    virtual ScreenArrangement &screenArrangement() const = 0;
     // Whether a reminder panel exists to open.
     virtual bool offersReminderPanel() const = 0;
     // A panel of the note opens on the note's level and desktops, within the visible frame of
