@@ -10,6 +10,7 @@
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/manager/ShellPresence.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/placement/ScreenArrangement.h"
 #include "windows/slash/SlashCommands.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
@@ -103,7 +104,7 @@ TEST_F(StackNotesTest, TwoVisibleNotesBecomeOnePileAtTheLeftMarginThatTheyFlyInt
     NoteStack *stack = newest();
     ASSERT_TRUE(stack);
     // The most recently viewed in front.
-    const QList<QUuid> order = manager->visibleNoteIDsOnScreen(laptop);
+    const QList<QUuid> order = manager->screenArrangement().visibleNoteIDsOnScreen(laptop);
     EXPECT_EQ(stack->orderedNoteIDs, order);
     const Rect front(28, 307, 305, 455);
     const Rect back(28, 350, 305, 455);
@@ -166,7 +167,8 @@ TEST_F(StackNotesTest, ThirtyOneVisibleNotesStandInTwoColumnsOf29And2)
     const NoteStack &right = *controller().stacks.last();
     EXPECT_EQ(left.orderedNoteIDs.size(), 29);
     EXPECT_EQ(right.orderedNoteIDs.size(), 2);
-    EXPECT_EQ(left.orderedNoteIDs + right.orderedNoteIDs, manager->visibleNoteIDsOnScreen(laptop));
+    EXPECT_EQ(left.orderedNoteIDs + right.orderedNoteIDs,
+              manager->screenArrangement().visibleNoteIDsOnScreen(laptop));
     // Columns as wide as their front windows, 20 apart.
     EXPECT_EQ(controller().layout().value(left.orderedNoteIDs.first()).x(), 28);
     EXPECT_EQ(controller().layout().value(right.orderedNoteIDs.first()).x(), 28 + 230 + 20);
@@ -223,7 +225,8 @@ TEST_F(StackNotesTest, StackingTheScreenDissolvesTheStacksItsNotesWereIn)
     controller().arrangeCommands().stackVisibleNotes();
     EXPECT_FALSE(controller().stacks.contains(old));
     ASSERT_EQ(controller().stacks.size(), 1);
-    EXPECT_EQ(newest()->orderedNoteIDs, manager->visibleNoteIDsOnScreen(laptop));
+    EXPECT_EQ(newest()->orderedNoteIDs,
+              manager->screenArrangement().visibleNoteIDsOnScreen(laptop));
     EXPECT_EQ(newest()->orderedNoteIDs.size(), 3);
 }
 

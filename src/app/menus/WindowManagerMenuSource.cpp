@@ -11,6 +11,7 @@
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/notes/NewNotes.h"
+#include "windows/placement/ScreenArrangement.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/visibility/HiddenNotes.h"
@@ -103,12 +104,12 @@ void WindowManagerMenuSource::toggleFullPicture()
 
 bool WindowManagerMenuSource::canStackOpenNotes() const
 {
-    return m_manager.canStackVisibleNotes();
+    return m_manager.screenArrangement().canStackVisibleNotes();
 }
 
 void WindowManagerMenuSource::stackOpenNotes()
 {
-    m_manager.stackVisibleNotes();
+    m_manager.screenArrangement().stackVisibleNotes();
 }
 
 int WindowManagerMenuSource::noteCount() const

@@ -1,5 +1,6 @@
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 
+#include "windows/placement/ScreenArrangement.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "widgets/RowPlaceLog.h"
@@ -41,7 +42,7 @@ QMenu *NoteResizeCornerOverlay::makeArrangementMenu()
                 if (w.noteID)
                     s.unstackNoteStack(*w.noteID);
             }));
-    } else if (manager && manager->activeSpaceVisibleWindowCount() > 1) {
+    } else if (manager && manager->screenArrangement().activeSpaceVisibleWindowCount() > 1) {
         add(tr("Stack Open Notes"), available,
             onStack([](StackServices &s, NoteWindow &) { s.stackVisibleNotes(); }));
     }
@@ -50,7 +51,8 @@ QMenu *NoteResizeCornerOverlay::makeArrangementMenu()
     menu->addSeparator();
     add(tr("Restore Previous Layout"), available && stack->hasArrangementSnapshot(),
         onStack([](StackServices &s, NoteWindow &) { s.restorePreviousLayout(); }));
-    add(tr("Save Current Layout…"), available && manager->activeSpaceVisibleWindowCount() > 0,
+    add(tr("Save Current Layout…"),
+        available && manager->screenArrangement().activeSpaceVisibleWindowCount() > 0,
         onStack([](StackServices &s, NoteWindow &w) { s.promptAndSaveCurrentLayout(&w); }));
     const QList<StackServices::SavedLayout> layouts =
         stack ? stack->savedLayouts() : QList<StackServices::SavedLayout>{};

@@ -42,6 +42,7 @@
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/LibraryWindowOpener.h"
 #include "windows/placement/NoteFrames.h"
+#include "windows/placement/ScreenArrangement.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"

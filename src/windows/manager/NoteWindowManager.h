@@ -144,6 +144,7 @@ class PeekShortcut;
 class ReminderPanels;
 class ReminderSurfacing;
 class ShellPresence;
+class ScreenArrangement;
 class SlashCommands;
 class TitleCommits;
 class TitleRailMounts;
@@ -210,6 +211,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<PeekShortcut> m_peekShortcut;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<ShellPresence> m_shellPresence;
+    std::unique_ptr<ScreenArrangement> m_screenArrangement;
     std::unique_ptr<TitleCommits> m_titleCommits;
     std::unique_ptr<TitleRailMounts> m_titleRailMounts;
     std::unique_ptr<VoiceMemos> m_voiceMemos;
@@ -287,6 +289,11 @@ public:
     ReminderPanels &reminderPanels() const override;
     ReminderSurfacing &reminderSurfacing() const override;
     ShellPresence &shellPresence() const override;
+    ScreenArrangement &screenArrangement() const override;
+    // What the menus of a note ask of the screen arrangement (NoteWindowServices).
+    int activeSpaceVisibleWindowCount() const override;
+    bool canStackVisibleNotes() const override;
+    void stackVisibleNotes() override;
     SlashCommands &slashCommands() const override;
     TitleCommits &titleCommits() const override;
     TitleRailMounts &titleRailMounts() const;
@@ -524,19 +531,6 @@ public:
     // The launch visibility's (windows/launch/LaunchVisibility.h).
     void saveLaunchVisibility() override;
 
-    // The screen an arranging command acts on (NoteWindowManager+ArrangeTarget.cpp): the key
-    // window's when it is on the desktop in view, else the one under the pointer.
-    std::optional<ScreenInfo> arrangeTargetScreen() const override;
-    // The note windows shown on that display's part of the desktop in view and not faded out,
-    // the most recently viewed first.
-    QList<std::pair<QUuid, NoteWindow *>> visibleWindowsOnScreen(const ScreenInfo &screen) const;
-    // Stacking a screen's notes, through the stacks
-    // (services/NoteWindowManager+StackingServices.cpp).
-    bool canStackVisibleNotes() const override;
-    void stackVisibleNotes() override;
-    QList<QUuid> visibleNoteIDsOnScreen(const ScreenInfo &screen) const override;
-    // Visible, not faded out and on the desktop in view (NoteWindowManager+ArrangeTarget.cpp).
-    bool isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const override;
     void closeEveryContextPopover(bool evenHeldOpen) override;
 
     // The last viewed note (windows/manager/LastViewedNote.h).
@@ -562,9 +556,7 @@ public:
     QWidget *contextPopoverPanel(const QUuid &noteID) const override;
     OnboardingTour &tour() const { return onboardingTour(); }
 
-    // What a note's resize corner asks of the manager (NoteWindowManager+ResizeCorner.cpp):
-    // the windows visible on the desktop in view, and telling the tour a note was resized.
-    int activeSpaceVisibleWindowCount() const override;
+    // Telling the tour a note was resized from its corner (NoteWindowManager+ResizeCorner.cpp).
     void noteDidResizeFromCorner();
     // The visible frame of the screen a frame mostly lies on, else the main one's.
     Rect visibleFrameOf(const Rect &frame) const override;

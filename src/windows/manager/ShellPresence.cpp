@@ -13,6 +13,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotes.h"
+#include "windows/placement/ScreenArrangement.h"
 #include "windows/services/FullPictureShortcut.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/JotBarControl.h"
@@ -164,6 +165,6 @@ bool ShellPresence::eventFilter(QObject *watched, QEvent *event)
 
 void ShellPresence::stackVisibleNotesFromShortcut()
 {
-    if (m_windows.canStackVisibleNotes())
-        m_windows.stackVisibleNotes();
+    if (m_windows.screenArrangement().canStackVisibleNotes())
+        m_windows.screenArrangement().stackVisibleNotes();
 }

@@ -4,8 +4,10 @@
 #include "model/tables/FloatingTableTemplate.h"
 #include "store/NoteStore.h"
 #include "windows/insert/NoteInserts.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NoteFormatting.h"
+#include "windows/placement/ScreenArrangement.h"
 #include "windows/sharing/NoteSharing.h"
 #include "windows/slash/SlashCommandsPeers.h"
 
@@ -50,7 +52,7 @@ void SlashCommands::performSlashAction(const InsertCommandAction &action, const 
                            presentSlashEmbedPicker(noteID, anchor);
                            break;
                        case Verb::stackAllOpenNotes:
-                           m_peers.stackVisibleNotes();
+                           m_windows.screenArrangement().stackVisibleNotes();
                            break;
                        case Verb::fileToFolder:
                            showSlashFolderPicker(noteID, anchor);

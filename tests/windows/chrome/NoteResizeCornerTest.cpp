@@ -3,6 +3,7 @@
 
 #include "platform/input/CursorStack.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/placement/ScreenArrangement.h"
 #include "windows/window/NoteFrameRules.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
@@ -244,7 +245,7 @@ TEST_F(NoteResizeCornerTest, TheArrangementMenuShowsWhatAppliesAndDisablesWhatIs
         EXPECT_TRUE(action->isSeparator() || !action->isEnabled()) << "no stacks: " << action->text().toStdString();
 
     manager->openNoteWindow(other.id, false, false, false);
-    ASSERT_EQ(manager->activeSpaceVisibleWindowCount(), 2);
+    ASSERT_EQ(manager->screenArrangement().activeSpaceVisibleWindowCount(), 2);
     menu.reset(corner->makeArrangementMenu());
     EXPECT_EQ(menu->actions().first()->text(), u"Stack Open Notes"_qs);
 }

@@ -5,6 +5,7 @@
 #include "model/note/NoteFolder.h"
 #include "widgets/pickers/CloseStylePickerView.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
+#include "windows/placement/ScreenArrangement.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/services/StackServices.h"
@@ -85,7 +86,7 @@ TEST_F(NoteTitleMenuTest, StackOpenNotesNeedsTwoVisibleNotesAndWaitsForStacks)
         };
     };
     startManager();
-    ASSERT_EQ(manager->activeSpaceVisibleWindowCount(), 2);
+    ASSERT_EQ(manager->screenArrangement().activeSpaceVisibleWindowCount(), 2);
     std::unique_ptr<QMenu> menu = titleMenu(one.id);
     EXPECT_EQ(titleMenuItems(*menu),
               (QStringList{"Rename", "Title Bar", "-", "Favorite", "-", "Stack Open Notes"}));

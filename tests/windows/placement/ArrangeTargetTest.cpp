@@ -1,5 +1,6 @@
 #include "../WindowsFixture.h"
 #include "windows/placement/ArrangeTarget.h"
+#include "windows/placement/ScreenArrangement.h"
 #include "windows/window/NoteWindow.h"
 
 #include <gtest/gtest.h>
@@ -69,8 +70,8 @@ TEST_F(VisibleWindowsOnScreenTest, ListsShownWindowsOfTheDisplayNewestFirst)
     ScreenInfo sameDisplayRemade = arrangeLeft;
     sameDisplayRemade.visibleFrame = Rect(0, 0, 1000, 700);
     QList<QUuid> listed;
-    for (const auto &entry : manager->visibleWindowsOnScreen(sameDisplayRemade))
+    for (const auto &entry : manager->screenArrangement().visibleWindowsOnScreen(sameDisplayRemade))
         listed.append(entry.first);
     EXPECT_EQ(listed, (QList<QUuid>{older.id, newer.id, neverViewed.id}));
-    EXPECT_EQ(manager->activeSpaceVisibleWindowCount(), 4);
+    EXPECT_EQ(manager->screenArrangement().activeSpaceVisibleWindowCount(), 4);
 }

@@ -29,6 +29,7 @@
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/LibraryWindowOpener.h"
 #include "windows/placement/NoteFrames.h"
+#include "windows/placement/ScreenArrangement.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
@@ -81,6 +82,7 @@ void NoteWindowManager::makeRooms()
     m_notesForPreferences = std::make_unique<NotesForPreferences>(context);
     m_notesForTour = std::make_unique<NotesForTour>(context);
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
+    m_screenArrangement = std::make_unique<ScreenArrangement>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
     m_titleRailMounts = std::make_unique<TitleRailMounts>(context, *this, *this);
     m_welcomeNote = std::make_unique<WelcomeNote>(context);
@@ -238,6 +240,26 @@ ReminderSurfacing &NoteWindowManager::reminderSurfacing() const
 ShellPresence &NoteWindowManager::shellPresence() const
 {
     return *m_shellPresence;
+}
+
+ScreenArrangement &NoteWindowManager::screenArrangement() const
+{
+    return *m_screenArrangement;
+}
+
+int NoteWindowManager::activeSpaceVisibleWindowCount() const
+{
+    return m_screenArrangement->activeSpaceVisibleWindowCount();
+}
+
+bool NoteWindowManager::canStackVisibleNotes() const
+{
+    return m_screenArrangement->canStackVisibleNotes();
+}
+
+void NoteWindowManager::stackVisibleNotes()
+{
+    m_screenArrangement->stackVisibleNotes();
 }
 
 SlashCommands &NoteWindowManager::slashCommands() const

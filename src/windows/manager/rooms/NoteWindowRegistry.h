@@ -52,6 +52,7 @@ class QWidget;
 class ReminderPanels;
 class ReminderSurfacing;
 class ShellPresence;
+class ScreenArrangement;
 class SlashCommands;
 class StackServices;
 class TitleCommits;
@@ -106,6 +107,8 @@ public:
     virtual NoteReminders &noteReminders() const = 0;
     virtual ReminderPanels &reminderPanels() const = 0;
     virtual ReminderSurfacing &reminderSurfacing() const = 0;
+    // The screen an arranging command acts on and the note windows shown on it.
+    virtual ScreenArrangement &screenArrangement() const = 0;
     // Whether a reminder panel exists to open.
     virtual bool offersReminderPanel() const = 0;
     // A panel of the note opens on the note's level and desktops, within the visible frame of
@@ -207,10 +210,9 @@ public:
     virtual NoteFormatting &noteFormatting() const = 0;
     virtual void scheduleUserBoundarySync() = 0;
     virtual void resetApp() = 0;
-    // What the global keys lead to: the peek, and stacking the notes shown on a screen.
+    // What the global keys lead to: the peek (stacking the notes shown on a screen is the
+    // screen arrangement's).
     virtual PeekShortcut &peekShortcut() const = 0;
-    virtual bool canStackVisibleNotes() const = 0;
-    virtual void stackVisibleNotes() = 0;
 
     // Closing: what the editor holds reaches the record first; a note holding nothing; the
     // window torn down and the record marked closed; a close as the user's own.

@@ -7,6 +7,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/DisplayRecovery.h"
+#include "windows/placement/ScreenArrangement.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
@@ -18,7 +19,7 @@
 
 QList<QUuid> NoteWindowsForStacks::visibleNoteIDsOnScreen(const ScreenInfo &screen) const
 {
-    return m_peers.visibleNoteIDsOnScreen(screen);
+    return m_windows.screenArrangement().visibleNoteIDsOnScreen(screen);
 }
 
 QSet<QUuid> &NoteWindowsForStacks::userHiddenStacks()
@@ -229,7 +230,7 @@ bool NoteWindowsForStacks::isOnboardingTourActive() const
 
 bool NoteWindowsForStacks::isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const
 {
-    return m_peers.isNoteWindowShownOnActiveDesktop(noteID);
+    return m_windows.screenArrangement().isNoteWindowShownOnActiveDesktop(noteID);
 }
 
 bool NoteWindowsForStacks::isNoteWindowInPlainView(const QUuid &noteID) const
@@ -344,7 +345,7 @@ void NoteWindowsForStacks::bumpStateRevision(const QList<QUuid> &noteIDs)
 
 std::optional<ScreenInfo> NoteWindowsForStacks::arrangeTargetScreen() const
 {
-    return m_peers.arrangeTargetScreen();
+    return m_windows.screenArrangement().arrangeTargetScreen();
 }
 
 bool NoteWindowsForStacks::appWasAlreadyActive() const

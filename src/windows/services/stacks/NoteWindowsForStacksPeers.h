@@ -10,7 +10,6 @@ class NoteWindowsForStacksPeers
 {
 public:
     virtual void announce(const QString &text, const QWidget *element) = 0;
-    virtual std::optional<ScreenInfo> arrangeTargetScreen() const = 0;
     virtual void bumpStateRevision(const QList<QUuid> &noteIDs) = 0;
     virtual void closeEveryContextPopover(bool evenHeldOpen) = 0;
     virtual bool deleteNoteOnClose(const QUuid &noteID) = 0;
@@ -24,7 +23,6 @@ public:
     virtual void hideNoteTitleRail(const QUuid &noteID) = 0;
     virtual bool isNoteContextPopoverShown(const QUuid &noteID) const = 0;
     virtual bool isNoteWindowInPlainView(const QUuid &noteID) const = 0;
-    virtual bool isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const = 0;
     virtual bool isOnboardingTourActive() const = 0;
     virtual bool isTourTargetNote(const QUuid &noteID) const = 0;
     virtual std::optional<QUuid> lastViewedNoteOrNewUnderPointer() = 0;
@@ -53,7 +51,6 @@ public:
     virtual QSet<QUuid> &userHiddenBubbleNotes() = 0;
     virtual QSet<QUuid> &userHiddenNotes() = 0;
     virtual QSet<QUuid> &userHiddenStacks() = 0;
-    virtual QList<QUuid> visibleNoteIDsOnScreen(const ScreenInfo &screen) const = 0;
 
 protected:
     ~NoteWindowsForStacksPeers() = default;
