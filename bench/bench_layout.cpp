@@ -1,5 +1,6 @@
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextFlow.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtGui/QKeyEvent>
@@ -34,7 +35,7 @@ struct BandedNote
         for (int i = 0; i < 5; ++i)
             bands.append(i % 2 ? Rect(0, 120 + 260 * i, 150, 110)
                                : Rect(140, 120 + 260 * i, 148, 110));
-        view->setExclusionBands(bands);
+        view->textFlow().setExclusionBands(bands);
         view->setSelectedRange(TextRange{600, 0});
         QApplication::processEvents();
     }
@@ -82,7 +83,7 @@ void BM_DragStepRewrap(benchmark::State &state)
     for (auto _ : state) {
         QList<Rect> bands = note.bands;
         bands[1] = bands[1].offsetBy(0, 3 * (step % 40));
-        note.view->setExclusionBands(bands);
+        note.view->textFlow().setExclusionBands(bands);
         note.view->viewport()->repaint();
         ++step;
     }

@@ -30,31 +30,6 @@ double MirvoTextView::floatingLayoutWidth() const
     return FloatingWrapBands::layoutWidth(containerWidth, width(), m_textContainerInset.width());
 }
 
-bool MirvoTextView::setExclusionBands(const QList<Rect> &bands)
-{
-    if (FloatingWrapBands::bandsEqual(bands, m_exclusionBands))
-        return false;
-    m_exclusionBands = bands;
-    QList<QRectF> rects;
-    rects.reserve(bands.size());
-    for (const Rect &band : bands)
-        rects.append(FloatingWrapBands::clamped(band).toQRectF());
-    noteLayout()->setExclusionBands(rects);
-    viewport()->update();
-    return true;
-}
-
-bool MirvoTextView::wrapAroundFloatingObjects(const QList<Rect> &wrapRects)
-{
-    const Size inset = Size::from(m_textContainerInset);
-    const double width = floatingLayoutWidth();
-    QList<Rect> bands;
-    bands.reserve(wrapRects.size());
-    for (const Rect &rect : wrapRects)
-        bands.append(FloatingWrapBands::band(rect, inset, width));
-    return setExclusionBands(bands);
-}
-
 double MirvoTextView::textBottom() const
 {
     return noteLayout()->textBottom();

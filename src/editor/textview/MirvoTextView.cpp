@@ -36,6 +36,7 @@
 #include "editor/textview/NoteDocumentLayout.h"
 #include "editor/textview/TextCaret.h"
 #include "editor/textview/TextContextMenus.h"
+#include "editor/textview/TextFlow.h"
 #include "editor/textview/TextInsertions.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/TextViewAccessibility.h"
@@ -62,6 +63,7 @@
 MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
       m_inlineChecklistHost(std::make_unique<InlineChecklistHost>(*this)),
+      m_textFlow(std::make_unique<TextFlow>(*this)),
       m_fontCommands(std::make_unique<FontCommands>(*this)),
       m_listEditing(std::make_unique<ListEditing>(*this)),
       m_headingRules(std::make_unique<HeadingRules>(*this)),
@@ -233,6 +235,11 @@ InlineItems &MirvoTextView::inlineItems() const
 PasteChain &MirvoTextView::pasteChain() const
 {
     return *m_pasteChain;
+}
+
+TextFlow &MirvoTextView::textFlow() const
+{
+    return *m_textFlow;
 }
 
 TextScrollGuard &MirvoTextView::scrollGuard() const

@@ -67,6 +67,7 @@ class FloatingKeyNavigation;
 class FloatingQuickLook;
 class FloatingObjectViews;
 class FloatingSelection;
+class TextFlow;
 class TextScrollGuard;
 class TextViewCursor;
 class ListEditing;
@@ -294,18 +295,13 @@ public:
     double floatingContentRequiredHeight() const { return m_floatingContentRequiredHeight; }
     void setFloatingContentRequiredHeight(double height);
 
-    // Text flow around floating objects: the layout of the note's text, installed with the
-    // view; the width object frames are computed against; the wrap bands (text-container
-    // coordinates), true when they changed beyond half-point precision and the text below the
-    // highest old or new band was laid out again; the bottom of the text in view coordinates.
+    // The layout of the note's text, installed with the view; the width object frames are
+    // computed against; the bottom of the text in view coordinates.
     NoteDocumentLayout *noteLayout() const;
     double floatingLayoutWidth() const;
-    bool setExclusionBands(const QList<Rect> &bands);
-    const QList<Rect> &exclusionBands() const { return m_exclusionBands; }
-    // The bands of objects' wrapping rectangles (view coordinates, each already shrunk by its
-    // kind, in the objects' order): true when the wrap changed.
-    bool wrapAroundFloatingObjects(const QList<Rect> &wrapRects);
     double textBottom() const;
+    // The text's wrap around floating objects (editor/textview/TextFlow.h).
+    TextFlow &textFlow() const;
     // The room text and objects need: the lowest object bottom (nothing when no object has a
     // view) or the text, whichever is lower, and a margin. The view grows to it keeping its
     // scroll position; it shrinks back only with the next text change.
@@ -547,7 +543,7 @@ private:
     bool m_settingTypingAttributes = false;
 
     double m_floatingContentRequiredHeight = 0;
-    QList<Rect> m_exclusionBands;
+    std::unique_ptr<TextFlow> m_textFlow;
     double m_heldFloatingContentHeight = 0;
 
     double m_baseFontSize = 18;

@@ -2,6 +2,7 @@
 
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextFlow.h"
 #include "objects/hosting/FloatingObjectView.h"
 
 void FloatingObjectHost::refreshWrapBands()
@@ -20,7 +21,7 @@ void FloatingObjectHost::refreshWrapBands()
             if (const std::optional<Rect> wrapRect = view->ownWrapRect())
                 bands.append(FloatingWrapBands::band(*wrapRect, inset, layoutWidth));
     }
-    m_textView.setExclusionBands(bands);
+    m_textView.textFlow().setExclusionBands(bands);
 }
 
 QList<Rect> FloatingKindSlotBase::layoutFrames() const

@@ -1,8 +1,9 @@
 #include "EditorTestSupport.h"
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/NoteDocumentLayout.h"
-#include "platform/desktop/fonts/Fonts.h"
+#include "editor/textview/TextFlow.h"
 #include "platform/desktop/PointPaintDevice.h"
+#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QGuiApplication>
@@ -238,7 +239,8 @@ TEST(NoteDocumentLayoutTest, LinesBesideABandKeepTheFreeSideAndFullWidthBandsPus
     const QRectF besideBand(0, 60, 150, 80);
     const QRectF acrossBand(0, 220, width, 40);
     const auto unwrapped = placedLines(*f.view->document());
-    ASSERT_TRUE(f.view->setExclusionBands({Rect::from(besideBand), Rect::from(acrossBand)}));
+    ASSERT_TRUE(
+        f.view->textFlow().setExclusionBands({Rect::from(besideBand), Rect::from(acrossBand)}));
     const QRectF beside = besideBand.translated(f.inset());
     const QRectF across = acrossBand.translated(f.inset());
     int linesBeside = 0;
@@ -260,7 +262,7 @@ TEST(NoteDocumentLayoutTest, LinesBesideABandKeepTheFreeSideAndFullWidthBandsPus
     EXPECT_GE(linesBeside, 2);
 
     // Taking the bands away gives every line its full width again.
-    ASSERT_TRUE(f.view->setExclusionBands({}));
+    ASSERT_TRUE(f.view->textFlow().setExclusionBands({}));
     expectSameLines(placedLines(*f.view->document()), unwrapped, 0);
 }
 
@@ -274,11 +276,11 @@ TEST(NoteDocumentLayoutTest, TheViewWrapsObjectsByTheirBandsAgainstItsLayoutWidt
     f.area.resize(300 + f.area.width() - f.area.viewport()->width(), 240);
     QApplication::processEvents();
     ASSERT_EQ(f.view->floatingLayoutWidth(), 300);
-    EXPECT_TRUE(f.view->wrapAroundFloatingObjects({Rect(100, 50, 90, 40)}));
-    EXPECT_EQ(f.view->exclusionBands(), QList<Rect>{Rect(0, 50, 198, 48)});
-    EXPECT_FALSE(f.view->wrapAroundFloatingObjects({Rect(100, 50, 90, 40)}));
-    EXPECT_TRUE(f.view->wrapAroundFloatingObjects({}));
-    EXPECT_TRUE(f.view->exclusionBands().isEmpty());
+    EXPECT_TRUE(f.view->textFlow().wrapAroundFloatingObjects({Rect(100, 50, 90, 40)}));
+    EXPECT_EQ(f.view->textFlow().exclusionBands(), QList<Rect>{Rect(0, 50, 198, 48)});
+    EXPECT_FALSE(f.view->textFlow().wrapAroundFloatingObjects({Rect(100, 50, 90, 40)}));
+    EXPECT_TRUE(f.view->textFlow().wrapAroundFloatingObjects({}));
+    EXPECT_TRUE(f.view->textFlow().exclusionBands().isEmpty());
 
     // A frame from a damaged record never overflows the view's height.
     f.view->setFloatingContentRequiredHeight(1e300);
@@ -331,24 +333,24 @@ TEST(NoteDocumentLayoutTest, ABandMovingWithinHalfAPointLaysOutNothing)
         return QList<Rect>{Rect(0, 200, right, 48)};
     };
     QSignalSpy relayouts(f.layout(), &QAbstractTextDocumentLayout::update);
-    ASSERT_TRUE(f.view->setExclusionBands(bandWithEdgeAt(100.1)));
+    ASSERT_TRUE(f.view->textFlow().setExclusionBands(bandWithEdgeAt(100.1)));
     ASSERT_EQ(relayouts.count(), 1);
     // Only the text from 24 points above the band on is laid out again.
     const QRectF redrawn = relayouts.takeFirst().at(0).toRectF();
     EXPECT_GT(redrawn.top(), 0);
     EXPECT_LE(redrawn.top(), 200 - 24 + f.inset().y());
 
-    EXPECT_FALSE(f.view->setExclusionBands(bandWithEdgeAt(100.2)));
+    EXPECT_FALSE(f.view->textFlow().setExclusionBands(bandWithEdgeAt(100.2)));
     EXPECT_EQ(relayouts.count(), 0);
-    EXPECT_EQ(f.view->exclusionBands(), bandWithEdgeAt(100.1));
+    EXPECT_EQ(f.view->textFlow().exclusionBands(), bandWithEdgeAt(100.1));
 
-    EXPECT_TRUE(f.view->setExclusionBands(bandWithEdgeAt(100.3)));
+    EXPECT_TRUE(f.view->textFlow().setExclusionBands(bandWithEdgeAt(100.3)));
     EXPECT_EQ(relayouts.count(), 1);
     EXPECT_EQ(f.layout()->exclusionBands(), QList<QRectF>{QRectF(0, 200, 100.3, 48)});
 
     // Removing the last object lays the text out again from above where it was.
     relayouts.clear();
-    EXPECT_TRUE(f.view->setExclusionBands({}));
+    EXPECT_TRUE(f.view->textFlow().setExclusionBands({}));
     ASSERT_EQ(relayouts.count(), 1);
     const QRectF cleared = relayouts.takeFirst().at(0).toRectF();
     EXPECT_GT(cleared.top(), 0);
@@ -358,7 +360,7 @@ TEST(NoteDocumentLayoutTest, ABandMovingWithinHalfAPointLaysOutNothing)
 TEST(NoteDocumentLayoutTest, EditsBesideBandsLeaveTheSameLinesAsAFreshLayout)
 {
     BandedViewFixture f;
-    f.view->setExclusionBands({Rect(0, 40, 140, 90), Rect(160, 300, 138, 60)});
+    f.view->textFlow().setExclusionBands({Rect(0, 40, 140, 90), Rect(160, 300, 138, 60)});
     f.caret(40);
     f.type(QStringLiteral("Several more words typed beside the object\nand a new paragraph "));
     f.caret(400);
@@ -381,7 +383,7 @@ TEST(NoteDocumentLayoutTest, PlacesEditedAsOneLayOutOnlyTheirBlocksAndLeaveTheSa
     for (int i = 0; i < 150; ++i)
         end.insertText(QStringLiteral("\n") + sentence);
     f.layout()->finishLayout();
-    f.view->setExclusionBands({Rect(0, 300, 140, 90)});
+    f.view->textFlow().setExclusionBands({Rect(0, 300, 140, 90)});
     ASSERT_FALSE(f.layout()->isLayingOut());
     const auto blockStart = [&](int block) {
         return qsizetype(f.view->document()->findBlockByNumber(block).position());
@@ -412,7 +414,7 @@ TEST(NoteDocumentLayoutTest, CaretClicksAndSelectionFollowTheLinesBesideABand)
     palette.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
     f.view->setPalette(palette);
     // The whole first paragraph lies beside the band.
-    f.view->setExclusionBands({Rect(0, 0, 150, 200)});
+    f.view->textFlow().setExclusionBands({Rect(0, 0, 150, 200)});
     const QRectF band = QRectF(0, 0, 150, 200).translated(f.inset());
 
     f.caret(0);

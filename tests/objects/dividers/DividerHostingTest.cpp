@@ -1,6 +1,7 @@
 #include "DividerFixture.h"
 #include "editor/floating/FloatingObjectDeletionConfirmation.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/TextFlow.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>
@@ -166,10 +167,10 @@ TEST_F(DividerHostingTest, TextUnderTheRuleMovesBelowItAndBackWhenItGoes)
     const Rect rule = DividerGeometry::wrapRect(hosting->view(record.id)->frame());
     QTextCursor cursor(second);
     EXPECT_GE(textView->cursorRect(cursor).top(), rule.maxY());
-    EXPECT_FALSE(textView->exclusionBands().isEmpty());
+    EXPECT_FALSE(textView->textFlow().exclusionBands().isEmpty());
 
     hosting->deleteFloatingDivider(record.id);
-    EXPECT_TRUE(textView->exclusionBands().isEmpty());
+    EXPECT_TRUE(textView->textFlow().exclusionBands().isEmpty());
     EXPECT_LT(textView->cursorRect(QTextCursor(second)).top(), rule.minY());
 }
 

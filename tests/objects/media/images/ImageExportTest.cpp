@@ -7,6 +7,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/FileAttachmentDragSource.h"
+#include "editor/textview/TextFlow.h"
 #include "model/richtext/rtf/RtfdPackage.h"
 #include "objects/hosting/input/FloatingDragPulse.h"
 #include "objects/media/images/FloatingImageGeometry.h"
@@ -547,7 +548,7 @@ TEST(ImageExportTest, AnImageWithNoFileToLeaveAsStaysWhereItWasWhenDraggedOut)
     FloatingImageView *view = f.viewOf(image.id);
     ASSERT_NE(view, nullptr);
     const Rect start = view->frame();
-    const QList<Rect> wrap = f.view->exclusionBands();
+    const QList<Rect> wrap = f.view->textFlow().exclusionBands();
     QWidget *viewport = f.view->viewport();
     const QPoint centre = QPointF(start.midX(), start.midY()).toPoint();
     QTest::mousePress(viewport, Qt::LeftButton, {}, centre);
@@ -559,7 +560,7 @@ TEST(ImageExportTest, AnImageWithNoFileToLeaveAsStaysWhereItWasWhenDraggedOut)
     EXPECT_EQ(FileAttachmentDragSource::shared().findChild<QDrag *>(), nullptr);
     EXPECT_FALSE(view->isDragging());
     EXPECT_EQ(view->frame(), start) << "back where the press began";
-    EXPECT_EQ(f.view->exclusionBands(), wrap) << "and the text wraps round it there";
+    EXPECT_EQ(f.view->textFlow().exclusionBands(), wrap) << "and the text wraps round it there";
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre);
     EXPECT_EQ(f.record().y, image.y);
     EXPECT_FALSE(f.undo().canUndo());
