@@ -3,6 +3,7 @@
 // longest gap between its ticks from the drop until the chip is on the note; the target is
 // under 50 ms.
 #include "../tests/editor/intake/TestIntakeServices.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -56,7 +57,7 @@ void BM_ImportThreeHundredMegabyteFile(benchmark::State &state)
         QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
             longestStallMs = std::max(longestStallMs, sinceTick.nsecsElapsed() / 1e6);
             sinceTick.restart();
-            if (!files.records().isEmpty() && view->inFlightFileImportCount == 0)
+            if (!files.records().isEmpty() && view->attachmentIntake().inFlightFileImportCount == 0)
                 loop.quit();
         });
         sinceDrop.start();
@@ -64,7 +65,7 @@ void BM_ImportThreeHundredMegabyteFile(benchmark::State &state)
         ticker.start();
         // The drop itself runs on the main thread as the first stall.
         QTimer::singleShot(0, view, [&] {
-            view->insertDroppedFileURLs(dropped, false, Point{200, 300});
+            view->attachmentIntake().insertDroppedFileURLs(dropped, false, Point{200, 300});
         });
         QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
         loop.exec();

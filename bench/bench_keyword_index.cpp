@@ -1,6 +1,6 @@
-// The keyword index: gathering one source per note on the main thread, and the build that runs
-// off it after every change of any note, for many notes and for one note listing thousands of
-// keywords.
+// The keyword index: gathering one source per note (read on the main thread, cut into
+// paragraphs off it), and the build that runs off it after every change of any note, for many
+// notes, for one note listing thousands of keywords and for one long note.
 #include "BenchNoteStore.h"
 #include "model/keywords/KeywordIndex.h"
 #include "model/keywords/KeywordSource.h"
@@ -145,6 +145,37 @@ BENCHMARK(BM_KeywordSourcesOfOneListNote)
     ->Arg(1000)
     ->Arg(3000)
     ->ArgName("pills")
+    ->Unit(benchmark::kMillisecond);
+
+// One note of 5,000,000 characters in 78,125 lines: what the main thread reads of it (cut: 0),
+// and that with the cut into paragraphs the build does beside it (cut: 1).
+void BM_KeywordSourcesOfALongNote(benchmark::State &state)
+{
+    NoteRecord note;
+    note.id = Identifier::make();
+    note.modifiedAt = Date(700000000);
+    for (int line = 0; line < 78125; ++line)
+        note.text += QStringLiteral("Line %1 of the long text: milk, eggs and the things to do")
+                         .arg(line + 100000)
+                         .leftJustified(63) +
+                     u'\n';
+    BenchNoteStore bench;
+    if (!bench.start({note})) {
+        state.SkipWithError("the notes file could not be written");
+        return;
+    }
+    const bool cut = state.range(0) != 0;
+    for (auto _ : state) {
+        if (cut)
+            benchmark::DoNotOptimize(KeywordSources::of(bench.store->notes(), *bench.store));
+        else
+            benchmark::DoNotOptimize(KeywordSources::gather(bench.store->notes(), *bench.store));
+    }
+}
+BENCHMARK(BM_KeywordSourcesOfALongNote)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("cut")
     ->Unit(benchmark::kMillisecond);
 
 // The process's peak resident memory so far, in MiB: run one case alone to read it as its own.

@@ -3,6 +3,7 @@
 // starts the import and places the object. The counter is the longest stretch in which the main
 // thread could not turn (a 1 ms precise timer measures the gaps between its turns).
 #include "../tests/editor/intake/TestIntakeServices.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentPlacement.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -67,8 +68,8 @@ void BM_MediaImportLongestMainThreadStall(benchmark::State &state)
             lastTurn = now;
         });
         ticker.start();
-        view->stageMediaAttachment({source}, benchMediaBytes, {});
-        while (!view->pendingMediaAttachmentReservations.isEmpty())
+        view->attachmentIntake().stageMediaAttachment({source}, benchMediaBytes, {});
+        while (!view->attachmentIntake().pendingMediaAttachmentReservations.isEmpty())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const qint64 now = clock.nsecsElapsed();
         longestStallMs = std::max(longestStallMs, double(now - lastTurn) / 1e6);

@@ -1,8 +1,10 @@
 #include "app/AppDelegate.h"
 
+#include "app/ExceptionRecorder.h"
 #include "app/GlobalShortcutManager.h"
 #include "app/LaunchPaintThreads.h"
 #include "app/LeftoverTemporaryFiles.h"
+#include "app/MirvoApplication.h"
 #include "app/QuitController.h"
 #include "app/TakenShortcutsNotice.h"
 #include "app/crash/CrashReporter.h"
@@ -28,6 +30,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
+#include <QtGui/QGuiApplication>
 
 void LaunchServices::evaluateHousekeeping(NoteWindowManager &manager)
 {
@@ -83,6 +86,9 @@ void AppDelegate::startDeferredServices()
     // Memos the last run could not save when it ended.
     m_windowManager->voiceMemos().offerRescuedVoiceMemos();
     tellOfTakenShortcuts();
+    // A diagnostic written to disk and flushed: no open note waits for it.
+    ExceptionRecorder(ExceptionRecorder::logsFolderIn(m_folders.state))
+        .writeProbe(MirvoApplication::isRecorderLive(), QGuiApplication::desktopFileName());
     // A quit asked for meanwhile leaves the sweep to the next launch.
     Scheduler::main().post(this, [this] {
         if (m_quit->state() == QuitController::State::Idle)
@@ -132,14 +138,17 @@ void AppDelegate::sweepLeftoverTemporaryFiles()
 void AppDelegate::scheduleLaunchFollowUps()
 {
     Scheduler &scheduler = Scheduler::main();
-    scheduler.schedule(Clock::seconds(housekeepingDelaySeconds), this,
-                       [this] {
-                           if (m_windowManager)
-                               m_launchServices->evaluateHousekeeping(*m_windowManager);
-                       });
-    scheduler.schedule(Clock::seconds(previewWarmUpDelaySeconds), this,
-                       [this] {
-                           if (m_windowManager)
-                               m_launchServices->warmPreviews(*m_windowManager);
-                       });
+    // A quit asked for meanwhile starts neither: the warm-up of one long note alone would keep
+    // the last flush waiting.
+    const auto running = [this] {
+        return m_windowManager && m_quit->state() == QuitController::State::Idle;
+    };
+    scheduler.schedule(Clock::seconds(housekeepingDelaySeconds), this, [this, running] {
+        if (running())
+            m_launchServices->evaluateHousekeeping(*m_windowManager);
+    });
+    scheduler.schedule(Clock::seconds(previewWarmUpDelaySeconds), this, [this, running] {
+        if (running())
+            m_launchServices->warmPreviews(*m_windowManager);
+    });
 }

@@ -42,7 +42,6 @@
 #include "platform/input/GlobalHotKeyService.h"
 #include "platform/input/GlobalPressMonitor.h"
 #include "platform/phone/KdeConnectPhoneMessenger.h"
-#include "platform/process/FlushParticipant.h"
 #include "platform/process/SingleInstanceLock.h"
 #include "platform/search/DesktopSearchItems.h"
 #include "platform/search/DesktopSearchProvider.h"
@@ -54,6 +53,7 @@
 #include "settings/onboarding/OnboardingManager.h"
 #include "settings/welcome/WelcomePickerWindowController.h"
 #include "stacks/StackController.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "store/NoteStore.h"
 #include "store/cloud/ConflictCopyNotices.h"
 #include "store/cloud/ConflictCopyTitles.h"
@@ -71,8 +71,10 @@
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/WelcomeNote.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/notes/NewNotes.h"
+#include "windows/placement/LibraryWindowOpener.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -293,7 +295,7 @@ void AppDelegate::startNotes()
     shell.openLibrary = [self] {
         if (!self || !self->m_windowManager)
             return;
-        self->m_windowManager->showLibraryWindow([self] {
+        self->m_windowManager->libraryWindowOpener().showLibraryWindow([self] {
             if (!self || !self->m_windowManager)
                 return;
             self->m_library = LibraryWindow::open(self->m_windowManager->notesForLibrary(),
@@ -372,10 +374,10 @@ void AppDelegate::startNotes()
     // Before the window manager, whose flush writes the notes the draft joins.
     m_quit->addParticipant(m_jotBar.get());
     m_quit->addParticipant(&FootnotePopoverPresenter::shared());
-    m_quit->addParticipant(m_windowManager.get());
+    m_quit->addParticipant(&m_windowManager->noteFlush());
     // The stacks file is written after the notes, whichever way the program ends.
-    if (auto *stacks = dynamic_cast<FlushParticipant *>(&m_windowManager->stack()))
-        m_quit->addParticipant(stacks);
+    if (auto *stacks = dynamic_cast<StackController *>(&m_windowManager->stack()))
+        m_quit->addParticipant(&stacks->stackPersistence());
     m_statusMenuSource =
         std::make_unique<WindowManagerMenuSource>(*m_windowManager, &activateApplication);
     m_statusMenu->setSource(m_statusMenuSource.get());
@@ -388,7 +390,7 @@ void AppDelegate::startNotes()
     // Leaving the front brings the disk up to date (the answer matters only when quitting),
     // then lets go of what the hidden notes hold.
     connect(this, &AppDelegate::willResignActive, m_windowManager.get(), [this] {
-        m_windowManager->flushAllEditors(false);
+        m_windowManager->noteFlush().flushAllEditors(false);
         m_windowManager->noteVisibility().trimAfterResigningActive();
     });
     connect(m_windowManager.get(), &NoteWindowManager::launchWindowsPainted, this,
@@ -491,11 +493,12 @@ void AppDelegate::startSync()
         if (!self)
             return false;
         if (self->m_windowManager)
-            return self->m_windowManager->flushAllEditors(false);
+            return self->m_windowManager->noteFlush().flushAllEditors(false);
         return self->m_store->flushPendingSaves();
     };
     services.commitPendingEdits = [self](const QUuid &noteID) {
-        return !self || !self->m_windowManager || self->m_windowManager->commitPendingEdits(noteID);
+        return !self || !self->m_windowManager ||
+               self->m_windowManager->noteFlush().commitPendingEdits(noteID);
     };
     services.mayRetireWelcomeNote = [self](const QUuid &noteID) {
         if (!self || !self->m_windowManager)
@@ -503,7 +506,7 @@ void AppDelegate::startSync()
         const std::optional<NoteRecord> note = self->m_store->noteByID(noteID);
         if (!note || !WelcomeNote::isUntouchedWelcomeNote(*note) ||
             isKeyWindow(self->m_windowManager->window(noteID)) ||
-            !self->m_windowManager->commitPendingEdits(noteID))
+            !self->m_windowManager->noteFlush().commitPendingEdits(noteID))
             return false;
         const std::optional<NoteRecord> fresh = self->m_store->noteByID(noteID);
         return fresh && WelcomeNote::isUntouchedWelcomeNote(*fresh);

@@ -13,6 +13,7 @@
 #include "store/NoteStore.h"
 #include "store/files/NotesFile.h"
 #include "store/search/DesktopSearchIndexer.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QDateTime>
@@ -65,7 +66,7 @@ std::expected<QString, QString> AppDelegate::writeEmergencyCopy()
         notes.append(m_store->materializedRecord(note));
     // A quick jot that could not reach its note goes along as a note of its own.
     if (const std::optional<QString> jot =
-            m_windowManager ? m_windowManager->pendingFanQuickJotText() : std::nullopt)
+            m_windowManager ? m_windowManager->noteFlush().pendingFanQuickJotText() : std::nullopt)
         notes.append(RescuedDraftNote::make(*jot, Scheduler::main().clock().now()));
     const StoreResult<QByteArray> bytes = NotesFile::encode(notes, *m_crypto);
     if (!bytes)

@@ -49,6 +49,8 @@
 #include "platform/time/SystemSleepMonitor.h"
 #include "settings/onboarding/OnboardingManager.h"
 #include "settings/welcome/WelcomePickerWindowController.h"
+#include "stacks/StackController.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "store/NoteStore.h"
 #include "store/cloud/ConflictCopyNotices.h"
 #include "store/deleted/RecentlyDeletedStore.h"
@@ -61,6 +63,7 @@
 #include "windows/keywords/KeywordRemovalUndo.h"
 #include "windows/keywords/KeywordWindowServices.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/DefaultNoteEditorService.h"
 #include "windows/services/FullPictureOverview.h"
@@ -123,9 +126,9 @@ AppDelegate::~AppDelegate()
     if (m_tour)
         m_tour->stop();
     if (m_windowManager) {
-        m_quit->removeParticipant(m_windowManager.get());
-        if (auto *stacks = dynamic_cast<FlushParticipant *>(&m_windowManager->stack()))
-            m_quit->removeParticipant(stacks);
+        m_quit->removeParticipant(&m_windowManager->noteFlush());
+        if (auto *stacks = dynamic_cast<StackController *>(&m_windowManager->stack()))
+            m_quit->removeParticipant(&stacks->stackPersistence());
     }
     if (m_storeAtExit)
         m_quit->removeParticipant(m_storeAtExit.get());
@@ -152,8 +155,6 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     // stamps what earlier runs left as changed: this run begins after that, so the sweeps
     // still tell their files from its own.
     m_launchedAt = closeOwnFolders() ? FileChangeTime::afterNow() : FileChangeTime::now();
-    ExceptionRecorder(ExceptionRecorder::logsFolderIn(m_folders.state))
-        .writeProbe(MirvoApplication::isRecorderLive(), QGuiApplication::desktopFileName());
     StartupTrace::mark("single instance checked");
     // From here what no open note needs to show waits for their first paint.
     m_launchPainting.emplace();

@@ -126,21 +126,23 @@ void GlobalShortcutManager::pauseForCapture()
 
 void GlobalShortcutManager::handlePress(quint32 id, bool mouseButtonHeld)
 {
-    if (m_pausedForCapture)
-        return;
     const auto it = m_registrations.constFind(id);
-    if (it == m_registrations.cend())
+    if (m_pausedForCapture || it == m_registrations.cend()) {
+        m_hotKeys.resumeKeyboard();
         return;
+    }
     const Registration registration = *it;
     const bool wasActive = m_isActive();
     const bool preservesMouseDrag = registration.permitsDragPreservation && mouseButtonHeld;
     // Bringing the program forward would end the drag the user is making.
     if (!preservesMouseDrag && registration.activatesApp)
         m_activate();
-    // The action never runs inside the key handler.
+    // The action never runs inside the key handler. The keys typed after the shortcut wait
+    // until it has run: a window it opens can take them first.
     m_scheduler.post(this, [this, registration, wasActive, preservesMouseDrag] {
         m_appWasAlreadyActive = wasActive;
         if (registration.action)
             registration.action({preservesMouseDrag, wasActive});
+        m_hotKeys.resumeKeyboard();
     });
 }

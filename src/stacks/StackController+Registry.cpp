@@ -12,6 +12,7 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/ordering/StackZOrder.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "stacks/press/MemberPresses.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -35,7 +36,7 @@ void StackController::registerStack(NoteStack *stack)
     stackMonitoring().installMouseDownMonitor();
     stackMonitoring().observeMemberWindows(*stack);
     if (persistence.stackPersistenceWritesBlocked)
-        tellOnceStacksCannotBeKept();
+        m_stackPersistence->tellOnceStacksCannotBeKept();
     scheduleStackPersistence();
 }
 

@@ -3,6 +3,7 @@
 #include "stacks/StackHealth.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenus.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/StackBubbles.h"
@@ -15,9 +16,11 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "stacks/spring/menus/SpringMenus.h"
@@ -299,40 +302,9 @@ LibraryStackOperations *StackController::libraryStackOperations()
 {
     return m_savedStackCatalogue.get();
 }
-void StackController::confirmCreateStack(const QList<QUuid> &noteIDs)
+SavedStackAnswers *StackController::savedStackAnswers()
 {
-    m_savedStackCatalogue->confirmCreateStack(noteIDs);
-}
-void StackController::confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
-                                       QUndoStack *undoStack)
-{
-    m_savedStackCatalogue->confirmMoveNotes(noteIDs, stackID, undoStack);
-}
-QList<SavedStackListing> StackController::savedStackListings() const
-{
-    return m_savedStackCatalogue->savedStackListings();
-}
-qsizetype StackController::savedStackAndBookmarkCount() const
-{
-    return m_savedStackCatalogue->savedStackAndBookmarkCount();
-}
-void StackController::observeSavedStacks(QObject *context, std::function<void()> changed)
-{
-    m_savedStackCatalogue->observeSavedStacks(context, std::move(changed));
-}
-void StackController::observeSavedStackFocusRequest(
-    QObject *context, std::function<void(const std::optional<QUuid> &)> requested)
-{
-    m_savedStackCatalogue->observeSavedStackFocusRequest(context, std::move(requested));
-}
-bool StackController::isNoteInSavedStack(const QUuid &noteID) const
-{
-    return m_savedStackCatalogue->isNoteInSavedStack(noteID);
-}
-void StackController::restoreDeletedNoteMembership(
-    const QUuid &noteID, const std::optional<DeletedNoteEntry::StackMembership> &membership)
-{
-    m_savedStackCatalogue->restoreNoteToStack(noteID, membership);
+    return m_savedStackCatalogue.get();
 }
 
 // The stack menus' answers, and what they ask.
@@ -530,6 +502,23 @@ void StackController::endTitleStripDrag(const QUuid &noteID, const QPointF &mous
     m_stackDrag->endTitleStripDrag(noteID, mouse);
 }
 
+void StackController::scheduleStackPersistence()
+{
+    m_stackPersistence->scheduleStackPersistence();
+}
+void StackController::persistStacksNow()
+{
+    m_stackPersistence->persistStacksNow();
+}
+void StackController::restoreStacks()
+{
+    m_stackPersistence->restoreStacks();
+}
+void StackController::lendSpringToTour(const QUuid &noteID)
+{
+    m_stackPersistence->lendSpringToTour(noteID);
+}
+
 // Reordering by hand's answers to the windows.
 StackCustomSortNoteState StackController::customSortState(const QUuid &noteID) const
 {
@@ -542,4 +531,70 @@ bool StackController::carriesCustomSortDone(const QUuid &noteID) const
 void StackController::finishCustomSortFromDone(const QUuid &noteID)
 {
     m_customSortSession->finishCustomSortFromDone(noteID);
+}
+bool StackController::openSavedStackContainingNote(const QUuid &noteID)
+{
+    return m_savedStackOpening->openSavedStackContainingNote(noteID);
+}
+bool StackController::reopenSavedStackOfNote(const QUuid &noteID)
+{
+    return m_savedStackOpening->reopenSavedStackOfNote(noteID);
+}
+std::optional<bool> StackController::isStackOfNoteCollapsed(const QUuid &noteID) const
+{
+    return m_savedStackOpening->isStackOfNoteCollapsed(noteID);
+}
+void StackController::expandStackOfNote(const QUuid &noteID)
+{
+    m_savedStackOpening->expandStackOfNote(noteID);
+}
+void StackController::refreshBuriedContentCoversOf(const QUuid &noteID)
+{
+    m_savedStackOpening->refreshBuriedContentCoversOf(noteID);
+}
+void StackController::reorderStackOfNoteAfresh(const QUuid &noteID)
+{
+    m_savedStackOpening->reorderStackOfNoteAfresh(noteID);
+}
+bool StackController::canStackVisibleNotes() const
+{
+    return m_arrangeCommands->canStackVisibleNotes();
+}
+void StackController::stackVisibleNotes()
+{
+    m_arrangeCommands->stackVisibleNotes();
+}
+void StackController::stackOpenNotes(const QList<QUuid> &noteIDs,
+                                     const std::optional<QUuid> &folderID)
+{
+    m_arrangeCommands->stackNotesByID(noteIDs, folderID, true);
+}
+void StackController::showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
+                                              const std::optional<QUuid> &targetStackID)
+{
+    m_arrangeCommands->showStackCapacityNotice(count, anchorNoteID, targetStackID);
+}
+void StackController::arrangeVisibleNotes()
+{
+    m_arrangeCommands->arrangeVisibleNotes();
+}
+void StackController::arrangeOpenedNotes(const QList<QUuid> &noteIDs, const ScreenInfo &screen)
+{
+    m_arrangeCommands->arrangeOpenedNotes(noteIDs, screen);
+}
+void StackController::promptAndSaveCurrentLayout(QWidget *parent)
+{
+    m_arrangeCommands->promptAndSaveCurrentLayout(parent);
+}
+void StackController::applySavedLayout(const QUuid &layoutID)
+{
+    m_arrangeCommands->applySavedLayout(layoutID);
+}
+QList<StackServices::SavedLayout> StackController::savedLayouts() const
+{
+    return m_arrangeCommands->savedLayouts();
+}
+void StackController::unstackNoteStack(const QUuid &noteID)
+{
+    m_arrangeCommands->unstackNoteStack(noteID);
 }

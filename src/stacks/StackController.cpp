@@ -8,6 +8,7 @@
 #include "stacks/StackHealth.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenus.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
@@ -23,9 +24,11 @@
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "stacks/press/MemberPresses.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "stacks/spring/SpringController.h"
@@ -55,6 +58,9 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackRecolour = std::make_unique<StackRecolour>(*this, *this);
     m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this, *this);
     m_stackWindowSettings = std::make_unique<StackWindowSettings>(*this, *this);
+    m_stackPersistence = std::make_unique<StackPersistence>(*this, *this);
+    m_savedStackOpening = std::make_unique<SavedStackOpening>(*this);
+    m_arrangeCommands = std::make_unique<ArrangeCommands>(*this, *this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);

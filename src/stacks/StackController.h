@@ -8,12 +8,12 @@
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "model/stacks/saved/SavedStackError.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
-#include "platform/process/FlushParticipant.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealthPeers.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/actions/StackMenusPeers.h"
+#include "stacks/arrange/ArrangeCommandsPeers.h"
 #include "stacks/arrange/ArrangeUndoPeers.h"
 #include "stacks/arrange/StackRecolourPeers.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
@@ -32,6 +32,7 @@
 #include "stacks/ordering/StackZOrderPass.h"
 #include "stacks/ordering/StackZOrderPeers.h"
 #include "stacks/peek/MemberPeeksPeers.h"
+#include "stacks/persistence/StackPersistencePeers.h"
 #include "stacks/press/MemberPressesPeers.h"
 #include "stacks/settings/StackWindowSettingsPeers.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
@@ -80,6 +81,9 @@ class StackActionRails;
 class StackRecolour;
 class StackTitleEditing;
 class StackWindowSettings;
+class StackPersistence;
+class SavedStackOpening;
+class ArrangeCommands;
 class Date;
 class PointerButtons;
 class StackBarPanel; // Stack bar
@@ -122,7 +126,6 @@ struct TakenNoteBubble;
 // teardown to the one ordered list unregistering runs. Main thread only.
 class StackController final : public QObject,
                               public StackServices,
-                              public FlushParticipant,
                               public StackRegistry,
                               public SpringDockPeers,
                               public StackBubblesPeers,
@@ -144,7 +147,9 @@ class StackController final : public QObject,
                               public StackDragPeers,
                               public CustomSortSessionPeers,
                               public StackZOrderPeers,
-                              public ArrangeUndoPeers
+                              public ArrangeUndoPeers,
+                              public StackPersistencePeers,
+                              public ArrangeCommandsPeers
 {
     Q_OBJECT
 
@@ -174,6 +179,7 @@ public:
     void setLayout(QHash<QUuid, Rect> layout) override;
     QHash<QUuid, ChromeSig> chromeSigCache;
     QSet<QUuid> deferredStackChromeBumpIDs;
+    QSet<QUuid> &deferredStackChromeBumps() override { return deferredStackChromeBumpIDs; }
     QSet<QUuid> slidingPeekIDs;
     std::optional<QUuid> chipSuppressedNoteID;
     QHash<QUuid, qint64> contentCoverGen;
@@ -216,39 +222,15 @@ public:
     QString stackDisplayName(const NoteStack &stack) const override;
     StackFolderNameLookup folderNameLookup() const override;
     void detachStacksFromDeletedFolder(const QUuid &folderID);
-    // Saves of the stacks file (StackController+Persistence.cpp): a debounced one, and one at
-    // once. Nothing is written before the launch restore has finished, nor ever once the load
-    // found a file it must not replace.
+    // The stacks file's saves and launch restore (persistence/StackPersistence.h).
     void scheduleStackPersistence() override;
     void persistStacksNow() override;
-    void persistStacksNow(
-        const std::optional<StackPersistenceFile::SpringRecord> &springOverride) override;
-    bool stackWritesRefused() const override;
-    // Deleted notes whose records are gone: the save takes them out of the saved stacks.
-    QSet<QUuid> purgeableDeletedNoteIDs() const;
-    void pruneSavedStacks(const QSet<QUuid> &noteIDs);
-    // The record of a live stack; none for a stack of fewer than two notes.
-    std::optional<StackPersistenceFile::Entry> persistenceEntry(const NoteStack &stack) const;
-    // The stacks file is written before the process ends; a failed write never holds up quit.
-    std::expected<void, FlushFailure> flushForQuit() override;
-
-    // The launch restore (StackController+Restore.cpp): reads the stacks file and rebuilds the
-    // stacks around the open note windows.
     void restoreStacks() override;
-    StackPersistenceFile::Entry catalogueEntry(StackPersistenceFile::Entry entry) const;
-    bool isRestorableLooseNote(const QUuid &noteID) const;
-    // Whether every member's note has the flag; when so, clears it on each note.
-    bool moveMemberFlagToStack(const QList<QUuid> &members, bool NoteRecord::*flag);
-
-    // Restored frames (StackController+RestoredFrames.cpp): members go back on their stored
-    // frames while those still form a pile; otherwise a bounded later repair re-forms it.
-    void restoreMemberFrames(NoteStack &stack, const QList<QUuid> &memberIDs);
-    void scheduleRestoreRepair(NoteStack &stack, int retries, double delaySeconds);
 
     // Presenting a stack (StackController+Presentation.cpp): its windows' present frames become
     // its layout; true when they already form a regular pile.
     bool adoptWindowFramesAsPile(NoteStack &stack, bool sendBack);
-    bool presentStack(NoteStack &stack, bool sendBack);
+    bool presentStack(NoteStack &stack, bool sendBack) override;
 
     // Members become loose windows where they are, the stack ends and is unregistered
     // (StackController+Dissolve.cpp).
@@ -288,7 +270,7 @@ public:
     // once; otherwise the bar slides and the rail follows over `duration` seconds.
     void refreshStackChrome(NoteStack &stack, double duration, bool immediate) override;
     void removeStackChrome(NoteStack &stack) override;
-    void fadeOutStackBar(NoteStack &stack);
+    void fadeOutStackBar(NoteStack &stack) override;
     QColor stackBubbleAccentColor(const NoteStack &stack) const override;
     QColor stackBarTintColor(const NoteStack &stack) const;
     bool isDarkAppearance() const;
@@ -409,51 +391,22 @@ public:
     // focus note is the reason for the reflow and may overshoot by `recoil` points.
     void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID, double duration,
                       double recoil) override;
-    // Arranging a screen's notes (arrange/). Every command first captures an undo snapshot of
-    // the notes it touches; Escape within 5 s or "Restore Previous Layout" takes it back once.
-    // Stacking (arrange/StackController+StackNotes.cpp): members are note ids, front first.
+    // Arranging a screen's notes, saved layouts and unstacking (arrange/ArrangeCommands.h).
     bool canStackVisibleNotes() const override;
     void stackVisibleNotes() override;
-    void stackNotesByID(const QList<QUuid> &noteIDs, const std::optional<QUuid> &folderID,
-                        bool detachOneByOne);
-    void stackOpenNotes(const QList<QUuid> &noteIDs, const std::optional<QUuid> &folderID) override
-    {
-        stackNotesByID(noteIDs, folderID, true);
-    }
-    // True for 2 to 30 members; more are refused with the "Stack is full" notice.
-    bool canStackNotes(const QList<QUuid> &members);
-    void stackNotes(const QList<QUuid> &members, const ScreenInfo &screen,
-                    const std::optional<QUuid> &folderID, bool detachOneByOne,
-                    std::optional<double> columnX, const QHash<QUuid, Size> &editSizes);
-    // The windows of a stack just made fly into their pile frames, unless the stack has gone;
-    // each note's text goes back to its top as it lands, and the chrome follows.
-    void flyNewStackIntoPile(NoteStack &stack, const QList<QUuid> &members,
-                             const QHash<QUuid, Rect> &pileFrames);
-    // Dissolves every live stack holding one of the notes, saving the stacks file first.
-    void releaseNotesFromStacks(const QSet<QUuid> &noteIDs);
-    // Tells why a stack cannot take `count` notes ("Stack is full"), unless that notice shows
-    // already or was given once for the target stack.
+    void stackOpenNotes(const QList<QUuid> &noteIDs, const std::optional<QUuid> &folderID) override;
     void showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
                                  const std::optional<QUuid> &targetStackID) override;
     // Taking an arrangement back (arrange/ArrangeUndo.h).
     bool hasArrangementSnapshot() const override;
     void restorePreviousLayout() override;
-    // Arranging and saved layouts (arrange/StackController+Arrange.cpp, +SavedLayouts.cpp,
-    // LayoutNameDialog.cpp). Arranging lays the target screen's visible notes out apart: as a
-    // shelf keeping their sizes, else as a grid of one cell size, else as one stack.
     bool arrangementAvailable() const override { return true; }
     void arrangeVisibleNotes() override;
     void arrangeOpenedNotes(const QList<QUuid> &noteIDs, const ScreenInfo &screen) override;
-    // A layout of the target screen's visible windows joins the saved ones under the name.
-    void saveCurrentLayout(const QString &name);
     void promptAndSaveCurrentLayout(QWidget *parent) override;
-    // The layout's notes go back to their saved frames; closed ones open again.
     void applySavedLayout(const QUuid &layoutID) override;
     QList<SavedLayout> savedLayouts() const override;
-    // The name for a layout, asked in a modal dialog over `parent`: the typed name trimmed, the
-    // suggestion when nothing is typed, none when the user cancels.
-    static std::optional<QString> promptForLayoutName(const QString &suggestedName,
-                                                      QWidget *parent);
+    void unstackNoteStack(const QUuid &noteID) override;
 
     // Peek (peek/PeekController): made on first use and handed to the window manager, which
     // keeps it.
@@ -461,56 +414,17 @@ public:
     PeekController *peekIfMade() const override { return m_peek; }
     void ensurePeek() override { peek(); }
 
-    // Opening saved stacks (opening/StackController+Opening.cpp). A busy stack is dragged,
-    // flying, custom sorting or preparing to, held back from reordering, or has a member
-    // resizing; it is never opened, expanded or rebuilt.
-    bool isStackBusy(const QUuid &stackID) const override;
-    // A loose visible window of a member, which the opening leaves where it is; none for the
-    // focus note or a note a live stack holds.
-    std::optional<std::pair<QUuid, Rect>> liveMemberFrame(const QUuid &noteID,
-                                                         const std::optional<QUuid> &focus) const;
-    void openSavedStack(const QUuid &entryID, bool quiet,
-                        const std::optional<QUuid> &focus) override;
+    // Opening saved stacks, and a surfaced reminder's stack (opening/SavedStackOpening.h).
     bool openSavedStackContainingNote(const QUuid &noteID) override;
-    // A surfaced reminder's stack (opening/StackController+ReminderSurfacing.cpp).
     bool reopenSavedStackOfNote(const QUuid &noteID) override;
     std::optional<bool> isStackOfNoteCollapsed(const QUuid &noteID) const override;
     void expandStackOfNote(const QUuid &noteID) override;
     void refreshBuriedContentCoversOf(const QUuid &noteID) override;
     void reorderStackOfNoteAfresh(const QUuid &noteID) override;
-    // Returns the note to the pile when the first live stack holding it has it peeked out.
-    bool returnPeekedMemberOfLiveStack(const QUuid &noteID);
-    void openLibraryNote(const QUuid &noteID) override;
-    // Closes every member window, keeping the snapshot for reopening, writes the stacks file
-    // and records the members as closed.
-    void closeStack(NoteStack &stack) override;
-
-    // Where a reopened stack's windows go (opening/StackController+OpeningSnapshot.cpp): the
-    // saved frames while its membership is unchanged, else a fresh pile on the target screen.
-    ClosedStackSnapshot makeOpeningSnapshot(const StackPersistenceFile::Entry &entry,
-                                            const QList<QUuid> &memberIDs,
-                                            const QHash<QUuid, Rect> &liveFrames,
-                                            const std::optional<QUuid> &focus) const override;
-    // Every unusable frame fitted onto a visible screen.
-    QHash<QUuid, Rect> sanitizedFrames(const QHash<QUuid, Rect> &frames) const;
 
     // The library's answers (library/SavedStackCatalogue.h).
     LibraryStackOperations *libraryStackOperations() override;
-    void confirmCreateStack(const QList<QUuid> &noteIDs) override;
-    void confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
-                          QUndoStack *undoStack) override;
-    QList<SavedStackListing> savedStackListings() const override;
-    qsizetype savedStackAndBookmarkCount() const override;
-    void observeSavedStacks(QObject *context, std::function<void()> changed) override;
-    void observeSavedStackFocusRequest(
-        QObject *context, std::function<void(const std::optional<QUuid> &)> requested) override;
-    bool isNoteInSavedStack(const QUuid &noteID) const override;
-    void restoreDeletedNoteMembership(
-        const QUuid &noteID,
-        const std::optional<DeletedNoteEntry::StackMembership> &membership) override;
-
-    // Filing a stack's notes under a new folder (arrange/StackController+SaveToFolder.cpp).
-    void saveStackToFolder(NoteStack &stack) override;
+    SavedStackAnswers *savedStackAnswers() override;
 
     // The geometry guard (geometry/StackController+GeometryGuard.cpp): every change of a whole
     // stack's geometry asks first; while drags, flights or ordering blocks last it is refused
@@ -547,11 +461,6 @@ public:
     bool beginTitleStripDrag(const QUuid &noteID, const QPointF &start) override;
     void moveTitleStripDrag(const QUuid &noteID, const QPointF &mouse) override;
     void endTitleStripDrag(const QUuid &noteID, const QPointF &mouse) override;
-    // Unstacking (arrange/StackController+Unstack.cpp): the notes fan out as loose windows,
-    // keeping their stacked look until they land.
-    void unstack(NoteStack &stack) override;
-    void finishUnstack(const QList<QUuid> &memberIDs);
-    void unstackNoteStack(const QUuid &noteID) override;
 
 private:
 public:
@@ -705,6 +614,9 @@ public:
     StackRecolour &stackRecolour() override { return *m_stackRecolour; }
     StackTitleEditing &stackTitleEditing() override { return *m_stackTitleEditing; }
     StackWindowSettings &stackWindowSettings() override { return *m_stackWindowSettings; }
+    StackPersistence &stackPersistence() override { return *m_stackPersistence; }
+    SavedStackOpening &savedStackOpening() override { return *m_savedStackOpening; }
+    ArrangeCommands &arrangeCommands() override { return *m_arrangeCommands; }
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -732,6 +644,9 @@ private:
     std::unique_ptr<StackRecolour> m_stackRecolour;
     std::unique_ptr<StackTitleEditing> m_stackTitleEditing;
     std::unique_ptr<StackWindowSettings> m_stackWindowSettings;
+    std::unique_ptr<StackPersistence> m_stackPersistence;
+    std::unique_ptr<SavedStackOpening> m_savedStackOpening;
+    std::unique_ptr<ArrangeCommands> m_arrangeCommands;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
@@ -746,14 +661,6 @@ public:
     void updateDropSession(const QUuid &noteID) override;
     void finishDropSession(const QUuid &noteID) override;
     void endDropSession() override;
-    // The one way a new stack is made (arrange/StackController+StackNotes.cpp): the members'
-    // own window flags give way to the stack's, each keeps its frame from before, the layout
-    // takes `pileFrames` and the stack is registered with its number.
-    NoteStack *registerNewStack(const QList<QUuid> &members,
-                                const QHash<QUuid, Rect> &preStackFrames,
-                                const std::optional<QUuid> &folderID,
-                                const QHash<QUuid, Rect> &pileFrames) override;
-
     std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const override;
 
     // The window order's answers to the windows and the features (ordering/StackZOrder.h).
@@ -810,21 +717,6 @@ private:
     using TeardownStep = std::function<void(StackController &, NoteStack &)>;
     static const QList<TeardownStep> &teardownSteps();
     void endPresentationTransitions(NoteStack &stack);
-
-    void runRestoreRepair(const QPointer<NoteStack> &stack, int retriesLeft);
-    void applyRestoredFrame(const QUuid &noteID, const Rect &frame);
-    void restoreEntries(StackPersistenceFile file);
-    void releaseSaveToken();
-    // A stack was made while the launch holds the stacks file back: the first time, the user is
-    // told that it cannot be kept, and why.
-    void tellOnceStacksCannotBeKept();
-    // A write that failed is tried again by itself, later after each failure in a row.
-    void retryFailedWrite();
-
-    // Arranged windows travel to their frames, then come forward in order.
-    void flyArrangedWindows(const QList<std::pair<QUuid, Rect>> &targets);
-    // The shelf, else the grid, else one stack, for these notes of the screen.
-    void arrangeOnScreen(const QList<QUuid> &members, const ScreenInfo &screen);
 
     QHash<QUuid, Rect> m_layout;
     PeekController *m_peek = nullptr;

@@ -89,7 +89,6 @@ struct StackChromeRegistry
 
 struct StackDragDropRegistry
 {
-    StackCapacityNoticeGate stackCapacityNoticeGate;
 };
 
 struct StackMonitorRegistry

@@ -36,6 +36,9 @@ class StackMenus;
 class StackRecolour;
 class StackTitleEditing;
 class StackWindowSettings;
+class StackPersistence;
+class SavedStackOpening;
+class ArrangeCommands;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -124,6 +127,9 @@ public:
     virtual StackRecolour &stackRecolour() = 0;
     virtual StackTitleEditing &stackTitleEditing() = 0;
     virtual StackWindowSettings &stackWindowSettings() = 0;
+    virtual StackPersistence &stackPersistence() = 0;
+    virtual SavedStackOpening &savedStackOpening() = 0;
+    virtual ArrangeCommands &arrangeCommands() = 0;
 
 protected:
     ~StackRegistry() = default;

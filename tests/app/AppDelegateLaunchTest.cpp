@@ -1,6 +1,7 @@
 #include "FileClockTick.h"
 #include "TestSupport.h"
 #include "app/AppDelegate.h"
+#include "app/QuitController.h"
 #include "app/instance/LaunchServices.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "store/NoteStore.h"
@@ -12,6 +13,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
@@ -115,6 +117,30 @@ TEST(AppDelegateLaunch, StartsLaterServicesInOrderAndSweepsOnlyWhatEarlierRunsLe
     ASSERT_TRUE(processEventsUntil([&] { return steps.size() == 1; }));
     EXPECT_EQ(steps.last(), "previews");
     EXPECT_GE(sinceLaunch.elapsed(), 2500);
+}
+
+// The warm-up of a long note can take a third of a second on the main thread; a quit approved
+// once the later services started must not wait for it before its last flush.
+TEST(AppDelegateLaunch, AQuitBeforeThePreviewWarmUpLeavesItUnstarted)
+{
+    QTemporaryDir root;
+    QStringList steps;
+    AppDelegate delegate(launchFolders(root), std::make_unique<MemoryUserDefaults>());
+    delegate.setLaunchServices(std::make_unique<RecordedLaunchServices>(steps));
+    ASSERT_EQ(delegate.launch({}), AppDelegate::LaunchOutcome::Continue);
+    // The later services hand the pool its threads back as they start.
+    ASSERT_TRUE(processEventsUntil([] {
+        return QThreadPool::globalInstance()->maxThreadCount() == QThread::idealThreadCount();
+    }));
+
+    delegate.quitController().setExitHandler([](int) {});
+    ASSERT_TRUE(delegate.quitController().requestQuit(QuitSender::application()));
+    // Timers fire in the order they are due: once this one has, the warm-up's time has passed.
+    bool pastWarmUp = false;
+    QTimer::singleShot(int(AppDelegate::previewWarmUpDelaySeconds * 1000) + 300, Qt::PreciseTimer,
+                       [&pastWarmUp] { pastWarmUp = true; });
+    ASSERT_TRUE(processEventsUntil([&] { return pastWarmUp; }, 10000));
+    EXPECT_TRUE(steps.isEmpty());
 }
 
 TEST(AppDelegateLaunch, TheNewNoteKeyIsLoggedAndRunOnce)

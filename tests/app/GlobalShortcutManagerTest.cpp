@@ -160,3 +160,23 @@ TEST_F(GlobalShortcutManagerTest, CapturePauseReleasesKeysAndIgnoresPressesUntil
     scheduler.runDue();
     EXPECT_EQ(events.size(), 1);
 }
+
+TEST_F(GlobalShortcutManagerTest, EveryPressLetsTheKeysTypedAfterItGoOnceItsActionHasRun)
+{
+    int resumesSeenByAction = -1;
+    manager.registerBindings(
+        {{1, shortcut(keyN, CapturedShortcut::commandBit),
+          [&](GlobalShortcutInvocation) { resumesSeenByAction = hotKeys.resumes; }, false, false}});
+    hotKeys.press(1);
+    EXPECT_EQ(hotKeys.resumes, 0) << "the keys wait for the action";
+    scheduler.runDue();
+    EXPECT_EQ(resumesSeenByAction, 0);
+    EXPECT_EQ(hotKeys.resumes, 1);
+
+    // A press that runs nothing lets them go at once.
+    hotKeys.press(2);
+    EXPECT_EQ(hotKeys.resumes, 2) << "an id without a binding";
+    manager.pauseForCapture();
+    hotKeys.press(1);
+    EXPECT_EQ(hotKeys.resumes, 3) << "paused for a capture";
+}

@@ -185,6 +185,8 @@ TEST_F(LaunchTest, TwoTerminationsByOneProgramAreNoticedOnceAtALaterLaunch)
         mirvo.start();
         ASSERT_TRUE(mirvo.waitForLog("Mirvo launched")) << mirvo.log().toStdString();
         if (run == 0) {
+            // Written once the launch has painted.
+            ASSERT_TRUE(mirvo.waitForLog("exception recorder live")) << mirvo.log().toStdString();
             const QString probe = QString::fromUtf8(
                 bytesOf(root.filePath(QStringLiteral("state/Mirvo/Logs/recorder-active.txt"))));
             EXPECT_TRUE(probe.endsWith(u" mirvo subclass live: true\n")) << probe.toStdString();

@@ -1,4 +1,5 @@
 #include "ArrangeFixture.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "windows/window/NoteWindow.h"
 
@@ -31,7 +32,7 @@ protected:
         QList<QUuid> ids;
         for (const NoteRecord &record : notes)
             ids.append(record.id);
-        controller().stackNotesByID(ids, std::nullopt, false);
+        controller().arrangeCommands().stackNotesByID(ids, std::nullopt, false);
         scheduler.advanceSeconds(0.1);
         landFlights();
         NoteStack *stack = controller().stackHolding(ids.first());
@@ -55,7 +56,7 @@ protected:
         // The pile narrows the wide note to its column.
         ASSERT_LT(resting.value(wide.id).width(), 500);
 
-        controller().arrangeVisibleNotes();
+        controller().arrangeCommands().arrangeVisibleNotes();
         // The stack is gone before anything flies, and its members keep their own sizes.
         EXPECT_TRUE(controller().stacks.isEmpty());
         const QHash<QUuid, Rect> arranged = flownTargets();
@@ -99,8 +100,8 @@ TEST_F(ArrangeTakenBackTest, ANamedStackArrangedApartComesBackFromTheMenu)
 TEST_F(ArrangeTakenBackTest, EscapeAfterApplyingASavedLayoutPutsBackTheFramesFromBefore)
 {
     start({wide, b, c, loose});
-    controller().saveCurrentLayout(QStringLiteral("Desk"));
-    const QUuid layoutID = controller().savedLayouts().value(0).id;
+    controller().arrangeCommands().saveCurrentLayout(QStringLiteral("Desk"));
+    const QUuid layoutID = controller().arrangeCommands().savedLayouts().value(0).id;
     NoteStack *stack = stackOf({b, c}, QStringLiteral("Pair"));
     ASSERT_TRUE(stack);
     const QUuid stackID = stack->id;
@@ -108,7 +109,7 @@ TEST_F(ArrangeTakenBackTest, EscapeAfterApplyingASavedLayoutPutsBackTheFramesFro
     const Rect movedWide(300, 500, 500, 300);
     window(wide).setFrame(movedWide);
 
-    controller().applySavedLayout(layoutID);
+    controller().arrangeCommands().applySavedLayout(layoutID);
     EXPECT_TRUE(controller().stacks.isEmpty());
     landFlights();
     for (const NoteRecord &record : {wide, b, c, loose})
@@ -144,7 +145,7 @@ TEST_P(TooManyForAGridTest, FormOneStackUpToThirtyElseOnlyTheNotice)
     for (const NoteRecord &record : notes)
         before.insert(record.id, window(record).frame());
 
-    controller().arrangeVisibleNotes();
+    controller().arrangeCommands().arrangeVisibleNotes();
     scheduler.advanceSeconds(0.1);
 
     EXPECT_TRUE(controller().arrangeUndo().hasArrangementSnapshot());

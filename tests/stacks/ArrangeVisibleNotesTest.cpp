@@ -1,4 +1,5 @@
 #include "ArrangeFixture.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "windows/window/NoteWindow.h"
 
@@ -16,7 +17,7 @@ TEST_F(ArrangeVisibleNotesTest, NotesThatFitStandInARowNewestFirstAndComeForward
     start({oldest, middle, newest});
     const int activationsBefore = activations;
 
-    controller().arrangeVisibleNotes();
+    controller().arrangeCommands().arrangeVisibleNotes();
 
     ASSERT_EQ(animator->legs.size(), 3);
     for (const FakeFrameAnimator::Leg &leg : animator->legs)
@@ -37,7 +38,7 @@ TEST_F(ArrangeVisibleNotesTest, TwelveNotesTooManyForAShelfAreResizedToAGrid)
         notes.append(viewedNote(QString::number(i), {40.0 * i, 100, 400, 300}, 690000100 - i));
     start(notes);
 
-    controller().arrangeVisibleNotes();
+    controller().arrangeCommands().arrangeVisibleNotes();
 
     const QHash<QUuid, Rect> targets = flownTargets();
     ASSERT_EQ(targets.size(), 12);
@@ -63,7 +64,7 @@ TEST_F(ArrangeVisibleNotesTest, NotesTooManyForAnyGridAndForAStackStayWhereTheyA
     for (const NoteRecord &record : notes)
         before.insert(record.id, manager->window(record.id)->frame());
 
-    controller().arrangeVisibleNotes();
+    controller().arrangeCommands().arrangeVisibleNotes();
 
     QPointer<QMessageBox> notice;
     ASSERT_TRUE(processEventsUntil([&] { return (notice = shownCapacityNotice()); }));
@@ -86,7 +87,7 @@ TEST_F(ArrangeVisibleNotesTest, HiddenAndFadedOutNotesAreLeftAlone)
     manager->window(hidden.id)->hide();
     manager->window(faded.id)->setAlphaValue(0);
 
-    controller().arrangeVisibleNotes();
+    controller().arrangeCommands().arrangeVisibleNotes();
 
     EXPECT_EQ(flownTargets().keys(), QList{shown.id});
 }

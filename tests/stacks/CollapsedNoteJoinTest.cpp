@@ -1,5 +1,6 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/window/NoteWindow.h"
@@ -39,7 +40,7 @@ TEST_F(CollapsedNoteJoinTest, ANoteCollapsedToItsTitleJoinsWithItsFullFrameAndLe
         layout.insert(id, Rect(100, 100, 300, 400));
     controller().setLayout(layout);
     EXPECT_EQ(controller().memberMoves().departureFrame(c.id)->size, full.size);
-    controller().unstackNoteStack(c.id);
+    controller().arrangeCommands().unstackNoteStack(c.id);
     scheduler.runDue();
     std::optional<Rect> flownTo;
     for (const FakeFrameAnimator::Leg &leg : std::as_const(animator->legs)) {

@@ -5,6 +5,8 @@
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
+#include "stacks/persistence/StackPersistence.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -93,7 +95,8 @@ TEST_F(DropCommitTest, ANoteDroppedOnALooseNoteStacksInFrontOfItAnchoredAtIt)
     EXPECT_EQ(stack.preStackFrames.value(a.id), a.frame);
     EXPECT_EQ(stack.preStackFrames.value(b.id), b.frame);
     EXPECT_GE(stack.ordinal, 1);
-    const std::optional<StackPersistenceFile::Entry> entry = controller().persistenceEntry(stack);
+    const std::optional<StackPersistenceFile::Entry> entry =
+        controller().stackPersistence().persistenceEntry(stack);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->orderedNoteIDs, (QList<QUuid>{a.id, b.id}));
 
@@ -202,8 +205,8 @@ TEST_F(DropCommitTest, AQuitWhileTheDropStillFliesSavesWhereTheMembersAreGoing)
     }
     scheduler.advanceSeconds(0.2);
 
-    ASSERT_TRUE(manager->flushForQuit());
-    ASSERT_TRUE(controller().flushForQuit());
+    ASSERT_TRUE(manager->noteFlush().flushForQuit());
+    ASSERT_TRUE(controller().stackPersistence().flushForQuit());
     QHash<QUuid, Rect> onDisk;
     for (const NoteRecord &record : notesOnDisk())
         onDisk.insert(record.id, record.frame);

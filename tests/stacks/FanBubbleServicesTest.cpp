@@ -4,6 +4,7 @@
 #include "model/preferences/PrefsTab.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/placement/DisplayRecovery.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QTimer>
@@ -243,7 +244,7 @@ TEST_F(FanBubbleServicesTest, TheShownFanBubbleCountsAmongTheDesktopsBubbles)
               QList<Rect>({Rect(nearFan(-200, 0), {StackBubbleLook::viewSide,
                                                    StackBubbleLook::viewSide}),
                            shown.frame()}));
-    EXPECT_EQ(manager->noteCountsOnScreen(screens.screens.first()).bubbles, 2);
+    EXPECT_EQ(manager->displayRecovery().noteCountsOnScreen(screens.screens.first()).bubbles, 2);
 
     // Waiting unseen for the edge reveal, it does not.
     shown.setAlpha(0);

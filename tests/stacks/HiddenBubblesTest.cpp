@@ -1,4 +1,5 @@
 #include "BubblesFixture.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/visibility/HiddenNotes.h"
 
 // Bubbles the user hid stay hidden across a launch and come back with the hidden notes; the
@@ -18,16 +19,18 @@ TEST_F(HiddenBubblesTest, ABubbleHiddenAtQuitStaysHiddenUntilTheHiddenNotesShow)
     startStacks();
     // The bubble stands before the launch applies the snapshot, as the stacks file puts it.
     StackBubblePanel &panel = noteBubble({300, 300}, bubbled.id);
-    for (int turn = 0; turn < 50 && manager->pendingLaunchVisibility; ++turn)
+    for (int turn = 0; turn < 50 && manager->launchVisibility().pendingLaunchVisibility; ++turn)
         scheduler.advanceSeconds(0.1);
-    ASSERT_FALSE(manager->pendingLaunchVisibility);
+    ASSERT_FALSE(manager->launchVisibility().pendingLaunchVisibility);
     EXPECT_FALSE(panel.isVisible());
     // A note without a bubble is not kept as hidden.
-    EXPECT_EQ(manager->userHiddenBubbleNoteIDs, QSet<QUuid>{bubbled.id});
-    EXPECT_EQ(manager->captureLaunchVisibility().hiddenBubbleNoteIDs, QSet<QUuid>{bubbled.id});
+    EXPECT_EQ(manager->launchVisibility().userHiddenBubbleNoteIDs, QSet<QUuid>{bubbled.id});
+    EXPECT_EQ(manager->launchVisibility().captureLaunchVisibility().hiddenBubbleNoteIDs,
+              QSet<QUuid>{bubbled.id});
 
     manager->hiddenNotes().showHiddenNotes();
     EXPECT_TRUE(panel.isVisible());
-    EXPECT_TRUE(manager->userHiddenBubbleNoteIDs.isEmpty());
-    EXPECT_TRUE(manager->captureLaunchVisibility().hiddenBubbleNoteIDs.isEmpty());
+    EXPECT_TRUE(manager->launchVisibility().userHiddenBubbleNoteIDs.isEmpty());
+    EXPECT_TRUE(
+        manager->launchVisibility().captureLaunchVisibility().hiddenBubbleNoteIDs.isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "ArrangeFixture.h"
 #include "model/arrange/SavedArrangeLayoutStore.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
 
@@ -81,7 +82,7 @@ TEST_F(LayoutNameDialogTest, TheAlertAsksWithAnEmptyFieldAndGivesTheTrimmedName)
         field.setText(QStringLiteral("  Desk  plan \n"));
         press(box, QStringLiteral("Save"));
     });
-    EXPECT_EQ(StackController::promptForLayoutName(QStringLiteral("Layout"), nullptr),
+    EXPECT_EQ(ArrangeCommands::promptForLayoutName(QStringLiteral("Layout"), nullptr),
               QStringLiteral("Desk  plan"));
     QApplication::setWindowIcon(QIcon());
 
@@ -90,7 +91,7 @@ TEST_F(LayoutNameDialogTest, TheAlertAsksWithAnEmptyFieldAndGivesTheTrimmedName)
             field.setText(typed);
             press(box, QStringLiteral("Save"));
         });
-        EXPECT_EQ(StackController::promptForLayoutName(QStringLiteral("Layout"), nullptr),
+        EXPECT_EQ(ArrangeCommands::promptForLayoutName(QStringLiteral("Layout"), nullptr),
                   QStringLiteral("Layout"));
     }
 
@@ -98,7 +99,7 @@ TEST_F(LayoutNameDialogTest, TheAlertAsksWithAnEmptyFieldAndGivesTheTrimmedName)
         field.setText(QStringLiteral("Kept?"));
         press(box, QStringLiteral("Cancel"));
     });
-    EXPECT_FALSE(StackController::promptForLayoutName(QStringLiteral("Layout"), nullptr));
+    EXPECT_FALSE(ArrangeCommands::promptForLayoutName(QStringLiteral("Layout"), nullptr));
 }
 
 TEST_F(LayoutNameDialogTest, TheResizeCornerMenuSavesWhatTheAlertNamedAndOffersItAfter)
@@ -127,8 +128,8 @@ TEST_F(LayoutNameDialogTest, TheResizeCornerMenuSavesWhatTheAlertNamedAndOffersI
         press(box, QStringLiteral("Save"));
     });
     trigger(QStringLiteral("Save Current Layout…"));
-    ASSERT_EQ(controller().savedLayouts().size(), 1);
-    EXPECT_EQ(controller().savedLayouts()[0].name, QStringLiteral("Evening"));
+    ASSERT_EQ(controller().arrangeCommands().savedLayouts().size(), 1);
+    EXPECT_EQ(controller().arrangeCommands().savedLayouts()[0].name, QStringLiteral("Evening"));
 
     manager->window(record.id)->setFrame(Rect(100, 100, 300, 400));
     trigger(QStringLiteral("Evening"));

@@ -314,7 +314,7 @@ TEST_F(LibraryStackActionsTest, ARestoredNoteGoesBackToItsPlaceWhileItsStackHasR
         SCOPED_TRACE(item.index);
         const Entry entry = savedEntry(ids.mid(0, item.members));
         controller().savedStacks.setEntries({entry});
-        controller().savedStackCatalogue().restoreNoteToStack(
+        controller().savedStackCatalogue().restoreDeletedNoteMembership(
             restored, DeletedNoteEntry::StackMembership{entry.id, item.index});
         EXPECT_EQ(membersOf(entry.id).indexOf(restored), item.expectedAt);
     }
@@ -323,9 +323,9 @@ TEST_F(LibraryStackActionsTest, ARestoredNoteGoesBackToItsPlaceWhileItsStackHasR
     const Entry holder = savedEntry({restored, ids[0]});
     const Entry former = savedEntry({ids[1], ids[2]});
     controller().savedStacks.setEntries({holder, former});
-    controller().savedStackCatalogue().restoreNoteToStack(
+    controller().savedStackCatalogue().restoreDeletedNoteMembership(
         restored, DeletedNoteEntry::StackMembership{former.id, 0});
-    controller().savedStackCatalogue().restoreNoteToStack(ids[3], std::nullopt);
+    controller().savedStackCatalogue().restoreDeletedNoteMembership(ids[3], std::nullopt);
     EXPECT_EQ(controller().savedStacks.entries(), (QList<Entry>{holder, former}));
 }
 

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -86,7 +87,7 @@ TEST_F(MergeStacksTest, TheSourcesNotesBecomeTheFrontOfTheTargetsPile)
     EXPECT_FALSE(controller().isLive(source));
     EXPECT_FALSE(controller().savedStacks.entryWithID(sourceID));
     EXPECT_EQ(target->orderedNoteIDs, ids(0, 7));
-    EXPECT_EQ(controller().persistenceEntry(*target)->orderedNoteIDs, ids(0, 7));
+    EXPECT_EQ(controller().stackPersistence().persistenceEntry(*target)->orderedNoteIDs, ids(0, 7));
     EXPECT_EQ(controller().stackHolding(id(0)), target);
     // The back-most member keeps its top; the pile stands at the leftmost of the target's own.
     const QHash<QUuid, Rect> layout = controller().layout();

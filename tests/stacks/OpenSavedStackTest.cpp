@@ -2,8 +2,10 @@
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
+#include "windows/launch/LaunchVisibility.h"
 
 #include <QtCore/QFile>
 
@@ -90,10 +92,10 @@ TEST_P(OpenBusyStackTest, NothingOpens)
         manager->window(b.id)->isHotspotResizing = true;
         break;
     }
-    ASSERT_TRUE(controller().isStackBusy(stack->id));
+    ASSERT_TRUE(controller().savedStackOpening().isStackBusy(stack->id));
 
-    EXPECT_FALSE(controller().openSavedStackContainingNote(c.id));
-    controller().openSavedStack(stack->id, false, c.id);
+    EXPECT_FALSE(controller().savedStackOpening().openSavedStackContainingNote(c.id));
+    controller().savedStackOpening().openSavedStack(stack->id, false, c.id);
     EXPECT_EQ(controller().liveStack(stack->id), stack);
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id}));
     EXPECT_EQ(manager->window(c.id), nullptr);
@@ -112,7 +114,7 @@ TEST_F(OpenSavedStackTest, AMissingNoteStaysAClosedMemberOfTheStackBuiltFromTheO
     launch();
     const StackPersistenceFile::Entry saved = catalogued({a.id, missing, b.id});
 
-    controller().openSavedStack(saved.id, true, std::nullopt);
+    controller().savedStackOpening().openSavedStack(saved.id, true, std::nullopt);
     const QDateTime opened = now();
     NoteStack *stack = controller().liveStack(saved.id);
     ASSERT_NE(stack, nullptr);
@@ -135,7 +137,7 @@ TEST_F(OpenSavedStackTest, TheOneNoteLeftOpensAloneAndTheEntryIsStamped)
     launch();
     const StackPersistenceFile::Entry saved = catalogued({missing, a.id});
 
-    controller().openSavedStack(saved.id, false, std::nullopt);
+    controller().savedStackOpening().openSavedStack(saved.id, false, std::nullopt);
     EXPECT_TRUE(isShown(a));
     EXPECT_TRUE(controller().stacks.isEmpty());
     EXPECT_EQ(entry(saved.id).lastUsedAt, now());
@@ -147,12 +149,12 @@ TEST_F(OpenSavedStackTest, AnEntryWithoutNotesOrOfOneNoteIsNotOpenedAroundTheNot
     a.isOpen = false;
     launch();
     const StackPersistenceFile::Entry single = catalogued({a.id});
-    EXPECT_FALSE(controller().openSavedStackContainingNote(a.id));
+    EXPECT_FALSE(controller().savedStackOpening().openSavedStackContainingNote(a.id));
     EXPECT_EQ(manager->window(a.id), nullptr);
 
     const StackPersistenceFile::Entry gone = catalogued({missing, QUuid::createUuid()});
     const qint64 saves = controller().persistence.scheduledSaveRequests;
-    controller().openSavedStack(gone.id, false, std::nullopt);
+    controller().savedStackOpening().openSavedStack(gone.id, false, std::nullopt);
     EXPECT_FALSE(entry(gone.id).lastUsedAt.has_value());
     EXPECT_EQ(controller().persistence.scheduledSaveRequests, saves);
 }
@@ -167,17 +169,17 @@ TEST_F(OpenSavedStackTest, ALiveStackOfTheSameMembersIsShown)
 
     controller().stackBubbles().collapseStack(*stack, false);
     ASSERT_FALSE(isShown(a) || isShown(b));
-    controller().openSavedStack(stack->id, true, std::nullopt);
+    controller().savedStackOpening().openSavedStack(stack->id, true, std::nullopt);
     EXPECT_EQ(controller().liveStack(stack->id), stack);
     EXPECT_FALSE(stack->isCollapsed);
     EXPECT_TRUE(isShown(a) && isShown(b));
 
     manager->windowsForStacks().orderNoteWindowOut(a.id);
     manager->windowsForStacks().orderNoteWindowOut(b.id);
-    manager->userHiddenStackIDs.insert(stack->id);
-    controller().openSavedStack(stack->id, true, std::nullopt);
+    manager->launchVisibility().userHiddenStackIDs.insert(stack->id);
+    controller().savedStackOpening().openSavedStack(stack->id, true, std::nullopt);
     EXPECT_TRUE(isShown(a) && isShown(b));
-    EXPECT_FALSE(manager->userHiddenStackIDs.contains(stack->id));
+    EXPECT_FALSE(manager->launchVisibility().userHiddenStackIDs.contains(stack->id));
     EXPECT_EQ(frameOf(a), Rect(100, 300, 300, 400));
     EXPECT_EQ(frameOf(b), Rect(100, 334, 300, 400));
     EXPECT_EQ(entry(stack->id).lastUsedAt, now());
@@ -191,12 +193,12 @@ TEST_F(OpenSavedStackTest, ALiveStackWithOtherMembersIsRebuiltWhenEveryNoteIsThe
     NoteStack *stack = liveStackOfAB();
     const QUuid stackID = stack->id;
     catalogued({a.id, b.id, missing}, stackID);
-    controller().openSavedStack(stackID, true, std::nullopt);
+    controller().savedStackOpening().openSavedStack(stackID, true, std::nullopt);
     EXPECT_EQ(controller().liveStack(stackID), stack);
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id}));
 
     catalogued({a.id, b.id, c.id}, stackID);
-    controller().openSavedStack(stackID, true, std::nullopt);
+    controller().savedStackOpening().openSavedStack(stackID, true, std::nullopt);
     NoteStack *rebuilt = controller().liveStack(stackID);
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_NE(rebuilt, stack);
@@ -218,7 +220,7 @@ TEST_F(OpenSavedStackTest, AClosedStackReopensWithItsNoteAtItsFrames)
     NoteStack *stack = stackAt(pile);
     const QUuid stackID = stack->id;
 
-    controller().closeStack(*stack);
+    controller().savedStackOpening().closeStack(*stack);
     // The members fade out first.
     scheduler.advanceSeconds(0.5);
     EXPECT_TRUE(controller().stacks.isEmpty());
@@ -240,7 +242,7 @@ TEST_F(OpenSavedStackTest, AClosedStackReopensWithItsNoteAtItsFrames)
     ASSERT_TRUE(closed.presentation.has_value());
     EXPECT_EQ(closed.presentation->frames.value(c.id), Rect(200, 368, 300, 400));
 
-    controller().openLibraryNote(b.id);
+    controller().savedStackOpening().openLibraryNote(b.id);
     NoteStack *reopened = controller().liveStack(stackID);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id}));
@@ -263,7 +265,7 @@ TEST_F(OpenSavedStackTest, AtMostAFullStackOpens)
     launch(notes);
     const StackPersistenceFile::Entry saved = catalogued(ids);
 
-    controller().openSavedStack(saved.id, true, std::nullopt);
+    controller().savedStackOpening().openSavedStack(saved.id, true, std::nullopt);
     NoteStack *stack = controller().liveStack(saved.id);
     ASSERT_NE(stack, nullptr);
     EXPECT_EQ(stack->orderedNoteIDs, ids.first(stackMemberLimit));
@@ -313,7 +315,7 @@ TEST_F(OpenSavedStackTest, APeekedOutMemberGoesBackInsteadOfOpeningItsSavedStack
     scheduler.advanceSeconds(1);
     const std::optional<QDateTime> used = entry(stack->id).lastUsedAt;
 
-    EXPECT_TRUE(controller().openSavedStackContainingNote(c.id));
+    EXPECT_TRUE(controller().savedStackOpening().openSavedStackContainingNote(c.id));
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
     EXPECT_EQ(controller().liveStack(stack->id), stack);
     EXPECT_EQ(entry(stack->id).lastUsedAt, used);

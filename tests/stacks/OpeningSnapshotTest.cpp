@@ -1,4 +1,5 @@
 #include "StacksFixture.h"
+#include "stacks/opening/SavedStackOpening.h"
 
 #include <cmath>
 
@@ -45,7 +46,7 @@ protected:
     {
         StackPersistenceFile::Entry entry = savedEntry(ids);
         entry.presentation = saved;
-        return controller().makeOpeningSnapshot(entry, ids, liveFrames, focus);
+        return controller().savedStackOpening().makeOpeningSnapshot(entry, ids, liveFrames, focus);
     }
 };
 
@@ -148,7 +149,8 @@ TEST_F(OpeningSnapshotTest, AnUnchangedStackComesBackAsItWasSaved)
     entry.memberEditSizes = QList<StackPersistenceFile::Entry::MemberEditSize>{
         {ids[1], 250, 250}, {ids[2], 2'000'000, 300}};
 
-    const ClosedStackSnapshot snapshot = controller().makeOpeningSnapshot(entry, ids, {}, {});
+    const ClosedStackSnapshot snapshot =
+        controller().savedStackOpening().makeOpeningSnapshot(entry, ids, {}, {});
     EXPECT_EQ(snapshot.stackID, entry.id);
     EXPECT_EQ(snapshot.memberIDs, ids);
     EXPECT_EQ(snapshot.name, QStringLiteral("Errands"));
@@ -225,7 +227,8 @@ TEST_F(OpeningSnapshotTest, AnUnusableSavedFrameIsFittedOntoTheScreen)
         const Rect fitted = open(saved).frames.value(ids[0]);
         EXPECT_EQ(fitted, manager->frameOnVisibleScreen(frame));
         EXPECT_TRUE(Rect(0, 0, 1440, 900).contains(fitted.origin));
-        EXPECT_EQ(controller().sanitizedFrames({{ids[0], frame}}).value(ids[0]), fitted);
+        EXPECT_EQ(controller().savedStackOpening().sanitizedFrames({{ids[0], frame}}).value(ids[0]),
+                  fitted);
     }
 }
 

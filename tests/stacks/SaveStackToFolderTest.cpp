@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
+#include "stacks/arrange/ArrangeCommands.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QAbstractButton>
@@ -45,7 +46,7 @@ protected:
     // Opens the alert, lets `act` answer it and waits until it has gone.
     void answer(const std::function<void(QMessageBox &, QLineEdit &)> &act)
     {
-        controller().saveStackToFolder(*stack);
+        controller().arrangeCommands().saveStackToFolder(*stack);
         QPointer<QMessageBox> box;
         ASSERT_TRUE(processEventsUntil([&] { return (box = shownAlert()) != nullptr; }));
         QLineEdit *field = box->findChild<QLineEdit *>();
@@ -92,7 +93,7 @@ TEST_F(SaveStackToFolderTest, AStackWithoutLayoutFramesAsksNothing)
 {
     start(2);
     controller().setLayout({});
-    controller().saveStackToFolder(*stack);
+    controller().arrangeCommands().saveStackToFolder(*stack);
     EXPECT_EQ(shownAlert(), nullptr);
 }
 

@@ -2,6 +2,7 @@
 #include "model/arrange/SavedArrangeLayoutJson.h"
 #include "model/arrange/SavedArrangeLayoutStore.h"
 #include "platform/desktop/DisplayNumber.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "windows/window/NoteWindow.h"
 
 class SavedLayoutsTest : public ArrangeFixture
@@ -26,8 +27,8 @@ TEST_F(SavedLayoutsTest, SavingKeepsEveryVisibleFrameOfTheScreenUnderANewID)
     piled.insert(back.id, Rect(28, 400, 300, 400));
     controller().setLayout(piled);
 
-    controller().saveCurrentLayout(QStringLiteral("  Desk  plan \n"));
-    controller().saveCurrentLayout(QStringLiteral(" \n"));
+    controller().arrangeCommands().saveCurrentLayout(QStringLiteral("  Desk  plan \n"));
+    controller().arrangeCommands().saveCurrentLayout(QStringLiteral(" \n"));
 
     const QList<SavedArrangeLayout> layouts = storedLayouts();
     ASSERT_EQ(layouts.size(), 2);
@@ -39,7 +40,7 @@ TEST_F(SavedLayoutsTest, SavingKeepsEveryVisibleFrameOfTheScreenUnderANewID)
     EXPECT_EQ(layouts[0].entries,
               (QList<SavedArrangeLayout::Entry>{{front.id, front.frame, display},
                                                 {back.id, Rect(28, 400, 300, 400), display}}));
-    const QList<StackServices::SavedLayout> listed = controller().savedLayouts();
+    const QList<StackServices::SavedLayout> listed = controller().arrangeCommands().savedLayouts();
     ASSERT_EQ(listed.size(), 2);
     EXPECT_EQ(listed[1].id, layouts[1].id);
     EXPECT_EQ(listed[1].name, QStringLiteral("Layout"));
@@ -49,9 +50,9 @@ TEST_F(SavedLayoutsTest, SavingWithNoVisibleWindowStoresNothing)
 {
     start({front});
     manager->window(front.id)->hide();
-    controller().saveCurrentLayout(QStringLiteral("Empty"));
+    controller().arrangeCommands().saveCurrentLayout(QStringLiteral("Empty"));
     EXPECT_FALSE(defaults.contains(SavedArrangeLayoutStore::key));
-    EXPECT_TRUE(controller().savedLayouts().isEmpty());
+    EXPECT_TRUE(controller().arrangeCommands().savedLayouts().isEmpty());
 }
 
 TEST_F(SavedLayoutsTest, ApplyingReopensClosedNotesAtTheirFramesAndSkipsGoneOnes)
@@ -68,7 +69,7 @@ TEST_F(SavedLayoutsTest, ApplyingReopensClosedNotesAtTheirFramesAndSkipsGoneOnes
     start({front, back, closed});
     ASSERT_FALSE(manager->window(closed.id));
 
-    controller().applySavedLayout(saved.id);
+    controller().arrangeCommands().applySavedLayout(saved.id);
 
     ASSERT_TRUE(manager->window(closed.id));
     EXPECT_TRUE(stored(closed.id).isOpen);
@@ -80,7 +81,7 @@ TEST_F(SavedLayoutsTest, ApplyingReopensClosedNotesAtTheirFramesAndSkipsGoneOnes
 
     // An unknown id does nothing.
     animator->legs.clear();
-    controller().applySavedLayout(QUuid::createUuid());
+    controller().arrangeCommands().applySavedLayout(QUuid::createUuid());
     EXPECT_TRUE(animator->legs.isEmpty());
 }
 
@@ -95,7 +96,8 @@ TEST_F(SavedLayoutsTest, AFrameFarOffScreenIsBroughtBackOntoTheScreenBeforeItIsA
     defaults.setValue(SavedArrangeLayoutStore::key, bytes);
     start({front});
 
-    controller().applySavedLayout(controller().savedLayouts().value(0).id);
+    controller().arrangeCommands().applySavedLayout(
+        controller().arrangeCommands().savedLayouts().value(0).id);
 
     const Rect target = flownTargets().value(front.id);
     EXPECT_TRUE(visibleFrame.insetBy(-0.5, -0.5).contains(target.origin)) << target.x();
@@ -107,10 +109,10 @@ TEST_F(SavedLayoutsTest, UnreadableStoredLayoutsAreKeptAsideByTheNextSave)
 {
     defaults.setValue(SavedArrangeLayoutStore::key, QByteArray("{not a list"));
     start({front});
-    EXPECT_TRUE(controller().savedLayouts().isEmpty());
+    EXPECT_TRUE(controller().arrangeCommands().savedLayouts().isEmpty());
     EXPECT_FALSE(defaults.contains(SavedArrangeLayoutStore::unreadableKey));
 
-    controller().saveCurrentLayout(QStringLiteral("Fresh"));
+    controller().arrangeCommands().saveCurrentLayout(QStringLiteral("Fresh"));
 
     EXPECT_EQ(defaults.value<QByteArray>(SavedArrangeLayoutStore::unreadableKey),
               QByteArray("{not a list"));

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "model/stacks/StackDragSession.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/drop/StackDrops.h"
 
 #include <QtWidgets/QMessageBox>
@@ -128,7 +129,7 @@ TEST_F(StackAbsorbCommitTest, ARefusalOverAStackTellsForThatStackWithTheDraggedN
 
     commit();
 
-    EXPECT_EQ(controller().dragDrop.stackCapacityNoticeGate.notifiedStackIDs,
+    EXPECT_EQ(controller().arrangeCommands().stackCapacityNoticeGate.notifiedStackIDs,
               QSet<QUuid>{other->id});
     EXPECT_EQ(noticedCount(), 31);
     EXPECT_EQ(dragged->orderedNoteIDs.size(), 6);

@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
 #include "windows/window/WindowLevelFlags.h"
@@ -187,7 +188,7 @@ TEST_F(StackChromeRefreshTest, UnstackingFadesTheBarOut)
     ASSERT_TRUE(fading);
     fading->show();
     fading->setWindowOpacity(1);
-    controller().unstack(*stack);
+    controller().arrangeCommands().unstack(*stack);
     ASSERT_TRUE(fading);
     scheduler.advanceSeconds(0.09);
     ASSERT_TRUE(fading);

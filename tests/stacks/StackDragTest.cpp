@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
 #include "windows/manager/LastViewedNote.h"
@@ -240,7 +241,7 @@ TEST_F(StackDragTest, QuittingMidDragLandsTheStackWhereThePointerIsAndRecordsIt)
     // The pointer went on after the last frame; the button is still down.
     screens.pointer = {700, 420};
 
-    ASSERT_TRUE(controller().flushForQuit());
+    ASSERT_TRUE(controller().stackPersistence().flushForQuit());
 
     EXPECT_FALSE(stack->drag.dragSession);
     EXPECT_EQ(CursorStack::pushCount(), cursors);

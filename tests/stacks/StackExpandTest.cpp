@@ -4,6 +4,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/PileDisplayTranslation.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -287,7 +288,8 @@ TEST_F(StackExpandTest, TheStackIsSavedExpandedAndOnlyASpringMemberKeepsItsBubbl
 
     controller().stackBubbles().expandStack(*stack, false, false);
     EXPECT_GT(controller().persistence.scheduledSaveRequests, saves);
-    const std::optional<StackPersistenceFile::Entry> entry = controller().persistenceEntry(*stack);
+    const std::optional<StackPersistenceFile::Entry> entry =
+        controller().stackPersistence().persistenceEntry(*stack);
     ASSERT_TRUE(entry);
     EXPECT_FALSE(entry->isCollapsed.value_or(false));
     EXPECT_TRUE(stack->chrome.bubblePanel.isNull()) << "no Spring: the bubble goes";

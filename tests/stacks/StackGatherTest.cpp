@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/StackDisplays.h"
+#include "windows/placement/DisplayRecovery.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(StackGatherTest, StacksContinueTheCascadeAfterTheNotes)
     controller().setLayout(layout);
     controller().stackDisplays().displacedStackDisplayHomes.insert(withPeek->id, {});
 
-    manager->gatherNotes(display);
+    manager->displayRecovery().gatherNotes(display);
     EXPECT_EQ(controller().layout().value(collapsed->orderedNoteIDs.first()), collapsedFront)
         << "a collapsed stack keeps its place and no slot";
     NoteStack *gathered = stacks.at(1);

@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/insert/InsertCommand.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/slash/SlashCommands.h"
@@ -61,7 +62,8 @@ protected:
     // A stack made as the commands make it, its windows landed in its pile.
     NoteStack *pileUp(const QList<QUuid> &members)
     {
-        controller().stackNotes(members, laptop, std::nullopt, false, std::nullopt, {});
+        controller().arrangeCommands().stackNotes(members, laptop, std::nullopt, false,
+                                                  std::nullopt, {});
         scheduler.advanceSeconds(0.05);
         animator->landNew();
         return newest();
@@ -130,13 +132,13 @@ TEST_F(StackNotesTest, OnlyNotesShownOnTheTargetScreenAreStacked)
                0,
                Point(1200, 500)};
     QApplication::setActiveWindow(nullptr);
-    EXPECT_FALSE(controller().canStackVisibleNotes());
+    EXPECT_FALSE(controller().arrangeCommands().canStackVisibleNotes());
     manager->stackVisibleNotesFromShortcut();
     EXPECT_TRUE(controller().stacks.isEmpty());
 
     screens.pointer = Point(10, 10);
     window(b).setAlphaValue(0);
-    EXPECT_FALSE(controller().canStackVisibleNotes());
+    EXPECT_FALSE(controller().arrangeCommands().canStackVisibleNotes());
     window(b).setAlphaValue(1);
     manager->stackVisibleNotesFromShortcut();
     ASSERT_TRUE(newest());
@@ -147,7 +149,7 @@ TEST_F(StackNotesTest, ATitleBandOf12StepsBy20AndAFarColumnEndsInsideTheRightMar
 {
     start();
     window(a).currentTitleBandHeight = 12;
-    controller().stackNotes({a.id, b.id}, laptop, std::nullopt, false, 5000, {});
+    controller().arrangeCommands().stackNotes({a.id, b.id}, laptop, std::nullopt, false, 5000, {});
     const Rect front = controller().layout().value(a.id);
     EXPECT_EQ(front.x(), 1107);
     EXPECT_EQ(controller().layout().value(b.id).y() - front.y(), 20);
@@ -156,7 +158,7 @@ TEST_F(StackNotesTest, ATitleBandOf12StepsBy20AndAFarColumnEndsInsideTheRightMar
 TEST_F(StackNotesTest, ThirtyOneVisibleNotesStandInTwoColumnsOf29And2)
 {
     start(thirtyOneNotes());
-    controller().stackVisibleNotes();
+    controller().arrangeCommands().stackVisibleNotes();
     ASSERT_EQ(controller().stacks.size(), 2);
     const NoteStack &left = *controller().stacks.first();
     const NoteStack &right = *controller().stacks.last();
@@ -176,8 +178,8 @@ TEST_F(StackNotesTest, ThirtyOneNotesByIDGiveOneNoticeAndNoStack)
         ids.append(record.id);
     start(many);
     QSignalSpy announced(&controller(), &StackController::announced);
-    controller().stackNotesByID(ids, std::nullopt, true);
-    controller().stackNotesByID(ids, std::nullopt, true);
+    controller().arrangeCommands().stackNotesByID(ids, std::nullopt, true);
+    controller().arrangeCommands().stackNotesByID(ids, std::nullopt, true);
 
     QPointer<QMessageBox> notice;
     ASSERT_TRUE(processEventsUntil([&] { return (notice = shownCapacityNotice()); }));
@@ -193,7 +195,7 @@ TEST_F(StackNotesTest, ThirtyOneNotesByIDGiveOneNoticeAndNoStack)
 
     notice->buttons().first()->click();
     ASSERT_TRUE(processEventsUntil([&] { return notice.isNull(); }));
-    EXPECT_FALSE(controller().dragDrop.stackCapacityNoticeGate.isPresenting);
+    EXPECT_FALSE(controller().arrangeCommands().stackCapacityNoticeGate.isPresenting);
 }
 
 TEST_F(StackNotesTest, ReleasingDissolvesTheOldStackAndBringsItsCollapsedBystandersBack)
@@ -202,7 +204,8 @@ TEST_F(StackNotesTest, ReleasingDissolvesTheOldStackAndBringsItsCollapsedBystand
     NoteStack *old = registeredStack({a.id, c.id});
     old->isCollapsed = true;
     window(c).hide();
-    controller().stackNotes({a.id, b.id}, laptop, std::nullopt, false, std::nullopt, {});
+    controller().arrangeCommands().stackNotes({a.id, b.id}, laptop, std::nullopt, false,
+                                              std::nullopt, {});
 
     EXPECT_FALSE(controller().stacks.contains(old));
     EXPECT_TRUE(window(c).isVisible());
@@ -215,7 +218,7 @@ TEST_F(StackNotesTest, StackingTheScreenDissolvesTheStacksItsNotesWereIn)
 {
     start();
     NoteStack *old = registeredStack({b.id, c.id});
-    controller().stackVisibleNotes();
+    controller().arrangeCommands().stackVisibleNotes();
     EXPECT_FALSE(controller().stacks.contains(old));
     ASSERT_EQ(controller().stacks.size(), 1);
     EXPECT_EQ(newest()->orderedNoteIDs, manager->visibleNoteIDsOnScreen(laptop));
@@ -227,7 +230,8 @@ TEST_F(StackNotesTest, ANoteOnlyInASavedStackLeavesItWhenDetachedOneByOne)
     start();
     controller().savedStacks.setEntries({savedEntry({a.id, c.id})});
     const qint64 savesBefore = controller().persistence.scheduledSaveRequests;
-    controller().stackNotes({a.id, b.id}, laptop, std::nullopt, true, std::nullopt, {});
+    controller().arrangeCommands().stackNotes({a.id, b.id}, laptop, std::nullopt, true,
+                                              std::nullopt, {});
     ASSERT_EQ(controller().savedStacks.entries().size(), 1);
     EXPECT_EQ(controller().savedStacks.entries().first().orderedNoteIDs, QList<QUuid>{c.id});
     EXPECT_GT(controller().persistence.scheduledSaveRequests, savesBefore);
@@ -239,7 +243,8 @@ TEST_F(StackNotesTest, StackedNotesGiveUpFloatingGluingAndEveryDesktop)
     b.isGluedToDesktop = true;
     b.showsOnAllSpaces = true;
     start({a, b});
-    controller().stackNotes({a.id, b.id}, laptop, std::nullopt, true, std::nullopt, {});
+    controller().arrangeCommands().stackNotes({a.id, b.id}, laptop, std::nullopt, true,
+                                              std::nullopt, {});
     for (const NoteRecord &record : {a, b}) {
         const NoteRecord now = stored(record.id);
         EXPECT_FALSE(now.isFloating || now.isGluedToDesktop || now.showsOnAllSpaces)
@@ -250,7 +255,8 @@ TEST_F(StackNotesTest, StackedNotesGiveUpFloatingGluingAndEveryDesktop)
 TEST_F(StackNotesTest, AStackDissolvedBeforeItsFlyInMovesNoWindow)
 {
     start();
-    controller().stackNotes({a.id, b.id}, laptop, std::nullopt, true, std::nullopt, {});
+    controller().arrangeCommands().stackNotes({a.id, b.id}, laptop, std::nullopt, true,
+                                              std::nullopt, {});
     controller().dissolveStack(newest(), false, false, false);
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(animator->legs.isEmpty());
@@ -262,7 +268,8 @@ TEST_F(StackNotesTest, ACollapsedNoteIsExpandedBeforeItsFrameIsRemembered)
     c.isCollapsed = true;
     start({a, c});
     ASSERT_LT(window(c).frame().height(), 100);
-    controller().stackNotes({c.id, a.id}, laptop, std::nullopt, true, std::nullopt, {});
+    controller().arrangeCommands().stackNotes({c.id, a.id}, laptop, std::nullopt, true,
+                                              std::nullopt, {});
     EXPECT_FALSE(manager->collapsedNoteIDs.contains(c.id));
     // Opened in place: the same top edge, the window's expanded frame remembered.
     const Rect remembered = newest()->preStackFrames.value(c.id);
@@ -287,7 +294,7 @@ TEST_P(StackNotesOneByOneTest, ANoteStackedOneByOneLeavesItsLiveStackWhichCloses
     const QPointer<NoteStack> old(pileUp(oldMembers));
     ASSERT_EQ(window(b).frame().size, (Size{305, 455}));
 
-    controller().stackNotesByID({a.id, b.id}, std::nullopt, true);
+    controller().arrangeCommands().stackNotesByID({a.id, b.id}, std::nullopt, true);
     NoteStack *made = newest();
     ASSERT_TRUE(made && made != old);
     EXPECT_EQ(made->orderedNoteIDs, (QList<QUuid>{a.id, b.id}));
@@ -318,7 +325,7 @@ TEST_F(StackNotesTest, StackOpenNotesKeepsTheSizesStackedNotesHadOutsideTheirPil
     start();
     pileUp({a.id, b.id});
     ASSERT_EQ(window(b).frame().size, (Size{305, 455}));
-    controller().stackVisibleNotes();
+    controller().arrangeCommands().stackVisibleNotes();
     ASSERT_EQ(controller().stacks.size(), 1);
     const NoteStack &made = *newest();
     EXPECT_EQ(made.orderedNoteIDs.size(), 3);

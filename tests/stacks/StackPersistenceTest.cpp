@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "platform/desktop/AlertRequest.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "store/stacks/StacksFile.h"
 
 #include <QtCore/QDir>
@@ -143,7 +144,7 @@ TEST_F(StackPersistenceTest, LiveRecordsLeaveDefaultsOut)
 {
     launch();
     NoteStack *single = makeStack({QUuid::createUuid()});
-    EXPECT_FALSE(controller().persistenceEntry(*single));
+    EXPECT_FALSE(controller().stackPersistence().persistenceEntry(*single));
 
     const QUuid a = QUuid::createUuid();
     const QUuid b = QUuid::createUuid();
@@ -151,7 +152,7 @@ TEST_F(StackPersistenceTest, LiveRecordsLeaveDefaultsOut)
     glued->membersGluedToDesktop = true;
     glued->peekSizes.insert(a, Size{300, 0});
     glued->preStackFrames.insert(a, Rect(0, 0, 300, 400));
-    const auto entry = controller().persistenceEntry(*glued);
+    const auto entry = controller().stackPersistence().persistenceEntry(*glued);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->membersGluedToDesktop, true);
     EXPECT_FALSE(entry->isCollapsed);
@@ -252,7 +253,7 @@ TEST_P(HeldBackStacksFileTest, TheFirstStackMadeTellsThatStacksCannotBeKeptAndWh
         << alerts.first().informativeText.toStdString();
     EXPECT_TRUE(alerts.first().informativeText.contains(u"last only until Mirvo quits"));
 
-    ASSERT_TRUE(controller().flushForQuit());
+    ASSERT_TRUE(controller().stackPersistence().flushForQuit());
     EXPECT_EQ(fileBytes(stacksPath()), before) << "the file is left as it was";
 }
 

@@ -2,7 +2,9 @@
 #include "StacksFixture.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFile>
@@ -34,7 +36,8 @@ protected:
         QList<QUuid> members;
         for (const NoteRecord &record : records)
             members.append(record.id);
-        controller().stackNotes(members, laptop, std::nullopt, false, std::nullopt, {});
+        controller().arrangeCommands().stackNotes(members, laptop, std::nullopt, false,
+                                                  std::nullopt, {});
         scheduler.advanceSeconds(0.05);
         if (!animator->legs.isEmpty())
             animator->land(0);
@@ -130,7 +133,7 @@ TEST_F(StackedNoteCloseTest, QuittingDuringTheFadeLeavesTheNoteClosedEverywhere)
     manager->closeNote(b.id, true, true);
     ASSERT_TRUE(manager->window(b.id));
 
-    ASSERT_TRUE(controller().flushForQuit());
+    ASSERT_TRUE(controller().stackPersistence().flushForQuit());
 
     EXPECT_FALSE(manager->window(b.id));
     EXPECT_FALSE(stored(b.id).isOpen);

@@ -8,6 +8,7 @@
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/placement/DisplayRecovery.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteWindow.h"
 
@@ -40,7 +41,7 @@ protected:
     void changeScreens(QList<ScreenInfo> connected)
     {
         screens.screens = std::move(connected);
-        manager->handleScreenParametersChange();
+        manager->displayRecovery().handleScreenParametersChange();
     }
     void setReturnHome(bool on)
     {

@@ -1,5 +1,6 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "windows/chrome/NoteChromeStates.h"
@@ -84,7 +85,7 @@ TEST_P(UnstackCascadeTest, TheBackMemberStaysAndTheOthersStepTowardsTheMiddle)
     const Rect aFrame = cFrame.offsetBy(0, -60);
     const QPointer<NoteStack> stack = pileOfThree({aFrame, bFrame, cFrame});
     const QUuid stackID = stack->id;
-    controller().unstackNoteStack(b.id);
+    controller().arrangeCommands().unstackNoteStack(b.id);
 
     // The stack ends at once; its notes fly.
     EXPECT_FALSE(controller().isLive(stack));
@@ -118,7 +119,7 @@ TEST_F(UnstackTest, MembersLeaveAtTheirPeekSizeElseTheirPreStackSizeClampedOntoT
     // at the screen's right edge.
     stack->peekSizes.remove(b.id);
     stack->preStackFrames.insert(b.id, {0, 0, 1400, 260});
-    controller().unstack(*stack);
+    controller().arrangeCommands().unstack(*stack);
 
     // C, already at its place and size, does not fly.
     EXPECT_EQ(flownTo(),
@@ -134,7 +135,7 @@ TEST_F(UnstackTest, TheNotesKeepTheirStackedLookUntilTheyHaveLanded)
     const std::optional<int> memberLevel = manager->windowsForStacks().noteWindowLevel(a.id);
     ASSERT_NE(memberLevel, looseLevel);
     controller().forceTitlesVisible({a.id, b.id, c.id});
-    controller().unstack(*stack);
+    controller().arrangeCommands().unstack(*stack);
     // D joins B in a new stack while the notes fly: B keeps a member's look.
     stackAt({{b.id, b.frame}, {d.id, d.frame}});
     controller().forceTitlesVisible({b.id});
@@ -160,7 +161,7 @@ TEST_F(UnstackTest, AStackWithOneOpenMemberFliesNothingAndLooksLooseAtOnce)
     NoteStack *stack = registeredStack({a.id, closed.id});
     controller().setLayout({{a.id, a.frame}});
     controller().forceTitlesVisible({a.id});
-    controller().unstack(*stack);
+    controller().arrangeCommands().unstack(*stack);
 
     EXPECT_FALSE(controller().stackHolding(a.id));
     EXPECT_TRUE(animator->legs.isEmpty());
@@ -174,7 +175,7 @@ TEST_F(UnstackTest, AStackInFlightUnstacksOnceItIsFree)
     start();
     const QPointer<NoteStack> stack = pileOfThree({a.frame, b.frame, c.frame});
     stack->inFlightAnimations = 1;
-    controller().unstack(*stack);
+    controller().arrangeCommands().unstack(*stack);
 
     ASSERT_TRUE(controller().isLive(stack));
     EXPECT_EQ(stack->pendingGeometryTransitionEvent, QStringLiteral("unstack"));
@@ -193,7 +194,7 @@ TEST_F(UnstackTest, ACollapsedStackIsExpandedFirst)
     controller().stackBubbles().collapseStack(*stack, false);
     ASSERT_TRUE(stack->isCollapsed);
     ASSERT_FALSE(window(a).isVisible());
-    controller().unstackNoteStack(a.id);
+    controller().arrangeCommands().unstackNoteStack(a.id);
     animator->landNew();
     scheduler.advanceSeconds(0.5);
     animator->landNew();

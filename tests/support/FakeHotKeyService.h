@@ -19,6 +19,7 @@ public:
         return {};
     }
     void releaseAll() override { grabs.clear(); }
+    void resumeKeyboard() override { ++resumes; }
     bool holdKeyboard(QWindow &) override { return false; }
     void releaseKeyboard() override {}
 
@@ -26,4 +27,5 @@ public:
 
     QHash<quint32, HotKeyChord> grabs;
     QSet<quint8> taken; // X11 key codes
+    int resumes = 0;
 };

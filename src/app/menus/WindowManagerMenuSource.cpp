@@ -8,6 +8,7 @@
 #include "widgets/popovers/NewFolderPrompt.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/services/onboarding/NotesForTour.h"
@@ -199,7 +200,7 @@ void WindowManagerMenuSource::newNote()
 
 void WindowManagerMenuSource::closeAllNotes()
 {
-    m_manager.flushAllEditors(false);
+    m_manager.noteFlush().flushAllEditors(false);
     // Closing everything leaves the last viewed note as it was, though windows coming forward
     // on the way record themselves.
     const std::optional<QUuid> lastViewed = m_manager.lastViewedNote().lastViewedNoteID;

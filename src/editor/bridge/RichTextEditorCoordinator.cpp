@@ -11,6 +11,7 @@
 #include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
+#include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/richtext/ListMarkerNormalization.h"
@@ -54,7 +55,7 @@ void RichTextEditor::Coordinator::attach(MirvoTextView &view)
                      forward(&Coordinator::textDidEndEditing));
     QObject::connect(&view, &MirvoTextView::selectionDidChange, &m_context,
                      forward(&Coordinator::textViewDidChangeSelection));
-    view.linkClickHandler = [weak](const QString &link) {
+    view.textLinks().linkClickHandler = [weak](const QString &link) {
         const auto self = weak.lock();
         return self && self->routeEditorLinkClick(link);
     };

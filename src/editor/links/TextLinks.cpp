@@ -28,6 +28,26 @@ constexpr qsizetype linkMenuItemsWithSeparator = 7;
 
 TextLinks::TextLinks(MirvoTextView &view) : m_view(view) {}
 
+std::optional<QString> TextLinks::linkAt(const QPointF &point) const
+{
+    const auto index = m_view.characterIndexAt(point);
+    if (!index)
+        return std::nullopt;
+    const QTextCharFormat format = TextFormats::formatAt(*m_view.document(), *index);
+    // A link hidden under a redaction opens nothing and offers nothing.
+    if (TextFormats::has(format, TextAttribute::Blackout))
+        return std::nullopt;
+    if (!format.isAnchor() || format.anchorHref().isEmpty())
+        return std::nullopt;
+    return format.anchorHref();
+}
+
+void TextLinks::activateLink(const QString &link)
+{
+    if (linkClickHandler)
+        linkClickHandler(link);
+}
+
 std::optional<TextLinks::LinkMenuTarget> TextLinks::hyperlinkAtPoint(const QPointF &point) const
 {
     const auto index = m_view.characterIndexAt(point);
@@ -87,7 +107,7 @@ bool TextLinks::insertLinkMenuItems(QMenu &menu, const QPointF &point)
 void TextLinks::linkMenuOpen()
 {
     if (pendingLinkAction)
-        m_view.activateLink(pendingLinkAction->url.toString(QUrl::FullyEncoded));
+        activateLink(pendingLinkAction->url.toString(QUrl::FullyEncoded));
 }
 
 void TextLinks::linkMenuCopyFull()

@@ -4,21 +4,29 @@
 
 #include <QtCore/QString>
 #include <QtCore/QUrl>
+#include <functional>
 #include <optional>
 
 class MirvoTextView;
 class QMenu;
 class QPointF;
 
-// The links a user makes and edits in one text view's text: a web address typed there becomes
-// a link, and the text menu of a link opens, copies, renames it or turns it into a link card.
-// Owned by the view; a click on a link goes through the view's own activateLink.
+// The links of one text view's text: the link under a point and opening one, as a click does;
+// a web address typed there becomes a link, and the text menu of a link opens, copies, renames
+// it or turns it into a link card. Owned by the view.
 class TextLinks
 {
 public:
     explicit TextLinks(MirvoTextView &view);
     TextLinks(const TextLinks &) = delete;
     TextLinks &operator=(const TextLinks &) = delete;
+
+    // Handles a click on a link; true when the program took it. Installed by the bridge.
+    std::function<bool(const QString &link)> linkClickHandler;
+    // The link of the character under a viewport point, none inside redacted text; opening
+    // one, as a click does.
+    std::optional<QString> linkAt(const QPointF &point) const;
+    void activateLink(const QString &link);
 
     // Typed web addresses become links (TextLinks+Typed.cpp): after a space or a new line, the
     // address that ends where it was typed gets its link, in the same step.

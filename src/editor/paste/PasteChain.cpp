@@ -1,6 +1,7 @@
 #include "editor/paste/PasteChain.h"
 
 #include "editor/clipboard/ClipboardPasteOffer.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
 
 #include <QtCore/QMimeData>
@@ -50,10 +51,10 @@ void PasteChain::pasteClipboard(bool keepFormatting)
 
 void PasteChain::pasteOrdinarily(const QMimeData &source, bool keepFormatting)
 {
-    if (m_view.attachImageFromPasteboard(source, std::nullopt))
+    if (m_view.attachmentIntake().attachImageFromPasteboard(source, std::nullopt))
         return;
     if (pasteChainCarriesLocalFiles(source)) {
-        m_view.insertDroppedFileURLs(source, false, std::nullopt);
+        m_view.attachmentIntake().insertDroppedFileURLs(source, false, std::nullopt);
         return;
     }
     if (keepFormatting && pasteFormattedText(source))

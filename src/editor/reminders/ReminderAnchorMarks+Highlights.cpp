@@ -1,5 +1,6 @@
 #include "editor/reminders/ReminderAnchorMarks.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/PillRects.h"
@@ -32,7 +33,8 @@ QColor blended(const QColor &from, const QColor &to, double fraction, double alp
 QList<std::pair<NoteReminder, QUuid>> ReminderAnchorMarks::inlineTextReminders() const
 {
     QList<std::pair<NoteReminder, QUuid>> found;
-    for (const NoteReminder &reminder : m_view.noteReminders().value_or(QList<NoteReminder>()))
+    for (const NoteReminder &reminder :
+         m_view.floatingSelection().noteReminders().value_or(QList<NoteReminder>()))
         if (reminder.inlineSourceText && reminder.anchor &&
             reminder.anchor->kind == ReminderAnchor::Kind::textRange)
             found.append({reminder, reminder.anchor->id});
@@ -42,7 +44,8 @@ QList<std::pair<NoteReminder, QUuid>> ReminderAnchorMarks::inlineTextReminders()
 QSet<QUuid> ReminderAnchorMarks::plainTextReminderAnchorIDs() const
 {
     QSet<QUuid> found;
-    for (const NoteReminder &reminder : m_view.noteReminders().value_or(QList<NoteReminder>()))
+    for (const NoteReminder &reminder :
+         m_view.floatingSelection().noteReminders().value_or(QList<NoteReminder>()))
         if (!reminder.inlineSourceText && reminder.anchor &&
             reminder.anchor->kind == ReminderAnchor::Kind::textRange)
             found.insert(reminder.anchor->id);

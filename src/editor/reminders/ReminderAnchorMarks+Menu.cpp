@@ -1,10 +1,10 @@
 #include "editor/reminders/ReminderAnchorMarks.h"
 
-#include "editor/textview/MirvoTextView.h"
-
+#include "editor/floating/FloatingSelection.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 #include "model/reminders/ReminderAnchorContext.h"
 #include "model/values/Identifier.h"
@@ -26,7 +26,8 @@ std::optional<QUuid> ReminderAnchorMarks::reminderIDForTextRange(const TextRange
         });
     if (!anchorID)
         return std::nullopt;
-    return m_view.reminderAt(ReminderAnchor{ReminderAnchor::Kind::textRange, *anchorID, {}});
+    return m_view.floatingSelection().reminderAt(
+        ReminderAnchor{ReminderAnchor::Kind::textRange, *anchorID, {}});
 }
 
 void ReminderAnchorMarks::addReminderMenuEntry(QMenu &menu, const TextRange &selection)
@@ -38,7 +39,7 @@ void ReminderAnchorMarks::addReminderMenuEntry(QMenu &menu, const TextRange &sel
     if (const std::optional<QUuid> reminder = reminderIDForTextRange(selection)) {
         menu.addAction(MirvoTextView::tr("Remove Reminder"), &menu, [self, id = *reminder] {
             if (self)
-                self->m_view.removeReminder(id);
+                self->m_view.floatingSelection().removeReminder(id);
         });
         return;
     }

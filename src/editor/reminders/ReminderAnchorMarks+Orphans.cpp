@@ -1,9 +1,9 @@
 #include "editor/reminders/ReminderAnchorMarks.h"
 
-#include "editor/textview/MirvoTextView.h"
-
 #include "editor/clipboard/ClipboardFormats.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/reminders/ReminderOrphanQuestion.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 
@@ -31,7 +31,7 @@ QSet<QUuid> anchorsOnTheClipboard()
 QList<NoteReminder> ReminderAnchorMarks::orphanedTextReminders(bool includingClipboard)
 {
     QList<NoteReminder> orphans;
-    const std::optional<QList<NoteReminder>> reminders = m_view.noteReminders();
+    const std::optional<QList<NoteReminder>> reminders = m_view.floatingSelection().noteReminders();
     if (!reminders)
         return orphans;
     std::optional<QSet<QUuid>> held;
@@ -86,7 +86,7 @@ void ReminderAnchorMarks::checkOrphanedReminderAnchors()
                     return;
                 self->m_askingAboutOrphans = false;
                 if (remove)
-                    self->m_view.removeReminder(id);
+                    self->m_view.floatingSelection().removeReminder(id);
                 else
                     self->m_keptOrphanedReminders.insert(id);
                 self->checkOrphanedReminderAnchors();

@@ -1,15 +1,10 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/floating/FloatingObjectDeletionConfirmation.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/TextFormats.h"
-#include "editor/host/NoteWindowHost.h"
-#include "editor/host/NoteWindowServices.h"
-#include "model/note/record/NoteRecord.h"
-#include "store/NoteStore.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
@@ -81,89 +76,11 @@ std::optional<TextRange> reminderAnchorDeletionRange(const QTextDocument &docume
     return cutsIntoAnchor ? std::optional(result) : std::nullopt;
 }
 
-// The note the view edits, reached through its window; none outside a note window.
-struct HostNote
-{
-    QPointer<NoteWindowServices> manager;
-    QUuid noteID;
-
-    QList<NoteReminder> reminders() const
-    {
-        const auto note = manager ? manager->store().noteByID(noteID) : std::nullopt;
-        return note ? note->reminders : QList<NoteReminder>();
-    }
-};
-
-std::optional<HostNote> hostNote(const QWidget *view)
-{
-    const auto note = NoteWindowHost::noteOf(view);
-    if (!note)
-        return std::nullopt;
-    return HostNote{&note->services, note->id};
-}
-
 } // namespace
-
-bool MirvoTextView::confirmFloatingObjectDeletionOf(
-    const QList<FloatingObjectDeletionAttachmentStatus> &statuses)
-{
-    namespace Confirmation = FloatingObjectDeletionConfirmation;
-    const auto host = hostNote(this);
-    const QList<NoteReminder> reminders = host ? host->reminders() : QList<NoteReminder>();
-    QPointer<MirvoTextView> self(this);
-    bool confirmed = true;
-    if (confirmFloatingObjectDeletion) {
-        confirmed = confirmFloatingObjectDeletion(statuses);
-    } else if (const auto asked = Confirmation::question(
-                   statuses, [&reminders](const FloatingObjectDeletionAttachmentStatus &status) {
-                       return Confirmation::hasLiveReminder(reminders, status);
-                   })) {
-        confirmed = Confirmation::present(this, *asked);
-    }
-    // The question runs its own event loop: the view, and its history with it, may be gone.
-    if (!self || !confirmed)
-        return false;
-    if (host && host->manager) {
-        for (const QUuid &reminder : Confirmation::remindersOfDeletedObjects(reminders, statuses))
-            host->manager->deleteReminder(host->noteID, reminder);
-    }
-    return true;
-}
-
-bool MirvoTextView::hasEnabledReminderAt(const ReminderAnchor &anchor) const
-{
-    const auto host = hostNote(this);
-    if (!host)
-        return false;
-    const QList<NoteReminder> reminders = host->reminders();
-    return std::any_of(reminders.cbegin(), reminders.cend(), [&anchor](const NoteReminder &r) {
-        return r.isEnabled && r.anchor == anchor;
-    });
-}
-
-std::optional<QUuid> MirvoTextView::reminderAt(const ReminderAnchor &anchor) const
-{
-    const auto host = hostNote(this);
-    if (!host)
-        return std::nullopt;
-    return FloatingObjectDeletionConfirmation::floatingObjectReminder(host->reminders(), anchor);
-}
-
-std::optional<QList<NoteReminder>> MirvoTextView::noteReminders() const
-{
-    const auto host = hostNote(this);
-    return host ? std::optional(host->reminders()) : std::nullopt;
-}
-
-void MirvoTextView::removeReminder(const QUuid &reminderID)
-{
-    if (const auto host = hostNote(this); host && host->manager)
-        host->manager->deleteReminder(host->noteID, reminderID);
-}
 
 void MirvoTextView::deleteBackward()
 {
-    if (handleFloatingObjectDeletion())
+    if (floatingSelection().handleFloatingObjectDeletion())
         return;
     const auto join = headingRules().captureLineJoinHeading(Direction::Backward);
     if (listEditing().handleListBackspace()) {
@@ -194,7 +111,7 @@ void MirvoTextView::deleteBackward()
 
 void MirvoTextView::deleteForward()
 {
-    if (handleFloatingObjectDeletion())
+    if (floatingSelection().handleFloatingObjectDeletion())
         return;
     const TextRange selection = selectedRange();
     if (const auto anchored =

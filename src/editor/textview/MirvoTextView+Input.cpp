@@ -3,6 +3,7 @@
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingQuickLook.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
@@ -165,8 +166,8 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
 bool MirvoTextView::insertTypedText(const QString &text)
 {
     // Typing ends a floating selection first.
-    if (floatingSelectionIsActive())
-        deselectAllFloatingObjects();
+    if (m_floatingSelection->floatingSelectionIsActive())
+        m_floatingSelection->deselectAllFloatingObjects();
     const TextRange selection = selectedRange();
     if (!shouldChangeText(selection, text.size())) {
         QApplication::beep();
@@ -250,8 +251,8 @@ bool MirvoTextView::hasMarkedText() const
 
 void MirvoTextView::insertNewline()
 {
-    if (floatingSelectionIsActive())
-        deselectAllFloatingObjects();
+    if (m_floatingSelection->floatingSelectionIsActive())
+        m_floatingSelection->deselectAllFloatingObjects();
     // A new line ends a typed web address, unless the Return removed text instead.
     const qsizetype addressEnd = selectedRange().location;
     const qsizetype lengthBefore = textLength();

@@ -1,9 +1,11 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/links/TextLinks.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QMouseEvent>
@@ -46,7 +48,7 @@ void MirvoTextView::mousePressEvent(QMouseEvent *event)
     m_pressedChecklistLine.reset();
     // A click in the text ends every floating selection, Select All too, even where the caret
     // stays put: the next Backspace must edit the text, not delete an object.
-    deselectAllFloatingObjects();
+    m_floatingSelection->deselectAllFloatingObjects();
     const bool singlePlainClick = event->button() == Qt::LeftButton &&
                                   event->modifiers() == Qt::NoModifier &&
                                   event->type() == QEvent::MouseButtonPress;
@@ -84,8 +86,8 @@ void MirvoTextView::mouseReleaseEvent(QMouseEvent *event)
             listEditing().toggleChecklistLine(*line);
     }
     if (event->button() == Qt::LeftButton && selectedRange().length == 0) {
-        if (const auto link = linkAt(event->position()))
-            activateLink(*link);
+        if (const auto link = m_textLinks->linkAt(event->position()))
+            m_textLinks->activateLink(*link);
     }
     m_inUserMouseEvent = false;
 }

@@ -1,8 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/formatting/TextFormats.h"
-#include "editor/host/NoteWindowHost.h"
-#include "editor/host/NoteWindowServices.h"
 #include "editor/inline/KeywordPills.h"
 #include "model/appearance/NoteFormattingState.h"
 #include "model/richtext/FontChoiceAttribute.h"
@@ -11,21 +9,6 @@
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
-
-void MirvoTextView::clearFloatingSelectionInOtherNotes()
-{
-    const NoteWindowHost *noteWindow = NoteWindowHost::of(this);
-    if (NoteWindowServices *services = noteWindow ? noteWindow->services() : nullptr)
-        services->deselectFloatingObjectsInOtherNotes(this);
-}
-
-void MirvoTextView::endFloatingSelectAllUnlessAllTextSelected()
-{
-    // Select All holds only while everything stays selected: a caret move ends it, so a later
-    // deletion key cannot take every object unasked.
-    if (m_floatingSelectAllActive && selectedRange() != TextRange{0, textLength()})
-        deselectAllFloatingObjects();
-}
 
 QTextCharFormat MirvoTextView::typingAttributes() const
 {

@@ -5,6 +5,7 @@
 #include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingObjectInserter.h"
 #include "editor/floating/FloatingQuickLook.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
@@ -20,6 +21,9 @@
 #include "editor/inline/KeywordPills.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/files/FileAttachmentController.h"
+#include "editor/intake/AttachmentIntake.h"
+#include "editor/intake/ContactPhotos.h"
+#include "editor/intake/TextDrops.h"
 #include "editor/links/TextLinks.h"
 #include "editor/paste/PasteChain.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
@@ -72,7 +76,11 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_quickLook(std::make_unique<FloatingQuickLook>(*this)),
       m_objectInserter(std::make_unique<FloatingObjectInserter>(*this)),
       m_textInsertions(std::make_unique<TextInsertions>(*this)),
-      m_floatingKeys(std::make_unique<FloatingKeyNavigation>(*this))
+      m_floatingKeys(std::make_unique<FloatingKeyNavigation>(*this)),
+      m_attachmentIntake(std::make_unique<AttachmentIntake>(*this)),
+      m_contactPhotos(std::make_unique<ContactPhotos>(*this)),
+      m_textDrops(std::make_unique<TextDrops>(
+          *this, [this](QDropEvent &event) { QTextEdit::dropEvent(&event); }))
 {
     installNoteLayout();
     m_reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
@@ -249,6 +257,26 @@ FloatingObjectInserter &MirvoTextView::objectInserter() const
 TextInsertions &MirvoTextView::textInsertions() const
 {
     return *m_textInsertions;
+}
+
+AttachmentIntake &MirvoTextView::attachmentIntake() const
+{
+    return *m_attachmentIntake;
+}
+
+ContactPhotos &MirvoTextView::contactPhotos() const
+{
+    return *m_contactPhotos;
+}
+
+TextDrops &MirvoTextView::textDrops() const
+{
+    return *m_textDrops;
+}
+
+void MirvoTextView::setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services)
+{
+    m_intakeServices = std::move(services);
 }
 
 TextClipboard &MirvoTextView::textClipboard() const
@@ -534,7 +562,7 @@ void MirvoTextView::documentContentsChanged()
 
 void MirvoTextView::cursorMoved()
 {
-    endFloatingSelectAllUnlessAllTextSelected();
+    m_floatingSelection->endFloatingSelectAllUnlessAllTextSelected();
     const TextRange selection = selectedRange();
     setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
     releaseKeywordTypingException(selection);

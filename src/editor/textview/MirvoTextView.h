@@ -21,22 +21,14 @@
 #include <optional>
 
 class AttachmentIntakeServices;
-struct FloatingObjectDeletionAttachmentStatus;
 struct NoteFormattingState;
 class ChecklistController;
 class AttributedText;
 struct CodeBlockTheme;
-struct AttachmentPlacement;
-class FolderAttachmentIntake;
 class FootnoteBalloonSource;
 class FileAttachmentController;
 class FootnoteController;
 class TextViewFootnoteSource;
-namespace FileIntakeRules {
-struct AttachmentTally;
-} // namespace FileIntakeRules
-struct FileAttachmentSource;
-struct FloatingTextBoxClipboardBundle;
 struct HeadingRun;
 class InlineCodeBlocks;
 class InlineHexColorSwatchController;
@@ -61,19 +53,13 @@ class RedactionReveal;
 class WindowDragZone;
 class TextContextMenus;
 class TextLinks;
+class AttachmentIntake;
+class ContactPhotos;
+class TextDrops;
 class QKeyEvent;
 class QMenu;
 class QMouseEvent;
 class QScrollArea;
-namespace FloatingImageClipboard {
-struct PastedProperties;
-} // namespace FloatingImageClipboard
-namespace ImageShrinker {
-struct ReadImage;
-} // namespace ImageShrinker
-namespace ContactAvatarImage {
-enum class Failure;
-} // namespace ContactAvatarImage
 class Scheduler;
 class SmartCalcController;
 struct FontRun;
@@ -84,6 +70,7 @@ class TextInsertions;
 class FloatingObjectInserter;
 class FloatingKeyNavigation;
 class FloatingQuickLook;
+class FloatingSelection;
 class TextViewCursor;
 class ListEditing;
 class HeadingRules;
@@ -170,13 +157,8 @@ public:
     void didChangeText();
     // The change check of every edit the user makes: false at the character limit.
     bool shouldChangeText(const TextRange &range, qsizetype replacementLength) const;
-    // Handles a click on a link; true when the program took it. Installed by the bridge.
-    std::function<bool(const QString &link)> linkClickHandler;
-    // Links (MirvoTextView+Links.cpp): the link of the character under a viewport point,
-    // none inside redacted text; opening one, as a click does.
-    std::optional<QString> linkAt(const QPointF &point) const;
-    void activateLink(const QString &link);
-    // Typed links and the link menu (editor/links/TextLinks.h).
+    // The link under a point, opening one, typed links and the link menu
+    // (editor/links/TextLinks.h).
     TextLinks &textLinks() const;
     // The colour links show in, underlined; the view redraws when it changes.
     QColor linkTextColor() const;
@@ -258,78 +240,14 @@ public:
     {
         return m_intakeServices;
     }
-    // The local file URLs of `data` into the note, images left out unless asked for; folders
-    // go as zip archives. True when the import was taken (it may finish later).
-    bool insertDroppedFileURLs(const QMimeData &data, bool includeImages,
-                               const std::optional<Point> &dropPoint);
-    // One file of a drop or paste: measured, held to its limits and copied into the note's
-    // storage as a floating file chip (video and audio go to the media intake). False when
-    // it was refused or the user cancelled; a temporary source not handed on is deleted.
-    bool stageFileAttachments(const FileAttachmentSource &source,
-                              const AttachmentPlacement &placement);
-    // What the note holds against its attachment budgets, reservations included.
-    FileIntakeRules::AttachmentTally attachmentTally() const;
-    // Asks whether a PDF too large to attach goes as a smaller rasterised copy and calls
-    // `answer` with true for yes, without a nested event loop; tests answer in place of the
-    // user. Unset, the question is shown on the note.
-    std::function<void(const QString &name, qint64 size, std::function<void(bool)> answer)>
-        askToShrinkPDF;
-    // One video or audio file of the file intake, `size` bytes as measured.
-    bool stageMediaAttachment(const FileAttachmentSource &source, qint64 size,
-                              const AttachmentPlacement &placement);
-    // The bytes of the note's attachments, with the reservations of media imports under way
-    // when asked.
-    qint64 noteAttachmentBytes(bool includeReservations) const;
-    // An image carried by `data` (image object, image bytes or an image type) as a floating
-    // image at the point; false when there is none.
-    bool attachImageFromPasteboard(const QMimeData &data, const std::optional<Point> &point);
-    // An image file as a floating image at the point; the file stays where it is.
-    bool insertImageFile(const QString &path, const std::optional<Point> &point);
-    // Files another program promises to write (the direct-save protocol); true whenever the
-    // drag carries a promise. An image promised over a contact card's photo becomes that
-    // card's photo when it arrives, if the card is still there.
-    bool receivePromisedFileDrop(const QMimeData &data, const std::optional<Point> &dropPoint,
-                                 const std::optional<QUuid> &avatarCardID = std::nullopt);
-    // A copied text box with the objects on it, as a new box near the copied one; always true.
-    bool pasteFloatingTextBoxBundle(const FloatingTextBoxClipboardBundle &bundle,
-                                    const std::optional<QUuid> &footnoteID);
-    // Bytes reserved by media imports under way, per attachment id.
-    QHash<QUuid, qint64> pendingMediaAttachmentReservations;
-    // The new object whose caption field takes the keyboard focus once its view exists.
-    std::optional<QUuid> pendingCaptionFocusID;
-    // File imports whose copy has not come back yet.
-    int inFlightFileImportCount = 0;
+    // Dropped and pasted files, folders, images and media (editor/intake/AttachmentIntake.h).
+    AttachmentIntake &attachmentIntake() const;
 
-    // Drops (MirvoTextView+Drop.cpp). Everything dropped on the view takes one road, which a
-    // view forwarding drags calls too: a photo for a contact card's avatar, a file card dragged
-    // from a note, several files, promised files, an image, files, then the text drop. Points
-    // are the viewport's; true when the drop was taken.
-    bool performDragOperation(const QMimeData &data, const QPointF &point,
-                              const QObject *dragSource, Qt::DropAction action = Qt::CopyAction);
-    // Two or more dropped local files: the images as floating images, the rest through the file
-    // intake. True when anything was taken.
-    bool handleMultiFileURLDrop(const QList<QUrl> &fileURLs, const QMimeData &data,
-                                const std::optional<Point> &dropPoint);
-    // While something is dragged over the view, the contact card whose avatar lies under the
-    // point shows the drop highlight; leaving the view or dropping clears it.
-    void draggingUpdated(const QPointF &point);
-    void draggingExited();
+    // The road everything dropped on the view takes (editor/intake/TextDrops.h).
+    TextDrops &textDrops() const;
 
-    // Contact photos (MirvoTextView+ContactPhoto.cpp). The card whose photo circle contains a
-    // viewport point, the top-most first where cards overlap; none on a read-only view.
-    std::optional<QUuid> contactCardIDForAvatarDrop(const QPointF &point) const;
-    // One image file or image data of `data` as the card's photo; several items are refused
-    // with an alert. False when `data` holds no usable image.
-    bool takeContactPhotoFromPasteboard(const QMimeData &data, const QUuid &cardID);
-    // The card's photo from the bytes `load` gives, as "Change Contact Photo"; an image that
-    // cannot be used is told in an alert. False on a read-only view or for an unknown card.
-    bool changeContactPhoto(
-        const QUuid &cardID,
-        const std::function<std::expected<QByteArray, ContactAvatarImage::Failure>()> &load);
-    bool changeContactPhotoData(const QUuid &cardID, const QByteArray &bytes);
-    void showSingleContactImageAlert();
-    // The card whose avatar shows the drop highlight, if any.
-    std::optional<QUuid> avatarDropHighlightedCardID() const { return m_avatarDropHighlight; }
+    // The photos of the contact cards (editor/intake/ContactPhotos.h).
+    ContactPhotos &contactPhotos() const;
 
     // Whether a viewport point lies in one of the rectangles enclosing the selected text;
     // false without a selection.
@@ -390,68 +308,19 @@ public:
     // and the open editor window of each floating block is shown again with them. None clears
     // them and leaves the windows as they are.
     void applyCodeBlockTheme(const std::optional<CodeBlockTheme> &theme);
-    // Decides in place of the user whether objects go, given every status (tests, scripted
-    // flows); without it the warning asks when there is something to ask.
-    std::function<bool(const QList<FloatingObjectDeletionAttachmentStatus> &)>
-        confirmFloatingObjectDeletion;
-    // Asks before objects with a footnote or a live reminder go; a yes also deletes their
-    // reminders. True means delete.
-    bool
-    confirmFloatingObjectDeletionOf(const QList<FloatingObjectDeletionAttachmentStatus> &statuses);
-    // Whether an enabled reminder of the note points at the anchor; false outside a note window.
-    bool hasEnabledReminderAt(const ReminderAnchor &anchor) const;
-    // The first reminder of the note anchored at `anchor`, enabled or not; none outside a note.
-    std::optional<QUuid> reminderAt(const ReminderAnchor &anchor) const;
-    // Every reminder of the note; nullopt outside a note window.
-    std::optional<QList<NoteReminder>> noteReminders() const;
-    void removeReminder(const QUuid &reminderID);
     // Text reminders: their marks, highlights and orphans (editor/reminders/ReminderAnchorMarks.h).
     ReminderAnchorMarks &reminderAnchorMarks() const;
     // Quick Look of the selected floating object (editor/floating/FloatingQuickLook.h).
     FloatingQuickLook &quickLook() const;
-    // Opens the reminder panel for an object, labelled with its caption or kind; none until
-    // the panel exists, and the objects' "Set Reminder…" items are then disabled.
-    std::function<void(const ReminderAnchor &anchor, const QString &label)>
-        openFloatingObjectReminderPanel;
-    bool isFloatingSelectAllActive() const { return m_floatingSelectAllActive; }
-    QSet<QUuid> floatingMultiSelectedIDs() const { return m_floatingMultiSelectedIDs; }
-    void setFloatingMultiSelectedIDs(const QSet<QUuid> &ids) { m_floatingMultiSelectedIDs = ids; }
-    bool floatingSelectionIsActive() const;
-    // Ends select-all and the multi-selection (a single selection takes their place).
-    void endFloatingGroupSelection()
-    {
-        m_floatingSelectAllActive = false;
-        m_floatingMultiSelectedIDs.clear();
-    }
-    // The one way every floating selection of the note ends (single, multi, Select All).
-    void deselectAllFloatingObjects();
-    void endFloatingSelectAllUnlessAllTextSelected();
-    // The Ctrl-click toggle: the object joins or leaves the multi-selection, which takes in
-    // a single selection or Select All first and clears the other notes' selections.
-    void extendFloatingMultiSelection(const QUuid &id);
-    void clearFloatingSelectionInOtherNotes();
-    // The footnote command on a selected object: opens its footnote, or makes one for it as
-    // "Insert Footnote". False when no object that can carry a footnote is selected, so the
-    // footnote goes into the text instead.
-    bool insertOrOpenFootnoteForSelection();
-    // The live view of the selected object, for bringing it back to the front: the first kind
-    // in the selected-view order with a selected id decides, even when its view is missing;
-    // tables never take part.
-    FloatingObjectView *selectedFloatingView() const;
+    // The floating objects' selection, their deletion and the reminders they carry
+    // (editor/floating/FloatingSelection.h).
+    FloatingSelection &floatingSelection() const;
     // The note's object alpha on the live views of every kind that takes it.
     void applyFloatingObjectAlpha(double alpha);
     // Keyboard access to the floating objects (editor/floating/FloatingKeyNavigation.h).
     FloatingKeyNavigation &floatingKeys() const;
     // Lands what floating objects hold in their views in the records; see FloatingEditPass.
     void finishFloatingObjectEdits(bool ending, bool endLabelEditors);
-    bool handleFloatingObjectDeletion();
-    // The selected object of any kind whose own rule did not take the key: asked about when
-    // it carries a footnote or a reminder, then removed as "Delete <Kind>". True when there
-    // was one, also when the question was cancelled.
-    bool deleteSelectedFloatingObject();
-    // True when the deletion went ahead.
-    bool deleteFloatingSelectAll();
-    void deleteFloatingMultiSelection();
     double floatingContentRequiredHeight() const { return m_floatingContentRequiredHeight; }
     void setFloatingContentRequiredHeight(double height);
 
@@ -701,16 +570,6 @@ private:
     void selectInsteadOfDeleting(const TextRange &range);
     bool removeLeadingEmptyLine();
     void paintLayer(TextLayer layer, QPainter &painter, const QRect &dirty) const;
-    // The drop road with the text view's own drop as its last step.
-    bool routeDrop(const QMimeData &data, const QPointF &point, const QObject *dragSource,
-                   const std::function<bool()> &standardDrop);
-    void setAvatarDropHighlight(const std::optional<QUuid> &cardID);
-    // A read image into the note under `name` (for alerts); true when it was taken, which
-    // includes a refusal the user was told of.
-    // A paste also brings the copied image's width, outline and caption.
-    bool insertImage(const ImageShrinker::ReadImage &image, const QString &name,
-                     const std::optional<Point> &point,
-                     const FloatingImageClipboard::PastedProperties *pasted = nullptr);
 
     Scheduler *m_scheduler;
     std::unique_ptr<NoteUndo> m_undo;
@@ -721,6 +580,7 @@ private:
     std::weak_ptr<MirvoTextViewMutationObserver> m_mutationObserver;
     FloatingObjectHost *m_floatingObjectHost; // a child, made with the view
     FloatingHitRouter *m_hitRouter;           // the viewport's child
+    FloatingSelection *m_floatingSelection = nullptr; // a child, made with the host
 
     qint64 m_contentChangeStamp = 0;
     // The string as it was when the document stood at this stamp.
@@ -748,8 +608,6 @@ private:
     std::optional<QTextCharFormat> m_typingAttributes;
     bool m_settingTypingAttributes = false;
 
-    bool m_floatingSelectAllActive = false;
-    QSet<QUuid> m_floatingMultiSelectedIDs;
     double m_floatingContentRequiredHeight = 0;
     QList<Rect> m_exclusionBands;
     double m_heldFloatingContentHeight = 0;
@@ -796,13 +654,10 @@ private:
     std::unique_ptr<FloatingObjectInserter> m_objectInserter;
     std::unique_ptr<TextInsertions> m_textInsertions;
     std::unique_ptr<FloatingKeyNavigation> m_floatingKeys;
+    std::unique_ptr<AttachmentIntake> m_attachmentIntake;
+    std::unique_ptr<ContactPhotos> m_contactPhotos;
+    std::unique_ptr<TextDrops> m_textDrops;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
-    std::optional<QUuid> m_avatarDropHighlight;
-    // Made on the first import: a child, so archives under way die with the view.
-    FolderAttachmentIntake *folderIntake();
-    bool takeFileAttachment(const FileAttachmentSource &source,
-                            const AttachmentPlacement &placement);
-    QPointer<FolderAttachmentIntake> m_folderIntake;
     void installInlineItems();
     // The code and text block cards' handler, last of the inline items' (objects/code/).
     void installCodeBlockCards();

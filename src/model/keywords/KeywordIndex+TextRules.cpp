@@ -166,10 +166,10 @@ QStringList KeywordIndex::tokens(QStringView text)
     return found;
 }
 
-QStringList KeywordIndex::paragraphs(QStringView text)
+QStringList KeywordIndex::paragraphs(QStringView text, const std::stop_token &stop)
 {
     QStringList found;
-    for (qsizetype start = 0; start < text.size();) {
+    for (qsizetype start = 0; start < text.size() && !stop.stop_requested();) {
         const Line line = lineAt(text, start);
         const QStringView content = trimmed(line.content, isHorizontalSpace);
         if (!content.isEmpty())
@@ -185,13 +185,18 @@ std::optional<qsizetype> KeywordIndex::paragraphIndex(qsizetype location, QStrin
 }
 
 QList<std::optional<qsizetype>> KeywordIndex::paragraphIndexes(const QList<qsizetype> &locations,
-                                                               QStringView text)
+                                                               QStringView text,
+                                                               const std::stop_token &stop)
 {
+    if (locations.isEmpty())
+        return {};
     // One walk over the lines: where each ends, and its paragraph when it is not blank.
     std::vector<qsizetype> ends;
     std::vector<std::optional<qsizetype>> paragraphOfLine;
     qsizetype counted = 0;
     for (qsizetype start = 0; start < text.size();) {
+        if (stop.stop_requested())
+            return QList<std::optional<qsizetype>>(locations.size());
         const Line line = lineAt(text, start);
         ends.push_back(line.end);
         paragraphOfLine.push_back(isBlank(line.content) ? std::nullopt : std::optional(counted++));

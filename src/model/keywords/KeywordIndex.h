@@ -149,14 +149,18 @@ struct KeywordIndex
     // join two word characters ("1.5", "don't", "snake_case") and are trimmed from a token's
     // ends; everything else breaks.
     static QStringList tokens(QStringView text);
-    // The non-blank lines of a body, each trimmed of white space other than line breaks.
-    static QStringList paragraphs(QStringView text);
+    // The non-blank lines of a body, each trimmed of white space other than line breaks. Once
+    // `stop` is requested the walk ends at the line it reached: a long note's text can keep a
+    // quit waiting.
+    static QStringList paragraphs(QStringView text, const std::stop_token &stop = {});
     // Into paragraphs(text): the paragraph holding UTF-16 offset `location` (the text's end
     // counts as its last line), or nothing for a blank line or an offset outside the text.
     static std::optional<qsizetype> paragraphIndex(qsizetype location, QStringView text);
-    // The same for many offsets, the text's lines walked once.
+    // The same for many offsets, the text's lines walked once (not at all for no offset); ends
+    // early, with nothing found, once `stop` is requested.
     static QList<std::optional<qsizetype>> paragraphIndexes(const QList<qsizetype> &locations,
-                                                            QStringView text);
+                                                            QStringView text,
+                                                            const std::stop_token &stop = {});
     // Whether `a` precedes `b` in string order.
     static bool precedesInStringOrder(QStringView a, QStringView b);
 

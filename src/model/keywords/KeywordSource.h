@@ -10,8 +10,9 @@
 #include <optional>
 
 // What the keyword index sees of one note: its display title, its body cut into paragraphs,
-// its keyword pills and what a reader shows beside it. Made on the main thread from the
-// store's records (store/keywords/KeywordSources), then handed to the build as a plain value.
+// its keyword pills and what a reader shows beside it. Read from the store's records on the
+// main thread, cut into paragraphs beside the build (store/keywords/KeywordSources), and
+// handed to the build as a plain value.
 // A locked note never yields one, and text under blackout never reaches one.
 struct KeywordSource
 {

@@ -42,7 +42,8 @@ public:
     };
 
     // A walk stopped by `stop` ends at the line it reached, its outcome incomplete; the next
-    // walk goes on from there.
+    // walk goes on from there. One stopped while the text is still being cut into lines gives
+    // nothing and keeps the last walk.
     template<typename Step>
     QList<Item> run(const QString &text, const QList<LiveCalcRun> &runs, const State &start,
                     Step &&step, std::stop_token stop = {})
@@ -54,9 +55,11 @@ public:
         }
         m_start = start;
         m_locale = locale;
-        QList<Line> now = splitLines(text, runs);
-        if (!sameLines(now, text)) {
-            m_lines = Walk<Step>(*this, text, step).over(std::move(now), stop);
+        std::optional<QList<Line>> now = splitLines(text, runs, stop);
+        if (!now)
+            return {};
+        if (!sameLines(*now, text)) {
+            m_lines = Walk<Step>(*this, text, step).over(std::move(*now), stop);
             m_text = text;
         }
         QList<Item> items;
@@ -254,12 +257,17 @@ private:
         NameDifferences m_differences;
     };
 
-    static QList<Line> splitLines(const QString &text, const QList<LiveCalcRun> &runs)
+    // Nothing once `stop` is requested: a long note's lines alone can keep a quit waiting.
+    static std::optional<QList<Line>> splitLines(const QString &text,
+                                                 const QList<LiveCalcRun> &runs,
+                                                 const std::stop_token &stop)
     {
         const QList<LineRange> ranges = lineRanges(text, text.size());
         QList<Line> lines;
         lines.reserve(ranges.size());
         for (qsizetype i = 0; i < ranges.size(); ++i) {
+            if (stop.stop_requested())
+                return std::nullopt;
             Line line;
             line.start = ranges[i].start;
             line.length = ranges[i].length;

@@ -1,5 +1,6 @@
 #include "objects/cards/CardChromeView.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
@@ -195,7 +196,7 @@ void CardChromeView::contextMenuEvent(QContextMenuEvent *event)
         return;
     MirvoTextView *text = hostTextView();
     if (text && (event->modifiers() & Qt::ControlModifier))
-        text->extendFloatingMultiSelection(objectID());
+        text->floatingSelection().extendFloatingMultiSelection(objectID());
     else
         selectCard();
     showSettingsMenu(cardPoint(event->pos()));

@@ -1,6 +1,7 @@
 #include "objects/checklists/ChecklistHosting.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineChecklist.h"
@@ -119,7 +120,8 @@ void ChecklistHosting::refreshReminders()
 {
     // A view not yet in its note's window reads no reminders: nothing is remembered then, so
     // the first load inside the window lays the panels out against the note's own.
-    std::optional<QList<NoteReminder>> reminders = m_host.textView().noteReminders();
+    std::optional<QList<NoteReminder>> reminders =
+        m_host.textView().floatingSelection().noteReminders();
     if (reminders && reminders == m_reminders)
         return;
     m_reminders = std::move(reminders);

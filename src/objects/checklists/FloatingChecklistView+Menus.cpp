@@ -1,5 +1,6 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/checklists/ChecklistPanelEdits.h"
 #include "model/inline/InlineChecklist.h"
@@ -88,13 +89,14 @@ QMenu *FloatingChecklistView::headerMenu()
         ->setEnabled(m_hosting != nullptr);
     MirvoTextView *text = owner();
     const std::optional<QUuid> reminder =
-        text ? text->reminderAt({ReminderAnchor::Kind::floatingChecklist, m_record.id, {}})
+        text ? text->floatingSelection().reminderAt(
+                   {ReminderAnchor::Kind::floatingChecklist, m_record.id, {}})
              : std::nullopt;
     if (reminder) {
         addRemoveReminderEntry(*menu, *reminder);
     } else {
         addChecklistEntry(*menu, tr("Set Reminder…"), {}, on(&FloatingChecklistView::remindMe))
-            ->setEnabled(text && text->openFloatingObjectReminderPanel);
+            ->setEnabled(text && text->floatingSelection().openFloatingObjectReminderPanel);
     }
     menu->addSeparator();
     addChecklistEntry(*menu, tr("Delete Checklist"), {},
@@ -170,7 +172,8 @@ QMenu *FloatingChecklistView::itemMenu(const QUuid &itemID)
         });
     MirvoTextView *text = owner();
     const std::optional<QUuid> reminder =
-        text ? text->reminderAt({ReminderAnchor::Kind::floatingChecklistItem, m_record.id, itemID})
+        text ? text->floatingSelection().reminderAt(
+                   {ReminderAnchor::Kind::floatingChecklistItem, m_record.id, itemID})
              : std::nullopt;
     if (reminder) {
         addRemoveReminderEntry(*menu, *reminder);
@@ -182,7 +185,7 @@ QMenu *FloatingChecklistView::itemMenu(const QUuid &itemID)
                 if (self)
                     self->openReminderPanel(itemID);
             });
-        })->setEnabled(text && text->openFloatingObjectReminderPanel);
+        })->setEnabled(text && text->floatingSelection().openFloatingObjectReminderPanel);
     }
     menu->addSeparator();
     addChecklistEntry(*menu, tr("Delete Item"), itemID, [self, itemID] {
@@ -197,7 +200,7 @@ void FloatingChecklistView::addRemoveReminderEntry(QMenu &menu, const QUuid &rem
     const QPointer<FloatingChecklistView> self(this);
     addChecklistEntry(menu, tr("Remove Reminder"), reminderID, [self, reminderID] {
         if (MirvoTextView *text = self ? self->owner() : nullptr)
-            text->removeReminder(reminderID);
+            text->floatingSelection().removeReminder(reminderID);
     });
 }
 

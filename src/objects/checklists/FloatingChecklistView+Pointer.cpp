@@ -1,13 +1,14 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/checklists/ChecklistPanelEdits.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/checklists/ChecklistHosting.h"
-#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "platform/input/CursorStack.h"
 #include "widgets/glyphs/GearSpin.h"
 
@@ -456,10 +457,10 @@ void FloatingChecklistView::completeBadgePress(const QPointF &point)
 void FloatingChecklistView::openReminderPanel(const std::optional<QUuid> &itemID)
 {
     MirvoTextView *text = owner();
-    if (!text || !text->openFloatingObjectReminderPanel)
+    if (!text || !text->floatingSelection().openFloatingObjectReminderPanel)
         return;
     if (!itemID) {
-        text->openFloatingObjectReminderPanel(
+        text->floatingSelection().openFloatingObjectReminderPanel(
             ReminderAnchor{ReminderAnchor::Kind::floatingChecklist, m_record.id, {}},
             m_record.title.value_or(QString()));
         return;
@@ -467,7 +468,7 @@ void FloatingChecklistView::openReminderPanel(const std::optional<QUuid> &itemID
     const InlineChecklistItem *reminded = item(*itemID);
     const std::optional<QString> label = ChecklistPanelEdits::itemReminderLabel(
         reminded ? reminded->text : QString(), m_record.title);
-    text->openFloatingObjectReminderPanel(
+    text->floatingSelection().openFloatingObjectReminderPanel(
         ReminderAnchor{ReminderAnchor::Kind::floatingChecklistItem, m_record.id, *itemID},
         label.value_or(QString()));
 }

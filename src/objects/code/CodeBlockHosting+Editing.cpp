@@ -1,12 +1,13 @@
 #include "objects/code/CodeBlockHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/floating/FloatingSelection.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/code/CodeBlockClipboard.h"
 #include "objects/code/CodeBlockController.h"
-#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/code/CodeThemeDefaults.h"
 #include "objects/code/EditedBlockFields.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtCore/QCoreApplication>
@@ -168,7 +169,7 @@ void CodeBlockHosting::openEditorWindow(const QUuid &id)
     if (!theme || !found)
         return;
     MirvoTextView &textView = m_host.textView();
-    textView.deselectAllFloatingObjects();
+    textView.floatingSelection().deselectAllFloatingObjects();
     const CodeSnippet snippet = snippetOf(*found);
     const bool textBlock = found->isTextBlock();
     const QPointer<CodeBlockHosting> weak(this);

@@ -1,5 +1,6 @@
 #include "objects/code/CodeBlockHosting.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -7,7 +8,7 @@
 void CodeBlockHosting::click(FloatingCodeBlockView &view, bool extendsSelection)
 {
     if (extendsSelection)
-        m_host.textView().extendFloatingMultiSelection(view.blockID());
+        m_host.textView().floatingSelection().extendFloatingMultiSelection(view.blockID());
     else
         select(view.blockID());
 }

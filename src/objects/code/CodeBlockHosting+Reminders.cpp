@@ -1,5 +1,6 @@
 #include "objects/code/CodeBlockHosting.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -15,23 +16,23 @@ ReminderAnchor anchorOf(const QUuid &id)
 
 bool CodeBlockHosting::hasEnabledReminder(const QUuid &id) const
 {
-    return m_host.textView().hasEnabledReminderAt(anchorOf(id));
+    return m_host.textView().floatingSelection().hasEnabledReminderAt(anchorOf(id));
 }
 
 std::optional<QUuid> CodeBlockHosting::reminderOf(const QUuid &id) const
 {
-    return m_host.textView().reminderAt(anchorOf(id));
+    return m_host.textView().floatingSelection().reminderAt(anchorOf(id));
 }
 
 bool CodeBlockHosting::canOpenReminderPanel() const
 {
-    return bool(m_host.textView().openFloatingObjectReminderPanel);
+    return bool(m_host.textView().floatingSelection().openFloatingObjectReminderPanel);
 }
 
 void CodeBlockHosting::openReminderPanel(const QUuid &id)
 {
     const FloatingCodeBlock *block = m_slot.record(id);
-    const auto &open = m_host.textView().openFloatingObjectReminderPanel;
+    const auto &open = m_host.textView().floatingSelection().openFloatingObjectReminderPanel;
     if (!block || !open)
         return;
     open(anchorOf(id), block->caption.value_or(block->language.value_or(QString())));
@@ -39,5 +40,5 @@ void CodeBlockHosting::openReminderPanel(const QUuid &id)
 
 void CodeBlockHosting::removeReminder(const QUuid &reminderID)
 {
-    m_host.textView().removeReminder(reminderID);
+    m_host.textView().floatingSelection().removeReminder(reminderID);
 }

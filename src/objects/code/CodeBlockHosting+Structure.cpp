@@ -1,5 +1,6 @@
 #include "objects/code/CodeBlockHosting.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/code/CodeBlockController.h"
@@ -114,7 +115,7 @@ void CodeBlockHosting::setCaption(const QUuid &id, const std::optional<QString> 
     if (!records)
         return;
     apply(*records, QStringLiteral("Set Caption"));
-    m_host.textView().deselectAllFloatingObjects();
+    m_host.textView().floatingSelection().deselectAllFloatingObjects();
 }
 
 void CodeBlockHosting::toggleOutline(const QUuid &id)

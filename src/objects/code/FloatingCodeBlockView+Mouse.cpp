@@ -1,9 +1,10 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/code/CodeBlockHosting.h"
-#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "platform/input/CursorStack.h"
 #include "platform/time/Scheduler.h"
 
@@ -174,7 +175,8 @@ void FloatingCodeBlockView::mousePressEvent(QMouseEvent *event)
     m_dragStartMouse = mapToParent(point);
     m_dragSessionActive = true;
     // A Ctrl-click never gets here: the note's floating selection takes it first.
-    const QSet<QUuid> group = text ? text->floatingMultiSelectedIDs() : QSet<QUuid>();
+    const QSet<QUuid> group =
+        text ? text->floatingSelection().floatingMultiSelectedIDs() : QSet<QUuid>();
     const bool leadsGroup = group.size() >= 2 && group.contains(blockID());
     if (handle) {
         m_activeResizeCorner = handle;

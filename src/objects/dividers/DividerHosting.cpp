@@ -1,6 +1,7 @@
 #include "objects/dividers/DividerHosting.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/dividers/FloatingDividerView.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -150,7 +151,8 @@ void DividerHosting::deleteFloatingDivider(const QUuid &id)
     // The divider and the reminders that go with it are one step.
     history->beginGroup();
     const QPointer<DividerHosting> self(this);
-    const bool confirmed = text.confirmFloatingObjectDeletionOf(m_slot.deletionStatuses(QSet{id}));
+    const bool confirmed =
+        text.floatingSelection().confirmFloatingObjectDeletionOf(m_slot.deletionStatuses(QSet{id}));
     // The question runs its own event loop: the note may have gone meanwhile.
     if (self && confirmed) {
         QList<FloatingDivider> list = m_slot.records();

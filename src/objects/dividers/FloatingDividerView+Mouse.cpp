@@ -1,9 +1,10 @@
 #include "objects/dividers/FloatingDividerView.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/dividers/DividerHosting.h"
-#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "platform/input/CursorStack.h"
 
 #include <QtGui/QCursor>
@@ -26,7 +27,7 @@ void FloatingDividerView::mousePressEvent(QMouseEvent *event)
         FloatingObjectsProcessState::firstMouseEventNumber() == event->timestamp();
     if (event->modifiers() & Qt::ControlModifier) {
         if (!focusClick)
-            m_owner->textView().extendFloatingMultiSelection(m_record.id);
+            m_owner->textView().floatingSelection().extendFloatingMultiSelection(m_record.id);
         return;
     }
     m_activeResizeEnd = resizeEndAt(event->position());

@@ -1,5 +1,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 
 QList<FloatingObjectDeletionAttachmentStatus>
@@ -58,5 +59,5 @@ bool FloatingObjectHost::deleteSelectedFloatingObject()
 bool FloatingObjectHost::confirmDeletion(
     const QList<FloatingObjectDeletionAttachmentStatus> &statuses)
 {
-    return m_textView.confirmFloatingObjectDeletionOf(statuses);
+    return m_textView.floatingSelection().confirmFloatingObjectDeletionOf(statuses);
 }

@@ -1,5 +1,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 
 void FloatingObjectHost::setSelectHook(FloatingKind kind, std::function<void()> hook)
@@ -11,9 +12,9 @@ void FloatingObjectHost::setSelectHook(FloatingKind kind, std::function<void()> 
 
 void FloatingObjectHost::select(FloatingKind kind, const std::optional<QUuid> &id)
 {
-    const bool hadSelectAll = m_textView.isFloatingSelectAllActive();
-    const bool hadMulti = !m_textView.floatingMultiSelectedIDs().isEmpty();
-    m_textView.endFloatingGroupSelection();
+    const bool hadSelectAll = m_textView.floatingSelection().isFloatingSelectAllActive();
+    const bool hadMulti = !m_textView.floatingSelection().floatingMultiSelectedIDs().isEmpty();
+    m_textView.floatingSelection().endFloatingGroupSelection();
     if (const auto &hook = m_selectHooks[floatingKindIndex(kind)])
         hook();
     FloatingKindSlotBase &own = slot(kind);

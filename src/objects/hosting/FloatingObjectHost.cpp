@@ -1,5 +1,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
@@ -60,12 +61,12 @@ NoteUndo *FloatingObjectHost::undoManager() const
 
 bool FloatingObjectHost::isSelectAllActive() const
 {
-    return m_textView.isFloatingSelectAllActive();
+    return m_textView.floatingSelection().isFloatingSelectAllActive();
 }
 
 QSet<QUuid> FloatingObjectHost::multiSelectedIDs() const
 {
-    return m_textView.floatingMultiSelectedIDs();
+    return m_textView.floatingSelection().floatingMultiSelectedIDs();
 }
 
 FloatingObjectView *FloatingObjectHost::liveView(const QUuid &id) const

@@ -1,5 +1,6 @@
 #include "objects/hosting/FloatingObjectReminders.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
@@ -13,7 +14,8 @@
 std::optional<QString> floatingObjectReminderTooltip(const MirvoTextView &text,
                                                      const ReminderAnchor &anchor)
 {
-    QList<NoteReminder> anchored = text.noteReminders().value_or(QList<NoteReminder>());
+    QList<NoteReminder> anchored =
+        text.floatingSelection().noteReminders().value_or(QList<NoteReminder>());
     anchored.removeIf([&anchor](const NoteReminder &r) { return r.anchor != anchor; });
     if (anchored.isEmpty())
         return std::nullopt;

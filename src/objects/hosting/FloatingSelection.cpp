@@ -1,16 +1,20 @@
-#include "objects/hosting/FloatingSelection.h"
+#include "editor/floating/FloatingSelection.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
-#include "objects/hosting/input/FloatingHitRouter.h"
+#include "editor/footnotes/FloatingFootnotes.h"
+#include "editor/host/NoteWindowHost.h"
+#include "editor/host/NoteWindowServices.h"
+#include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/input/FloatingHitRouter.h"
 
 #include <QtGui/QMouseEvent>
 
-void FloatingSelection::install(MirvoTextView &textView)
+FloatingSelection &FloatingSelection::install(MirvoTextView &textView)
 {
     auto *selection = new FloatingSelection(textView);
     FloatingObjectHost &host = textView.floatingObjectHost();
@@ -23,11 +27,12 @@ void FloatingSelection::install(MirvoTextView &textView)
     host.cancelMultiDrag = [selection](const QUuid &id) {
         return selection->cancelMultiDrag(id);
     };
-    host.onSingleSelection = [&textView] {
-        textView.clearFloatingSelectionInOtherNotes();
+    host.onSingleSelection = [selection] {
+        selection->clearFloatingSelectionInOtherNotes();
     };
     // Installed after the hit router, so it sees a press first.
     textView.viewport()->installEventFilter(selection);
+    return *selection;
 }
 
 FloatingSelection::FloatingSelection(MirvoTextView &textView)
@@ -75,7 +80,7 @@ bool FloatingSelection::eventFilter(QObject *watched, QEvent *event)
         const auto kind = kindOf(m_textView.floatingObjectHost(), id);
         if (!kind || !joinsMultiSelection(*kind))
             return false;
-        m_textView.extendFloatingMultiSelection(id);
+        extendFloatingMultiSelection(id);
         return true;
     }
     beginMultiDrag(id);
@@ -84,7 +89,7 @@ bool FloatingSelection::eventFilter(QObject *watched, QEvent *event)
 
 void FloatingSelection::beginMultiDrag(const QUuid &leader)
 {
-    const QSet<QUuid> members = m_textView.floatingMultiSelectedIDs();
+    const QSet<QUuid> members = m_multiSelectedIDs;
     m_leader.reset();
     m_startOrigins.clear();
     if (members.size() < 2 || !members.contains(leader))
@@ -153,4 +158,118 @@ QHash<QUuid, Point> FloatingSelection::cancelMultiDrag(const QUuid &dragged)
         return {};
     m_leader.reset();
     return std::exchange(m_startOrigins, {});
+}
+
+void FloatingSelection::selectAllFloatingObjects()
+{
+    m_selectAllActive = true;
+    m_textView.floatingObjectHost().markAllSelected();
+}
+
+bool FloatingSelection::floatingSelectionIsActive() const
+{
+    return m_selectAllActive || !m_multiSelectedIDs.isEmpty() ||
+           m_textView.floatingObjectHost().hasSelectedFloatingObject();
+}
+
+void FloatingSelection::endFloatingGroupSelection()
+{
+    m_selectAllActive = false;
+    m_multiSelectedIDs.clear();
+}
+
+void FloatingSelection::deselectAllFloatingObjects()
+{
+    m_multiSelectedIDs.clear();
+    m_selectAllActive = false;
+    m_textView.floatingObjectHost().deselectAll();
+}
+
+void FloatingSelection::endFloatingSelectAllUnlessAllTextSelected()
+{
+    // Select All holds only while everything stays selected: a caret move ends it, so a later
+    // deletion key cannot take every object unasked.
+    if (m_selectAllActive && m_textView.selectedRange() != TextRange{0, m_textView.textLength()})
+        deselectAllFloatingObjects();
+}
+
+void FloatingSelection::extendFloatingMultiSelection(const QUuid &id)
+{
+    FloatingObjectHost &host = m_textView.floatingObjectHost();
+    // Select All and a single selection become members; checklists and tables never join.
+    for (const FloatingKind kind : allFloatingKinds) {
+        if (!joinsMultiSelection(kind))
+            continue;
+        const FloatingKindSlotBase *slot = host.installedSlot(kind);
+        if (!slot)
+            continue;
+        if (m_selectAllActive) {
+            for (const FloatingObjectView *view : slot->liveViews())
+                m_multiSelectedIDs.insert(view->objectID());
+        }
+        if (const auto selected = slot->selectedID())
+            m_multiSelectedIDs.insert(*selected);
+    }
+    m_selectAllActive = false;
+    for (FloatingKindSlotBase *slot : host.installedSlots())
+        slot->setSelectedID(std::nullopt);
+    if (!m_multiSelectedIDs.remove(id))
+        m_multiSelectedIDs.insert(id);
+    host.refreshSelectedStates();
+    clearFloatingSelectionInOtherNotes();
+}
+
+void FloatingSelection::clearFloatingSelectionInOtherNotes()
+{
+    const NoteWindowHost *noteWindow = NoteWindowHost::of(&m_textView);
+    if (NoteWindowServices *services = noteWindow ? noteWindow->services() : nullptr)
+        services->deselectFloatingObjectsInOtherNotes(&m_textView);
+}
+
+bool FloatingSelection::insertOrOpenFootnoteForSelection()
+{
+    FloatingObjectHost &host = m_textView.floatingObjectHost();
+    const auto selected = host.selectedObject();
+    if (!selected)
+        return false;
+    const auto &[kind, id] = *selected;
+    FloatingKindSlotBase &slot = host.slot(kind);
+    // An image needs its view as well; the multi-selection is never consulted.
+    if (!slot.carriesFootnotes() || !slot.recordIDs().contains(id) ||
+        (kind == FloatingKind::image && !slot.liveView(id)))
+        return false;
+    if (const auto existing = slot.footnoteOf(id)) {
+        // The balloon opens once the command that asked has finished.
+        host.scheduleFootnoteBalloon(*existing);
+        return true;
+    }
+    NoteUndo *history = m_textView.mirvoUndoManager();
+    history->beginGroup();
+    if (const auto made = host.footnotes().createFootnote()) {
+        slot.setFootnote(id, *made, QStringLiteral("Insert Footnote"));
+        host.openFootnoteBalloon(*made);
+    }
+    history->endGroup();
+    return true;
+}
+
+FloatingObjectView *FloatingSelection::selectedFloatingView() const
+{
+    // Code blocks come before videos here, unlike the keyboard's order; tables are left out.
+    static constexpr FloatingKind selectedViewOrder[] = {
+        FloatingKind::image,          FloatingKind::file,        FloatingKind::codeBlock,
+        FloatingKind::video,          FloatingKind::textBox,     FloatingKind::checklist,
+        FloatingKind::divider,        FloatingKind::shape,       FloatingKind::noteReference,
+        FloatingKind::folderShortcut, FloatingKind::linkPreview, FloatingKind::contactCard,
+        FloatingKind::clicker,        FloatingKind::progress,    FloatingKind::mindMap,
+        FloatingKind::focusTimer,     FloatingKind::countdown,   FloatingKind::shortcut,
+    };
+    for (const FloatingKind kind : selectedViewOrder) {
+        const FloatingKindSlotBase *slot = m_textView.floatingObjectHost().installedSlot(kind);
+        if (!slot)
+            continue;
+        if (const auto id = slot->selectedID())
+            return slot->liveView(*id);
+    }
+    return nullptr;
 }

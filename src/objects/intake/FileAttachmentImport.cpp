@@ -2,6 +2,7 @@
 
 #include "editor/clipboard/UniqueAttachmentFilename.h"
 #include "editor/intake/AttachmentAlerts.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/FileAttachmentJob.h"
 #include "editor/intake/FileIntakeRules.h"
@@ -91,8 +92,8 @@ void shrinkPDF(AttachmentIOQueue &queue, std::shared_ptr<const FileAttachmentJob
 MirvoTextView *finishingEditor(const FileAttachmentJob &job)
 {
     if (job.originatingView)
-        job.originatingView->inFlightFileImportCount =
-            std::max(0, job.originatingView->inFlightFileImportCount - 1);
+        job.originatingView->attachmentIntake().inFlightFileImportCount =
+            std::max(0, job.originatingView->attachmentIntake().inFlightFileImportCount - 1);
     if (job.noteID)
         if (MirvoTextView *editor = job.services->editorShowingNote(*job.noteID))
             return editor;
@@ -137,7 +138,7 @@ void finishPDFShrink(const FileAttachmentJob &job, const std::optional<QByteArra
         AttachmentAlerts::showFileTooLarge(services, job.displayName, size, job.perFileLimit);
         return;
     }
-    const qint64 noteBytes = target->noteAttachmentBytes(true);
+    const qint64 noteBytes = target->attachmentIntake().noteAttachmentBytes(true);
     if (noteBytes + size > AttachmentLimits::noteAttachmentBudget) {
         AttachmentAlerts::showNoteSizeLimit(services, job.displayName, size, noteBytes);
         return;
@@ -158,7 +159,7 @@ void finishPDFShrink(const FileAttachmentJob &job, const std::optional<QByteArra
 bool insertStoredFileAttachment(MirvoTextView &target, AttachmentIntakeServices &services,
                                 const StoredFile &file)
 {
-    const FileIntakeRules::AttachmentTally tally = target.attachmentTally();
+    const FileIntakeRules::AttachmentTally tally = target.attachmentIntake().attachmentTally();
     if (const std::optional<Refusal> refusal =
             FileIntakeRules::refusalForNewFile(tally, file.fileExtension, file.size)) {
         QFile::remove(file.path);

@@ -1,6 +1,7 @@
 #include "objects/intake/MediaImport.h"
 
 #include "editor/intake/AttachmentAlerts.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/MediaIntakeRules.h"
 #include "editor/textview/MirvoTextView.h"
@@ -45,7 +46,7 @@ void placeMediaObject(MirvoTextView &target, const MediaImport &import, qint64 s
     // Set before the apply, whose reconcile makes the view and hands it the caption focus.
     if (MediaIntakeRules::takesCaptionFocus(drop.has_value(), import.audioOnly,
                                             import.services->addCaptionOnDrop()))
-        target.pendingCaptionFocusID = import.attachmentID;
+        target.attachmentIntake().pendingCaptionFocusID = import.attachmentID;
     QList<FloatingVideo> records = slot.records();
     records.append(MediaIntakeRules::record(values, import.placement));
     slot.apply(records, QStringLiteral("Insert Video"));
@@ -96,7 +97,7 @@ MirvoTextView *MediaImport::target() const
 void MediaImport::releaseReservation() const
 {
     if (originatingView)
-        originatingView->pendingMediaAttachmentReservations.remove(attachmentID);
+        originatingView->attachmentIntake().pendingMediaAttachmentReservations.remove(attachmentID);
 }
 
 void MediaImport::discard(const QString &file) const
@@ -137,7 +138,7 @@ void placeWithinNoteLimits(MirvoTextView &target, const MediaImport &import, qin
         AttachmentAlerts::showFileTooLarge(services, import.displayName, size, maximum);
         return;
     }
-    const qint64 noteTotal = target.noteAttachmentBytes(true);
+    const qint64 noteTotal = target.attachmentIntake().noteAttachmentBytes(true);
     if (!MediaIntakeRules::fitsNoteBudget(noteTotal, size)) {
         removeVideoSidecar(services, import.attachmentID, import.fileExtension);
         AttachmentAlerts::showNoteSizeLimit(services, import.displayName, size, noteTotal);

@@ -1,6 +1,7 @@
 #include "objects/intake/MediaIntake.h"
 
 #include "editor/intake/AttachmentAlerts.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/MediaIntakeRules.h"
 #include "editor/textview/MirvoTextView.h"
@@ -72,7 +73,7 @@ void finishVideoShrink(MediaImport import, const VideoShrinker::Outcome &outcome
         return;
     }
     // The total still holds this import's reservation.
-    const qint64 noteTotal = target->noteAttachmentBytes(true);
+    const qint64 noteTotal = target->attachmentIntake().noteAttachmentBytes(true);
     if (!MediaIntakeRules::shrunkVideoFitsNoteBudget(noteTotal, size)) {
         import.discard(import.shrinkOutputPath);
         AttachmentAlerts::showNoteSizeLimit(services, import.sourceName(), size, noteTotal);

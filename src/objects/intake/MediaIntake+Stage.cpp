@@ -1,6 +1,7 @@
 #include "objects/intake/MediaIntake.h"
 
 #include "editor/intake/AttachmentAlerts.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/MediaIntakeRules.h"
 #include "editor/paste/ConvertedFileName.h"
@@ -90,8 +91,8 @@ bool stage(MirvoTextView &view, const FileAttachmentSource &source, qint64 size,
         return refuse();
     }
 
-    view.pendingMediaAttachmentReservations.insert(import.attachmentID,
-                                                   MediaIntakeRules::reservation(road, size));
+    view.attachmentIntake().pendingMediaAttachmentReservations.insert(
+        import.attachmentID, MediaIntakeRules::reservation(road, size));
     MediaStagingJob job;
     job.origin = {import.noteID.value_or(QUuid()), &view};
     job.sourcePath = source.path;

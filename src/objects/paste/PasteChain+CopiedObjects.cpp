@@ -3,6 +3,7 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/ClipboardPasteOffer.h"
 #include "editor/clipboard/ObjectFootnoteClipboard.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/paste/CopiedObjectPaste.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -30,7 +31,7 @@ bool PasteChain::pasteCopiedObjects(const QMimeData &source)
     if (const std::optional<FloatingTextBoxClipboardBundle> bundle = copiedTextBoxBundle(source)) {
         const std::optional<QUuid> footnote =
             ObjectFootnoteClipboard::read(source, m_view.floatingObjectHost().footnotes());
-        return m_view.pasteFloatingTextBoxBundle(*bundle, footnote);
+        return m_view.attachmentIntake().pasteFloatingTextBoxBundle(*bundle, footnote);
     }
     if (const std::optional<QUuid> pasted = CopiedObjectPaste::paste(
             m_view.floatingObjectHost(), source, m_view.scheduler().clock().now())) {
@@ -40,7 +41,7 @@ bool PasteChain::pasteCopiedObjects(const QMimeData &source)
     // A file, video or audio copied out of a note comes back as a file of this one.
     if (source.hasFormat(ClipboardFormats::fileAttachmentPayload) && source.hasUrls() &&
         ClipboardPasteOffer::holdsLocalFiles(source.urls())) {
-        m_view.insertDroppedFileURLs(source, true, std::nullopt);
+        m_view.attachmentIntake().insertDroppedFileURLs(source, true, std::nullopt);
         return true;
     }
     return false;

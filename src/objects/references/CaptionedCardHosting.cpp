@@ -1,5 +1,6 @@
 #include "objects/references/CaptionedCardHosting.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
@@ -40,8 +41,9 @@ int CaptionedCardHosting<Record, View>::badgeCount(const Record &record) const
     // The badges stand for what goes with the card when it is deleted.
     const FloatingObjectDeletionAttachmentStatus attached =
         this->m_slot.traits().deletionStatus(record);
-    const bool reminded = attached.reminderAnchor &&
-                          this->m_host.textView().hasEnabledReminderAt(*attached.reminderAnchor);
+    const bool reminded =
+        attached.reminderAnchor &&
+        this->m_host.textView().floatingSelection().hasEnabledReminderAt(*attached.reminderAnchor);
     return int(reminded) + int(attached.hasFootnote);
 }
 
@@ -50,8 +52,9 @@ void CaptionedCardHosting<Record, View>::markReminder(View &view, const Record &
 {
     const FloatingObjectDeletionAttachmentStatus attached =
         this->m_slot.traits().deletionStatus(record);
-    view.setHasEnabledReminder(attached.reminderAnchor &&
-                               this->m_host.textView().hasEnabledReminderAt(*attached.reminderAnchor));
+    view.setHasEnabledReminder(
+        attached.reminderAnchor &&
+        this->m_host.textView().floatingSelection().hasEnabledReminderAt(*attached.reminderAnchor));
 }
 
 template<class Record, class View>
@@ -162,7 +165,7 @@ void CaptionedCardHosting<Record, View>::setCaption(const QUuid &id,
         id, [&](Record &record) { record.caption = removes ? std::nullopt : caption; },
         removes ? QStringLiteral("Remove Caption") : QStringLiteral("Edit Caption"));
     if (found)
-        this->m_host.textView().deselectAllFloatingObjects();
+        this->m_host.textView().floatingSelection().deselectAllFloatingObjects();
 }
 
 template class CaptionedCardHosting<FloatingFolderShortcut, FloatingFolderShortcutView>;

@@ -1,6 +1,7 @@
 #include "objects/references/FramedCardHosting.h"
 
 #include "editor/clipboard/ObjectCopyWriters.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/FloatingContactCard.h"
 #include "model/objects/cards/FloatingLinkPreview.h"
@@ -20,7 +21,8 @@ FramedCardHosting<Record, View>::FramedCardHosting(FloatingObjectHost &host, Slo
     : QObject(parent), m_host(host), m_slot(slot)
 {
     hasAnchoredReminder = [&host, reminderKind](const QUuid &cardID) {
-        return host.textView().hasEnabledReminderAt(ReminderAnchor{reminderKind, cardID, {}});
+        return host.textView().floatingSelection().hasEnabledReminderAt(
+            ReminderAnchor{reminderKind, cardID, {}});
     };
 }
 

@@ -1,9 +1,10 @@
 #include "objects/text/FloatingShapeView.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/text/FloatingShapeResizeMath.h"
 #include "objects/text/ShapeHosting.h"
@@ -47,7 +48,7 @@ void FloatingShapeView::press(QMouseEvent &event, bool doubleClick)
         FloatingObjectsProcessState::firstMouseEventNumber() == event.timestamp();
     if (event.modifiers() & Qt::ControlModifier) {
         if (!focusClick)
-            m_owner->textView().extendFloatingMultiSelection(m_record.id);
+            m_owner->textView().floatingSelection().extendFloatingMultiSelection(m_record.id);
         return;
     }
     const Point point = framePoint(event.position());

@@ -2,6 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/ObjectCopyWriters.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
@@ -95,7 +96,7 @@ void TextBoxHosting::change(FloatingTextBoxView &view, const QString &actionName
 void TextBoxHosting::selectFromView(FloatingTextBoxView &view, bool toggles)
 {
     if (toggles)
-        m_textView.extendFloatingMultiSelection(view.boxID());
+        m_textView.floatingSelection().extendFloatingMultiSelection(view.boxID());
     else
         select(view.boxID());
 }
@@ -151,7 +152,7 @@ void TextBoxHosting::setCaption(FloatingTextBoxView &view, const std::optional<Q
     change(view, name, [&](FloatingTextBox &b) {
         b.caption = wanted.isEmpty() ? std::nullopt : std::optional(wanted);
     });
-    m_textView.deselectAllFloatingObjects();
+    m_textView.floatingSelection().deselectAllFloatingObjects();
 }
 
 void TextBoxHosting::setFontSize(FloatingTextBoxView &view, const std::optional<double> &size)

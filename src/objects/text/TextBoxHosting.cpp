@@ -1,5 +1,7 @@
 #include "objects/text/TextBoxHosting.h"
 
+#include "editor/floating/FloatingSelection.h"
+#include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/note/ReminderAnchor.h"
@@ -248,26 +250,27 @@ bool TextBoxHosting::hasEnabledReminder(const QUuid &boxID) const
 {
     if (hasAnchoredReminder)
         return hasAnchoredReminder(boxID);
-    return m_textView.hasEnabledReminderAt(
+    return m_textView.floatingSelection().hasEnabledReminderAt(
         ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, boxID, {}});
 }
 
 std::optional<QUuid> TextBoxHosting::reminderOf(const QUuid &boxID) const
 {
-    return m_textView.reminderAt(ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, boxID, {}});
+    return m_textView.floatingSelection().reminderAt(
+        ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, boxID, {}});
 }
 
 bool TextBoxHosting::offersReminderPanel() const
 {
-    return bool(m_textView.openFloatingObjectReminderPanel);
+    return bool(m_textView.floatingSelection().openFloatingObjectReminderPanel);
 }
 
 void TextBoxHosting::openReminderPanel(FloatingTextBoxView &view)
 {
-    if (!m_textView.openFloatingObjectReminderPanel)
+    if (!m_textView.floatingSelection().openFloatingObjectReminderPanel)
         return;
     const std::optional<QString> &title = view.record().title;
-    m_textView.openFloatingObjectReminderPanel(
+    m_textView.floatingSelection().openFloatingObjectReminderPanel(
         ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, view.boxID(), {}},
         title && !title->trimmed().isEmpty()
             ? *title
@@ -276,7 +279,7 @@ void TextBoxHosting::openReminderPanel(FloatingTextBoxView &view)
 
 void TextBoxHosting::removeReminder(const QUuid &reminderID)
 {
-    m_textView.removeReminder(reminderID);
+    m_textView.floatingSelection().removeReminder(reminderID);
 }
 
 double TextBoxHosting::noteTextOpacity() const
@@ -296,13 +299,13 @@ NoteUndo *TextBoxHosting::undoManager() const
 
 bool TextBoxHosting::leadsMultiSelection(const QUuid &boxID) const
 {
-    const QSet<QUuid> members = m_textView.floatingMultiSelectedIDs();
+    const QSet<QUuid> members = m_textView.floatingSelection().floatingMultiSelectedIDs();
     return members.size() >= 2 && members.contains(boxID);
 }
 
 void TextBoxHosting::openLink(const QString &destination)
 {
-    m_textView.activateLink(destination);
+    m_textView.textLinks().activateLink(destination);
 }
 
 void TextBoxHosting::refreshWrap()

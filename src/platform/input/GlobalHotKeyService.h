@@ -22,7 +22,9 @@ enum class HotKeyError {
 };
 
 // Keys that reach the program while another one is in front. Each id holds at most one chord.
-// While the keyboard is held, the hot keys still fire.
+// While the keyboard is held, the hot keys still fire. From a press on, the display keeps every
+// later key back until resumeKeyboard, so that what is typed right after a shortcut waits for
+// what it opens; a keyboard hold taken before then receives those keys.
 class GlobalHotKeyService : public QObject, public KeyboardHold
 {
     Q_OBJECT
@@ -33,6 +35,9 @@ public:
     // Replaces what the id held. On failure the id holds nothing.
     virtual std::expected<void, HotKeyError> grab(quint32 id, HotKeyChord chord) = 0;
     virtual void releaseAll() = 0;
+    // Every press is followed by one call, once its action has run; nothing happens when no
+    // keys are kept back.
+    virtual void resumeKeyboard() = 0;
 
     // The X11 service on the xcb platform; elsewhere one that reports itself unavailable.
     static std::unique_ptr<GlobalHotKeyService> createForPlatform();
@@ -55,6 +60,7 @@ public:
         return std::unexpected(HotKeyError::Unavailable);
     }
     void releaseAll() override {}
+    void resumeKeyboard() override {}
     bool holdKeyboard(QWindow &) override { return false; }
     void releaseKeyboard() override {}
 };

@@ -68,6 +68,7 @@ XcbGlobalHotKeyService::~XcbGlobalHotKeyService()
     if (!m_connection)
         return;
     releaseAll();
+    resumeKeyboard();
     releaseKeyboard();
     if (qGuiApp)
         qGuiApp->removeNativeEventFilter(this);
@@ -90,7 +91,7 @@ std::expected<void, HotKeyError> XcbGlobalHotKeyService::grab(quint32 id, HotKey
     xcb_void_cookie_t cookies[4];
     for (int i = 0; i < variantCount; ++i) {
         cookies[i] = xcb_grab_key_checked(m_connection, 0, m_root, modifiers | lockVariant(i),
-                                          chord.keyCode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+                                          chord.keyCode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC);
     }
     std::optional<HotKeyError> failure;
     for (int i = 0; i < variantCount; ++i) {
@@ -154,9 +155,21 @@ bool XcbGlobalHotKeyService::holdKeyboard(QWindow &window)
     const bool held = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
     std::free(reply);
     m_heldFor = held ? quint32(window.winId()) : 0;
+    // An asynchronous grab lets the keys kept back go on, to this hold.
+    if (held)
+        m_keysKeptBack = false;
     if (!held)
         qCInfo(lcShortcuts) << "keyboard hold refused";
     return held;
+}
+
+void XcbGlobalHotKeyService::resumeKeyboard()
+{
+    if (!m_connection || !m_keysKeptBack)
+        return;
+    m_keysKeptBack = false;
+    xcb_allow_events(m_connection, XCB_ALLOW_ASYNC_KEYBOARD, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
 }
 
 void XcbGlobalHotKeyService::releaseKeyboard()
@@ -200,7 +213,10 @@ bool XcbGlobalHotKeyService::nativeEventFilter(const QByteArray &eventType, void
     const bool mouseButtonHeld = key->state & buttonMasks;
     for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
         if (it->keyCode == key->detail && it->modifiers == modifiers) {
-            if (!repeat)
+            m_keysKeptBack = true;
+            if (repeat)
+                resumeKeyboard();
+            else
                 Q_EMIT pressed(it.key(), mouseButtonHeld);
             return true;
         }

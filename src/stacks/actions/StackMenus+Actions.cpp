@@ -8,10 +8,12 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/actions/StackMenusPeers.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -71,7 +73,7 @@ void StackMenus::actionSaveStackBookmark(const QAction &item)
 void StackMenus::actionMakeFolder(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        peers.saveStackToFolder(*stack);
+        registry.arrangeCommands().saveStackToFolder(*stack);
 }
 
 void StackMenus::actionToggleCompress(const QAction &item)
@@ -113,13 +115,13 @@ void StackMenus::actionUnstackAll(const QAction &item)
     if (stack->isCollapsed)
         registry.stackCollapsing().expandStack(*stack, true, true);
     if (stack)
-        peers.unstack(*stack);
+        registry.arrangeCommands().unstack(*stack);
 }
 
 void StackMenus::actionCloseStack(const QAction &item)
 {
     if (NoteStack *stack = stackForMenuItem(item))
-        peers.closeStack(*stack);
+        registry.savedStackOpening().closeStack(*stack);
 }
 
 void StackMenus::actionClosePeekedNote(const QAction &item)

@@ -24,11 +24,8 @@ public:
     virtual bool stackMatchesExistingFolder(const NoteStack &stack) const = 0;
 
     // The commands' work.
-    virtual void saveStackToFolder(NoteStack &stack) = 0;
     virtual void compressStack(NoteStack &stack, bool animated) = 0;
     virtual void decompressStack(NoteStack &stack, bool animated) = 0;
-    virtual void unstack(NoteStack &stack) = 0;
-    virtual void closeStack(NoteStack &stack) = 0;
 
     // The pile's geometry, windows and order.
     virtual bool runGeometryTransition(NoteStack &stack, const QString &event,

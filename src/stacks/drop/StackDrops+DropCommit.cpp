@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
@@ -61,9 +62,9 @@ void StackDrops::commitNoteDrop(const QUuid &draggedID, const QUuid &targetID, S
     windows.closeNoteContextPopover(targetID);
 
     // The dragged note goes back to where its drag began when it leaves the stack again.
-    NoteStack *stack = peers.registerNewStack({draggedID, targetID},
-                                              {{draggedID, startFrame}, {targetID, *targetFrame}},
-                                              std::nullopt, {});
+    NoteStack *stack = registry.arrangeCommands().registerNewStack(
+        {draggedID, targetID}, {{draggedID, startFrame}, {targetID, *targetFrame}}, std::nullopt,
+        {});
     stack->chrome.barRevealHeldForGlow = true;
     restoreDraggedWindowAlpha(draggedID);
     // Registering may have taken the target out of a bubble: the pile anchors where it is now.
@@ -194,6 +195,6 @@ int StackDrops::joinedCapacityCount(const NoteStack &stack, const QList<QUuid> &
 
 void StackDrops::showStackCapacityNotice(NoteStack &stack, int incoming)
 {
-    peers.showStackCapacityNotice(stackCapacityCount(stack) + incoming, stack.frontMemberID(),
-                                  stack.id);
+    registry.arrangeCommands().showStackCapacityNotice(stackCapacityCount(stack) + incoming,
+                                                       stack.frontMemberID(), stack.id);
 }

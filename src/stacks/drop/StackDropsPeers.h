@@ -37,17 +37,11 @@ public:
     virtual bool hasFlightsOtherThanLifts(const NoteStack &stack) const = 0;
 
     // Stacks made and joined.
-    virtual NoteStack *registerNewStack(const QList<QUuid> &members,
-                                        const QHash<QUuid, Rect> &preStackFrames,
-                                        const std::optional<QUuid> &folderID,
-                                        const QHash<QUuid, Rect> &pileFrames) = 0;
     virtual void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
                                                const QSet<QUuid> &newcomers, bool topAnchored,
                                                const Size &frontSize, const Rect &anchor,
                                                bool computeSize) = 0;
     virtual void scheduleChromeRefreshAfterMembershipChange(NoteStack &stack) = 0;
-    virtual void showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
-                                         const std::optional<QUuid> &targetStackID) = 0;
 
     // Hover and chrome.
     virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;

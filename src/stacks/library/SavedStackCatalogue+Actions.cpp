@@ -14,6 +14,8 @@
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/library/AppliedChangeCommand.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
+#include "stacks/opening/SavedStackOpening.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "store/NoteStore.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/services/StackWindowServices.h"
@@ -195,7 +197,7 @@ std::expected<void, SavedStackError> SavedStackCatalogue::saveStack(const QUuid 
                                                                     QUndoStack *undoStack)
 {
     persistStacksNow();
-    if (peers.isStackBusy(stackID))
+    if (registry.savedStackOpening().isStackBusy(stackID))
         return std::unexpected(SavedStackError::busy());
     const std::optional<Entry> source = savedStacks.entryWithID(stackID);
     if (!source)
@@ -233,7 +235,7 @@ std::expected<void, SavedStackError>
 SavedStackCatalogue::commitBookmarks(const QList<StackPersistenceFile::Entry> &bookmarks,
                                      QUndoStack *undoStack, const QString &actionName)
 {
-    if (peers.stackWritesRefused())
+    if (registry.stackPersistence().stackWritesRefused())
         return std::unexpected(SavedStackError::save(QString()));
     const QList<Entry> old = savedStacks.bookmarks();
     if (bookmarks == old)
@@ -290,7 +292,7 @@ storeStackName(SavedStackCatalogue &catalogue, const QUuid &stackID,
     std::optional<Entry> entry = catalogue.savedStacks.entryWithID(stackID);
     if (!entry || (required && entry->name != *required))
         return std::unexpected(SavedStackError::changed());
-    if (catalogue.peers.stackWritesRefused())
+    if (catalogue.registry.stackPersistence().stackWritesRefused())
         return std::unexpected(SavedStackError::save(QString()));
     const Entry before = *entry;
     entry->name = name;
@@ -369,9 +371,9 @@ std::expected<QUuid, SavedStackError> SavedStackCatalogue::openBookmark(const QU
                          [&](const Entry &entry) { return entry.orderedNoteIDs == live; });
         same != entries.cend()) {
         const QUuid existing = same->id;
-        if (peers.isStackBusy(existing))
+        if (registry.savedStackOpening().isStackBusy(existing))
             return std::unexpected(SavedStackError::busy());
-        peers.openSavedStack(existing, false, std::nullopt);
+        registry.savedStackOpening().openSavedStack(existing, false, std::nullopt);
         markBookmarkUsed(bookmarkID);
         return existing;
     }
@@ -401,20 +403,20 @@ std::expected<QUuid, SavedStackError> SavedStackCatalogue::openBookmark(const QU
                                      .bookmarkLink = BookmarkLink{bookmarkID, opened.id}});
         !applied)
         return std::unexpected(applied.error());
-    peers.openSavedStack(opened.id, false, std::nullopt);
+    registry.savedStackOpening().openSavedStack(opened.id, false, std::nullopt);
     markBookmarkUsed(bookmarkID);
     return opened.id;
 }
 
 void SavedStackCatalogue::closeSavedStack(const QUuid &stackID)
 {
-    if (peers.isStackBusy(stackID))
+    if (registry.savedStackOpening().isStackBusy(stackID))
         return;
     const std::optional<Entry> entry = savedStacks.entryWithID(stackID);
     if (!entry)
         return;
     if (NoteStack *live = registry.liveStack(stackID)) {
-        peers.closeStack(*live);
+        registry.savedStackOpening().closeStack(*live);
         return;
     }
     for (const QUuid &noteID : entry->orderedNoteIDs) {

@@ -11,7 +11,9 @@
 #include "stacks/library/LibraryStackUndoCommand.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -159,8 +161,9 @@ void fanOutReleasedMembers(SavedStackCatalogue &catalogue, const Entry &removed)
 std::optional<SavedStackError> refusal(SavedStackCatalogue &catalogue, const QSet<QUuid> &changed,
                                        const QList<QUuid> &involved)
 {
-    if (std::ranges::any_of(changed,
-                            [&](const QUuid &id) { return catalogue.peers.isStackBusy(id); }))
+    if (std::ranges::any_of(changed, [&](const QUuid &id) {
+            return catalogue.registry.savedStackOpening().isStackBusy(id);
+        }))
         return SavedStackError::busy();
     if (!catalogue.allNotesLoaded(QSet<QUuid>(involved.cbegin(), involved.cend())))
         return SavedStackError::unavailable();
@@ -314,7 +317,7 @@ SavedStackCatalogue::applyLibraryStackChange(const LibraryStackChange &change)
 std::expected<std::optional<SavedStackCatalogue::LibraryStackSide>, SavedStackError>
 SavedStackCatalogue::commitLibraryStackChange(const LibraryStackChange &change)
 {
-    if (peers.stackWritesRefused())
+    if (registry.stackPersistence().stackWritesRefused())
         return std::unexpected(SavedStackError::save(QString()));
     const QList<Entry> entriesBefore = savedStacks.entries();
     const QSet<QUuid> changed = changedStackIDs(entriesBefore, change.entries);
@@ -350,7 +353,7 @@ SavedStackCatalogue::commitLibraryStackChange(const LibraryStackChange &change)
         savedStacks.setBookmarks(
             relinkedBookmarks(bookmarksBefore, *change.bookmarkLink, before.bookmarkLink));
     savedStacks.setEntries(change.entries);
-    peers.persistStacksNow(plan.spring);
+    registry.stackPersistence().persistStacksNow(plan.spring);
     if (const std::optional<QString> error = savedStacks.saveError()) {
         // The desktop goes back as it was; the error stays for the library to show.
         savedStacks.setBookmarks(bookmarksBefore);

@@ -9,6 +9,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
+#include "stacks/persistence/StackPersistence.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QDateTime>
@@ -116,7 +117,7 @@ SavedStackCatalogue::combineStacks(const QList<QUuid> &stackIDs, const QUuid &ta
                                     .undoStack = undoStack});
 }
 
-void SavedStackCatalogue::restoreNoteToStack(
+void SavedStackCatalogue::restoreDeletedNoteMembership(
     const QUuid &noteID, const std::optional<DeletedNoteEntry::StackMembership> &membership)
 {
     // Every refusal is silent: the note stays restored outside any stack.
@@ -140,7 +141,7 @@ void SavedStackCatalogue::restoreNoteToStack(
 
 bool SavedStackCatalogue::mergeSavedEntries(const NoteStack &source, const NoteStack &target)
 {
-    if (peers.stackWritesRefused())
+    if (registry.stackPersistence().stackWritesRefused())
         return false;
     persistStacksNow();
     if (savedStacks.saveError())

@@ -8,6 +8,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -27,7 +28,7 @@ LibraryStackOperations::LiveStackLook SavedStackCatalogue::liveStackLook(const Q
 
 void SavedStackCatalogue::openLibraryStack(const QUuid &stackID)
 {
-    peers.openSavedStack(stackID, false, std::nullopt);
+    registry.savedStackOpening().openSavedStack(stackID, false, std::nullopt);
 }
 
 std::expected<QUuid, SavedStackError>

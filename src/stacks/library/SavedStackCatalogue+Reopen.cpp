@@ -7,6 +7,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/services/StackWindowServices.h"
@@ -74,8 +75,8 @@ void SavedStackCatalogue::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
             continue;
         // Placed here, not shown: the bubbles and the Spring come first.
         registry.peek().reopenClosedStack(
-            peers.makeOpeningSnapshot(entry, available, {}, std::nullopt), true, false,
-            peekedStackIDs.contains(entry.id));
+            registry.savedStackOpening().makeOpeningSnapshot(entry, available, {}, std::nullopt),
+            true, false, peekedStackIDs.contains(entry.id));
         NoteStack *stack = registry.liveStack(entry.id);
         if (!stack || !inSpring.contains(entry.id))
             continue;

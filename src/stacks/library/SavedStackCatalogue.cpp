@@ -4,6 +4,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -49,7 +50,7 @@ SavedStackCatalogue::renameSavedStack(const QUuid &savedStackID, const QString &
 
 bool SavedStackCatalogue::isLibraryStackBusy(const QUuid &stackID) const
 {
-    return peers.isStackBusy(stackID);
+    return registry.savedStackOpening().isStackBusy(stackID);
 }
 
 bool SavedStackCatalogue::hasVisibleMemberWindow(const StackPersistenceFile::Entry &entry) const
@@ -91,7 +92,7 @@ SavedStackCatalogue::unstackLibraryStacks(const QSet<QUuid> &stackIDs, QUndoStac
 
 void SavedStackCatalogue::openLibraryStackNote(const QUuid &noteID)
 {
-    peers.openLibraryNote(noteID);
+    registry.savedStackOpening().openLibraryNote(noteID);
 }
 
 std::expected<void, SavedStackError>

@@ -5,6 +5,7 @@
 #include "stacks/StackRoom.h"
 #include "store/deleted/DeletedNoteEntry.h"
 #include "windows/services/LibraryStackOperations.h"
+#include "windows/services/SavedStackAnswers.h"
 #include "windows/services/SavedStackListing.h"
 
 #include <QtCore/QList>
@@ -24,7 +25,10 @@ class SavedStackCataloguePeers;
 // and every change the user makes to it there, each computed whole, committed in one routine
 // and undone in one step. Reaches the stacks through StackRegistry and the features beside it
 // through SavedStackCataloguePeers. Main thread only.
-class SavedStackCatalogue final : public QObject, public StackRoom, public LibraryStackOperations
+class SavedStackCatalogue final : public QObject,
+                                  public StackRoom,
+                                  public LibraryStackOperations,
+                                  public SavedStackAnswers
 {
     Q_OBJECT
 
@@ -83,15 +87,16 @@ public:
     // Names are trimmed of white space and line breaks and hold 1 to 60 characters as the user
     // sees them.
     static constexpr int stackNameLimit = 60;
-    void confirmCreateStack(const QList<QUuid> &noteIDs);
-    void confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID, QUndoStack *undoStack);
+    void confirmCreateStack(const QList<QUuid> &noteIDs) override;
+    void confirmMoveNotes(const QList<QUuid> &noteIDs, const QUuid &stackID,
+                          QUndoStack *undoStack) override;
     // The catalogue as the library's note menu lists it (+Menu.cpp).
-    QList<SavedStackListing> savedStackListings() const;
-    qsizetype savedStackAndBookmarkCount() const;
-    void observeSavedStacks(QObject *context, std::function<void()> changed);
-    void observeSavedStackFocusRequest(QObject *context,
-                                       std::function<void(const std::optional<QUuid> &)> requested);
-    bool isNoteInSavedStack(const QUuid &noteID) const;
+    QList<SavedStackListing> savedStackListings() const override;
+    qsizetype savedStackAndBookmarkCount() const override;
+    void observeSavedStacks(QObject *context, std::function<void()> changed) override;
+    void observeSavedStackFocusRequest(
+        QObject *context, std::function<void(const std::optional<QUuid> &)> requested) override;
+    bool isNoteInSavedStack(const QUuid &noteID) const override;
     // The entry's notes the store has, in the entry's order; the live ones without repeats.
     QList<QUuid> availableNoteIDs(const Entry &entry) const;
     QList<QUuid> liveNoteIDs(const Entry &entry) const;
@@ -119,8 +124,9 @@ public:
                                                               QUndoStack *undoStack);
     std::expected<void, SavedStackError>
     combineStacks(const QList<QUuid> &stackIDs, const QUuid &targetStackID, QUndoStack *undoStack);
-    void restoreNoteToStack(const QUuid &noteID,
-                            const std::optional<DeletedNoteEntry::StackMembership> &membership);
+    void restoreDeletedNoteMembership(
+        const QUuid &noteID,
+        const std::optional<DeletedNoteEntry::StackMembership> &membership) override;
     bool mergeSavedEntries(const NoteStack &source, const NoteStack &target);
     void markBookmarkUsed(const QUuid &bookmarkID);
     // A change of the saved copies as its undo step keeps it: the whole list the change left

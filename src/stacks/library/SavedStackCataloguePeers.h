@@ -1,41 +1,18 @@
 #pragma once
 
-#include "model/stacks/saved/ClosedStackSnapshot.h"
 #include "model/stacks/saved/SavedStackDisplayName.h"
-#include "model/stacks/saved/StackPersistenceFile.h"
 
-#include <QtCore/QHash>
-#include <QtCore/QList>
-#include <QtCore/QUuid>
-#include <optional>
+#include <QtCore/QtGlobal>
 
 class NoteStack;
-struct Rect;
 
-// What the saved-stack catalogue asks of the stack features beside it: the stacks file's
-// saves, opening and closing saved stacks and the stack chrome. StackController answers for
-// them. Main thread only.
+// What the saved-stack catalogue asks of the stack features beside it: the stacks' numbers and
+// folder names, and the stack chrome. StackController answers for them. Main thread only.
 class SavedStackCataloguePeers
 {
 public:
-    // The stacks file takes no write now: its writes are blocked or the store's are suspended.
-    virtual bool stackWritesRefused() const = 0;
-    // The stacks file at once, with `springOverride` as its Spring when given.
-    virtual void
-    persistStacksNow(const std::optional<StackPersistenceFile::SpringRecord> &springOverride) = 0;
     virtual qint64 nextStackOrdinal() const = 0;
     virtual StackFolderNameLookup folderNameLookup() const = 0;
-
-    // Opening and closing saved stacks.
-    virtual bool isStackBusy(const QUuid &stackID) const = 0;
-    virtual void openSavedStack(const QUuid &entryID, bool quiet,
-                                const std::optional<QUuid> &focus) = 0;
-    virtual void openLibraryNote(const QUuid &noteID) = 0;
-    virtual void closeStack(NoteStack &stack) = 0;
-    virtual ClosedStackSnapshot makeOpeningSnapshot(const StackPersistenceFile::Entry &entry,
-                                                    const QList<QUuid> &memberIDs,
-                                                    const QHash<QUuid, Rect> &liveFrames,
-                                                    const std::optional<QUuid> &focus) const = 0;
 
     // The stack chrome.
     virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;

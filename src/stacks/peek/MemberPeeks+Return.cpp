@@ -7,6 +7,7 @@
 #include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -117,7 +118,7 @@ bool MemberPeeks::returnPeekedNoteIfOut(const QUuid &noteID)
 {
     NoteStack *stack = registry.stackHolding(noteID);
     if (!stack)
-        return peers.openSavedStackContainingNote(noteID);
+        return registry.savedStackOpening().openSavedStackContainingNote(noteID);
     if (windows.noteBeingDragged() == noteID)
         return false;
     if (!stack->peekedOutIDs.contains(noteID) || registry.stackDrag().hasOpenStackDrag(*stack))

@@ -43,7 +43,6 @@ public:
     virtual QList<QWidget *> memberWindows(const NoteStack &stack) const = 0;
     virtual void requestStackOrderingRefresh(NoteStack &stack, double delay) = 0;
     virtual bool isOrderingSuppressed() const = 0;
-    virtual bool openSavedStackContainingNote(const QUuid &noteID) = 0;
 
 protected:
     ~MemberPeeksPeers() = default;

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "store/NoteStore.h"
@@ -77,7 +78,7 @@ bool PeekController::openSavedStackForNote(const QUuid &noteID, bool immediate)
         m_stacks.savedStacks.entryContainingNote(noteID);
     if (!entry || entry->orderedNoteIDs.size() <= 1)
         return false;
-    m_stacks.openSavedStack(entry->id, immediate, std::nullopt);
+    m_stacks.savedStackOpening().openSavedStack(entry->id, immediate, std::nullopt);
     return true;
 }
 

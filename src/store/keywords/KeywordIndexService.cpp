@@ -1,6 +1,5 @@
 #include "store/keywords/KeywordIndexService.h"
 
-#include "model/keywords/KeywordSource.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "platform/process/LaunchPhase.h"
@@ -136,27 +135,32 @@ void KeywordIndexService::prune(const QList<NoteRecord> &notes)
 void KeywordIndexService::startBuild(const QList<NoteRecord> &notes, qint64 generation)
 {
     m_pendingWork = {};
-    const QList<KeywordSource> sources = KeywordSources::of(notes, m_store);
+    const QList<KeywordSources::Draft> drafts = KeywordSources::gather(notes, m_store);
+    QHash<QUuid, Date> versions;
+    for (const KeywordSources::Draft &draft : drafts)
+        versions.insert(draft.source.noteID, draft.source.modifiedAt);
     m_buildStop = std::stop_source();
     const std::stop_token stop = m_buildStop.get_token();
-    m_runner.run([sources](std::stop_token token) { return KeywordIndex::build(sources, token); },
-                 stop, this,
-                 [this, sources, generation, stop](KeywordIndex result) {
-                     finishBuild(std::move(result), sources, generation, stop);
-                 });
+    m_runner.run(
+        [drafts](std::stop_token token) {
+            return KeywordIndex::build(KeywordSources::cut(drafts, token), token);
+        },
+        stop, this,
+        [this, versions, generation, stop](KeywordIndex result) {
+            finishBuild(std::move(result), versions, generation, stop);
+        });
 }
 
-void KeywordIndexService::finishBuild(KeywordIndex result, const QList<KeywordSource> &sources,
+void KeywordIndexService::finishBuild(KeywordIndex result, const QHash<QUuid, Date> &versions,
                                       qint64 generation, const std::stop_token &stop)
 {
     if (stop.stop_requested() || generation != m_buildCounter)
         return;
     const QSet<QUuid> listed = noteIDsOf(result);
-    m_indexedVersions.clear();
-    for (const KeywordSource &source : sources) {
-        if (listed.contains(source.noteID))
-            m_indexedVersions.insert(source.noteID, source.modifiedAt);
-    }
+    m_indexedVersions = versions;
+    m_indexedVersions.removeIf([&listed](const QHash<QUuid, Date>::iterator &version) {
+        return !listed.contains(version.key());
+    });
     publish(std::move(result));
 }
 

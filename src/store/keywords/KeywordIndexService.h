@@ -14,14 +14,14 @@ class KeywordIndexBuildRunner;
 class NoteStore;
 class Scheduler;
 struct AppPreferences;
-struct KeywordSource;
 struct NoteRecord;
 
 // Keeps one KeywordIndex in step with the notes store; the popover, the shelves and the graph
 // read it. A change of the note list (by a digest of identifiers, lock flags and modification
-// times) or of dark mode waits 0.3 s for the burst to end, then the sources are gathered on the
-// main thread (KeywordSources) and the index is built by the runner off it; a result that a
-// newer request overtook is dropped, and one equal to the current index is not published.
+// times) or of dark mode waits 0.3 s for the burst to end, then the store is read on the main
+// thread (KeywordSources::gather) and the bodies are cut into paragraphs and the index built by
+// the runner off it; a result that a newer request overtook is dropped, and one equal to the
+// current index is not published.
 //
 // Hidden text never waits for the rebuild: on every change, the notes that went, were locked,
 // or changed while carrying blacked-out text leave the published index at once, with the
@@ -61,7 +61,8 @@ private:
     void cancelPendingWork();
     void prune(const QList<NoteRecord> &notes);
     void startBuild(const QList<NoteRecord> &notes, qint64 generation);
-    void finishBuild(KeywordIndex result, const QList<KeywordSource> &sources, qint64 generation,
+    // `versions`: the modification time of each note the build read.
+    void finishBuild(KeywordIndex result, const QHash<QUuid, Date> &versions, qint64 generation,
                      const std::stop_token &stop);
     void publish(KeywordIndex index);
 

@@ -2,7 +2,6 @@
 
 #include "model/appearance/NotePaperColors.h"
 #include "model/keywords/KeywordIndex.h"
-#include "model/keywords/KeywordSource.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/RedactedText.h"
 #include "model/values/Identifier.h"
@@ -52,50 +51,43 @@ std::optional<QUuid> smallestFolder(const QSet<QUuid> &folderIDs)
 
 namespace KeywordSources {
 
-QList<KeywordSource> of(const QList<NoteRecord> &notes, NoteStore &store)
+QList<Draft> gather(const QList<NoteRecord> &notes, NoteStore &store)
 {
     const QHash<QUuid, QString> titles = NoteRecord::displayTitlesByID(notes);
     const bool darkMode = store.preferences().isDarkMode;
-    QList<KeywordSource> sources;
-    sources.reserve(notes.size());
+    QList<Draft> drafts;
+    drafts.reserve(notes.size());
     for (const NoteRecord &note : notes) {
-        if (std::optional<KeywordSource> source = of(note, store, titles, darkMode))
-            sources.append(std::move(*source));
+        if (std::optional<Draft> draft = gather(note, store, titles, darkMode))
+            drafts.append(std::move(*draft));
     }
-    return sources;
+    return drafts;
 }
 
-std::optional<KeywordSource> of(const NoteRecord &note, NoteStore &store,
-                                const QHash<QUuid, QString> &titles, bool darkMode)
+std::optional<Draft> gather(const NoteRecord &note, NoteStore &store,
+                            const QHash<QUuid, QString> &titles, bool darkMode)
 {
     if (note.isLocked)
         return std::nullopt;
-    const ReadableBody body = readableBody(note, store);
+    ReadableBody body = readableBody(note, store);
 
-    QList<KeywordSource::Pill> pills;
+    Draft draft;
     if (body.keywordsReadable) {
-        QList<qsizetype> locations;
         for (const InlineKeyword &keyword :
              InlineKeyword::validKeywords(note.inlineKeywords, body.text)) {
             if (meetsAny(body.blackout, keyword.location, keyword.length))
                 continue;
-            pills.append({keyword.id, keyword.term, keyword.createdAt, std::nullopt});
-            locations.append(qsizetype(keyword.location));
+            draft.source.pills.append({keyword.id, keyword.term, keyword.createdAt, std::nullopt});
+            draft.pillLocations.append(qsizetype(keyword.location));
         }
-        const QList<std::optional<qsizetype>> paragraphs =
-            KeywordIndex::paragraphIndexes(locations, body.text);
-        for (qsizetype i = 0; i < pills.size(); ++i)
-            pills[i].paragraphIndex = paragraphs[i];
     }
-    if (pills.isEmpty() && body.text.isEmpty() && TextCharacters::isBlank(note.title))
+    if (draft.source.pills.isEmpty() && body.text.isEmpty() && TextCharacters::isBlank(note.title))
         return std::nullopt;
 
-    KeywordSource source;
+    KeywordSource &source = draft.source;
     source.noteID = note.id;
     source.title = body.hasBlackout ? note.displayTitleUsingText(body.text)
                                     : titles.value(note.id, note.displayTitle());
-    source.paragraphs = KeywordIndex::paragraphs(body.text);
-    source.pills = std::move(pills);
     source.modifiedAt = note.modifiedAt;
     const NotePaperColors paper = NotePaperColors::of(note, darkMode);
     source.colorHex = paper.bottomHex;
@@ -104,7 +96,45 @@ std::optional<KeywordSource> of(const NoteRecord &note, NoteStore &store,
     source.textHex = note.textColorHex(darkMode);
     source.fontChoice = note.fontChoice;
     source.folderID = smallestFolder(note.folderIDs);
+    draft.body = std::move(body.text);
+    return draft;
+}
+
+QList<KeywordSource> cut(const QList<Draft> &drafts, const std::stop_token &stop)
+{
+    QList<KeywordSource> sources;
+    sources.reserve(drafts.size());
+    for (const Draft &draft : drafts) {
+        if (stop.stop_requested())
+            break;
+        sources.append(cut(draft, stop));
+    }
+    return sources;
+}
+
+KeywordSource cut(const Draft &draft, const std::stop_token &stop)
+{
+    KeywordSource source = draft.source;
+    source.paragraphs = KeywordIndex::paragraphs(draft.body, stop);
+    const QList<std::optional<qsizetype>> paragraphs =
+        KeywordIndex::paragraphIndexes(draft.pillLocations, draft.body, stop);
+    for (qsizetype i = 0; i < source.pills.size(); ++i)
+        source.pills[i].paragraphIndex = paragraphs[i];
     return source;
+}
+
+QList<KeywordSource> of(const QList<NoteRecord> &notes, NoteStore &store)
+{
+    return cut(gather(notes, store));
+}
+
+std::optional<KeywordSource> of(const NoteRecord &note, NoteStore &store,
+                                const QHash<QUuid, QString> &titles, bool darkMode)
+{
+    const std::optional<Draft> draft = gather(note, store, titles, darkMode);
+    if (!draft)
+        return std::nullopt;
+    return cut(*draft);
 }
 
 } // namespace KeywordSources

@@ -10,6 +10,7 @@
 #include "store/notearchive/ArchiveFolder.h"
 #include "store/notearchive/ArchiveSidecarFiles.h"
 #include "windows/archive/PendingArchiveRun.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OkAlert.h"
@@ -99,7 +100,7 @@ bool NoteArchiver::archiveNote(const QUuid &noteID, std::function<void(bool)> la
             return false;
         self->m_windows.closeContextPopover(noteID, false, true, {});
         self->m_windows.voiceMemos().stopVoiceCaptureIfTargeting(noteID);
-        if (!self->m_windows.commitPendingEdits(noteID)) {
+        if (!self->m_windows.noteFlush().commitPendingEdits(noteID)) {
             self->m_windows.showCouldNotSaveOpenNoteAlert();
             return false;
         }
@@ -247,7 +248,7 @@ void NoteArchiver::finishArchivingNote(bool result, const QUuid &noteID, const N
         if (m_store.noteByID(noteID))
             m_windows.openNoteWindow(noteID, true, true, true);
     };
-    if (!result || !m_windows.commitPendingEdits(noteID)) {
+    if (!result || !m_windows.noteFlush().commitPendingEdits(noteID)) {
         keepNote();
         return;
     }

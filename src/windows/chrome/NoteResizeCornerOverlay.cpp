@@ -2,6 +2,7 @@
 
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/opacity/OpacityFader.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/chrome/PulsingHighlightLayer.h"
@@ -158,7 +159,7 @@ void NoteResizeCornerOverlay::applyFrame(const Rect &frame, bool singleStep)
     }
     // A step outside a gesture is final at once.
     if (note->noteID && note->windowManager)
-        note->windowManager->noteWindowFrameDidChange(*note->noteID, note->frame());
+        note->windowManager->noteFrames().noteWindowFrameDidChange(*note->noteID, note->frame());
     if (stack)
         stack->finishMemberResize(*note->noteID);
 }

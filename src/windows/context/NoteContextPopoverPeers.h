@@ -27,7 +27,6 @@ public:
     virtual void showCodeBlockSearch(const QUuid &noteID) = 0;
     // The stacks when something made them already: none means no stack holds the note.
     virtual StackServices *stackIfMade() const = 0;
-    virtual void toggleCollapse(const QUuid &noteID) = 0;
     virtual void toggleVoiceRecording(const QUuid &noteID) = 0;
     virtual bool tourTakesInsertAction(const QUuid &noteID) = 0;
     // The presenter of the panels, made on first use; the manager's child.

@@ -12,6 +12,7 @@
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/services/StackServices.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/window/NoteWindow.h"
@@ -122,6 +123,11 @@ void NoteContextPopovers::moveNoteWindow(const QUuid &noteID, Point origin)
         frame.origin = origin;
         noteWindow->setFrame(frame);
     }
+}
+
+void NoteContextPopovers::toggleCollapse(const QUuid &noteID)
+{
+    m_windows.noteFrames().toggleCollapse(noteID);
 }
 
 void NoteContextPopovers::closePopover(const QUuid &noteID, const std::function<void()> &then)

@@ -87,7 +87,7 @@ public:
     void moveNoteWindow(const QUuid &noteID, Point origin) override;
     void closePopover(const QUuid &noteID, const std::function<void()> &then) override;
     void resetNoteTextColor(const QUuid &noteID) override;
-    void toggleCollapse(const QUuid &noteID) override { m_peers.toggleCollapse(noteID); }
+    void toggleCollapse(const QUuid &noteID) override;
     void toggleVoiceRecording(const QUuid &noteID) override
     {
         m_peers.toggleVoiceRecording(noteID);

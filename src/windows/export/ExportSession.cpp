@@ -4,6 +4,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 #include "windows/export/NoteExport.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
@@ -47,7 +48,7 @@ std::optional<NoteRecord> ExportSession::recheckNote(NoteExport &exporter, const
     const std::optional<NoteRecord> note = exporter.store().noteByID(noteID);
     if (!note || windows.isNoteSealed(*note))
         return std::nullopt;
-    if (!windows.commitPendingEdits(noteID))
+    if (!windows.noteFlush().commitPendingEdits(noteID))
         return std::nullopt;
     return exporter.store().noteByID(noteID);
 }

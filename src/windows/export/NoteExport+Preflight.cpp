@@ -3,12 +3,13 @@
 #include "editor/textview/MirvoTextView.h"
 #include "store/NoteStore.h"
 #include "windows/export/ExportTexts.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
 MirvoTextView *NoteExport::exportPreflightTextView(const QUuid &noteID)
 {
-    if (!m_windows.commitPendingEdits(noteID)) {
+    if (!m_windows.noteFlush().commitPendingEdits(noteID)) {
         m_windows.showCouldNotSaveOpenNoteAlert();
         return nullptr;
     }

@@ -10,6 +10,7 @@
 #include "windows/fan/FanBubbleFade.h"
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/placement/DisplayRecovery.h"
 #include "windows/services/StackServices.h"
 
 FanBubbleHost::FanBubbleHost(const NoteWindowRoomContext &context)
@@ -151,7 +152,7 @@ void FanBubbleHost::trackFanBubbleDisplayHome(FanBubblePanel &panel)
 {
     const QPointer<FanBubbleHost> self(this);
     panel.installDisplayHomeObserver(
-        [self] { return !self || self->m_windows.shouldSuppressFramePersistence(); },
+        [self] { return !self || self->m_windows.displayRecovery().shouldSuppressFramePersistence(); },
         [self] { return self ? self->m_windows.screens().screens : QList<ScreenInfo>(); });
 }
 

@@ -9,6 +9,7 @@
 #include "windows/fullpicture/FullPictureHostPeers.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/notes/NoteDeletion.h"
@@ -85,7 +86,7 @@ bool FullPictureHost::commitFanQuickJot(const QUuid &noteID, const QString &text
         return true;
     }
     m_windows.recordLastViewed(noteID);
-    m_windows.flushEditorContent(noteID);
+    m_windows.noteFlush().flushEditorContent(noteID);
     refreshFullPictureCard(noteID);
     if (m_fullPictureController)
         m_fullPictureController->refreshFanFullPreview(noteID);

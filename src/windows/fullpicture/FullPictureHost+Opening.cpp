@@ -8,6 +8,7 @@
 #include "windows/fullpicture/FullPictureHostPeers.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/window/NoteWindow.h"
 
@@ -52,7 +53,7 @@ void FullPictureHost::openNoteFromFullPicture(const QUuid &noteID)
         refreshFullPictureAfterStaleSelection();
         return;
     }
-    m_windows.expandIfCollapsed(noteID);
+    m_windows.noteFrames().expandIfCollapsed(noteID);
     restoreNoteFromFullPictureFade(noteID);
     if (NoteWindow *noteWindow = m_windows.window(noteID))
         orderFrontOnActiveSpace(*noteWindow);
@@ -76,7 +77,7 @@ void FullPictureHost::openNoteAfterFullPictureDismiss(bool wasCollapsed, const Q
         return;
     }
     if (wasCollapsed)
-        m_windows.expandIfCollapsed(noteID);
+        m_windows.noteFrames().expandIfCollapsed(noteID);
     restoreNoteFromFullPictureFade(noteID);
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)

@@ -1,5 +1,6 @@
 #include "windows/insert/NoteInserts.h"
 
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/AttachmentPlacement.h"
 #include "editor/textview/MirvoTextView.h"
@@ -60,8 +61,8 @@ bool NoteInserts::insertChosenFile(const QUuid &noteID, MirvoTextView &textView)
     const std::optional<QString> path =
         chooseFileURL(tr("Insert File"), tr("Choose a file to attach to this note."), std::nullopt);
     MirvoTextView *target = path ? sameNoteTextView(noteID, shown) : nullptr;
-    return target &&
-           target->stageFileAttachments({*path, FileAttachmentSourceDisposition::Preserve}, {});
+    return target && target->attachmentIntake().stageFileAttachments(
+                         {*path, FileAttachmentSourceDisposition::Preserve}, {});
 }
 
 void NoteInserts::insertChosenImage(const QUuid &noteID, MirvoTextView &textView,
@@ -85,7 +86,7 @@ void NoteInserts::insertChosenImage(const QUuid &noteID, MirvoTextView &textView
                 // clipboard.
                 QMimeData picked;
                 picked.setUrls({QUrl::fromLocalFile(path)});
-                return target.attachImageFromPasteboard(picked, std::nullopt);
+                return target.attachmentIntake().attachImageFromPasteboard(picked, std::nullopt);
             },
             done);
     });
@@ -106,7 +107,7 @@ void NoteInserts::insertChosenVideo(const QUuid &noteID, MirvoTextView &textView
                             finishChosenMedia(
                                 noteID, shown, usable, UnusableMedia::video,
                                 [&path](MirvoTextView &target) {
-                                    return target.stageFileAttachments(
+                                    return target.attachmentIntake().stageFileAttachments(
                                         {path, FileAttachmentSourceDisposition::Preserve}, {});
                                 },
                                 done);

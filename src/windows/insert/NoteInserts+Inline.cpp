@@ -1,5 +1,6 @@
 #include "windows/insert/NoteInserts.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/RatingController.h"
@@ -37,7 +38,7 @@ void insertCalcTemplate(NoteWindowRegistry &windows, const QUuid &noteID, const 
 void NoteInserts::insertFootnote(const QUuid &noteID)
 {
     MirvoTextView *textView = m_windows.liveTextView(noteID);
-    if (!textView || textView->insertOrOpenFootnoteForSelection())
+    if (!textView || textView->floatingSelection().insertOrOpenFootnoteForSelection())
         return;
     InsertFocus::bringForward(m_windows, noteID, *textView);
     const std::optional<QUuid> made = textView->footnoteController().insertFootnoteAtSelection();

@@ -8,6 +8,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPicturePresence.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/reminders/NoteReminders.h"
@@ -139,7 +140,7 @@ bool JotRouting::writeJotToDisk(const QUuid &noteID)
 {
     // The editor would hand the jot on only once typing pauses, the store write it 0.2 s later:
     // a crash in between would lose a jot the bar already called added.
-    if (!m_windows.flushEditorContent(noteID))
+    if (!m_windows.noteFlush().flushEditorContent(noteID))
         return false;
     m_store.saveNotesNow();
     return !m_store.notesSaveFailed();

@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/launch/CloudEnableOutcome.h"
+#include "windows/launch/LaunchSequence.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
@@ -57,7 +58,8 @@ void LaunchPrompts::deliverLaunchPrompt(double delaySeconds, std::function<void(
         Clock::seconds(delaySeconds), this, [this, prompt = std::move(prompt)]() mutable {
             m_dueLaunchPrompts.append(std::move(prompt));
             if (m_dueLaunchPrompts.size() == 1)
-                m_windows.performWhenScreenIsClear([this] { runNextLaunchPrompt(); });
+                m_windows.launchSequence().performWhenScreenIsClear(
+                    [this] { runNextLaunchPrompt(); });
         });
 }
 
@@ -72,8 +74,9 @@ void LaunchPrompts::runNextLaunchPrompt()
     if (m_dueLaunchPrompts.isEmpty())
         return;
     // A turn later the alert just asked for is on screen, and the next one waits for it.
-    m_scheduler.post(
-        this, [this] { m_windows.performWhenScreenIsClear([this] { runNextLaunchPrompt(); }); });
+    m_scheduler.post(this, [this] {
+        m_windows.launchSequence().performWhenScreenIsClear([this] { runNextLaunchPrompt(); });
+    });
 }
 
 void LaunchPrompts::applyCloudConsentGate()
@@ -166,7 +169,7 @@ void LaunchPrompts::enableCloudSyncFromOffer()
     m_shell.cloudSync->enable([self](const CloudSyncEnableResult::Value &result) {
         if (!self)
             return;
-        self->m_windows.performWhenScreenIsClear(
+        self->m_windows.launchSequence().performWhenScreenIsClear(
             [self, result] { self->presentSyncEnableOutcome(result); });
     });
 }

@@ -11,6 +11,7 @@
 #include "model/values/Logging.h"
 #include "store/NoteStore.h"
 #include "windows/launch/WelcomeNoteText.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
@@ -156,7 +157,7 @@ void WelcomeNote::clearUntouchedWelcomeNote()
         typing.setForeground(qtColor(ink));
         typing.setFontUnderline(preferences.defaultUnderline);
         // After the write: storing the emptied text resets the caret's format to the note's.
-        m_windows.flushEditorContent(*noteID);
+        m_windows.noteFlush().flushEditorContent(*noteID);
         textView->setSanitizedTypingAttributes(typing);
     } else {
         m_store.updateNote(*noteID, true, [](NoteRecord &note) {

@@ -1,5 +1,6 @@
 #include "windows/locking/NoteLocks.h"
 
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -35,8 +36,9 @@ void NoteLocks::relockIdleNotes()
             continue;
         // A file still coming in would land in a sealed note: it gets longer.
         const MirvoTextView *view = m_windows.liveTextView(entry.key());
-        const bool busy = view && (view->inFlightFileImportCount > 0 ||
-                                   !view->pendingMediaAttachmentReservations.isEmpty());
+        const bool busy =
+            view && (view->attachmentIntake().inFlightFileImportCount > 0 ||
+                     !view->attachmentIntake().pendingMediaAttachmentReservations.isEmpty());
         if (!busy || idle >= autoRelockIdleSeconds + busyEditorRelockGraceSeconds)
             due.append(entry.key());
     }

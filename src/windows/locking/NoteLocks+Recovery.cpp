@@ -5,6 +5,7 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/SavedStackAnswers.h"
 #include "windows/services/StackServices.h"
 
 #include <algorithm>
@@ -26,7 +27,8 @@ std::optional<QUuid> NoteLocks::restoreDeletedNote(const DeletedNoteEntry &entry
                                  restored.error().describe());
         return std::nullopt;
     }
-    m_windows.stack().restoreDeletedNoteMembership(*restored, entry.stackMembership);
+    if (SavedStackAnswers *saved = m_windows.stack().savedStackAnswers())
+        saved->restoreDeletedNoteMembership(*restored, entry.stackMembership);
     openRestoredNote(*restored);
     m_windows.announce(tr("Note restored"));
     return *restored;

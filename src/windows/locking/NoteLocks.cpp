@@ -9,6 +9,7 @@
 #include "platform/security/OwnerReasons.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/voice/VoiceMemos.h"
@@ -58,7 +59,8 @@ void NoteLocks::confirmLockNote(const QUuid &noteID)
 bool NoteLocks::editsAreSafeToSeal(const QUuid &noteID)
 {
     // Content still on its way to the record would be written after the seal, in the clear.
-    if (m_windows.flushAllEditors(true) && !EditorPersistenceSafety::shared().hasLease(noteID))
+    if (m_windows.noteFlush().flushAllEditors(true) &&
+        !EditorPersistenceSafety::shared().hasLease(noteID))
         return true;
     m_windows.showCouldNotSaveOpenNoteAlert();
     return false;

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "model/values/Logging.h"
+#include "windows/services/OkAlert.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QAccessible>
@@ -37,4 +38,12 @@ void NoteWindowManager::announce(const QString &text, const QWidget *element)
         on = QCoreApplication::instance();
     // Only fixed program texts come here, never note content.
     qCInfo(lcWindows).noquote() << QStringLiteral("announce: %1 on %2").arg(text, elementName(*on));
+}
+
+void NoteWindowManager::showCouldNotSaveOpenNoteAlert()
+{
+    Q_EMIT alertRequested(okAlert(
+        AlertRequest::Style::Critical, tr("Mirvo couldn’t save an open note"),
+        tr("The note was left unchanged so your edits are not lost. Try closing any attachment "
+           "editors, then try again.")));
 }

@@ -10,8 +10,10 @@
 #include "model/values/text/TextCharacters.h"
 #include "store/NoteStore.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/notes/NoteDeletion.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
@@ -35,9 +37,9 @@ void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool
     stack().removeClosingNoteFromStacks(noteID);
     // What the window still holds reaches the record before it leaves; the blank check needs
     // the typed text at once, tear-down saves the rest.
-    flushPendingFrames();
+    m_noteFrames->flushPendingFrames();
     if (discardIfBlank)
-        flushEditorContent(noteID);
+        noteFlush().flushEditorContent(noteID);
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note) {
         tearDownNoteWindow(noteID);
@@ -125,7 +127,7 @@ void NoteWindowManager::minimizeNote(const QUuid &noteID)
     if (stack().collapseStackOfNote(noteID) || stack().hideStackOfNote(noteID))
         return;
     finishFloatingObjectEdits(noteID, true, false);
-    flushEditorContent(noteID);
+    noteFlush().flushEditorContent(noteID);
     noteWindow->orderOut();
     minimizedNoteIDs.insert(noteID);
     // The quit flow records it, so the next launch brings it back minimised.

@@ -9,21 +9,6 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>
 
-void NoteWindowManager::toggleCollapse(const QUuid &noteID)
-{
-    NoteWindow *noteWindow = window(noteID);
-    if (!noteWindow || !noteWindow->toggleCollapsed(false))
-        return;
-    announce(collapsedNoteIDs.contains(noteID) ? tr("Note collapsed") : tr("Note expanded"));
-}
-
-void NoteWindowManager::expandIfCollapsed(const QUuid &noteID)
-{
-    NoteWindow *noteWindow = window(noteID);
-    if (noteWindow && collapsedNoteIDs.contains(noteID))
-        noteWindow->toggleCollapsed(false);
-}
-
 QMenu *NoteWindowManager::closeButtonStyleMenu(const QUuid &noteID, QWidget *parent)
 {
     const AppPreferences &preferences = m_store.preferences();

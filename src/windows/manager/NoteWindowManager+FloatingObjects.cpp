@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "windows/notes/NoteListUpdates.h"
 #include "windows/window/NoteWindow.h"
@@ -18,7 +19,7 @@ void NoteWindowManager::deselectFloatingObjectsInOtherNotes(const MirvoTextView 
     for (const QUuid &noteID : m_windowOrder) {
         MirvoTextView *textView = textViewOf(window(noteID));
         if (textView && textView != selecting)
-            textView->deselectAllFloatingObjects();
+            textView->floatingSelection().deselectAllFloatingObjects();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/placement/DisplayRecovery.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
@@ -31,7 +32,7 @@ bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool 
     NoteWindow *built = makeNoteWindow(noteID, *record);
     m_windows.insert(noteID, built);
     m_windowOrder.append(noteID);
-    recordOpenedNoteGeometry(noteID, built->frame());
+    m_displayRecovery->recordOpenedNoteGeometry(noteID, built->frame());
     // Opening the note is seeing its conflict copy notice.
     m_store.conflictCopyNotices().remove(noteID);
     m_store.updateNote(noteID, true, &NoteStore::markOpen);

@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
@@ -44,7 +45,7 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
         collapsed.remove(noteID);
     setCollapsedNoteIDs(collapsed);
 
-    repairHardCappedLooseNoteFrame(window);
+    m_noteFrames->repairHardCappedLooseNoteFrame(window);
     // A window left where no screen shows it (a display went away) comes back onto one. A
     // stack member keeps its place in the pile, a collapsed band its own frame.
     if (!stackPlacement(noteID) && !window.noteIsCollapsed) {
@@ -111,7 +112,7 @@ void NoteWindowManager::presentNewNoteWindow(NoteWindow &window, bool activate, 
                             [self = QPointer<NoteWindowManager>(this),
                              presented = QPointer<NoteWindow>(&window)] {
                                 if (self && presented)
-                                    self->repairHardCappedLooseNoteFrame(*presented);
+                                    self->m_noteFrames->repairHardCappedLooseNoteFrame(*presented);
                             });
             ::fadeWindowIn(window, presentationSlideMs);
         }

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
 #include "platform/time/Scheduler.h"
@@ -34,7 +35,7 @@ void takeFocusOutOfNote(NoteWindow &noteWindow)
             noteWindow.keepsEditorBlurredOnActivation = true;
     }
     textView->caret().adjustInsertionIndicators();
-    textView->deselectAllFloatingObjects();
+    textView->floatingSelection().deselectAllFloatingObjects();
 }
 
 } // namespace

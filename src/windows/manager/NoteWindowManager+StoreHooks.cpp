@@ -28,11 +28,3 @@ void NoteWindowManager::foldersDidChange()
     NoteFolder::sortForDisplay(folders);
     Q_EMIT foldersChanged(folders);
 }
-
-void NoteWindowManager::collapseRecordMutation(NoteRecord &record, const std::optional<Rect> &frame,
-                                               bool collapsed)
-{
-    if (frame)
-        record.frame = *frame;
-    record.isCollapsed = collapsed;
-}

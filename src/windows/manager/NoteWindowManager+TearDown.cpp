@@ -4,8 +4,11 @@
 #include "store/NoteStore.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/notes/NoteFormatting.h"
+#include "windows/placement/DisplayRecovery.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
@@ -33,16 +36,13 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     // Open edits land in the record first, while the views that hold them still exist.
     CodeBlockViewers::flushAllPendingEdits();
     finishFloatingObjectEdits(noteID, true, false);
-    syncChecklists(noteID);
-    syncCodeBlocks(noteID);
+    noteFlush().syncChecklists(noteID);
+    noteFlush().syncCodeBlocks(noteID);
     closeContextPopover(noteID, true, false);
     // A bubble stands for the window; it goes with it, its place remembered.
     if (m_stack)
         m_stack->removeNoteBubble(noteID, true, false);
-    if (auto pending = m_pendingFrameUpdates.find(noteID); pending != m_pendingFrameUpdates.end()) {
-        pending->work.cancel();
-        m_pendingFrameUpdates.erase(pending);
-    }
+    m_noteFrames->cancelPendingFrame(noteID);
     const QPointer<NoteWindow> noteWindow = m_windows.value(noteID);
     if (noteWindow) {
         noteWindow->orderOut();
@@ -59,9 +59,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     liveEditorBudget().forgetNote(noteID);
     if (keyHandoffOnCloseNoteIDs.remove(noteID))
         promoteNextNoteWindowToKey();
-    m_noteDisplayGeometryFrames.remove(noteID);
-    m_noteHomeDisplay.remove(noteID);
-    m_stashedHomeFrames.remove(noteID);
+    m_displayRecovery->forgetNote(noteID);
     chromeStates().dropForcedTitle(noteID);
     if (PeekServices *peeks = peekShortcut().peekIfMade())
         peeks->clearPeekState(noteID);

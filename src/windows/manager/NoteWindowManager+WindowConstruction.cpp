@@ -8,9 +8,11 @@
 #include "store/NoteStore.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/launch/LaunchSequence.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
@@ -56,7 +58,7 @@ Rect NoteWindowManager::nextNewNoteFrame() const
             taken.append(open->frame().origin);
     }
     // So are the places of notes the launch has yet to open.
-    for (const QUuid &id : m_launchNotesToOpen) {
+    for (const QUuid &id : m_launchSequence->launchNotesToOpen()) {
         if (const std::optional<NoteRecord> pending = m_store.noteByID(id);
             pending && pending->isOpen)
             taken.append(openingWindowFrame(pending->frame, pending->isCollapsed).origin);
@@ -70,8 +72,8 @@ Rect NoteWindowManager::openingWindowFrame(const Rect &expandedFrame, bool colla
     const Rect placed = frameOnVisibleScreen(expandedFrame);
     if (!collapsed)
         return placed;
-    return {placed.minX(), placed.maxY() - collapsedTitleBandHeight, placed.size.width,
-            collapsedTitleBandHeight};
+    return {placed.minX(), placed.maxY() - NoteFrames::collapsedTitleBandHeight, placed.size.width,
+            NoteFrames::collapsedTitleBandHeight};
 }
 
 NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRecord &record)
@@ -116,8 +118,9 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     reminderPanels().connectReminderPanelRequests(*noteWindow);
     m_chromeEvents->observe(*noteWindow);
     mountTitleRail(*noteWindow, noteID);
-    connect(noteWindow, &NoteWindow::frameChangedByUser, this,
-            [this, noteID](const Rect &changed) { windowFrameChangedByUser(noteID, changed); });
+    connect(noteWindow, &NoteWindow::frameChangedByUser, this, [this, noteID](const Rect &changed) {
+        m_noteFrames->windowFrameChangedByUser(noteID, changed);
+    });
     connect(noteWindow, &NoteWindow::screenDidChange, this,
             [this, noteWindow] { applyNoteWindowSizeLimits(*noteWindow); });
     addCloseShortcut(*noteWindow, noteID);

@@ -22,12 +22,15 @@
 #include "windows/insert/NoteInserts.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/launch/LaunchSequence.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
@@ -36,6 +39,9 @@
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/placement/DisplayRecovery.h"
+#include "windows/placement/LibraryWindowOpener.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
@@ -72,8 +78,7 @@ ActiveDesktopWindow &desktopActiveWindow(const NoteWindowManager::Shell &shell)
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
                                      Shell shell, QObject *parent)
     : NoteWindowServices(parent), m_store(store), m_scheduler(scheduler), m_defaults(defaults),
-      m_shell(std::move(shell)), m_editorCommits(std::make_unique<EditorCommitList>()),
-      m_chromeEvents(new NoteChromeEvents(this)),
+      m_shell(std::move(shell)), m_chromeEvents(new NoteChromeEvents(this)),
       m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
                                                          &desktopActiveWindow(m_shell))),
       m_jotDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
@@ -94,13 +99,14 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
         });
     // Block viewers hand their typing to the notes before the notes are written.
     CodeBlockViewers::useStore(&store);
-    m_editorCommits->add(EditorCommitList::Stage::BeforeNotes, this,
-                         [](bool) { CodeBlockViewers::flushAllPendingEdits(); });
+    m_noteFlush->editorCommits().add(EditorCommitList::Stage::BeforeNotes, this,
+                                     [](bool) { CodeBlockViewers::flushAllPendingEdits(); });
     if (!m_shell.compositorRuns)
         m_shell.compositorRuns = &DesktopCompositor::isActive;
     // Listening from the start: a composition begun before the first commit still counts.
     CompositionProbe::shared();
-    readCodeBlocks = [](const MirvoTextView &view) -> std::optional<QList<CodeSnippet>> {
+    m_noteFlush->readCodeBlocks =
+        [](const MirvoTextView &view) -> std::optional<QList<CodeSnippet>> {
         const CodeBlockController &blocks = CodeBlockController::of(view.floatingObjectHost());
         if (!blocks.hasList())
             return std::nullopt;
@@ -123,7 +129,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
         for (const QUuid &noteID : std::as_const(m_windowOrder))
             refreshTitleRailInputs(noteID);
     });
-    startDisplayRecovery();
+    m_displayRecovery->startDisplayRecovery();
     connectStoreHooks();
     m_fanBubbleHost->installDarkModeBubbleRepaint();
     // One bridge for the program: the cards in every note and the runs the cards start.
@@ -144,9 +150,7 @@ NoteWindowManager::~NoteWindowManager()
     m_fullPictureHost->discardOverviews();
     // The copies under way finish; their staging folders go at the next launch.
     m_noteArchiver->endArchiveQueue();
-    // A manager made on its own (tests, an import's restart) writes no frame on its way out.
-    for (PendingFrame &pending : m_pendingFrameUpdates)
-        pending.work.cancel();
+    m_noteFrames->cancelPendingFrameWork();
     for (const QPointer<NoteWindow> &window : std::as_const(m_windows))
         delete window.data();
     for (const QPointer<NoteWindow> &window : std::as_const(m_closedWindows))
@@ -205,7 +209,7 @@ void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &no
     for (const QUuid &id : noteIDs) {
         stack().removeNoteFromStacks(id);
         noteLocks().forgetUnlockState(id);
-        launchVeiledAlphas.remove(id);
+        m_launchVisibility->forgetLaunchVeil(id);
         userHiddenNoteIDs.remove(id);
         if (window(id))
             tearDownNoteWindow(id);

@@ -8,16 +8,19 @@
 #include "model/values/Date.h"
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
-#include "platform/process/FlushParticipant.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "sync/CloudSyncEnabling.h"
 #include "windows/context/NoteContextPopoverPeers.h"
 #include "windows/fullpicture/FullPictureHostPeers.h"
-#include "windows/launch/LaunchVisibilitySnapshot.h"
+#include "windows/launch/LaunchSequencePeers.h"
+#include "windows/launch/LaunchVisibilityPeers.h"
+#include "windows/manager/NoteFlushPeers.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotesPeers.h"
+#include "windows/placement/DisplayRecoveryPeers.h"
+#include "windows/placement/NoteFramesPeers.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
@@ -35,7 +38,6 @@
 #include <QtCore/QRect>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
-#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,7 +54,6 @@ class GlobalPressMonitor;
 class SystemSleepMonitor;
 class DeviceOwnerAuthentication;
 class ExplainingOwnerAuthentication;
-class EditorCommitList;
 class GlobalShortcutRegistry;
 class SoftwareUpdates;
 class JotBarControl;
@@ -94,11 +95,9 @@ class SmartSuggestionsCoordinator;
 class WindowStackProbe;
 class WindowStacking;
 struct CapturedShortcut;
-struct CodeSnippet;
 struct FloatingImage;
 struct FloatingVideo;
 struct HeadingRun;
-struct InlineChecklist;
 struct NoteFolder;
 struct NoteRecord;
 struct NoteReminder;
@@ -110,6 +109,7 @@ enum class TitleBadgeAction;
 class FanBubblePanel;
 class CardNoteActions;
 class DataTransfer;
+class DisplayRecovery;
 class JotRouting;
 class FanBubbleHost;
 class FullPictureHost;
@@ -117,6 +117,9 @@ class HiddenNoteWork;
 class HiddenNotes;
 class LastViewedNote;
 class LaunchPrompts;
+class LaunchSequence;
+class LaunchVisibility;
+class LibraryWindowOpener;
 class LiveEditorBudget;
 class NoteArchiver;
 class NoteChromeStates;
@@ -126,8 +129,10 @@ class NoteExport;
 class NotesForLibrary;
 class NoteDictation;
 class NoteFavorites;
+class NoteFlush;
 class NewNotes;
 class NoteFormatting;
+class NoteFrames;
 class NoteInserts;
 class NoteLocks;
 class NotePreviews;
@@ -150,7 +155,6 @@ class WelcomeNote;
 // was open, the New Note command, and the flush that brings the disk up to date before quitting.
 // Main thread only.
 class NoteWindowManager : public NoteWindowServices,
-                          public FlushParticipant,
                           public NoteContextPopoverPeers,
                           public FullPictureHostPeers,
                           public NewNotesPeers,
@@ -162,6 +166,11 @@ class NoteWindowManager : public NoteWindowServices,
                           public SlashCommandsPeers,
                           public HiddenNotesPeers,
                           public NoteVisibilityPeers,
+                          public NoteFramesPeers,
+                          public LaunchSequencePeers,
+                          public LaunchVisibilityPeers,
+                          public NoteFlushPeers,
+                          public DisplayRecoveryPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -171,11 +180,13 @@ class NoteWindowManager : public NoteWindowServices,
     // they outlive every other member, whose teardown may still reach them.
     std::unique_ptr<CardNoteActions> m_cardNoteActions;
     std::unique_ptr<DataTransfer> m_dataTransfer;
+    std::unique_ptr<DisplayRecovery> m_displayRecovery;
     std::unique_ptr<JotRouting> m_jotRouting;
     std::unique_ptr<FanBubbleHost> m_fanBubbleHost;
     std::unique_ptr<FullPictureHost> m_fullPictureHost;
     std::unique_ptr<LastViewedNote> m_lastViewedNote;
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
+    std::unique_ptr<LibraryWindowOpener> m_libraryWindowOpener;
     std::unique_ptr<LiveEditorBudget> m_liveEditorBudget;
     std::unique_ptr<NoteArchiver> m_noteArchiver;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
@@ -184,6 +195,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteExport> m_noteExport;
     std::unique_ptr<NoteFavorites> m_noteFavorites;
     std::unique_ptr<NoteFormatting> m_noteFormatting;
+    std::unique_ptr<NoteFrames> m_noteFrames;
     std::unique_ptr<NoteInserts> m_noteInserts;
     std::unique_ptr<NewNotes> m_newNotes;
     std::unique_ptr<NoteLocks> m_noteLocks;
@@ -202,20 +214,20 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<WelcomeNote> m_welcomeNote;
     // Hold other rooms: declared after them.
     std::unique_ptr<NoteContextPopovers> m_noteContextPopovers;
+    std::unique_ptr<NoteFlush> m_noteFlush;
     std::unique_ptr<NotesForLibrary> m_notesForLibrary;
     std::unique_ptr<HiddenNoteWork> m_hiddenNoteWork;
     std::unique_ptr<SlashCommands> m_slashCommands;
     std::unique_ptr<NoteVisibility> m_noteVisibility;
     std::unique_ptr<HiddenNotes> m_hiddenNotes;
+    std::unique_ptr<LaunchVisibility> m_launchVisibility;
+    std::unique_ptr<LaunchSequence> m_launchSequence;
     void makeRooms();
 
 public:
     using Shell = NoteWindowShell;
 
-    static constexpr double frameUpdateDebounceSeconds = 0.1;
-    static constexpr double collapsedTitleBandHeight = 37;
     static constexpr int fadeInMs = 180;
-    static constexpr double screenClearRetrySeconds = 0.5;
 
     NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults, Shell shell,
                       QObject *parent = nullptr);
@@ -229,6 +241,7 @@ public:
     // The rooms.
     CardNoteActions &cardNoteActions() const;
     DataTransfer &dataTransfer() const override;
+    DisplayRecovery &displayRecovery() const override;
     JotRouting &jotRouting() const override;
     FanBubbleHost &fanBubbleHost() const override;
     HiddenNoteWork &hiddenNoteWork() const override;
@@ -237,6 +250,9 @@ public:
     HiddenNotes &hiddenNotes() const;
     LastViewedNote &lastViewedNote() const;
     LaunchPrompts &launchPrompts() const override;
+    LaunchSequence &launchSequence() const override;
+    LaunchVisibility &launchVisibility() const;
+    LibraryWindowOpener &libraryWindowOpener() const override;
     LiveEditorBudget &liveEditorBudget() const override;
     NoteArchiver &noteArchiver() const override;
     NoteChromeStates &chromeStates() const;
@@ -246,7 +262,9 @@ public:
     NoteDictation &noteDictation() const;
     NoteExport &noteExport() const override;
     NoteFavorites &noteFavorites() const;
+    NoteFlush &noteFlush() const override;
     NoteFormatting &noteFormatting() const override;
+    NoteFrames &noteFrames() const override;
     NoteInserts &noteInserts() const;
     void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) override;
     NewNotes &newNotes() const override;
@@ -306,21 +324,8 @@ public:
     // A popover of the note opens on the note's level and desktops.
     void placePopoverWithNote(QWidget &popover, const QUuid &noteID) override;
 
-    // Launch (NoteWindowManager+Start.cpp): reopens the notes that were open and applies the
-    // shell preferences, then queues the rest. Once.
+    // The launch (windows/launch/LaunchSequence.h), once.
     void start();
-    // What the launch queues (NoteWindowManager+DeferredLaunch.cpp). The welcome note opens in
-    // front, or clear and click-through while it waits behind the welcome picker.
-    // The first few windows of reopened notes open before the event loop runs, the note used
-    // last among them; the rest open back to back on the next turn, with no paint between
-    // them: a window's first paint waits for the X server's exposure, so painting between
-    // windows only held the later ones back.
-    // Once the last is open the notes come forward and the launch visibility is applied.
-    static constexpr qsizetype launchWindowsOpenedAtOnce = 8;
-    bool isReopeningAtLaunch() const { return !m_launchNotesToOpen.isEmpty(); }
-    void openWelcomeNote(const QUuid &noteID);
-    void openWelcomeNoteVeiled(const QUuid &noteID);
-    void restoreStacksAndLaunchVisibility();
 
     // Made on first use and kept.
     StackServices &stack() override;
@@ -337,8 +342,8 @@ public:
     QSet<QUuid> &userHiddenNotes() override;
     void stopAttachmentAudioPlayback() override;
     ContextMenuPanel *contextPopover(const QUuid &noteID) const override;
+    QList<QUuid> contextPopoverNoteIDs() const override;
     bool isOnboardingTourActive() const override;
-    bool framePersistenceSuppressed() override { return shouldSuppressFramePersistence(); }
     void recordNoteWindowFrames(const QList<QUuid> &noteIDs) override;
     void openNoteContextPopover(const QUuid &noteID, QWidget *anchorView) override;
     bool isNoteContextPopoverShown(const QUuid &noteID) const override;
@@ -380,15 +385,6 @@ public:
     // window that is not a note's. With `sendLibraryBack` an inactive program's library window
     // goes back behind the target afterwards, unless it took the keyboard.
     static constexpr auto libraryWindowIdentifier = LibraryWindowIdentity::objectName;
-    // The library window (windows/placement/NoteWindowManager+LibraryWindow.cpp): an existing
-    // one comes forward on this desktop (onto the pointer's display when it was hidden);
-    // otherwise `openWindow` makes it and, one turn later, it is moved to that display. After
-    // a display change the library and preferences windows that lost their screen are put on
-    // the nearest one.
-    void showLibraryWindow(const std::function<void()> &openWindow);
-    void placeLibraryWindowAfterOpening(const ScreenInfo &screen);
-    void moveWindowOntoScreen(QWidget &window, const ScreenInfo &screen);
-    void recoverAuxiliaryWindows();
     void activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
                                const std::function<void()> &orderFront) override;
     void activateAndOrderFrontNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
@@ -417,6 +413,7 @@ public:
     // Notes whose window was key when a close began; tear-down hands the key focus on for them.
     QSet<QUuid> keyHandoffOnCloseNoteIDs;
     QSet<QUuid> minimizedNoteIDs;
+    QSet<QUuid> &minimizedNotes() override { return minimizedNoteIDs; }
 
     // Opens the notes and lays them out as a centred cascade, the first highest and left-most.
     void openNotesCascaded(const QList<QUuid> &noteIDs);
@@ -445,7 +442,7 @@ public:
 
     // Peek: the targets' services.
     std::optional<QUuid> lastViewedNoteOrNewUnderPointer() override;
-    QSet<QUuid> &userHiddenBubbleNotes() override { return userHiddenBubbleNoteIDs; }
+    QSet<QUuid> &userHiddenBubbleNotes() override;
 
     // Peek: the all-notes, whole-stack show's and reopen's services.
     std::optional<QUuid> mostRecentNoteUnderPointer() override;
@@ -496,58 +493,9 @@ public:
     // New notes (windows/notes/NewNotes.h): the library window makes the note.
     void requestLibraryNewNote() override;
 
-    // Deferred presentation (NoteWindowManager+DeferredPresentation.cpp). Runs the action once
-    // nothing modal or overlaid is on screen, now or on a later retry; dropped with the manager.
-    void performWhenScreenIsClear(std::function<void()> action) override;
-    bool isScreenClear() const;
-    // When a stack was last looked at: the latest last-viewed date of its members, the
-    // distant past for a stack without any.
-    Date stackLastViewedDate(const QList<QUuid> &orderedNoteIDs) const;
-
-    // Frame bookkeeping (NoteWindowManager+Frames.cpp). Frames reach the store 0.1 s after the
-    // last change, every pending note in one update; a collapsed note keeps its expanded height.
-    void noteWindowFrameDidChange(const QUuid &noteID, const Rect &frame);
-    void collapsedNoteFrameDidChange(const QUuid &noteID, const Rect &collapsedFrame);
-    Rect expandedFrameForCollapsedNote(const QUuid &noteID, const Rect &current,
-                                       const Rect &fallback) const;
-    void recordCollapsedState(const QUuid &noteID, bool collapsed,
-                              const std::optional<Rect> &expandedFrame);
-    // Collapses or expands an open note from a command and says which it did; a note in a
-    // stack or in the middle of an animation stays as it is.
-    void toggleCollapse(const QUuid &noteID) override;
-    void expandIfCollapsed(const QUuid &noteID) override;
-    // A note that left a stack can keep a side at the stack's hard cap: such a side gets the
-    // default size back (NoteWindowManager+FrameRepair.cpp). Notes in a stack are left alone.
-    void repairHardCappedLooseNoteFrame(NoteWindow &window);
-    void repairHardCappedFrames();
     // The menu of a secondary click on the note's close glyph: the glyph styles, and going
     // back to the default style when the note has one of its own.
     QMenu *closeButtonStyleMenu(const QUuid &noteID, QWidget *parent) override;
-
-    // Displays (NoteWindowManager+Displays.cpp). While the display set changes, and for a
-    // while after, the moves it forces on windows are not the user's and are not recorded.
-    // A display is known by its name; what is kept of displays lives in memory only.
-    static constexpr double displayChangeSuppressionSeconds = 2;
-    bool shouldSuppressFramePersistence() override;
-    // The same for a window's reported frame, saying in the log when the frame goes unrecorded.
-    bool isFrameChangeTheSystems(const Rect &frame);
-    // One pass over every note window after the screens changed: notes follow a display that
-    // moved, return to a display that came back, leave one that went and are rescued when no
-    // screen shows them; then the stacks, bubbles and other windows follow. Recovery moves are
-    // never written into the records, so a note reopens on its own display.
-    void handleScreenParametersChange();
-    QSet<QString> connectedDisplayNumbers() const;
-    std::optional<QString> displayNumberForFrame(const Rect &frame) const;
-    // The display a note belongs to, and the frame it had there while it is away from it.
-    std::optional<QString> homeDisplay(const QUuid &noteID) const;
-    std::optional<Rect> stashedHomeFrame(const QUuid &noteID) const;
-    void recordOpenedNoteGeometry(const QUuid &noteID, const Rect &placedFrame) override;
-
-    // Notes per display (NoteWindowManager+Gathering.cpp): the shown notes and the bubbles
-    // whose midpoint lies on the screen, and moving every shown note, then the stacks and the
-    // bubbles, onto it. A note collapsed to a bubble counts and moves as a bubble.
-    NoteCounts noteCountsOnScreen(const ScreenInfo &screen) override;
-    void gatherNotes(const ScreenInfo &screen) override;
 
     // The tour's answers (windows/services/onboarding/NotesForTour.h).
     bool isTourTargetNote(const QUuid &noteID) const override;
@@ -563,41 +511,7 @@ public:
     void startDictation(const QUuid &noteID);
     void stopDictation();
 
-
-    // the sync baselines were all saved; every step runs even after one failed.
-    bool flushAllEditors(bool endEditing) override;
-    // Editors that live outside the note text views (inline checklist and tally editors,
-    // table cells, code-block viewers, titles) join the flush here, in order.
-    EditorCommitList &editorCommits() { return *m_editorCommits; }
-    // Only the open notes' text and checklists reach their records; nothing is written.
-    void syncOpenNoteContents() override;
-    // Everything typed into the note's window reaches its record (viewers, objects, titles,
-    // text, inline lists) before anything reads the note for the user: false, and nothing
-    // flushed, while an input method composes anywhere in the window; false too when the
-    // text could not be written or an editor still holds an edit back.
-    bool commitPendingEdits(const QUuid &noteID) override;
-    // The text-only flush: the note's text view into its record when it changed since last
-    // written. True when there was nothing to write or the write succeeded.
-    bool flushEditorContent(const QUuid &noteID) override;
-    // The overview's quick jot is saved first: one that cannot be saved refuses the quit.
-    std::expected<void, FlushFailure> flushForQuit() override;
-    // The text of the quick jot typed in the open overview and not saved yet, for an emergency
-    // copy.
-    std::optional<QString> pendingFanQuickJotText() const;
-    // Applies the glue the open popovers hold, then closes them.
-    void settleOpenPopoversForQuit();
-    // Both record the launch visibility; the second writes the same state again.
-    void quitApproved() override;
-    void willTerminate() override;
-
-    // Window bookkeeping (NoteWindowManager+Bookkeeping.cpp). The inline checklists and code
-    // blocks of the note's text view reach its record when they differ from it. The readers
-    // are installed by the inline controllers; a text view without one holds none of its kind.
-    // The code blocks' reader gives none for a text view that was never handed a list.
-    std::function<QList<InlineChecklist>(const MirvoTextView &)> readInlineChecklists;
-    std::function<std::optional<QList<CodeSnippet>>(const MirvoTextView &)> readCodeBlocks;
-    void syncChecklists(const QUuid &noteID) override;
-    void syncCodeBlocks(const QUuid &noteID) override;
+    // Window bookkeeping (NoteWindowManager+Bookkeeping.cpp).
     // Once no window of the program is active, a note glued to the desktop goes back behind
     // the other windows, unless it lives on another desktop.
     void reburyDesktopNote(const QUuid &noteID);
@@ -611,14 +525,10 @@ public:
     // and its object selection, and a desktop-glued note is sent back (+ResignKey.cpp).
     void noteWindowDidResignKey(const QUuid &noteID);
 
-    // Store hooks (NoteWindowManager+StoreHooks.cpp): the folder signals below, and the record
-    // change made when a note is collapsed or expanded.
-    static void collapseRecordMutation(NoteRecord &record, const std::optional<Rect> &frame,
-                                       bool collapsed);
-
     // Per-note state the note views read from here (NoteWindowManager+ObservedState.cpp).
     // Assigning through a setter makes every note whose state changed re-read it.
-    void setCollapsedNoteIDs(const QSet<QUuid> &noteIDs);
+    void setCollapsedNoteIDs(const QSet<QUuid> &noteIDs) override;
+    const QSet<QUuid> &collapsedNotes() const override { return collapsedNoteIDs; }
     void setUnlockedNoteIDs(const QSet<QUuid> &noteIDs) override;
     const QSet<QUuid> &notesHiddenForFullPicture() const override
     {
@@ -644,16 +554,8 @@ public:
     bool isDesktopDragActive() const override { return m_draggingNoteID.has_value(); }
     bool isNoteOrStackDragging() const override;
 
-    // Launch visibility (NoteWindowManager+LaunchVisibility.cpp). A snapshot consumed at launch
-    // stays pending until applied, so a quit before then saves it again rather than losing it.
-    LaunchVisibilitySnapshot captureLaunchVisibility() const;
-    void saveLaunchVisibility();
-    // A window that will end up hidden or minimised stays clear while it is built.
-    void veilIfLaunchHidden(const QUuid &noteID);
-    void applyLaunchVisibility();
-    void restoreLaunchVeiledAlphas();
-    std::optional<LaunchVisibilitySnapshot> pendingLaunchVisibility;
-    QHash<QUuid, double> launchVeiledAlphas;
+    // The launch visibility's (windows/launch/LaunchVisibility.h).
+    void saveLaunchVisibility() override;
 
     // Shell preferences, each idempotent.
     void applyShortcutPreferences() override;
@@ -760,14 +662,8 @@ public:
 
     bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;
-    // Saved with the launch snapshot as its hidden stacks.
-    QSet<QUuid> userHiddenStackIDs;
-    // Notes whose bubble the user hid; saved with the launch snapshot while still hidden.
-    QSet<QUuid> userHiddenBubbleNoteIDs;
     QSet<QUuid> collapsedNoteIDs;
     QSet<QUuid> unlockedNoteIDs;
-    const Size minimumNoteContentSize{220, 52};
-    const Size maximumDefaultSpawnSize{600, 800};
 
     // The note's text view, its editor unloaded or not: the live editors' (LiveEditorBudget).
     MirvoTextView *liveTextView(const QUuid &noteID) override;
@@ -775,9 +671,6 @@ public:
     void reloadUnloadedEditor(const QUuid &noteID) override;
     QWidget *makeNoteRootView(NoteViewModel &model, NoteWindow &window) override;
     QList<QUuid> notesWithContextPopover() const override;
-
-    // Follows the desktop's palette changes for the dark-mode setting.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     // A window entered or left the registry.
@@ -795,11 +688,11 @@ Q_SIGNALS:
     // display order, as every folder list shows them).
     void folderDeleted(const QUuid &folderID);
     void foldersChanged(const QList<NoteFolder> &foldersByName);
-    // Every note that was open at quit has its window again, and they have had a turn to show:
-    // what the start-up put off runs from here.
+    // The launch's moments, said by LaunchSequence: every note that was open at quit has its
+    // window again and they have had a turn to show (what the start-up put off runs from here);
+    // then every one of those windows on screen has painted once (the services no open note
+    // needs to show start from here).
     void launchFinished();
-    // Then every one of those windows on screen has painted once (LaunchPaintWatch): the
-    // services no open note needs to show start from here.
     void launchWindowsPainted();
 
 private:
@@ -814,33 +707,8 @@ private:
     QPoint alertAnchor() const override;
     void postAlert(const AlertRequest &alert) override;
     DeviceOwnerAuthentication &authentication() const override;
-    struct FlushOutcome
-    {
-        bool editorsCommitted = true;
-        bool saved = true;
-    };
-
-    struct PendingFrame
-    {
-        Rect frame;
-        ScheduledWork work;
-    };
-
-    void bindViewModelsToStore();
+    void bindViewModelsToStore() override;
     void syncViewModels();
-    void reopenNotesAtLaunch(const std::optional<QUuid> &welcomeNoteID);
-    void openPinnedNotes();
-    // The note used last, opened ahead of the others with the keyboard; false when it is not
-    // among them or comes back out of sight.
-    bool openLaunchKeyNote();
-    // Opens up to `count` of the windows the launch still owes; true once none is left.
-    bool openLaunchWindows(qsizetype count);
-    void continueReopeningAtLaunch(bool bringForward);
-    void finishReopeningAtLaunch(bool bringForward);
-    // Waits for the first paint of the launch's windows, then says launchWindowsPainted.
-    void watchLaunchPaint();
-    void keepActiveWindowInFront();
-    void bringReopenedNotesForward();
     void dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs);
     // Showing (NoteWindowManager+Presentation.cpp): an existing window comes back whole, on
     // the desktop in view; a new one slides into place, or fades in with reduced motion.
@@ -849,30 +717,9 @@ private:
     void presentNewNoteWindow(NoteWindow &window, bool activate, bool animated, bool fadeIn);
     bool isApplicationActive() const override;
     void matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow);
-    void applyNoteWindowSizeLimits(NoteWindow &window);
+    void applyNoteWindowSizeLimits(NoteWindow &window) override;
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
-    void windowFrameChangedByUser(const QUuid &noteID, const Rect &frame);
-    void flushPendingFrames();
-    void commitPendingFrame(const QUuid &noteID);
-    void cancelPendingFrame(const QUuid &noteID);
-    void rememberNoteGeometry(const QUuid &noteID, const Rect &frame);
-    void startDisplayRecovery();
-    void scheduleScreenParametersChange();
-    void recordHomeDisplay(const QUuid &noteID, const Rect &frame);
-    // The passes of a display change (NoteWindowManager+DisplayRecovery.cpp).
-    void relocateNotesWithDisplays(const ScreenLayout &layout);
-    void reconcileDisplayHomes(const ScreenLayout &layout, const QSet<QString> &removed);
-    void returnStashedNotes(const ScreenLayout &layout);
-    void evacuateNotes(const ScreenLayout &layout, const QSet<QString> &removed);
-    void rescueOffscreenNotes(const ScreenLayout &layout);
-    void keepAppWindowsOnScreen(const ScreenLayout &layout);
-    // Visible note windows outside stacks, in registry order.
-    QList<QPair<QUuid, NoteWindow *>> shownLooseNoteWindows();
-    // The note's saved frame: its record's, reduced to the title band when it is collapsed.
-    std::optional<Rect> savedNoteFrame(const QUuid &noteID) const;
-    FlushOutcome flushEverything(bool endEditing);
-    FlushOutcome commitOpenNotes(bool endEditing);
     void connectStoreHooks();
     void foldersDidChange();
     void replaceObservedSet(QSet<QUuid> &stored, const QSet<QUuid> &noteIDs);
@@ -883,7 +730,6 @@ private:
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
     Shell m_shell;
-    bool m_started = false;
     SmartSuggestionsCoordinator *m_smartSuggestions = nullptr;
     std::unique_ptr<StackServices> m_stack;
 
@@ -893,22 +739,11 @@ private:
     QList<QUuid> m_windowOrder; // registry order: when each window was built
     QHash<QUuid, NoteViewModel *> m_viewModels;
     QSet<QUuid> m_constructingWindowNoteIDs;
-    QList<QUuid> m_launchNotesToOpen;
-    QHash<QUuid, PendingFrame> m_pendingFrameUpdates;
-    std::optional<Clock::Instant> m_suppressFramePersistenceUntil;
-    // The display arrangement as last seen, by display number, and the displays then connected.
-    QHash<quint32, Rect> m_noteDisplayGeometryScreens;
-    QSet<QString> m_lastConnectedDisplays;
-    QHash<QUuid, Rect> m_noteDisplayGeometryFrames;
-    ScheduledWork m_screenParametersPass;
-    std::unique_ptr<EditorCommitList> m_editorCommits;
     std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     QSet<QUuid> m_notesHiddenForFullPicture;
     std::optional<QUuid> m_dropGlowSuppressedRadioNoteID;
     std::optional<QUuid> m_radioSuppressedForCloseNoteID;
     std::optional<QUuid> m_draggingNoteID;
-    QHash<QUuid, QString> m_noteHomeDisplay;
-    QHash<QUuid, Rect> m_stashedHomeFrames;
     // Which notes are blank, in order, as of the last publish: untitled notes are numbered
     // among them.
     size_t m_blankNotesFingerprint = 0;

@@ -4,6 +4,7 @@
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "store/NoteStore.h"
 #include "store/archive/DataArchive.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
@@ -26,7 +27,7 @@ void DataTransfer::exportNoteData()
             m_shell.beep();
         return;
     }
-    if (!m_windows.flushAllEditors(false)) {
+    if (!m_windows.noteFlush().flushAllEditors(false)) {
         presentSaveFailure();
         return;
     }

@@ -7,6 +7,7 @@
 #include "store/archive/BackupFolderValidation.h"
 #include "store/archive/DataFolderSwap.h"
 #include "store/cloud/LocalStoreReplacement.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 
@@ -51,7 +52,7 @@ void DataTransfer::importNoteData()
         m_windows.postAlert(alert);
         return;
     }
-    if (!m_windows.flushAllEditors(false)) {
+    if (!m_windows.noteFlush().flushAllEditors(false)) {
         presentSaveFailure();
         return;
     }
@@ -60,7 +61,7 @@ void DataTransfer::importNoteData()
     m_isImportingData = true;
     m_store.withdrawFromIndexAndSync();
     m_store.suspendSaves();
-    m_windows.flushAllEditors(false);
+    m_windows.noteFlush().flushAllEditors(false);
     for (const QUuid &id : m_windows.openWindowIDs())
         m_windows.tearDownNoteWindow(id);
 

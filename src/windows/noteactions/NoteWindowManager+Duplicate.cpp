@@ -2,6 +2,7 @@
 
 #include "model/values/Identifier.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/notes/NewNotes.h"
 
 #include <QtCore/QPointer>
@@ -50,7 +51,7 @@ void NoteWindowManager::duplicateNote(const QUuid &noteID)
         return;
     }
     // Composition still under way cancels the copy rather than leaving its text behind.
-    if (!commitPendingEdits(noteID))
+    if (!noteFlush().commitPendingEdits(noteID))
         return;
     std::optional<NoteRecord> source = m_store.noteByID(noteID);
     if (!source)

@@ -11,6 +11,7 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/archive/NoteArchiver.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OnboardingTour.h"
@@ -55,7 +56,7 @@ bool NoteDeletion::removeNote(const QUuid &noteID)
 {
     // What the window still holds reaches the record, and so the kept copy. Text still being
     // composed, or an editor that cannot hand its content on, keeps the note.
-    if (!m_windows.commitPendingEdits(noteID)) {
+    if (!m_windows.noteFlush().commitPendingEdits(noteID)) {
         qCInfo(lcWindows) << "delete refused: the note's edits are not committed";
         return false;
     }
@@ -176,7 +177,7 @@ void NoteDeletion::deleteNoteIfStillBlank(const QUuid &noteID)
 {
     // What the editor still holds decides, not the record as last saved; text still being
     // composed is not blank.
-    if (!m_windows.commitPendingEdits(noteID))
+    if (!m_windows.noteFlush().commitPendingEdits(noteID))
         return;
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note || !isBlankNote(*note, defaultImagesOf(m_store)))

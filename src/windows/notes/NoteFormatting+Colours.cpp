@@ -3,6 +3,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "model/appearance/NotePaletteSnapshot.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <memory>
@@ -70,7 +71,7 @@ void NoteFormatting::resetNoteTextColor(const QUuid &noteID)
 {
     // Text still in the editor must reach the record first; while some is being composed
     // nothing changes.
-    if (!m_windows.commitPendingEdits(noteID))
+    if (!m_windows.noteFlush().commitPendingEdits(noteID))
         return;
     releaseColorPanel({Kind::NoteText, noteID});
     m_store.updateNote(noteID, false, &clearCustomTextColor);

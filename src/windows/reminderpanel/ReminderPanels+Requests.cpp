@@ -1,5 +1,6 @@
 #include "windows/reminderpanel/ReminderPanels.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
@@ -19,8 +20,9 @@ void ReminderPanels::connectReminderPanelRequests(NoteWindow &noteWindow)
         const auto noteOf = [window]() -> std::optional<QUuid> {
             return window ? window->hostedNoteID() : std::nullopt;
         };
-        textView->openFloatingObjectReminderPanel = [self, noteOf](const ReminderAnchor &anchor,
-                                                                   const QString &label) {
+        FloatingSelection &objects = textView->floatingSelection();
+        objects.openFloatingObjectReminderPanel = [self, noteOf](const ReminderAnchor &anchor,
+                                                                 const QString &label) {
             const std::optional<QUuid> noteID = noteOf();
             if (!self || !noteID)
                 return;

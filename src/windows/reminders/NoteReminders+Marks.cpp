@@ -15,6 +15,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <QtCore/QLocale>
@@ -55,7 +56,7 @@ void NoteReminders::refreshInlineReminderMarker(const QUuid &noteID, const NoteR
             const std::optional<TextRange> replaced =
                 textView->reminderAnchorMarks().replaceReminderMarkerText(*range, std::nullopt,
                                                                           label, marking);
-            m_windows.flushEditorContent(noteID);
+            m_windows.noteFlush().flushEditorContent(noteID);
             // Steps recorded before no longer fit a text of another length.
             if (replaced && replaced->length != range->length)
                 textView->mirvoUndoManager()->removeAll();
@@ -87,7 +88,7 @@ void NoteReminders::removeEndedReminderMark(const QUuid &noteID, const QUuid &an
     // Outside the history, as the reminder's end is no edit of the user's.
     if (MirvoTextView *textView = m_windows.shownTextView(noteID)) {
         if (textView->reminderAnchorMarks().removeReminderAnchorMarks(anchorID))
-            m_windows.flushEditorContent(noteID);
+            m_windows.noteFlush().flushEditorContent(noteID);
         return;
     }
     m_store.updateNote(noteID, true, [&anchorID](NoteRecord &record) {

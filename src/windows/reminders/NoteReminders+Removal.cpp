@@ -9,6 +9,7 @@
 #include "model/reminders/StoredReminderTextEdit.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <QtCore/QPointer>
@@ -76,7 +77,7 @@ void NoteReminders::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
                                 textView->reminderAnchorMarks().replaceReminderMarkerText(
                                     *range, std::nullopt, *removed.inlineSourceText, std::nullopt);
         if (phraseBack)
-            m_windows.flushEditorContent(noteID);
+            m_windows.noteFlush().flushEditorContent(noteID);
         else
             textView->reminderAnchorMarks().removeReminderAnchorMarks(*anchorID);
     }

@@ -12,6 +12,7 @@
 #include "model/values/Identifier.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/surfacing/ReminderSurfacing.h"
@@ -153,7 +154,7 @@ void NoteReminders::addReminder(const QUuid &noteID, const NoteReminder &reminde
     m_store.updateNote(noteID, true,
                        [&added](NoteRecord &record) { record.reminders.append(added); });
     if (marked)
-        m_windows.flushEditorContent(noteID);
+        m_windows.noteFlush().flushEditorContent(noteID);
     refreshFloatingObjectReminderBadges(noteID);
     if (marked && placeCaretAfterAnchor) {
         textView->setSelectedRangeQuietly(TextRange{marked->end(), 0});

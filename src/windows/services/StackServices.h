@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class SavedStackAnswers;
 class FanBubbleView;
 class LibraryStackOperations;
 // Inactive is its first value.
@@ -57,8 +58,6 @@ public:
     // Whether the note belongs to a stack. No note does where there are no stacks.
     virtual bool isStackMember(const QUuid & /*noteID*/) const { return false; }
     virtual bool isDraggingAnyStack() const { return false; }
-    // Asks whether to make a stack of the notes (two or more) and makes it when confirmed.
-    virtual void confirmCreateStack(const QList<QUuid> & /*noteIDs*/) {}
     // A stacked member's window took a new size from the user, one call per step: a peeked-out
     // member's stack keeps its peek in step, a pile's front carries the pile along (and may
     // size the front again). Then the end of the resize, for a peeked-out member or one in the
@@ -240,12 +239,6 @@ public:
     // The note's closed saved stack opens around it, or the member peeking out of its live
     // stack goes back in; false when the note's window should open on its own.
     virtual bool openSavedStackContainingNote(const QUuid & /*noteID*/) { return false; }
-    // A note came back from Recently Deleted: it rejoins the saved stack it was in, when that
-    // still exists with room and the note is in no stack yet. Nothing where there are none.
-    virtual void restoreDeletedNoteMembership(
-        const QUuid & /*noteID*/,
-        const std::optional<DeletedNoteEntry::StackMembership> & /*membership*/)
-    {}
     // A press on a title strip that may drag the note's whole stack. `Window`: the note moves
     // alone (it is in no stack, peeks out of it, or has no place in its layout). `Held`: the
     // stack's settling could not be cut short, so nothing moves. `Probing`: the stack is ready
@@ -409,26 +402,8 @@ public:
 
     // The catalogue and changes of the library's Stacks pane; none without stacks.
     virtual LibraryStackOperations *libraryStackOperations() { return nullptr; }
-    // The saved stacks as the library's note menu offers them, in the catalogue's order, and
-    // whether one lists the note. There are none without stacks.
-    virtual QList<SavedStackListing> savedStackListings() const { return {}; }
-    virtual bool isNoteInSavedStack(const QUuid & /*noteID*/) const { return false; }
-    // The saved stacks and bookmarks the library's Stacks row counts, and a call to `changed`
-    // tied to `context` whenever either list changes. None without stacks.
-    virtual qsizetype savedStackAndBookmarkCount() const { return 0; }
-    virtual void observeSavedStacks(QObject * /*context*/, std::function<void()> /*changed*/) {}
-    // The saved stack the library is asked to show, told to `requested` now and on every
-    // change while `context` lives. Nothing without stacks.
-    virtual void
-    observeSavedStackFocusRequest(QObject * /*context*/,
-                                  std::function<void(const std::optional<QUuid> &)> /*requested*/)
-    {}
-    // The notes join the saved stack and leave any other, as one step on `undoStack` when
-    // given; asks first when a note leaves another stack, and shows a failure. Nothing where
-    // there are no stacks.
-    virtual void confirmMoveNotes(const QList<QUuid> & /*noteIDs*/, const QUuid & /*stackID*/,
-                                  QUndoStack * /*undoStack*/)
-    {}
+    // What the library and the restored notes ask of the saved stacks; none without stacks.
+    virtual SavedStackAnswers *savedStackAnswers() { return nullptr; }
 
     // The library sidebar's folder menu. The folder's notes by the top edge of their open
     // windows, highest first, the others after them in the store's order; and the

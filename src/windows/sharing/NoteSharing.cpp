@@ -13,6 +13,7 @@
 #include "store/NoteStore.h"
 #include "store/files/TemporarySibling.h"
 #include "windows/export/NoteExport.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
@@ -69,7 +70,7 @@ std::optional<AttributedText> NoteSharing::noteAttributedText(const NoteRecord &
 
 std::expected<NoteRecord, NoteCopyFailure> NoteSharing::noteForTextCopy(const QUuid &noteID)
 {
-    if (!m_peers.commitPendingEdits(noteID))
+    if (!m_windows.noteFlush().commitPendingEdits(noteID))
         return std::unexpected(NoteCopyFailure::unsavedEdits);
     std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
@@ -95,7 +96,7 @@ NoteSharing::noteAndTextForCopy(const QUuid &noteID)
 
 std::optional<NoteRecord> NoteSharing::noteForSharing(const QUuid &noteID)
 {
-    if (!m_peers.commitPendingEdits(noteID))
+    if (!m_windows.noteFlush().commitPendingEdits(noteID))
         return std::nullopt;
     std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (record && m_peers.isNoteSealed(*record)) {

@@ -12,6 +12,7 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/services/StackServices.h"
 #include "windows/surfacing/ReminderSurfaceWatch.h"
 #include "windows/surfacing/SurfacedWindowFadeIn.h"
@@ -94,7 +95,7 @@ void ReminderSurfacing::surfaceNote(const QUuid &noteID,
     if (noteWindow->isMinimized())
         noteWindow->showNormal();
     m_windows.clearMinimized(noteID);
-    m_windows.expandIfCollapsed(noteID);
+    m_windows.noteFrames().expandIfCollapsed(noteID);
     noteWindow->reminderSurfacingActive = true;
     reminderSurfaces().add(noteID, noteWindow);
     surfaceReminderStackGroup(noteID);

@@ -2,10 +2,12 @@
 
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPicturePresence.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 #include "windows/visibility/HiddenNoteWorkPeers.h"
@@ -70,7 +72,8 @@ void HiddenNoteWork::dropHiddenUndo(const QUuid &noteID, NoteWindow &window)
         return;
     // The history goes only once everything it could restore is saved: an edit still held
     // back, or a save that failed, keeps both the history and the files it may bring back.
-    if (!m_windows.flushAllEditors(false) || EditorPersistenceSafety::shared().hasLease(noteID))
+    if (!m_windows.noteFlush().flushAllEditors(false) ||
+        EditorPersistenceSafety::shared().hasLease(noteID))
         return;
     textView->mirvoUndoManager()->removeAll();
     m_store.purgeDeferredAttachments(noteID);
@@ -99,13 +102,13 @@ bool HiddenNoteWork::canParkHiddenWindow(const QUuid &noteID, NoteWindow &window
         return false;
     // A window whose editor is unloaded has no import under way.
     const MirvoTextView *textView = m_editors.shownTextView(noteID);
-    return !textView || (textView->inFlightFileImportCount <= 0 &&
-                         textView->pendingMediaAttachmentReservations.isEmpty());
+    return !textView || (textView->attachmentIntake().inFlightFileImportCount <= 0 &&
+                         textView->attachmentIntake().pendingMediaAttachmentReservations.isEmpty());
 }
 
 void HiddenNoteWork::parkHiddenWindow(const QUuid &noteID)
 {
-    if (!m_windows.flushEditorContent(noteID) ||
+    if (!m_windows.noteFlush().flushEditorContent(noteID) ||
         EditorPersistenceSafety::shared().hasLease(noteID)) {
         pendingHiddenWindowParks.remove(noteID);
         return;
@@ -123,7 +126,7 @@ void HiddenNoteWork::parkAllHiddenWindows()
     }
     for (const auto &[noteID, noteWindow] : std::as_const(parkable)) {
         pendingHiddenWindowParks.take(noteID).cancel();
-        if (noteWindow && m_windows.flushEditorContent(noteID) &&
+        if (noteWindow && m_windows.noteFlush().flushEditorContent(noteID) &&
             !EditorPersistenceSafety::shared().hasLease(noteID))
             finishPark(noteID);
     }

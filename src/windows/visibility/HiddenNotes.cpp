@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
@@ -84,7 +85,7 @@ void HiddenNotes::hideAllNotes()
         m_peers.userHiddenNotes().insert(noteID);
     }
     m_store.setLaunchVisibilityNeedsQuitFlow(true);
-    m_windows.flushAllEditors(false);
+    m_windows.noteFlush().flushAllEditors(false);
     // Nobody will see these editors for a while: they go at once rather than after a minute.
     m_scheduler.post(this, [this] { m_windows.noteVisibility().trimBackgroundResources(true); });
     m_windows.announce(tr("All notes hidden"));

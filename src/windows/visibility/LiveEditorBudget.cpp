@@ -1,6 +1,7 @@
 #include "windows/visibility/LiveEditorBudget.h"
 
 #include "editor/bridge/EditorPersistenceSafety.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -9,6 +10,7 @@
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "platform/process/InstalledMemory.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
@@ -109,10 +111,10 @@ void LiveEditorBudget::unloadEditor(const QUuid &noteID, NoteWindow &window, dou
     // Everything the editor holds reaches the record while its views still exist.
     CodeBlockViewers::flushAllPendingEdits();
     m_peers.finishFloatingObjectEdits(noteID, true, false);
-    m_peers.syncChecklists(noteID);
-    m_peers.syncCodeBlocks(noteID);
+    m_windows.noteFlush().syncChecklists(noteID);
+    m_windows.noteFlush().syncCodeBlocks(noteID);
     // An edit the store has not taken keeps the editor: dropping it could lose the edit.
-    if (!root || !m_windows.flushEditorContent(noteID) ||
+    if (!root || !m_windows.noteFlush().flushEditorContent(noteID) ||
         EditorPersistenceSafety::shared().hasLease(noteID)) {
         m_windows.hiddenNoteWork().forgetHiddenEditorUnload(noteID);
         return;
@@ -222,6 +224,6 @@ bool LiveEditorBudget::canUnloadEditor(const QUuid &noteID, NoteWindow &window, 
         title && title->isInTitleEditSession())
         return false;
     return !m_windows.titleCommits().hasPendingTitleCommit(noteID) &&
-           textView->inFlightFileImportCount <= 0 &&
-           textView->pendingMediaAttachmentReservations.isEmpty();
+           textView->attachmentIntake().inFlightFileImportCount <= 0 &&
+           textView->attachmentIntake().pendingMediaAttachmentReservations.isEmpty();
 }

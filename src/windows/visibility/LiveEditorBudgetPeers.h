@@ -8,7 +8,7 @@ class NoteWindow;
 class QWidget;
 
 // What the live-editor budget still asks of the window manager's other features: the edits of
-// a note's objects ended and its lists written back before its editor goes, the editor built
+// a note's objects ended before its editor goes, the editor built
 // again over the note's view model, and the notes whose context popover is open.
 // NoteWindowManager implements it.
 class LiveEditorBudgetPeers
@@ -16,8 +16,6 @@ class LiveEditorBudgetPeers
 public:
     virtual void finishFloatingObjectEdits(const QUuid &noteID, bool ending,
                                            bool endLabelEditors) = 0;
-    virtual void syncChecklists(const QUuid &noteID) = 0;
-    virtual void syncCodeBlocks(const QUuid &noteID) = 0;
     virtual NoteViewModel *viewModel(const QUuid &noteID) const = 0;
     // The note's editor, a child of its window not yet laid out.
     virtual QWidget *makeNoteRootView(NoteViewModel &model, NoteWindow &window) = 0;

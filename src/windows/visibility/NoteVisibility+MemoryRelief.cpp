@@ -11,6 +11,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPicturePresence.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
@@ -55,7 +56,7 @@ void NoteVisibility::relieveMemoryPressure()
         return;
     // What is dropped below can only go once it is safely on disk: a failed save keeps the
     // undo steps and the queued files that could bring the lost edits back.
-    const bool saved = m_windows.flushAllEditors(false);
+    const bool saved = m_windows.noteFlush().flushAllEditors(false);
     m_windows.fullPicturePreviewCache().clear();
     if (saved) {
         for (const QUuid &noteID : m_windows.openWindowIDs()) {

@@ -11,6 +11,7 @@
 #include "platform/speech/SpeechModule.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NoteListUpdates.h"
 #include "windows/voice/VoiceCaptureState.h"
@@ -120,7 +121,7 @@ void VoiceMemos::saveVoiceMemo(const QString &path, const QUuid &noteID)
     memo.addedAt = m_scheduler.clock().now();
     memo.isAudioOnly = true;
     // What was typed meanwhile reaches the record first: the window takes the record back.
-    m_windows.flushEditorContent(noteID);
+    m_windows.noteFlush().flushEditorContent(noteID);
     QList<FloatingVideo> videos;
     if (const std::optional<NoteRecord> current = m_store.noteByID(noteID))
         videos = current->floatingVideos;

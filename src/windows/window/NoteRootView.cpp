@@ -18,6 +18,7 @@
 #include "windows/chrome/StackCustomSortChromeMount.h"
 #include "windows/chrome/StackTitleStripDrag.h"
 #include "windows/chrome/TitleStatusBadges.h"
+#include "windows/launch/LaunchSequence.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/NoteWindowManager.h"
@@ -72,7 +73,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_editor->setScheduler(manager.scheduler());
     // The launch's windows show before their editors are built; what no exposure or activation
     // built by the end of the launch is built then.
-    if (manager.isReopeningAtLaunch()) {
+    if (manager.launchSequence().isReopeningAtLaunch()) {
         m_editor->waitForExposure();
         connect(&manager, &NoteWindowManager::launchFinished, m_editor,
                 &NoteEditorSurface::buildWaitingEditor);

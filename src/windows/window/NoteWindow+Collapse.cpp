@@ -3,6 +3,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/window/NoteFrameRules.h"
 #include "windows/manager/NoteWindowManager.h"
 
@@ -70,9 +71,10 @@ Rect NoteWindow::recordExpansion()
     pendingDragFrame.reset();
     const Rect fallback{current.minX(), current.minY(), current.size.width,
                         std::max(band, smallestRestoredHeight)};
-    const Rect target = windowManager->expandedFrameForCollapsedNote(*noteID, current, fallback);
+    const Rect target =
+        windowManager->noteFrames().expandedFrameForCollapsedNote(*noteID, current, fallback);
     const QScopedValueRollback settingFrame(m_settingFrame, true);
-    windowManager->recordCollapsedState(*noteID, false, target);
+    windowManager->noteFrames().recordCollapsedState(*noteID, false, target);
     return target;
 }
 
@@ -86,7 +88,7 @@ Rect NoteWindow::recordCollapse(const Rect &expandedFrame)
     const Rect current = frame();
     const double band = currentTitleBandHeight.value_or(NoteFrameRules::collapsedBandHeight);
     const QScopedValueRollback settingFrame(m_settingFrame, true);
-    windowManager->recordCollapsedState(*noteID, true, expandedFrame);
+    windowManager->noteFrames().recordCollapsedState(*noteID, true, expandedFrame);
     return Rect(current.minX(), current.maxY() - band, current.size.width, band);
 }
 

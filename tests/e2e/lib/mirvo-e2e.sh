@@ -682,7 +682,11 @@ e2e_open_popup()
 # Waits until the X11 window has the keyboard.
 e2e_wait_for_keyboard()
 {
-    e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $1 ]" || e2e_fail "window $1 did not take the keyboard"
+    local focus
+    e2e_wait_for "[ \"\$(xdotool getwindowfocus)\" = $1 ]" || {
+        focus=$(xdotool getwindowfocus 2>/dev/null) || true
+        e2e_fail "window $1 did not take the keyboard; window $focus \"$(xdotool getwindowname "$focus" 2>/dev/null)\" has it"
+    }
 }
 
 # e2e_start_clock_with_keyboard GEOMETRY: another program, an xclock that takes the keyboard

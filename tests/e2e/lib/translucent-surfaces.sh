@@ -315,7 +315,9 @@ ts_full_picture()
 {
     local mode=$1 overview note
     ts_shot overview
-    note=$(e2e_note_window_titled "Tour me")
+    # The stack's front member, the one of its notes that can hold the keyboard: of the note
+    # windows, the one the window manager stacks highest.
+    note=$(e2e_stacking_order | grep -xF -f <(e2e_note_windows) | tail -n 1)
     e2e_give_keyboard "$note"
     e2e_toggle_full_picture alt+f
     overview=$(e2e_wait_for_window '^Mirvo Full Picture$')

@@ -5,6 +5,7 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/ColorMath.h"
@@ -122,7 +123,8 @@ TEST(EditorBridgeTest, ACallbackThatBringsTheNextValueRunsToItsEnd)
              };
          },
          [](EditorFixture &f) {
-             f.view()->linkClickHandler(u"mirvo://note/00000000-0000-0000-0000-000000000001"_s);
+             f.view()->textLinks().linkClickHandler(
+                 u"mirvo://note/00000000-0000-0000-0000-000000000001"_s);
          }},
         {"the formatting state",
          [](RichTextEditor &value, std::shared_ptr<int> token) {
@@ -130,7 +132,9 @@ TEST(EditorBridgeTest, ACallbackThatBringsTheNextValueRunsToItsEnd)
                  ValueSwapDuringCallback::swapValue();
              };
          },
-         [](EditorFixture &f) { f.scheduler.runDue(); }},
+         [](EditorFixture &f) {
+             f.scheduler.runDue();
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

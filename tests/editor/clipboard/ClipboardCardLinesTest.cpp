@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/clipboard/TextClipboard.h"
+#include "editor/floating/FloatingSelection.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
@@ -21,7 +22,7 @@ template<class Record> Record cardLinesRecord(const char *json)
 QString cardLinesCopy(MirvoTextView &view, const QSet<QUuid> &ids)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    view.setFloatingMultiSelectedIDs(ids);
+    view.floatingSelection().setFloatingMultiSelectedIDs(ids);
     view.textClipboard().copyToClipboard();
     return QGuiApplication::clipboard()->text();
 }

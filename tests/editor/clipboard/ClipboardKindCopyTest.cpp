@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/TextClipboard.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -132,11 +133,12 @@ TEST(ClipboardKindCopyTest, SeveralSelectedObjectsGiveTheirLines)
 {
     KindCopyFixture f;
     // Dividers have no line: a copy of them alone leaves the clipboard as it was.
-    f.view->setFloatingMultiSelectedIDs({f.dividerID, QUuid::createUuid()});
+    f.view->floatingSelection().setFloatingMultiSelectedIDs({f.dividerID, QUuid::createUuid()});
     f.view->textClipboard().copyToClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
-    f.view->setFloatingMultiSelectedIDs({f.checklistID, f.dividerID, f.clickerID, f.codeBlockID});
+    f.view->floatingSelection().setFloatingMultiSelectedIDs(
+        {f.checklistID, f.dividerID, f.clickerID, f.codeBlockID});
     f.view->textClipboard().copyToClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("x = 1\n\nLaps: 12 / 20\n\nTrip\ntent\nmap"));

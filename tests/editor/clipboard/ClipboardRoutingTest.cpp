@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/clipboard/TextClipboard.h"
+#include "editor/floating/FloatingSelection.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -87,12 +88,12 @@ TEST(ClipboardRoutingTest, AMultiSelectionCopiesLinesOrItsOneObject)
 {
     ClipboardRoutingFixture f;
     EXPECT_FALSE(f.view->textClipboard().canCopyToClipboard());
-    f.view->setFloatingMultiSelectedIDs({f.clickerId});
+    f.view->floatingSelection().setFloatingMultiSelectedIDs({f.clickerId});
     EXPECT_TRUE(f.view->textClipboard().canCopyToClipboard());
     f.view->textClipboard().copyToClipboard();
     EXPECT_EQ(clipboardRoutingText(), QStringLiteral("clicker"));
 
-    f.view->setFloatingMultiSelectedIDs({f.clickerId, f.dividerId});
+    f.view->floatingSelection().setFloatingMultiSelectedIDs({f.clickerId, f.dividerId});
     f.view->textClipboard().copyToClipboard();
     EXPECT_EQ(clipboardRoutingText(), QStringLiteral("clicker line\n\ndivider line"));
 }

@@ -1,5 +1,6 @@
 #include "ModalAnswers.h"
 #include "editor/floating/FloatingObjectDeletionConfirmation.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 
@@ -41,7 +42,9 @@ TEST(FloatingObjectDeletionConfirmationTest, ReturnAndEscapeKeepTheObjectsOnlyDe
         SCOPED_TRACE(c.answer);
         MirvoTextView view;
         ModalAnswer answer(c.press);
-        EXPECT_EQ(view.confirmFloatingObjectDeletionOf({Status{true, std::nullopt}}), c.confirmed);
+        EXPECT_EQ(
+            view.floatingSelection().confirmFloatingObjectDeletionOf({Status{true, std::nullopt}}),
+            c.confirmed);
         ASSERT_TRUE(answer.shown);
         EXPECT_EQ(answer.text, QStringLiteral("Delete this object?"));
         EXPECT_EQ(answer.informativeText,
@@ -57,9 +60,9 @@ TEST(FloatingObjectDeletionConfirmationTest, NothingToAskAnswersYesWithoutAnAler
     ModalAnswer answer(ModalAnswer::pressKey(Qt::Key_Return));
     const QUuid divider = QUuid::createUuid();
     // Outside a note window no reminder can be found, so an anchor alone asks nothing.
-    EXPECT_TRUE(view.confirmFloatingObjectDeletionOf(
+    EXPECT_TRUE(view.floatingSelection().confirmFloatingObjectDeletionOf(
         {Status{false, objectAnchor(ReminderAnchor::Kind::floatingDivider, divider)}}));
-    EXPECT_TRUE(view.confirmFloatingObjectDeletionOf({}));
+    EXPECT_TRUE(view.floatingSelection().confirmFloatingObjectDeletionOf({}));
     EXPECT_FALSE(answer.shown);
 }
 

@@ -1,7 +1,10 @@
 #include "EditorTestSupport.h"
 #include "GeneratedMedia.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/intake/AttachmentIntake.h"
+#include "editor/intake/ContactPhotos.h"
 #include "editor/intake/FileAttachmentDragSource.h"
+#include "editor/intake/TextDrops.h"
 #include "intake/TestIntakeServices.h"
 #include "model/objects/cards/ContactAvatarImage.h"
 #include "model/objects/cards/FloatingContactCard.h"
@@ -151,7 +154,8 @@ TEST_F(DropRoutingTest, ImageFilesOfEachKeptFormatArriveUnchangedAsOneUndoableSt
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         const qsizetype before = images().size();
-        ASSERT_TRUE(view()->insertImageFile(file(c.name, c.bytes), std::nullopt));
+        ASSERT_TRUE(
+            view()->attachmentIntake().insertImageFile(file(c.name, c.bytes), std::nullopt));
         ASSERT_EQ(images().size(), before + 1);
         const FloatingImage image = images().last();
         EXPECT_FALSE(image.data) << "kept in its stored file";
@@ -174,7 +178,7 @@ TEST_F(DropRoutingTest, ImageFilesOfEachKeptFormatArriveUnchangedAsOneUndoableSt
 TEST_F(DropRoutingTest, AFileThatIsNoImageIsRefusedWithTheReadFailedAlertAndTheFileStays)
 {
     const QString path = file(QStringLiteral("notes.png"), "just some text");
-    EXPECT_FALSE(view()->insertImageFile(path, std::nullopt));
+    EXPECT_FALSE(view()->attachmentIntake().insertImageFile(path, std::nullopt));
     EXPECT_TRUE(images().isEmpty());
     ASSERT_EQ(services->alerts.size(), 1);
     EXPECT_EQ(services->alerts.first().message, QStringLiteral("Couldn't attach notes.png"));
@@ -196,7 +200,7 @@ TEST_F(DropRoutingTest, ALargeImageIsShrunkWithinTheBudget)
     const QString path =
         file(QStringLiteral("noise.png"), GeneratedMedia::encodedImage(noise, "PNG"));
     ASSERT_GT(QFileInfo(path).size(), 5'000'000);
-    ASSERT_TRUE(view()->insertImageFile(path, std::nullopt));
+    ASSERT_TRUE(view()->attachmentIntake().insertImageFile(path, std::nullopt));
     ASSERT_EQ(images().size(), 1);
     const FloatingImage image = images().first();
     EXPECT_LE(bytesOf(image).size(), 5'000'000);
@@ -209,12 +213,12 @@ TEST_F(DropRoutingTest, ImageDataOnThePasteboardBecomesAnImageAndTextAloneDoesNo
 {
     QMimeData text;
     text.setText(QStringLiteral("hello"));
-    EXPECT_FALSE(view()->attachImageFromPasteboard(text, std::nullopt));
+    EXPECT_FALSE(view()->attachmentIntake().attachImageFromPasteboard(text, std::nullopt));
 
     QMimeData data;
     data.setData(QStringLiteral("image/png"),
                  GeneratedMedia::encodedImage(dropRoutingPicture(20, 10), "PNG"));
-    EXPECT_TRUE(view()->attachImageFromPasteboard(data, Point{100, 100}));
+    EXPECT_TRUE(view()->attachmentIntake().attachImageFromPasteboard(data, Point{100, 100}));
     ASSERT_EQ(images().size(), 1);
     EXPECT_EQ(images().first().naturalWidth, 20);
 }
@@ -268,7 +272,7 @@ TEST_F(DropRoutingTest, AWebLinkIsNeverTakenByTheFileStepsAndReachesTheTextDrop)
     // A view forwarding its drag reaches the same text drop.
     QMimeData forwarded;
     forwarded.setText(QStringLiteral("forwarded"));
-    EXPECT_TRUE(view()->performDragOperation(forwarded, {30, 15}, nullptr));
+    EXPECT_TRUE(view()->textDrops().performDragOperation(forwarded, {30, 15}, nullptr));
     EXPECT_TRUE(fixture.text().contains(QStringLiteral("forwarded")));
 }
 
@@ -277,16 +281,16 @@ TEST_F(DropRoutingTest, AFileCardDroppedBackOnItsOwnNoteIsSwallowed)
     const auto data = urls({pngFile(QStringLiteral("chip.png"))});
     FileAttachmentDragSource &source = FileAttachmentDragSource::shared();
     source.begin(noteID);
-    EXPECT_TRUE(view()->performDragOperation(*data, {120, 120}, &source));
+    EXPECT_TRUE(view()->textDrops().performDragOperation(*data, {120, 120}, &source));
     EXPECT_TRUE(images().isEmpty());
     EXPECT_EQ(view()->mirvoUndoManager()->undoActionName(), QString());
 
     // The same card from another note is taken.
     source.begin(QUuid::createUuid());
-    EXPECT_TRUE(view()->performDragOperation(*data, {120, 120}, &source));
+    EXPECT_TRUE(view()->textDrops().performDragOperation(*data, {120, 120}, &source));
     source.end();
     // Dragged by anything else, the file takes the ordinary road.
-    EXPECT_TRUE(view()->performDragOperation(*data, {120, 120}, nullptr));
+    EXPECT_TRUE(view()->textDrops().performDragOperation(*data, {120, 120}, nullptr));
     EXPECT_FALSE(images().isEmpty());
 }
 
@@ -301,7 +305,7 @@ TEST_F(DropRoutingTest, AnImageDroppedOnAnAvatarBecomesTheContactsSquarePhoto)
     ASSERT_TRUE(photo.has_value());
     EXPECT_EQ(QImage::fromData(*photo).size(), QSize(192, 192));
     EXPECT_EQ(view()->mirvoUndoManager()->undoActionName(), QStringLiteral("Change Contact Photo"));
-    EXPECT_EQ(view()->avatarDropHighlightedCardID(), std::nullopt);
+    EXPECT_EQ(view()->contactPhotos().avatarDropHighlightedCardID(), std::nullopt);
     endUndoStep();
     view()->undo();
     EXPECT_FALSE(cards().record(card)->avatarData.has_value());
@@ -327,7 +331,7 @@ TEST_F(DropRoutingTest, AnAvatarDropTheContactIntakeRefusesFallsThroughToTheOrdi
     // A read-only view never takes a photo: the image lands as an image.
     view()->setReadOnly(true);
     const auto one = urls({pngFile(QStringLiteral("c.png"))});
-    EXPECT_TRUE(view()->performDragOperation(*one, {50, 52}, nullptr));
+    EXPECT_TRUE(view()->textDrops().performDragOperation(*one, {50, 52}, nullptr));
     EXPECT_FALSE(cards().record(card)->avatarData.has_value());
     EXPECT_EQ(images().size(), 1);
 }
@@ -342,7 +346,7 @@ TEST_F(DropRoutingTest, TheAvatarUnderTheDragIsHighlightedAndEveryEndClearsIt)
     dragMove(*data, {300, 300});
     EXPECT_EQ(changes.count(), 0);
     dragMove(*data, {50, 52});
-    EXPECT_EQ(view()->avatarDropHighlightedCardID(), first);
+    EXPECT_EQ(view()->contactPhotos().avatarDropHighlightedCardID(), first);
     dragMove(*data, {52, 54});
     EXPECT_EQ(changes.count(), 1);
     // From one avatar to the other: exactly those two redraw.
@@ -356,18 +360,18 @@ TEST_F(DropRoutingTest, TheAvatarUnderTheDragIsHighlightedAndEveryEndClearsIt)
 
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(view()->viewport(), &leave);
-    EXPECT_EQ(view()->avatarDropHighlightedCardID(), std::nullopt);
+    EXPECT_EQ(view()->contactPhotos().avatarDropHighlightedCardID(), std::nullopt);
 
     // A refused drop clears it as well.
     dragMove(*data, {50, 52});
     QMimeData nothing;
     nothing.setData(QStringLiteral("application/x-unknown"), "?");
     EXPECT_FALSE(drop(nothing, {50, 52}));
-    EXPECT_EQ(view()->avatarDropHighlightedCardID(), std::nullopt);
+    EXPECT_EQ(view()->contactPhotos().avatarDropHighlightedCardID(), std::nullopt);
 
     view()->setReadOnly(true);
     dragMove(*data, {50, 52});
-    EXPECT_EQ(view()->avatarDropHighlightedCardID(), std::nullopt);
+    EXPECT_EQ(view()->contactPhotos().avatarDropHighlightedCardID(), std::nullopt);
 }
 
 TEST_F(DropRoutingTest, AnAvatarDropTellsWhyAnImageWasRefused)
@@ -419,7 +423,7 @@ TEST_F(DropRoutingTest, AFileThatIsNoImageGivesWayToTheImageDataBesideIt)
                   GeneratedMedia::encodedImage(dropRoutingPicture(90, 30), "JPEG"));
     data->setData(QStringLiteral("image/png"),
                   GeneratedMedia::encodedImage(dropRoutingPicture(90, 60), "PNG"));
-    EXPECT_TRUE(view()->takeContactPhotoFromPasteboard(*data, card));
+    EXPECT_TRUE(view()->contactPhotos().takeContactPhotoFromPasteboard(*data, card));
     EXPECT_EQ(QImage::fromData(*cards().record(card)->avatarData).size(), QSize(60, 60));
 
     // No HEIC decoder here: such data is told as an image that could not be added.
@@ -427,15 +431,16 @@ TEST_F(DropRoutingTest, AFileThatIsNoImageGivesWayToTheImageDataBesideIt)
     heic.setData(QStringLiteral("image/heic"), QByteArray("\0\0\0\x18"
                                                           "ftypheic",
                                                           12));
-    EXPECT_TRUE(view()->takeContactPhotoFromPasteboard(heic, card));
+    EXPECT_TRUE(view()->contactPhotos().takeContactPhotoFromPasteboard(heic, card));
     ASSERT_EQ(services->alerts.size(), 1);
     EXPECT_EQ(services->alerts.takeFirst().message,
               QStringLiteral("This image couldn\u2019t be added."));
 
     // Nothing usable: not taken, nothing said.
     const auto pdfOnly = urls({file(QStringLiteral("paper.pdf"), "%PDF-1.4\n")});
-    EXPECT_FALSE(view()->takeContactPhotoFromPasteboard(*pdfOnly, card));
-    EXPECT_FALSE(view()->takeContactPhotoFromPasteboard(*pdfOnly, QUuid::createUuid()));
+    EXPECT_FALSE(view()->contactPhotos().takeContactPhotoFromPasteboard(*pdfOnly, card));
+    EXPECT_FALSE(
+        view()->contactPhotos().takeContactPhotoFromPasteboard(*pdfOnly, QUuid::createUuid()));
     EXPECT_TRUE(services->alerts.isEmpty());
 }
 
@@ -443,10 +448,11 @@ TEST_F(DropRoutingTest, OverlappingCardsGiveTheDropToTheTopMostPhoto)
 {
     const QUuid below = addCard(20, 20);
     const QUuid above = addCard(24, 20);
-    EXPECT_EQ(view()->contactCardIDForAvatarDrop({50, 52}), above);
+    EXPECT_EQ(view()->contactPhotos().contactCardIDForAvatarDrop({50, 52}), above);
     cards().view(below)->raise();
-    EXPECT_EQ(view()->contactCardIDForAvatarDrop({50, 52}), below);
-    EXPECT_EQ(view()->contactCardIDForAvatarDrop({300, 52}), std::nullopt) << "off the photos";
+    EXPECT_EQ(view()->contactPhotos().contactCardIDForAvatarDrop({50, 52}), below);
+    EXPECT_EQ(view()->contactPhotos().contactCardIDForAvatarDrop({300, 52}), std::nullopt)
+        << "off the photos";
 }
 
 TEST(FileAttachmentDragSourceTest, TheDragCarriesAStagedCopyUnderItsNameAndOurFileName)

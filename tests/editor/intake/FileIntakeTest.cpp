@@ -1,4 +1,5 @@
 #include "TestIntakeServices.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentPlacement.h"
 #include "editor/intake/FileAttachmentJob.h"
 #include "editor/intake/FileIntakeRules.h"
@@ -109,7 +110,7 @@ protected:
     bool drop(const QStringList &paths, const std::optional<Point> &point = std::nullopt)
     {
         std::unique_ptr<QMimeData> data(fileIntakeURLs(paths));
-        const bool taken = note.view->insertDroppedFileURLs(*data, false, point);
+        const bool taken = note.view->attachmentIntake().insertDroppedFileURLs(*data, false, point);
         settleFileIntake();
         return taken;
     }
@@ -125,8 +126,8 @@ protected:
     void expectNothingInFlight() const
     {
         if (note.view) {
-            EXPECT_EQ(note.view->inFlightFileImportCount, 0);
-            EXPECT_TRUE(note.view->pendingMediaAttachmentReservations.isEmpty());
+            EXPECT_EQ(note.view->attachmentIntake().inFlightFileImportCount, 0);
+            EXPECT_TRUE(note.view->attachmentIntake().pendingMediaAttachmentReservations.isEmpty());
         }
         EXPECT_EQ(fileIntakeEntries(services->largeTemporaryRoot().path()), QStringList());
         EXPECT_EQ(fileIntakeEntries(services->smallTemporaryRoot().path()), QStringList());
@@ -251,7 +252,7 @@ TEST_F(FileIntakeTest, TheTenthFileIsTakenTheEleventhRefusedAndItsCopyDeleted)
     services->alerts.clear();
     note.files().reload(chips);
     std::unique_ptr<QMimeData> data(fileIntakeURLs({source("late.txt")}));
-    ASSERT_TRUE(note.view->insertDroppedFileURLs(*data, false, std::nullopt));
+    ASSERT_TRUE(note.view->attachmentIntake().insertDroppedFileURLs(*data, false, std::nullopt));
     chips.append(fileIntakeChip("filled.txt", "txt", 10));
     note.files().reload(chips);
     settleFileIntake();
@@ -280,10 +281,11 @@ TEST_F(FileIntakeTest, AZipTotalOfExactlyTheBudgetPassesAndOneByteMoreFails)
     // The note's own budget counts every attachment, and reservations of media under way.
     services->alerts.clear();
     note.files().reload({fileIntakeChip("old.bin", "bin", 500'000'000)});
-    note.view->pendingMediaAttachmentReservations.insert(QUuid::createUuid(), 100'000'000);
+    note.view->attachmentIntake().pendingMediaAttachmentReservations.insert(QUuid::createUuid(),
+                                                                            100'000'000);
     ASSERT_TRUE(drop({source("small.txt", 1)}));
     EXPECT_EQ(alertMessages(), QStringList{"Note size limit reached"});
-    note.view->pendingMediaAttachmentReservations.clear();
+    note.view->attachmentIntake().pendingMediaAttachmentReservations.clear();
     expectNothingInFlight();
 }
 
@@ -327,8 +329,8 @@ TEST_F(FileIntakeTest, ACopyThatOutlivesItsEditorLandsInTheNotesNewEditorOrIsDel
     // Closed and reopened while the copy ran: the chip goes to the new editor.
     blockQueue();
     std::unique_ptr<QMimeData> data(fileIntakeURLs({source("a.txt")}));
-    ASSERT_TRUE(note.view->insertDroppedFileURLs(*data, false, std::nullopt));
-    EXPECT_EQ(note.view->inFlightFileImportCount, 1);
+    ASSERT_TRUE(note.view->attachmentIntake().insertDroppedFileURLs(*data, false, std::nullopt));
+    EXPECT_EQ(note.view->attachmentIntake().inFlightFileImportCount, 1);
     FileIntakeNote reopened(services, scheduler, noteID);
     delete note.view;
     hold.release();
@@ -344,7 +346,8 @@ TEST_F(FileIntakeTest, ACopyThatOutlivesItsEditorLandsInTheNotesNewEditorOrIsDel
         blockQueue();
         FileIntakeNote closing(services, scheduler, noteID);
         data.reset(fileIntakeURLs({source("b.txt")}));
-        ASSERT_TRUE(closing.view->insertDroppedFileURLs(*data, false, std::nullopt));
+        ASSERT_TRUE(
+            closing.view->attachmentIntake().insertDroppedFileURLs(*data, false, std::nullopt));
         services->showNote(noteID, nullptr);
         delete closing.view;
         hold.release();
@@ -384,7 +387,8 @@ TEST_F(FileIntakeTest, ALargePDFIsShrunkOnlyWhenTheUserAgrees)
     // A PDF over its limit that cannot be read as one: offered, then reported unshrinkable.
     const QString broken = source("scan.pdf", 25'000'001);
     std::optional<QString> asked;
-    note.view->askToShrinkPDF = [&](const QString &name, qint64, std::function<void(bool)> answer) {
+    note.view->attachmentIntake().askToShrinkPDF = [&](const QString &name, qint64,
+                                                       std::function<void(bool)> answer) {
         asked = name;
         answer(false);
     };
@@ -393,7 +397,8 @@ TEST_F(FileIntakeTest, ALargePDFIsShrunkOnlyWhenTheUserAgrees)
     EXPECT_TRUE(services->alerts.isEmpty()); // "Cancel" refuses without an alert
     EXPECT_TRUE(note.files().records().isEmpty());
 
-    note.view->askToShrinkPDF = [](const QString &, qint64, std::function<void(bool)> answer) {
+    note.view->attachmentIntake().askToShrinkPDF = [](const QString &, qint64,
+                                                      std::function<void(bool)> answer) {
         answer(true);
     };
     ASSERT_TRUE(drop({broken}));
@@ -406,7 +411,8 @@ TEST_F(FileIntakeTest, ALargePDFIsShrunkOnlyWhenTheUserAgrees)
 TEST_F(FileIntakeTest, ATemporaryPDFGoesWhetherTheQuestionIsCancelledOrNeverAnswered)
 {
     std::function<void(bool)> pendingAnswer;
-    note.view->askToShrinkPDF = [&](const QString &, qint64, std::function<void(bool)> answer) {
+    note.view->attachmentIntake().askToShrinkPDF = [&](const QString &, qint64,
+                                                       std::function<void(bool)> answer) {
         pendingAnswer = std::move(answer);
     };
     const auto stageArchivedPDF = [&] {
@@ -414,8 +420,8 @@ TEST_F(FileIntakeTest, ATemporaryPDFGoesWhetherTheQuestionIsCancelledOrNeverAnsw
             services->largeTemporaryRoot().createFolder("mirvo-folder-archive").value();
         const FileAttachmentSource pdf{writeFileIntakeSource(folder + u"/scan.pdf", 25'000'001),
                                        FileAttachmentSourceDisposition::RemoveAfterStaging};
-        EXPECT_TRUE(note.view->stageFileAttachments(pdf, AttachmentPlacement()));
-        EXPECT_EQ(note.view->inFlightFileImportCount, 1);
+        EXPECT_TRUE(note.view->attachmentIntake().stageFileAttachments(pdf, AttachmentPlacement()));
+        EXPECT_EQ(note.view->attachmentIntake().inFlightFileImportCount, 1);
         EXPECT_TRUE(QFile::exists(pdf.path)); // kept while the question waits
     };
 
@@ -450,7 +456,7 @@ TEST_F(FileIntakeTest, AShrunkPDFIsStoredAndPlacedAsAChip)
     job->originatingView = note.view;
     job->services = services;
     job->temporaryRoot = services->largeTemporaryRoot();
-    note.view->inFlightFileImportCount = 1;
+    note.view->attachmentIntake().inFlightFileImportCount = 1;
 
     FileAttachmentImport::shrinkPDF(AttachmentIOQueue::shared(), job);
     settleFileIntake();

@@ -1,6 +1,7 @@
 #include "MediaIntakeTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/intake/AttachmentAlerts.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "objects/intake/MediaImport.h"
 #include "objects/intake/MediaIntake.h"
 
@@ -29,7 +30,7 @@ TEST(MediaIntakeDirectRoadTest, DroppedAudioBecomesAnAudioObjectWhoseCaptionTake
     placement.caption = QStringLiteral("Memo");
 
     ASSERT_TRUE(f.stage(tone, placement));
-    EXPECT_EQ(f.view().pendingMediaAttachmentReservations.values(),
+    EXPECT_EQ(f.view().attachmentIntake().pendingMediaAttachmentReservations.values(),
               QList<qint64>{QFileInfo(tone).size()});
     ASSERT_TRUE(f.waitForImports());
 
@@ -49,7 +50,7 @@ TEST(MediaIntakeDirectRoadTest, DroppedAudioBecomesAnAudioObjectWhoseCaptionTake
               directRoadBytes(tone));
     EXPECT_TRUE(QFileInfo::exists(tone));
     EXPECT_TRUE(f.temporaryFiles().isEmpty());
-    EXPECT_EQ(f.view().inFlightFileImportCount, 0);
+    EXPECT_EQ(f.view().attachmentIntake().inFlightFileImportCount, 0);
     EXPECT_TRUE(f.services->alerts.isEmpty());
 }
 
@@ -124,7 +125,7 @@ TEST(MediaIntakeDirectRoadTest, VideoOverTheLimitIsRefusedAtOnceWithoutAShrinker
         MediaIntakeFixture f;
         const QString big = f.userFile("big.mov", 300'000'001);
         EXPECT_FALSE(f.stage(big, {}, disposition));
-        EXPECT_TRUE(f.view().pendingMediaAttachmentReservations.isEmpty());
+        EXPECT_TRUE(f.view().attachmentIntake().pendingMediaAttachmentReservations.isEmpty());
         EXPECT_EQ(f.alertMessages(), QStringList{"File is too large"});
         EXPECT_EQ(QFileInfo::exists(big), disposition == MediaDisposition::Preserve);
         EXPECT_TRUE(f.storedFiles().isEmpty());
@@ -135,7 +136,7 @@ TEST(MediaIntakeDirectRoadTest, SourceThatChangedAfterItWasMeasuredIsNotRead)
 {
     MediaIntakeFixture f;
     const QString clip = f.userFile("grown.mov", 4096);
-    ASSERT_TRUE(f.view().stageMediaAttachment({clip}, 4095, {}));
+    ASSERT_TRUE(f.view().attachmentIntake().stageMediaAttachment({clip}, 4095, {}));
     ASSERT_TRUE(f.waitForImports());
     EXPECT_TRUE(f.videos().isEmpty());
     EXPECT_EQ(f.alertMessages(), QStringList{"Couldn't attach grown.mov"});
@@ -159,13 +160,14 @@ TEST(MediaIntakeDirectRoadTest, EmptyOrVanishedStagedFileCountsAsUnread)
         import.originatingView = &f.view();
         if (!vanished)
             QFile(import.stagedPath).open(QIODevice::WriteOnly);
-        f.view().pendingMediaAttachmentReservations.insert(import.attachmentID, 10);
+        f.view().attachmentIntake().pendingMediaAttachmentReservations.insert(import.attachmentID,
+                                                                              10);
 
         MediaIntake::insertStagedMedia(import, MediaInspection{true, Size{64, 36}});
 
         EXPECT_TRUE(f.videos().isEmpty());
         EXPECT_EQ(f.alertMessages(), QStringList{"Couldn't attach empty.mov"});
-        EXPECT_TRUE(f.view().pendingMediaAttachmentReservations.isEmpty());
+        EXPECT_TRUE(f.view().attachmentIntake().pendingMediaAttachmentReservations.isEmpty());
         EXPECT_TRUE(f.storedFiles().isEmpty());
     }
 }
@@ -213,7 +215,7 @@ TEST(MediaIntakeDirectRoadTest, ImportsUnderWayCountAgainstEachOther)
     // Each fits alone; while the second is reserved the first does not.
     ASSERT_TRUE(f.stage(f.userFile("first.mp4", 100'000'000)));
     ASSERT_TRUE(f.stage(f.userFile("second.mp4", 100'000'000)));
-    EXPECT_EQ(f.view().pendingMediaAttachmentReservations.size(), 2);
+    EXPECT_EQ(f.view().attachmentIntake().pendingMediaAttachmentReservations.size(), 2);
     ASSERT_TRUE(f.waitForImports());
 
     EXPECT_EQ(f.alertMessages(), QStringList{"Note size limit reached"});

@@ -1,5 +1,6 @@
 #include "MediaIntakeTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "objects/intake/MediaImport.h"
 #include "objects/intake/MediaIntake.h"
 #include "objects/media/video/ShrinkProgressPanel.h"
@@ -55,7 +56,8 @@ TEST(MediaIntakeShrinkRoadTest, LargeVideoIsShrunkStoredAsMp4AndPlaced)
     EXPECT_TRUE(request.sourcePath.startsWith(f.services->largeTemporaryRoot().path()));
     EXPECT_EQ(request.targetBytes, 150'000'000);
     EXPECT_EQ(request.maxBytes, 300'000'000);
-    EXPECT_EQ(f.view().pendingMediaAttachmentReservations.values(), QList<qint64>{150'000'000});
+    EXPECT_EQ(f.view().attachmentIntake().pendingMediaAttachmentReservations.values(),
+              QList<qint64>{150'000'000});
     ASSERT_NE(f.panel(), nullptr);
     EXPECT_EQ(f.panel()->windowTitle(), QStringLiteral("Compressing Video"));
     EXPECT_EQ(f.panel()->detailText(), QStringLiteral("Preparing…"));
@@ -171,7 +173,7 @@ TEST(MediaIntakeShrinkRoadTest, SourceOverTheShrinkLimitIsRefusedAtOnce)
 {
     ShrinkRoadFixture f(1'000'000'001);
     EXPECT_FALSE(f.stage(f.source));
-    EXPECT_TRUE(f.view().pendingMediaAttachmentReservations.isEmpty());
+    EXPECT_TRUE(f.view().attachmentIntake().pendingMediaAttachmentReservations.isEmpty());
     EXPECT_EQ(f.alertMessages(), QStringList{"Video is too large to convert"});
     EXPECT_TRUE(f.shrinker->requests.isEmpty());
     EXPECT_TRUE(f.temporaryFiles().isEmpty());
@@ -254,7 +256,8 @@ TEST(MediaIntakeShrinkRoadTest, StoredVideoThatDoesNotPlayIsDeleted)
     ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
     stored.resize(4096);
     stored.close();
-    f.view().pendingMediaAttachmentReservations.insert(import.attachmentID, 150'000'000);
+    f.view().attachmentIntake().pendingMediaAttachmentReservations.insert(import.attachmentID,
+                                                                          150'000'000);
 
     MediaIntake::insertShrunkVideo(import, 4096);
     ASSERT_TRUE(f.waitForImports());

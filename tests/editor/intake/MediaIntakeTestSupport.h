@@ -2,6 +2,7 @@
 
 #include "EditorTestSupport.h"
 #include "GeneratedMedia.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentPlacement.h"
 #include "intake/TestIntakeServices.h"
 #include "model/objects/media/FloatingVideo.h"
@@ -135,14 +136,18 @@ public:
     stage(const QString &path, const AttachmentPlacement &placement = {},
           FileAttachmentSourceDisposition disposition = FileAttachmentSourceDisposition::Preserve)
     {
-        return view().stageMediaAttachment({path, disposition}, QFileInfo(path).size(), placement);
+        return view().attachmentIntake().stageMediaAttachment({path, disposition},
+                                                              QFileInfo(path).size(), placement);
     }
 
     // Waits until every media import of the view has ended.
     bool waitForImports() const
     {
         return QTest::qWaitFor(
-            [this] { return view().pendingMediaAttachmentReservations.isEmpty(); }, 30'000);
+            [this] {
+                return view().attachmentIntake().pendingMediaAttachmentReservations.isEmpty();
+            },
+            30'000);
     }
 
     // Whether the inserted video's caption field opens on the next turn.

@@ -1,4 +1,5 @@
 #include "TestIntakeServices.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/contacts/ContactCardHosting.h"
@@ -32,7 +33,7 @@ protected:
     {
         xcb_client_message_event_t enter = source.enterMessage();
         receiver->nativeEventFilter("xcb_generic_event_t", &enter, nullptr);
-        return view.receivePromisedFileDrop(data, Point{40, 60});
+        return view.attachmentIntake().receivePromisedFileDrop(data, Point{40, 60});
     }
 
     // Waits until the view has heard back and the temporary files are gone.
@@ -40,7 +41,7 @@ protected:
     {
         const bool answered = waitForX([&] {
             scheduler.runDue();
-            return view.inFlightFileImportCount == 0;
+            return view.attachmentIntake().inFlightFileImportCount == 0;
         });
         AttachmentIOQueue::shared().drain();
         return answered;
@@ -72,14 +73,14 @@ TEST_F(PromisedDropTest, WithoutAPromiseTheDropGoesOn)
     XdsDragSource plain(display, "photo.png", PromisedAnswer::Save);
     xcb_client_message_event_t enter = plain.enterMessage(false);
     receiver->nativeEventFilter("xcb_generic_event_t", &enter, nullptr);
-    EXPECT_FALSE(view.receivePromisedFileDrop(QMimeData(), Point{0, 0}));
+    EXPECT_FALSE(view.attachmentIntake().receivePromisedFileDrop(QMimeData(), Point{0, 0}));
 
     // Where no receiver exists (Wayland), a promise cannot even be seen.
     services->promisedFiles = nullptr;
     XdsDragSource promising(display, "photo.png", PromisedAnswer::Save);
     EXPECT_FALSE(drop(promising));
 
-    EXPECT_EQ(view.inFlightFileImportCount, 0);
+    EXPECT_EQ(view.attachmentIntake().inFlightFileImportCount, 0);
     EXPECT_TRUE(promisedDropFolders().isEmpty());
     EXPECT_TRUE(promising.requestedPaths.isEmpty());
 }
@@ -111,7 +112,7 @@ TEST_F(PromisedDropTest, EveryEndingLeavesNoFileAndRestoresTheCount)
         view.restrictDropsToImagesOnly = c.imagesOnly;
         XdsDragSource source(display, c.name, c.answer, elsewhere.path().toUtf8());
         ASSERT_TRUE(drop(source));
-        EXPECT_EQ(view.inFlightFileImportCount, 1);
+        EXPECT_EQ(view.attachmentIntake().inFlightFileImportCount, 1);
 
         ASSERT_TRUE(settled());
         ASSERT_EQ(source.requestedPaths.size(), 1);
@@ -170,7 +171,7 @@ TEST_F(PromisedDropTest, AnswerGoesToTheEditorShowingTheNoteNow)
     services->showNote(noteID, &newer);
     ASSERT_TRUE(settled());
     EXPECT_EQ(alertKeys(), QStringList{"attachment-read:a.txt"});
-    EXPECT_EQ(newer.inFlightFileImportCount, 0);
+    EXPECT_EQ(newer.attachmentIntake().inFlightFileImportCount, 0);
 
     services->alerts.clear();
     services->showNote(noteID, &view);
@@ -197,7 +198,7 @@ TEST_F(PromisedDropTest, AnImagePromisedOverAContactPhotoBecomesThePhoto)
     const auto dropOnPhoto = [&](XdsDragSource &source) {
         xcb_client_message_event_t enter = source.enterMessage();
         receiver->nativeEventFilter("xcb_generic_event_t", &enter, nullptr);
-        return view.receivePromisedFileDrop(QMimeData(), Point{40, 60}, card.id);
+        return view.attachmentIntake().receivePromisedFileDrop(QMimeData(), Point{40, 60}, card.id);
     };
     XdsDragSource photo(display, "face.png", PromisedAnswer::Save, png);
     ASSERT_TRUE(dropOnPhoto(photo));
@@ -226,6 +227,6 @@ TEST_F(PromisedDropTest, FolderThatCannotBeMadeRefusesWithTheWriteFailedAlert)
     XdsDragSource source(display, "notes.txt", PromisedAnswer::Save);
     EXPECT_TRUE(drop(source));
     EXPECT_EQ(alertKeys(), QStringList{"attachment-write:Dropped file"});
-    EXPECT_EQ(view.inFlightFileImportCount, 0);
+    EXPECT_EQ(view.attachmentIntake().inFlightFileImportCount, 0);
     EXPECT_TRUE(source.requestedPaths.isEmpty());
 }

@@ -2,6 +2,7 @@
 #include "TestIntakeServices.h"
 #include "TestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -54,8 +55,9 @@ public:
     void paste(const FloatingTextBoxClipboardBundle &bundle,
                const std::optional<QUuid> &footnoteID = std::nullopt)
     {
-        EXPECT_TRUE(view().pasteFloatingTextBoxBundle(bundle, footnoteID));
-        EXPECT_TRUE(processEventsUntil([this] { return view().inFlightFileImportCount == 0; }));
+        EXPECT_TRUE(view().attachmentIntake().pasteFloatingTextBoxBundle(bundle, footnoteID));
+        EXPECT_TRUE(processEventsUntil(
+            [this] { return view().attachmentIntake().inFlightFileImportCount == 0; }));
         endUndoStep();
     }
 
@@ -397,11 +399,12 @@ TEST(TextBoxBundlePaste, StagedFilesAreCopiedOnTheAttachmentThreadWithinTheLimit
     stage(eleventh.id, QStringLiteral("11.txt"), 10);
     stage(video.id, QStringLiteral("clip.mov"), 30'000'000);
 
-    EXPECT_TRUE(target.view().pasteFloatingTextBoxBundle(bundle, std::nullopt));
+    EXPECT_TRUE(target.view().attachmentIntake().pasteFloatingTextBoxBundle(bundle, std::nullopt));
     // Under way: counted as an import, its bytes held against the note's budget.
-    EXPECT_EQ(target.view().inFlightFileImportCount, 1);
-    EXPECT_EQ(target.view().pendingMediaAttachmentReservations.size(), 1);
-    EXPECT_TRUE(processEventsUntil([&] { return target.view().inFlightFileImportCount == 0; }));
+    EXPECT_EQ(target.view().attachmentIntake().inFlightFileImportCount, 1);
+    EXPECT_EQ(target.view().attachmentIntake().pendingMediaAttachmentReservations.size(), 1);
+    EXPECT_TRUE(processEventsUntil(
+        [&] { return target.view().attachmentIntake().inFlightFileImportCount == 0; }));
 
     // The 30,000,000-byte PDF is over its limit and the empty file has nothing; the zip and
     // the late file fill the note's ten, so the eleventh is left out. Media have no count.
@@ -414,7 +417,7 @@ TEST(TextBoxBundlePaste, StagedFilesAreCopiedOnTheAttachmentThreadWithinTheLimit
     EXPECT_EQ(target.records<FloatingVideo>()[0].sizeBytes, 30'000'000);
     EXPECT_EQ(target.storedFiles().size(), 3);
     EXPECT_TRUE(target.services->alerts.isEmpty());
-    EXPECT_TRUE(target.view().pendingMediaAttachmentReservations.isEmpty());
+    EXPECT_TRUE(target.view().attachmentIntake().pendingMediaAttachmentReservations.isEmpty());
     // The box arrives whatever its objects did.
     EXPECT_EQ(target.records<FloatingTextBox>().size(), 1);
 }
@@ -520,7 +523,7 @@ TEST(TextBoxBundlePaste, ANoteClosedWhileItsFilesAreCopiedKeepsNothing)
     bundle.images = {image};
     bundle.sidecars = {{image.id, "pixels"}};
 
-    EXPECT_TRUE(target->view().pasteFloatingTextBoxBundle(bundle, std::nullopt));
+    EXPECT_TRUE(target->view().attachmentIntake().pasteFloatingTextBoxBundle(bundle, std::nullopt));
     services->showNote(target->noteID, nullptr);
     target.reset();
     AttachmentIOQueue::shared().drain();

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/TextCaret.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/cards/countdown/CountdownHosting.h"
@@ -147,7 +148,7 @@ TEST(MirvoTextViewTest, CancellingTheQuestionAfterSelectAllDeletesNothing)
     auto &objects = twoCountdowns(*f.view);
     int asked = 0;
     bool answer = false;
-    f.view->confirmFloatingObjectDeletion =
+    f.view->floatingSelection().confirmFloatingObjectDeletion =
         [&](const QList<FloatingObjectDeletionAttachmentStatus> &statuses) {
             ++asked;
             EXPECT_EQ(statuses.size(), 2);
@@ -160,7 +161,7 @@ TEST(MirvoTextViewTest, CancellingTheQuestionAfterSelectAllDeletesNothing)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(f.text(), QStringLiteral("keep me"));
     EXPECT_EQ(objects.records().size(), 2);
-    EXPECT_TRUE(f.view->isFloatingSelectAllActive());
+    EXPECT_TRUE(f.view->floatingSelection().isFloatingSelectAllActive());
     EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps) << "a cancel leaves no step";
 
     answer = true;

@@ -3,6 +3,7 @@
 #include "library/stacks/LibraryStacksPaneInteraction.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
+#include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/peek/PeekController.h"
 
 #include <QtGui/QContextMenuEvent>
@@ -338,14 +339,14 @@ TEST_F(LibraryStacksPaneSelectionTest, TheFocusRequestIsTakenOnceSoTheNextLibrar
     // The library window hears the same request after the pane did.
     QObject window;
     std::optional<QUuid> heard;
-    controller().observeSavedStackFocusRequest(
+    controller().savedStackCatalogue().observeSavedStackFocusRequest(
         &window, [&](const std::optional<QUuid> &stackID) { heard = stackID; });
     EXPECT_EQ(heard, work.id);
     ASSERT_TRUE(processEventsUntil([&] { return !catalog.focusRequest(); }));
 
     QObject nextWindow;
     std::optional<QUuid> heardNext = QUuid::createUuid();
-    controller().observeSavedStackFocusRequest(
+    controller().savedStackCatalogue().observeSavedStackFocusRequest(
         &nextWindow, [&](const std::optional<QUuid> &stackID) { heardNext = stackID; });
     EXPECT_EQ(heardNext, std::nullopt) << "a second library open does not go to Stacks again";
 

@@ -90,6 +90,15 @@ TEST(KeywordTextRulesTest, ParagraphsAreTheNonBlankLinesAndIndexThem)
     for (const Case &c : cases)
         EXPECT_EQ(KeywordIndex::paragraphIndex(c.location, body), c.index) << c.location;
     EXPECT_EQ(KeywordIndex::paragraphIndex(0, u""), std::nullopt);
+    EXPECT_TRUE(KeywordIndex::paragraphIndexes({}, body).isEmpty());
+
+    // A quit stops the walk: nothing more is cut, and no offset is placed.
+    std::stop_source quit;
+    quit.request_stop();
+    EXPECT_TRUE(KeywordIndex::paragraphs(body, quit.get_token()).isEmpty());
+    EXPECT_EQ(
+        KeywordIndex::paragraphIndexes({qsizetype(body.indexOf(u"third"))}, body, quit.get_token()),
+        QList<std::optional<qsizetype>>{std::nullopt});
 }
 
 TEST(KeywordTextRulesTest, AKeywordTypedBetweenMarksIsRecognised)

@@ -259,6 +259,16 @@ TEST(SmartCalcIncrementalPasses, AStoppedWalkEndsAtTheLineItReachedAndTheNextOne
     walked.clear();
     EXPECT_EQ(pass.run(text, {}, {}, countStep(text, &walked)), whole);
     EXPECT_EQ(walked.size(), 30) << "the lines it had not reached";
+
+    // Stopped before its first line, a walk gives nothing and keeps the last one to go on from.
+    QString edited = text;
+    edited.replace(0, lines.first().size(), QStringLiteral("a note"));
+    walked.clear();
+    EXPECT_TRUE(pass.run(edited, {}, {}, countStep(edited, &walked), stop.get_token()).isEmpty());
+    EXPECT_TRUE(walked.isEmpty());
+    EXPECT_EQ(pass.run(edited, {}, {}, countStep(edited, &walked)),
+              CountPass().run(edited, {}, {}, countStep(edited, nullptr)));
+    EXPECT_EQ(walked.size(), 1) << "only the edited line";
 }
 
 TEST(SmartCalcIncrementalPasses, AStoppedSuggestionPassOffersNothingMore)

@@ -1,4 +1,5 @@
 #include "FloatingChecklistFixture.h"
+#include "editor/floating/FloatingSelection.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ struct ChecklistFixture : HostingFixture
     ChecklistFixture()
     {
         host().setFootnotes(&footnotes);
-        view->confirmFloatingObjectDeletion = [this](const auto &statuses) {
+        view->floatingSelection().confirmFloatingObjectDeletion = [this](const auto &statuses) {
             asked.append(statuses);
             return answer;
         };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostingTestSupport.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "model/checklists/TextMeasurer.h"
 #include "objects/checklists/ChecklistHosting.h"
@@ -76,7 +77,7 @@ struct ChecklistPanelFixture : ::testing::Test, HostingFixture
         area.resize(640, 700);
         hosting.textMeasurer = &measurer;
         host().setFootnotes(&footnotes);
-        view->confirmFloatingObjectDeletion = [this](const auto &statuses) {
+        view->floatingSelection().confirmFloatingObjectDeletion = [this](const auto &statuses) {
             asked.append(statuses);
             return answer;
         };

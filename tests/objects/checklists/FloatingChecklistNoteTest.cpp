@@ -3,6 +3,7 @@
 #include "../../windows/WindowsFixture.h"
 #include "LogCapture.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
@@ -212,7 +213,7 @@ TEST_F(FloatingChecklistNoteTest, AssistiveToolsAreToldWhenOnlyTheReminderChange
     const QString spoken = floatingObjectSpokenValue(panel);
 
     const LogCapture log("com.mirvo.app.Editor");
-    textView->removeReminder(reminder.id);
+    textView->floatingSelection().removeReminder(reminder.id);
     ASSERT_TRUE(processEventsUntil([&] { return panel.frame().width() == 280; }))
         << "the last reminder of the note took its badge along";
     EXPECT_EQ(floatingObjectSpokenValue(panel), QStringLiteral("0 of 1 items complete"))
@@ -245,10 +246,10 @@ TEST_F(FloatingChecklistNoteTest, AReminderBadgeOpensTheReminderPanelOnlyWhenRel
     QApplication::setActiveWindow(window);
     MirvoTextView &textView = *textViewOfNote(windows, open.id);
     QList<std::pair<ReminderAnchor, QString>> opened;
-    textView.openFloatingObjectReminderPanel = [&opened](const ReminderAnchor &anchor,
-                                                         const QString &label) {
-        opened.append({anchor, label});
-    };
+    textView.floatingSelection().openFloatingObjectReminderPanel =
+        [&opened](const ReminderAnchor &anchor, const QString &label) {
+            opened.append({anchor, label});
+        };
     const FloatingChecklistView &panel =
         *ChecklistHosting::of(textView.floatingObjectHost())->panel(checklist.id);
     PanelMouse mouse(textView, panel);

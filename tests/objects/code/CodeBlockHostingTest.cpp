@@ -1,4 +1,5 @@
 #include "CodeBlockFixture.h"
+#include "editor/floating/FloatingSelection.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
@@ -163,7 +164,7 @@ TEST(CodeBlockHostingTest, DeletingTakesTheFootnoteInOneStep)
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Footnote"));
 
     QList<FloatingObjectDeletionAttachmentStatus> asked;
-    f.view->confirmFloatingObjectDeletion = [&](const auto &statuses) {
+    f.view->floatingSelection().confirmFloatingObjectDeletion = [&](const auto &statuses) {
         asked = statuses;
         return false;
     };
@@ -173,7 +174,7 @@ TEST(CodeBlockHostingTest, DeletingTakesTheFootnoteInOneStep)
     EXPECT_TRUE(asked.first().hasFootnote);
     EXPECT_EQ(f.blocks().records().size(), 1);
 
-    f.view->confirmFloatingObjectDeletion = [](const auto &) {
+    f.view->floatingSelection().confirmFloatingObjectDeletion = [](const auto &) {
         return true;
     };
     EXPECT_TRUE(f.hosting->deleteSelected());

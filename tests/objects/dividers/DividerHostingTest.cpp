@@ -1,5 +1,6 @@
 #include "DividerFixture.h"
 #include "editor/floating/FloatingObjectDeletionConfirmation.h"
+#include "editor/floating/FloatingSelection.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>
@@ -115,7 +116,7 @@ TEST_F(DividerHostingTest, DeletionAsksAboutTheDividersReminderAndCancelKeepsIt)
     const FloatingDivider record = divider(80);
     insert(record);
     QList<FloatingObjectDeletionAttachmentStatus> asked;
-    textView->confirmFloatingObjectDeletion = [&](const auto &statuses) {
+    textView->floatingSelection().confirmFloatingObjectDeletion = [&](const auto &statuses) {
         asked = statuses;
         return false;
     };
@@ -142,14 +143,14 @@ TEST_F(DividerHostingTest, SelectingFocusesTheViewAndNilKeepsTheMultiSelection)
     EXPECT_FALSE(hosting->view(second.id)->isSelected());
 
     const QSet<QUuid> others{QUuid::createUuid(), QUuid::createUuid()};
-    textView->setFloatingMultiSelectedIDs(others);
+    textView->floatingSelection().setFloatingMultiSelectedIDs(others);
     hosting->selectFloatingDivider(std::nullopt);
-    EXPECT_EQ(textView->floatingMultiSelectedIDs(), others);
+    EXPECT_EQ(textView->floatingSelection().floatingMultiSelectedIDs(), others);
     EXPECT_FALSE(hosting->view(first.id)->isSelected());
 
     // Selecting again ends the multi-selection.
     hosting->selectFloatingDivider(second.id);
-    EXPECT_TRUE(textView->floatingMultiSelectedIDs().isEmpty());
+    EXPECT_TRUE(textView->floatingSelection().floatingMultiSelectedIDs().isEmpty());
     EXPECT_TRUE(hosting->view(second.id)->isSelected());
 }
 

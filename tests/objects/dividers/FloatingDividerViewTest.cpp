@@ -1,7 +1,8 @@
 #include "DividerFixture.h"
 #include "TestSupport.h"
-#include "editor/title/MirvoTitleField.h"
 #include "editor/floating/FloatingObjectDeletion.h"
+#include "editor/floating/FloatingSelection.h"
+#include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "objects/color/ObjectColorController.h"
 #include "widgets/color/MirvoColorPicker.h"
@@ -202,9 +203,10 @@ TEST_F(FloatingDividerViewTest, DeleteKeyRemovesItUnlessObjectsAreMultiSelected)
     const FloatingDivider record = divider(60);
     FloatingDividerView *view = insert(record);
     hosting->selectFloatingDivider(record.id);
-    textView->setFloatingMultiSelectedIDs({QUuid::createUuid(), QUuid::createUuid(), record.id});
+    textView->floatingSelection().setFloatingMultiSelectedIDs(
+        {QUuid::createUuid(), QUuid::createUuid(), record.id});
     bool textViewAsked = false;
-    textView->confirmFloatingObjectDeletion = [&](const auto &) {
+    textView->floatingSelection().confirmFloatingObjectDeletion = [&](const auto &) {
         textViewAsked = true;
         return false;
     };
@@ -213,8 +215,8 @@ TEST_F(FloatingDividerViewTest, DeleteKeyRemovesItUnlessObjectsAreMultiSelected)
     EXPECT_TRUE(textViewAsked);
     EXPECT_EQ(hosting->cachedFloatingDividers().size(), 1);
 
-    textView->confirmFloatingObjectDeletion = {};
-    textView->setFloatingMultiSelectedIDs({});
+    textView->floatingSelection().confirmFloatingObjectDeletion = {};
+    textView->floatingSelection().setFloatingMultiSelectedIDs({});
     QTest::keyClick(view, Qt::Key_Backspace);
     EXPECT_TRUE(hosting->cachedFloatingDividers().isEmpty());
 }

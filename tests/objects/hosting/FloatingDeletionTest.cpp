@@ -1,5 +1,6 @@
 #include "HostingTestSupport.h"
 #include "editor/floating/FloatingKeyNavigation.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "model/objects/FloatingChecklist.h"
 #include "model/objects/FloatingDivider.h"
@@ -81,7 +82,7 @@ TEST(FloatingDeletionTest, ACancelledQuestionKeepsTheObjectAndLeavesNoStep)
     endHostingUndoStep();
     const int steps = f.undo().stepCount();
     QList<FloatingObjectDeletionAttachmentStatus> asked;
-    f.view->confirmFloatingObjectDeletion =
+    f.view->floatingSelection().confirmFloatingObjectDeletion =
         [&asked](const QList<FloatingObjectDeletionAttachmentStatus> &statuses) {
             asked += statuses;
             return false;
@@ -104,15 +105,15 @@ TEST(FloatingDeletionTest, SelectAllThenACaretMoveDeletesNothingUnasked)
     f.view->setPlainText(QStringLiteral("keep me"));
     f.slot->reload({testClicker(20, 20), testClicker(150, 20)});
     int asked = 0;
-    f.view->confirmFloatingObjectDeletion = [&asked](const auto &) {
+    f.view->floatingSelection().confirmFloatingObjectDeletion = [&asked](const auto &) {
         ++asked;
         return true;
     };
 
     QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
-    ASSERT_TRUE(f.view->isFloatingSelectAllActive());
+    ASSERT_TRUE(f.view->floatingSelection().isFloatingSelectAllActive());
     QTest::keyClick(f.view, Qt::Key_Right);
-    EXPECT_FALSE(f.view->isFloatingSelectAllActive());
+    EXPECT_FALSE(f.view->floatingSelection().isFloatingSelectAllActive());
     EXPECT_FALSE(f.slot->liveViews().first()->isSelected());
     QTest::keyClick(f.view, Qt::Key_Backspace);
     EXPECT_EQ(f.slot->records().size(), 2) << "no object went";
@@ -123,14 +124,14 @@ TEST(FloatingDeletionTest, SelectAllThenACaretMoveDeletesNothingUnasked)
     f.view->setPlainText(QString());
     QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(f.view, Qt::Key_Right);
-    EXPECT_FALSE(f.view->isFloatingSelectAllActive());
+    EXPECT_FALSE(f.view->floatingSelection().isFloatingSelectAllActive());
     QTest::keyClick(f.view, Qt::Key_Backspace);
     EXPECT_EQ(f.slot->records().size(), 2);
 
     // A click in the text ends it as well, even where the caret stays.
     QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
     QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, QPoint(300, 250));
-    EXPECT_FALSE(f.view->isFloatingSelectAllActive());
+    EXPECT_FALSE(f.view->floatingSelection().isFloatingSelectAllActive());
 }
 
 TEST(FloatingDeletionTest, AMultiSelectionGoesAsOneStepAndComesBackWithOneUndo)
@@ -140,15 +141,15 @@ TEST(FloatingDeletionTest, AMultiSelectionGoesAsOneStepAndComesBackWithOneUndo)
     const FloatingClicker b = testClicker(150, 20);
     const FloatingClicker c = testClicker(20, 150);
     f.slot->reload({a, b, c});
-    f.view->extendFloatingMultiSelection(a.id);
-    f.view->extendFloatingMultiSelection(c.id);
+    f.view->floatingSelection().extendFloatingMultiSelection(a.id);
+    f.view->floatingSelection().extendFloatingMultiSelection(c.id);
     endHostingUndoStep();
     const int steps = f.undo().stepCount();
 
     QTest::keyClick(f.view, Qt::Key_Backspace);
     endHostingUndoStep();
     EXPECT_EQ(f.slot->records(), QList<FloatingClicker>({b}));
-    EXPECT_TRUE(f.view->floatingMultiSelectedIDs().isEmpty());
+    EXPECT_TRUE(f.view->floatingSelection().floatingMultiSelectedIDs().isEmpty());
     EXPECT_EQ(f.undo().stepCount(), steps + 1);
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete Attachments"));
     f.undo().undo();
@@ -214,12 +215,12 @@ TEST(FloatingDeletionTest, ChecklistsTakeTheirFootnotesAlongWhenEverythingGoes)
     }});
     checklists.reload({list});
     images.reload({image});
-    f.view->confirmFloatingObjectDeletion = [](const auto &) {
+    f.view->floatingSelection().confirmFloatingObjectDeletion = [](const auto &) {
         return true;
     };
 
     f.view->selectAll();
-    EXPECT_TRUE(f.view->deleteFloatingSelectAll());
+    EXPECT_TRUE(f.view->floatingSelection().deleteFloatingSelectAll());
     EXPECT_TRUE(checklists.records().isEmpty());
     EXPECT_TRUE(images.records().isEmpty());
     EXPECT_EQ(footnotes.removed, QList<QUuid>({*list.footnoteID, *item.footnoteID}))

@@ -1,5 +1,6 @@
 #include "HostingTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/floating/FloatingSelection.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 
@@ -15,7 +16,7 @@ void embedDeletionGoesAndComesBack(FloatingKind kind, const QString &actionName)
     auto &slot = installTestViewSlot<Record>(f.host());
     const auto embed = testRecordAt<Record>(20, 120);
     slot.reload({embed});
-    f.view->confirmFloatingObjectDeletion = [](const auto &statuses) {
+    f.view->floatingSelection().confirmFloatingObjectDeletion = [](const auto &statuses) {
         // Asked with the embed as a possible reminder anchor.
         return statuses.size() == 1 && statuses.first().reminderAnchor.has_value();
     };
@@ -52,7 +53,7 @@ TEST(FloatingEmbedDeletionTest, AStaleEmbedSelectionUsesTheKeyAndChangesNothing)
     f.view->setPlainText(QStringLiteral("text"));
     auto &slot = installTestViewSlot<FloatingFolderShortcut>(f.host());
     slot.reload({testRecordAt<FloatingFolderShortcut>(20, 120)});
-    f.view->confirmFloatingObjectDeletion = [](const auto &) {
+    f.view->floatingSelection().confirmFloatingObjectDeletion = [](const auto &) {
         return true;
     };
     QTest::keyClick(f.view, Qt::Key_End, Qt::ControlModifier);

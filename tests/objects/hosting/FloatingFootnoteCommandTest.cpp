@@ -1,4 +1,5 @@
 #include "HostingTestSupport.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "model/objects/FloatingTextBox.h"
 #include "model/objects/media/FloatingImage.h"
@@ -45,7 +46,7 @@ TEST(FloatingFootnoteCommandTest, AnExistingFootnoteOpensOnceTheCommandIsDone)
     f.host().slotFor<FloatingTextBox, FloatingTextBoxView>().reload({box});
     f.host().select(FloatingKind::textBox, box.id);
 
-    EXPECT_TRUE(f.view->insertOrOpenFootnoteForSelection());
+    EXPECT_TRUE(f.view->floatingSelection().insertOrOpenFootnoteForSelection());
     EXPECT_TRUE(footnotes.shown.isEmpty());
     f.scheduler.runDue();
     EXPECT_EQ(footnotes.shown, QList<QUuid>({footnote}));
@@ -63,7 +64,7 @@ TEST(FloatingFootnoteCommandTest, AnObjectWithoutOneGetsANewFootnoteAsOneStep)
     boxes.reload({box});
     f.host().select(FloatingKind::textBox, box.id);
 
-    EXPECT_TRUE(f.view->insertOrOpenFootnoteForSelection());
+    EXPECT_TRUE(f.view->floatingSelection().insertOrOpenFootnoteForSelection());
     endHostingUndoStep();
     ASSERT_EQ(footnotes.made.size(), 1);
     EXPECT_EQ(boxes.record(box.id)->footnoteID, footnotes.made.first());
@@ -81,7 +82,7 @@ TEST(FloatingFootnoteCommandTest, KindsWithoutFootnotesAndViewlessImagesLeaveItT
     const FloatingClicker clicker = testClicker(20, 20);
     f.slot->reload({clicker});
     f.host().select(FloatingKind::clicker, clicker.id);
-    EXPECT_FALSE(f.view->insertOrOpenFootnoteForSelection());
+    EXPECT_FALSE(f.view->floatingSelection().insertOrOpenFootnoteForSelection());
 
     FloatingImage image;
     image.id = QUuid::createUuid();
@@ -90,9 +91,10 @@ TEST(FloatingFootnoteCommandTest, KindsWithoutFootnotesAndViewlessImagesLeaveItT
         f.host(), floatingKindTraits<FloatingImage>()));
     f.host().slotFor<FloatingImage>().reload({image});
     f.host().select(FloatingKind::image, image.id);
-    EXPECT_FALSE(f.view->insertOrOpenFootnoteForSelection()) << "no live image view";
+    EXPECT_FALSE(f.view->floatingSelection().insertOrOpenFootnoteForSelection())
+        << "no live image view";
 
-    f.view->deselectAllFloatingObjects();
-    EXPECT_FALSE(f.view->insertOrOpenFootnoteForSelection());
+    f.view->floatingSelection().deselectAllFloatingObjects();
+    EXPECT_FALSE(f.view->floatingSelection().insertOrOpenFootnoteForSelection());
     EXPECT_TRUE(footnotes.made.isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "HostingTestSupport.h"
 #include "editor/floating/FloatingKeyNavigation.h"
+#include "editor/floating/FloatingSelection.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/input/FloatingKeyboard.h"
 
@@ -53,7 +54,7 @@ TEST(FloatingKeyboardAccessTest, AltTabCyclesInReadingOrderAndWraps)
     EXPECT_TRUE(focused->accessibleHelp().startsWith(QStringLiteral("Selected embedded object.")));
 
     // With nothing selected, backwards starts at the last object.
-    f.view->deselectAllFloatingObjects();
+    f.view->floatingSelection().deselectAllFloatingObjects();
     sendKey(f.view, Qt::Key_Backtab, Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_EQ(selectedClicker(f), low.id);
 }
@@ -153,14 +154,14 @@ TEST(FloatingKeyboardAccessTest, AMultiSelectionHasNoCurrentObject)
     const FloatingClicker a = testClicker(20, 20);
     const FloatingClicker b = testClicker(150, 20);
     f.slot->reload({a, b});
-    f.view->extendFloatingMultiSelection(a.id);
-    f.view->extendFloatingMultiSelection(b.id);
+    f.view->floatingSelection().extendFloatingMultiSelection(a.id);
+    f.view->floatingSelection().extendFloatingMultiSelection(b.id);
     EXPECT_FALSE(f.view->floatingKeys().currentFloatingKeyboardObject());
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     EXPECT_FALSE(f.view->floatingKeys().handleFloatingObjectArrowKey(down));
     sendKey(f.view, Qt::Key_Tab, Qt::AltModifier);
     EXPECT_EQ(selectedClicker(f), a.id) << "the cycle starts at the first object";
-    EXPECT_TRUE(f.view->floatingMultiSelectedIDs().isEmpty());
+    EXPECT_TRUE(f.view->floatingSelection().floatingMultiSelectedIDs().isEmpty());
 }
 
 TEST(FloatingKeyboardAccessTest, FocusingRevealsTheObjectUnlessScrollingIsHeldBack)

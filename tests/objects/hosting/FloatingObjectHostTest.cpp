@@ -1,4 +1,5 @@
 #include "HostingTestSupport.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/cards/countdown/CountdownHosting.h"
@@ -41,12 +42,12 @@ TEST(FloatingObjectHostTest, SelectingOneObjectEndsEveryOtherSelection)
     TwoKinds f;
     f.host().select(FloatingKind::countdown, f.countdown.id);
     EXPECT_EQ(f.otherNotesCleared, 1);
-    f.view->setFloatingMultiSelectedIDs({f.countdown.id});
+    f.view->floatingSelection().setFloatingMultiSelectedIDs({f.countdown.id});
 
     f.host().select(FloatingKind::clicker, f.clicker.id);
     EXPECT_EQ(f.slot->selectedID(), f.clicker.id);
     EXPECT_EQ(f.countdowns.selectedID(), std::nullopt);
-    EXPECT_TRUE(f.view->floatingMultiSelectedIDs().isEmpty());
+    EXPECT_TRUE(f.view->floatingSelection().floatingMultiSelectedIDs().isEmpty());
     EXPECT_FALSE(f.countdowns.view(f.countdown.id)->isSelected());
     EXPECT_TRUE(f.viewOf(f.clicker)->isSelected());
     EXPECT_EQ(f.otherNotesCleared, 2);
@@ -75,7 +76,7 @@ TEST(FloatingObjectHostTest, SelectingTheSelectedObjectAgainRunsOnlyAfterAGroupS
     EXPECT_TRUE(f.countdowns.view(f.countdown.id)->isSelected());
     f.host().select(FloatingKind::clicker, f.clicker.id);
     EXPECT_EQ(f.otherNotesCleared, 2);
-    EXPECT_FALSE(f.view->isFloatingSelectAllActive());
+    EXPECT_FALSE(f.view->floatingSelection().isFloatingSelectAllActive());
     EXPECT_FALSE(f.countdowns.view(f.countdown.id)->isSelected()) << "select-all shown no more";
 }
 
@@ -83,11 +84,11 @@ TEST(FloatingObjectHostTest, DeselectingAllFromTheTextViewClearsEveryKind)
 {
     TwoKinds f;
     f.host().select(FloatingKind::countdown, f.countdown.id);
-    f.view->setFloatingMultiSelectedIDs({f.clicker.id});
+    f.view->floatingSelection().setFloatingMultiSelectedIDs({f.clicker.id});
     f.slot->refreshSelectedStates();
-    ASSERT_TRUE(f.view->floatingSelectionIsActive());
-    f.view->deselectAllFloatingObjects();
-    EXPECT_FALSE(f.view->floatingSelectionIsActive());
+    ASSERT_TRUE(f.view->floatingSelection().floatingSelectionIsActive());
+    f.view->floatingSelection().deselectAllFloatingObjects();
+    EXPECT_FALSE(f.view->floatingSelection().floatingSelectionIsActive());
     EXPECT_FALSE(f.viewOf(f.clicker)->isSelected());
     EXPECT_FALSE(f.countdowns.view(f.countdown.id)->isSelected());
 }
@@ -97,13 +98,13 @@ TEST(FloatingObjectHostTest, DeletingAMultiSelectionAcrossKindsIsOneStep)
     TwoKinds f;
     const FloatingClicker kept = testClicker(20, 300);
     f.slot->reload({f.clicker, kept});
-    f.view->confirmFloatingObjectDeletion = [](const auto &) {
+    f.view->floatingSelection().confirmFloatingObjectDeletion = [](const auto &) {
         return true;
     };
-    f.view->setFloatingMultiSelectedIDs({f.clicker.id, f.countdown.id});
+    f.view->floatingSelection().setFloatingMultiSelectedIDs({f.clicker.id, f.countdown.id});
     endHostingUndoStep();
 
-    f.view->deleteFloatingMultiSelection();
+    f.view->floatingSelection().deleteFloatingMultiSelection();
     EXPECT_EQ(f.slot->records(), QList<FloatingClicker>{kept});
     EXPECT_TRUE(f.countdowns.records().isEmpty());
     endHostingUndoStep();
@@ -137,12 +138,12 @@ TEST(FloatingObjectHostTest, SelectAllDeletesWhatIsShownAndKeepsKindsNotShownYet
         f.host(), floatingKindTraits<FloatingImage>()));
     auto &images = f.host().slotFor<FloatingImage>();
     images.reload({image});
-    f.view->confirmFloatingObjectDeletion = [](const auto &statuses) {
+    f.view->floatingSelection().confirmFloatingObjectDeletion = [](const auto &statuses) {
         EXPECT_EQ(statuses.size(), 2) << "the clicker and the countdown";
         return true;
     };
     f.view->selectAll();
-    f.view->deleteFloatingSelectAll();
+    f.view->floatingSelection().deleteFloatingSelectAll();
     EXPECT_TRUE(f.slot->records().isEmpty());
     EXPECT_TRUE(f.countdowns.records().isEmpty());
     EXPECT_EQ(images.records(), QList{image}) << "an object the note cannot show stays";
@@ -185,7 +186,9 @@ TEST(FloatingObjectHostTest, ReplacingAKindsSlotDropsTheDeleteRuleThatReadTheOld
     const auto image = testRecordAt<FloatingImage>(20, 60);
     images.reload({image});
     f.view->setPlainText(QStringLiteral("text"));
-    f.view->confirmFloatingObjectDeletion = [](const auto &) { return true; };
+    f.view->floatingSelection().confirmFloatingObjectDeletion = [](const auto &) {
+        return true;
+    };
     f.host().select(FloatingKind::image, image.id);
 
     QTest::keyClick(f.view, Qt::Key_Backspace);

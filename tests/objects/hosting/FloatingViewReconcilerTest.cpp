@@ -1,4 +1,5 @@
 #include "HostingTestSupport.h"
+#include "editor/floating/FloatingSelection.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ TEST(FloatingViewReconcilerTest, AVanishedRecordLeavesItsViewAndSingleSelectionB
     ASSERT_NE(f.viewOf(a), nullptr);
     QPointer<TestObjectView> viewA = f.viewOf(a);
     f.slot->setSelectedID(a.id);
-    f.view->setFloatingMultiSelectedIDs({a.id, b.id});
+    f.view->floatingSelection().setFloatingMultiSelectedIDs({a.id, b.id});
 
     f.slot->reload({b});
 
@@ -21,7 +22,7 @@ TEST(FloatingViewReconcilerTest, AVanishedRecordLeavesItsViewAndSingleSelectionB
     EXPECT_EQ(viewA->aboutToBeRemovedCalls, 1);
     EXPECT_EQ(viewA->parentWidget(), nullptr) << "out of the viewport at once";
     EXPECT_EQ(f.slot->selectedID(), std::nullopt);
-    EXPECT_TRUE(f.view->floatingMultiSelectedIDs().contains(a.id));
+    EXPECT_TRUE(f.view->floatingSelection().floatingMultiSelectedIDs().contains(a.id));
     EXPECT_TRUE(f.viewOf(b)->isSelected()) << "b is still multi-selected";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(viewA) << "deleted later";

@@ -1,4 +1,5 @@
 #include "HostingTestSupport.h"
+#include "editor/floating/FloatingSelection.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKind.h"
 
@@ -35,18 +36,19 @@ TEST(FloatingViewsOfTextViewTest, TheFirstKindWithASelectedIDDecidesEvenWithoutI
     ASSERT_NE(tables.view(table.id), nullptr);
 
     tables.setSelectedID(table.id);
-    EXPECT_EQ(f.view->selectedFloatingView(), nullptr) << "tables never take part";
+    EXPECT_EQ(f.view->floatingSelection().selectedFloatingView(), nullptr)
+        << "tables never take part";
 
     f.slot->setSelectedID(clicker.id);
-    EXPECT_EQ(f.view->selectedFloatingView(), f.viewOf(clicker));
+    EXPECT_EQ(f.view->floatingSelection().selectedFloatingView(), f.viewOf(clicker));
     videos.setSelectedID(video.id);
     codeBlocks.setSelectedID(codeBlock.id);
-    EXPECT_EQ(f.view->selectedFloatingView(), codeBlocks.view(codeBlock.id))
+    EXPECT_EQ(f.view->floatingSelection().selectedFloatingView(), codeBlocks.view(codeBlock.id))
         << "code blocks come before videos";
 
     // The image kind shows no views yet: its selected id still ends the search.
     f.host().slot(FloatingKind::image).setSelectedID(QUuid::createUuid());
-    EXPECT_EQ(f.view->selectedFloatingView(), nullptr);
+    EXPECT_EQ(f.view->floatingSelection().selectedFloatingView(), nullptr);
 }
 
 TEST(FloatingViewsOfTextViewTest, TheAlphaReachesTheKindsThatTakeItAndOnlyWhenItChanges)

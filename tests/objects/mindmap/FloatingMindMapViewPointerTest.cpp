@@ -1,5 +1,6 @@
 #include "MindMapViewTestSupport.h"
 #include "PlainCardFixture.h"
+#include "editor/floating/FloatingSelection.h"
 #include "objects/hosting/FloatingEditFinishing.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/mindmap/MindMapHosting.h"
@@ -297,7 +298,7 @@ TEST(FloatingMindMapViewPointerTest, QuittingDuringAGroupMoveLandsTheWholeGroup)
     second.y = 300;
     f.slot.reload({first, second});
     f.endUndoStep();
-    f.view->setFloatingMultiSelectedIDs({first.id, second.id});
+    f.view->floatingSelection().setFloatingMultiSelectedIDs({first.id, second.id});
     FloatingMindMapView &view = *f.slot.view(first.id);
     const QPoint start = inViewport(view, emptyCanvas);
 

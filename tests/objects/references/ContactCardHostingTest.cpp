@@ -1,4 +1,6 @@
 #include "ContactFixture.h"
+#include "editor/floating/FloatingSelection.h"
+#include "editor/links/TextLinks.h"
 #include "objects/references/contacts/ContactPromptDialog.h"
 
 #include <QtCore/QTemporaryDir>
@@ -72,8 +74,8 @@ TEST(ContactCardHostingTest, ACardLeadingAMultiSelectionMovesItsFollowersAsMoveI
     ContactFixture f;
     const QUuid leader = f.add(contactAt(60, 60));
     const QUuid follower = f.add(contactAt(60, 200));
-    f.view->extendFloatingMultiSelection(leader);
-    f.view->extendFloatingMultiSelection(follower);
+    f.view->floatingSelection().extendFloatingMultiSelection(leader);
+    f.view->floatingSelection().extendFloatingMultiSelection(follower);
     endHostingUndoStep();
     QWidget *viewport = f.view->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(150, 80));
@@ -197,7 +199,7 @@ TEST(ContactCardHostingTest, ActionsOpenThroughTheLinkHandlerOrBeepAndKeepTheSel
     const QUuid id = f.add(card);
     QStringList opened;
     bool handled = true;
-    f.view->linkClickHandler = [&](const QString &link) {
+    f.view->textLinks().linkClickHandler = [&](const QString &link) {
         opened.append(link);
         return handled;
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReferenceCardFixture.h"
+#include "editor/floating/FloatingSelection.h"
 #include "objects/references/contacts/ContactCardHosting.h"
 
 #include <QtCore/QSet>
@@ -59,7 +60,7 @@ struct ContactFixture : HostingFixture
         hosting.hasAnchoredReminder = [this](const QUuid &id) {
             return reminded.contains(id);
         };
-        view->confirmFloatingObjectDeletion = [this](const auto &statuses) {
+        view->floatingSelection().confirmFloatingObjectDeletion = [this](const auto &statuses) {
             asked += statuses.size();
             return confirmDeletion;
         };

@@ -2,6 +2,7 @@
 #include "ReferenceCardFixture.h"
 #include "SavePanelSupport.h"
 #include "editor/clipboard/TextClipboard.h"
+#include "editor/floating/FloatingSelection.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -227,9 +228,9 @@ TEST(FileCardHostingTest, DragOutPutsTheCardsBackAndDragsStagedCopiesOfTheFilesT
     const QUuid leader = f.add(60, 60, QStringLiteral("One.pdf"));
     const QUuid follower = f.add(200, 60, QStringLiteral("Two.pdf"));
     const QUuid missing = f.add(340, 60, QStringLiteral("Gone.pdf"), std::nullopt);
-    f.view->extendFloatingMultiSelection(leader);
-    f.view->extendFloatingMultiSelection(follower);
-    f.view->extendFloatingMultiSelection(missing);
+    f.view->floatingSelection().extendFloatingMultiSelection(leader);
+    f.view->floatingSelection().extendFloatingMultiSelection(follower);
+    f.view->floatingSelection().extendFloatingMultiSelection(missing);
     endHostingUndoStep();
     const int steps = f.undo().stepCount();
     const Rect followerStart = f.card(follower)->frame();
@@ -304,9 +305,9 @@ TEST(FileCardHostingTest, TheDeleteKeyTakesOnlyASelectedCard)
 {
     FileCardFixture f;
     const QUuid id = f.add(60, 60);
-    EXPECT_FALSE(f.view->handleFloatingObjectDeletion()) << "nothing selected";
+    EXPECT_FALSE(f.view->floatingSelection().handleFloatingObjectDeletion()) << "nothing selected";
     f.host().select(FloatingKind::file, id);
-    EXPECT_TRUE(f.view->handleFloatingObjectDeletion());
+    EXPECT_TRUE(f.view->floatingSelection().handleFloatingObjectDeletion());
     EXPECT_FALSE(f.cards.record(id));
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete File"));
 }
@@ -354,8 +355,8 @@ TEST(FileCardHostingTest, DragOutShowsEveryCardWhereItLiesAndDipsThem)
     FileCardFixture f;
     const QUuid leader = f.add(60, 60, QStringLiteral("One.pdf"));
     const QUuid follower = f.add(200, 60, QStringLiteral("Two.pdf"));
-    f.view->extendFloatingMultiSelection(leader);
-    f.view->extendFloatingMultiSelection(follower);
+    f.view->floatingSelection().extendFloatingMultiSelection(leader);
+    f.view->floatingSelection().extendFloatingMultiSelection(follower);
     QWidget *viewport = f.view->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(80, 80));
     QTest::mouseMove(viewport, QPoint(100, 90));

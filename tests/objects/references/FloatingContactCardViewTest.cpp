@@ -1,5 +1,6 @@
 #include "CardPointerSteps.h"
 #include "ContactFixture.h"
+#include "editor/links/TextLinks.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
 
@@ -32,7 +33,7 @@ struct ContactViewFixture : ContactFixture
     {
         area.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&area));
-        view->linkClickHandler = [this](const QString &link) {
+        view->textLinks().linkClickHandler = [this](const QString &link) {
             opened.append(link);
             return true;
         };

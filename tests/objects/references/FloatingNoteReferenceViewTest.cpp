@@ -1,4 +1,5 @@
 #include "ReferenceCardFixture.h"
+#include "editor/floating/FloatingSelection.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/references/NoteReferenceHosting.h"
 #include "platform/desktop/AlertRequest.h"
@@ -67,7 +68,8 @@ struct EmbedViewFixture : ReferenceCardFixture
     // Selected alone, or with Ctrl among several.
     bool isChosen() const
     {
-        return hosting.slot().selectedID() == id || view->floatingMultiSelectedIDs().contains(id);
+        return hosting.slot().selectedID() == id ||
+               view->floatingSelection().floatingMultiSelectedIDs().contains(id);
     }
     double secondsNow() const
     {

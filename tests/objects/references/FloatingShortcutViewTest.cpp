@@ -1,5 +1,6 @@
 #include "CardPointerSteps.h"
 #include "PlainCardFixture.h"
+#include "editor/floating/FloatingSelection.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 #include "platform/shortcuts/ShortcutsBindingCache.h"
@@ -186,7 +187,7 @@ TEST(FloatingShortcutViewTest, PressesSelectPerformOrDragByWhereTheyStartAndEnd)
         f.play(c.steps);
         FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
         const bool chosen = f.host().selectedObject().has_value() ||
-                            f.view->floatingMultiSelectedIDs().contains(f.id);
+                            f.view->floatingSelection().floatingMultiSelectedIDs().contains(f.id);
         EXPECT_EQ(chosen, c.selected) << c.name;
         EXPECT_EQ(f.bridge.runs.size(), c.runs) << c.name;
         EXPECT_EQ(f.menus.size(), c.menus) << c.name;

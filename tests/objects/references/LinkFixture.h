@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ReferenceCardFixture.h"
+#include "editor/floating/FloatingSelection.h"
+#include "editor/links/TextLinks.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/network/LinkPreviewMetadata.h"
 
@@ -44,11 +46,11 @@ struct LinkFixture : HostingFixture
         links.hasAnchoredReminder = [this](const QUuid &id) {
             return reminded.contains(id);
         };
-        view->confirmFloatingObjectDeletion = [this](const auto &statuses) {
+        view->floatingSelection().confirmFloatingObjectDeletion = [this](const auto &statuses) {
             asked += statuses.size();
             return confirmDeletion;
         };
-        view->linkClickHandler = [this](const QString &link) {
+        view->textLinks().linkClickHandler = [this](const QString &link) {
             opened.append(link);
             return true;
         };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostingTestSupport.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
@@ -54,7 +55,7 @@ struct ReferenceCardFixture : HostingFixture
         area.resize(600, 400);
         host().setFootnotes(&footnotes);
         host().linkOpener = &opener;
-        view->confirmFloatingObjectDeletion = [this](const auto &statuses) {
+        view->floatingSelection().confirmFloatingObjectDeletion = [this](const auto &statuses) {
             asked += statuses.size();
             return confirmDeletion;
         };

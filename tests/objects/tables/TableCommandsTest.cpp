@@ -1,4 +1,5 @@
 #include "TableViewFixture.h"
+#include "editor/floating/FloatingSelection.h"
 #include "objects/tables/view/TableCellsClipboard.h"
 
 #include <QtCore/QMimeData>
@@ -139,7 +140,7 @@ TEST_F(TableCommandsTest, DeletingAsksOnlyWhenAFootnoteGoesToo)
     FloatingTableView &view = show(plain);
     // Asked only about objects that take something with them, and refused.
     int asked = 0;
-    text->confirmFloatingObjectDeletion = [&asked](const auto &statuses) {
+    text->floatingSelection().confirmFloatingObjectDeletion = [&asked](const auto &statuses) {
         const bool attached = std::any_of(statuses.cbegin(), statuses.cend(),
                                           [](const auto &status) { return status.hasFootnote; });
         asked += attached ? 1 : 0;

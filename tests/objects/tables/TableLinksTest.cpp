@@ -1,4 +1,5 @@
 #include "TableViewFixture.h"
+#include "editor/links/TextLinks.h"
 #include "objects/text/HyperlinkPromptDialog.h"
 
 #include <QtGui/QClipboard>
@@ -12,7 +13,7 @@ class TableLinksTest : public TableViewTest
 protected:
     TableLinksTest()
     {
-        text->linkClickHandler = [this](const QString &link) {
+        text->textLinks().linkClickHandler = [this](const QString &link) {
             opened.append(link);
             return true;
         };

@@ -1,8 +1,9 @@
 #include "ShapeFixture.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
-#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "platform/input/HapticFeedback.h"
 
@@ -211,11 +212,11 @@ TEST_F(FloatingShapeViewTest, DeleteKeyRemovesTheShapeUnlessSeveralAreSelected)
     const FloatingShape b = shape(40, 240);
     insert(a);
     FloatingShapeView *second = insert(b);
-    textView->setFloatingMultiSelectedIDs({a.id, b.id});
+    textView->floatingSelection().setFloatingMultiSelectedIDs({a.id, b.id});
     QTest::keyClick(second, Qt::Key_Delete);
     // The text view's own deletion took the key for the whole selection.
     EXPECT_EQ(hosting->slot().record(b.id) == nullptr, hosting->slot().record(a.id) == nullptr);
-    textView->setFloatingMultiSelectedIDs({});
+    textView->floatingSelection().setFloatingMultiSelectedIDs({});
     if (FloatingShapeView *left = hosting->view(a.id)) {
         QTest::keyClick(left, Qt::Key_Backspace);
         EXPECT_EQ(hosting->slot().record(a.id), nullptr);

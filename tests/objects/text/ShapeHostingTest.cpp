@@ -1,5 +1,6 @@
 #include "ShapeFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
+#include "editor/floating/FloatingSelection.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
@@ -166,10 +167,10 @@ TEST_F(ShapeHostingTest, SelectingNoneKeepsTheMultiSelection)
     insert(b);
     hosting->selectFloatingShape(a.id);
     EXPECT_TRUE(hosting->view(a.id)->hasFocus() || !area.isActiveWindow());
-    textView->setFloatingMultiSelectedIDs({b.id});
+    textView->floatingSelection().setFloatingMultiSelectedIDs({b.id});
     hosting->selectFloatingShape(std::nullopt);
     EXPECT_EQ(hosting->selectedFloatingShapeID(), std::nullopt);
-    EXPECT_EQ(textView->floatingMultiSelectedIDs(), QSet<QUuid>{b.id});
+    EXPECT_EQ(textView->floatingSelection().floatingMultiSelectedIDs(), QSet<QUuid>{b.id});
 }
 
 TEST_F(ShapeHostingTest, FramesFollowTheDisplayedSizeAndTheTextViewsEdges)

@@ -1,5 +1,6 @@
 #include "TextBoxFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
+#include "editor/floating/FloatingSelection.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
@@ -235,7 +236,7 @@ TEST(TextBoxHostingTest, DeleteAsksForAFootnoteAndTakesItAlongInOneStep)
     f.add({box});
     int asked = 0;
     bool answer = false;
-    f.view->confirmFloatingObjectDeletion = [&](const auto &statuses) {
+    f.view->floatingSelection().confirmFloatingObjectDeletion = [&](const auto &statuses) {
         ++asked;
         EXPECT_TRUE(statuses.value(0).hasFootnote);
         return answer;

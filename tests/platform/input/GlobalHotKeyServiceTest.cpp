@@ -5,7 +5,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QWindow>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -37,7 +40,7 @@ TEST(GlobalHotKeyService, GrabsWorkOnARealXServer)
     const XvfbChildRun run = runOnOwnXvfb(liveVariable, QStringLiteral("GlobalHotKeyServiceLive.*"),
                                           QStringLiteral("640x480x24"), 60000);
     ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
-    EXPECT_TRUE(run.passed(3)) << run.output.toStdString();
+    EXPECT_TRUE(run.passed(4)) << run.output.toStdString();
 }
 
 namespace {
@@ -97,6 +100,8 @@ TEST_F(GlobalHotKeyServiceLive, PressReachesTheGrabWhateverTheLocks)
         pressed.clear();
         xdotool(c.keys);
         ASSERT_TRUE(pressed.count() > 0 || pressed.wait(10000)) << c.name;
+        // As the shortcut's action would once it has run: the keys after it go on.
+        service->resumeKeyboard();
         EXPECT_EQ(pressed.count(), 1) << c.name;
         EXPECT_EQ(pressed.at(0).at(0).toUInt(), 7u) << c.name;
         EXPECT_EQ(pressed.at(0).at(1).toBool(), c.mouseButtonHeld) << c.name;
@@ -132,6 +137,7 @@ TEST_F(GlobalHotKeyServiceLive, ReleasedAndRegrabbedKeysFollowTheirIds)
 
     xdotool({"key", "ctrl+j", "ctrl+alt+j"});
     ASSERT_TRUE(pressed.wait(10000));
+    service->resumeKeyboard();
     EXPECT_EQ(pressed.count(), 1);
 
     service->releaseAll();
@@ -144,4 +150,94 @@ TEST_F(GlobalHotKeyServiceLive, ReleasedAndRegrabbedKeysFollowTheirIds)
     EXPECT_EQ(error, nullptr);
     std::free(error);
     xcb_disconnect(other);
+}
+
+namespace {
+
+// A window of ours that keeps the text of the keys it gets.
+class TypedInto final : public QWindow
+{
+public:
+    QString typed;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { typed += event->text(); }
+};
+
+// Another program's window with the keyboard, on a connection of its own.
+class OtherProgramWindow
+{
+public:
+    OtherProgramWindow()
+    {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const uint32_t keyPresses = XCB_EVENT_MASK_KEY_PRESS;
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 100,
+                          100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_EVENT_MASK, &keyPresses);
+        xcb_map_window(m_connection, m_window);
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
+        roundTrip();
+    }
+    ~OtherProgramWindow() { xcb_disconnect(m_connection); }
+
+    // The key codes of every press the window got until the server answered a request sent now.
+    QList<quint8> presses()
+    {
+        roundTrip();
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & 0x7f) == XCB_KEY_PRESS)
+                m_presses << reinterpret_cast<xcb_key_press_event_t *>(event)->detail;
+            std::free(event);
+        }
+        return m_presses;
+    }
+
+private:
+    void roundTrip()
+    {
+        std::free(
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+
+    xcb_connection_t *m_connection = xcb_connect(nullptr, nullptr);
+    xcb_window_t m_window = xcb_generate_id(m_connection);
+    QList<quint8> m_presses;
+};
+
+} // namespace
+
+// Keys typed right after a shortcut, before this program has read its press, wait for its
+// action: a keyboard hold taken then receives them, and without one they go on to the window
+// that has the keyboard. None goes elsewhere or is lost.
+TEST_F(GlobalHotKeyServiceLive, KeysTypedAfterAShortcutWaitForItsAction)
+{
+    ASSERT_TRUE(service->grab(1, {keyCodeOf('j'), control}).has_value());
+    OtherProgramWindow other;
+    const quint8 a = keyCodeOf('a'), b = keyCodeOf('b');
+    const auto typedIntoOther = [&] {
+        QList<quint8> typed = other.presses();
+        typed.removeIf([&](quint8 code) { return code != a && code != b; });
+        return typed;
+    };
+    TypedInto window;
+    window.create();
+    QSignalSpy pressed(service.get(), &GlobalHotKeyService::pressed);
+
+    // The program is busy while xdotool sends every key: nothing of ours reads the press yet.
+    xdotool({"key", "ctrl+j", "type", "ab"});
+    ASSERT_TRUE(pressed.wait(10000));
+    ASSERT_TRUE(service->holdKeyboard(window));
+    service->resumeKeyboard();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.typed == u"ab"; }, 10000))
+        << window.typed.toStdString();
+    EXPECT_TRUE(typedIntoOther().isEmpty());
+    service->releaseKeyboard();
+
+    pressed.clear();
+    xdotool({"key", "ctrl+j", "type", "ab"});
+    ASSERT_TRUE(pressed.wait(10000));
+    service->resumeKeyboard();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return typedIntoOther() == QList<quint8>{a, b}; }, 10000));
+    EXPECT_EQ(window.typed, u"ab");
 }

@@ -21,6 +21,7 @@
 #include "widgets/DragHandle.h"
 #include "widgets/buttons/HoldToConfirmButton.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtCore/QScopeGuard>
@@ -247,7 +248,7 @@ TEST_F(NoteContextPopoverTest, TheQuitSavesAGlueStillWaitingForThePopoversClose)
     ASSERT_TRUE(popover);
     manager->noteContextPopovers().setPendingGlue(record.id, true);
     ASSERT_FALSE(stored(record.id).isGluedToDesktop) << "waits for the close";
-    ASSERT_TRUE(manager->flushForQuit().has_value());
+    ASSERT_TRUE(manager->noteFlush().flushForQuit().has_value());
     EXPECT_TRUE(stored(record.id).isGluedToDesktop);
     EXPECT_FALSE(manager->contextPopovers.value(record.id)) << "the popover is closed";
     EXPECT_TRUE(manager->noteContextPopovers().pendingGlueState.isEmpty());

@@ -1,6 +1,8 @@
 #include "../StackPeekFixture.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/persistence/StackPersistence.h"
 
 // The snapshot of a live pile of a, b and c (front first) on the real controller.
 class PeekClosedSnapshotTest : public StackPeekFixture
@@ -70,7 +72,8 @@ TEST_F(PeekClosedSnapshotTest, CopiesTheStacksOwnStateAndTravelsInItsSavedEntry)
     EXPECT_FALSE(taken.compressedFrames);
 
     // The stacks file keeps how each live stack stands.
-    const std::optional<StackPersistenceFile::Entry> entry = controller().persistenceEntry(*stack);
+    const std::optional<StackPersistenceFile::Entry> entry =
+        controller().stackPersistence().persistenceEntry(*stack);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->presentation, taken);
 }
@@ -80,7 +83,7 @@ TEST_F(PeekClosedSnapshotTest, ClosingTheStackKeepsItForReopening)
     const ClosedStackSnapshot before = snapshot();
     const QUuid stackID = stack->id;
 
-    controller().closeStack(*stack);
+    controller().savedStackOpening().closeStack(*stack);
     scheduler.advanceSeconds(0.5); // the members fade out first
 
     EXPECT_EQ(controller().peek().lastClosedStack, before);

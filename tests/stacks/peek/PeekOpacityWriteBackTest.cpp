@@ -1,6 +1,7 @@
 #include "PeekSingleNoteFixture.h"
 #include "model/stacks/peek/RaisedOpacityOriginals.h"
 #include "platform/defaults/UserDefaults.h"
+#include "windows/manager/NoteFlush.h"
 
 // Opacities a peek raised go back to their records at the end of the peek, at quit before the
 // notes are written, and at the next launch after a run that was killed; a record the user
@@ -72,7 +73,7 @@ TEST_F(PeekOpacityWriteBackTest, TheQuitFlushWritesEveryRaisedOpacityBackBeforeT
         peeks[stackID].originalOpacities.insert(member.id, 0.2);
     });
 
-    ASSERT_TRUE(manager->flushForQuit().has_value());
+    ASSERT_TRUE(manager->noteFlush().flushForQuit().has_value());
     EXPECT_DOUBLE_EQ(opacityOnDisk(faint), 0.3);
     EXPECT_DOUBLE_EQ(opacityOnDisk(member), 0.2);
     EXPECT_TRUE(peek().wholeStackPeek().value(stackID).originalOpacities.isEmpty());

@@ -1,6 +1,7 @@
 #include "../StacksFixture.h"
 #include "model/values/Identifier.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/LastViewedNote.h"
@@ -307,7 +308,7 @@ TEST_F(PeekStateTest, ClosingAStackMakesItTheTargetAndItsFrontTheSingleNote)
     NoteStack &stack = pile();
     const QUuid stackID = stack.id;
 
-    controller().closeStack(stack);
+    controller().savedStackOpening().closeStack(stack);
     scheduler.advanceSeconds(0.5); // the members fade out first
     ASSERT_TRUE(peek().lastStackDragPeekTarget);
     EXPECT_EQ(*peek().lastStackDragPeekTarget,

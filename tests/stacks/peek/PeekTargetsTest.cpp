@@ -2,6 +2,7 @@
 #include "../NoteBubbleFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/Date.h"
+#include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
@@ -181,7 +182,7 @@ TEST_F(PeekArrangedGroupTest, TheGroupHoldsWithinTwoPointsOfWhereItWasPut)
     PeekController &peek = controller().peek();
     EXPECT_FALSE(peek.isArrangedPeekGroupIntact()) << "nothing arranged yet";
 
-    controller().arrangeVisibleNotes();
+    controller().arrangeCommands().arrangeVisibleNotes();
     landAll();
     const QHash<QUuid, Rect> arranged = flownTargets();
     ASSERT_EQ(arranged.size(), 2);

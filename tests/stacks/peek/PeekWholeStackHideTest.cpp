@@ -2,6 +2,7 @@
 #include "PeekWholeStackHideFixture.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/stackbar/StackBarButton.h"
 #include "widgets/stackbar/StackBarView.h"
@@ -404,7 +405,7 @@ TEST_F(PeekWholeStackHideTest, TheRailAndBarCollapseAndCtrlMHideTheStackWithTheS
 TEST_F(PeekWholeStackHideTest, ClosingAStackFadesItThenClosesIt)
 {
     const QUuid stackID = stack->id;
-    controller().closeStack(*stack);
+    controller().savedStackOpening().closeStack(*stack);
     EXPECT_TRUE(controller().isLive(stack));
     EXPECT_TRUE(shown(a));
     scheduler.advanceSeconds(0.5);
@@ -443,7 +444,7 @@ TEST_F(PeekWholeStackHideTest, AStackWithNothingInViewClosesAtOnce)
         }
         arrange();
         const QUuid stackID = stack->id;
-        controller().closeStack(*stack);
+        controller().savedStackOpening().closeStack(*stack);
         EXPECT_EQ(controller().liveStack(stackID), nullptr);
         EXPECT_FALSE(manager->windowsForStacks().hasNoteWindow(a.id));
     }

@@ -2,6 +2,7 @@
 #include "stacks/peek/PeekController.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/window/NoteContentCoverState.h"
 
@@ -102,7 +103,7 @@ TEST_F(PeekWholeStackShowTest, PeekHiddenStackFadesBackUnderCoversThenEnds)
     EXPECT_FALSE(covered(ids[1]));
     EXPECT_TRUE(record(stack).noteIDs.isEmpty());
     EXPECT_TRUE(record(stack).editNoteIDs.isEmpty());
-    EXPECT_FALSE(manager->userHiddenStackIDs.contains(stack.id));
+    EXPECT_FALSE(manager->launchVisibility().userHiddenStackIDs.contains(stack.id));
 }
 
 TEST_F(PeekWholeStackShowTest, PeekFivePiledAndTwoBesideEndAtTheRevealsTimes)

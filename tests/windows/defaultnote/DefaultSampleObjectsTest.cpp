@@ -1,5 +1,6 @@
 #include "DefaultContentFixture.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/objects/FloatingShape.h"
@@ -83,7 +84,8 @@ TEST_F(DefaultSampleObjectsTest, ADroppedImageJoinsTheDefaultsUntilTheLimitOfThr
 {
     const QString picture = pngFile(QStringLiteral("red.png"));
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(textView().insertImageFile(picture, Point{60, 60.0 + 50 * i}));
+        EXPECT_TRUE(
+            textView().attachmentIntake().insertImageFile(picture, Point{60, 60.0 + 50 * i}));
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('\n').toStdString();
     ASSERT_EQ(storedImages(), 3);
     const FloatingImage first =
@@ -92,7 +94,7 @@ TEST_F(DefaultSampleObjectsTest, ADroppedImageJoinsTheDefaultsUntilTheLimitOfThr
         AttachmentFolder(store->paths().attachments).filePath(first.id, first.fileExtension)))
         << "the bytes live in the attachment store";
 
-    textView().insertImageFile(picture, Point{60, 260});
+    textView().attachmentIntake().insertImageFile(picture, Point{60, 260});
     EXPECT_EQ(alerts, QStringList({"Default images limit reached. New notes can carry up to 3 "
                                    "default images. Remove one to add another. | "}));
     EXPECT_EQ(shown<FloatingImage>(textView()).size(), 3);

@@ -5,6 +5,7 @@
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/NoteFlush.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -208,17 +209,17 @@ TEST_F(FullPictureDismissalTest, AQuickJotThatCannotBeSavedRefusesTheQuitAndIsKe
 {
     const NoteRecord open = note(QStringLiteral("open"), Rect(100, 100, 300, 300));
     startWith({open});
-    EXPECT_EQ(manager->pendingFanQuickJotText(), std::nullopt);
+    EXPECT_EQ(manager->noteFlush().pendingFanQuickJotText(), std::nullopt);
     showFullPicture();
     TestFullPictureOverview &overview = *fullPictures.current;
     overview.draft = FullPictureOverview::QuickJotDraft{open.id, QStringLiteral("milk")};
-    EXPECT_EQ(manager->pendingFanQuickJotText(), QStringLiteral("milk"));
+    EXPECT_EQ(manager->noteFlush().pendingFanQuickJotText(), QStringLiteral("milk"));
 
     overview.refusesToHide = true;
-    EXPECT_EQ(manager->flushForQuit(),
+    EXPECT_EQ(manager->noteFlush().flushForQuit(),
               (std::expected<void, FlushFailure>(std::unexpected(FlushFailure::SaveFailed))));
     overview.refusesToHide = false;
-    EXPECT_EQ(manager->flushForQuit(), (std::expected<void, FlushFailure>{}));
+    EXPECT_EQ(manager->noteFlush().flushForQuit(), (std::expected<void, FlushFailure>{}));
 }
 
 } // namespace

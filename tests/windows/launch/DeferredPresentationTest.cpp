@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "windows/launch/LaunchSequence.h"
 #include "windows/services/JotBarControl.h"
 
 #include <QtWidgets/QApplication>
@@ -28,11 +29,11 @@ TEST_F(DeferredPresentationTest, AnAlertWaitsWhileAJotIsBeingTyped)
     ShownJotBar bar;
     windows.setJotBar(&bar);
     int runs = 0;
-    windows.performWhenScreenIsClear([&runs] { ++runs; });
-    scheduler.advanceSeconds(NoteWindowManager::screenClearRetrySeconds * 3);
+    windows.launchSequence().performWhenScreenIsClear([&runs] { ++runs; });
+    scheduler.advanceSeconds(LaunchSequence::screenClearRetrySeconds * 3);
     EXPECT_EQ(runs, 0);
     bar.shown = false;
-    scheduler.advanceSeconds(NoteWindowManager::screenClearRetrySeconds);
+    scheduler.advanceSeconds(LaunchSequence::screenClearRetrySeconds);
     EXPECT_EQ(runs, 1);
     windows.setJotBar(nullptr);
 }
@@ -45,11 +46,11 @@ TEST_F(DeferredPresentationTest, AnAlertWaitsWhileAMenuIsOpen)
     menu.popup(QPoint(10, 10));
     ASSERT_EQ(QApplication::activePopupWidget(), &menu);
     int runs = 0;
-    windows.performWhenScreenIsClear([&runs] { ++runs; });
-    scheduler.advanceSeconds(NoteWindowManager::screenClearRetrySeconds * 3);
+    windows.launchSequence().performWhenScreenIsClear([&runs] { ++runs; });
+    scheduler.advanceSeconds(LaunchSequence::screenClearRetrySeconds * 3);
     EXPECT_EQ(runs, 0);
     menu.close();
-    scheduler.advanceSeconds(NoteWindowManager::screenClearRetrySeconds);
+    scheduler.advanceSeconds(LaunchSequence::screenClearRetrySeconds);
     EXPECT_EQ(runs, 1);
 }
 
@@ -65,28 +66,28 @@ TEST_F(DeferredPresentationTest, AnActionWaitsForModalDialogsAndOverlaysAndRunsO
         ++runs;
     };
 
-    windows.performWhenScreenIsClear(count);
+    windows.launchSequence().performWhenScreenIsClear(count);
     EXPECT_EQ(runs, 1);
 
     QDialog dialog;
     dialog.setModal(true);
     dialog.show();
-    windows.performWhenScreenIsClear(count);
+    windows.launchSequence().performWhenScreenIsClear(count);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(runs, 1);
     dialog.close();
     // The dialog is gone but an overlay came up in the meantime.
     overlay = true;
-    scheduler.advanceSeconds(NoteWindowManager::screenClearRetrySeconds);
+    scheduler.advanceSeconds(LaunchSequence::screenClearRetrySeconds);
     EXPECT_EQ(runs, 1);
     overlay = false;
-    scheduler.advanceSeconds(NoteWindowManager::screenClearRetrySeconds);
+    scheduler.advanceSeconds(LaunchSequence::screenClearRetrySeconds);
     EXPECT_EQ(runs, 2);
     scheduler.advanceSeconds(5);
     EXPECT_EQ(runs, 2);
 
     overlay = true;
-    windows.performWhenScreenIsClear(count);
+    windows.launchSequence().performWhenScreenIsClear(count);
     manager.reset();
     overlay = false;
     scheduler.advanceSeconds(5);
@@ -102,11 +103,12 @@ TEST_F(DeferredPresentationTest, AStackCountsItsLatestViewedMemberLiveDatesFirst
     seedNotes({older, newer});
     NoteWindowManager &windows = startManager();
 
-    EXPECT_EQ(windows.stackLastViewedDate({older.id, newer.id}), Date(650000000));
-    EXPECT_EQ(windows.stackLastViewedDate({}), Date::distantPast());
-    EXPECT_EQ(windows.stackLastViewedDate({QUuid::createUuid()}), Date::distantPast());
+    EXPECT_EQ(windows.launchSequence().stackLastViewedDate({older.id, newer.id}), Date(650000000));
+    EXPECT_EQ(windows.launchSequence().stackLastViewedDate({}), Date::distantPast());
+    EXPECT_EQ(windows.launchSequence().stackLastViewedDate({QUuid::createUuid()}),
+              Date::distantPast());
 
     // Viewed just now, not yet saved.
     store->recordLastViewed(older.id);
-    EXPECT_EQ(windows.stackLastViewedDate({older.id, newer.id}), Date(launchTime));
+    EXPECT_EQ(windows.launchSequence().stackLastViewedDate({older.id, newer.id}), Date(launchTime));
 }

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Identifier.h"
+#include "windows/launch/LaunchSequence.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/window/NoteEditorSurface.h"
 
@@ -47,7 +48,7 @@ protected:
     QList<NoteRecord> seedLaunch()
     {
         QList<NoteRecord> notes;
-        const qsizetype count = NoteWindowManager::launchWindowsOpenedAtOnce + 4;
+        const qsizetype count = LaunchSequence::launchWindowsOpenedAtOnce + 4;
         for (qsizetype i = 0; i < count; ++i)
             notes.append(note(QStringLiteral("Note %1\nMilk, eggs and bread.").arg(i),
                               {40.0 + 30 * double(i), 500.0 - 15 * double(i), 300, 330}));
@@ -73,7 +74,7 @@ protected:
         ASSERT_TRUE(processEventsUntil([&] {
             QCoreApplication::processEvents();
             scheduler.runDue();
-            return !windows.isReopeningAtLaunch() &&
+            return !windows.launchSequence().isReopeningAtLaunch() &&
                    std::ranges::all_of(notes, [&](const NoteRecord &note) {
                        const NoteWindow *shown = windows.window(note.id);
                        return shown && shown->paintCount() > 0;
@@ -134,7 +135,7 @@ TEST_F(LaunchPaintsTest, TheLaunchsEditorsWaitUntilTheirWindowsAreSeenAndNoneWai
             EXPECT_EQ(surface->findChild<MirvoTextView *>(), nullptr);
         }
     }
-    EXPECT_EQ(opened, NoteWindowManager::launchWindowsOpenedAtOnce);
+    EXPECT_EQ(opened, LaunchSequence::launchWindowsOpenedAtOnce);
 
     settle(windows, notes);
     for (const NoteRecord &note : notes) {

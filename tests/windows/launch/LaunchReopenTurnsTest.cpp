@@ -1,6 +1,8 @@
 #include "WindowsFixture.h"
 #include "model/placement/NotePlacement.h"
 #include "widgets/VisibleWindows.h"
+#include "windows/launch/LaunchSequence.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/notes/NewNotes.h"
@@ -18,7 +20,7 @@ protected:
     QList<NoteRecord> launchTurnsSeed(qsizetype openedLater)
     {
         QList<NoteRecord> notes;
-        const qsizetype count = NoteWindowManager::launchWindowsOpenedAtOnce + openedLater;
+        const qsizetype count = LaunchSequence::launchWindowsOpenedAtOnce + openedLater;
         for (qsizetype i = 0; i < count; ++i)
             notes.append(note(QStringLiteral("note %1").arg(i),
                               {40.0 + 20 * double(i), 500.0 - 10 * double(i), 300, 330}));
@@ -53,17 +55,17 @@ TEST_F(LaunchReopenTurnsTest, TheRestOpenOnLaterTurnsAndTheLaunchVisibilityWaits
 
     NoteWindowManager &windows = startManager();
     EXPECT_EQ(windows.openWindowIDs(),
-              launchTurnsIDs(notes).first(NoteWindowManager::launchWindowsOpenedAtOnce));
-    EXPECT_TRUE(windows.isReopeningAtLaunch());
-    EXPECT_TRUE(windows.pendingLaunchVisibility.has_value());
+              launchTurnsIDs(notes).first(LaunchSequence::launchWindowsOpenedAtOnce));
+    EXPECT_TRUE(windows.launchSequence().isReopeningAtLaunch());
+    EXPECT_TRUE(windows.launchVisibility().pendingLaunchVisibility.has_value());
 
     scheduler.runDue();
-    EXPECT_FALSE(windows.isReopeningAtLaunch());
+    EXPECT_FALSE(windows.launchSequence().isReopeningAtLaunch());
     EXPECT_EQ(windows.openWindowIDs(), launchTurnsIDs(notes)) << "in the stored order";
     EXPECT_TRUE(processEventsUntil([&] {
         return windows.window(notes.constFirst().id)->isActiveWindow();
     })) << "the last used note has the keyboard";
-    EXPECT_FALSE(windows.pendingLaunchVisibility.has_value());
+    EXPECT_FALSE(windows.launchVisibility().pendingLaunchVisibility.has_value());
     EXPECT_FALSE(windows.window(hidden)->isVisible());
     EXPECT_TRUE(windows.window(notes.constFirst().id)->isVisible());
 }
@@ -78,9 +80,9 @@ TEST_F(LaunchReopenTurnsTest, TheNoteUsedLastOpensFirst)
     useLast(last);
 
     NoteWindowManager &windows = startManager();
-    ASSERT_TRUE(windows.isReopeningAtLaunch());
+    ASSERT_TRUE(windows.launchSequence().isReopeningAtLaunch());
     EXPECT_EQ(windows.openWindowIDs().constFirst(), last);
-    EXPECT_EQ(windows.openWindowIDs().size(), NoteWindowManager::launchWindowsOpenedAtOnce);
+    EXPECT_EQ(windows.openWindowIDs().size(), LaunchSequence::launchWindowsOpenedAtOnce);
 
     scheduler.runDue();
     EXPECT_EQ(windows.openWindowIDs().size(), notes.size());
@@ -103,7 +105,7 @@ TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchIsKeyAtOnceAndStaysKeyA
 {
     const QList<NoteRecord> notes = launchTurnsSeed(8);
     NoteWindowManager &windows = startManager();
-    ASSERT_TRUE(windows.isReopeningAtLaunch());
+    ASSERT_TRUE(windows.launchSequence().isReopeningAtLaunch());
 
     windows.newNotes().performNewNoteCommand(true, false);
     const QUuid made = windows.lastUsedNoteID().value();
@@ -111,10 +113,11 @@ TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchIsKeyAtOnceAndStaysKeyA
     ASSERT_NE(madeWindow, nullptr);
     EXPECT_TRUE(madeWindow->isVisible());
     EXPECT_TRUE(processEventsUntil([&] { return madeWindow->isActiveWindow(); }));
-    EXPECT_TRUE(windows.isReopeningAtLaunch()) << "before the launch's own windows are all open";
+    EXPECT_TRUE(windows.launchSequence().isReopeningAtLaunch())
+        << "before the launch's own windows are all open";
 
     scheduler.runDue();
-    EXPECT_FALSE(windows.isReopeningAtLaunch());
+    EXPECT_FALSE(windows.launchSequence().isReopeningAtLaunch());
     EXPECT_EQ(windows.openWindowIDs().size(), notes.size() + 1);
     EXPECT_EQ(VisibleWindows::frontToBack().constFirst(), madeWindow)
         << "the windows opened later do not cover it";

@@ -1,5 +1,7 @@
 #include "WindowsFixture.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/visibility/HiddenNoteWork.h"
 
 #include <QtCore/QJsonDocument>
@@ -41,8 +43,8 @@ TEST_F(LaunchVisibilityTest, AHiddenNoteIsSavedAtQuitAndStaysHiddenAfterRelaunch
 
     launchVisibilityLogLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordLaunchVisibilityLines);
-    windows.quitApproved();
-    windows.willTerminate();
+    windows.noteFlush().quitApproved();
+    windows.noteFlush().willTerminate();
     qInstallMessageHandler(previous);
 
     EXPECT_EQ(
@@ -72,7 +74,7 @@ TEST_F(LaunchVisibilityTest, AHiddenNoteIsSavedAtQuitAndStaysHiddenAfterRelaunch
     EXPECT_FALSE(veiled->isVisible());
     EXPECT_EQ(veiled->alphaValue(), 1);
     EXPECT_TRUE(relaunched.userHiddenNoteIDs.contains(hidden.id));
-    EXPECT_FALSE(relaunched.pendingLaunchVisibility.has_value());
+    EXPECT_FALSE(relaunched.launchVisibility().pendingLaunchVisibility.has_value());
     EXPECT_TRUE(relaunched.window(shown.id)->isVisible());
 }
 
@@ -85,7 +87,7 @@ TEST_F(LaunchVisibilityTest, AQuitBeforeTheSnapshotIsAppliedSavesItAgain)
     LaunchVisibilitySnapshot::save(snapshot, defaults);
 
     NoteWindowManager &windows = startManager();
-    windows.quitApproved();
+    windows.noteFlush().quitApproved();
 
     EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults), snapshot);
 }
@@ -133,7 +135,7 @@ TEST_F(LaunchVisibilityTest, AHiddenNoteParkedWithoutItsWindowStaysHiddenAfterRe
     windows.hiddenNoteWork().parkAllHiddenWindows();
     ASSERT_EQ(windows.window(hidden.id), nullptr);
 
-    windows.quitApproved();
+    windows.noteFlush().quitApproved();
     manager.reset();
     store.reset();
     NoteWindowManager &relaunched = startManager();
@@ -151,14 +153,14 @@ TEST_F(LaunchVisibilityTest, HiddenStacksAreSavedAtQuitAndReadBackAtRelaunch)
     NoteWindowManager &windows = startManager();
     scheduler.runDue();
     const QUuid stackID = QUuid::createUuid();
-    windows.userHiddenStackIDs.insert(stackID);
-    windows.quitApproved();
+    windows.launchVisibility().userHiddenStackIDs.insert(stackID);
+    windows.noteFlush().quitApproved();
     EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults)->hiddenStackIDs, QSet<QUuid>{stackID});
 
-    windows.quitApproved();
+    windows.noteFlush().quitApproved();
     manager.reset();
     store.reset();
     NoteWindowManager &relaunched = startManager();
     scheduler.runDue();
-    EXPECT_EQ(relaunched.userHiddenStackIDs, QSet<QUuid>{stackID});
+    EXPECT_EQ(relaunched.launchVisibility().userHiddenStackIDs, QSet<QUuid>{stackID});
 }

@@ -2,10 +2,11 @@
 #include "WindowsFixture.h"
 #include "platform/network/SharedNetworkAccess.h"
 #include "store/StoreLinks.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/launch/LaunchVisibilitySnapshot.h"
+#include "windows/launch/WelcomeNote.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/services/StackServices.h"
-#include "windows/launch/WelcomeNote.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -39,7 +40,7 @@ public:
     void restoreStacks() override
     {
         ++restores;
-        snapshotStillPending = m_windows.pendingLaunchVisibility.has_value();
+        snapshotStillPending = m_windows.launchVisibility().pendingLaunchVisibility.has_value();
     }
     int restores = 0;
     bool snapshotStillPending = false;
@@ -180,7 +181,7 @@ TEST_F(WindowManagerStartTest, StacksAreRestoredOnTheNextTurnBeforeTheSnapshotIs
     ASSERT_NE(stacks, nullptr);
     EXPECT_EQ(stacks->restores, 1);
     EXPECT_TRUE(stacks->snapshotStillPending);
-    EXPECT_FALSE(windows.pendingLaunchVisibility.has_value());
+    EXPECT_FALSE(windows.launchVisibility().pendingLaunchVisibility.has_value());
     EXPECT_EQ(&windows.stack(), stacks);
     EXPECT_EQ(made, 1);
 }

@@ -1,7 +1,7 @@
-#include "locking/LockedNotesFixture.h"
-
 #include "editor/bridge/EditorPersistenceSafety.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
+#include "locking/LockedNotesFixture.h"
 #include "windows/locking/NoteLocks.h"
 
 class NoteIdleRelockTest : public LockedNotesFixture
@@ -33,7 +33,7 @@ TEST_F(NoteIdleRelockTest, AFileStillComingInGetsTenMinutesMore)
     unlock(sealed.id);
     MirvoTextView *view = windows.noteTextView(sealed.id);
     ASSERT_TRUE(view);
-    view->inFlightFileImportCount = 1;
+    view->attachmentIntake().inFlightFileImportCount = 1;
     scheduler.advanceSeconds(1);
     windows.noteLocks().touchUnlockTimestamp(sealed.id);
     scheduler.advanceSeconds(779);

@@ -5,6 +5,7 @@
 #include "model/codeblocks/CodeSnippet.h"
 #include "model/inline/InlineChecklist.h"
 #include "windows/manager/EditorCommitList.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/notes/EditorContentFlush.h"
 #include "windows/notes/NewNotes.h"
 
@@ -54,21 +55,20 @@ TEST_F(EditorFlushTest, OutsideEditorsCommitAroundTheNotesInTheirOrderAndReachTh
     QStringList order;
     // An inline editor hands its value to the text view; the text view's edit then reaches
     // the record in the same flush.
-    manager->editorCommits().add(EditorCommitList::Stage::BeforeNotes, &inlineEditor,
-                                 [&](bool endEditing) {
-                                     order << QStringLiteral("inline %1").arg(endEditing);
-                                     textViewOf(noteID).insertPlainText(QStringLiteral("!"));
-                                 });
+    manager->noteFlush().editorCommits().add(
+        EditorCommitList::Stage::BeforeNotes, &inlineEditor, [&](bool endEditing) {
+            order << QStringLiteral("inline %1").arg(endEditing);
+            textViewOf(noteID).insertPlainText(QStringLiteral("!"));
+        });
     // A title commit writes the record after the frames and before the store's write.
-    manager->editorCommits().add(EditorCommitList::Stage::AfterFrames, &titleEditor,
-                                 [&](bool endEditing) {
-                                     order << QStringLiteral("title %1").arg(endEditing);
-                                     store->updateNote(noteID, [](NoteRecord &record) {
-                                         record.title = QStringLiteral("Groceries");
-                                     });
-                                 });
+    manager->noteFlush().editorCommits().add(
+        EditorCommitList::Stage::AfterFrames, &titleEditor, [&](bool endEditing) {
+            order << QStringLiteral("title %1").arg(endEditing);
+            store->updateNote(
+                noteID, [](NoteRecord &record) { record.title = QStringLiteral("Groceries"); });
+        });
 
-    EXPECT_TRUE(manager->flushAllEditors(true));
+    EXPECT_TRUE(manager->noteFlush().flushAllEditors(true));
 
     EXPECT_EQ(order, (QStringList{QStringLiteral("inline 1"), QStringLiteral("title 1")}));
     const QList<NoteRecord> onDisk = notesOnDisk();
@@ -83,10 +83,10 @@ TEST_F(EditorFlushTest, AnEditorWhoseOwnerIsGoneLeavesTheFlush)
     int commits = 0;
     {
         QObject closedEditor;
-        manager->editorCommits().add(EditorCommitList::Stage::BeforeNotes, &closedEditor,
-                                     [&](bool) { ++commits; });
+        manager->noteFlush().editorCommits().add(EditorCommitList::Stage::BeforeNotes,
+                                                 &closedEditor, [&](bool) { ++commits; });
     }
-    EXPECT_TRUE(manager->flushAllEditors(false));
+    EXPECT_TRUE(manager->noteFlush().flushAllEditors(false));
     EXPECT_EQ(commits, 0);
 }
 
@@ -113,7 +113,7 @@ TEST_F(EditorFlushTest, TheAnswerIsFalseWhenTheStoreOrTheSyncBaselinesFailed)
         manager->newNotes().performNewNoteCommand(true, false);
         writer.failWrites = c.storeFails;
 
-        EXPECT_EQ(manager->flushAllEditors(false), c.expected);
+        EXPECT_EQ(manager->noteFlush().flushAllEditors(false), c.expected);
         // A failed write does not keep the baselines from being written.
         EXPECT_EQ(baselineFlushes, 1);
         writer.failWrites = false;
@@ -124,13 +124,13 @@ TEST_F(EditorFlushTest, OpenNoteContentsReachTheRecordsWithoutADiskWrite)
 {
     const QUuid noteID = openOneNote();
     const InlineChecklist checklist = checklistNamed(QStringLiteral("milk"));
-    manager->readInlineChecklists = [&](const MirvoTextView &) {
+    manager->noteFlush().readInlineChecklists = [&](const MirvoTextView &) {
         return QList<InlineChecklist>{checklist};
     };
     const QByteArray diskBefore = bytesOf(dataFolder() + u"/notes.json");
     textViewOf(noteID).insertPlainText(QStringLiteral("?"));
 
-    manager->syncOpenNoteContents();
+    manager->noteFlush().syncOpenNoteContents();
 
     EXPECT_TRUE(stored(noteID).text.contains(u'?'));
     EXPECT_EQ(stored(noteID).inlineChecklists, QList<InlineChecklist>{checklist});
@@ -141,23 +141,23 @@ TEST_F(EditorFlushTest, InlineListsReachTheRecordOnlyWhenTheyDiffer)
 {
     const QUuid noteID = openOneNote();
     QList<InlineChecklist> inView{checklistNamed(QStringLiteral("eggs"))};
-    manager->readInlineChecklists = [&](const MirvoTextView &) {
+    manager->noteFlush().readInlineChecklists = [&](const MirvoTextView &) {
         return inView;
     };
     QSignalSpy storeChanges(store.get(), &NoteStore::notesChanged);
 
-    manager->syncChecklists(noteID);
+    manager->noteFlush().syncChecklists(noteID);
     ASSERT_EQ(storeChanges.count(), 1);
     EXPECT_EQ(stored(noteID).inlineChecklists, inView);
 
-    manager->syncChecklists(noteID);
+    manager->noteFlush().syncChecklists(noteID);
     EXPECT_EQ(storeChanges.count(), 1) << "an equal list makes no update";
 
     manager->closeNote(noteID, false, false);
     storeChanges.clear();
     inView = {checklistNamed(QStringLiteral("ham"))};
-    manager->syncChecklists(noteID);
-    manager->syncCodeBlocks(noteID);
+    manager->noteFlush().syncChecklists(noteID);
+    manager->noteFlush().syncCodeBlocks(noteID);
     EXPECT_EQ(storeChanges.count(), 0) << "a closed note has no view to copy from";
 }
 
@@ -174,9 +174,10 @@ TEST_F(EditorFlushTest, CodeBlocksAreReadOnlyFromATextViewHandedTheList)
     startManager();
 
     MirvoTextView unfilled;
-    EXPECT_EQ(manager->readCodeBlocks(unfilled), std::nullopt);
-    EXPECT_EQ(manager->readCodeBlocks(textViewOf(record.id)), QList<CodeSnippet>{block});
-    manager->syncCodeBlocks(record.id);
+    EXPECT_EQ(manager->noteFlush().readCodeBlocks(unfilled), std::nullopt);
+    EXPECT_EQ(manager->noteFlush().readCodeBlocks(textViewOf(record.id)),
+              QList<CodeSnippet>{block});
+    manager->noteFlush().syncCodeBlocks(record.id);
     EXPECT_EQ(stored(record.id).codeBlocks, QList<CodeSnippet>{block});
 }
 
@@ -196,7 +197,7 @@ TEST_F(EditorFlushTest, WhileTheTitleFieldComposesNothingIsCommittedAndTheStoreI
     QCoreApplication::sendEvent(title, &composing);
     QSignalSpy storeChanges(store.get(), &NoteStore::notesChanged);
 
-    EXPECT_FALSE(manager->commitPendingEdits(record.id));
+    EXPECT_FALSE(manager->noteFlush().commitPendingEdits(record.id));
     EXPECT_EQ(storeChanges.count(), 0);
     EXPECT_FALSE(stored(record.id).text.contains(u'!'));
 
@@ -204,7 +205,7 @@ TEST_F(EditorFlushTest, WhileTheTitleFieldComposesNothingIsCommittedAndTheStoreI
     QInputMethodEvent confirmed;
     confirmed.setCommitString(QStringLiteral("に"));
     QCoreApplication::sendEvent(title, &confirmed);
-    EXPECT_TRUE(manager->commitPendingEdits(record.id));
+    EXPECT_TRUE(manager->noteFlush().commitPendingEdits(record.id));
     EXPECT_TRUE(stored(record.id).text.contains(u'!'));
 }
 
@@ -213,7 +214,7 @@ TEST_F(EditorFlushTest, TypingAndDeletingAgainReachesNoStoreAndSyncsTheStamp)
     const QUuid noteID = openOneNote();
     MirvoTextView &view = textViewOf(noteID);
     view.insertPlainText(QStringLiteral("x"));
-    ASSERT_TRUE(manager->commitPendingEdits(noteID));
+    ASSERT_TRUE(manager->noteFlush().commitPendingEdits(noteID));
     ASSERT_TRUE(stored(noteID).text.endsWith(u'x'));
 
     view.insertPlainText(QStringLiteral("y"));
@@ -221,7 +222,7 @@ TEST_F(EditorFlushTest, TypingAndDeletingAgainReachesNoStoreAndSyncsTheStamp)
     ASSERT_NE(view.lastSyncedContentStamp(), view.contentChangeStamp());
     QSignalSpy storeChanges(store.get(), &NoteStore::notesChanged);
 
-    EXPECT_TRUE(manager->flushEditorContent(noteID));
+    EXPECT_TRUE(manager->noteFlush().flushEditorContent(noteID));
     EXPECT_EQ(storeChanges.count(), 0);
     EXPECT_EQ(view.lastSyncedContentStamp(), view.contentChangeStamp());
 }
@@ -230,8 +231,8 @@ TEST_F(EditorFlushTest, AClosedNoteHasNothingToFlushAndCommitsUnlessAnEditIsHeld
 {
     const QUuid noteID = openOneNote();
     manager->closeNote(noteID, false, false);
-    EXPECT_TRUE(manager->flushEditorContent(noteID));
-    EXPECT_TRUE(manager->commitPendingEdits(noteID));
+    EXPECT_TRUE(manager->noteFlush().flushEditorContent(noteID));
+    EXPECT_TRUE(manager->noteFlush().commitPendingEdits(noteID));
 }
 
 // Only the typed text is the user's: what a view merely loaded (a long text may still be
@@ -267,7 +268,7 @@ TEST_F(EditorFlushTest, TheLastCheckboxLineDeletedEndsTheChecklistNote)
     view.selectAll();
     view.insertPlainText(QStringLiteral("milk"));
 
-    ASSERT_TRUE(manager->commitPendingEdits(record.id));
+    ASSERT_TRUE(manager->noteFlush().commitPendingEdits(record.id));
     EXPECT_EQ(stored(record.id).text, QStringLiteral("milk"));
     EXPECT_FALSE(stored(record.id).isChecklist);
 }

@@ -4,6 +4,7 @@
 #include "objects/hosting/FloatingEditFinishing.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "windows/manager/NoteFlush.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
 TEST_F(FloatingEditFinishingWindowsTest, QuitEndsEveryEditBeforeTheStoreIsWritten)
 {
     openNoteWithClicker();
-    ASSERT_TRUE(manager->flushForQuit().has_value());
+    ASSERT_TRUE(manager->noteFlush().flushForQuit().has_value());
     EXPECT_EQ(passes, (QList<std::pair<bool, bool>>{{true, true}}));
     const QList<NoteRecord> onDisk = notesOnDisk();
     ASSERT_EQ(onDisk.size(), 1);
@@ -56,7 +57,7 @@ TEST_F(FloatingEditFinishingWindowsTest, QuitEndsEveryEditBeforeTheStoreIsWritte
 TEST_F(FloatingEditFinishingWindowsTest, CommittingPendingEditsPersistsAndClosingEnds)
 {
     openNoteWithClicker();
-    EXPECT_TRUE(manager->flushAllEditors(false));
+    EXPECT_TRUE(manager->noteFlush().flushAllEditors(false));
     EXPECT_EQ(stored(noteID).floatingClickers.first().y, 60);
     manager->closeNote(noteID, false, false);
     EXPECT_EQ(passes, (QList<std::pair<bool, bool>>{{false, false}, {true, false}}));

@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
@@ -53,11 +54,11 @@ TEST_F(FloatingSelectionWindowsTest, ANoteKeepsItsFloatingSelectionOnlyWhileNoOt
     // Building a multi-selection clears the other note as well, and keeps its own.
     viewB->floatingObjectHost().select(FloatingKind::divider, dividerB);
     EXPECT_FALSE(selectedDivider(viewA));
-    viewA->extendFloatingMultiSelection(dividerA);
-    EXPECT_EQ(viewA->floatingMultiSelectedIDs(), QSet<QUuid>({dividerA}));
+    viewA->floatingSelection().extendFloatingMultiSelection(dividerA);
+    EXPECT_EQ(viewA->floatingSelection().floatingMultiSelectedIDs(), QSet<QUuid>({dividerA}));
     EXPECT_FALSE(selectedDivider(viewB));
 
     // Deselecting with no object changes only its own note.
     viewB->floatingObjectHost().select(FloatingKind::divider, std::nullopt);
-    EXPECT_EQ(viewA->floatingMultiSelectedIDs(), QSet<QUuid>({dividerA}));
+    EXPECT_EQ(viewA->floatingSelection().floatingMultiSelectedIDs(), QSet<QUuid>({dividerA}));
 }

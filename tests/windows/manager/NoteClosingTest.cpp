@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "model/note/NoteReminder.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/visibility/HiddenNotes.h"
@@ -173,13 +174,14 @@ TEST_F(NoteClosingTest, MinimisingOrdersTheWindowOutUntilTheNoteIsOpenedAgain)
     windows.minimizeNote(kept.id);
     EXPECT_FALSE(windows.window(kept.id)->isVisible());
     EXPECT_TRUE(windows.minimizedNoteIDs.contains(kept.id));
-    EXPECT_EQ(windows.captureLaunchVisibility().minimizedNoteIDs, QSet<QUuid>{kept.id});
+    EXPECT_EQ(windows.launchVisibility().captureLaunchVisibility().minimizedNoteIDs,
+              QSet<QUuid>{kept.id});
     EXPECT_TRUE(stored(kept.id).isOpen);
 
     windows.openNoteWindow(kept.id, true, false, false);
     EXPECT_TRUE(windows.window(kept.id)->isVisible());
     EXPECT_TRUE(windows.minimizedNoteIDs.isEmpty());
-    EXPECT_TRUE(windows.captureLaunchVisibility().isEmpty());
+    EXPECT_TRUE(windows.launchVisibility().captureLaunchVisibility().isEmpty());
 }
 
 TEST_F(NoteClosingTest, ShowHiddenBringsBackTheHiddenNotesWithTheLastViewedKey)

@@ -4,6 +4,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/input/PointerButtons.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/panels/ContextMenuPanel.h"
 
@@ -60,7 +61,7 @@ TEST_F(NotePresentationTest, ANewWindowSlidesDownIntoPlaceWithoutRecordingTheWay
     EXPECT_EQ(noteWindow.programmaticFrameFlightDepth, 0);
     EXPECT_TRUE(processEventsUntil([&] { return noteWindow.alphaValue() == 1; }));
 
-    manager->flushAllEditors(false);
+    manager->noteFlush().flushAllEditors(false);
     EXPECT_EQ(stored(noteID).frame, placed) << "only where it landed";
 }
 

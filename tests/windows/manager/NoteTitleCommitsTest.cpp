@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/TitleCommits.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST_F(NoteTitleCommitsTest, FlushingEveryEditorWritesPendingTitlesInTheOrderTyp
     manager->titleCommits().scheduleTitleCommit(other.id, u"Idea"_qs);
     manager->titleCommits().scheduleTitleCommit(edited.id, u"Idea"_qs);
     manager->titleCommits().scheduleTitleCommit(other.id, u"Idea"_qs);
-    EXPECT_TRUE(manager->flushAllEditors(false));
+    EXPECT_TRUE(manager->noteFlush().flushAllEditors(false));
     EXPECT_EQ(titleOf(other), u"Idea"_qs);
     EXPECT_EQ(titleOf(edited), u"Idea 2"_qs);
     const auto onDisk = notesOnDisk();

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/inline/FileAttachment.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/values/Identifier.h"
@@ -95,10 +96,10 @@ TEST_F(NoteWindowIntakeServicesTest, ADroppedFileReachesTheStoredNote)
     QMimeData dropped;
     dropped.setUrls({QUrl::fromLocalFile(path)});
 
-    ASSERT_TRUE(view.insertDroppedFileURLs(dropped, false, std::nullopt));
+    ASSERT_TRUE(view.attachmentIntake().insertDroppedFileURLs(dropped, false, std::nullopt));
     ASSERT_TRUE(processEventsUntil([&] {
         AttachmentIOQueue::shared().drain();
-        return view.inFlightFileImportCount == 0;
+        return view.attachmentIntake().inFlightFileImportCount == 0;
     }));
 
     const QList<FloatingFileAttachment> files = stored(openID).floatingFileAttachments;

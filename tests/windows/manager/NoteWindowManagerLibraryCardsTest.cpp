@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "model/appearance/StickyColor.h"
 #include "model/previews/NotePreview.h"
+#include "windows/services/SavedStackAnswers.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibrary.h"
 
@@ -9,10 +10,11 @@
 namespace {
 
 // Stacks that only note each question to make one.
-class CreateStackQuestions final : public StackServices
+class CreateStackQuestions final : public StackServices, public SavedStackAnswers
 {
 public:
     explicit CreateStackQuestions(QList<QList<QUuid>> &asked) : m_asked(asked) {}
+    SavedStackAnswers *savedStackAnswers() override { return this; }
     void confirmCreateStack(const QList<QUuid> &noteIDs) override { m_asked.append(noteIDs); }
 
 private:

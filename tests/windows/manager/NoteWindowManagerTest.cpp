@@ -5,8 +5,10 @@
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/notes/NewNotes.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/window/NoteRootView.h"
 
 #include <QtGui/QMouseEvent>
@@ -218,13 +220,13 @@ TEST_F(NoteWindowManagerTest, MovedWindowsReachTheRecordAfterTheDebounceOrAtTheF
 
     moveByHand(*windows.window(a.id), QPoint(30, 0));
     EXPECT_EQ(stored(a.id).frame, a.frame) << "not before the debounce";
-    scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
+    scheduler.advanceSeconds(NoteFrames::frameUpdateDebounceSeconds);
     EXPECT_EQ(stored(a.id).frame, Rect(130, 200, 300, 400));
 
     // Moved 50 ms before quitting: the flush writes it though the debounce has not fired.
     moveByHand(*windows.window(b.id), QPoint(0, 10));
     scheduler.advanceSeconds(0.05);
-    ASSERT_EQ(windows.flushForQuit(), (std::expected<void, FlushFailure>{}));
+    ASSERT_EQ(windows.noteFlush().flushForQuit(), (std::expected<void, FlushFailure>{}));
     EXPECT_EQ(stored(b.id).frame, Rect(500, 190, 300, 400));
     const QList<NoteRecord> onDisk = notesOnDisk();
     ASSERT_EQ(onDisk.size(), 2);
@@ -236,14 +238,15 @@ TEST_F(NoteWindowManagerTest, AFailedWriteRefusesTheQuitUntilTheDiskTakesItAgain
     NoteWindowManager &windows = startManager();
     windows.newNotes().performNewNoteCommand(true, false);
     writer.failWrites = true;
-    EXPECT_EQ(windows.flushForQuit(),
+    EXPECT_EQ(windows.noteFlush().flushForQuit(),
               (std::expected<void, FlushFailure>(std::unexpected(FlushFailure::SaveFailed))));
     EXPECT_TRUE(notesOnDisk().isEmpty());
 
     writer.failWrites = false;
-    EXPECT_EQ(windows.flushForQuit(), (std::expected<void, FlushFailure>{}));
+    EXPECT_EQ(windows.noteFlush().flushForQuit(), (std::expected<void, FlushFailure>{}));
     EXPECT_EQ(notesOnDisk().size(), 1);
-    EXPECT_TRUE(windows.flushAllEditors(true)) << "a second flush finds nothing pending";
+    EXPECT_TRUE(windows.noteFlush().flushAllEditors(true))
+        << "a second flush finds nothing pending";
 }
 
 TEST_F(NoteWindowManagerTest, ACollapsedNoteGetsBackAHeightAndOpensAsItsTitleBand)
@@ -263,7 +266,7 @@ TEST_F(NoteWindowManagerTest, ACollapsedNoteGetsBackAHeightAndOpensAsItsTitleBan
     // Moving the band moves the whole note; its height stays the expanded one.
     NoteWindow *band = windows.window(collapsed.id);
     moveByHand(*band, QPoint(10, 10));
-    scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
+    scheduler.advanceSeconds(NoteFrames::frameUpdateDebounceSeconds);
     EXPECT_EQ(stored(collapsed.id).frame, Rect(110, 70, 300, 480));
 }
 
@@ -351,7 +354,7 @@ TEST_F(NoteWindowManagerTest, DraggingThePaperMovesTheNoteAndItsRecord)
     EXPECT_EQ(noteWindow->frame(), Rect(140, 175, 300, 400));
     // The drag ends when the release is next polled; its frame is written then.
     scheduler.advanceSeconds(NoteWindow::dragReleasePollSeconds);
-    scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
+    scheduler.advanceSeconds(NoteFrames::frameUpdateDebounceSeconds);
     EXPECT_EQ(stored(a.id).frame, Rect(140, 175, 300, 400));
 }
 

@@ -1,5 +1,6 @@
 #include "PeekCommandRecorder.h"
 #include "WindowsFixture.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/visibility/HiddenNotes.h"
 
@@ -87,7 +88,7 @@ TEST_F(PeekEntriesManagerTest, ShowHiddenNotesBringsBackBubblesThenStacksThenThe
     manager->hiddenNotes().hideAllNotes();
     const QUuid stackID = QUuid::createUuid();
     manager->userHiddenStacks().insert(stackID);
-    manager->userHiddenBubbleNoteIDs.insert(bubbled.id);
+    manager->launchVisibility().userHiddenBubbleNoteIDs.insert(bubbled.id);
     hiddenBubbles.insert(bubbled.id);
     calls.clear();
 
@@ -96,7 +97,7 @@ TEST_F(PeekEntriesManagerTest, ShowHiddenNotesBringsBackBubblesThenStacksThenThe
     EXPECT_EQ(calls.mid(0, 2), (QStringList{u"reshow bubbles"_s, revealed}));
     EXPECT_GT(calls.indexOf(u"note shown "_s + id(hidden)), 1) << "the loose notes come last";
     EXPECT_TRUE(manager->window(hidden.id)->isVisible());
-    EXPECT_TRUE(manager->userHiddenBubbleNoteIDs.isEmpty());
+    EXPECT_TRUE(manager->launchVisibility().userHiddenBubbleNoteIDs.isEmpty());
 
     // Without a hidden bubble the bubbles are left alone.
     manager->hiddenNotes().hideAllNotes();

@@ -30,6 +30,7 @@ public:
         return {};
     }
     void releaseAll() override { grabs.clear(); }
+    void resumeKeyboard() override {}
     bool holdKeyboard(QWindow &) override { return false; }
     void releaseKeyboard() override {}
     void press(quint32 id, bool mouseButtonHeld = false) { Q_EMIT pressed(id, mouseButtonHeld); }

@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "WindowsFixture.h"
+#include "windows/placement/DisplayRecovery.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -27,7 +28,7 @@ protected:
     void changeScreens(QList<ScreenInfo> connected)
     {
         screens.screens = std::move(connected);
-        manager->handleScreenParametersChange();
+        manager->displayRecovery().handleScreenParametersChange();
     }
     Rect frameOf(const QUuid &noteID) const { return manager->window(noteID)->frame(); }
     // The frames of these notes' windows in the order the windows were opened.
@@ -57,14 +58,14 @@ TEST_F(DisplayRecoveryTest, UnpluggedNotesCascadeOnTheOtherDisplayAndReturnWhenI
     const NoteRecord onLeft = note(QStringLiteral("l"), {600, 300, 300, 300});
     seedNotes({onRight.at(0), onRight.at(1), onRight.at(2), onLeft});
     NoteWindowManager &windows = startManager();
-    EXPECT_EQ(windows.homeDisplay(onRight.at(0).id), QStringLiteral("R"));
+    EXPECT_EQ(windows.displayRecovery().homeDisplay(onRight.at(0).id), QStringLiteral("R"));
 
     changeScreens({leftMonitor});
     const QList<Rect> cascade = {{24, 551, 300, 300}, {52, 523, 300, 300}, {80, 495, 300, 300}};
     EXPECT_EQ(framesInOpeningOrder(onRight), cascade);
     for (const NoteRecord &note : onRight) {
-        EXPECT_EQ(windows.stashedHomeFrame(note.id), note.frame);
-        EXPECT_EQ(windows.homeDisplay(note.id), QStringLiteral("R"));
+        EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(note.id), note.frame);
+        EXPECT_EQ(windows.displayRecovery().homeDisplay(note.id), QStringLiteral("R"));
     }
     EXPECT_EQ(frameOf(onLeft.id), onLeft.frame);
     scheduler.advanceSeconds(1);
@@ -75,12 +76,12 @@ TEST_F(DisplayRecoveryTest, UnpluggedNotesCascadeOnTheOtherDisplayAndReturnWhenI
     for (const NoteRecord &note : notesOnDisk())
         EXPECT_EQ(note.frame, savedFrames.value(note.id)) << "recovery frames are not stored";
 
-    scheduler.advanceSeconds(NoteWindowManager::displayChangeSuppressionSeconds);
+    scheduler.advanceSeconds(DisplayRecovery::displayChangeSuppressionSeconds);
     changeScreens({leftMonitor, rightMonitor});
     for (const NoteRecord &note : onRight) {
         EXPECT_EQ(frameOf(note.id), note.frame);
-        EXPECT_EQ(windows.stashedHomeFrame(note.id), std::nullopt);
-        EXPECT_EQ(windows.homeDisplay(note.id), QStringLiteral("R"));
+        EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(note.id), std::nullopt);
+        EXPECT_EQ(windows.displayRecovery().homeDisplay(note.id), QStringLiteral("R"));
     }
 }
 
@@ -111,7 +112,7 @@ TEST_F(DisplayRecoveryTest, WithReturnOffNotesStayStashedUntilAChangeFindsItOn)
     changeScreens({leftMonitor});
     changeScreens({leftMonitor, rightMonitor});
     EXPECT_EQ(frameOf(away.id), Rect(24, 551, 300, 300));
-    EXPECT_EQ(windows.stashedHomeFrame(away.id), away.frame);
+    EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(away.id), away.frame);
 
     setReturnHome(true);
     changeScreens({leftMonitor, rightMonitor});
@@ -125,11 +126,11 @@ TEST_F(DisplayRecoveryTest, AnEvacuatedNoteMovedByHandStaysWhereTheUserPutIt)
     NoteWindowManager &windows = startManager();
     changeScreens({leftMonitor});
 
-    scheduler.advanceSeconds(NoteWindowManager::displayChangeSuppressionSeconds + 0.1);
+    scheduler.advanceSeconds(DisplayRecovery::displayChangeSuppressionSeconds + 0.1);
     NoteWindow *noteWindow = windows.window(away.id);
     moveByHand(*noteWindow, QPoint(100, 0));
-    EXPECT_EQ(windows.stashedHomeFrame(away.id), std::nullopt);
-    EXPECT_EQ(windows.homeDisplay(away.id), QStringLiteral("L"));
+    EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(away.id), std::nullopt);
+    EXPECT_EQ(windows.displayRecovery().homeDisplay(away.id), QStringLiteral("L"));
 
     changeScreens({leftMonitor, rightMonitor});
     EXPECT_EQ(frameOf(away.id), Rect(124, 551, 300, 300));
@@ -142,12 +143,12 @@ TEST_F(DisplayRecoveryTest, ANoteOpenedAwayFromItsMissingDisplayGoesThereWhenItI
     seedNotes({away});
     NoteWindowManager &windows = startManager();
     EXPECT_NE(frameOf(away.id), away.frame);
-    EXPECT_EQ(windows.homeDisplay(away.id), std::nullopt);
-    EXPECT_EQ(windows.stashedHomeFrame(away.id), away.frame);
+    EXPECT_EQ(windows.displayRecovery().homeDisplay(away.id), std::nullopt);
+    EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(away.id), away.frame);
 
     changeScreens({leftMonitor, rightMonitor});
     EXPECT_EQ(frameOf(away.id), away.frame);
-    EXPECT_EQ(windows.homeDisplay(away.id), QStringLiteral("R"));
+    EXPECT_EQ(windows.displayRecovery().homeDisplay(away.id), QStringLiteral("R"));
 }
 
 TEST_F(DisplayRecoveryTest, NotesFollowADisplayThatMovedHiddenOnesToo)
@@ -176,9 +177,9 @@ TEST_F(DisplayRecoveryTest, ANoteLeftOffScreenByAResolutionChangeIsRescued)
 
     changeScreens({leftMonitor});
     EXPECT_EQ(frameOf(barely.id), Rect(24, 551, 300, 300));
-    EXPECT_EQ(windows.stashedHomeFrame(barely.id), barely.frame);
+    EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(barely.id), barely.frame);
     EXPECT_EQ(frameOf(enough.id), enough.frame);
-    EXPECT_EQ(windows.stashedHomeFrame(enough.id), std::nullopt);
+    EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(enough.id), std::nullopt);
 }
 
 TEST_F(DisplayRecoveryTest, NoScreenAtAllMovesNothing)
@@ -189,8 +190,8 @@ TEST_F(DisplayRecoveryTest, NoScreenAtAllMovesNothing)
 
     changeScreens({});
     EXPECT_EQ(frameOf(onRight.id), onRight.frame);
-    EXPECT_EQ(windows.homeDisplay(onRight.id), QStringLiteral("R"));
-    EXPECT_EQ(windows.stashedHomeFrame(onRight.id), std::nullopt);
+    EXPECT_EQ(windows.displayRecovery().homeDisplay(onRight.id), QStringLiteral("R"));
+    EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(onRight.id), std::nullopt);
 }
 
 TEST_F(DisplayRecoveryTest, CountsGoByMidpointAndGatheringCascadesTheShownNotes)
@@ -203,12 +204,12 @@ TEST_F(DisplayRecoveryTest, CountsGoByMidpointAndGatheringCascadesTheShownNotes)
     NoteWindowManager &windows = startManager();
     windows.window(hidden.id)->hide();
 
-    EXPECT_EQ(windows.noteCountsOnScreen(leftMonitor), (NoteWindowManager::NoteCounts{1, 0}));
-    EXPECT_EQ(windows.noteCountsOnScreen(rightMonitor), (NoteWindowManager::NoteCounts{2, 0}));
+    EXPECT_EQ(windows.displayRecovery().noteCountsOnScreen(leftMonitor), (DisplayRecovery::NoteCounts{1, 0}));
+    EXPECT_EQ(windows.displayRecovery().noteCountsOnScreen(rightMonitor), (DisplayRecovery::NoteCounts{2, 0}));
 
-    windows.gatherNotes(leftMonitor);
+    windows.displayRecovery().gatherNotes(leftMonitor);
     EXPECT_EQ(framesInOpeningOrder({straddling, onLeft, onRight}),
               (QList<Rect>{{24, 551, 300, 300}, {52, 523, 300, 300}, {80, 495, 300, 300}}));
     EXPECT_EQ(frameOf(hidden.id), hidden.frame);
-    EXPECT_EQ(windows.noteCountsOnScreen(leftMonitor), (NoteWindowManager::NoteCounts{3, 0}));
+    EXPECT_EQ(windows.displayRecovery().noteCountsOnScreen(leftMonitor), (DisplayRecovery::NoteCounts{3, 0}));
 }

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "windows/placement/AuxiliaryWindowPlacement.h"
+#include "windows/placement/LibraryWindowOpener.h"
 
 #include <QtWidgets/QWidget>
 
@@ -77,7 +78,7 @@ TEST_F(LibraryWindowTest, AHiddenLibraryComesBackOnThePointersDisplay)
     const auto library =
         appWindow(NoteWindowManager::libraryWindowIdentifier, Rect(-5000, 100, 600, 500), false);
     int opened = 0;
-    windows.showLibraryWindow([&] { ++opened; });
+    windows.libraryWindowOpener().showLibraryWindow([&] { ++opened; });
     EXPECT_EQ(opened, 0);
     EXPECT_TRUE(library->isVisible());
     expectCentredOn(*library, libraryRightMonitor);
@@ -85,7 +86,7 @@ TEST_F(LibraryWindowTest, AHiddenLibraryComesBackOnThePointersDisplay)
     // Shown on another display, it is brought forward where it is.
     const Rect shownFrame = frameOf(*library);
     screens.pointer = Point(10, 10);
-    windows.showLibraryWindow([&] { ++opened; });
+    windows.libraryWindowOpener().showLibraryWindow([&] { ++opened; });
     EXPECT_EQ(frameOf(*library), shownFrame);
     EXPECT_EQ(library->windowOpacity(), 1.0);
 }
@@ -95,7 +96,7 @@ TEST_F(LibraryWindowTest, WithoutALibraryTheSceneOpensAndItsWindowIsPlacedATurnL
     NoteWindowManager &windows = startManager();
     screens.pointer = Point(2000, 400);
     std::unique_ptr<QWidget> library;
-    windows.showLibraryWindow([&] {
+    windows.libraryWindowOpener().showLibraryWindow([&] {
         library =
             appWindow(NoteWindowManager::libraryWindowIdentifier, Rect(100, 100, 600, 500), true);
     });
@@ -107,7 +108,7 @@ TEST_F(LibraryWindowTest, WithoutALibraryTheSceneOpensAndItsWindowIsPlacedATurnL
 
     // No window by the next turn: nothing to place.
     library.reset();
-    windows.showLibraryWindow([] {});
+    windows.libraryWindowOpener().showLibraryWindow([] {});
     scheduler.runDue();
 }
 
@@ -124,9 +125,9 @@ TEST_F(LibraryWindowTest, ADisplayChangeRescuesOnlyTheLibraryAndPreferencesThatL
 
     // The right display goes; the library still shows more than 80 by 40 points of itself.
     screens = ScreenLayout{{libraryLeftMonitor}, 0, Point(10, 10)};
-    windows.recoverAuxiliaryWindows();
+    windows.libraryWindowOpener().recoverAuxiliaryWindows();
     expectCentredOn(*preferences, libraryLeftMonitor);
     EXPECT_EQ(frameOf(*library), libraryBefore);
-    windows.recoverAuxiliaryWindows();
+    windows.libraryWindowOpener().recoverAuxiliaryWindows();
     EXPECT_EQ(frameOf(*other), otherBefore);
 }

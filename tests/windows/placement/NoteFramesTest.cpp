@@ -1,5 +1,7 @@
 #include "PlacedStacks.h"
 #include "WindowsFixture.h"
+#include "windows/placement/DisplayRecovery.h"
+#include "windows/placement/NoteFrames.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -18,10 +20,7 @@ protected:
     {
         moveByHand(*manager->window(noteID), QPoint(dx, dy));
     }
-    void letDebounceRun()
-    {
-        scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
-    }
+    void letDebounceRun() { scheduler.advanceSeconds(NoteFrames::frameUpdateDebounceSeconds); }
 };
 
 TEST_F(NoteFramesTest, NotesMovedTogetherReachTheStoreInOneUpdate)
@@ -58,9 +57,9 @@ TEST_F(NoteFramesTest, MovesAroundADisplayChangeAreNotRecordedUntilTheDisplaysSe
     moveBy(onLeft.id, 10, 0);
     // The display goes before the change is announced; the system moves the note.
     screens = ScreenLayout{{leftDisplay}, 0, Point(10, 10)};
-    EXPECT_TRUE(windows.shouldSuppressFramePersistence());
+    EXPECT_TRUE(windows.displayRecovery().shouldSuppressFramePersistence());
     moveBy(onRight.id, -900, 0);
-    windows.handleScreenParametersChange();
+    windows.displayRecovery().handleScreenParametersChange();
     EXPECT_EQ(stored(onLeft.id).frame, Rect(110, 200, 300, 400));
     moveBy(onRight.id, 0, 10);
     letDebounceRun();
@@ -70,12 +69,12 @@ TEST_F(NoteFramesTest, MovesAroundADisplayChangeAreNotRecordedUntilTheDisplaysSe
     EXPECT_EQ(stored(onRight.id).frame, onRight.frame) << "the system's moves are not saved";
 
     // The note left its display: it stands first in the cascade on the one that is left.
-    scheduler.advanceSeconds(NoteWindowManager::displayChangeSuppressionSeconds);
-    EXPECT_FALSE(windows.shouldSuppressFramePersistence());
+    scheduler.advanceSeconds(DisplayRecovery::displayChangeSuppressionSeconds);
+    EXPECT_FALSE(windows.displayRecovery().shouldSuppressFramePersistence());
     moveBy(onRight.id, 5, 0);
     letDebounceRun();
     EXPECT_EQ(stored(onRight.id).frame, Rect(29, 456, 300, 400));
-    EXPECT_EQ(windows.homeDisplay(onRight.id), QStringLiteral("L"));
+    EXPECT_EQ(windows.displayRecovery().homeDisplay(onRight.id), QStringLiteral("L"));
 }
 
 TEST_F(NoteFramesTest, AMoveRecordsTheDisplayThatHoldsTheNotesMidpoint)
@@ -84,13 +83,13 @@ TEST_F(NoteFramesTest, AMoveRecordsTheDisplayThatHoldsTheNotesMidpoint)
     const NoteRecord straddling = note(QStringLiteral("s"), {1200, 200, 300, 400});
     seedNotes({straddling});
     NoteWindowManager &windows = startManager();
-    EXPECT_EQ(windows.homeDisplay(straddling.id), QStringLiteral("L")) << "opened there";
+    EXPECT_EQ(windows.displayRecovery().homeDisplay(straddling.id), QStringLiteral("L")) << "opened there";
 
     moveBy(straddling.id, -100, 0);
-    EXPECT_EQ(windows.homeDisplay(straddling.id), QStringLiteral("L"));
+    EXPECT_EQ(windows.displayRecovery().homeDisplay(straddling.id), QStringLiteral("L"));
     moveBy(straddling.id, 200, 0); // midpoint at 1450: just on the right
-    EXPECT_EQ(windows.homeDisplay(straddling.id), QStringLiteral("R"));
-    EXPECT_EQ(windows.stashedHomeFrame(straddling.id), std::nullopt);
+    EXPECT_EQ(windows.displayRecovery().homeDisplay(straddling.id), QStringLiteral("R"));
+    EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(straddling.id), std::nullopt);
 }
 
 TEST_F(NoteFramesTest, ACollapsedNoteExpandsToAUsableHeightBelowItsBand)
@@ -113,12 +112,13 @@ TEST_F(NoteFramesTest, ACollapsedNoteExpandsToAUsableHeightBelowItsBand)
         {QUuid::createUuid(), Rect(100, 487, 300, 250)}, // no record: the fallback
     };
     for (const Case &c : cases)
-        EXPECT_EQ(windows.expandedFrameForCollapsedNote(c.noteID, band, fallback), c.expected);
+        EXPECT_EQ(windows.noteFrames().expandedFrameForCollapsedNote(c.noteID, band, fallback),
+                  c.expected);
 
     // A pending frame wins over the record.
-    windows.recordCollapsedState(tall.id, true, std::nullopt);
-    windows.collapsedNoteFrameDidChange(tall.id, Rect(100, 600, 300, 37));
-    EXPECT_EQ(windows.expandedFrameForCollapsedNote(tall.id, band, fallback),
+    windows.noteFrames().recordCollapsedState(tall.id, true, std::nullopt);
+    windows.noteFrames().collapsedNoteFrameDidChange(tall.id, Rect(100, 600, 300, 37));
+    EXPECT_EQ(windows.noteFrames().expandedFrameForCollapsedNote(tall.id, band, fallback),
               Rect(100, 437, 300, 300));
 }
 
@@ -128,18 +128,17 @@ TEST_F(NoteFramesTest, CollapsingAndMovingTheBandKeepsTheExpandedHeight)
     seedNotes({tall});
     NoteWindowManager &windows = startManager();
 
-    windows.recordCollapsedState(tall.id, true, std::nullopt);
+    windows.noteFrames().recordCollapsedState(tall.id, true, std::nullopt);
     EXPECT_TRUE(stored(tall.id).isCollapsed);
     EXPECT_TRUE(windows.collapsedNoteIDs.contains(tall.id));
     EXPECT_TRUE(windows.window(tall.id)->noteIsCollapsed);
-    EXPECT_EQ(windows.window(tall.id)->minimumHeight(),
-              int(NoteWindowManager::collapsedTitleBandHeight));
+    EXPECT_EQ(windows.window(tall.id)->minimumHeight(), int(NoteFrames::collapsedTitleBandHeight));
 
-    windows.collapsedNoteFrameDidChange(tall.id, Rect(150, 600, 300, 37));
+    windows.noteFrames().collapsedNoteFrameDidChange(tall.id, Rect(150, 600, 300, 37));
     letDebounceRun();
     EXPECT_EQ(stored(tall.id).frame, Rect(150, 337, 300, 300));
 
-    windows.recordCollapsedState(tall.id, false, Rect(150, 337, 300, 320));
+    windows.noteFrames().recordCollapsedState(tall.id, false, Rect(150, 337, 300, 320));
     EXPECT_FALSE(stored(tall.id).isCollapsed);
     EXPECT_EQ(stored(tall.id).frame, Rect(150, 337, 300, 320));
     EXPECT_FALSE(windows.collapsedNoteIDs.contains(tall.id));
@@ -151,10 +150,10 @@ TEST_F(NoteFramesTest, ABandWhoseNoteWasDeletedRecordsNothing)
     const NoteRecord gone = note(QStringLiteral("g"), {100, 200, 300, 300});
     seedNotes({gone});
     NoteWindowManager &windows = startManager();
-    windows.recordCollapsedState(gone.id, true, std::nullopt);
+    windows.noteFrames().recordCollapsedState(gone.id, true, std::nullopt);
     store->setNotes({});
 
-    windows.collapsedNoteFrameDidChange(gone.id, Rect(150, 600, 300, 37));
+    windows.noteFrames().collapsedNoteFrameDidChange(gone.id, Rect(150, 600, 300, 37));
     letDebounceRun();
     EXPECT_TRUE(store->notes().isEmpty());
 }
@@ -195,22 +194,22 @@ TEST_F(NoteFramesTest, AStackMemberIsRecordedAtItsPlaceInThePileNeverInFlight)
     };
     for (const Case &c : cases) {
         stacks.place(member.id, c.placement);
-        windows.noteWindowFrameDidChange(member.id, c.reported);
+        windows.noteFrames().noteWindowFrameDidChange(member.id, c.reported);
         letDebounceRun();
         EXPECT_EQ(stored(member.id).frame, c.recorded) << c.name;
     }
 
     // Lifted by the hover effect: the pending move is dropped, the lifted place never saved.
     stacks.place(member.id, std::nullopt);
-    windows.noteWindowFrameDidChange(member.id, Rect(0, 0, 300, 400));
+    windows.noteFrames().noteWindowFrameDidChange(member.id, Rect(0, 0, 300, 400));
     StackMemberPlacement lifted = laidOut;
     lifted.inFlight = true;
     stacks.place(member.id, lifted);
-    windows.noteWindowFrameDidChange(member.id, Rect(100, 270, 300, 400));
+    windows.noteFrames().noteWindowFrameDidChange(member.id, Rect(100, 270, 300, 400));
     letDebounceRun();
     EXPECT_EQ(stored(member.id).frame, movedAgain);
     stacks.place(member.id, laidOut);
-    windows.noteWindowFrameDidChange(member.id, Rect(100, 270, 300, 400));
+    windows.noteFrames().noteWindowFrameDidChange(member.id, Rect(100, 270, 300, 400));
     letDebounceRun();
     EXPECT_EQ(stored(member.id).frame, *laidOut.layoutFrame);
 }
@@ -220,10 +219,10 @@ TEST_F(NoteFramesTest, FramesPassedWhileTheWindowAnimatesItsCollapseAreNotRecord
     const NoteRecord animating = note(QStringLiteral("a"), {100, 200, 300, 400});
     seedNotes({animating});
     NoteWindowManager &windows = startManager();
-    windows.noteWindowFrameDidChange(animating.id, Rect(100, 300, 300, 300));
+    windows.noteFrames().noteWindowFrameDidChange(animating.id, Rect(100, 300, 300, 300));
     windows.window(animating.id)->collapseAnimationInFlight = true;
 
-    windows.noteWindowFrameDidChange(animating.id, Rect(100, 400, 300, 200));
+    windows.noteFrames().noteWindowFrameDidChange(animating.id, Rect(100, 400, 300, 200));
     letDebounceRun();
     EXPECT_EQ(stored(animating.id).frame, animating.frame);
 }

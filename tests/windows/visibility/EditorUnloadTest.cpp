@@ -1,9 +1,11 @@
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/dividers/DividerHosting.h"
 #include "windows/insert/NoteInserts.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/visibility/SnapshotCoverView.h"
@@ -197,7 +199,7 @@ TEST_F(EditorUnloadTest, EditorsInUseOrOnScreenAreNotUnloaded)
     EXPECT_FALSE(
         windows.liveEditorBudget().canUnloadEditor(titled.id, hide(windows, titled.id), false));
 
-    windows.shownTextView(importing.id)->inFlightFileImportCount = 1;
+    windows.shownTextView(importing.id)->attachmentIntake().inFlightFileImportCount = 1;
     EXPECT_FALSE(windows.liveEditorBudget().canUnloadEditor(importing.id,
                                                             hide(windows, importing.id), false));
 }
@@ -221,7 +223,7 @@ TEST_F(EditorUnloadTest, AnUnloadedNoteGetsItsEditorBackWhenAskedForOrBroughtFor
     ASSERT_NE(windows.shownTextView(inserted.id), nullptr);
     EXPECT_EQ(DividerHosting::of(*windows.shownTextView(inserted.id))
                   ->cachedFloatingDividers().size(), 1);
-    windows.flushAllEditors(false);
+    windows.noteFlush().flushAllEditors(false);
     EXPECT_EQ(stored(inserted.id).floatingDividers.size(), 1);
 
     // A window becoming key, or shown again, has its editor before anyone sees the picture.

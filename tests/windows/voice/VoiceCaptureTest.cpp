@@ -12,6 +12,7 @@
 #include "widgets/chips/RecordingIndicatorPill.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/voice/DictationController.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -353,7 +354,7 @@ TEST_F(VoiceCaptureTest, AQuitSavesTheRecordingAndKeepsUnansweredMemosForTheNext
     QTemporaryDir state;
     manager->voiceMemos().voiceMemoRescueFolder = state.filePath(u"Voice Memos"_s);
     startRecording(record.id);
-    ASSERT_TRUE(manager->flushForQuit());
+    ASSERT_TRUE(manager->noteFlush().flushForQuit());
     EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID());
     const QList<NoteRecord> written = notesOnDisk();
     ASSERT_EQ(written.size(), 1);
@@ -362,7 +363,7 @@ TEST_F(VoiceCaptureTest, AQuitSavesTheRecordingAndKeepsUnansweredMemosForTheNext
     // A question nobody answered when the process ends: the memo waits in the rescue folder.
     const QString pending = sizedFile(u"mirvo-voice-j.m4a"_s, 10);
     manager->voiceMemos().offerToKeepVoiceMemo(pending, u"Voice Memo 1.m4a"_s, u"t"_s, u"m"_s);
-    manager->willTerminate();
+    manager->noteFlush().willTerminate();
     EXPECT_FALSE(QFileInfo::exists(pending));
     const QString kept =
         QDir(manager->voiceMemos().voiceMemoRescueFolder).filePath(u"Voice Memo 1.m4a"_s);

@@ -7,6 +7,7 @@
 #include "model/preferences/CloseButtonXStyle.h"
 #include "platform/input/PointerButtons.h"
 #include "widgets/pickers/CloseStylePickerView.h"
+#include "windows/placement/NoteFrames.h"
 
 #include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>
@@ -48,7 +49,7 @@ TEST_F(NoteCollapseTest, CollapseShrinksToTheBandAndKeepsTheExpandedFrame)
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
     QSignalSpy began(&noteWindow, &NoteWindow::collapseDidBegin);
 
-    manager->toggleCollapse(noteID);
+    manager->noteFrames().toggleCollapse(noteID);
     EXPECT_TRUE(noteWindow.collapseAnimationInFlight);
     EXPECT_FALSE(noteWindow.toggleCollapsed(false)) << "no second toggle during the animation";
     scheduler.advanceSeconds(NoteWindow::collapseAnimationSeconds / 2);
@@ -66,7 +67,7 @@ TEST_F(NoteCollapseTest, CollapseShrinksToTheBandAndKeepsTheExpandedFrame)
     EXPECT_TRUE(onDisk.isCollapsed);
     EXPECT_EQ(onDisk.frame, Rect(100, 200, 300, 400));
 
-    manager->toggleCollapse(noteID);
+    manager->noteFrames().toggleCollapse(noteID);
     finishAnimation();
     EXPECT_EQ(noteWindow.frame(), Rect(100, 200, 300, 400));
     EXPECT_FALSE(stored(noteID).isCollapsed);
@@ -78,7 +79,7 @@ TEST_F(NoteCollapseTest, ACollapsedWindowTakesTheHeightOfItsTitleBandWhenThatCha
 {
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
     noteWindow.currentTitleBandHeight.reset();
-    manager->toggleCollapse(noteID);
+    manager->noteFrames().toggleCollapse(noteID);
     finishAnimation();
     ASSERT_EQ(noteWindow.frame(), Rect(100, 563, 300, 37));
 
@@ -99,11 +100,11 @@ TEST_F(NoteCollapseTest, ACollapsedWindowTakesTheHeightOfItsTitleBandWhenThatCha
 TEST_F(NoteCollapseTest, ExpandingWithoutAUsableStoredHeightOpensTo300BelowTheTopEdge)
 {
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
-    manager->toggleCollapse(noteID);
+    manager->noteFrames().toggleCollapse(noteID);
     finishAnimation();
     store->updateNote(noteID, false, [](NoteRecord &record) { record.frame.size.height = 40; });
 
-    manager->toggleCollapse(noteID);
+    manager->noteFrames().toggleCollapse(noteID);
     finishAnimation();
     EXPECT_EQ(noteWindow.frame(), Rect(100, 300, 300, 300));
 }
@@ -113,7 +114,7 @@ TEST_F(NoteCollapseTest, AStackMemberNeverCollapses)
     adjustShell = PlacedStacks::install<>;
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
     PlacedStacks::of(*manager).place(noteID, StackMemberPlacement{});
-    manager->toggleCollapse(noteID);
+    manager->noteFrames().toggleCollapse(noteID);
     EXPECT_FALSE(noteWindow.collapseAnimationInFlight);
     EXPECT_FALSE(manager->collapsedNoteIDs.contains(noteID));
 }
@@ -145,7 +146,7 @@ TEST_F(NoteCollapseTest, AFortyMoveDragWritesTheFrameOnceAfterTheRelease)
 
     pointer.pressed = false;
     scheduler.advanceSeconds(NoteWindow::dragReleasePollSeconds);
-    scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
+    scheduler.advanceSeconds(NoteFrames::frameUpdateDebounceSeconds);
     scheduler.advanceSeconds(NoteWindow::dragQuietEndSeconds);
 
     EXPECT_EQ(storeChanges.count(), 1);
@@ -158,7 +159,7 @@ TEST_F(NoteCollapseTest, AFortyMoveDragWritesTheFrameOnceAfterTheRelease)
 TEST_F(NoteCollapseTest, AHeldResizeOfACollapsedNoteKeepsItsExpandedFrame)
 {
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
-    manager->toggleCollapse(noteID);
+    manager->noteFrames().toggleCollapse(noteID);
     finishAnimation();
     pointer.pressed = true;
     noteWindow.resize(noteWindow.width() + 40, noteWindow.height());
@@ -179,7 +180,7 @@ TEST_F(NoteCollapseTest, AFlightIsRecordedOnceWhenTheLastOneLands)
     EXPECT_EQ(storeChanges.count(), 0);
     noteWindow.move(noteWindow.pos() + QPoint(50, 0));
     noteWindow.endProgrammaticFrameFlight();
-    scheduler.advanceSeconds(NoteWindowManager::frameUpdateDebounceSeconds);
+    scheduler.advanceSeconds(NoteFrames::frameUpdateDebounceSeconds);
     EXPECT_EQ(storeChanges.count(), 1);
     EXPECT_EQ(stored(noteID).frame, Rect(200, 200, 300, 400));
 }
@@ -231,7 +232,7 @@ TEST_F(NoteCollapseTest, OnlyASideWithinHalfAPointOfTheCapIsRepaired)
         manager.reset();
         seedNotes({record});
         startManager();
-        manager->repairHardCappedFrames();
+        manager->noteFrames().repairHardCappedFrames();
         EXPECT_EQ(stored(record.id).frame.size.height != c.height, c.repaired) << c.height;
     }
 }

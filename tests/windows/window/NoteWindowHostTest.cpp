@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -31,12 +32,12 @@ TEST_F(NoteWindowHostTest, AViewReachesItsNoteOnlyInANoteWindowWithANoteAndAMana
     EXPECT_EQ(&hosted->host, &window);
     EXPECT_EQ(&hosted->services, &windows);
     EXPECT_EQ(hosted->id, record.id);
-    EXPECT_EQ(text->noteReminders().value_or(QList<NoteReminder>()).size(), 1);
+    EXPECT_EQ(text->floatingSelection().noteReminders().value_or(QList<NoteReminder>()).size(), 1);
 
     // Without its manager the window still hosts the view, whose note lookups then find none.
     window.windowManager = nullptr;
     EXPECT_EQ(NoteWindowHost::of(text), &window);
     EXPECT_FALSE(NoteWindowHost::noteOf(text));
-    EXPECT_FALSE(text->noteReminders());
+    EXPECT_FALSE(text->floatingSelection().noteReminders());
     EXPECT_FALSE(text->titleStrip().hasPendingTitleCommit());
 }

@@ -1,13 +1,14 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/progress/ProgressHosting.h"
-#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "platform/input/CursorStack.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/glyphs/GearSpin.h"
 #include "widgets/InlineTitleEditor.h"
+#include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QMenu>
@@ -109,7 +110,7 @@ void FloatingProgressView::select()
 {
     MirvoTextView *text = hostTextView();
     if (text && QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier))
-        text->extendFloatingMultiSelection(progressID());
+        text->floatingSelection().extendFloatingMultiSelection(progressID());
     else if (m_hosting)
         m_hosting->select(progressID());
 }

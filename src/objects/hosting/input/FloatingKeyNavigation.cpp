@@ -1,6 +1,7 @@
 #include "editor/floating/FloatingKeyNavigation.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
@@ -51,13 +52,14 @@ bool FloatingKeyNavigation::handleFloatingObjectKey(const QKeyEvent &event)
 {
     // A caret key ends Select All even where the caret cannot move (an empty note), so a
     // later deletion key cannot take every object unasked.
-    if (m_view.isFloatingSelectAllActive() && movesTheCaret(event))
-        m_view.deselectAllFloatingObjects();
+    if (m_view.floatingSelection().isFloatingSelectAllActive() && movesTheCaret(event))
+        m_view.floatingSelection().deselectAllFloatingObjects();
     // A single selected object takes the keys it knows (a clicker's "+", a progress
     // card's Home) first.
-    if (FloatingObjectView *selected = m_view.selectedFloatingView();
-        selected && !m_view.isFloatingSelectAllActive() &&
-        m_view.floatingMultiSelectedIDs().isEmpty() && selected->handleCharacterKey(event))
+    if (FloatingObjectView *selected = m_view.floatingSelection().selectedFloatingView();
+        selected && !m_view.floatingSelection().isFloatingSelectAllActive() &&
+        m_view.floatingSelection().floatingMultiSelectedIDs().isEmpty() &&
+        selected->handleCharacterKey(event))
         return true;
     if (const auto step = FloatingKeyboard::focusStep(event))
         return cycleFloatingKeyboardFocus(*step);
@@ -66,9 +68,9 @@ bool FloatingKeyNavigation::handleFloatingObjectKey(const QKeyEvent &event)
     const bool commandHeld =
         event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (event.key() == Qt::Key_Escape && !commandHeld) {
-        if (!m_view.floatingSelectionIsActive())
+        if (!m_view.floatingSelection().floatingSelectionIsActive())
             return false;
-        m_view.deselectAllFloatingObjects();
+        m_view.floatingSelection().deselectAllFloatingObjects();
         return true;
     }
     if (const auto activation = FloatingKeyboard::activation(event)) {

@@ -1,5 +1,6 @@
 #include "objects/hosting/input/FloatingKeyboard.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 
 #include <QtCore/QCoreApplication>
@@ -28,7 +29,7 @@ std::optional<int> focusStep(const QKeyEvent &event)
 
 bool passDeletionToMultiSelection(MirvoTextView &textView, QKeyEvent &event)
 {
-    if (textView.floatingMultiSelectedIDs().isEmpty())
+    if (textView.floatingSelection().floatingMultiSelectedIDs().isEmpty())
         return false;
     QCoreApplication::sendEvent(&textView, &event);
     return true;

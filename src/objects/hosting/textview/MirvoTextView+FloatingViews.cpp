@@ -8,16 +8,6 @@
 
 namespace {
 
-// Code blocks come before videos here, unlike the keyboard's order; tables are left out.
-constexpr FloatingKind selectedViewOrder[] = {
-    FloatingKind::image,          FloatingKind::file,        FloatingKind::codeBlock,
-    FloatingKind::video,          FloatingKind::textBox,     FloatingKind::checklist,
-    FloatingKind::divider,        FloatingKind::shape,       FloatingKind::noteReference,
-    FloatingKind::folderShortcut, FloatingKind::linkPreview, FloatingKind::contactCard,
-    FloatingKind::clicker,        FloatingKind::progress,    FloatingKind::mindMap,
-    FloatingKind::focusTimer,     FloatingKind::countdown,   FloatingKind::shortcut,
-};
-
 // The order a note lists all its views in, for export and the text-opacity redraw.
 constexpr FloatingKind listingOrder[] = {
     FloatingKind::image,          FloatingKind::file,        FloatingKind::noteReference,
@@ -39,18 +29,6 @@ QList<FloatingObjectView *> MirvoTextView::allFloatingObjectViews() const
         if (const FloatingKindSlotBase *slot = floatingObjectHost().installedSlot(kind))
             views.append(slot->liveViews());
     return views;
-}
-
-FloatingObjectView *MirvoTextView::selectedFloatingView() const
-{
-    for (const FloatingKind kind : selectedViewOrder) {
-        const FloatingKindSlotBase *slot = floatingObjectHost().installedSlot(kind);
-        if (!slot)
-            continue;
-        if (const auto id = slot->selectedID())
-            return slot->liveView(*id);
-    }
-    return nullptr;
 }
 
 void MirvoTextView::applyFloatingObjectAlpha(double alpha)

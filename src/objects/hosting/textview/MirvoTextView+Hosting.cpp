@@ -1,8 +1,8 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingSelection.h"
 #include "objects/hosting/input/FloatingHitRouter.h"
 
 void MirvoTextView::installFloatingObjectHosting()
@@ -14,7 +14,19 @@ void MirvoTextView::installFloatingObjectHosting()
     // Installed after the router, so it sees presses first: the window drag zone is chrome
     // even where an object reaches into it.
     viewport()->installEventFilter(this);
-    FloatingSelection::install(*this);
+    m_floatingSelection = &FloatingSelection::install(*this);
+}
+
+void MirvoTextView::selectAll()
+{
+    QTextEdit::selectAll();
+    if (m_floatingSelection)
+        m_floatingSelection->selectAllFloatingObjects();
+}
+
+FloatingSelection &MirvoTextView::floatingSelection() const
+{
+    return *m_floatingSelection;
 }
 
 // The object that would take a press here gives its cursor, or the nearest of its

@@ -1,9 +1,10 @@
 #include "objects/media/images/FloatingImageView.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppearanceEnums.h"
-#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "objects/media/images/ImageCaptionEditor.h"
@@ -227,7 +228,8 @@ void FloatingImageView::press(QMouseEvent &event, int clickCount)
 
     const bool command = event.modifiers().testFlag(Qt::ControlModifier);
     const MirvoTextView *text = textView();
-    const QSet<QUuid> group = text ? text->floatingMultiSelectedIDs() : QSet<QUuid>();
+    const QSet<QUuid> group =
+        text ? text->floatingSelection().floatingMultiSelectedIDs() : QSet<QUuid>();
     const bool inGroup = group.contains(imageID());
     const bool leads = inGroup && group.size() >= 2;
     const auto click = [&] {

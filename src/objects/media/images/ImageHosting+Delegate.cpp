@@ -1,7 +1,8 @@
 #include "objects/media/images/ImageHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -104,29 +105,29 @@ void ImageHosting::imageViewRemoveFootnote(FloatingImageView &view)
 
 bool ImageHosting::imageHasEnabledReminder(const FloatingImageView &view) const
 {
-    return textView().hasEnabledReminderAt(imageAnchor(view));
+    return textView().floatingSelection().hasEnabledReminderAt(imageAnchor(view));
 }
 
 std::optional<QUuid> ImageHosting::imageReminder(const FloatingImageView &view) const
 {
-    return textView().reminderAt(imageAnchor(view));
+    return textView().floatingSelection().reminderAt(imageAnchor(view));
 }
 
 bool ImageHosting::canOpenReminderPanel() const
 {
-    return bool(textView().openFloatingObjectReminderPanel);
+    return bool(textView().floatingSelection().openFloatingObjectReminderPanel);
 }
 
 void ImageHosting::imageViewOpenReminderPanel(FloatingImageView &view)
 {
-    const auto &open = textView().openFloatingObjectReminderPanel;
+    const auto &open = textView().floatingSelection().openFloatingObjectReminderPanel;
     if (open && m_slot.record(view.imageID()))
         open(imageAnchor(view), view.caption().value_or(QString()));
 }
 
 void ImageHosting::imageViewRemoveReminder(FloatingImageView &, const QUuid &reminderID)
 {
-    textView().removeReminder(reminderID);
+    textView().floatingSelection().removeReminder(reminderID);
 }
 
 ImageDoubleClickAction ImageHosting::imageDoubleClickAction() const

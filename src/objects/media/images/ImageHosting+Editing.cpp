@@ -1,5 +1,6 @@
 #include "objects/media/images/ImageHosting.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -188,7 +189,7 @@ void ImageHosting::setCaption(const QUuid &id, const std::optional<QString> &cap
                        image.caption = now.isEmpty() ? std::nullopt : std::optional(now);
                    }),
           name);
-    textView().deselectAllFloatingObjects();
+    textView().floatingSelection().deselectAllFloatingObjects();
 }
 
 void ImageHosting::setCrop(const QUuid &id, const std::optional<Rect> &crop)

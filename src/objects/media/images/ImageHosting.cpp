@@ -1,5 +1,7 @@
 #include "objects/media/images/ImageHosting.h"
 
+#include "editor/floating/FloatingSelection.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -17,9 +19,9 @@ ImageHosting &ImageHosting::install(FloatingObjectHost &host)
     adapter.didInsert = [hosting](FloatingImageView &view, const FloatingImage &image) {
         // A new image whose caption takes the keyboard at once.
         MirvoTextView &textView = hosting->textView();
-        if (textView.pendingCaptionFocusID != image.id)
+        if (textView.attachmentIntake().pendingCaptionFocusID != image.id)
             return;
-        textView.pendingCaptionFocusID.reset();
+        textView.attachmentIntake().pendingCaptionFocusID.reset();
         textView.scheduler().post(&view, [guard = QPointer(&view)] {
             if (guard)
                 guard->beginCaptionEditing();
@@ -185,7 +187,7 @@ void ImageHosting::select(const std::optional<QUuid> &id)
 void ImageHosting::click(FloatingImageView &view, bool extendsSelection)
 {
     if (extendsSelection)
-        textView().extendFloatingMultiSelection(view.imageID());
+        textView().floatingSelection().extendFloatingMultiSelection(view.imageID());
     else
         select(view.imageID());
 }

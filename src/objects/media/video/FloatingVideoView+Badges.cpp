@@ -1,5 +1,6 @@
 #include "objects/media/video/FloatingVideoView.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
@@ -90,8 +91,8 @@ void FloatingVideoView::reminderBadgeClicked()
     if (!textView)
         return;
     holdBadgesUp(badgeHoldSeconds);
-    if (textView->openFloatingObjectReminderPanel)
-        textView->openFloatingObjectReminderPanel(
+    if (textView->floatingSelection().openFloatingObjectReminderPanel)
+        textView->floatingSelection().openFloatingObjectReminderPanel(
             ReminderAnchor{ReminderAnchor::Kind::floatingVideo, videoID(), {}},
             m_record.caption.value_or(m_record.filename));
 }

@@ -1,5 +1,6 @@
 #include "objects/media/video/FloatingVideoView.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/color/ObjectColorController.h"
@@ -45,7 +46,8 @@ std::unique_ptr<QMenu> FloatingVideoView::makeContextMenu()
         [](FloatingVideoView &view) { view.toggleFootnote(); });
     const MirvoTextView *textView = hostTextView();
     const std::optional<QUuid> reminder =
-        textView ? textView->reminderAt(videoReminderAnchor(videoID())) : std::nullopt;
+        textView ? textView->floatingSelection().reminderAt(videoReminderAnchor(videoID()))
+                 : std::nullopt;
     if (reminder) {
         add(tr("Remove Reminder"),
             [id = *reminder](FloatingVideoView &view) { view.removeReminder(id); });
@@ -53,7 +55,7 @@ std::unique_ptr<QMenu> FloatingVideoView::makeContextMenu()
         QAction *set =
             add(tr("Set Reminder…"), [](FloatingVideoView &view) { view.setReminder(); });
         // Without the reminder panel there is nowhere to set one.
-        set->setEnabled(textView && textView->openFloatingObjectReminderPanel);
+        set->setEnabled(textView && textView->floatingSelection().openFloatingObjectReminderPanel);
     }
     menu->addSeparator();
     add(isAudioOnly() ? tr("Delete Audio") : tr("Delete Video"),
@@ -96,13 +98,13 @@ void FloatingVideoView::toggleFootnote()
 void FloatingVideoView::setReminder()
 {
     MirvoTextView *textView = hostTextView();
-    if (textView && textView->openFloatingObjectReminderPanel)
-        textView->openFloatingObjectReminderPanel(videoReminderAnchor(videoID()),
-                                                  m_record.caption.value_or(QString()));
+    if (textView && textView->floatingSelection().openFloatingObjectReminderPanel)
+        textView->floatingSelection().openFloatingObjectReminderPanel(
+            videoReminderAnchor(videoID()), m_record.caption.value_or(QString()));
 }
 
 void FloatingVideoView::removeReminder(const QUuid &reminderID)
 {
     if (MirvoTextView *textView = hostTextView())
-        textView->removeReminder(reminderID);
+        textView->floatingSelection().removeReminder(reminderID);
 }

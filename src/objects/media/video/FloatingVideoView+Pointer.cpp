@@ -1,16 +1,17 @@
 #include "objects/media/video/FloatingVideoView.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
-#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
-#include "platform/media/MediaPlayer.h"
 #include "objects/media/video/VideoGeometry.h"
 #include "objects/media/video/VideoPlaybackControls.h"
 #include "platform/input/CursorStack.h"
+#include "platform/media/MediaPlayer.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
@@ -234,7 +235,8 @@ void FloatingVideoView::press(QMouseEvent &event, bool doubleClick)
     }
     const bool extends = event.modifiers().testFlag(Qt::ControlModifier);
     FloatingVideoViewDelegate *host = delegate();
-    const QSet<QUuid> group = textView ? textView->floatingMultiSelectedIDs() : QSet<QUuid>();
+    const QSet<QUuid> group =
+        textView ? textView->floatingSelection().floatingMultiSelectedIDs() : QSet<QUuid>();
     if (group.contains(videoID())) {
         if (!focusClick) {
             if (group.size() < 2) {

@@ -1,5 +1,7 @@
 #include "objects/media/video/VideoHosting.h"
 
+#include "editor/floating/FloatingSelection.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
@@ -21,9 +23,9 @@ VideoHosting &VideoHosting::install(FloatingObjectHost &host)
     };
     adapter.didInsert = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
         MirvoTextView &textView = hosting->m_host.textView();
-        if (textView.pendingCaptionFocusID != video.id)
+        if (textView.attachmentIntake().pendingCaptionFocusID != video.id)
             return;
-        textView.pendingCaptionFocusID.reset();
+        textView.attachmentIntake().pendingCaptionFocusID.reset();
         textView.scheduler().post(&view, [guard = QPointer(&view)] {
             if (guard)
                 guard->beginCaptionEdit();
@@ -98,7 +100,7 @@ void VideoHosting::select(const std::optional<QUuid> &id)
 void VideoHosting::floatingVideoViewDidClick(FloatingVideoView &view, bool extendsSelection)
 {
     if (extendsSelection)
-        m_host.textView().extendFloatingMultiSelection(view.videoID());
+        m_host.textView().floatingSelection().extendFloatingMultiSelection(view.videoID());
     else
         select(view.videoID());
 }
@@ -129,7 +131,7 @@ Rect VideoHosting::frameFor(const FloatingVideo &video) const
 
 bool VideoHosting::hasReminder(const QUuid &id) const
 {
-    return m_host.textView().hasEnabledReminderAt(
+    return m_host.textView().floatingSelection().hasEnabledReminderAt(
         ReminderAnchor{ReminderAnchor::Kind::floatingVideo, id, {}});
 }
 

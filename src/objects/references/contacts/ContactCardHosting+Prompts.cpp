@@ -1,5 +1,6 @@
 #include "objects/references/contacts/ContactCardHosting.h"
 
+#include "editor/intake/ContactPhotos.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/ContactAvatarImage.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -71,6 +72,6 @@ void ContactCardHosting::choosePhoto(const QUuid &id)
                                  "*.bmp)")));
     if (!self || !path || path->isEmpty())
         return;
-    m_host.textView().changeContactPhoto(
+    m_host.textView().contactPhotos().changeContactPhoto(
         id, [file = *path] { return ContactAvatarImage::readFile(file); });
 }

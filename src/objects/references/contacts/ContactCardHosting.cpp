@@ -1,5 +1,7 @@
 #include "objects/references/contacts/ContactCardHosting.h"
 
+#include "editor/intake/ContactPhotos.h"
+#include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
@@ -79,7 +81,8 @@ FloatingContactCardView *ContactCardHosting::makeView(const FloatingContactCard 
                                              std::move(delegate));
     view->setFrameHost(frameHost());
     layOut(*view, card);
-    view->setDropHighlighted(m_host.textView().avatarDropHighlightedCardID() == card.id);
+    view->setDropHighlighted(m_host.textView().contactPhotos().avatarDropHighlightedCardID() ==
+                             card.id);
     return view;
 }
 
@@ -210,8 +213,8 @@ void ContactCardHosting::performAction(const QUuid &id, FloatingContactCardActio
     if (!url)
         return;
     const MirvoTextView &textView = m_host.textView();
-    const bool opened =
-        textView.linkClickHandler && textView.linkClickHandler(url->toString(QUrl::FullyEncoded));
+    const bool opened = textView.textLinks().linkClickHandler &&
+                        textView.textLinks().linkClickHandler(url->toString(QUrl::FullyEncoded));
     if (!opened) {
         if (beep)
             beep();

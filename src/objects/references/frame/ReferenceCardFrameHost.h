@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -19,7 +20,7 @@ ReferenceCardFrameView::FrameHost sharedFrameHost(FloatingObjectHost &host, Slot
     };
     frame.gestureBegan = [](ReferenceCardFrameView &view, bool) { view.raise(); };
     frame.inMultiSelection = [&host](const ReferenceCardFrameView &view) {
-        const auto &chosen = host.textView().floatingMultiSelectedIDs();
+        const auto &chosen = host.textView().floatingSelection().floatingMultiSelectedIDs();
         return chosen.size() >= 2 && chosen.contains(view.objectID());
     };
     frame.setColor = [&slot](ReferenceCardFrameView &view,
@@ -57,16 +58,16 @@ inline void hostReminders(ReferenceCardFrameView::FrameHost &frame, FloatingObje
 {
     frame.openReminder = [&host, kind](ReferenceCardFrameView &view, const QString &caption) {
         const MirvoTextView &text = host.textView();
-        if (text.openFloatingObjectReminderPanel)
-            text.openFloatingObjectReminderPanel(ReminderAnchor{kind, view.objectID(), {}},
-                                                 caption.trimmed().isEmpty()
-                                                     ? reminderAnchorKindLabel(kind)
-                                                     : caption);
+        if (text.floatingSelection().openFloatingObjectReminderPanel)
+            text.floatingSelection().openFloatingObjectReminderPanel(
+                ReminderAnchor{kind, view.objectID(), {}},
+                caption.trimmed().isEmpty() ? reminderAnchorKindLabel(kind) : caption);
     };
     frame.reminder = [&host, kind](const ReferenceCardFrameView &view) {
-        return host.textView().reminderAt(ReminderAnchor{kind, view.objectID(), {}});
+        return host.textView().floatingSelection().reminderAt(
+            ReminderAnchor{kind, view.objectID(), {}});
     };
     frame.removeReminder = [&host](ReferenceCardFrameView &, const QUuid &reminderID) {
-        host.textView().removeReminder(reminderID);
+        host.textView().floatingSelection().removeReminder(reminderID);
     };
 }

@@ -1,5 +1,6 @@
 #include "objects/references/links/LinkPreviewHosting.h"
 
+#include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/LinkPreviewAddress.h"
 #include "model/values/FieldRules.h"
@@ -90,8 +91,8 @@ void LinkPreviewHosting::open(const QUuid &id)
     if (!url)
         return;
     const MirvoTextView &textView = m_host.textView();
-    if (textView.linkClickHandler)
-        textView.linkClickHandler(url->toString(QUrl::FullyEncoded));
+    if (textView.textLinks().linkClickHandler)
+        textView.textLinks().linkClickHandler(url->toString(QUrl::FullyEncoded));
     select(std::nullopt);
 }
 

@@ -1,5 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/tables/TableDisplayText.h"
@@ -40,8 +41,8 @@ void FloatingTableView::rememberRecordHashes()
 bool FloatingTableView::hasEnabledReminder() const
 {
     const MirvoTextView *owner = ownerTextView();
-    return owner &&
-           owner->hasEnabledReminderAt({ReminderAnchor::Kind::floatingTable, m_record.id, {}});
+    return owner && owner->floatingSelection().hasEnabledReminderAt(
+                        {ReminderAnchor::Kind::floatingTable, m_record.id, {}});
 }
 
 const FloatingTableView::Layout &FloatingTableView::currentLayout() const

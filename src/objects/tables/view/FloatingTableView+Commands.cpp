@@ -1,6 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "editor/clipboard/ClipboardFormats.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
@@ -267,7 +268,8 @@ void FloatingTableView::deleteTable()
 void FloatingTableView::confirmDeleteTable()
 {
     const MirvoTextView *owner = ownerTextView();
-    if (m_record.footnoteID || (owner && owner->reminderAt(tableAnchor(m_record.id)))) {
+    if (m_record.footnoteID ||
+        (owner && owner->floatingSelection().reminderAt(tableAnchor(m_record.id)))) {
         // The note's own question, about what goes with it.
         deleteTable();
         return;
@@ -301,13 +303,13 @@ void FloatingTableView::confirmDeleteTable()
 void FloatingTableView::setTableReminder()
 {
     MirvoTextView *owner = ownerTextView();
-    if (owner && owner->openFloatingObjectReminderPanel)
-        owner->openFloatingObjectReminderPanel(tableAnchor(m_record.id),
-                                               m_record.title.value_or(QString()));
+    if (owner && owner->floatingSelection().openFloatingObjectReminderPanel)
+        owner->floatingSelection().openFloatingObjectReminderPanel(
+            tableAnchor(m_record.id), m_record.title.value_or(QString()));
 }
 
 void FloatingTableView::removeTableReminder(const QUuid &reminderID)
 {
     if (MirvoTextView *owner = ownerTextView())
-        owner->removeReminder(reminderID);
+        owner->floatingSelection().removeReminder(reminderID);
 }

@@ -1,5 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
+#include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/text/TextRange.h"
 #include "objects/tables/cells/CellEditorTextView.h"
@@ -25,7 +26,7 @@ void FloatingTableView::openCellHyperlink(const TextHyperlink &link)
     // mail links and asks before any other scheme.
     MirvoTextView *owner = ownerTextView();
     if (owner && cellLinkURL(link))
-        owner->activateLink(link.destination);
+        owner->textLinks().activateLink(link.destination);
 }
 
 void FloatingTableView::copyCellHyperlink(const TextHyperlink &link)

@@ -1,5 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/richtext/AttributedText.h"
@@ -42,7 +43,8 @@ void FloatingTableView::addTableMenuItems(QMenu &menu)
                [](FloatingTableView &view) { view.toggleFootnote(); });
     const MirvoTextView *owner = ownerTextView();
     const std::optional<QUuid> reminder =
-        owner ? owner->reminderAt({ReminderAnchor::Kind::floatingTable, m_record.id, {}})
+        owner ? owner->floatingSelection().reminderAt(
+                    {ReminderAnchor::Kind::floatingTable, m_record.id, {}})
               : std::nullopt;
     if (reminder) {
         addCommand(menu, tr("Remove Reminder"),
@@ -51,7 +53,7 @@ void FloatingTableView::addTableMenuItems(QMenu &menu)
         // Until the note can open its reminder panel there is nothing to set.
         addCommand(menu, tr("Set Reminder…"), [](FloatingTableView &view) {
             view.setTableReminder();
-        })->setEnabled(owner && owner->openFloatingObjectReminderPanel);
+        })->setEnabled(owner && owner->floatingSelection().openFloatingObjectReminderPanel);
     }
     menu.addSeparator();
     addCommand(menu, tr("Delete Table"), [](FloatingTableView &view) { view.deleteTable(); });

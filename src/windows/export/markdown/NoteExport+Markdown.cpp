@@ -9,6 +9,7 @@
 #include "store/NoteStore.h"
 #include "store/files/TemporarySibling.h"
 #include "windows/export/ExportFolder.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 
@@ -17,7 +18,7 @@
 
 void NoteExport::exportNoteAsMarkdownInto(const QUuid &noteID, const QString &destination)
 {
-    if (!m_windows.commitPendingEdits(noteID)) {
+    if (!m_windows.noteFlush().commitPendingEdits(noteID)) {
         m_windows.showCouldNotSaveOpenNoteAlert();
         return;
     }

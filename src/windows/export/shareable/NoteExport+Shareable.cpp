@@ -8,6 +8,7 @@
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/export/shareable/ShareableExportContents.h"
 #include "windows/export/shareable/ShareableSavePanel.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OkAlert.h"
@@ -26,7 +27,7 @@ using Snapshot = ShareableExportContents::Snapshot;
 
 void NoteExport::exportShareableNote(const QUuid &noteID)
 {
-    if (!m_windows.commitPendingEdits(noteID)) {
+    if (!m_windows.noteFlush().commitPendingEdits(noteID)) {
         m_windows.showCouldNotSaveOpenNoteAlert();
         return;
     }
@@ -106,7 +107,7 @@ bool NoteExport::collectShareableNotes(const NoteRecord &root, QList<NoteRecord>
             if (visited.contains(reference.targetNoteID))
                 continue;
             visited.insert(reference.targetNoteID);
-            if (!m_windows.commitPendingEdits(reference.targetNoteID))
+            if (!m_windows.noteFlush().commitPendingEdits(reference.targetNoteID))
                 return false;
             const std::optional<NoteRecord> target = m_store.noteByID(reference.targetNoteID);
             if (!target)

@@ -10,9 +10,12 @@
 #include "windows/insert/NoteInserts.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/launch/LaunchSequence.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
@@ -21,6 +24,9 @@
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/placement/DisplayRecovery.h"
+#include "windows/placement/LibraryWindowOpener.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
@@ -47,16 +53,19 @@ void NoteWindowManager::makeRooms()
     const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
     m_liveEditorBudget = std::make_unique<LiveEditorBudget>(context, *this);
     m_dataTransfer = std::make_unique<DataTransfer>(context);
+    m_displayRecovery = std::make_unique<DisplayRecovery>(context, *this);
     m_jotRouting = std::make_unique<JotRouting>(context);
     m_fanBubbleHost = std::make_unique<FanBubbleHost>(context);
     m_lastViewedNote = std::make_unique<LastViewedNote>(context);
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
+    m_libraryWindowOpener = std::make_unique<LibraryWindowOpener>(context);
     m_noteArchiver = std::make_unique<NoteArchiver>(context);
     m_noteDeletion = std::make_unique<NoteDeletion>(context, *m_noteArchiver);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteFavorites = std::make_unique<NoteFavorites>(context);
     m_noteFormatting = std::make_unique<NoteFormatting>(context);
+    m_noteFrames = std::make_unique<NoteFrames>(context, *this);
     m_noteInserts = std::make_unique<NoteInserts>(context);
     m_newNotes = std::make_unique<NewNotes>(context, *this);
     m_noteLocks = std::make_unique<NoteLocks>(context);
@@ -78,6 +87,7 @@ void NoteWindowManager::makeRooms()
         context, *this, *m_noteLocks, *m_noteDictation, *m_titleCommits, *m_noteSharing,
         *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting, *m_noteExport,
         *m_noteDeletion);
+    m_noteFlush = std::make_unique<NoteFlush>(context, *this, *m_noteContextPopovers);
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
         context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
         *m_notePreviews, *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting,
@@ -92,6 +102,14 @@ void NoteWindowManager::makeRooms()
     m_noteVisibility =
         std::make_unique<NoteVisibility>(context, *m_liveEditorBudget, *m_hiddenNoteWork, *this);
     m_hiddenNotes = std::make_unique<HiddenNotes>(context, *m_liveEditorBudget, *this);
+    m_launchVisibility = std::make_unique<LaunchVisibility>(context, *m_hiddenNotes, *this);
+    m_launchSequence =
+        std::make_unique<LaunchSequence>(context, *m_lastViewedNote, *m_launchVisibility, *this);
+    // Listeners hear the launch's moments from the manager.
+    connect(m_launchSequence.get(), &LaunchSequence::launchFinished, this,
+            &NoteWindowManager::launchFinished);
+    connect(m_launchSequence.get(), &LaunchSequence::launchWindowsPainted, this,
+            &NoteWindowManager::launchWindowsPainted);
 }
 
 CardNoteActions &NoteWindowManager::cardNoteActions() const
@@ -102,6 +120,11 @@ CardNoteActions &NoteWindowManager::cardNoteActions() const
 NoteFormatting &NoteWindowManager::noteFormatting() const
 {
     return *m_noteFormatting;
+}
+
+NoteFrames &NoteWindowManager::noteFrames() const
+{
+    return *m_noteFrames;
 }
 
 NoteInserts &NoteWindowManager::noteInserts() const
@@ -280,6 +303,11 @@ DataTransfer &NoteWindowManager::dataTransfer() const
     return *m_dataTransfer;
 }
 
+DisplayRecovery &NoteWindowManager::displayRecovery() const
+{
+    return *m_displayRecovery;
+}
+
 JotRouting &NoteWindowManager::jotRouting() const
 {
     return *m_jotRouting;
@@ -293,6 +321,36 @@ LastViewedNote &NoteWindowManager::lastViewedNote() const
 LaunchPrompts &NoteWindowManager::launchPrompts() const
 {
     return *m_launchPrompts;
+}
+
+LaunchSequence &NoteWindowManager::launchSequence() const
+{
+    return *m_launchSequence;
+}
+
+void NoteWindowManager::start()
+{
+    m_launchSequence->start();
+}
+
+LaunchVisibility &NoteWindowManager::launchVisibility() const
+{
+    return *m_launchVisibility;
+}
+
+void NoteWindowManager::saveLaunchVisibility()
+{
+    m_launchVisibility->saveLaunchVisibility();
+}
+
+QSet<QUuid> &NoteWindowManager::userHiddenBubbleNotes()
+{
+    return m_launchVisibility->userHiddenBubbleNoteIDs;
+}
+
+LibraryWindowOpener &NoteWindowManager::libraryWindowOpener() const
+{
+    return *m_libraryWindowOpener;
 }
 
 HiddenNoteWork &NoteWindowManager::hiddenNoteWork() const
@@ -429,6 +487,11 @@ ContextMenuPanel *NoteWindowManager::contextPopover(const QUuid &noteID) const
     return contextPopovers.value(noteID);
 }
 
+QList<QUuid> NoteWindowManager::contextPopoverNoteIDs() const
+{
+    return contextPopovers.keys();
+}
+
 QList<QUuid> NoteWindowManager::notesWithContextPopover() const
 {
     QList<QUuid> noteIDs = contextPopovers.keys();
@@ -439,6 +502,11 @@ QList<QUuid> NoteWindowManager::notesWithContextPopover() const
 NoteFavorites &NoteWindowManager::noteFavorites() const
 {
     return *m_noteFavorites;
+}
+
+NoteFlush &NoteWindowManager::noteFlush() const
+{
+    return *m_noteFlush;
 }
 
 PeekServices *NoteWindowManager::peek()

@@ -13,6 +13,7 @@ class AttachmentIntakeServices;
 class ContextMenuPanel;
 class CrashReportSource;
 class DataTransfer;
+class DisplayRecovery;
 class Date;
 class DeviceOwnerAuthentication;
 class FanBubblePanel;
@@ -24,13 +25,17 @@ class GlobalPressMonitor;
 class JotBarControl;
 class JotRouting;
 class LaunchPrompts;
+class LaunchSequence;
+class LibraryWindowOpener;
 class LiveEditorBudget;
 class MirvoTextView;
 class NewNotes;
 class NoteArchiver;
 class NoteDeletion;
 class NoteExport;
+class NoteFlush;
 class NoteFormatting;
+class NoteFrames;
 class NoteLocks;
 class NotePreviewCache;
 class NoteReminders;
@@ -85,7 +90,6 @@ public:
     // unloaded.
     virtual void reloadUnloadedEditor(const QUuid &noteID) = 0;
     virtual MirvoTextView *shownTextView(const QUuid &noteID) const = 0;
-    virtual void expandIfCollapsed(const QUuid &noteID) = 0;
     virtual void applyWindowLevel(const QUuid &noteID) = 0;
     virtual bool isStackMember(const QUuid &noteID) = 0;
     virtual bool isInStackLayout(const QUuid &noteID) const = 0;
@@ -109,6 +113,7 @@ public:
     virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
     virtual void moveNoteWindow(const QUuid &noteID, Point origin) = 0;
     virtual void activateApplication() = 0;
+    virtual bool isApplicationActive() const = 0;
     virtual ScreenLayout screens() const = 0;
     // Presses and pointer movement in other programs.
     virtual GlobalPressMonitor *pressesElsewhere() const = 0;
@@ -130,8 +135,8 @@ public:
     virtual CrashReportSource *crashReports() const = 0;
     virtual bool canOpenPreferences() const = 0;
     virtual void libraryOpenSettings() = 0;
-    // Runs the action once no menu, alert or overlay is up.
-    virtual void performWhenScreenIsClear(std::function<void()> action) = 0;
+    // The launch, which also runs an action once no menu, alert or overlay is up.
+    virtual LaunchSequence &launchSequence() const = 0;
     virtual void recordBreadcrumb(const QString &event) = 0;
     // The tour running now, else one that lets everything through.
     virtual OnboardingTour &onboardingTour() const = 0;
@@ -141,15 +146,15 @@ public:
     virtual void openFanPreferences() = 0;
     // Attachment audio playing in any note stops.
     virtual void stopAttachmentAudioPlayback() = 0;
-    // While displays come and go, frames are not remembered.
-    virtual bool shouldSuppressFramePersistence() = 0;
+    // The windows' frames on their way to the records, and collapsing a note.
+    virtual NoteFrames &noteFrames() const = 0;
+    // Note windows across display changes, and the notes per display.
+    virtual DisplayRecovery &displayRecovery() const = 0;
+    // The library window brought forward or opened; it and the preferences back on a screen.
+    virtual LibraryWindowOpener &libraryWindowOpener() const = 0;
 
-    // Brings every open editor's content to its record; false when one could not be saved.
-    virtual bool flushAllEditors(bool endEditing) = 0;
-    virtual bool flushEditorContent(const QUuid &noteID) = 0;
-    // The note's open edits into its record; false while text is being composed or the edits
-    // could not be committed.
-    virtual bool commitPendingEdits(const QUuid &noteID) = 0;
+    // The flush that brings open editors' content to the records and the disk.
+    virtual NoteFlush &noteFlush() const = 0;
     virtual void showCouldNotSaveOpenNoteAlert() = 0;
     virtual NotePreviewCache &fullPicturePreviewCache() const = 0;
     virtual void recordLastViewed(const QUuid &noteID) = 0;
@@ -162,8 +167,6 @@ public:
     virtual bool isNoteSealed(const NoteRecord &record) const = 0;
     // What imports into a note need of the program; one for every note window.
     virtual const std::shared_ptr<AttachmentIntakeServices> &intakeServices() = 0;
-    // The note's text view into its record when it changed since last written; true when
-    // there was nothing to write or the write succeeded.
 
     // What the tour shows on the notes: the lent tour, the stacks once made, the peek, the Fan
     // bubble, a note's context popover, and the notes it makes and closes.
@@ -194,17 +197,6 @@ public:
     virtual NoteDeletion &noteDeletion() const = 0;
     virtual NoteArchiver &noteArchiver() const = 0;
     virtual NoteExport &noteExport() const = 0;
-    // The shown notes and the bubbles whose midpoint lies on the screen, and moving every
-    // shown note, then the stacks and the bubbles, onto it. A note collapsed to a bubble
-    // counts and moves as a bubble.
-    struct NoteCounts
-    {
-        int notes = 0;
-        int bubbles = 0;
-        bool operator==(const NoteCounts &) const = default;
-    };
-    virtual NoteCounts noteCountsOnScreen(const ScreenInfo &screen) = 0;
-    virtual void gatherNotes(const ScreenInfo &screen) = 0;
     virtual void applyMenuBarPresence() = 0;
     virtual void applyDockIconVisibility() = 0;
     virtual void refreshDockIcon() = 0;

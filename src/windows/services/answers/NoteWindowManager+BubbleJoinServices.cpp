@@ -1,4 +1,5 @@
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/placement/NoteFrames.h"
 
 // The expanded height comes from the frame waiting to be stored or the note's record, as the
 // window's own expansion takes it; with neither usable the band keeps at least the smallest
@@ -7,5 +8,5 @@ Rect NoteWindowManager::noteExpandedFrame(const QUuid &noteID, const Rect &frame
 {
     if (!collapsedNoteIDs.contains(noteID))
         return frame;
-    return expandedFrameForCollapsedNote(noteID, frame, frame);
+    return m_noteFrames->expandedFrameForCollapsedNote(noteID, frame, frame);
 }

@@ -15,6 +15,7 @@
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/previews/NotePreviews.h"
+#include "windows/services/SavedStackAnswers.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 
@@ -126,7 +127,8 @@ void NotesForLibrary::libraryRevealArchiveFolder()
 void NotesForLibrary::libraryConfirmCreateStack(const QList<QUuid> &noteIDs)
 {
     // The controller is made on first use: a library drop may be the first.
-    m_windows.stack().confirmCreateStack(noteIDs);
+    if (SavedStackAnswers *saved = m_windows.stack().savedStackAnswers())
+        saved->confirmCreateStack(noteIDs);
 }
 
 void NotesForLibrary::libraryOpenNotesAsStack(const QList<QUuid> &noteIDs)

@@ -1,13 +1,15 @@
 #include "windows/services/library/NotesForLibrary.h"
 
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/services/SavedStackAnswers.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 
 void NotesForLibrary::libraryCommitOpenEditors()
 {
     // The store keeps its own save schedule: only the records catch up.
-    m_peers.syncOpenNoteContents();
+    m_windows.noteFlush().syncOpenNoteContents();
 }
 
 void NotesForLibrary::libraryObserveRequests(
@@ -15,7 +17,8 @@ void NotesForLibrary::libraryObserveRequests(
     std::function<void(const std::optional<QUuid> &stackID)> savedStackFocus)
 {
     m_peers.observeLibraryCreateNoteRequests(context, std::move(createNote));
-    m_windows.stack().observeSavedStackFocusRequest(context, std::move(savedStackFocus));
+    if (SavedStackAnswers *saved = m_windows.stack().savedStackAnswers())
+        saved->observeSavedStackFocusRequest(context, std::move(savedStackFocus));
 }
 
 bool NotesForLibrary::libraryCanOpenSettings() const

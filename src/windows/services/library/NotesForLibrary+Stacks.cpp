@@ -1,21 +1,24 @@
 #include "windows/services/library/NotesForLibrary.h"
 
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/services/SavedStackAnswers.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 
 QList<SavedStackListing> NotesForLibrary::librarySavedStacks() const
 {
     // Until the controller is made no catalogue has been read: there is nothing to list.
-    const StackServices *stacks = m_peers.stackIfMade();
-    return stacks ? stacks->savedStackListings() : QList<SavedStackListing>{};
+    StackServices *stacks = m_peers.stackIfMade();
+    const SavedStackAnswers *saved = stacks ? stacks->savedStackAnswers() : nullptr;
+    return saved ? saved->savedStackListings() : QList<SavedStackListing>{};
 }
 
 qsizetype NotesForLibrary::librarySavedStackCount() const
 {
     // The sidebar makes the controller when it starts observing; before that nothing is read.
-    const StackServices *stacks = m_peers.stackIfMade();
-    return stacks ? stacks->savedStackAndBookmarkCount() : 0;
+    StackServices *stacks = m_peers.stackIfMade();
+    const SavedStackAnswers *saved = stacks ? stacks->savedStackAnswers() : nullptr;
+    return saved ? saved->savedStackAndBookmarkCount() : 0;
 }
 
 void NotesForLibrary::libraryObserveSidebarSources(QObject *context,
@@ -23,7 +26,8 @@ void NotesForLibrary::libraryObserveSidebarSources(QObject *context,
                                                    std::function<void()> stacksChanged)
 {
     m_peers.observeDesktopDrag(context, dragChanged);
-    m_windows.stack().observeSavedStacks(context, std::move(stacksChanged));
+    if (SavedStackAnswers *saved = m_windows.stack().savedStackAnswers())
+        saved->observeSavedStacks(context, std::move(stacksChanged));
 }
 
 void NotesForLibrary::libraryObserveUnlockedNotes(QObject *context, std::function<void()> changed)
@@ -33,14 +37,16 @@ void NotesForLibrary::libraryObserveUnlockedNotes(QObject *context, std::functio
 
 bool NotesForLibrary::libraryNoteIsInSavedStack(const QUuid &noteID) const
 {
-    const StackServices *stacks = m_peers.stackIfMade();
-    return stacks && stacks->isNoteInSavedStack(noteID);
+    StackServices *stacks = m_peers.stackIfMade();
+    const SavedStackAnswers *saved = stacks ? stacks->savedStackAnswers() : nullptr;
+    return saved && saved->isNoteInSavedStack(noteID);
 }
 
 void NotesForLibrary::libraryAddNotesToSavedStack(const QList<QUuid> &noteIDs, const QUuid &stackID,
                                                   QUndoStack *undo)
 {
-    m_windows.stack().confirmMoveNotes(noteIDs, stackID, undo);
+    if (SavedStackAnswers *saved = m_windows.stack().savedStackAnswers())
+        saved->confirmMoveNotes(noteIDs, stackID, undo);
 }
 
 bool NotesForLibrary::libraryDesktopDragActive() const

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "store/NoteStore.h"
+#include "windows/placement/DisplayRecovery.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
 
@@ -14,7 +15,7 @@ bool NoteWindowManager::makeHiddenNoteWindow(const QUuid &noteID)
     m_constructingWindowNoteIDs.remove(noteID);
     if (!built)
         return false;
-    recordOpenedNoteGeometry(noteID, window(noteID)->frame());
+    m_displayRecovery->recordOpenedNoteGeometry(noteID, window(noteID)->frame());
     m_store.updateNote(noteID, true, &NoteStore::markOpen);
     applyWindowLevel(noteID);
     liveEditorBudget().scheduleLiveEditorBudgetEnforcement(

@@ -5,12 +5,14 @@
 #include "windows/archive/NoteArchiver.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/launch/LaunchSequence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/noteactions/DataTransfer.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/party/PartyStartSound.h"
+#include "windows/placement/DisplayRecovery.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/onboarding/NotesForTour.h"
@@ -147,13 +149,14 @@ void NotesForPreferences::preferencesOpenAttachmentsFolder()
 PreferencesServices::DisplayCounts
 NotesForPreferences::preferencesNoteCountsOn(const ScreenInfo &screen)
 {
-    const NoteWindowRegistry::NoteCounts counts = m_windows.noteCountsOnScreen(screen);
+    const DisplayRecovery::NoteCounts counts =
+        m_windows.displayRecovery().noteCountsOnScreen(screen);
     return {counts.notes, counts.bubbles};
 }
 
 void NotesForPreferences::preferencesGatherNotes(const ScreenInfo &screen)
 {
-    m_windows.gatherNotes(screen);
+    m_windows.displayRecovery().gatherNotes(screen);
 }
 
 void NotesForPreferences::preferencesApplyTrayIcon()
@@ -229,7 +232,7 @@ CloudSyncEnabling *NotesForPreferences::preferencesCloudSync() const
 
 void NotesForPreferences::presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result)
 {
-    m_windows.performWhenScreenIsClear(
+    m_windows.launchSequence().performWhenScreenIsClear(
         [this, result] { m_windows.launchPrompts().presentSyncEnableOutcome(result); });
 }
 

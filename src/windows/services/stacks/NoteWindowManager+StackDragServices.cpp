@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/placement/NoteFrames.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::recordNoteWindowFrames(const QList<QUuid> &noteIDs)
@@ -7,11 +8,11 @@ void NoteWindowManager::recordNoteWindowFrames(const QList<QUuid> &noteIDs)
     bool recorded = false;
     for (const QUuid &noteID : noteIDs) {
         if (const NoteWindow *noteWindow = window(noteID)) {
-            noteWindowFrameDidChange(noteID, noteWindow->frame());
+            m_noteFrames->noteWindowFrameDidChange(noteID, noteWindow->frame());
             recorded = true;
         }
     }
     // Not held back by the debounce: a quit writes the records right after.
     if (recorded)
-        flushPendingFrames();
+        m_noteFrames->flushPendingFrames();
 }

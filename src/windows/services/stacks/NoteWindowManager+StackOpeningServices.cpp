@@ -1,5 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/launch/LaunchVisibility.h"
+
 void NoteWindowManager::openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn)
 {
     openNoteRestoringStack(noteID, activate, fadeIn, {});
@@ -7,7 +9,7 @@ void NoteWindowManager::openNoteRestoringStack(const QUuid &noteID, bool activat
 
 QSet<QUuid> &NoteWindowManager::userHiddenStacks()
 {
-    return userHiddenStackIDs;
+    return m_launchVisibility->userHiddenStackIDs;
 }
 
 QSet<QUuid> &NoteWindowManager::userHiddenNotes()

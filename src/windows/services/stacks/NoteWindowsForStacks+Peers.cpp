@@ -2,8 +2,10 @@
 
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/fullpicture/FullPicturePresence.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NewNotes.h"
+#include "windows/placement/DisplayRecovery.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
@@ -110,7 +112,7 @@ void NoteWindowsForStacks::scheduleLiveEditorBudgetEnforcement(double seconds)
 
 void NoteWindowsForStacks::recordOpenedNoteGeometry(const QUuid &noteID, const Rect &frame)
 {
-    m_peers.recordOpenedNoteGeometry(noteID, frame);
+    m_windows.displayRecovery().recordOpenedNoteGeometry(noteID, frame);
 }
 
 void NoteWindowsForStacks::recordNoteWindowFrames(const QList<QUuid> &noteIDs)
@@ -266,7 +268,7 @@ bool NoteWindowsForStacks::hideFullPicture(double seconds, std::function<void()>
 
 bool NoteWindowsForStacks::framePersistenceSuppressed()
 {
-    return m_peers.framePersistenceSuppressed();
+    return m_windows.displayRecovery().shouldSuppressFramePersistence();
 }
 
 Rect NoteWindowsForStacks::frameOnVisibleScreen(const Rect &frame) const
@@ -316,7 +318,7 @@ bool NoteWindowsForStacks::deleteNoteOnClose(const QUuid &noteID)
 
 bool NoteWindowsForStacks::commitPendingEdits(const QUuid &noteID)
 {
-    return m_peers.commitPendingEdits(noteID);
+    return m_windows.noteFlush().commitPendingEdits(noteID);
 }
 
 void NoteWindowsForStacks::closeEveryContextPopover(bool evenHeldOpen)

@@ -2,6 +2,7 @@
 
 #include "store/NoteStore.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/voice/VoiceMemos.h"
@@ -10,7 +11,7 @@
 void NoteWindowsForStacks::prepareNoteForClose(const QUuid &noteID)
 {
     m_windows.voiceMemos().stopVoiceCaptureIfTargeting(noteID);
-    m_windows.flushEditorContent(noteID);
+    m_windows.noteFlush().flushEditorContent(noteID);
     if (m_windows.isNoteUnlocked(noteID))
         m_noteLocks.relockNote(noteID);
 }
@@ -18,7 +19,7 @@ void NoteWindowsForStacks::prepareNoteForClose(const QUuid &noteID)
 bool NoteWindowsForStacks::isNoteBlankForClose(const QUuid &noteID)
 {
     // Text typed a moment ago counts.
-    m_windows.flushEditorContent(noteID);
+    m_windows.noteFlush().flushEditorContent(noteID);
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     return note && m_windows.isBlankForClose(*note);
 }

@@ -13,7 +13,6 @@ public:
     virtual std::optional<ScreenInfo> arrangeTargetScreen() const = 0;
     virtual void bumpStateRevision(const QList<QUuid> &noteIDs) = 0;
     virtual void closeEveryContextPopover(bool evenHeldOpen) = 0;
-    virtual bool commitPendingEdits(const QUuid &noteID) = 0;
     virtual bool deleteNoteOnClose(const QUuid &noteID) = 0;
     virtual std::optional<QUuid> dropGlowSuppressedRadioNoteID() const = 0;
     virtual void dropPendingGlueState(const QUuid &noteID) = 0;
@@ -23,7 +22,6 @@ public:
     virtual bool fanBubbleHeldByCollapse() const = 0;
     virtual FanBubblePanel *fanBubblePanel() const = 0;
     virtual Rect frameOnVisibleScreen(const Rect &frame) const = 0;
-    virtual bool framePersistenceSuppressed() = 0;
     virtual void hideNoteTitleRail(const QUuid &noteID) = 0;
     virtual bool isNoteContextPopoverShown(const QUuid &noteID) const = 0;
     virtual bool isNoteWindowInPlainView(const QUuid &noteID) const = 0;
@@ -47,7 +45,6 @@ public:
                               const NoteRecolourPlan::NoteRecolour &recolour) = 0;
     virtual void recordLastViewed(const QUuid &noteID) = 0;
     virtual void recordNoteWindowFrames(const QList<QUuid> &noteIDs) = 0;
-    virtual void recordOpenedNoteGeometry(const QUuid &noteID, const Rect &frame) = 0;
     virtual void scheduleUserBoundarySync() = 0;
     virtual void setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID) = 0;
     virtual void setFanBubbleHeldByCollapse(bool held) = 0;

@@ -1,4 +1,5 @@
 #include "ProgressCardFixture.h"
+#include "editor/floating/FloatingSelection.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/input/CursorStack.h"
 
@@ -109,10 +110,11 @@ TEST(FloatingProgressViewPointerTest, TheActivationClickSelectsNothingButDragsAn
     // Ctrl-click on plus joins the group and steps nothing; again takes it out.
     f.hosting.select(second.id);
     QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
-    EXPECT_EQ(f.view->floatingMultiSelectedIDs(), (QSet<QUuid>{first.id, second.id}));
+    EXPECT_EQ(f.view->floatingSelection().floatingMultiSelectedIDs(),
+              (QSet<QUuid>{first.id, second.id}));
     QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
     QTest::keyRelease(f.viewport(), Qt::Key_Control);
-    EXPECT_EQ(f.view->floatingMultiSelectedIDs(), QSet<QUuid>{second.id});
+    EXPECT_EQ(f.view->floatingSelection().floatingMultiSelectedIDs(), QSet<QUuid>{second.id});
     EXPECT_EQ(f.slot.records().first().current, 0);
 }
 
@@ -328,7 +330,7 @@ TEST(FloatingProgressViewPointerTest, ACardLeadsTheMultiSelectionItIsMovedIn)
     QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::ControlModifier,
                       ProgressCardFixture::at(*f.slot.view(second.id), {100, 120}));
     QTest::keyRelease(f.viewport(), Qt::Key_Control);
-    ASSERT_EQ(f.view->floatingMultiSelectedIDs().size(), 2);
+    ASSERT_EQ(f.view->floatingSelection().floatingMultiSelectedIDs().size(), 2);
 
     f.press(leader, {100, 120});
     f.drag(body + QPoint(15, 5));

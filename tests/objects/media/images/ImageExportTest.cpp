@@ -4,6 +4,8 @@
 #include "editor/clipboard/FloatingImageClipboard.h"
 #include "editor/clipboard/ImageCopyRecord.h"
 #include "editor/floating/FloatingQuickLook.h"
+#include "editor/floating/FloatingSelection.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/FileAttachmentDragSource.h"
 #include "model/richtext/rtf/RtfdPackage.h"
 #include "objects/hosting/input/FloatingDragPulse.h"
@@ -309,7 +311,7 @@ TEST(ImageExportTest, OnlyOurOwnCopysSourceBytesTakeTheCropAndTurnsBesideThem)
         QMimeData data;
         for (const auto &[format, bytes] : formats)
             data.setData(format, bytes);
-        EXPECT_TRUE(f.view->attachImageFromPasteboard(data, std::nullopt));
+        EXPECT_TRUE(f.view->attachmentIntake().attachImageFromPasteboard(data, std::nullopt));
         return f.images().records().last();
     };
     const QString pngType = QStringLiteral("image/png");
@@ -458,7 +460,8 @@ TEST(ImageExportTest, CtrlCOnSeveralObjectsGivesEachImageAsAFileNamedApartBeside
     box.text = QStringLiteral("Trip");
     box.y = 600;
     f.host().recordSlot<FloatingTextBox>().reload({box});
-    f.view->setFloatingMultiSelectedIDs({plain.id, turned.id, jpeg.id, gone.id, box.id});
+    f.view->floatingSelection().setFloatingMultiSelectedIDs(
+        {plain.id, turned.id, jpeg.id, gone.id, box.id});
 
     QTest::keyClick(f.view, Qt::Key_C, Qt::ControlModifier);
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();

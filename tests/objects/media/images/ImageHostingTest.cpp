@@ -1,5 +1,7 @@
 #include "ImageFixture.h"
 #include "TextImages.h"
+#include "editor/floating/FloatingSelection.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/media/images/ImageOCRService.h"
 
@@ -96,9 +98,10 @@ TEST(ImageHostingTest, SelectingClearsSelectAllAndTheMultiSelection)
     f.images().reload({image});
     f.hosting->select(image.id);
     f.view->selectAll();
-    ASSERT_TRUE(f.view->isFloatingSelectAllActive());
+    ASSERT_TRUE(f.view->floatingSelection().isFloatingSelectAllActive());
     f.hosting->select(image.id);
-    EXPECT_FALSE(f.view->isFloatingSelectAllActive()) << "even when it was selected already";
+    EXPECT_FALSE(f.view->floatingSelection().isFloatingSelectAllActive())
+        << "even when it was selected already";
     EXPECT_TRUE(f.viewOf(image.id)->isSelected());
 
     f.hosting->select(std::nullopt);
@@ -117,7 +120,7 @@ TEST(ImageHostingTest, DeletingTheSelectedImageTakesItsFootnoteInOneStep)
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Footnote"));
     EXPECT_TRUE(f.viewOf(image.id)->footnoteID());
 
-    f.view->confirmFloatingObjectDeletion = [](const auto &) {
+    f.view->floatingSelection().confirmFloatingObjectDeletion = [](const auto &) {
         return true;
     };
     f.hosting->select(image.id);
@@ -167,7 +170,7 @@ TEST(ImageHostingTest, BytesComeInlineOrFromTheStoredFileAndPastesAreStoredAsFil
     QMimeData pasted;
     pasted.setData(QStringLiteral("image/png"),
                    ImageFixture::encoded(ImageFixture::halves({120, 80}), "PNG"));
-    ASSERT_TRUE(f.view->attachImageFromPasteboard(pasted, std::nullopt));
+    ASSERT_TRUE(f.view->attachmentIntake().attachImageFromPasteboard(pasted, std::nullopt));
     ASSERT_EQ(f.images().records().size(), 1);
     const FloatingImage &made = f.record();
     EXPECT_FALSE(made.data);

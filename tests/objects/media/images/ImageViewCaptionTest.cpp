@@ -1,4 +1,5 @@
 #include "ImageFixture.h"
+#include "editor/intake/AttachmentIntake.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "objects/media/images/ImageCaptionEditor.h"
 
@@ -101,19 +102,19 @@ TEST(ImageViewCaptionTest, APastedImageOpensItsCaptionAndADroppedOneOnlyWhenAske
     QMimeData pasted;
     pasted.setData(QStringLiteral("image/png"),
                    ImageFixture::encoded(ImageFixture::halves({80, 40}), "PNG"));
-    ASSERT_TRUE(f.view->attachImageFromPasteboard(pasted, std::nullopt));
+    ASSERT_TRUE(f.view->attachmentIntake().attachImageFromPasteboard(pasted, std::nullopt));
     FloatingImageView *view = f.viewOf(f.record().id);
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->isEditingCaption()) << "on the next turn";
     f.scheduler.runDue();
     EXPECT_TRUE(view->isEditingCaption());
-    EXPECT_FALSE(f.view->pendingCaptionFocusID);
+    EXPECT_FALSE(f.view->attachmentIntake().pendingCaptionFocusID);
 
-    ASSERT_TRUE(f.view->attachImageFromPasteboard(pasted, Point{300, 300}));
+    ASSERT_TRUE(f.view->attachmentIntake().attachImageFromPasteboard(pasted, Point{300, 300}));
     f.scheduler.runDue();
     EXPECT_FALSE(f.viewOf(f.record(1).id)->isEditingCaption()) << "dropped, not asked";
     f.services->captionOnDrop = true;
-    ASSERT_TRUE(f.view->attachImageFromPasteboard(pasted, Point{300, 500}));
+    ASSERT_TRUE(f.view->attachmentIntake().attachImageFromPasteboard(pasted, Point{300, 500}));
     f.scheduler.runDue();
     EXPECT_TRUE(f.viewOf(f.record(2).id)->isEditingCaption());
 }

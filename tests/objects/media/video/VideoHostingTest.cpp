@@ -1,6 +1,7 @@
 #include "VideoViewFixture.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/TextClipboard.h"
+#include "editor/floating/FloatingSelection.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/MediaFileMimeData.h"
 
@@ -126,7 +127,7 @@ TEST_F(VideoHostingTest, ACopyOfSeveralObjectsCarriesTheirMediaFiles)
     const FloatingVideo gone = clip(true, false);
     hosting().slot().reload({video, audio, gone});
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    view->setFloatingMultiSelectedIDs({video.id, audio.id, gone.id});
+    view->floatingSelection().setFloatingMultiSelectedIDs({video.id, audio.id, gone.id});
     view->textClipboard().copyToClipboard();
 
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
@@ -165,12 +166,12 @@ TEST_F(VideoHostingTest, DeletingAsksOnlyForAFootnoteAndIsOneStep)
 {
     const FloatingVideo plain = clip(false);
     hosting().slot().reload({plain});
-    view->confirmFloatingObjectDeletion = nullptr;
+    view->floatingSelection().confirmFloatingObjectDeletion = nullptr;
     hosting().deleteFloatingVideo(plain.id);
     EXPECT_TRUE(hosting().slot().records().isEmpty());
     EXPECT_EQ(viewOf(plain), nullptr);
 
-    view->confirmFloatingObjectDeletion =
+    view->floatingSelection().confirmFloatingObjectDeletion =
         [this](const QList<FloatingObjectDeletionAttachmentStatus> &statuses) {
             questions.append(statuses);
             return confirmDeletion;

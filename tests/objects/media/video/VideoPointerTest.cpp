@@ -1,4 +1,5 @@
 #include "VideoViewFixture.h"
+#include "editor/floating/FloatingSelection.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 #include "platform/input/CursorStack.h"
@@ -153,7 +154,7 @@ TEST_F(VideoPointerTest, OneOfSeveralSelectedObjectsLeadsThemAll)
     FloatingVideo second = clip(true);
     second.y = 400;
     hosting().slot().reload({video, second});
-    view->setFloatingMultiSelectedIDs({video.id, second.id});
+    view->floatingSelection().setFloatingMultiSelectedIDs({video.id, second.id});
     host().refreshSelectedStates();
     const QPointF start = band();
     press(start);
@@ -165,7 +166,7 @@ TEST_F(VideoPointerTest, OneOfSeveralSelectedObjectsLeadsThemAll)
     EXPECT_EQ(undo().undoActionName(), "Move Items");
     // Released without motion, the press selects that object alone.
     click(band());
-    EXPECT_TRUE(view->floatingMultiSelectedIDs().isEmpty());
+    EXPECT_TRUE(view->floatingSelection().floatingMultiSelectedIDs().isEmpty());
     EXPECT_TRUE(made().isSelected());
     EXPECT_FALSE(viewOf(second)->isSelected());
 }

@@ -5,6 +5,7 @@
 #include "FakeMediaTool.h"
 #include "HostingTestSupport.h"
 #include "UndoableFootnotes.h"
+#include "editor/floating/FloatingSelection.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoHosting.h"
 
@@ -40,7 +41,7 @@ protected:
             return player;
         };
         hosting().mediaToolInstance = tool;
-        view->confirmFloatingObjectDeletion =
+        view->floatingSelection().confirmFloatingObjectDeletion =
             [this](const QList<FloatingObjectDeletionAttachmentStatus> &statuses) {
                 questions.append(statuses);
                 return confirmDeletion;

@@ -1,5 +1,6 @@
 #include "../ExportTestImages.h"
 #include "WindowsFixture.h"
+#include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -124,8 +125,8 @@ TEST_F(ExportCaptureTest, SelectionsComeBackWholeAfterTheSnapshot)
     cursor.setPosition(13);
     cursor.setPosition(4, QTextCursor::KeepAnchor);
     text.setTextCursor(cursor);
-    text.extendFloatingMultiSelection(first.id);
-    text.extendFloatingMultiSelection(second.id);
+    text.floatingSelection().extendFloatingMultiSelection(first.id);
+    text.floatingSelection().extendFloatingMultiSelection(second.id);
     ImageHosting &hosting = images(text);
     ASSERT_TRUE(hosting.slot().view(first.id)->isSelected());
     ASSERT_TRUE(hosting.slot().view(second.id)->isSelected());
@@ -144,7 +145,8 @@ TEST_F(ExportCaptureTest, SelectionsComeBackWholeAfterTheSnapshot)
     EXPECT_FALSE(text.caret().isInsertionPointHidden());
     EXPECT_TRUE(hosting.slot().view(first.id)->isSelected());
     EXPECT_TRUE(hosting.slot().view(second.id)->isSelected());
-    EXPECT_EQ(text.floatingMultiSelectedIDs(), (QSet<QUuid>{first.id, second.id}));
+    EXPECT_EQ(text.floatingSelection().floatingMultiSelectedIDs(),
+              (QSet<QUuid>{first.id, second.id}));
 }
 
 TEST_F(ExportCaptureTest, TheCapturedPictureHasNoCaretAndNoSelectionHandles)

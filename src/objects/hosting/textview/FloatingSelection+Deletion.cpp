@@ -1,0 +1,191 @@
+#include "editor/floating/FloatingSelection.h"
+
+#include "editor/bridge/NoteUndo.h"
+#include "editor/floating/FloatingObjectDeletionConfirmation.h"
+#include "editor/host/NoteWindowHost.h"
+#include "editor/host/NoteWindowServices.h"
+#include "editor/textview/MirvoTextView.h"
+#include "model/note/record/NoteRecord.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "store/NoteStore.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+
+namespace {
+
+// The note the view edits, reached through its window; none outside a note window.
+struct HostNote
+{
+    QPointer<NoteWindowServices> manager;
+    QUuid noteID;
+
+    QList<NoteReminder> reminders() const
+    {
+        const auto note = manager ? manager->store().noteByID(noteID) : std::nullopt;
+        return note ? note->reminders : QList<NoteReminder>();
+    }
+};
+
+std::optional<HostNote> hostNote(const QWidget *view)
+{
+    const auto note = NoteWindowHost::noteOf(view);
+    if (!note)
+        return std::nullopt;
+    return HostNote{&note->services, note->id};
+}
+
+} // namespace
+
+bool FloatingSelection::handleFloatingObjectDeletion()
+{
+    if (m_selectAllActive) {
+        // Cancelling the question keeps everything, the selected text too: the key is used up.
+        if (!deleteFloatingSelectAll())
+            return true;
+        // A Select All also selected the text, which the key then deletes.
+    }
+    if (!m_multiSelectedIDs.isEmpty()) {
+        deleteFloatingMultiSelection();
+        return true;
+    }
+    return m_textView.floatingObjectHost().deleteSelectedFloatingObject() ||
+           deleteSelectedFloatingObject();
+}
+
+bool FloatingSelection::deleteSelectedFloatingObject()
+{
+    FloatingObjectHost &host = m_textView.floatingObjectHost();
+    const auto selected = host.selectedObject();
+    if (!selected)
+        return false;
+    const auto &[kind, id] = *selected;
+    FloatingKindSlotBase &slot = host.slot(kind);
+    // A note or folder embed that is gone still takes the key, and nothing changes.
+    const bool embed = kind == FloatingKind::noteReference || kind == FloatingKind::folderShortcut;
+    if (!slot.recordIDs().contains(id))
+        return embed;
+    NoteUndo *history = m_textView.mirvoUndoManager();
+    history->beginGroup();
+    QPointer<MirvoTextView> view(&m_textView);
+    const bool confirmed = confirmFloatingObjectDeletionOf(slot.deletionStatuses(QSet{id}));
+    if (!view)
+        return true;
+    if (confirmed) {
+        slot.setSelectedID(std::nullopt);
+        slot.removeRecords(QSet{id});
+        const QString action = kind == FloatingKind::folderShortcut
+                                   ? QStringLiteral("Remove Folder Embed")
+                                   : QStringLiteral("Delete ") + slot.name();
+        history->setActionName(
+            QCoreApplication::translate("FloatingObjects", action.toUtf8().constData()));
+        if (embed)
+            host.updateFloatingExclusionPaths();
+    }
+    history->endGroup();
+    // A cancelled question still uses the key: the text stays as it was.
+    return true;
+}
+
+bool FloatingSelection::deleteFloatingSelectAll()
+{
+    FloatingObjectHost &host = m_textView.floatingObjectHost();
+    NoteUndo *history = m_textView.mirvoUndoManager();
+    history->beginGroup();
+    const auto statuses = host.deletionStatuses(std::nullopt);
+    QPointer<MirvoTextView> view(&m_textView);
+    const bool confirmed = confirmFloatingObjectDeletionOf(statuses);
+    if (!view)
+        return false;
+    if (confirmed) {
+        history->beginGroup();
+        host.removeAllFloatingObjects();
+        history->endGroup();
+        history->setActionName(tr("Delete Attachments"));
+        host.updateFloatingExclusionPaths();
+        m_selectAllActive = false;
+    }
+    history->endGroup();
+    return confirmed;
+}
+
+void FloatingSelection::deleteFloatingMultiSelection()
+{
+    FloatingObjectHost &host = m_textView.floatingObjectHost();
+    const QSet<QUuid> ids = m_multiSelectedIDs;
+    NoteUndo *history = m_textView.mirvoUndoManager();
+    history->beginGroup();
+    const auto statuses = host.deletionStatuses(ids);
+    QPointer<MirvoTextView> view(&m_textView);
+    const bool confirmed = confirmFloatingObjectDeletionOf(statuses);
+    if (!view)
+        return;
+    if (confirmed) {
+        m_multiSelectedIDs.clear();
+        host.deselectAll();
+        history->beginGroup();
+        host.removeFloatingObjects(ids);
+        history->endGroup();
+        history->setActionName(tr("Delete Attachments"));
+        host.updateFloatingExclusionPaths();
+    }
+    history->endGroup();
+}
+
+bool FloatingSelection::confirmFloatingObjectDeletionOf(
+    const QList<FloatingObjectDeletionAttachmentStatus> &statuses)
+{
+    namespace Confirmation = FloatingObjectDeletionConfirmation;
+    const auto host = hostNote(&m_textView);
+    const QList<NoteReminder> reminders = host ? host->reminders() : QList<NoteReminder>();
+    QPointer<MirvoTextView> view(&m_textView);
+    bool confirmed = true;
+    if (confirmFloatingObjectDeletion) {
+        confirmed = confirmFloatingObjectDeletion(statuses);
+    } else if (const auto asked = Confirmation::question(
+                   statuses, [&reminders](const FloatingObjectDeletionAttachmentStatus &status) {
+                       return Confirmation::hasLiveReminder(reminders, status);
+                   })) {
+        confirmed = Confirmation::present(&m_textView, *asked);
+    }
+    // The question runs its own event loop: the view, and its history with it, may be gone.
+    if (!view || !confirmed)
+        return false;
+    if (host && host->manager) {
+        for (const QUuid &reminder : Confirmation::remindersOfDeletedObjects(reminders, statuses))
+            host->manager->deleteReminder(host->noteID, reminder);
+    }
+    return true;
+}
+
+bool FloatingSelection::hasEnabledReminderAt(const ReminderAnchor &anchor) const
+{
+    const auto host = hostNote(&m_textView);
+    if (!host)
+        return false;
+    const QList<NoteReminder> reminders = host->reminders();
+    return std::any_of(reminders.cbegin(), reminders.cend(), [&anchor](const NoteReminder &r) {
+        return r.isEnabled && r.anchor == anchor;
+    });
+}
+
+std::optional<QUuid> FloatingSelection::reminderAt(const ReminderAnchor &anchor) const
+{
+    const auto host = hostNote(&m_textView);
+    if (!host)
+        return std::nullopt;
+    return FloatingObjectDeletionConfirmation::floatingObjectReminder(host->reminders(), anchor);
+}
+
+std::optional<QList<NoteReminder>> FloatingSelection::noteReminders() const
+{
+    const auto host = hostNote(&m_textView);
+    return host ? std::optional(host->reminders()) : std::nullopt;
+}
+
+void FloatingSelection::removeReminder(const QUuid &reminderID)
+{
+    if (const auto host = hostNote(&m_textView); host && host->manager)
+        host->manager->deleteReminder(host->noteID, reminderID);
+}

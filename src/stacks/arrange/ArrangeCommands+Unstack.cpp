@@ -1,0 +1,118 @@
+#include "stacks/arrange/ArrangeCommands.h"
+
+#include "model/stacks/FlightFrameMath.h"
+#include "model/stacks/StackDropMath.h"
+#include "model/values/ScreenLayout.h"
+#include "platform/time/Scheduler.h"
+#include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/arrange/ArrangeCommandsPeers.h"
+#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/flight/FrameFlights.h"
+#include "windows/services/StackWindowServices.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+const QString unstackEvent = QStringLiteral("unstack");
+// The notes fan out this far apart on both axes.
+constexpr double cascadeStep = 36;
+// The loose look comes back once the windows have landed.
+constexpr double looseLookDelay = FlightFrameMath::defaultSeconds + 0.02;
+
+// The back-most tucked member leads, the others follow in member order.
+QList<QUuid> releaseOrder(const ArrangeCommandsPeers &peers, const NoteStack &stack)
+{
+    QList<QUuid> order = stack.orderedNoteIDs;
+    if (const std::optional<QUuid> back = peers.lastTuckedMemberID(stack)) {
+        order.removeAll(*back);
+        order.prepend(*back);
+    }
+    return order;
+}
+
+// Where each member starts its way out: its pile place at the size it has outside the pile.
+QList<StackDropMath::Target> releaseFrames(const StackRegistry &registry, const NoteStack &stack,
+                                           const QList<QUuid> &order)
+{
+    QList<StackDropMath::Target> released;
+    for (const QUuid &noteID : order) {
+        std::optional<Rect> frame = registry.restingFrame(noteID);
+        if (!frame)
+            continue;
+        frame->size = stack.memberRememberedSize(noteID).value_or(frame->size);
+        released.append({noteID, *frame});
+    }
+    return released;
+}
+
+} // namespace
+
+void ArrangeCommands::unstackNoteStack(const QUuid &noteID)
+{
+    NoteStack *stack = registry.stackHolding(noteID);
+    if (!stack)
+        return;
+    if (stack->isCollapsed)
+        registry.stackBubbles().expandStack(*stack, true, false);
+    unstack(*stack);
+}
+
+void ArrangeCommands::unstack(NoteStack &stack)
+{
+    if (!registry.isLive(&stack))
+        return;
+    const QPointer<ArrangeCommands> self(this);
+    const QPointer<NoteStack> target(&stack);
+    if (!m_peers.runGeometryTransition(stack, unstackEvent, [self, target] {
+            if (self && target)
+                self->unstack(*target);
+        }))
+        return;
+
+    const QList<QUuid> order = releaseOrder(m_peers, stack);
+    const QList<StackDropMath::Target> released = releaseFrames(registry, stack, order);
+    const std::optional<ScreenInfo> screen = m_peers.screenOfNotes(stack.orderedNoteIDs.mid(0, 1));
+
+    // The notes keep their stacked look while they fly; the stack itself ends now.
+    m_peers.deferredStackChromeBumps().unite(QSet<QUuid>(order.cbegin(), order.cend()));
+    m_peers.fadeOutStackBar(stack);
+    registry.dissolveStack(&stack, true, true, false);
+
+    if (!screen || released.size() <= 1) {
+        finishUnstack(order);
+        return;
+    }
+    const QHash<QUuid, Rect> targets =
+        StackDropMath::unstackFrames(released, screen->visibleFrame, cascadeStep, cascadeStep);
+    QList<std::pair<QWidget *, Rect>> moves;
+    for (const StackDropMath::Target &member : released) {
+        QWidget *window = windows.noteWindowWidget(member.id);
+        const auto frame = targets.constFind(member.id);
+        if (window && frame != targets.cend())
+            moves.append({window, *frame});
+    }
+    registry.frameFlights().flyFrames(moves, std::nullopt, std::nullopt, {}, 0);
+    windows.scheduler().schedule(Clock::seconds(looseLookDelay), this, [self, order] {
+        if (self)
+            self->finishUnstack(order);
+    });
+}
+
+void ArrangeCommands::finishUnstack(const QList<QUuid> &memberIDs)
+{
+    // A note another stack took in while it flew keeps that stack's look.
+    QList<QUuid> loose;
+    for (const QUuid &noteID : memberIDs) {
+        if (!registry.stackHolding(noteID))
+            loose.append(noteID);
+    }
+    for (const QUuid &noteID : std::as_const(loose))
+        windows.applyWindowLevel(noteID);
+    m_peers.clearForcedTitleVisibility(loose);
+    for (const QUuid &noteID : memberIDs)
+        m_peers.deferredStackChromeBumps().remove(noteID);
+    windows.bumpStateRevision(memberIDs);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+
+class NoteStack;
+struct ScreenInfo;
+
+// What arranging asks of the stack features beside it: the geometry guard, the stack chrome
+// and bar, the members' hover and forced titles, and the members whose chrome bump waits for
+// their landing. StackController answers for them. Main thread only.
+class ArrangeCommandsPeers
+{
+public:
+    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
+                                       std::function<void()> rerun) = 0;
+    virtual std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const = 0;
+    virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
+    virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
+    virtual void fadeOutStackBar(NoteStack &stack) = 0;
+    virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
+    virtual void clearForcedTitleVisibility(const QList<QUuid> &noteIDs) = 0;
+    // Members that keep their stacked look until they land.
+    virtual QSet<QUuid> &deferredStackChromeBumps() = 0;
+
+protected:
+    ~ArrangeCommandsPeers() = default;
+};

@@ -1,0 +1,128 @@
+#include "windows/launch/LaunchSequence.h"
+
+#include "model/values/StartupTrace.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "windows/launch/LaunchPaintWatch.h"
+#include "windows/launch/LaunchSequencePeers.h"
+#include "windows/launch/LaunchVisibility.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/placement/NoteFrames.h"
+#include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtWidgets/QApplication>
+
+void LaunchSequence::openWelcomeNoteVeiled(const QUuid &noteID)
+{
+    m_windows.openNoteWindow(noteID, false, false, false);
+    // Built but unseen and click-through until the welcome picker is confirmed.
+    if (NoteWindow *noteWindow = m_windows.window(noteID)) {
+        noteWindow->setAlphaValue(0);
+        noteWindow->setIgnoresMouseEvents(true);
+    }
+}
+
+void LaunchSequence::openWelcomeNote(const QUuid &noteID)
+{
+    m_windows.openNoteWindow(noteID, true, false, false);
+    // Once the window is built and shown, it comes to the front with the keyboard.
+    m_scheduler.post(this, [this, noteID] {
+        if (NoteWindow *noteWindow = m_windows.window(noteID)) {
+            m_windows.activateApplication();
+            noteWindow->orderFrontRegardless();
+            noteWindow->makeKeyWindow();
+        }
+    });
+}
+
+// The note used last opens before the others with the keyboard: what is typed the moment the
+// program shows a note goes into it, however many notes follow.
+bool LaunchSequence::openLaunchKeyNote()
+{
+    const std::optional<QUuid> last = m_windows.lastUsedNoteID();
+    const std::optional<NoteRecord> record = last ? m_store.noteByID(*last) : std::nullopt;
+    if (!record || record->isGluedToDesktop || !m_launchNotesToOpen.contains(record->id) ||
+        m_visibility.launchVisibilityVeils(record->id))
+        return false;
+    m_launchNotesToOpen.removeOne(record->id);
+    return m_windows.openNoteWindow(record->id, true, false, false);
+}
+
+bool LaunchSequence::openLaunchWindows(qsizetype count)
+{
+    qsizetype opened = 0;
+    while (opened < count && !m_launchNotesToOpen.isEmpty()) {
+        const QUuid noteID = m_launchNotesToOpen.takeFirst();
+        // Closed, deleted or opened some other way on an earlier turn.
+        const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+        if (!record || !record->isOpen || m_windows.window(noteID))
+            continue;
+        m_windows.openNoteWindow(noteID, false, false, false);
+        m_visibility.veilIfLaunchHidden(noteID);
+        ++opened;
+    }
+    return m_launchNotesToOpen.isEmpty();
+}
+
+void LaunchSequence::continueReopeningAtLaunch(bool bringForward)
+{
+    openLaunchWindows(m_launchNotesToOpen.size());
+    keepActiveWindowInFront();
+    // A window made key meanwhile (a new note, most likely) keeps the keyboard.
+    finishReopeningAtLaunch(bringForward && !QApplication::activeWindow());
+}
+
+void LaunchSequence::finishReopeningAtLaunch(bool bringForward)
+{
+    StartupTrace::mark("all launch windows built");
+    if (bringForward)
+        bringReopenedNotesForward();
+    m_scheduler.post(this, [this] { restoreStacksAndLaunchVisibility(); });
+}
+
+// Windows opened on a later turn come up in front: the window the user works in stays above
+// them, unless it is a note glued to the desktop.
+void LaunchSequence::keepActiveWindowInFront()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (!active)
+        return;
+    auto *noteWindow = qobject_cast<NoteWindow *>(active);
+    if (!noteWindow) {
+        active->raise();
+        return;
+    }
+    const std::optional<NoteRecord> record =
+        noteWindow->noteID ? m_store.noteByID(*noteWindow->noteID) : std::nullopt;
+    if (!record || !record->isGluedToDesktop)
+        noteWindow->orderFront();
+}
+
+void LaunchSequence::restoreStacksAndLaunchVisibility()
+{
+    // Stacks first, so a stack hidden at quit is hidden again before anyone sees its members.
+    m_windows.stack().restoreStacks();
+    m_windows.updateFanBubble(false);
+    m_windows.noteFrames().repairHardCappedFrames();
+    m_visibility.applyLaunchVisibility();
+    StartupTrace::mark("launch windows restored");
+    Q_EMIT launchFinished();
+    watchLaunchPaint();
+}
+
+void LaunchSequence::watchLaunchPaint()
+{
+    QList<NoteWindow *> shown;
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        NoteWindow *noteWindow = m_windows.window(noteID);
+        if (noteWindow && noteWindow->isVisible() && !noteWindow->isMinimized())
+            shown.append(noteWindow);
+    }
+    auto *watch = new LaunchPaintWatch(m_scheduler, shown, this);
+    connect(watch, &LaunchPaintWatch::allPainted, this, [this, watch] {
+        watch->deleteLater();
+        StartupTrace::mark("launch windows painted");
+        Q_EMIT launchWindowsPainted();
+    });
+}

@@ -1,0 +1,154 @@
+#include "windows/launch/LaunchSequence.h"
+
+#include "model/values/Logging.h"
+#include "model/values/StartupTrace.h"
+#include "platform/defaults/UserDefaults.h"
+#include "platform/network/SharedNetworkAccess.h"
+#include "platform/process/LaunchPhase.h"
+#include "platform/time/Scheduler.h"
+#include "store/NoteStore.h"
+#include "store/StoreLinks.h"
+#include "store/deleted/RecentlyDeletedStore.h"
+#include "windows/launch/LaunchPrompts.h"
+#include "windows/launch/LaunchSequencePeers.h"
+#include "windows/launch/LaunchVisibility.h"
+#include "windows/launch/WelcomeNote.h"
+#include "windows/manager/LastViewedNote.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/StackServices.h"
+#include "windows/services/peek/PeekDefaults.h"
+#include "windows/services/peek/PeekServices.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QGuiApplication>
+
+LaunchSequence::LaunchSequence(const NoteWindowRoomContext &context, LastViewedNote &lastViewed,
+                               LaunchVisibility &visibility, LaunchSequencePeers &peers)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_defaults(context.defaults), m_shell(context.shell), m_lastViewed(lastViewed),
+      m_visibility(visibility), m_peers(peers)
+{}
+
+void LaunchSequence::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    // Gone from the defaults from here on: a crash during this launch cannot replay it.
+    m_visibility.consumeLaunchVisibility();
+    m_peers.bindViewModelsToStore();
+    // Opacities a killed run left raised by a peek go back before any note shows.
+    if (PeekServices *peeks =
+            m_defaults.contains(PeekDefaults::raisedOpacitiesKey) ? m_windows.peek() : nullptr)
+        peeks->restoreBoostedOpacities();
+    if (m_shell.recentlyDeleted)
+        m_shell.recentlyDeleted->startExpiry();
+    m_windows.applyDockIconVisibility();
+    m_windows.applyShortcutPreferences();
+    // The desktop's appearance: followed on a later turn whenever its palette changes.
+    qGuiApp->installEventFilter(this);
+    m_windows.syncDarkModeWithSystem();
+    m_windows.applyMenuBarPresence();
+    m_windows.refreshDockIcon();
+    m_lastViewed.restoreLastViewedAtLaunch();
+    StartupTrace::mark("window manager bound to the store");
+
+    WelcomeNote &welcome = m_windows.welcomeNote();
+    const std::optional<QUuid> welcomeNoteID = welcome.ensureWelcomeNote();
+    if (welcomeNoteID) {
+        const bool themeChosen = m_store.preferences().hasChosenDefaultTheme;
+        if (!themeChosen)
+            welcome.deferredWelcomeNoteID = welcomeNoteID;
+        // Queued before the deferred restore below, so it runs first.
+        m_scheduler.post(this, [this, id = *welcomeNoteID, themeChosen] {
+            if (themeChosen)
+                openWelcomeNote(id);
+            else
+                openWelcomeNoteVeiled(id);
+        });
+    }
+    reopenNotesAtLaunch(welcomeNoteID);
+    m_lastViewed.lastViewedNoteID = m_windows.lastUsedNoteID();
+    StartupTrace::mark("first note windows built");
+
+    // Before sync starts: the consent gate may turn it off.
+    m_windows.launchPrompts().scheduleLaunchPrompts();
+    // Reminders, countdowns, focus timers and sync wait for the launch windows to paint; a
+    // reminder that fell due while the program was closed goes off then.
+    LaunchPhase::afterLaunchPaint(this, [this] {
+        if (m_shell.startSchedulers)
+            m_shell.startSchedulers();
+        StartupTrace::mark("finish schedulers started");
+        if (m_store.isCloudSyncAvailable() && m_store.preferences().cloudSyncEnabled)
+            m_store.cloudSync()->start();
+    });
+    // Only named here: the cache is made with the first fetch.
+    if (!m_shell.networkCacheFolder.isEmpty())
+        SharedNetworkAccess::setCacheFolder(m_shell.networkCacheFolder);
+    qCInfo(lcWindows).noquote() << QStringLiteral("window manager started: %1 notes, %2 open")
+                                       .arg(m_store.notes().size())
+                                       .arg(m_windows.openWindowIDs().size() +
+                                            m_launchNotesToOpen.size());
+}
+
+void LaunchSequence::openPinnedNotes()
+{
+    ConflictCopyNoticesLink &notices = m_store.conflictCopyNotices();
+    for (const NoteRecord &note : QList<NoteRecord>(m_store.notes())) {
+        if (!note.isPinned || note.isOpen)
+            continue;
+        // Opening a note acknowledges its conflict copy notice.
+        notices.remove(note.id);
+        m_store.updateNote(note.id, true, &NoteStore::markOpen);
+    }
+}
+
+void LaunchSequence::reopenNotesAtLaunch(const std::optional<QUuid> &welcomeNoteID)
+{
+    // Favourites always come back open.
+    openPinnedNotes();
+    const QList<NoteRecord> openNotes = m_store.openNotes();
+    for (const NoteRecord &note : openNotes) {
+        if (note.id != welcomeNoteID)
+            m_launchNotesToOpen.append(note.id);
+    }
+    const bool bringForward = !welcomeNoteID && !openNotes.isEmpty();
+    const qsizetype keyNoteOpened = bringForward && openLaunchKeyNote() ? 1 : 0;
+    if (openLaunchWindows(launchWindowsOpenedAtOnce - keyNoteOpened))
+        finishReopeningAtLaunch(bringForward);
+    else
+        m_scheduler.post(this, [this, bringForward] { continueReopeningAtLaunch(bringForward); });
+}
+
+void LaunchSequence::bringReopenedNotesForward()
+{
+    for (const NoteRecord &note : m_store.openNotes()) {
+        NoteWindow *noteWindow = m_windows.window(note.id);
+        if (note.isGluedToDesktop || m_visibility.isLaunchVeiled(note.id) || !noteWindow ||
+            noteWindow->suppressOrderFront)
+            continue;
+        noteWindow->orderFrontRegardless();
+    }
+    const std::optional<QUuid> last = m_windows.lastUsedNoteID();
+    const std::optional<NoteRecord> record = last ? m_store.noteByID(*last) : std::nullopt;
+    NoteWindow *lastWindow = last ? m_windows.window(*last) : nullptr;
+    if (record && lastWindow && !m_visibility.isLaunchVeiled(*last) && !record->isGluedToDesktop) {
+        m_windows.activateAndOrderFrontNoteWindow(lastWindow, true, false, *lastWindow);
+        return;
+    }
+    m_windows.activateApplication();
+}
+
+bool LaunchSequence::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qGuiApp && event->type() == QEvent::ApplicationPaletteChange) {
+        QPointer<LaunchSequence> self(this);
+        m_scheduler.post(this, [self] {
+            if (self)
+                self->m_windows.syncDarkModeWithSystem();
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
