@@ -8,6 +8,7 @@
 #include "stacks/arrange/ArrangeCommands.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
+#include "windows/manager/ShellPresence.h"
 #include "windows/slash/SlashCommands.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
@@ -133,14 +134,14 @@ TEST_F(StackNotesTest, OnlyNotesShownOnTheTargetScreenAreStacked)
                Point(1200, 500)};
     QApplication::setActiveWindow(nullptr);
     EXPECT_FALSE(controller().arrangeCommands().canStackVisibleNotes());
-    manager->stackVisibleNotesFromShortcut();
+    manager->shellPresence().stackVisibleNotesFromShortcut();
     EXPECT_TRUE(controller().stacks.isEmpty());
 
     screens.pointer = Point(10, 10);
     window(b).setAlphaValue(0);
     EXPECT_FALSE(controller().arrangeCommands().canStackVisibleNotes());
     window(b).setAlphaValue(1);
-    manager->stackVisibleNotesFromShortcut();
+    manager->shellPresence().stackVisibleNotesFromShortcut();
     ASSERT_TRUE(newest());
     EXPECT_EQ(newest()->orderedNoteIDs, (QList<QUuid>{a.id, b.id}));
 }

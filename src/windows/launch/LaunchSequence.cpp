@@ -14,6 +14,7 @@
 #include "windows/launch/LaunchVisibility.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
@@ -21,14 +22,12 @@
 #include "windows/services/peek/PeekServices.h"
 #include "windows/window/NoteWindow.h"
 
-#include <QtCore/QPointer>
-#include <QtGui/QGuiApplication>
-
 LaunchSequence::LaunchSequence(const NoteWindowRoomContext &context, LastViewedNote &lastViewed,
-                               LaunchVisibility &visibility, LaunchSequencePeers &peers)
+                               LaunchVisibility &visibility, ShellPresence &shellPresence,
+                               LaunchSequencePeers &peers)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_defaults(context.defaults), m_shell(context.shell), m_lastViewed(lastViewed),
-      m_visibility(visibility), m_peers(peers)
+      m_visibility(visibility), m_shellPresence(shellPresence), m_peers(peers)
 {}
 
 void LaunchSequence::start()
@@ -45,13 +44,13 @@ void LaunchSequence::start()
         peeks->restoreBoostedOpacities();
     if (m_shell.recentlyDeleted)
         m_shell.recentlyDeleted->startExpiry();
-    m_windows.applyDockIconVisibility();
-    m_windows.applyShortcutPreferences();
+    m_shellPresence.applyDockIconVisibility();
+    m_shellPresence.applyShortcutPreferences();
     // The desktop's appearance: followed on a later turn whenever its palette changes.
-    qGuiApp->installEventFilter(this);
-    m_windows.syncDarkModeWithSystem();
-    m_windows.applyMenuBarPresence();
-    m_windows.refreshDockIcon();
+    m_shellPresence.followDesktopPalette();
+    m_shellPresence.syncDarkModeWithSystem();
+    m_shellPresence.applyMenuBarPresence();
+    m_shellPresence.refreshDockIcon();
     m_lastViewed.restoreLastViewedAtLaunch();
     StartupTrace::mark("window manager bound to the store");
 
@@ -139,16 +138,4 @@ void LaunchSequence::bringReopenedNotesForward()
         return;
     }
     m_windows.activateApplication();
-}
-
-bool LaunchSequence::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == qGuiApp && event->type() == QEvent::ApplicationPaletteChange) {
-        QPointer<LaunchSequence> self(this);
-        m_scheduler.post(this, [self] {
-            if (self)
-                self->m_windows.syncDarkModeWithSystem();
-        });
-    }
-    return QObject::eventFilter(watched, event);
 }

@@ -12,6 +12,7 @@ class Date;
 class LastViewedNote;
 class LaunchSequencePeers;
 class LaunchVisibility;
+class ShellPresence;
 
 // The launch: reopens the notes that were open and applies the shell preferences, then queues
 // the rest. The welcome note opens in front, or clear and click-through while it waits behind
@@ -27,7 +28,8 @@ class LaunchSequence : public QObject
 
 public:
     LaunchSequence(const NoteWindowRoomContext &context, LastViewedNote &lastViewed,
-                   LaunchVisibility &visibility, LaunchSequencePeers &peers);
+                   LaunchVisibility &visibility, ShellPresence &shellPresence,
+                   LaunchSequencePeers &peers);
 
     static constexpr qsizetype launchWindowsOpenedAtOnce = 8;
     static constexpr double screenClearRetrySeconds = 0.5;
@@ -44,9 +46,6 @@ public:
     // When a stack was last looked at: the latest last-viewed date of its members, the distant
     // past for a stack without any.
     Date stackLastViewedDate(const QList<QUuid> &orderedNoteIDs) const;
-
-    // Follows the desktop's palette changes for the dark-mode setting.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     // Every note that was open at quit has its window again, and they have had a turn to show.
@@ -80,6 +79,7 @@ private:
     const NoteWindowShell &m_shell;
     LastViewedNote &m_lastViewed;
     LaunchVisibility &m_visibility;
+    ShellPresence &m_shellPresence;
     LaunchSequencePeers &m_peers;
     bool m_started = false;
     QList<QUuid> m_launchNotesToOpen;

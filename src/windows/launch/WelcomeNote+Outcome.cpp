@@ -3,6 +3,7 @@
 #include "model/preferences/CloseButtonXStyle.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OnboardingTour.h"
@@ -60,8 +61,8 @@ void WelcomeNote::previewWelcomeTheme(WelcomeThemeChoice theme)
     const bool dark = theme == WelcomeThemeChoice::Dark;
     if (m_store.preferences().isDarkMode == dark)
         return;
-    m_windows.setDarkMode(dark);
-    m_windows.refreshDockIcon();
+    m_windows.shellPresence().setDarkMode(dark);
+    m_windows.shellPresence().refreshDockIcon();
     // The identifier stays: every later change of theme re-stamps the note again.
     if (welcomeNoteIDForThemeRestamp)
         restampWelcomeNote(*welcomeNoteIDForThemeRestamp);
@@ -75,10 +76,10 @@ void WelcomeNote::previewWelcomeCloseButton(CloseButtonXStyle style, bool onRigh
 
 void WelcomeNote::confirmWelcomeSetup(const WelcomeSetupChoices &choices, bool skipTour)
 {
-    m_windows.setDarkMode(choices.theme == WelcomeThemeChoice::Dark);
+    m_windows.shellPresence().setDarkMode(choices.theme == WelcomeThemeChoice::Dark);
     assignPreference(m_store, &AppPreferences::themeFollowsSystem, choices.themeFollowsSystem);
     if (choices.themeFollowsSystem)
-        m_windows.syncDarkModeWithSystem();
+        m_windows.shellPresence().syncDarkModeWithSystem();
     if (const std::optional<QUuid> welcomeID = std::exchange(welcomeNoteIDForThemeRestamp, {}))
         restampWelcomeNote(*welcomeID);
 
@@ -92,9 +93,9 @@ void WelcomeNote::confirmWelcomeSetup(const WelcomeSetupChoices &choices, bool s
     assignPreference(m_store, &AppPreferences::closeButtonXStyle, choices.closeButtonStyle);
     if (m_store.preferences().launchAtLogin != choices.launchAtLogin) {
         assignPreference(m_store, &AppPreferences::launchAtLogin, choices.launchAtLogin);
-        m_windows.applyShortcutPreferences();
+        m_windows.shellPresence().applyShortcutPreferences();
     }
-    m_windows.refreshDockIcon();
+    m_windows.shellPresence().refreshDockIcon();
     assignPreference(m_store, &AppPreferences::hasChosenDefaultTheme, true);
     m_welcomePickerOpen = false;
     revealDeferredWelcomeNote();

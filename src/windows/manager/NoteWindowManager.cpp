@@ -8,7 +8,6 @@
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 #include "platform/desktop/DesktopCompositor.h"
-#include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "platform/input/GlobalPressMonitor.h"
 #include "platform/security/DeviceOwnerAuthentication.h"
 #include "store/NoteStore.h"
@@ -28,10 +27,10 @@
 #include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/EditorCommitList.h"
-#include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
@@ -66,23 +65,10 @@
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteWindow.h"
 
-namespace {
-
-ActiveDesktopWindow &desktopActiveWindow(const NoteWindowManager::Shell &shell)
-{
-    return shell.activeDesktopWindow ? *shell.activeDesktopWindow : ActiveDesktopWindow::system();
-}
-
-} // namespace
-
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
                                      Shell shell, QObject *parent)
     : NoteWindowServices(parent), m_store(store), m_scheduler(scheduler), m_defaults(defaults),
       m_shell(std::move(shell)), m_chromeEvents(new NoteChromeEvents(this)),
-      m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
-                                                         &desktopActiveWindow(m_shell))),
-      m_jotDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
-                                                    &desktopActiveWindow(m_shell))),
       m_previewCache(std::make_unique<NotePreviewCache>())
 {
     makeRooms();

@@ -57,7 +57,6 @@ class ExplainingOwnerAuthentication;
 class GlobalShortcutRegistry;
 class SoftwareUpdates;
 class JotBarControl;
-class JotDoubleTapMonitor;
 class KeywordPopoverPresenting;
 class KeywordServices;
 class LinkOpener;
@@ -70,7 +69,6 @@ class MirvoTextView;
 class NoteStore;
 class NoteViewModel;
 class NoteWindow;
-class TaskbarPresence;
 class OnboardingTour;
 class QLineEdit;
 class QWidget;
@@ -145,6 +143,7 @@ class NotesForTour;
 class PeekShortcut;
 class ReminderPanels;
 class ReminderSurfacing;
+class ShellPresence;
 class SlashCommands;
 class TitleCommits;
 class VoiceMemos;
@@ -207,6 +206,7 @@ class NoteWindowManager : public NoteWindowServices,
     // Holds the peek, which outlives the stacks that hold it by reference.
     std::unique_ptr<PeekShortcut> m_peekShortcut;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
+    std::unique_ptr<ShellPresence> m_shellPresence;
     std::unique_ptr<TitleCommits> m_titleCommits;
     std::unique_ptr<VoiceMemos> m_voiceMemos;
     std::unique_ptr<NotesForPreferences> m_notesForPreferences;
@@ -270,7 +270,7 @@ public:
     NewNotes &newNotes() const override;
     NoteLocks &noteLocks() const override;
     NotePreviews &previews() const;
-    PeekShortcut &peekShortcut() const;
+    PeekShortcut &peekShortcut() const override;
     NotesForPreferences &notesForPreferences() const override;
     NotesForTour &notesForTour() const override;
     NoteReminders &noteReminders() const override;
@@ -278,6 +278,7 @@ public:
     NoteVisibility &noteVisibility() const override;
     ReminderPanels &reminderPanels() const override;
     ReminderSurfacing &reminderSurfacing() const override;
+    ShellPresence &shellPresence() const override;
     SlashCommands &slashCommands() const override;
     TitleCommits &titleCommits() const override;
     VoiceMemos &voiceMemos() const override;
@@ -557,19 +558,6 @@ public:
     // The launch visibility's (windows/launch/LaunchVisibility.h).
     void saveLaunchVisibility() override;
 
-    // Shell preferences, each idempotent.
-    void applyShortcutPreferences() override;
-    void applyMenuBarPresence() override;
-    void syncDarkModeWithSystem() override;
-    void setDarkMode(bool dark) override;
-    static constexpr int darkModeTransitionMs = 700;
-    // The program's icon in the chosen note colour, and whether the ordinary windows show in
-    // the taskbar (NoteWindowManager+DockIcon.cpp).
-    void applyDockIconVisibility() override;
-    void refreshDockIcon() override;
-
-    // Global shortcut actions (NoteWindowManager+ShortcutActions.cpp).
-    void stackVisibleNotesFromShortcut();
     // The screen an arranging command acts on (NoteWindowManager+ArrangeTarget.cpp): the key
     // window's when it is on the desktop in view, else the one under the pointer.
     std::optional<ScreenInfo> arrangeTargetScreen() const override;
@@ -584,8 +572,6 @@ public:
     // Visible, not faded out and on the desktop in view (NoteWindowManager+ArrangeTarget.cpp).
     bool isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const override;
     void closeEveryContextPopover(bool evenHeldOpen) override;
-    JotDoubleTapMonitor &modifierDoubleTapMonitor() const { return *m_modifierDoubleTapMonitor; }
-    JotDoubleTapMonitor &jotDoubleTapMonitor() const { return *m_jotDoubleTapMonitor; }
 
     // The last viewed note (windows/manager/LastViewedNote.h).
     void recordLastViewed(const QUuid &noteID) override;
@@ -749,12 +735,7 @@ private:
     size_t m_blankNotesFingerprint = 0;
     NoteChromeEvents *m_chromeEvents;
     TitleRailHub *m_titleRailHub = nullptr;
-    // Made on the first apply of the app icon switch; a child of the manager.
-    TaskbarPresence *m_taskbarPresence = nullptr;
     NewFolderPrompt *m_newFolderPrompt = nullptr;
-    JotDoubleTapMonitor *m_modifierDoubleTapMonitor;
-    // Opens the jot bar; watches nothing while its modifier is the fan's.
-    JotDoubleTapMonitor *m_jotDoubleTapMonitor;
     JotBarControl *m_jotBar = nullptr;
     std::unique_ptr<NotePreviewCache> m_previewCache;
     // The shell's owner authentication, telling the user when it cannot ask.

@@ -6,6 +6,7 @@
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/ShellPresence.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -59,8 +60,8 @@ void NoteWindowManager::resetApp()
     setFlag(&AppPreferences::hasSeenOnboarding);
     setFlag(&AppPreferences::hasSeenSyncPrompt);
     m_store.flushPendingSaves();
-    applyDockIconVisibility();
-    applyShortcutPreferences();
+    m_shellPresence->applyDockIconVisibility();
+    m_shellPresence->applyShortcutPreferences();
 
     m_scheduler.schedule(std::chrono::milliseconds(relaunchDelayMs), this, [this] {
         if (m_shell.relaunch)

@@ -6,6 +6,7 @@
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/ShellPresence.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QUrl>
@@ -113,7 +114,7 @@ TEST_F(FullPictureFanCallbacksTest, WithoutALibraryOrPreferencesTheirEntriesAreL
 TEST_F(FullPictureFanCallbacksTest, TheProgramsInFrontShortcutsAreTheOnesItsMonitorsServe)
 {
     NoteWindowManager &windows = start({}, true);
-    windows.applyShortcutPreferences();
+    windows.shellPresence().applyShortcutPreferences();
     ASSERT_TRUE(windows.fullPictureHost().hasAppLocalFullPictureMonitor());
     showFullPicture();
     const FullPictureOverviewCallbacks &callbacks = fullPictures.current->callbacks;
@@ -132,7 +133,7 @@ TEST_F(FullPictureFanCallbacksTest, TheProgramsInFrontShortcutsAreTheOnesItsMoni
     preferences.fullPictureShortcut = {
         3, CapturedShortcut::optionBit | CapturedShortcut::commandBit, QStringLiteral("f")};
     store->setPreferences(preferences);
-    windows.applyShortcutPreferences();
+    windows.shellPresence().applyShortcutPreferences();
     EXPECT_FALSE(isAppShortcut(Qt::Key_F, Qt::AltModifier));
 }
 

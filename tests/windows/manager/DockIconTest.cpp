@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "model/appearance/DockIcon.h"
+#include "windows/manager/ShellPresence.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
@@ -32,7 +33,7 @@ TEST_F(DockIconTest, TheIconShowsTheChosenColourInsetOrTheInstalledIconForLightY
         preferences.isDarkMode = testCase.dark;
         preferences.hideDockIcon = testCase.hidden;
         store->setPreferences(preferences);
-        manager->applyDockIconVisibility();
+        manager->shellPresence().applyDockIconVisibility();
         EXPECT_FALSE(store->preferences().hideDockIcon);
 
         const QIcon icon = QGuiApplication::windowIcon();

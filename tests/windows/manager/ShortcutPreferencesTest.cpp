@@ -4,6 +4,7 @@
 #include "app/GlobalShortcutManager.h"
 #include "platform/input/GlobalHotKeyService.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/ShellPresence.h"
 #include "windows/services/FullPictureKeyMonitor.h"
 #include "windows/services/JotBarControl.h"
 #include "windows/services/OnboardingTour.h"
@@ -125,15 +126,15 @@ TEST_F(ShortcutPreferencesTest, OptionFIsNeverGrabbedGloballyAndReapplyingReplac
     preferences.fullPictureShortcut = {
         3, CapturedShortcut::optionBit | CapturedShortcut::commandBit, QStringLiteral("f")};
     store->setPreferences(preferences);
-    windows.applyShortcutPreferences();
-    windows.applyShortcutPreferences();
+    windows.shellPresence().applyShortcutPreferences();
+    windows.shellPresence().applyShortcutPreferences();
     EXPECT_EQ(sorted(shortcuts.boundIds()), (QList<quint32>{1, 4, 6, 8, 9}));
     EXPECT_EQ(hotKeys.grabs.size(), 5);
 
     preferences.fullPictureShortcut = {3, CapturedShortcut::optionBit | CapturedShortcut::shiftBit,
                                        QStringLiteral("f")};
     store->setPreferences(preferences);
-    windows.applyShortcutPreferences();
+    windows.shellPresence().applyShortcutPreferences();
     EXPECT_TRUE(shortcuts.boundIds().contains(6)) << "option-shift-F is not Option-F alone";
 }
 
@@ -153,7 +154,7 @@ TEST_F(ShortcutPreferencesTest, TheJotKeysOpenTheBarFromAnyProgramUnlessATabRowT
     AppPreferences preferences = store->preferences();
     preferences.newNoteGlobalShortcut = preferences.jotShortcut;
     store->setPreferences(preferences);
-    windows.applyShortcutPreferences();
+    windows.shellPresence().applyShortcutPreferences();
     EXPECT_FALSE(shortcuts.boundIds().contains(9));
     EXPECT_EQ(hotKeys.grabs.value(1), (HotKeyChord{44, 4}));
     windows.setJotBar(nullptr);
@@ -225,7 +226,7 @@ TEST_F(ShortcutPreferencesTest, LaunchAtLoginFollowsThePreferenceEachTimeItIsApp
     AppPreferences preferences = store->preferences();
     preferences.launchAtLogin = true;
     store->setPreferences(preferences);
-    manager->applyShortcutPreferences();
+    manager->shellPresence().applyShortcutPreferences();
     EXPECT_EQ(applied, (QList<bool>{false, true}));
 }
 
@@ -233,7 +234,7 @@ TEST_F(ShortcutPreferencesTest, AltFIsServedInFrontOnlyOncePerPressAndNeverTyped
 {
     const CapturedShortcut altF{3, CapturedShortcut::optionBit, QStringLiteral("f")};
     NoteWindowManager &windows = startWithShortcuts(altF);
-    windows.applyShortcutPreferences();
+    windows.shellPresence().applyShortcutPreferences();
     EXPECT_TRUE(windows.fullPictureHost().hasAppLocalFullPictureMonitor());
     EXPECT_EQ(windows.fullPictureHost().findChildren<FullPictureKeyMonitor *>().size(), 1);
     focusField();
@@ -265,7 +266,7 @@ TEST_F(ShortcutPreferencesTest, AltFIsServedInFrontOnlyOncePerPressAndNeverTyped
     preferences.fullPictureShortcut = {
         3, CapturedShortcut::optionBit | CapturedShortcut::commandBit, QStringLiteral("f")};
     store->setPreferences(preferences);
-    windows.applyShortcutPreferences();
+    windows.shellPresence().applyShortcutPreferences();
     EXPECT_FALSE(windows.fullPictureHost().hasAppLocalFullPictureMonitor());
     sendKey(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, 0);
     EXPECT_EQ(int(fullPictureCommandTaken()), 0);
@@ -288,7 +289,7 @@ TEST_F(ShortcutPreferencesTest, TheFanDoubleTapTogglesTheFullPictureUnlessOff)
         AppPreferences preferences = store->preferences();
         preferences.fanDoubleTapModifier = modifier;
         store->setPreferences(preferences);
-        windows.applyShortcutPreferences();
+        windows.shellPresence().applyShortcutPreferences();
         manager->fullPictureHost().lastFullPictureCommandAt.reset();
         doubleTapAlt(10);
         EXPECT_EQ(int(fullPictureCommandTaken()), modifier == JotDoubleTapModifier::Off ? 0 : 1);
@@ -299,7 +300,7 @@ TEST_F(ShortcutPreferencesTest, TheStackKeyActsOnlyWhenTheStacksCanStackTheVisib
 {
     seedNotes({note("one", Rect(100, 100, 300, 300)), note("two", Rect(500, 100, 300, 300))});
     startWithShortcuts();
-    manager->stackVisibleNotesFromShortcut();
+    manager->shellPresence().stackVisibleNotesFromShortcut();
     EXPECT_EQ(stackCommands, 0);
 
     canStack = true;

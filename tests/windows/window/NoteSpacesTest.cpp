@@ -1,6 +1,7 @@
 #include "PlacedStacks.h"
 #include "WindowsFixture.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "windows/manager/ShellPresence.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 
 #include <QtGui/QWindow>
@@ -163,11 +164,11 @@ TEST_F(NoteSpacesTest, OnlyTheExactLegacyValueMakesThePeekKeyBringTheProgramForw
         {"legacy", true}, {"Legacy", false}, {"", false}, {"legacy ", false}};
     for (const auto &[value, legacy] : cases) {
         qputenv("MIRVO_FULLSCREEN_PEEK_ACTIVATION", value);
-        manager->applyShortcutPreferences();
+        manager->shellPresence().applyShortcutPreferences();
         EXPECT_EQ(peekActivatesApp(), legacy) << value;
     }
     qunsetenv("MIRVO_FULLSCREEN_PEEK_ACTIVATION");
-    manager->applyShortcutPreferences();
+    manager->shellPresence().applyShortcutPreferences();
     EXPECT_FALSE(peekActivatesApp());
 }
 

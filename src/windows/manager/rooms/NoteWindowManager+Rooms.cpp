@@ -16,6 +16,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
@@ -52,6 +53,7 @@ void NoteWindowManager::makeRooms()
 {
     const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
     m_liveEditorBudget = std::make_unique<LiveEditorBudget>(context, *this);
+    m_shellPresence = std::make_unique<ShellPresence>(context);
     m_dataTransfer = std::make_unique<DataTransfer>(context);
     m_displayRecovery = std::make_unique<DisplayRecovery>(context, *this);
     m_jotRouting = std::make_unique<JotRouting>(context);
@@ -103,8 +105,8 @@ void NoteWindowManager::makeRooms()
         std::make_unique<NoteVisibility>(context, *m_liveEditorBudget, *m_hiddenNoteWork, *this);
     m_hiddenNotes = std::make_unique<HiddenNotes>(context, *m_liveEditorBudget, *this);
     m_launchVisibility = std::make_unique<LaunchVisibility>(context, *m_hiddenNotes, *this);
-    m_launchSequence =
-        std::make_unique<LaunchSequence>(context, *m_lastViewedNote, *m_launchVisibility, *this);
+    m_launchSequence = std::make_unique<LaunchSequence>(
+        context, *m_lastViewedNote, *m_launchVisibility, *m_shellPresence, *this);
     // Listeners hear the launch's moments from the manager.
     connect(m_launchSequence.get(), &LaunchSequence::launchFinished, this,
             &NoteWindowManager::launchFinished);
@@ -226,6 +228,11 @@ PeekShortcut &NoteWindowManager::peekShortcut() const
 ReminderSurfacing &NoteWindowManager::reminderSurfacing() const
 {
     return *m_reminderSurfacing;
+}
+
+ShellPresence &NoteWindowManager::shellPresence() const
+{
+    return *m_shellPresence;
 }
 
 SlashCommands &NoteWindowManager::slashCommands() const

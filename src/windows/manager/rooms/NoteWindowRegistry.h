@@ -46,9 +46,11 @@ class NotesForPreferences;
 class NotesForTour;
 class OnboardingTour;
 class PeekServices;
+class PeekShortcut;
 class QWidget;
 class ReminderPanels;
 class ReminderSurfacing;
+class ShellPresence;
 class SlashCommands;
 class StackServices;
 class TitleCommits;
@@ -197,18 +199,18 @@ public:
     virtual NoteDeletion &noteDeletion() const = 0;
     virtual NoteArchiver &noteArchiver() const = 0;
     virtual NoteExport &noteExport() const = 0;
-    virtual void applyMenuBarPresence() = 0;
-    virtual void applyDockIconVisibility() = 0;
-    virtual void refreshDockIcon() = 0;
-    virtual void applyShortcutPreferences() = 0;
+    // The tray and app icons, the global keys and the theme the desktop or the welcome picker
+    // asks for.
+    virtual ShellPresence &shellPresence() const = 0;
     virtual void updateFanBubble(bool force) = 0;
     virtual FanBubbleHost &fanBubbleHost() const = 0;
     virtual NoteFormatting &noteFormatting() const = 0;
     virtual void scheduleUserBoundarySync() = 0;
     virtual void resetApp() = 0;
-    // The theme the desktop or the welcome picker asks for.
-    virtual void syncDarkModeWithSystem() = 0;
-    virtual void setDarkMode(bool dark) = 0;
+    // What the global keys lead to: the peek, and stacking the notes shown on a screen.
+    virtual PeekShortcut &peekShortcut() const = 0;
+    virtual bool canStackVisibleNotes() const = 0;
+    virtual void stackVisibleNotes() = 0;
 
     // Closing: what the editor holds reaches the record first; a note holding nothing; the
     // window torn down and the record marked closed; a close as the user's own.

@@ -6,6 +6,7 @@
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/launch/LaunchSequence.h"
+#include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/noteactions/DataTransfer.h"
@@ -161,17 +162,17 @@ void NotesForPreferences::preferencesGatherNotes(const ScreenInfo &screen)
 
 void NotesForPreferences::preferencesApplyTrayIcon()
 {
-    m_windows.applyMenuBarPresence();
+    m_windows.shellPresence().applyMenuBarPresence();
 }
 
 void NotesForPreferences::preferencesApplyAppIconVisibility()
 {
-    m_windows.applyDockIconVisibility();
+    m_windows.shellPresence().applyDockIconVisibility();
 }
 
 void NotesForPreferences::preferencesRefreshAppIcon()
 {
-    m_windows.refreshDockIcon();
+    m_windows.shellPresence().refreshDockIcon();
 }
 
 SoftwareUpdates *NotesForPreferences::preferencesUpdates() const
@@ -238,7 +239,7 @@ void NotesForPreferences::presentCloudEnableOutcome(const CloudSyncEnableResult:
 
 void NotesForPreferences::applyShortcutPreferences()
 {
-    m_windows.applyShortcutPreferences();
+    m_windows.shellPresence().applyShortcutPreferences();
 }
 
 void NotesForPreferences::pauseShortcutsForCapture()

@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/ShellPresence.h"
 
 #include "model/appearance/DockIcon.h"
 #include "model/preferences/AppPreferences.h"
@@ -31,7 +31,7 @@ QPixmap insetDockIcon(const QImage &artwork)
 
 } // namespace
 
-void NoteWindowManager::applyDockIconVisibility()
+void ShellPresence::applyDockIconVisibility()
 {
     bool hide = m_store.preferences().hideDockIcon;
     // Where the window manager cannot keep windows out of the taskbar, the switch cannot stay
@@ -47,7 +47,7 @@ void NoteWindowManager::applyDockIconVisibility()
     refreshDockIcon();
 }
 
-void NoteWindowManager::refreshDockIcon()
+void ShellPresence::refreshDockIcon()
 {
     const AppPreferences &preferences = m_store.preferences();
     const bool dark = preferences.isDarkMode;

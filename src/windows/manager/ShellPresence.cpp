@@ -1,12 +1,17 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/ShellPresence.h"
 
 #include "model/preferences/AppPreferences.h"
 #include "model/preferences/JotOpeners.h"
 #include "model/values/Logging.h"
 #include "platform/desktop/DesktopAppearance.h"
+#include "platform/desktop/windows/ActiveDesktopWindow.h"
+#include "platform/input/GlobalPressMonitor.h"
+#include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/services/FullPictureShortcut.h"
 #include "windows/services/GlobalShortcutRegistry.h"
@@ -15,6 +20,9 @@
 #include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/window/AppearanceCrossfade.h"
 #include "windows/window/NoteWindow.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QGuiApplication>
 
 namespace {
 
@@ -31,34 +39,48 @@ std::optional<CapturedShortcut> bound(const CapturedShortcut &shortcut)
     return shortcut.isEmpty() ? std::nullopt : std::optional(shortcut);
 }
 
+ActiveDesktopWindow &desktopActiveWindow(const NoteWindowShell &shell)
+{
+    return shell.activeDesktopWindow ? *shell.activeDesktopWindow : ActiveDesktopWindow::system();
+}
+
 } // namespace
 
-void NoteWindowManager::applyShortcutPreferences()
+ShellPresence::ShellPresence(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
+      m_shell(context.shell),
+      m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
+                                                         &desktopActiveWindow(m_shell))),
+      m_jotDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
+                                                    &desktopActiveWindow(m_shell)))
+{}
+
+void ShellPresence::applyShortcutPreferences()
 {
     const AppPreferences &preferences = m_store.preferences();
     if (m_shell.setLaunchAtLogin)
         m_shell.setLaunchAtLogin(preferences.launchAtLogin);
-    const QPointer<NoteWindowManager> self(this);
+    const QPointer<ShellPresence> self(this);
     const CapturedShortcut &fullPicture = preferences.fullPictureShortcut;
     if (m_shell.globalShortcuts) {
         QList<GlobalShortcutBinding> bindings;
         // First, so that a key the user gave one of the Shortcuts tab's rows wins over it.
         bindings.append({jotBarHotKey, bound(preferences.jotShortcut),
                          [self](GlobalShortcutInvocation) {
-                             if (self && self->m_jotBar)
-                                 self->m_jotBar->toggle();
+                             if (JotBarControl *jotBar = self ? self->m_windows.jotBar() : nullptr)
+                                 jotBar->toggle();
                          },
                          false, false, tr("Jot Bar")});
         bindings.append({newNoteHotKey, bound(preferences.newNoteGlobalShortcut),
                          [self](GlobalShortcutInvocation) {
                              if (self)
-                                 self->m_newNotes->performNewNoteCommand(true, true);
+                                 self->m_windows.newNotes().performNewNoteCommand(true, true);
                          },
                          true, false, tr("New Note (Global)")});
         bindings.append({peekNoteHotKey, bound(preferences.peekNoteShortcut),
                          [self](GlobalShortcutInvocation invocation) {
                              if (self)
-                                 self->peekShortcut().handlePeekCommand(invocation);
+                                 self->m_windows.peekShortcut().handlePeekCommand(invocation);
                          },
                          isLegacyFullscreenPeekActivation(), true, tr("Peek Note")});
         bindings.append(
@@ -66,7 +88,7 @@ void NoteWindowManager::applyShortcutPreferences()
              isAppLocalFullPictureShortcut(fullPicture) ? std::nullopt : bound(fullPicture),
              [self](GlobalShortcutInvocation) {
                  if (self)
-                     self->m_fullPictureHost->toggleFullPictureFromShortcut();
+                     self->m_windows.fullPictureHost().toggleFullPictureFromShortcut();
              },
              false, false, tr("Fan")});
         bindings.append({stackNotesHotKey, bound(preferences.stackNotesShortcut),
@@ -76,20 +98,20 @@ void NoteWindowManager::applyShortcutPreferences()
                          },
                          false, false, tr("Stack Notes")});
         m_shell.globalShortcuts->registerBindings(bindings);
-        Q_EMIT m_notesForPreferences->globalShortcutsRegistered();
+        Q_EMIT m_windows.notesForPreferences().globalShortcutsRegistered();
     }
-    m_fullPictureHost->installAppLocalFullPictureMonitor(fullPicture);
+    m_windows.fullPictureHost().installAppLocalFullPictureMonitor(fullPicture);
     m_modifierDoubleTapMonitor->start(preferences.fanDoubleTapModifier, [self] {
         if (self)
-            self->m_fullPictureHost->toggleFullPictureFromShortcut();
+            self->m_windows.fullPictureHost().toggleFullPictureFromShortcut();
     });
     m_jotDoubleTapMonitor->start(JotOpeners::of(preferences).doubleTap, [self] {
-        if (self && self->m_jotBar)
-            self->m_jotBar->toggle();
+        if (JotBarControl *jotBar = self ? self->m_windows.jotBar() : nullptr)
+            jotBar->toggle();
     });
 }
 
-void NoteWindowManager::applyMenuBarPresence()
+void ShellPresence::applyMenuBarPresence()
 {
     if (m_shell.setMenuBarVisibility)
         m_shell.setMenuBarVisibility(true);
@@ -97,7 +119,7 @@ void NoteWindowManager::applyMenuBarPresence()
         m_shell.applyMenuBarIcon(m_store.preferences().menuBarIcon);
 }
 
-void NoteWindowManager::syncDarkModeWithSystem()
+void ShellPresence::syncDarkModeWithSystem()
 {
     if (!m_store.preferences().themeFollowsSystem)
         return;
@@ -105,8 +127,8 @@ void NoteWindowManager::syncDarkModeWithSystem()
     if (m_store.preferences().isDarkMode == systemIsDark)
         return;
     QList<QWidget *> noteWindows;
-    for (const QPointer<NoteWindow> &noteWindow : std::as_const(m_windows)) {
-        if (noteWindow)
+    for (const QUuid &noteID : m_windows.openWindowIDs()) {
+        if (NoteWindow *noteWindow = m_windows.window(noteID))
             noteWindows.append(noteWindow);
     }
     crossfadeAppearance(noteWindows, darkModeTransitionMs);
@@ -114,11 +136,34 @@ void NoteWindowManager::syncDarkModeWithSystem()
     refreshDockIcon();
 }
 
-void NoteWindowManager::setDarkMode(bool dark)
+void ShellPresence::setDarkMode(bool dark)
 {
     AppPreferences preferences = m_store.preferences();
     if (preferences.isDarkMode == dark)
         return;
     preferences.isDarkMode = dark;
     m_store.setPreferences(std::move(preferences));
+}
+
+void ShellPresence::followDesktopPalette()
+{
+    qGuiApp->installEventFilter(this);
+}
+
+bool ShellPresence::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qGuiApp && event->type() == QEvent::ApplicationPaletteChange) {
+        QPointer<ShellPresence> self(this);
+        m_scheduler.post(this, [self] {
+            if (self)
+                self->syncDarkModeWithSystem();
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ShellPresence::stackVisibleNotesFromShortcut()
+{
+    if (m_windows.canStackVisibleNotes())
+        m_windows.stackVisibleNotes();
 }
