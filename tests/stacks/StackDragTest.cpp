@@ -3,6 +3,7 @@
 #include "model/stacks/StackDragSession.h"
 #include "platform/input/CursorStack.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistence.h"
@@ -195,7 +196,7 @@ TEST_F(StackDragTest, AResetOrDissolveMidDragGivesTheCursorAndTheFreezesBack)
     EXPECT_EQ(CursorStack::pushCount(), cursors);
 
     dragTo(*other, {520, 480});
-    controller().dissolveStack(other, false, false, false);
+    controller().stackLifecycle().dissolveStack(other, false, false, false);
     EXPECT_EQ(CursorStack::pushCount(), cursors);
     EXPECT_FALSE(frozen(d));
 }

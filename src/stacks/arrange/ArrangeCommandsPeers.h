@@ -23,7 +23,6 @@ public:
     virtual void refreshStackChrome(NoteStack &stack, double duration, bool immediate) = 0;
     virtual void fadeOutStackBar(NoteStack &stack) = 0;
     virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
-    virtual void clearForcedTitleVisibility(const QList<QUuid> &noteIDs) = 0;
     // Members that keep their stacked look until they land.
     virtual QSet<QUuid> &deferredStackChromeBumps() = 0;
 
