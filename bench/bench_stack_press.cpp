@@ -56,7 +56,9 @@ void BM_StackPressOnBuriedMember(benchmark::State &state)
                             Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
         state.PauseTiming();
-        // The taps, holds and order passes the presses left behind; presses stand alone.
+        // The taps, holds and order passes the presses left behind; presses stand alone, so the
+        // tap waiting for a second click goes before it would peek the member out.
+        controller.cancelPendingStackTitleTap();
         desktop.bench.scheduler.advanceSeconds(2);
         QCoreApplication::sendPostedEvents();
         state.ResumeTiming();

@@ -3,6 +3,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
@@ -90,7 +91,7 @@ void StackController::unregisterStack(NoteStack *stack)
     contentCoverGen.remove(stack->id);
     stackDisplays().displacedStackDisplayHomes.remove(stack->id);
     stacks.removeAll(stack);
-    if (!preservingSavedStackIDs.contains(stack->id)) {
+    if (!m_stackLifecycle->preservingSavedStackIDs.contains(stack->id)) {
         savedStacks.removeEntry(stack->id);
         forgetClosedStackSnapshot(stack->id);
     }

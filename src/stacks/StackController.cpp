@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/ArrangeCommands.h"
@@ -56,6 +57,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
     m_memberMoves = std::make_unique<MemberMoves>(*this, *this);
     m_stackHealth = std::make_unique<StackHealth>(*this, *this);
+    m_stackLifecycle = std::make_unique<StackLifecycle>(*this, *this);
     m_stackRecolour = std::make_unique<StackRecolour>(*this, *this);
     m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this, *this);
     m_stackWindowSettings = std::make_unique<StackWindowSettings>(*this, *this);
@@ -95,6 +97,11 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
 }
 
 StackController::~StackController() = default;
+
+StackLifecycle &StackController::stackLifecycle()
+{
+    return *m_stackLifecycle;
+}
 
 StackCollapsing &StackController::stackCollapsing()
 {

@@ -10,6 +10,7 @@
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealthPeers.h"
+#include "stacks/StackLifecyclePeers.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/actions/StackMenusPeers.h"
@@ -76,6 +77,7 @@ class CustomSortSession;
 class StackZOrder;
 class ArrangeUndo;
 class StackHealth;
+class StackLifecycle;
 class PileHover;
 class StackActionRails;
 class StackRecolour;
@@ -132,6 +134,7 @@ class StackController final : public QObject,
                               public StackBubblesPeers,
                               public MemberMovesPeers,
                               public StackHealthPeers,
+                              public StackLifecyclePeers,
                               public StackRecolourPeers,
                               public StackTitleEditingPeers,
                               public StackWindowSettingsPeers,
@@ -174,7 +177,6 @@ public:
     StackWindowServices &stackWindows() const override { return windows; }
     SavedStackLibrary &savedStackLibrary() override { return savedStacks; }
     StackFlights &stackFlights() override { return flights; }
-    QSet<QUuid> preservingSavedStackIDs;
     // The frame of every stacked member; replaced through setLayout.
     const QHash<QUuid, Rect> &layout() const override { return m_layout; }
     void setLayout(QHash<QUuid, Rect> layout) override;
@@ -184,7 +186,6 @@ public:
     QSet<QUuid> slidingPeekIDs;
     std::optional<QUuid> chipSuppressedNoteID;
     QHash<QUuid, qint64> contentCoverGen;
-    bool suppressCollapsedReshowOnDissolve = false;
     // A note's close fade is under way while it has an entry.
     QHash<QUuid, qint64> closeFadeGenerations;
     qint64 closeFadeSequence = 0;
@@ -227,17 +228,6 @@ public:
     void scheduleStackPersistence() override;
     void persistStacksNow() override;
     void restoreStacks() override;
-
-    // Presenting a stack (StackController+Presentation.cpp): its windows' present frames become
-    // its layout; true when they already form a regular pile.
-    bool adoptWindowFramesAsPile(NoteStack &stack, bool sendBack);
-    bool presentStack(NoteStack &stack, bool sendBack) override;
-
-    // Members become loose windows where they are, the stack ends and is unregistered
-    // (StackController+Dissolve.cpp).
-    void dissolveStack(NoteStack *stack, bool skipLevelRefresh, bool keepForcedTitles,
-                       bool preserveSavedEntry) override;
-    void clearForcedTitleVisibility(const QList<QUuid> &noteIDs) override;
 
     // Members' chrome state (StackController+MemberChrome.cpp).
     void refreshMemberChromeSignatures(const QHash<QUuid, Rect> &previousLayout);
@@ -358,10 +348,6 @@ public:
     // (peek/PeekController.cpp).
     void drainPendingGeometryTransition(NoteStack &stack) override;
     void forgetClosedStackSnapshot(const QUuid &stackID);
-
-    // Piles that end (StackController+Dissolve.cpp, members/StackController+Departures.cpp,
-    // +SpaceSplit.cpp).
-    void detachMemberChildWindows(NoteStack &stack);
 
     // The tucked members laid out as a pile and flown there (geometry/+PileLayout.cpp). The
     // focus note is the reason for the reflow and may overshoot by `recoil` points.
@@ -546,16 +532,8 @@ public:
     }
     // The view's owner: what a bubble asks of the stacks (bubbles/BubbleViewOwner.h).
     StackBubbleViewOwner &bubbleViewOwner() override;
-    bool suppressesCollapsedReshowOnDissolve() const override
-    {
-        return suppressCollapsedReshowOnDissolve;
-    }
     void forgetDisplacedStackDisplayHome(const QUuid &stackID) override;
     bool hasDropSession() const override;
-    void setSuppressCollapsedReshowOnDissolve(bool on) override
-    {
-        suppressCollapsedReshowOnDissolve = on;
-    }
 
     // The features' own classes.
     MemberMoves &memberMoves() override { return *m_memberMoves; }
@@ -587,6 +565,7 @@ public:
     StackCollapsing &stackCollapsing() override;
     StackHealth &stackHealth() override { return *m_stackHealth; }
     const StackHealth &stackHealth() const { return *m_stackHealth; }
+    StackLifecycle &stackLifecycle() override;
     StackRecolour &stackRecolour() override { return *m_stackRecolour; }
     StackTitleEditing &stackTitleEditing() override { return *m_stackTitleEditing; }
     StackWindowSettings &stackWindowSettings() override { return *m_stackWindowSettings; }
@@ -618,6 +597,7 @@ private:
     std::unique_ptr<ArrangeUndo> m_arrangeUndo;
     std::unique_ptr<MemberMoves> m_memberMoves;
     std::unique_ptr<StackHealth> m_stackHealth;
+    std::unique_ptr<StackLifecycle> m_stackLifecycle;
     std::unique_ptr<StackRecolour> m_stackRecolour;
     std::unique_ptr<StackTitleEditing> m_stackTitleEditing;
     std::unique_ptr<StackWindowSettings> m_stackWindowSettings;

@@ -32,6 +32,7 @@ class CustomSortSession;
 class StackZOrder;
 class ArrangeUndo;
 class StackHealth;
+class StackLifecycle;
 class StackMenus;
 class StackRecolour;
 class StackTitleEditing;
@@ -96,9 +97,6 @@ public:
     // Said on the note's window, and logged.
     virtual void announceForAccessibility(const QString &text,
                                           const std::optional<QUuid> &noteID) = 0;
-    // Members become loose windows where they are, the stack ends and is unregistered.
-    virtual void dissolveStack(NoteStack *stack, bool skipLevelRefresh, bool keepForcedTitles,
-                               bool preserveSavedEntry) = 0;
 
     // The features' own classes, for one another.
     virtual MemberMoves &memberMoves() = 0;
@@ -111,6 +109,8 @@ public:
     // The bubbles' collapse and expand, for the features that need no more of them.
     virtual StackCollapsing &stackCollapsing() = 0;
     virtual StackHealth &stackHealth() = 0;
+    // Presenting and dissolving stacks.
+    virtual StackLifecycle &stackLifecycle() = 0;
     virtual StackMenus &stackMenus() = 0;
     virtual StackDisplays &stackDisplays() = 0;
     virtual FrameFlights &frameFlights() = 0;

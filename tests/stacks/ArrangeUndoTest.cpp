@@ -1,5 +1,6 @@
 #include "../windows/FullPictureSteps.h"
 #include "StacksFixture.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/arrange/ArrangeEscapeMonitor.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/bubbles/StackBubbles.h"
@@ -68,7 +69,7 @@ protected:
     {
         for (const NoteRecord &record : notes) {
             if (NoteStack *stack = controller().stackHolding(record.id))
-                controller().dissolveStack(stack, false, false, false);
+                controller().stackLifecycle().dissolveStack(stack, false, false, false);
         }
         QList<std::pair<QUuid, Rect>> pile;
         for (qsizetype i = 0; i < notes.size(); ++i)
@@ -290,7 +291,7 @@ TEST_F(ArrangeUndoTest, ANamedStackComesBackWithItsIdNameOrderAndRestingFrames)
     const QUuid stackID = stack->id;
     capture({a.id, b.id, c.id, d.id});
     // The arrangement: the stack goes and every note stands somewhere else.
-    controller().dissolveStack(stack, false, false, false);
+    controller().stackLifecycle().dissolveStack(stack, false, false, false);
     for (const NoteRecord &record : {a, b, c, d})
         window(record).setFrame(record.frame.offsetBy(40, -60));
 
@@ -327,7 +328,7 @@ TEST_F(ArrangeUndoTest, StacksComeBackWithTheMembersStillOpenWhenTwoRemain)
                                 {c.id, Rect(28, 340, 300, 400)}});
     const QUuid threeID = three->id;
     capture({a.id, b.id, c.id});
-    controller().dissolveStack(three, false, false, false);
+    controller().stackLifecycle().dissolveStack(three, false, false, false);
     manager->closeNote(c.id, false, false);
     ASSERT_FALSE(manager->window(c.id));
 
@@ -343,7 +344,7 @@ TEST_F(ArrangeUndoTest, StacksComeBackWithTheMembersStillOpenWhenTwoRemain)
     NoteStack *two = stackEverything({a, b});
     capture({a.id, b.id});
     const Rect restedA = frameOf(a);
-    controller().dissolveStack(two, false, false, false);
+    controller().stackLifecycle().dissolveStack(two, false, false, false);
     window(a).setFrame(Rect(900, 100, 300, 400));
     manager->closeNote(b.id, false, false);
     controller().arrangeUndo().restorePreviousLayout();
@@ -361,7 +362,7 @@ TEST_F(ArrangeUndoTest, ACollapsedStackComesBackCollapsedWithoutFlying)
     ASSERT_FALSE(window(a).isVisible());
     capture({a.id, b.id, c.id});
     // Dissolving shows the members again where the command left them.
-    controller().dissolveStack(stack, false, false, false);
+    controller().stackLifecycle().dissolveStack(stack, false, false, false);
     window(a).setFrame(Rect(700, 500, 300, 400));
     window(b).setFrame(Rect(900, 500, 300, 400));
     window(c).setFrame(Rect(100, 600, 300, 400));
@@ -405,7 +406,7 @@ TEST_F(ArrangeUndoTest, AnOrdinalTakenMeanwhileGivesTheNextFreeOne)
     NoteStack *stack = stackAt({{a.id, Rect(28, 300, 300, 400)}, {b.id, Rect(28, 320, 300, 400)}});
     ASSERT_EQ(stack->ordinal, 1);
     capture({a.id, b.id});
-    controller().dissolveStack(stack, false, false, false);
+    controller().stackLifecycle().dissolveStack(stack, false, false, false);
     NoteStack *other = stackAt({{c.id, Rect(500, 300, 300, 400)}, {d.id, Rect(500, 320, 300, 400)}});
     ASSERT_EQ(other->ordinal, 1);
 

@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "LogCapture.h"
 #include "StacksFixture.h"
+#include "stacks/StackLifecycle.h"
 #include "windows/window/NoteWindow.h"
 
 // The guard every change of a whole stack's geometry asks first, on the real controller: a
@@ -155,7 +156,7 @@ TEST_F(GeometryGuardTest, ADissolvedStackRunsNothingItLeftPending)
     EXPECT_FALSE(ask(QStringLiteral("compress")));
     stack->inFlightAnimations = 0;
     controller().drainPendingGeometryTransition(*stack);
-    controller().dissolveStack(stack, false, false, false);
+    controller().stackLifecycle().dissolveStack(stack, false, false, false);
     scheduler.runDue();
     EXPECT_TRUE(runs.isEmpty());
 }

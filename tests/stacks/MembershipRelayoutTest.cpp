@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "model/stacks/PileLayoutMath.h"
+#include "stacks/StackLifecycle.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteWindow.h"
 
@@ -162,7 +163,7 @@ TEST_F(MembershipRelayoutTest, TitlesAreForcedOnceTheFlightHasLandedOnlyWhileThe
         EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(record.id));
 
     relayout(*stack, {300, 100, 300, 400});
-    controller().dissolveStack(stack, false, false, false);
+    controller().stackLifecycle().dissolveStack(stack, false, false, false);
     scheduler.advanceSeconds(0.5);
     EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(notes.at(0).id));
 }

@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/arrange/ArrangeCommands.h"
 
 #include <QtCore/QPointer>
@@ -166,7 +167,7 @@ TEST_F(SaveStackToFolderTest, AStackDissolvedMeanwhileStillGetsItsNotesFiled)
 {
     start(3);
     answer([&](QMessageBox &box, QLineEdit &) {
-        controller().dissolveStack(stack, false, false, false);
+        controller().stackLifecycle().dissolveStack(stack, false, false, false);
         press(box, QStringLiteral("Save"));
     });
     const qint64 savesBefore = controller().persistence.scheduledSaveRequests;

@@ -1,5 +1,6 @@
 #include "BubblesFixture.h"
 #include "FormedSpring.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
@@ -223,7 +224,7 @@ TEST_F(StackCollapseTest, ACollapseAndAnExpandCutEachOtherShortCleanly)
     controller().stackBubbles().collapseStack(stack, true);
     scheduler.advanceSeconds(0.1);
     ASSERT_LT(alpha(b), 1) << "dissolved during the first fade";
-    controller().dissolveStack(&stack, false, false, false);
+    controller().stackLifecycle().dissolveStack(&stack, false, false, false);
     settlesAs(true);
 }
 

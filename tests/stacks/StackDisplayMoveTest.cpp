@@ -1,4 +1,5 @@
 #include "StacksFixture.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "windows/window/NoteWindow.h"
@@ -102,7 +103,7 @@ TEST_F(StackDisplayMoveTest, AStackThatChangedMeanwhileDropsTheMove)
     int continued = 0;
     ASSERT_TRUE(
         controller().stackMonitoring().bringStackToScreen(*stack, right, [&] { ++continued; }));
-    controller().dissolveStack(stack, false, false, false);
+    controller().stackLifecycle().dissolveStack(stack, false, false, false);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(continued, 0) << "dissolved while collapsing";
 

@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "MonitoredStacksFixture.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
@@ -50,7 +51,7 @@ TEST_F(StackDissolveTest, TheLastDissolveLeavesNoFilterTimerOrObserverBehind)
                   ordering.keyObservers.size(),
               6);
 
-    controller().dissolveStack(stack, false, false, false);
+    controller().stackLifecycle().dissolveStack(stack, false, false, false);
 
     EXPECT_TRUE(monitorsGone());
     EXPECT_EQ(ordering.moveObservers.size() + ordering.occlusionObservers.size() +
@@ -82,7 +83,7 @@ TEST_F(StackDissolveTest, FormerMembersLoseTheirWindowFlagsAndUntouchedRecordsAr
     const NoteRecord plainBefore = stored(front.id);
     QSignalSpy writes(store.get(), &NoteStore::notesChanged);
 
-    controller().dissolveStack(stack, false, false, false);
+    controller().stackLifecycle().dissolveStack(stack, false, false, false);
 
     for (const QUuid &id : {floating.id, glued.id, everywhere.id}) {
         const NoteRecord record = stored(id);
@@ -102,7 +103,7 @@ TEST_F(StackDissolveTest, APeekedStackComesOutOfTheWholeStackPeekAndItsPeeksRedr
         [&](auto &peeks) { peeks[stack->id].isPeekedOut = true; });
     const int revisionBefore = manager->viewModel(back.id)->nwmStateRevision();
 
-    controller().dissolveStack(stack, false, false, false);
+    controller().stackLifecycle().dissolveStack(stack, false, false, false);
 
     EXPECT_FALSE(controller().peek().wholeStackPeek().contains(stack->id));
     EXPECT_GT(manager->viewModel(back.id)->nwmStateRevision(), revisionBefore);
@@ -181,7 +182,7 @@ TEST_F(StackDissolveTest, TheAnnouncementIsMadeOnceOnTheFirstMembersWindow)
     QSignalSpy announced(&controller(), &StackController::announced);
     LogCapture log("com.mirvo.app.Windows");
 
-    controller().dissolveStack(heard, false, false, false);
+    controller().stackLifecycle().dissolveStack(heard, false, false, false);
 
     ASSERT_EQ(announced.size(), 1);
     EXPECT_EQ(announced.first().at(0).toString(), QStringLiteral("Stack dissolved"));
@@ -191,7 +192,7 @@ TEST_F(StackDissolveTest, TheAnnouncementIsMadeOnceOnTheFirstMembersWindow)
 
     // A stack without members says nothing.
     NoteStack *empty = registeredStack({});
-    controller().dissolveStack(empty, false, false, false);
+    controller().stackLifecycle().dissolveStack(empty, false, false, false);
     EXPECT_EQ(announced.size(), 1);
 }
 
@@ -225,9 +226,9 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
         ASSERT_TRUE(controller().springDock().isSpringMember(member));
         ASSERT_FALSE(manager->windowsForStacks().isNoteWindowVisible(front.id) ||
                      manager->windowsForStacks().isNoteWindowVisible(back.id));
-        controller().suppressCollapsedReshowOnDissolve = c.suppressReshow;
+        controller().stackLifecycle().suppressCollapsedReshowOnDissolve = c.suppressReshow;
 
-        controller().dissolveStack(stack, false, false, c.preserveSavedEntry);
+        controller().stackLifecycle().dissolveStack(stack, false, false, c.preserveSavedEntry);
         scheduler.advanceSeconds(1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -240,7 +241,7 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
             EXPECT_EQ(manager->window(record.id)->windowOpacity(), 1)
                 << record.title.toStdString();
         }
-        controller().suppressCollapsedReshowOnDissolve = false;
+        controller().stackLifecycle().suppressCollapsedReshowOnDissolve = false;
         for (const NoteRecord &record : {front, back})
             manager->windowsForStacks().orderNoteWindowFront(record.id);
     }
@@ -254,7 +255,7 @@ TEST_F(StackDissolveTest, ADissolveDuringTheCollapseFadeLeavesEveryMemberShownAn
     scheduler.advanceSeconds(0.1);
     ASSERT_LT(manager->window(back.id)->windowOpacity(), 1);
 
-    controller().dissolveStack(stack, false, false, false);
+    controller().stackLifecycle().dissolveStack(stack, false, false, false);
     // Past both fades and the covers: nothing of the collapse is left to run.
     scheduler.advanceSeconds(2);
 
@@ -284,7 +285,7 @@ TEST_F(StackDissolveTest, NoteWindowsHeldAsChildWindowsComeLooseWhereTheyStandBu
     const QRect looseGeometry = looseWindow->geometry();
     const QRect backGeometry = backWindow->geometry();
 
-    controller().dissolveStack(stack, false, false, false);
+    controller().stackLifecycle().dissolveStack(stack, false, false, false);
 
     for (NoteWindow *window : {looseWindow, backWindow}) {
         EXPECT_EQ(window->parentWidget(), nullptr) << window->noteID->toString().toStdString();

@@ -3,6 +3,7 @@
 #include "model/stacks/StackDragSession.h"
 #include "platform/input/CursorStack.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/peek/PeekController.h"
@@ -198,7 +199,7 @@ TEST_F(StackDragTest, AResetOrDissolveMidDragGivesTheCursorAndTheFreezesBack)
     EXPECT_EQ(CursorStack::pushCount(), cursors);
 
     dragTo(*other, {520, 480});
-    controller().dissolveStack(other, false, false, false);
+    controller().stackLifecycle().dissolveStack(other, false, false, false);
     EXPECT_EQ(CursorStack::pushCount(), cursors);
     EXPECT_FALSE(frozen(d));
 }

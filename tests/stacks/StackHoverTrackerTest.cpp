@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "platform/input/CursorStack.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/hover/PeekBadgeOverlay.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverTracker.h"
@@ -84,7 +85,7 @@ TEST_F(StackHoverTrackerTest, ACursorPushedIsPoppedWhenTheViewHidesTheStackEndsO
 
     send(content(back), QEvent::Enter);
     EXPECT_EQ(pushed(), 1);
-    controller().dissolveStack(stack, false, false, false);
+    controller().stackLifecycle().dissolveStack(stack, false, false, false);
     EXPECT_EQ(pushed(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "model/stacks/RestoredPileGeometry.h"
+#include "stacks/StackLifecycle.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteWindow.h"
 
@@ -51,7 +52,7 @@ TEST_P(StackAdoptPileTest, TheWindowsFramesBecomeTheLayoutAndTellWhetherTheyForm
     place(c, {100, 100 + r.second + r.third, 300, 400});
     place(d, {101, 100 + r.second + r.third + r.fourth, 300, 400});
     NoteStack *stack = registeredStack({a.id, b.id, c.id, d.id});
-    EXPECT_EQ(controller().adoptWindowFramesAsPile(*stack, false), r.regular);
+    EXPECT_EQ(controller().stackLifecycle().adoptWindowFramesAsPile(*stack, false), r.regular);
     for (const NoteRecord *record : {&a, &b, &c, &d})
         EXPECT_EQ(controller().layout().value(record->id), manager->window(record->id)->frame());
 }
@@ -85,7 +86,7 @@ TEST_F(StackMemberQueriesTest, AdoptingForcesTuckedTitlesBadgesThePeekedAndTrack
     layout.insert(d.id, d.frame);
     controller().setLayout(layout);
 
-    EXPECT_TRUE(controller().adoptWindowFramesAsPile(*stack, false));
+    EXPECT_TRUE(controller().stackLifecycle().adoptWindowFramesAsPile(*stack, false));
     EXPECT_FALSE(controller().layout().contains(d.id));
     for (const NoteRecord *record : {&a, &b, &c})
         EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(record->id));
@@ -98,7 +99,7 @@ TEST_F(StackMemberQueriesTest, AdoptingForcesTuckedTitlesBadgesThePeekedAndTrack
 TEST_F(StackMemberQueriesTest, AdoptingWithOneOpenMemberWindowChangesNothing)
 {
     NoteStack *stack = registeredStack({a.id, QUuid::createUuid()});
-    EXPECT_FALSE(controller().adoptWindowFramesAsPile(*stack, false));
+    EXPECT_FALSE(controller().stackLifecycle().adoptWindowFramesAsPile(*stack, false));
     EXPECT_FALSE(controller().layout().contains(a.id));
     EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(a.id));
 }

@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/insert/InsertCommand.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
@@ -262,7 +263,7 @@ TEST_F(StackNotesTest, AStackDissolvedBeforeItsFlyInMovesNoWindow)
     start();
     controller().arrangeCommands().stackNotes({a.id, b.id}, laptop, std::nullopt, true,
                                               std::nullopt, {});
-    controller().dissolveStack(newest(), false, false, false);
+    controller().stackLifecycle().dissolveStack(newest(), false, false, false);
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(animator->legs.isEmpty());
     EXPECT_EQ(window(a).frame(), a.frame);

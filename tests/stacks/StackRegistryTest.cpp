@@ -2,6 +2,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "windows/chrome/NoteChromeStates.h"
@@ -116,7 +117,7 @@ TEST_F(StackRegistryTest, DissolvingReleasesTheMembersAndUnregisters)
     const ScheduledWork retry = scheduler.schedule(Clock::seconds(1), stack, [] {});
     stack->ordering.orderingRetryWork = retry;
 
-    controller().dissolveStack(stack, false, false, false);
+    controller().stackLifecycle().dissolveStack(stack, false, false, false);
 
     EXPECT_TRUE(controller().stacks.isEmpty());
     EXPECT_TRUE(controller().layout().isEmpty());
@@ -147,7 +148,7 @@ TEST_F(StackRegistryTest, DissolvingFinishesTheStacksHoverFlightsOnly)
     other->inFlightAnimations = 1;
     other->hover.memberLiftInFlight = 1;
 
-    controller().dissolveStack(dissolved, false, false, false);
+    controller().stackLifecycle().dissolveStack(dissolved, false, false, false);
 
     EXPECT_EQ(controller().hover.memberHoverFrameFlights.keys(), QList<QUuid>{c});
     EXPECT_EQ(other->inFlightAnimations, 1);
@@ -175,13 +176,13 @@ TEST_F(StackRegistryTest, DissolvingACollapsedStackShowsItsMembersUnlessItsEntry
         manager->window(stack->orderedNoteIDs.first())->hide();
     }
 
-    controller().dissolveStack(preserved, true, false, true);
-    controller().dissolveStack(released, true, false, false);
+    controller().stackLifecycle().dissolveStack(preserved, true, false, true);
+    controller().stackLifecycle().dissolveStack(released, true, false, false);
 
     EXPECT_FALSE(manager->window(kept.id)->isVisible());
     EXPECT_TRUE(manager->window(shown.id)->isVisible());
     EXPECT_EQ(controller().savedStacks.entries(), QList<StackPersistenceFile::Entry>{own});
-    EXPECT_TRUE(controller().preservingSavedStackIDs.isEmpty());
+    EXPECT_TRUE(controller().stackLifecycle().preservingSavedStackIDs.isEmpty());
 }
 
 TEST_F(StackRegistryTest, FloatingOnTopUngluesAndClearsTheMembersOwnFlags)

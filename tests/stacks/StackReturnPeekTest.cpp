@@ -1,5 +1,6 @@
 #include "MonitoredStacksFixture.h"
 #include "model/stacks/StackDragSession.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/NoteContextPopovers.h"
@@ -211,7 +212,7 @@ TEST_F(StackReturnPeekTest, ALateReturnForADissolvedStackLeavesTheSavedStacksAlo
 {
     const StackPersistenceFile::Entry entry = savedEntry({front.id, back.id});
     controller().savedStacks.upsert(entry);
-    controller().dissolveStack(stack, false, false, true);
+    controller().stackLifecycle().dissolveStack(stack, false, false, true);
     NoteStack *late = makeStack({front.id, back.id});
     late->peekedOutIDs = {back.id};
     sendToOtherDesktop(back.id);
@@ -225,7 +226,7 @@ TEST_F(StackReturnPeekTest, ALateReturnForADissolvedStackLeavesTheSavedStacksAlo
 TEST_F(StackReturnPeekTest, ANoteOfAClosedSavedStackReopensIt)
 {
     controller().savedStacks.upsert(savedEntry({front.id, back.id}));
-    controller().dissolveStack(stack, false, false, true);
+    controller().stackLifecycle().dissolveStack(stack, false, false, true);
     ASSERT_EQ(controller().stackHolding(back.id), nullptr);
     // The opening itself is the saved stacks' own, tested with them.
     EXPECT_TRUE(controller().memberPeeks().returnPeekedNoteIfOut(back.id));

@@ -2,6 +2,7 @@
 #include "PoppedStackMenu.h"
 #include "StacksFixture.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/chrome/StackStripPanels.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/press/MemberPresses.h"
@@ -208,7 +209,7 @@ TEST_F(StackStripPanelsTest, StripsOfAStackThatWentDoNothing)
     const auto strip = StackStripPanels::makeMemberStrip(controller(), *stack, a.id);
     EXPECT_TRUE(
         strip->stripView().accessibilityLabel().startsWith(QStringLiteral("Open stacked note: ")));
-    controller().dissolveStack(stack, false, false, false);
+    controller().stackLifecycle().dissolveStack(stack, false, false, false);
     ASSERT_FALSE(controller().isLive(stack));
     stack = nullptr;
     press(handle->stripView(), bandPoint(a));

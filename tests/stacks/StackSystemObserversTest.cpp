@@ -1,4 +1,5 @@
 #include "MonitoredStacksFixture.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "widgets/popovers/AnchoredAlert.h"
@@ -63,9 +64,9 @@ TEST_F(StackSystemObserversTest, InstalledOnceWhileStacksExist)
     EXPECT_TRUE(everythingInstalled()) << "a second stack adds no second monitor";
     EXPECT_EQ(switchesHeard(), 1u);
 
-    controller().dissolveStack(first, false, false, false);
+    controller().stackLifecycle().dissolveStack(first, false, false, false);
     EXPECT_TRUE(everythingInstalled()) << "while a stack remains";
-    controller().dissolveStack(second, false, false, false);
+    controller().stackLifecycle().dissolveStack(second, false, false, false);
     EXPECT_TRUE(nothingInstalled());
     EXPECT_EQ(switchesHeard(), 0u);
 

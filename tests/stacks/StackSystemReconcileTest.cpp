@@ -1,5 +1,6 @@
 #include "FakeFrameAnimator.h"
 #include "MonitoredStacksFixture.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackMonitoring.h"
@@ -149,7 +150,7 @@ TEST_F(StackSystemReconcileTest, AReconcileWhoseStackWentDoesNothing)
     NoteStack *stack = startWithStack();
     controller().stackMonitoring().requestSystemReconcile(*stack);
     ScheduledWork pending = stack->ordering.systemReconcileWork;
-    controller().dissolveStack(stack, false, false, false);
+    controller().stackLifecycle().dissolveStack(stack, false, false, false);
     EXPECT_FALSE(pending.isPending());
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(controller().stacks.isEmpty());

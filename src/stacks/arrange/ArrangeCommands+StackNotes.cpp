@@ -7,6 +7,7 @@
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/arrange/ArrangeCommandsPeers.h"
 #include "stacks/arrange/ArrangeUndo.h"
@@ -215,7 +216,7 @@ void ArrangeCommands::releaseNotesFromStacks(const QSet<QUuid> &noteIDs)
         }
     }
     for (NoteStack *stack : std::as_const(affected))
-        registry.dissolveStack(stack, false, false, true);
+        registry.stackLifecycle().dissolveStack(stack, false, false, true);
     for (const QUuid &bystander : std::as_const(bystanders))
         windows.orderNoteWindowFront(bystander);
 }

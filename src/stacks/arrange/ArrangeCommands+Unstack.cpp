@@ -5,6 +5,7 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/arrange/ArrangeCommandsPeers.h"
 #include "stacks/bubbles/StackBubbles.h"
@@ -80,7 +81,7 @@ void ArrangeCommands::unstack(NoteStack &stack)
     // The notes keep their stacked look while they fly; the stack itself ends now.
     m_peers.deferredStackChromeBumps().unite(QSet<QUuid>(order.cbegin(), order.cend()));
     registry.stackChrome().fadeOutStackBar(stack);
-    registry.dissolveStack(&stack, true, true, false);
+    registry.stackLifecycle().dissolveStack(&stack, true, true, false);
 
     if (!screen || released.size() <= 1) {
         finishUnstack(order);
@@ -112,7 +113,7 @@ void ArrangeCommands::finishUnstack(const QList<QUuid> &memberIDs)
     }
     for (const QUuid &noteID : std::as_const(loose))
         windows.applyWindowLevel(noteID);
-    m_peers.clearForcedTitleVisibility(loose);
+    registry.stackLifecycle().clearForcedTitleVisibility(loose);
     for (const QUuid &noteID : memberIDs)
         m_peers.deferredStackChromeBumps().remove(noteID);
     windows.bumpStateRevision(memberIDs);

@@ -21,7 +21,6 @@ public:
     virtual std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
     virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
-    virtual void clearForcedTitleVisibility(const QList<QUuid> &noteIDs) = 0;
     // Members that keep their stacked look until they land.
     virtual QSet<QUuid> &deferredStackChromeBumps() = 0;
 

@@ -1,6 +1,7 @@
 #include "stacks/arrange/ArrangeUndo.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChrome.h"
@@ -25,7 +26,7 @@ void ArrangeUndo::restorePreviousLayout()
             inTheWay.append(stack);
     }
     for (NoteStack *stack : std::as_const(inTheWay))
-        registry.dissolveStack(stack, false, false, false);
+        registry.stackLifecycle().dissolveStack(stack, false, false, false);
 
     // Only shown windows go back; a note closed since is not reopened. The frames pass the
     // window's own rules first.

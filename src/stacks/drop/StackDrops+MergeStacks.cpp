@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
@@ -91,7 +92,7 @@ void StackDrops::mergeStacks(NoteStack &source, NoteStack &target, StackGlowPane
 
     // The windows stay where they are; the target's relayout gives them its level and titles.
     const QList<QUuid> ownMembers = target.orderedNoteIDs;
-    registry.dissolveStack(&source, true, true, false);
+    registry.stackLifecycle().dissolveStack(&source, true, true, false);
     for (auto member = moved.crbegin(); member != moved.crend(); ++member) {
         admitDroppedNote(member->id, target, member->preStackFrame);
         target.peekSizes.insert(member->id, member->peekSize);

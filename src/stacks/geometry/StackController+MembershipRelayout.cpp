@@ -6,6 +6,7 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
@@ -35,7 +36,7 @@ void StackController::relayoutAfterMembershipChange(NoteStack &stack, const Scre
     QList<QUuid> open = stack.orderedNoteIDs;
     open.removeIf([this](const QUuid &noteID) { return !windows.hasNoteWindow(noteID); });
     if (open.size() <= 1) {
-        dissolveStack(&stack, false, false, false);
+        m_stackLifecycle->dissolveStack(&stack, false, false, false);
         return;
     }
     // Peeked-out members stay where they are.

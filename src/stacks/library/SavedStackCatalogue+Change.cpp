@@ -5,6 +5,7 @@
 #include "model/stacks/saved/StackRestoreSanitizer.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
@@ -347,7 +348,7 @@ SavedStackCatalogue::commitLibraryStackChange(const LibraryStackChange &change)
 
     // The saved entries outlive their stacks: they are what the catalogue is replaced from.
     for (NoteStack *stack : std::as_const(affected))
-        registry.dissolveStack(stack, false, true, true);
+        registry.stackLifecycle().dissolveStack(stack, false, true, true);
     const QList<Entry> bookmarksBefore = savedStacks.bookmarks();
     if (change.bookmarkLink)
         savedStacks.setBookmarks(

@@ -3,6 +3,7 @@
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/StackWindowServices.h"
@@ -14,7 +15,7 @@ void MemberMoves::dissolveAfterDeparture(NoteStack *stack, const std::optional<Q
     // Taken before the dissolve empties the stack: a collapsed stack's members are out of
     // sight and come back one by one.
     QList<QUuid> reshown;
-    if (stack->isCollapsed && !peers.suppressesCollapsedReshowOnDissolve()) {
+    if (stack->isCollapsed && !registry.stackLifecycle().suppressCollapsedReshowOnDissolve) {
         for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
             if (member != departingID && !stack->peekedOutIDs.contains(member))
                 reshown.append(member);
@@ -23,7 +24,7 @@ void MemberMoves::dissolveAfterDeparture(NoteStack *stack, const std::optional<Q
     const bool hidden = windows.userHiddenStacks().contains(stack->id);
     // A stack saved in the library stays there, with the closed member it records.
     const bool keepSavedEntry = savedStacks.entryWithID(stack->id).has_value();
-    registry.dissolveStack(stack, false, false, keepSavedEntry);
+    registry.stackLifecycle().dissolveStack(stack, false, false, keepSavedEntry);
     for (const QUuid &member : std::as_const(reshown))
         reshowReleasedMember(member, hidden);
 }

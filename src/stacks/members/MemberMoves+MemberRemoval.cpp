@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/drag/StackDrag.h"
@@ -111,7 +112,7 @@ void MemberMoves::relayOutRemainingPile(NoteStack &stack, const Rect &anchor, do
             screen = target->visibleFrame;
     }
     if (!screen) {
-        registry.dissolveStack(&stack, false, false, false);
+        registry.stackLifecycle().dissolveStack(&stack, false, false, false);
         return;
     }
 
@@ -126,7 +127,7 @@ void MemberMoves::relayOutRemainingPile(NoteStack &stack, const Rect &anchor, do
             size = registry.layout().value(noteID, *frame).size;
     }
     if (!size) {
-        registry.dissolveStack(&stack, false, false, false);
+        registry.stackLifecycle().dissolveStack(&stack, false, false, false);
         return;
     }
     const QList<Rect> frames = MemberRemovalReflowMath::reflowedPile(

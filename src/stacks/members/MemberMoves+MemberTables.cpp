@@ -3,6 +3,7 @@
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/hover/StackHoverTracker.h"
 #include "stacks/members/MemberMovesPeers.h"
@@ -39,7 +40,7 @@ void MemberMoves::forgetMemberPlacement(NoteStack &stack, const QUuid &noteID)
     stack.preStackFrames.remove(noteID);
     stack.peekSizes.remove(noteID);
     peers.setNoteChromeFlag(false, noteID);
-    peers.clearForcedTitleVisibility({noteID});
+    registry.stackLifecycle().clearForcedTitleVisibility({noteID});
 }
 
 void MemberMoves::recordDepartureInSavedStacks(const QUuid &noteID, bool asClosedMember)

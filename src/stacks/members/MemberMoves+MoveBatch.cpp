@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/chrome/StackChrome.h"
@@ -102,7 +103,7 @@ void MemberMoves::processMoveBatch(NoteStack &stack)
             showingInPile.append(member);
     }
     if (withWindow.size() <= 1) {
-        registry.dissolveStack(&stack, false, false, false);
+        registry.stackLifecycle().dissolveStack(&stack, false, false, false);
         return;
     }
     if (strayed.isEmpty())

@@ -14,12 +14,10 @@ class NoteStack;
 class MemberMovesPeers
 {
 public:
-    virtual bool suppressesCollapsedReshowOnDissolve() const = 0;
     virtual void forgetDisplacedStackDisplayHome(const QUuid &stackID) = 0;
     virtual bool hasDropSession() const = 0;
 
     // Chrome and hover.
-    virtual void clearForcedTitleVisibility(const QList<QUuid> &noteIDs) = 0;
     virtual void setNoteChromeFlag(bool isSliding, const QUuid &noteID) = 0;
     virtual double memberHoverLiftAmount(const NoteStack &stack) const = 0;
 

@@ -5,6 +5,7 @@
 #include "model/values/Date.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/drag/StackDrag.h"
@@ -71,7 +72,7 @@ void SavedStackOpening::openSavedStack(const QUuid &entryID, bool quiet,
         const QSet<QUuid> saved(entry->orderedNoteIDs.cbegin(), entry->orderedNoteIDs.cend());
         if (shown != saved &&
             std::all_of(entry->orderedNoteIDs.cbegin(), entry->orderedNoteIDs.cend(), exists))
-            registry.dissolveStack(live, false, false, true);
+            registry.stackLifecycle().dissolveStack(live, false, false, true);
     }
 
     if (NoteStack *live = registry.liveStack(entryID)) {
@@ -175,7 +176,7 @@ void SavedStackOpening::closeStack(NoteStack &stack)
         const QList<QUuid> members = closing.orderedNoteIDs;
         const QUuid stackID = closing.id;
         const std::optional<QUuid> representative = closing.dragAnchorMemberID();
-        stacks.dissolveStack(&closing, true, false, true);
+        stacks.stackLifecycle().dissolveStack(&closing, true, false, true);
         for (const QUuid &member : members) {
             windows.closeWindowKeepingNote(member);
             savedStacks.markMemberClosed(member);

@@ -11,6 +11,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/persistence/StackPersistencePeers.h"
@@ -266,7 +267,7 @@ void StackPersistence::restoreEntries(StackPersistenceFile file)
             stack->bubbleOrigin = Point{*entry.bubbleX, *entry.bubbleY};
         registry.registerStack(stack);
         restoreMemberFrames(*stack, members);
-        const bool piled = m_peers.presentStack(*stack, false);
+        const bool piled = registry.stackLifecycle().presentStack(*stack, false);
         if (collapsed)
             collapseRestoredStack(*this, m_peers, *stack, piled);
         else if (!piled)

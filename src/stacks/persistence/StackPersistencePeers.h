@@ -18,7 +18,6 @@ class StackPersistencePeers
 {
 public:
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
-    virtual bool presentStack(NoteStack &stack, bool sendBack) = 0;
     virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
                                        std::function<void()> rerun) = 0;
     virtual void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,

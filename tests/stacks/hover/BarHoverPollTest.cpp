@@ -1,5 +1,6 @@
 #include "HoverPollFixture.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"
@@ -117,7 +118,7 @@ TEST_F(BarHoverPollTest, StartingWakesAnIdlePollAtOnceAndLeavesAFastOneAlone)
 
 TEST_F(BarHoverPollTest, MovesOverAStackedNoteWakeTheIdlePoll)
 {
-    controller().dissolveStack(other, false, false, false);
+    controller().stackLifecycle().dissolveStack(other, false, false, false);
     const auto moveOver = [&](QWidget &window) {
         for (const QPoint point : {QPoint(60, 30), QPoint(70, 30)})
             QTest::mouseMove(window.windowHandle(), point);

@@ -1,5 +1,6 @@
 #include "DropFixture.h"
 #include "MonitoredStacksFixture.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "windows/manager/NoteViewModel.h"
@@ -207,7 +208,7 @@ TEST_F(PeekedDragSettleTest, AStackGoneBeforeItsMemberSettlesLeavesNothingToRun)
             ASSERT_TRUE(awaitsRelease());
         }
         const QPointer<NoteStack> gone(stack);
-        controller().dissolveStack(stack, false, false, false);
+        controller().stackLifecycle().dissolveStack(stack, false, false, false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(gone.isNull());
 

@@ -3,6 +3,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
+#include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
@@ -48,9 +49,11 @@ void SpringDock::removeBubble(const SpringMemberRef &member)
             const std::optional<QUuid> representative = stack->dragAnchorMemberID();
             registry.peek().lastClosedStack = closedStackSnapshot(*stack, registry);
             registry.persistStacksNow();
-            peers.setSuppressCollapsedReshowOnDissolve(true);
-            registry.dissolveStack(stack, false, false, true);
-            peers.setSuppressCollapsedReshowOnDissolve(false);
+            // Dissolving a stack for a removed bubble leaves its collapsed members hidden.
+            StackLifecycle &lifecycle = registry.stackLifecycle();
+            lifecycle.suppressCollapsedReshowOnDissolve = true;
+            lifecycle.dissolveStack(stack, false, false, true);
+            lifecycle.suppressCollapsedReshowOnDissolve = false;
             for (const QUuid &noteID : memberIDs)
                 windows.closeNoteNow(noteID);
             if (representative)

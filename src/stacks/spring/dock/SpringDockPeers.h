@@ -7,9 +7,6 @@ class NoteStack;
 class SpringDockPeers
 {
 public:
-    // Dissolving a stack for a removed bubble leaves its collapsed members hidden.
-    virtual void setSuppressCollapsedReshowOnDissolve(bool on) = 0;
-
     // The fan's reveal.
     virtual bool isFanParkedForReveal() const = 0;
 

@@ -1,14 +1,22 @@
-#include "stacks/StackController.h"
+#include "stacks/StackLifecycle.h"
 
 #include "model/stacks/RestoredPileGeometry.h"
+#include "model/values/Geometry.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/StackLifecyclePeers.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
 
-bool StackController::adoptWindowFramesAsPile(NoteStack &stack, bool sendBack)
+StackLifecycle::StackLifecycle(StackRegistry &registry, StackLifecyclePeers &peers)
+    : StackRoom(registry), m_peers(peers)
+{}
+
+bool StackLifecycle::adoptWindowFramesAsPile(NoteStack &stack, bool sendBack)
 {
     QList<QUuid> members;
     QList<Rect> frames;
@@ -21,29 +29,29 @@ bool StackController::adoptWindowFramesAsPile(NoteStack &stack, bool sendBack)
     if (members.size() < 2)
         return false;
     const bool regular = RestoredPileGeometry::isRegularPile(frames);
-    QHash<QUuid, Rect> layout = m_layout;
+    QHash<QUuid, Rect> layout = registry.layout();
     for (qsizetype i = 0; i < members.size(); ++i) {
         if (stack.peekedOutIDs.contains(members.at(i)))
             layout.remove(members.at(i));
         else
             layout.insert(members.at(i), frames.at(i));
     }
-    setLayout(std::move(layout));
+    registry.setLayout(std::move(layout));
     QList<QUuid> tucked = members;
     tucked.removeIf([&](const QUuid &noteID) { return stack.peekedOutIDs.contains(noteID); });
-    forceTitlesVisible(tucked);
+    m_peers.forceTitlesVisible(tucked);
     for (const QUuid &noteID : std::as_const(members)) {
         if (QWidget *window = windows.noteWindowWidget(noteID))
-            pileHover().updatePeekBadgeOverlay(noteID, *window, stack);
+            registry.pileHover().updatePeekBadgeOverlay(noteID, *window, stack);
         windows.applyWindowLevel(noteID);
     }
-    applyStackZOrder(stack, false, sendBack);
-    pileHover().installHoverTrackers(stack);
-    stackChrome().refreshStackChrome(stack, 0, false);
+    registry.stackZOrder().applyStackZOrder(stack, false, sendBack);
+    registry.pileHover().installHoverTrackers(stack);
+    registry.stackChrome().refreshStackChrome(stack, 0, false);
     return regular;
 }
 
-bool StackController::presentStack(NoteStack &stack, bool sendBack)
+bool StackLifecycle::presentStack(NoteStack &stack, bool sendBack)
 {
     return adoptWindowFramesAsPile(stack, sendBack);
 }

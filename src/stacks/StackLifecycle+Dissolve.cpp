@@ -1,7 +1,10 @@
-#include "stacks/StackController.h"
+#include "stacks/StackLifecycle.h"
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackLifecyclePeers.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
@@ -52,34 +55,34 @@ void detachFromParent(QWidget &window)
 
 } // namespace
 
-void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
-                                    bool keepForcedTitles, bool preserveSavedEntry)
+void StackLifecycle::dissolveStack(NoteStack *stack, bool skipLevelRefresh, bool keepForcedTitles,
+                                   bool preserveSavedEntry)
 {
-    if (!isLive(stack))
+    if (!registry.isLive(stack))
         return;
     if (preserveSavedEntry)
         preservingSavedStackIDs.insert(stack->id);
     // Custom sort, title editing and a drag end while the stack still holds its members.
-    customSortSession().tearDownCustomSort(*stack);
-    stackTitleEditing().tearDownTitleEditor(*stack);
-    stackDrag().resetStackDragState(*stack);
-    if (const StackDropSession *session = stackDrops().dropSession.get();
+    registry.customSortSession().tearDownCustomSort(*stack);
+    registry.stackTitleEditing().tearDownTitleEditor(*stack);
+    registry.stackDrag().resetStackDragState(*stack);
+    if (const StackDropSession *session = registry.stackDrops().dropSession.get();
         session && dropSessionInvolves(*session, *stack))
-        stackDrops().endDropSession();
+        registry.stackDrops().endDropSession();
     if (hover.hoveredMemberID && stack->orderedNoteIDs.contains(*hover.hoveredMemberID))
-        pileHover().clearMemberHoverLift(false, true, false);
-    memberMoves().clearPeekedReleaseMonitors(*stack);
+        registry.pileHover().clearMemberHoverLift(false, true, false);
+    registry.memberMoves().clearPeekedReleaseMonitors(*stack);
 
-    stackChrome().removeStackChrome(*stack);
+    registry.stackChrome().removeStackChrome(*stack);
     if (const SpringMemberRef member = SpringMemberRef::stack(*stack);
-        springDock().isSpringMember(member))
-        springDock().removeSpringMember(member);
+        registry.springDock().isSpringMember(member))
+        registry.springDock().removeSpringMember(member);
     if (StackBubblePanel *panel = std::exchange(stack->chrome.bubblePanel, nullptr))
-        stackBubbles().dismissBubblePanel(*panel);
+        registry.stackBubbles().dismissBubblePanel(*panel);
     // Without a Spring there is nothing to refresh; the teardown below asks for the save.
-    if (stackBubbles().isSpringFormed())
-        springDock().refreshSpringMembership();
-    stackDrag().clearConfirmGlow(*stack);
+    if (registry.stackBubbles().isSpringFormed())
+        registry.springDock().refreshSpringMembership();
+    registry.stackDrag().clearConfirmGlow(*stack);
 
     const bool reshowMembers = !preserveSavedEntry && !suppressCollapsedReshowOnDissolve;
     if (stack->isCollapsed) {
@@ -90,8 +93,8 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
         }
     }
     detachMemberChildWindows(*stack);
-    stackMonitoring().stopObservingMemberWindows(*stack);
-    pileHover().tearDownMemberDecorations(*stack);
+    registry.stackMonitoring().stopObservingMemberWindows(*stack);
+    registry.pileHover().tearDownMemberDecorations(*stack);
     stack->peek.peekedOutDragSettleWork.cancel();
     stack->peek.peekedOutDragSettleWork = {};
 
@@ -99,25 +102,25 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
         windows.setStackTitleChromePinned(false, member);
         windows.updateStackTitleHover(false, member);
     }
-    m_stackWindowSettings->clearMemberWindowFlags(stack->orderedNoteIDs);
+    registry.stackWindowSettings().clearMemberWindowFlags(stack->orderedNoteIDs);
     if (stack->isCompressed) {
         stack->isCompressed = false;
         stack->compress.compressedRestore.reset();
         stack->compress.compressedFrames.reset();
     }
     // Cover work keyed by the old generation finds it stale.
-    nextContentCoverGeneration(stack->id);
+    m_peers.nextContentCoverGeneration(stack->id);
 
-    QHash<QUuid, Rect> layout = m_layout;
+    QHash<QUuid, Rect> layout = registry.layout();
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
         layout.remove(member);
-        setNoteChromeFlag(false, member);
+        m_peers.setNoteChromeFlag(false, member);
         windows.hideNoteContentCover(member);
         // A window fading out to close keeps its fade.
-        if (!closeFadeGenerations.contains(member) && windows.isNoteWindowVisible(member))
+        if (!registry.closeFadeRuns().contains(member) && windows.isNoteWindowVisible(member))
             windows.makeNoteWindowOpaque(member);
     }
-    setLayout(std::move(layout));
+    registry.setLayout(std::move(layout));
 
     const QList<QUuid> members = std::exchange(stack->orderedNoteIDs, {});
     const QList<QUuid> peeked = std::exchange(stack->peekedOutIDs, {});
@@ -125,36 +128,37 @@ void StackController::dissolveStack(NoteStack *stack, bool skipLevelRefresh,
     stack->peekedOutFrames.clear();
     stack->peekSizes.clear();
     stack->dragPoppedIDs.clear();
-    if (PeekController *peeks = peekIfMade(); peeks && peeks->wholeStackPeek().contains(stack->id))
+    if (PeekController *peeks = registry.peekIfMade();
+        peeks && peeks->wholeStackPeek().contains(stack->id))
         peeks->changeWholeStackPeek([id = stack->id](auto &peek) { peek.remove(id); });
     if (!keepForcedTitles)
         clearForcedTitleVisibility(members);
 
     const QUuid stackID = stack->id;
-    unregisterStack(stack);
+    registry.unregisterStack(stack);
     // Their views redraw without the peek state.
     if (!peeked.isEmpty())
         windows.bumpStateRevision(peeked);
     if (stacks.isEmpty())
-        stackMonitoring().removeEventMonitors();
+        registry.stackMonitoring().removeEventMonitors();
     if (!skipLevelRefresh) {
         for (const QUuid &member : members)
             windows.applyWindowLevel(member);
     }
     if (!members.isEmpty())
-        announceForAccessibility(QCoreApplication::translate("Stacks", "Stack dissolved"),
-                                 members.first());
+        registry.announceForAccessibility(QCoreApplication::translate("Stacks", "Stack dissolved"),
+                                          members.first());
     preservingSavedStackIDs.remove(stackID);
 }
 
-void StackController::clearForcedTitleVisibility(const QList<QUuid> &noteIDs)
+void StackLifecycle::clearForcedTitleVisibility(const QList<QUuid> &noteIDs)
 {
     for (const QUuid &noteID : noteIDs)
         windows.setForceTitleVisible(false, noteID);
 }
 
 // Only note windows are taken apart; chrome panels stay attached to the members they serve.
-void StackController::detachMemberChildWindows(NoteStack &stack)
+void StackLifecycle::detachMemberChildWindows(NoteStack &stack)
 {
     for (const QUuid &member : std::as_const(stack.orderedNoteIDs)) {
         QWidget *window = windows.noteWindowWidget(member);
