@@ -4,9 +4,9 @@
 #include <QtCore/QUuid>
 #include <optional>
 
-// The keyboard lent to the Full Picture when it opened over another program: which notes were
-// showing then and which the user chose since. When the overview closes it tells whether the
-// keyboard goes back to that program or stays where it rests.
+// The keyboard lent to the Full Picture when it opened over another program or one of our notes:
+// which notes were showing then and which the user chose since. When the overview closes it tells
+// whether the keyboard goes back to the lender or stays where it rests.
 struct FanKeyboardLoan
 {
     QSet<QUuid> visibleNoteIDs;

@@ -50,9 +50,27 @@ void FullPictureHost::returnKeyboardAfterFan()
     const auto *keyNote = qobject_cast<const NoteWindow *>(key);
     const std::optional<QUuid> keyNoteID = keyNote ? keyNote->noteID : std::nullopt;
     const bool anotherWindowIsKey = key && !keyNoteID;
-    if (loan.shouldReleaseKeyboard(keyNoteID, anotherWindowIsKey))
-        releaseFocus(QStringLiteral("fan-closed"));
+    const std::optional<QUuid> lenderNoteID = std::exchange(fanKeyboardLenderNoteID, std::nullopt);
+    if (loan.shouldReleaseKeyboard(keyNoteID, anotherWindowIsKey)) {
+        if (lenderNoteID)
+            giveKeyboardBackToNote(*lenderNoteID);
+        else
+            releaseFocus(QStringLiteral("fan-closed"));
+    }
     fanKeyboardLenderWindow.reset();
+}
+
+void FullPictureHost::giveKeyboardBackToNote(const QUuid &noteID)
+{
+    NoteWindow *noteWindow = m_windows.window(noteID);
+    if (!noteWindow || noteWindow->isActiveWindow() || !isVisibleOnActiveSpace(*noteWindow) ||
+        !noteWindow->canBecomeKeyWindow())
+        return;
+    // The user may have moved on to another program already: it keeps the keyboard.
+    if (activeDesktop().frontmost() == ActiveDesktopWindow::Owner::AnotherProgram)
+        return;
+    qCInfo(lcWindows) << "keyboard handed back to its note (fan-closed)";
+    noteWindow->makeKeyWindow();
 }
 
 void FullPictureHost::releaseFocus(const QString &reason)

@@ -108,15 +108,26 @@ void FullPictureHost::lendKeyboardToFullPicture()
 {
     fanKeyboardLoan.reset();
     fanKeyboardLenderWindow.reset();
-    // Nothing is lent that could not be given back.
-    ActiveDesktopWindow &desktop = activeDesktop();
-    if (!desktop.isAvailable() || QApplication::activeWindow())
-        return;
-    const std::optional<quint64> active = desktop.activeWindow();
-    const ActiveDesktopWindow::Owner owner =
-        active ? desktop.ownerOf(*active) : ActiveDesktopWindow::Owner::Unknown;
-    if (owner == ActiveDesktopWindow::Owner::ThisProgram)
-        return;
+    fanKeyboardLenderNoteID.reset();
+    // A note of ours lends it too: when the overview's panel goes, the window manager may hand
+    // the keyboard to another window, or to none.
+    if (const auto *keyNote = qobject_cast<const NoteWindow *>(QApplication::activeWindow())) {
+        if (!keyNote->noteID)
+            return;
+        fanKeyboardLenderNoteID = keyNote->noteID;
+    } else {
+        // Nothing is lent that could not be given back.
+        ActiveDesktopWindow &desktop = activeDesktop();
+        if (!desktop.isAvailable() || QApplication::activeWindow())
+            return;
+        const std::optional<quint64> active = desktop.activeWindow();
+        const ActiveDesktopWindow::Owner owner =
+            active ? desktop.ownerOf(*active) : ActiveDesktopWindow::Owner::Unknown;
+        if (owner == ActiveDesktopWindow::Owner::ThisProgram)
+            return;
+        if (owner == ActiveDesktopWindow::Owner::AnotherProgram)
+            fanKeyboardLenderWindow = active;
+    }
     FanKeyboardLoan loan;
     for (const QUuid &noteID : m_windows.openWindowIDs()) {
         if (const NoteWindow *noteWindow = m_windows.window(noteID);
@@ -124,8 +135,6 @@ void FullPictureHost::lendKeyboardToFullPicture()
             loan.visibleNoteIDs.insert(noteID);
     }
     fanKeyboardLoan = loan;
-    if (owner == ActiveDesktopWindow::Owner::AnotherProgram)
-        fanKeyboardLenderWindow = active;
 }
 
 void FullPictureHost::noteChosenDuringFanKeyboardLoan(const QUuid &noteID)

@@ -85,6 +85,8 @@ public:
     void dropPreviewCacheIfClosed();
     // Gives the keyboard back to the program the user came from, when that one is still there.
     void releaseFocus(const QString &reason);
+    // The same for the note that had it, while it is still shown and can take it.
+    void giveKeyboardBackToNote(const QUuid &noteID);
     void fadeOutNotesForFullPicture();
     void restoreNotesAfterFullPicture();
     // Not left invisible behind the Full Picture.
@@ -174,8 +176,10 @@ public:
     std::optional<Clock::Instant> lastFullPictureCommandAt;
     qint64 fullPicturePresentGeneration = 0;
     std::optional<FanKeyboardLoan> fanKeyboardLoan;
-    // The other program's window that held the keyboard when the loan was made.
+    // The other program's window, or the note of ours, that held the keyboard when the loan
+    // was made.
     std::optional<quint64> fanKeyboardLenderWindow;
+    std::optional<QUuid> fanKeyboardLenderNoteID;
     // Until then a note taking the keyboard is the desktop handing it back after the overview
     // went, not the user opening it; the first such note uses it up.
     std::optional<Clock::Instant> fullPictureKeyboardReturnDeadline;

@@ -8,6 +8,7 @@
 #include "windows/manager/NoteFlush.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -39,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(FullPictureDismissalTest, TheLoanIsMadeOnlyWhenNothingOfOursHoldsTheKeyboard)
+TEST_F(FullPictureDismissalTest, TheLoanIsMadeWhenAnotherProgramOrANoteOfOursHoldsTheKeyboard)
 {
     const NoteRecord shown = note(QStringLiteral("shown"), Rect(100, 100, 300, 300));
     const NoteRecord hidden = note(QStringLiteral("hidden"), Rect(500, 100, 300, 300));
@@ -68,12 +69,6 @@ TEST_F(FullPictureDismissalTest, TheLoanIsMadeOnlyWhenNothingOfOursHoldsTheKeybo
          [&] {
              desktop.available = false;
          }},
-        {"a window of ours is key",
-         [&] {
-             desktop.available = true;
-             desktop.active = otherProgramWindow;
-             ASSERT_TRUE(becomesKey(*windows[0]));
-         }},
     };
     for (const auto &testCase : withoutLoan) {
         scheduler.advanceSeconds(1);
@@ -82,6 +77,52 @@ TEST_F(FullPictureDismissalTest, TheLoanIsMadeOnlyWhenNothingOfOursHoldsTheKeybo
         EXPECT_FALSE(manager->fullPictureHost().fanKeyboardLoan) << testCase.name;
         EXPECT_FALSE(manager->fullPictureHost().fanKeyboardLenderWindow) << testCase.name;
         closeFullPicture();
+    }
+
+    // A note of ours with the keyboard lends it as well: the note, not the program in front.
+    scheduler.advanceSeconds(1);
+    desktop.available = true;
+    desktop.active = otherProgramWindow;
+    ASSERT_TRUE(becomesKey(*windows[0]));
+    manager->fullPictureHost().toggleFullPicture();
+    ASSERT_TRUE(manager->fullPictureHost().fanKeyboardLoan);
+    EXPECT_EQ(manager->fullPictureHost().fanKeyboardLenderNoteID, shown.id);
+    EXPECT_FALSE(manager->fullPictureHost().fanKeyboardLenderWindow);
+    closeFullPicture();
+}
+
+TEST_F(FullPictureDismissalTest, ClosingWithoutChoosingGivesTheKeyboardBackToTheNoteItCameFrom)
+{
+    const NoteRecord lender = note(QStringLiteral("lender"), Rect(100, 100, 300, 300));
+    const NoteRecord other = note(QStringLiteral("other"), Rect(500, 100, 300, 300));
+    const QList<NoteWindow *> windows = startWith({lender, other});
+    const struct
+    {
+        const char *name;
+        std::function<void()> meanwhile;
+        NoteWindow *keyAfter;
+    } cases[] = {
+        {"the window manager gives it to another note", [&] { becomesKey(*windows[1]); },
+         windows[0]},
+        {"the other note was chosen",
+         [&] {
+             manager->fullPictureHost().noteChosenDuringFanKeyboardLoan(other.id);
+             becomesKey(*windows[1]);
+         },
+         windows[1]},
+    };
+    for (const auto &testCase : cases) {
+        scheduler.advanceSeconds(1);
+        ASSERT_TRUE(becomesKey(*windows[0])) << testCase.name;
+        manager->fullPictureHost().lastFullPictureCommandAt.reset();
+        manager->fullPictureHost().toggleFullPicture();
+        ASSERT_NE(fullPictures.current, nullptr) << testCase.name;
+        testCase.meanwhile();
+        dismissOverview();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QApplication::activeWindow() == testCase.keyAfter; }, 2000))
+            << testCase.name;
+        EXPECT_TRUE(desktop.activated.isEmpty()) << testCase.name;
     }
 }
 
