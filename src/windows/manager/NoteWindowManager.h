@@ -24,7 +24,6 @@
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/sharing/NoteSharingPeers.h"
 #include "windows/slash/SlashCommandsPeers.h"
-#include "windows/titlecontrols/TitleRailMountsPeers.h"
 #include "windows/visibility/HiddenNoteWorkPeers.h"
 #include "windows/visibility/HiddenNotesPeers.h"
 #include "windows/visibility/LiveEditorBudgetPeers.h"
@@ -81,6 +80,9 @@ class QUndoStack;
 enum class NoteExportFormat;
 class StackServices;
 class NewFolderPrompt;
+class TitleRailCoordinator;
+class TitleRailEnvironment;
+class TitleRailHub;
 class NoteChromeEvents;
 class TitleBadgeServices;
 class ReminderPhraseLocator;
@@ -140,7 +142,6 @@ class ReminderSurfacing;
 class ScreenArrangement;
 class SlashCommands;
 class TitleCommits;
-class TitleRailMounts;
 class VoiceMemos;
 class WelcomeNote;
 
@@ -162,7 +163,6 @@ class NoteWindowManager : public NoteWindowServices,
                           public NoteVisibilityPeers,
                           public NoteFlushPeers,
                           public ObservedNoteStatePeers,
-                          public TitleRailMountsPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -198,7 +198,6 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
     std::unique_ptr<ScreenArrangement> m_screenArrangement;
     std::unique_ptr<TitleCommits> m_titleCommits;
-    std::unique_ptr<TitleRailMounts> m_titleRailMounts;
     std::unique_ptr<VoiceMemos> m_voiceMemos;
     std::unique_ptr<NotesForPreferences> m_notesForPreferences;
     std::unique_ptr<NotesForTour> m_notesForTour;
@@ -276,8 +275,6 @@ public:
     void stackVisibleNotes() override;
     SlashCommands &slashCommands() const override;
     TitleCommits &titleCommits() const override;
-    TitleRailMounts &titleRailMounts() const;
-    TitleStripStack &titleStripStack() override;
     VoiceMemos &voiceMemos() const override;
     // What the stacks ask of the windows (NoteWindowsForStacks); handed to the stack controller.
     StackWindowServices &windowsForStacks() const override;
@@ -358,8 +355,22 @@ public:
     void recordNoteWindowFrames(const QList<QUuid> &noteIDs) override;
     void openNoteContextPopover(const QUuid &noteID, QWidget *anchorView) override;
     bool isNoteContextPopoverShown(const QUuid &noteID) const override;
+    // The stack questions of a note's title strip, handed to the stack
+    // (NoteWindowManager+TitleStack.cpp).
+    bool isStackMember(const QUuid &noteID) override;
+    std::optional<bool> peekedOutState(const QUuid &noteID) override;
+    bool isTitleCloseButtonHeldByStack(const QUuid &noteID) override;
+    bool isTitleCloseHoverSuppressed(const QUuid &noteID) override;
+    bool showStackMenuForMember(const QUuid &noteID) override;
+    void settleStackAfterMenu(const QUuid &noteID) override;
     // The note chrome's events: menus, popovers, drags and collapses of each note.
     NoteChromeEvents &chromeEvents() const { return *m_chromeEvents; }
+    // The chip rail beside each note's title (NoteWindowManager+TitleRail.cpp): one coordinator
+    // per note window, all sampled by one hub.
+    TitleRailHub &titleRailHub();
+    TitleRailCoordinator *titleRail(const QUuid &noteID) const;
+    void mountTitleRail(NoteWindow &window, const QUuid &noteID);
+    void refreshTitleRailInputs(const QUuid &noteID);
     // Asks for a new folder's name, creates it and files the note in it.
     void promptForNewFolder(const QUuid &noteID) override;
     // The one New Folder prompt, made on first use.
@@ -439,7 +450,7 @@ public:
     // Where a note's window opens: the frame on a visible screen, only its title band when the
     // note is collapsed.
     Rect openingWindowFrame(const Rect &expandedFrame, bool collapsed) const;
-    NoteRootViewInputs rootViewInputs(const QUuid &noteID) override;
+    NoteRootViewInputs rootViewInputs(const QUuid &noteID);
 
     // The peek (windows/services/peek/PeekShortcut.h).
     PeekServices *peek() override;
@@ -811,6 +822,7 @@ private:
     // among them.
     size_t m_blankNotesFingerprint = 0;
     NoteChromeEvents *m_chromeEvents;
+    TitleRailHub *m_titleRailHub = nullptr;
     // Made on the first apply of the app icon switch; a child of the manager.
     TaskbarPresence *m_taskbarPresence = nullptr;
     NewFolderPrompt *m_newFolderPrompt = nullptr;
