@@ -27,7 +27,6 @@
 #include "windows/reminders/NoteReminders.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/titlecontrols/TitleRailHub.h"
-#include "windows/titlecontrols/TitleRailMounts.h"
 
 #include <algorithm>
 
@@ -67,8 +66,7 @@ void AppDelegate::startFinishSchedulers()
     // Cards on screen hear of the same clock, zone and wake events as the finish schedulers.
     FloatingObjectVisibility::setTimeSources(m_clockChanges.get(), m_sleepMonitor.get());
     // Screens may have changed while the machine slept: the title rails lay themselves out again.
-    QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake,
-                     &windows->titleRailMounts().titleRailHub(),
+    QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake, &windows->titleRailHub(),
                      &TitleRailHub::scheduleGeometryRefreshForAll);
     // A note left open through a long sleep is relocked as soon as the machine is back.
     QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake, &windows->noteLocks(),

@@ -10,7 +10,6 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
-#include "windows/titlecontrols/TitleRailMounts.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -375,7 +374,7 @@ TEST_F(NoteBubbleCollapseTest, TheTitleRailsCollapseChipMakesABubble)
 {
     openNotes({first});
     setSpringEnabled(true);
-    TitleRailCoordinator *rail = manager->titleRailMounts().titleRail(first.id);
+    TitleRailCoordinator *rail = manager->titleRail(first.id);
     ASSERT_NE(rail, nullptr);
     rail->collapseChipPressed();
     EXPECT_TRUE(controller().hasBubbleForNote(first.id));
@@ -393,7 +392,7 @@ TEST_F(NoteBubbleCollapseTest, AnOpenSpringMembersCollapseChipSendsItsWindowBack
     stacks.stackBubbles().expandBubbledNote(first.id);
     ASSERT_TRUE(noteWindowExposed(first.id));
 
-    TitleRailCoordinator *rail = manager->titleRailMounts().titleRail(first.id);
+    TitleRailCoordinator *rail = manager->titleRail(first.id);
     ASSERT_NE(rail, nullptr);
     rail->collapseChipPressed();
     EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(first.id));

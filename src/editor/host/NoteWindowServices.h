@@ -11,7 +11,6 @@ class QMenu;
 class QRectF;
 class QString;
 class QWidget;
-class TitleStripStack;
 struct ReminderAnchorContext;
 
 // What the views of a note, their objects and the cards' schedulers ask of the window
@@ -74,10 +73,18 @@ public:
     virtual bool canStackVisibleNotes() const = 0;
     virtual void stackVisibleNotes() = 0;
 
-    // The stack that holds the note, as the title strip asks about it.
-    virtual TitleStripStack &titleStripStack() = 0;
+    // The stack that holds the note, as the title strip asks about it; a note in no stack is
+    // no member, never peeked out and never held.
+    virtual bool isStackMember(const QUuid &noteID) = 0;
     // Whether the note is piled in a stack's layout, where its balloon shows at full strength.
     virtual bool isInStackLayout(const QUuid &noteID) const = 0;
+    virtual std::optional<bool> peekedOutState(const QUuid &noteID) = 0;
+    virtual bool isTitleCloseButtonHeldByStack(const QUuid &noteID) = 0;
+    virtual bool isTitleCloseHoverSuppressed(const QUuid &noteID) = 0;
+    // The stack's menu for a member in its pile, at the pointer; false when its own title menu
+    // shows instead.
+    virtual bool showStackMenuForMember(const QUuid &noteID) = 0;
+    virtual void settleStackAfterMenu(const QUuid &noteID) = 0;
     // A note window or a stack is being dragged: work that would only slow the drag waits.
     virtual bool isNoteOrStackDragging() const { return false; }
 };

@@ -2,7 +2,6 @@
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
-#include "editor/host/TitleStripStack.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
@@ -35,19 +34,19 @@ double badgeFadeProgress(double t)
 bool NoteTitleStrip::isStackMember() const
 {
     const auto note = NoteWindowHost::noteOf(&m_view);
-    return note && note->services.titleStripStack().isStackMember(note->id);
+    return note && note->services.isStackMember(note->id);
 }
 
 bool NoteTitleStrip::isTitleCloseButtonHeldByStack() const
 {
     const auto note = NoteWindowHost::noteOf(&m_view);
-    return note && note->services.titleStripStack().isTitleCloseButtonHeldByStack(note->id);
+    return note && note->services.isTitleCloseButtonHeldByStack(note->id);
 }
 
 bool NoteTitleStrip::isTitleCloseHoverSuppressedInStack() const
 {
     const auto note = NoteWindowHost::noteOf(&m_view);
-    return note && note->services.titleStripStack().isTitleCloseHoverSuppressed(note->id);
+    return note && note->services.isTitleCloseHoverSuppressed(note->id);
 }
 
 std::optional<bool> NoteTitleStrip::peekedOutStateOfNote() const
@@ -55,7 +54,7 @@ std::optional<bool> NoteTitleStrip::peekedOutStateOfNote() const
     const auto note = NoteWindowHost::noteOf(&m_view);
     if (!note)
         return std::nullopt;
-    return note->services.titleStripStack().peekedOutState(note->id);
+    return note->services.peekedOutState(note->id);
 }
 
 bool NoteTitleStrip::hasPendingTitleCommit() const

@@ -2,7 +2,6 @@
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
-#include "editor/host/TitleStripStack.h"
 #include "editor/textview/MirvoTextView.h"
 #include "widgets/TitleBarTogglesView.h"
 #include "widgets/pickers/AlignmentPickerView.h"
@@ -156,7 +155,7 @@ QMenu *NoteTitleStrip::makeEmbeddedTitleMenu(QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     const auto note = NoteWindowHost::noteOf(&m_view);
-    const bool stacked = note && note->services.titleStripStack().isStackMember(note->id);
+    const bool stacked = note && note->services.isStackMember(note->id);
     const EmbeddedTitleSettings &title = m_embeddedTitleSettings;
     const TopStripSettings &strip = m_topStripSettings;
 

@@ -2,7 +2,6 @@
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
-#include "editor/host/TitleStripStack.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
@@ -203,7 +202,7 @@ void NoteTitleStrip::showTitleMenu()
 {
     const auto note = NoteWindowHost::noteOf(&m_view);
     // A member in its pile answers with the stack's menu.
-    if (note && note->services.titleStripStack().showStackMenuForMember(note->id))
+    if (note && note->services.showStackMenuForMember(note->id))
         return;
     if (m_strip.field)
         presentEmbeddedTitleMenu();
@@ -231,7 +230,7 @@ void NoteTitleStrip::popUpTitleMenu(QMenu &menu, const QPoint &viewPoint)
     if (!self)
         return;
     if (note && NoteWindowHost::of(self.data()) == &note->host)
-        note->services.titleStripStack().settleStackAfterMenu(note->id);
+        note->services.settleStackAfterMenu(note->id);
     m_strip.titleMenuIsOpen = false;
     if (MirvoTitleHoverProbe *probe = m_strip.hoverProbe; probe && probe->refreshMouseInside())
         revealTitleCloseButton(true, 0.18);

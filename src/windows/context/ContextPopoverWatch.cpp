@@ -9,7 +9,6 @@
 #include "windows/context/ContextPopoverClickRule.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
@@ -159,7 +158,7 @@ bool ContextPopoverWatch::handleMouseDown(QWidget &receiver, const QMouseEvent &
         facts.onTitleControl =
             isWithin(&receiver, text->titleStrip().embeddedTitleAccessoryHost()) ||
             isWithin(&receiver, text->titleStrip().embeddedTitleCloseButton());
-        facts.peekedOut = m_manager->stack().peekedOutState(m_noteID).value_or(false);
+        facts.peekedOut = m_manager->peekedOutState(m_noteID).value_or(false);
         facts.inText = Point::from(QPointF(text->mapFromGlobal(global)));
         facts.textSize = Size::from(QSizeF(text->size()));
     }

@@ -17,7 +17,6 @@
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
-#include "windows/titlecontrols/TitleRailMounts.h"
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/visibility/NoteWindowVisibilityWatch.h"
 #include "windows/window/NoteChromeEvents.h"
@@ -119,7 +118,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     m_newNotes->connectNewNoteFromSelection(*noteWindow);
     reminderPanels().connectReminderPanelRequests(*noteWindow);
     m_chromeEvents->observe(*noteWindow);
-    m_titleRailMounts->mountTitleRail(*noteWindow, noteID);
+    mountTitleRail(*noteWindow, noteID);
     connect(noteWindow, &NoteWindow::frameChangedByUser, this, [this, noteID](const Rect &changed) {
         m_noteFrames->windowFrameChangedByUser(noteID, changed);
     });

@@ -58,7 +58,6 @@
 #include "windows/slash/NoteFavorites.h"
 #include "windows/slash/SlashCommands.h"
 #include "windows/surfacing/ReminderSurfacing.h"
-#include "windows/titlecontrols/TitleRailMounts.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/LiveEditorBudget.h"
@@ -116,7 +115,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     // The title controls the step talks about stay shown.
     connect(m_notesForTour.get(), &NotesForTour::onboardingTourChanged, this, [this] {
         for (const QUuid &noteID : std::as_const(m_windowOrder))
-            m_titleRailMounts->refreshTitleRailInputs(noteID);
+            refreshTitleRailInputs(noteID);
     });
     m_displayRecovery->startDisplayRecovery();
     connectStoreHooks();

@@ -27,7 +27,6 @@
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/sharing/NoteSharingPeers.h"
 #include "windows/slash/SlashCommandsPeers.h"
-#include "windows/titlecontrols/TitleRailMountsPeers.h"
 #include "windows/visibility/HiddenNoteWorkPeers.h"
 #include "windows/visibility/HiddenNotesPeers.h"
 #include "windows/visibility/LiveEditorBudgetPeers.h"
@@ -82,6 +81,9 @@ class QUndoStack;
 enum class NoteExportFormat;
 class StackServices;
 class NewFolderPrompt;
+class TitleRailCoordinator;
+class TitleRailEnvironment;
+class TitleRailHub;
 class NoteChromeEvents;
 class TitleBadgeServices;
 class ReminderPhraseLocator;
@@ -147,7 +149,6 @@ class ShellPresence;
 class ScreenArrangement;
 class SlashCommands;
 class TitleCommits;
-class TitleRailMounts;
 class VoiceMemos;
 class WelcomeNote;
 
@@ -173,7 +174,6 @@ class NoteWindowManager : public NoteWindowServices,
                           public NoteFlushPeers,
                           public DisplayRecoveryPeers,
                           public ObservedNoteStatePeers,
-                          public TitleRailMountsPeers,
                           public NoteWindowRegistry
 {
     Q_OBJECT
@@ -213,7 +213,6 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<ShellPresence> m_shellPresence;
     std::unique_ptr<ScreenArrangement> m_screenArrangement;
     std::unique_ptr<TitleCommits> m_titleCommits;
-    std::unique_ptr<TitleRailMounts> m_titleRailMounts;
     std::unique_ptr<VoiceMemos> m_voiceMemos;
     std::unique_ptr<NotesForPreferences> m_notesForPreferences;
     std::unique_ptr<NotesForTour> m_notesForTour;
@@ -296,8 +295,6 @@ public:
     void stackVisibleNotes() override;
     SlashCommands &slashCommands() const override;
     TitleCommits &titleCommits() const override;
-    TitleRailMounts &titleRailMounts() const;
-    TitleStripStack &titleStripStack() override;
     VoiceMemos &voiceMemos() const override;
     // What the stacks ask of the windows (NoteWindowsForStacks); handed to the stack controller.
     StackWindowServices &windowsForStacks() const override;
@@ -364,8 +361,22 @@ public:
     void recordNoteWindowFrames(const QList<QUuid> &noteIDs) override;
     void openNoteContextPopover(const QUuid &noteID, QWidget *anchorView) override;
     bool isNoteContextPopoverShown(const QUuid &noteID) const override;
+    // The stack questions of a note's title strip, handed to the stack
+    // (NoteWindowManager+TitleStack.cpp).
+    bool isStackMember(const QUuid &noteID) override;
+    std::optional<bool> peekedOutState(const QUuid &noteID) override;
+    bool isTitleCloseButtonHeldByStack(const QUuid &noteID) override;
+    bool isTitleCloseHoverSuppressed(const QUuid &noteID) override;
+    bool showStackMenuForMember(const QUuid &noteID) override;
+    void settleStackAfterMenu(const QUuid &noteID) override;
     // The note chrome's events: menus, popovers, drags and collapses of each note.
     NoteChromeEvents &chromeEvents() const { return *m_chromeEvents; }
+    // The chip rail beside each note's title (NoteWindowManager+TitleRail.cpp): one coordinator
+    // per note window, all sampled by one hub.
+    TitleRailHub &titleRailHub();
+    TitleRailCoordinator *titleRail(const QUuid &noteID) const;
+    void mountTitleRail(NoteWindow &window, const QUuid &noteID);
+    void refreshTitleRailInputs(const QUuid &noteID);
     // Asks for a new folder's name, creates it and files the note in it.
     void promptForNewFolder(const QUuid &noteID) override;
     // The one New Folder prompt, made on first use.
@@ -437,7 +448,7 @@ public:
     // Where a note's window opens: the frame on a visible screen, only its title band when the
     // note is collapsed.
     Rect openingWindowFrame(const Rect &expandedFrame, bool collapsed) const;
-    NoteRootViewInputs rootViewInputs(const QUuid &noteID) override;
+    NoteRootViewInputs rootViewInputs(const QUuid &noteID);
 
     // The peek (windows/services/peek/PeekShortcut.h).
     PeekServices *peek() override;
@@ -674,6 +685,7 @@ private:
     // among them.
     size_t m_blankNotesFingerprint = 0;
     NoteChromeEvents *m_chromeEvents;
+    TitleRailHub *m_titleRailHub = nullptr;
     NewFolderPrompt *m_newFolderPrompt = nullptr;
     JotBarControl *m_jotBar = nullptr;
     std::unique_ptr<NotePreviewCache> m_previewCache;

@@ -12,7 +12,6 @@
 #include "windows/services/StackServices.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
-#include "windows/titlecontrols/TitleRailMounts.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QLoggingCategory>
@@ -133,7 +132,7 @@ void PeekReturnChipCoordinator::ensurePanel()
 
 void PeekReturnChipCoordinator::attachPanel()
 {
-    TitleRailEnvironment &environment = m_manager->titleRailMounts().titleRailHub().environment();
+    TitleRailEnvironment &environment = m_manager->titleRailHub().environment();
     if (!environment.attachPanel(*m_panel, *m_parentWindow, true))
         qCInfo(lcReturnChip) << "The return chip could not be attached to its note window";
 }

@@ -75,7 +75,7 @@ void ReminderSurfacing::surfaceNote(const QUuid &noteID,
                                     const std::optional<NoteReminder> &reminder)
 {
     // A closed stack that holds the note comes back with it; a single note is no stack.
-    if (!m_windows.stack().isStackMember(noteID))
+    if (!m_windows.isStackMember(noteID))
         m_windows.stack().reopenSavedStackOfNote(noteID);
     const bool openedNow = !m_windows.window(noteID);
     if (openedNow)
@@ -107,7 +107,7 @@ void ReminderSurfacing::surfaceNote(const QUuid &noteID,
         visibility.isVisibleAndUnburied(*noteWindow, visibility.visibleWindowsFrontToBack());
     SurfacedWindowLevel::lift(*noteWindow);
     // A stack member keeps its place in the pile.
-    if (!m_windows.stack().isStackMember(noteID))
+    if (!m_windows.isStackMember(noteID))
         placeOnPointerScreen(*noteWindow, m_windows.screens());
     if (!fullyVisible)
         noteWindow->setAlphaValue(0);
@@ -129,7 +129,7 @@ void ReminderSurfacing::surfaceNote(const QUuid &noteID,
         if (self)
             self->highlightReminderAnchor(noteID, reminder, pulseKey);
     };
-    if (m_windows.stack().isStackMember(noteID)) {
+    if (m_windows.isStackMember(noteID)) {
         if (!fullyVisible)
             SurfacedWindowFadeIn::start(*noteWindow, m_scheduler, {});
         m_scheduler.schedule(Clock::seconds(stackMemberPeekDelaySeconds), this,

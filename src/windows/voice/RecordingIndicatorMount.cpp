@@ -8,7 +8,6 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
-#include "windows/titlecontrols/TitleRailMounts.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
@@ -103,8 +102,7 @@ void RecordingIndicatorMount::showPanel()
         if (!m_isVisible)
             m_panel->setAlpha(0);
         positionPanel();
-        if (!m_manager->titleRailMounts().titleRailHub().environment().attachPanel(*m_panel,
-                                                                                   *window, true))
+        if (!m_manager->titleRailHub().environment().attachPanel(*m_panel, *window, true))
             qCInfo(lcWindows) << "the recording indicator could not be attached to its note";
     }
     positionPanel();

@@ -29,7 +29,6 @@
 #include "windows/sealed/LockedNoteSealedView.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
-#include "windows/titlecontrols/TitleRailMounts.h"
 #include "windows/voice/MicSessionWarningBanner.h"
 #include "windows/voice/RecordingIndicatorMount.h"
 #include "windows/window/NoteChromeState.h"
@@ -264,7 +263,7 @@ void NoteRootView::refresh()
     m_state = state;
     m_cover->setColors(state.cover);
     // The rail follows the note's colours, opacities, title, lock and drags as the view does.
-    m_manager.titleRailMounts().refreshTitleRailInputs(m_model->id());
+    m_manager.refreshTitleRailInputs(m_model->id());
     updateTitleChrome(inputs);
     updateBackdropBlur();
     updateOverlays();

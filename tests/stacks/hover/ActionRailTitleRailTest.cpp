@@ -3,7 +3,6 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
-#include "windows/titlecontrols/TitleRailMounts.h"
 
 #include <QtCore/QRectF>
 
@@ -51,10 +50,7 @@ protected:
             scheduler.advanceSeconds(1.0 / 60);
         }
     }
-    TitleRailCoordinator &titleRail() const
-    {
-        return *manager->titleRailMounts().titleRail(front.id);
-    }
+    TitleRailCoordinator &titleRail() const { return *manager->titleRail(front.id); }
 
     FakeTitleRailEnvironment titles;
 };
@@ -64,7 +60,7 @@ protected:
 TEST_F(ActionRailTitleRailTest, BothRailsShowWholeAndTheStacksStaysPutWhenTheTitleRailGoes)
 {
     reduceMotion(true);
-    ASSERT_TRUE(manager->titleRailMounts().titleRail(front.id));
+    ASSERT_TRUE(manager->titleRail(front.id));
     restAt(onFrontTitle, front.id, 1);
     ASSERT_TRUE(titleRail().isShown());
     ASSERT_TRUE(railShown());

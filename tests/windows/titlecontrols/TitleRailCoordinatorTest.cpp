@@ -12,7 +12,6 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/peek/PeekShortcut.h"
-#include "windows/titlecontrols/TitleRailMounts.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
@@ -57,7 +56,7 @@ protected:
         startManager();
         // The windows come forward after the presentation delay; the rails take their inputs.
         scheduler.advanceSeconds(0.1);
-        railA = manager->titleRailMounts().titleRail(noteA);
+        railA = manager->titleRail(noteA);
         ASSERT_NE(railA, nullptr);
         ASSERT_TRUE(railA->isActive());
     }
@@ -83,7 +82,7 @@ protected:
 
 TEST_F(TitleRailCoordinatorTest, RestingOnTheTitleShowsTheRailBesideTheNote)
 {
-    TitleRailHub &hub = manager->titleRailMounts().titleRailHub();
+    TitleRailHub &hub = manager->titleRailHub();
     EXPECT_TRUE(hub.isPointerTimerRunning());
     EXPECT_EQ(hub.registered().size(), 2);
 
@@ -152,7 +151,7 @@ TEST_F(TitleRailCoordinatorTest, LeavingHidesAfterADelayWithASlideTowardTheNote)
     EXPECT_FALSE(railA->isHidingAnimated());
 
     moveToDesktop();
-    manager->titleRailMounts().titleRailHub().pointerTimerTick();
+    manager->titleRailHub().pointerTimerTick();
     scheduler.advanceSeconds(TitleRailCoordinator::hideDelaySeconds);
     EXPECT_FALSE(railA->isShown());
     EXPECT_TRUE(railA->isHidingAnimated());
@@ -164,7 +163,7 @@ TEST_F(TitleRailCoordinatorTest, LeavingHidesAfterADelayWithASlideTowardTheNote)
     EXPECT_FALSE(railA->isHidingAnimated());
     EXPECT_FALSE(panel->isVisible());
     EXPECT_DOUBLE_EQ(panel->alpha(), 0);
-    EXPECT_EQ(manager->titleRailMounts().titleRailHub().activeOwner(), nullptr);
+    EXPECT_EQ(manager->titleRailHub().activeOwner(), nullptr);
 }
 
 TEST_F(TitleRailCoordinatorTest, ReduceMotionHidesAtOnce)
@@ -201,7 +200,7 @@ TEST_F(TitleRailCoordinatorTest, AnotherNotesRailGoesFirst)
 {
     restOnTitle(noteA);
     ASSERT_TRUE(railA->isShown());
-    TitleRailCoordinator *railB = manager->titleRailMounts().titleRail(noteB);
+    TitleRailCoordinator *railB = manager->titleRail(noteB);
     // On the way from A's title to B's, away from A's rail.
     const Rect frameA = frameOf(noteA);
     environment.pointer = {frameA.maxX() + 50, frameA.maxY() - 10};
@@ -211,7 +210,7 @@ TEST_F(TitleRailCoordinatorTest, AnotherNotesRailGoesFirst)
     scheduler.advanceSeconds(0.5);
     EXPECT_FALSE(railA->isShown());
     EXPECT_TRUE(railB->isShown());
-    EXPECT_EQ(manager->titleRailMounts().titleRailHub().activeOwner(), railB);
+    EXPECT_EQ(manager->titleRailHub().activeOwner(), railB);
 }
 
 TEST_F(TitleRailCoordinatorTest, FolderMenuTicksFoldersAndOffersANewOne)
@@ -291,7 +290,7 @@ TEST_F(TitleRailCoordinatorTest, TheNoteMayCloseWhileItsFolderMenuIsOpen)
     });
     railA->folderChipPressed();
     EXPECT_FALSE(rail) << "the rail went with its window while its menu ran";
-    EXPECT_EQ(manager->titleRailMounts().titleRail(noteA), nullptr);
+    EXPECT_EQ(manager->titleRail(noteA), nullptr);
 }
 
 TEST_F(TitleRailCoordinatorTest, AChipClickTakesTheKeyboardFromTheTextForGood)
@@ -374,14 +373,14 @@ TEST_F(TitleRailCoordinatorTest, ContextMenuHoldsTheRailUntilItCloses)
 
 TEST_F(TitleRailCoordinatorTest, TheLastDeactivationStopsTheSampler)
 {
-    TitleRailHub &hub = manager->titleRailMounts().titleRailHub();
+    TitleRailHub &hub = manager->titleRailHub();
     TitleRailInputs off;
     railA->applyInputs(off);
     EXPECT_TRUE(hub.isPointerTimerRunning());
-    manager->titleRailMounts().titleRail(noteB)->applyInputs(off);
+    manager->titleRail(noteB)->applyInputs(off);
     EXPECT_FALSE(hub.isPointerTimerRunning());
     EXPECT_FALSE(hub.hasSystemObservers());
-    manager->titleRailMounts().refreshTitleRailInputs(noteA);
+    manager->refreshTitleRailInputs(noteA);
     EXPECT_TRUE(hub.isPointerTimerRunning());
     EXPECT_TRUE(hub.hasSystemObservers());
 }
@@ -396,7 +395,7 @@ TEST_F(TitleRailCoordinatorTest, FadedNoteHidesItsRailAndDesktopSettleHoldsItBac
     manager->window(noteA)->setAlphaValue(1);
 
     environment.desktops.switchTo(1);
-    EXPECT_TRUE(manager->titleRailMounts().titleRailHub().isSettlingDesktop());
+    EXPECT_TRUE(manager->titleRailHub().isSettlingDesktop());
     restOnTitle(noteA);
     EXPECT_FALSE(railA->isShown());
     scheduler.advanceSeconds(TitleRailHub::desktopSettleSeconds);

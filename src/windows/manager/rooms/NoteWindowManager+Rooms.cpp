@@ -42,7 +42,6 @@
 #include "windows/slash/NoteFavorites.h"
 #include "windows/slash/SlashCommands.h"
 #include "windows/surfacing/ReminderSurfacing.h"
-#include "windows/titlecontrols/TitleRailMounts.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/LiveEditorBudget.h"
@@ -84,7 +83,6 @@ void NoteWindowManager::makeRooms()
     m_reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
     m_screenArrangement = std::make_unique<ScreenArrangement>(context);
     m_titleCommits = std::make_unique<TitleCommits>(context);
-    m_titleRailMounts = std::make_unique<TitleRailMounts>(context, *this, *this);
     m_welcomeNote = std::make_unique<WelcomeNote>(context);
     m_voiceMemos = std::make_unique<VoiceMemos>(context, *m_noteDictation);
     m_cardNoteActions = std::make_unique<CardNoteActions>(context, *m_noteDictation);
@@ -295,16 +293,6 @@ void NoteWindowManager::restoreTitle(const QUuid &noteID, const QString &title)
 bool NoteWindowManager::hasPendingTitleCommit(const QUuid &noteID) const
 {
     return m_titleCommits->hasPendingTitleCommit(noteID);
-}
-
-TitleRailMounts &NoteWindowManager::titleRailMounts() const
-{
-    return *m_titleRailMounts;
-}
-
-TitleStripStack &NoteWindowManager::titleStripStack()
-{
-    return *m_titleRailMounts;
 }
 
 WelcomeNote &NoteWindowManager::welcomeNote() const

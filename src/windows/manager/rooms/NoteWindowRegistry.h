@@ -95,6 +95,7 @@ public:
     virtual void reloadUnloadedEditor(const QUuid &noteID) = 0;
     virtual MirvoTextView *shownTextView(const QUuid &noteID) const = 0;
     virtual void applyWindowLevel(const QUuid &noteID) = 0;
+    virtual bool isStackMember(const QUuid &noteID) = 0;
     virtual bool isInStackLayout(const QUuid &noteID) const = 0;
     virtual StackServices &stack() = 0;
     // Where the next new note goes; new notes and the note limit.

@@ -2,22 +2,19 @@
 
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailHub.h"
-#include "windows/titlecontrols/TitleRailMounts.h"
 
 void NoteWindowManager::hideNoteTitleRail(const QUuid &noteID)
 {
-    const TitleRailHub *hub = m_titleRailMounts->titleRailHubIfMade();
-    if (!hub)
+    if (!m_titleRailHub)
         return;
-    TitleRailCoordinator *owner = hub->activeOwner();
+    TitleRailCoordinator *owner = m_titleRailHub->activeOwner();
     if (owner && owner->noteID() == noteID && owner->isShown())
         owner->hideRail(true);
 }
 
 std::optional<StackWindowServices::ShownTitleRail> NoteWindowManager::shownTitleRail() const
 {
-    const TitleRailHub *hub = m_titleRailMounts->titleRailHubIfMade();
-    const TitleRailCoordinator *owner = hub ? hub->activeOwner() : nullptr;
+    const TitleRailCoordinator *owner = m_titleRailHub ? m_titleRailHub->activeOwner() : nullptr;
     if (!owner || !owner->isShown())
         return std::nullopt;
     // Where it comes to rest, not where its reveal slides it from.
