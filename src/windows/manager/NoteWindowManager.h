@@ -138,6 +138,7 @@ class NoteReminders;
 class NoteSharing;
 class NoteVisibility;
 class NoteWindowsForStacks;
+class NoteWindowLevels;
 class NotesForPreferences;
 class NotesForTour;
 class PeekShortcut;
@@ -203,6 +204,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<ReminderPanels> m_reminderPanels;
     std::unique_ptr<NoteSharing> m_noteSharing;
     std::unique_ptr<NoteWindowsForStacks> m_noteWindowsForStacks;
+    std::unique_ptr<NoteWindowLevels> m_noteWindowLevels;
     // Holds the peek, which outlives the stacks that hold it by reference.
     std::unique_ptr<PeekShortcut> m_peekShortcut;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
@@ -276,6 +278,7 @@ public:
     NoteReminders &noteReminders() const override;
     NoteSharing &noteSharing() const override;
     NoteVisibility &noteVisibility() const override;
+    NoteWindowLevels &noteWindowLevels() const override;
     ReminderPanels &reminderPanels() const override;
     ReminderSurfacing &reminderSurfacing() const override;
     ShellPresence &shellPresence() const override;
@@ -319,11 +322,6 @@ public:
     bool isLaidOutBehindFrontMember(const QUuid &noteID) const;
     bool isInStackLayout(const QUuid &noteID) const override;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
-    // Level, desktops and back-ordering of the note's window and its popover, from the note's
-    // flags or its stack's (NoteWindowManager+WindowLevel.cpp).
-    void applyWindowLevel(const QUuid &noteID) override;
-    // A popover of the note opens on the note's level and desktops.
-    void placePopoverWithNote(QWidget &popover, const QUuid &noteID) override;
 
     // The launch (windows/launch/LaunchSequence.h), once.
     void start();
@@ -513,9 +511,6 @@ public:
     void stopDictation();
 
     // Window bookkeeping (NoteWindowManager+Bookkeeping.cpp).
-    // Once no window of the program is active, a note glued to the desktop goes back behind
-    // the other windows, unless it lives on another desktop.
-    void reburyDesktopNote(const QUuid &noteID);
     // On the next turn: activates the program and brings the windows forward, in order.
     void refrontWindows(const QList<QPointer<QWidget>> &windows);
 
@@ -702,7 +697,6 @@ private:
                         bool fadeIn) override;
     void presentNewNoteWindow(NoteWindow &window, bool activate, bool animated, bool fadeIn);
     bool isApplicationActive() const override;
-    void matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow);
     void applyNoteWindowSizeLimits(NoteWindow &window) override;
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);

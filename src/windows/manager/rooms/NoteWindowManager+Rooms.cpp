@@ -16,6 +16,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
@@ -100,6 +101,7 @@ void NoteWindowManager::makeRooms()
     m_peekShortcut = std::make_unique<PeekShortcut>(context);
     m_noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
         context, *this, *m_noteChromeStates, *m_noteLocks, *m_peekShortcut, *m_titleCommits);
+    m_noteWindowLevels = std::make_unique<NoteWindowLevels>(context);
     m_hiddenNoteWork = std::make_unique<HiddenNoteWork>(context, *m_liveEditorBudget, *this);
     m_noteVisibility =
         std::make_unique<NoteVisibility>(context, *m_liveEditorBudget, *m_hiddenNoteWork, *this);
@@ -477,6 +479,11 @@ NoteSharing &NoteWindowManager::noteSharing() const
 NoteVisibility &NoteWindowManager::noteVisibility() const
 {
     return *m_noteVisibility;
+}
+
+NoteWindowLevels &NoteWindowManager::noteWindowLevels() const
+{
+    return *m_noteWindowLevels;
 }
 
 bool NoteWindowManager::isMinimized(const QUuid &noteID) const
