@@ -30,6 +30,7 @@
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
