@@ -41,6 +41,7 @@
 #include "windows/placement/CurrentScreens.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/LibraryWindowOpener.h"
+#include "windows/placement/ManyNotesOpener.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"

@@ -119,6 +119,7 @@ class LaunchSequence;
 class LaunchVisibility;
 class LibraryWindowOpener;
 class LiveEditorBudget;
+class ManyNotesOpener;
 class NoteArchiver;
 class NoteChromeStates;
 class NoteContextPopovers;
@@ -188,6 +189,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
     std::unique_ptr<LibraryWindowOpener> m_libraryWindowOpener;
     std::unique_ptr<LiveEditorBudget> m_liveEditorBudget;
+    std::unique_ptr<ManyNotesOpener> m_manyNotesOpener;
     std::unique_ptr<NoteArchiver> m_noteArchiver;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDeletion> m_noteDeletion;
@@ -256,6 +258,7 @@ public:
     LaunchVisibility &launchVisibility() const;
     LibraryWindowOpener &libraryWindowOpener() const override;
     LiveEditorBudget &liveEditorBudget() const override;
+    ManyNotesOpener &manyNotesOpener() const;
     NoteArchiver &noteArchiver() const override;
     NoteChromeStates &chromeStates() const;
     NoteContextPopovers &noteContextPopovers() const;
@@ -413,14 +416,6 @@ public:
     QSet<QUuid> keyHandoffOnCloseNoteIDs;
     QSet<QUuid> minimizedNoteIDs;
     QSet<QUuid> &minimizedNotes() override { return minimizedNoteIDs; }
-
-    // Opens the notes and lays them out as a centred cascade, the first highest and left-most.
-    void openNotesCascaded(const QList<QUuid> &noteIDs);
-    // Opens three or more notes together (windows/placement/NoteWindowManager+OpenMany.cpp)
-    // and lays them out on the screen in front as Arrange Visible Notes would, the motion as
-    // the user wants it; the last one ends up key.
-    void openManyNotes(const QList<QUuid> &noteIDs) override;
-    void openNotesInFolder(const QUuid &folderID);
 
     // Construction.
     NoteWindow *makeNoteWindow(const QUuid &noteID, const NoteRecord &record);

@@ -28,6 +28,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/LibraryWindowOpener.h"
+#include "windows/placement/ManyNotesOpener.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/reminderpanel/ReminderPanels.h"
@@ -62,6 +63,7 @@ void NoteWindowManager::makeRooms()
     m_lastViewedNote = std::make_unique<LastViewedNote>(context);
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
     m_libraryWindowOpener = std::make_unique<LibraryWindowOpener>(context);
+    m_manyNotesOpener = std::make_unique<ManyNotesOpener>(context);
     m_noteArchiver = std::make_unique<NoteArchiver>(context);
     m_noteDeletion = std::make_unique<NoteDeletion>(context, *m_noteArchiver);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
@@ -94,7 +96,7 @@ void NoteWindowManager::makeRooms()
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
         context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
         *m_notePreviews, *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting,
-        *m_noteExport, *m_noteDeletion);
+        *m_noteExport, *m_noteDeletion, *m_manyNotesOpener);
     m_slashCommands =
         std::make_unique<SlashCommands>(context, *this, *m_noteInserts, *m_noteContextPopovers,
                                         *m_noteFavorites, *m_noteSharing, *m_noteFormatting);
@@ -360,6 +362,11 @@ QSet<QUuid> &NoteWindowManager::userHiddenBubbleNotes()
 LibraryWindowOpener &NoteWindowManager::libraryWindowOpener() const
 {
     return *m_libraryWindowOpener;
+}
+
+ManyNotesOpener &NoteWindowManager::manyNotesOpener() const
+{
+    return *m_manyNotesOpener;
 }
 
 HiddenNoteWork &NoteWindowManager::hiddenNoteWork() const

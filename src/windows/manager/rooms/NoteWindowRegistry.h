@@ -119,6 +119,8 @@ public:
     virtual void activateApplication() = 0;
     virtual bool isApplicationActive() const = 0;
     virtual ScreenLayout screens() const = 0;
+    // The screen an arranging command acts on.
+    virtual std::optional<ScreenInfo> arrangeTargetScreen() const = 0;
     // Presses and pointer movement in other programs.
     virtual GlobalPressMonitor *pressesElsewhere() const = 0;
 
