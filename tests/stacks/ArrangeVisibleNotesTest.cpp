@@ -1,6 +1,7 @@
 #include "ArrangeFixture.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/arrange/ArrangeUndo.h"
+#include "windows/placement/ManyNotesOpener.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -102,7 +103,7 @@ TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherStandInARowInTheOrderGivenAnd
     const NoteRecord bystander = note(QStringLiteral("bystander"), {40, 40, 200, 200});
     start({first, second, third, bystander});
 
-    manager->openManyNotes({first.id, second.id, Identifier::make(), third.id});
+    manager->manyNotesOpener().openManyNotes({first.id, second.id, Identifier::make(), third.id});
 
     for (const NoteRecord &record : {first, second, third})
         ASSERT_TRUE(manager->windowsForStacks().hasNoteWindow(record.id))
@@ -128,7 +129,7 @@ TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherWithReduceMotionAreSetInPlace
     start(notes);
     controller().flights.reduceMotion = [] { return true; };
 
-    manager->openManyNotes({notes[0].id, notes[1].id, notes[2].id});
+    manager->manyNotesOpener().openManyNotes({notes[0].id, notes[1].id, notes[2].id});
 
     EXPECT_EQ(manager->window(notes[0].id)->frame(), Rect(28, 547, 300, 300));
     EXPECT_EQ(manager->window(notes[2].id)->frame(), Rect(668, 547, 300, 300));

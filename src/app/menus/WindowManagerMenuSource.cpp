@@ -12,6 +12,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/ScreenArrangement.h"
+#include "windows/placement/ManyNotesOpener.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/visibility/HiddenNotes.h"
@@ -236,5 +237,5 @@ void WindowManagerMenuSource::openNote(const QUuid &noteId)
 
 void WindowManagerMenuSource::openFolderNotes(const QUuid &folderId)
 {
-    m_manager.openNotesInFolder(folderId);
+    m_manager.manyNotesOpener().openNotesInFolder(folderId);
 }

@@ -15,6 +15,7 @@
 #include "windows/context/ContextPopoverPlacement.h"
 #include "windows/context/ContextPopoverWatch.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/OnboardingTour.h"
@@ -89,7 +90,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
             manager->contextPopovers.remove(noteID);
         close(noteID, true, false, {});
     });
-    m_manager.placePopoverWithNote(*panel, noteID);
+    m_manager.noteWindowLevels().placePopoverWithNote(*panel, noteID);
 
     const Rect note = noteWindow->frame();
     const double height = ContextPopoverPlacement::panelHeight(fittedHeight(*panel));

@@ -4,6 +4,7 @@
 #include "store/NoteStore.h"
 #include "widgets/popovers/NewFolderPrompt.h"
 #include "windows/context/ContextPopoverPresenter.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OnboardingTour.h"
@@ -123,7 +124,7 @@ void NoteContextPopovers::applyPendingGlueState(const QUuid &noteID, bool glued)
         if (glued)
             note.isFloating = false;
     });
-    m_windows.applyWindowLevel(noteID);
+    m_windows.noteWindowLevels().applyWindowLevel(noteID);
 }
 
 void NoteContextPopovers::applyPendingGlueNow(const QUuid &noteID)
@@ -149,7 +150,7 @@ void NoteContextPopovers::setNoteLevelFlags(const QUuid &noteID,
                                             const std::function<void(NoteRecord &)> &change)
 {
     m_store.updateNote(noteID, true, change);
-    m_windows.applyWindowLevel(noteID);
+    m_windows.noteWindowLevels().applyWindowLevel(noteID);
 }
 
 void NoteContextPopovers::setNoteFloating(const QUuid &noteID, bool floating)

@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/visibility/LiveEditorBudget.h"
@@ -36,7 +37,7 @@ bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool 
     // Opening the note is seeing its conflict copy notice.
     m_store.conflictCopyNotices().remove(noteID);
     m_store.updateNote(noteID, true, &NoteStore::markOpen);
-    applyWindowLevel(noteID);
+    m_noteWindowLevels->applyWindowLevel(noteID);
     presentNewNoteWindow(*built, activate, animated, fadeIn);
     if (activate)
         noteDidShow(noteID);

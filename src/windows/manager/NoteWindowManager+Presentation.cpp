@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/StackServices.h"
@@ -68,13 +69,13 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
         moved = true;
         window.bringToActiveSpace([this, noteID, movedWindow = QPointer<NoteWindow>(&window)] {
             if (movedWindow && m_windows.value(noteID) == movedWindow)
-                applyWindowLevel(noteID);
+                m_noteWindowLevels->applyWindowLevel(noteID);
         });
     }
     activateAndOrderFrontNoteWindow(&window, activate, false, window);
     // A window pulled over from another desktop gets its level once it is there.
     if (!moved)
-        applyWindowLevel(noteID);
+        m_noteWindowLevels->applyWindowLevel(noteID);
     if (fade)
         ::fadeWindowIn(window, fadeInMs);
 

@@ -5,6 +5,7 @@
 #include "editor/textview/TextCaret.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>
@@ -48,5 +49,5 @@ void NoteWindowManager::noteWindowDidResignKey(const QUuid &noteID)
     if (!record || !record->isGluedToDesktop)
         return;
     // On a later turn, once the activation has settled on its new window, if any.
-    m_scheduler.post(this, [this, noteID] { reburyDesktopNote(noteID); });
+    m_scheduler.post(this, [this, noteID] { m_noteWindowLevels->reburyDesktopNote(noteID); });
 }

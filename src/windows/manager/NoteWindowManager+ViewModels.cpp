@@ -5,6 +5,7 @@
 #include "model/values/text/TextCharacters.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -93,7 +94,7 @@ void NoteWindowManager::syncViewModels()
         const QUuid id = update.model->id();
         update.model->setNote(std::move(update.note));
         if (update.levelChanged)
-            applyWindowLevel(id);
+            m_noteWindowLevels->applyWindowLevel(id);
         if (!renumbered)
             refreshWindowTitle(id);
     }

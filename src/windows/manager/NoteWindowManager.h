@@ -120,6 +120,7 @@ class LaunchSequence;
 class LaunchVisibility;
 class LibraryWindowOpener;
 class LiveEditorBudget;
+class ManyNotesOpener;
 class NoteArchiver;
 class NoteChromeStates;
 class NoteContextPopovers;
@@ -139,6 +140,7 @@ class NoteReminders;
 class NoteSharing;
 class NoteVisibility;
 class NoteWindowsForStacks;
+class NoteWindowLevels;
 class NotesForPreferences;
 class NotesForTour;
 class ObservedNoteState;
@@ -191,6 +193,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<LaunchPrompts> m_launchPrompts;
     std::unique_ptr<LibraryWindowOpener> m_libraryWindowOpener;
     std::unique_ptr<LiveEditorBudget> m_liveEditorBudget;
+    std::unique_ptr<ManyNotesOpener> m_manyNotesOpener;
     std::unique_ptr<NoteArchiver> m_noteArchiver;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteDeletion> m_noteDeletion;
@@ -207,6 +210,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<ReminderPanels> m_reminderPanels;
     std::unique_ptr<NoteSharing> m_noteSharing;
     std::unique_ptr<NoteWindowsForStacks> m_noteWindowsForStacks;
+    std::unique_ptr<NoteWindowLevels> m_noteWindowLevels;
     // Holds the peek, which outlives the stacks that hold it by reference.
     std::unique_ptr<PeekShortcut> m_peekShortcut;
     std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
@@ -260,6 +264,7 @@ public:
     LaunchVisibility &launchVisibility() const;
     LibraryWindowOpener &libraryWindowOpener() const override;
     LiveEditorBudget &liveEditorBudget() const override;
+    ManyNotesOpener &manyNotesOpener() const;
     NoteArchiver &noteArchiver() const override;
     NoteChromeStates &chromeStates() const;
     NoteContextPopovers &noteContextPopovers() const;
@@ -285,6 +290,7 @@ public:
     ObservedNoteState &observedNoteState() const override;
     bool isNoteUnlocked(const QUuid &noteID) const override;
     bool isNoteOrStackDragging() const override;
+    NoteWindowLevels &noteWindowLevels() const override;
     ReminderPanels &reminderPanels() const override;
     ReminderSurfacing &reminderSurfacing() const override;
     ShellPresence &shellPresence() const override;
@@ -332,11 +338,6 @@ public:
     bool isLaidOutBehindFrontMember(const QUuid &noteID) const;
     bool isInStackLayout(const QUuid &noteID) const override;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
-    // Level, desktops and back-ordering of the note's window and its popover, from the note's
-    // flags or its stack's (NoteWindowManager+WindowLevel.cpp).
-    void applyWindowLevel(const QUuid &noteID) override;
-    // A popover of the note opens on the note's level and desktops.
-    void placePopoverWithNote(QWidget &popover, const QUuid &noteID) override;
 
     // The launch (windows/launch/LaunchSequence.h), once.
     void start();
@@ -429,14 +430,6 @@ public:
     QSet<QUuid> minimizedNoteIDs;
     QSet<QUuid> &minimizedNotes() override { return minimizedNoteIDs; }
 
-    // Opens the notes and lays them out as a centred cascade, the first highest and left-most.
-    void openNotesCascaded(const QList<QUuid> &noteIDs);
-    // Opens three or more notes together (windows/placement/NoteWindowManager+OpenMany.cpp)
-    // and lays them out on the screen in front as Arrange Visible Notes would, the motion as
-    // the user wants it; the last one ends up key.
-    void openManyNotes(const QList<QUuid> &noteIDs) override;
-    void openNotesInFolder(const QUuid &folderID);
-
     // Construction.
     NoteWindow *makeNoteWindow(const QUuid &noteID, const NoteRecord &record);
     // The title editors call it whenever a title may have changed.
@@ -526,9 +519,6 @@ public:
     void stopDictation();
 
     // Window bookkeeping (NoteWindowManager+Bookkeeping.cpp).
-    // Once no window of the program is active, a note glued to the desktop goes back behind
-    // the other windows, unless it lives on another desktop.
-    void reburyDesktopNote(const QUuid &noteID);
     // On the next turn: activates the program and brings the windows forward, in order.
     void refrontWindows(const QList<QPointer<QWidget>> &windows);
 
@@ -659,7 +649,6 @@ private:
                         bool fadeIn) override;
     void presentNewNoteWindow(NoteWindow &window, bool activate, bool animated, bool fadeIn);
     bool isApplicationActive() const override;
-    void matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow);
     void applyNoteWindowSizeLimits(NoteWindow &window) override;
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);

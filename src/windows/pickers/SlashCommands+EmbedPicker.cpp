@@ -4,6 +4,7 @@
 #include "store/NoteStore.h"
 #include "widgets/pickers/EmbedNotePicker.h"
 #include "windows/insert/NoteInserts.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
@@ -78,7 +79,7 @@ void SlashCommands::presentSlashEmbedPicker(const QUuid &noteID, const Rect &anc
     const Size size = Size::from(QSizeF(EmbedNotePicker::pickerSize));
     const Rect area =
         visibleFrameHolding(m_windows.screens(), noteWindow->frame()).value_or(noteWindow->frame());
-    m_windows.placePopoverWithNote(*picker->panel(), noteID);
+    m_windows.noteWindowLevels().placePopoverWithNote(*picker->panel(), noteID);
     picker->present(new PickerSurface(view),
                     SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area, size));
 }

@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteFolder.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
@@ -73,7 +74,7 @@ void SlashCommands::showSlashFolderPicker(const QUuid &noteID, const Rect &ancho
                     SlashPickerPlacement::folderPanelHeight(int(model->folders().size()))};
     const Rect area =
         visibleFrameHolding(m_windows.screens(), noteWindow->frame()).value_or(noteWindow->frame());
-    m_windows.placePopoverWithNote(*picker->panel(), noteID);
+    m_windows.noteWindowLevels().placePopoverWithNote(*picker->panel(), noteID);
     picker->present(new PickerSurface(view),
                     SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area, size));
 }

@@ -8,6 +8,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "widgets/opacity/WindowOpacityTween.h"
@@ -109,7 +110,7 @@ void ReminderPanels::showReminderPanel(const QUuid &noteID,
             watching->reportContentHeight(height);
     };
     m_shell.reminderPanelContent(*panel, *this, request);
-    m_windows.placePopoverWithNote(*panel, noteID);
+    m_windows.noteWindowLevels().placePopoverWithNote(*panel, noteID);
 
     const Rect visible = m_windows.visibleFrameOf(noteWindow->frame());
     const double height = std::min(ReminderPanelPlacement::openingHeight,

@@ -8,6 +8,7 @@
 #include "store/NoteStore.h"
 #include "widgets/pickers/SlashReminderDropdownView.h"
 #include "widgets/pickers/SlashReminderNav.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
@@ -57,7 +58,7 @@ void NoteReminders::showSlashReminderPicker(const QUuid &noteID, const Rect &anc
     const Rect frame = SlashPickerPlacement::reminderFrame(
         anchor, PickerScreen::pointer(),
         visibleFrameHolding(m_windows.screens(), noteWindow->frame()), size);
-    m_windows.placePopoverWithNote(*picker->panel(), noteID);
+    m_windows.noteWindowLevels().placePopoverWithNote(*picker->panel(), noteID);
     picker->present(view, frame);
     const QPointer<ContextMenuPanel> panel(picker->panel());
     m_windows.reminderPanels().reminderPanels.insert(noteID, panel);

@@ -10,6 +10,7 @@
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/placement/NoteFrames.h"
@@ -173,7 +174,7 @@ void ReminderSurfacing::endReminderSurfacing(const QUuid &noteID)
     noteWindow->reminderSurfacingActive = false;
     reminderSurfaces().remove(noteID);
     // The note's own level and desktops come back.
-    m_windows.applyWindowLevel(noteID);
+    m_windows.noteWindowLevels().applyWindowLevel(noteID);
     // The pile takes its own order again; a folded one is put out of sight instead.
     if (endsGroup && !m_windows.stack().isStackOfNoteCollapsed(noteID).value_or(false))
         m_windows.stack().reorderStackOfNoteAfresh(noteID);

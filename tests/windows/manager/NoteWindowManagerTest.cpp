@@ -9,6 +9,7 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/notes/NewNotes.h"
+#include "windows/placement/ManyNotesOpener.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/window/NoteRootView.h"
 
@@ -33,7 +34,7 @@ protected:
         for (int i = 0; i < 2; ++i)
             notes.append(note(QStringLiteral("n%1").arg(i), {100.0 + 50 * i, 200, 330, 480}, false));
         seedNotes(notes);
-        startManager().openNotesCascaded({notes.at(0).id, notes.at(1).id});
+        startManager().manyNotesOpener().openNotesCascaded({notes.at(0).id, notes.at(1).id});
         return notes;
     }
 };
@@ -457,7 +458,7 @@ TEST_F(NoteWindowManagerTest, SeveralOpenedNotesFormACentredCascade)
     const QList<QUuid> ids{notes.at(0).id, notes.at(1).id, notes.at(2).id};
 
     AccessibilitySettings::setReduceMotion(true);
-    windows.openNotesCascaded(ids);
+    windows.manyNotesOpener().openNotesCascaded(ids);
     AccessibilitySettings::setReduceMotion(false);
     // dx and dy clamp to 46 and 16; the span is centred on the screen's middle.
     const double startX = 720 - (46 * 2 + 330) / 2.0;

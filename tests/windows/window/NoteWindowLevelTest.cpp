@@ -3,6 +3,7 @@
 #include "ZOrderSpy.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/WindowLevelFlags.h"
@@ -66,7 +67,7 @@ TEST_F(NoteWindowLevelTest, ShowingOnAllDesktopsReachesTheWindowManagerOnceAndCo
     EXPECT_TRUE(desktops.onAll.value(noteWindow.windowHandle()));
     EXPECT_EQ(desktops.requests, 1);
 
-    manager->applyWindowLevel(noteID);
+    manager->noteWindowLevels().applyWindowLevel(noteID);
     EXPECT_EQ(desktops.requests, 1) << "nothing is written the second time";
 
     // The window manager forgets a hidden window's desktops: a shown one says them again.
@@ -92,11 +93,11 @@ TEST_F(NoteWindowLevelTest, AGluedNoteStaysAmongOrdinaryWindowsAndGoesToTheBackW
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Normal) << "glued is never floating";
     ZOrderSpy spy;
     noteWindow.installEventFilter(&spy);
-    manager->applyWindowLevel(noteID);
+    manager->noteWindowLevels().applyWindowLevel(noteID);
     EXPECT_EQ(spy.changes, 1) << "sent behind the others";
 
     noteWindow.hide();
-    manager->applyWindowLevel(noteID);
+    manager->noteWindowLevels().applyWindowLevel(noteID);
     EXPECT_EQ(spy.changes, 1) << "a hidden window is not ordered";
 }
 
@@ -109,7 +110,7 @@ TEST_F(NoteWindowLevelTest, AStackDecidesForItsMemberAndTheNotesOwnFlagComesBack
     PlacedStacks &stacks = PlacedStacks::of(*manager);
     StackMemberPlacement member;
     stacks.place(noteID, member);
-    manager->applyWindowLevel(noteID);
+    manager->noteWindowLevels().applyWindowLevel(noteID);
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Normal);
     EXPECT_TRUE(stored(noteID).isFloating);
 
@@ -117,12 +118,12 @@ TEST_F(NoteWindowLevelTest, AStackDecidesForItsMemberAndTheNotesOwnFlagComesBack
     member.membersFloatOnTop = true;
     member.membersShowOnAllDesktops = true;
     stacks.place(noteID, member);
-    manager->applyWindowLevel(noteID);
+    manager->noteWindowLevels().applyWindowLevel(noteID);
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Floating);
     EXPECT_TRUE(desktops.onAll.value(noteWindow.windowHandle()));
 
     stacks.place(noteID, std::nullopt);
-    manager->applyWindowLevel(noteID);
+    manager->noteWindowLevels().applyWindowLevel(noteID);
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Floating);
     EXPECT_FALSE(desktops.onAll.value(noteWindow.windowHandle()));
 }

@@ -16,6 +16,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/ShellPresence.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
@@ -28,6 +29,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/LibraryWindowOpener.h"
+#include "windows/placement/ManyNotesOpener.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/placement/ScreenArrangement.h"
 #include "windows/previews/NotePreviews.h"
@@ -63,6 +65,7 @@ void NoteWindowManager::makeRooms()
     m_lastViewedNote = std::make_unique<LastViewedNote>(context);
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
     m_libraryWindowOpener = std::make_unique<LibraryWindowOpener>(context);
+    m_manyNotesOpener = std::make_unique<ManyNotesOpener>(context);
     m_noteArchiver = std::make_unique<NoteArchiver>(context);
     m_noteDeletion = std::make_unique<NoteDeletion>(context, *m_noteArchiver);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
@@ -98,13 +101,14 @@ void NoteWindowManager::makeRooms()
     m_notesForLibrary = std::make_unique<NotesForLibrary>(
         context, *this, *m_cardNoteActions, *m_noteLocks, *m_noteContextPopovers, *m_titleCommits,
         *m_notePreviews, *m_noteFavorites, *m_noteInserts, *m_noteArchiver, *m_noteFormatting,
-        *m_noteExport, *m_noteDeletion);
+        *m_noteExport, *m_noteDeletion, *m_manyNotesOpener);
     m_slashCommands =
         std::make_unique<SlashCommands>(context, *this, *m_noteInserts, *m_noteContextPopovers,
                                         *m_noteFavorites, *m_noteSharing, *m_noteFormatting);
     m_peekShortcut = std::make_unique<PeekShortcut>(context);
     m_noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
         context, *this, *m_noteChromeStates, *m_noteLocks, *m_peekShortcut, *m_titleCommits);
+    m_noteWindowLevels = std::make_unique<NoteWindowLevels>(context);
     m_hiddenNoteWork = std::make_unique<HiddenNoteWork>(context, *m_liveEditorBudget, *this);
     m_noteVisibility =
         std::make_unique<NoteVisibility>(context, *m_liveEditorBudget, *m_hiddenNoteWork, *this);
@@ -385,6 +389,11 @@ LibraryWindowOpener &NoteWindowManager::libraryWindowOpener() const
     return *m_libraryWindowOpener;
 }
 
+ManyNotesOpener &NoteWindowManager::manyNotesOpener() const
+{
+    return *m_manyNotesOpener;
+}
+
 HiddenNoteWork &NoteWindowManager::hiddenNoteWork() const
 {
     return *m_hiddenNoteWork;
@@ -506,6 +515,11 @@ bool NoteWindowManager::isNoteUnlocked(const QUuid &noteID) const
 bool NoteWindowManager::isNoteOrStackDragging() const
 {
     return m_observedNoteState->isNoteOrStackDragging();
+}
+
+NoteWindowLevels &NoteWindowManager::noteWindowLevels() const
+{
+    return *m_noteWindowLevels;
 }
 
 bool NoteWindowManager::isMinimized(const QUuid &noteID) const

@@ -42,6 +42,7 @@ class NoteReminders;
 class NoteSharing;
 class NoteVisibility;
 class NoteWindow;
+class NoteWindowLevels;
 class NotesForPreferences;
 class NotesForTour;
 class ObservedNoteState;
@@ -94,7 +95,9 @@ public:
     // unloaded.
     virtual void reloadUnloadedEditor(const QUuid &noteID) = 0;
     virtual MirvoTextView *shownTextView(const QUuid &noteID) const = 0;
-    virtual void applyWindowLevel(const QUuid &noteID) = 0;
+    // Level, desktops and back-ordering of a note's window and its popovers.
+    virtual NoteWindowLevels &noteWindowLevels() const = 0;
+    virtual void applyNoteWindowSizeLimits(NoteWindow &window) = 0;
     virtual bool isStackMember(const QUuid &noteID) = 0;
     virtual bool isInStackLayout(const QUuid &noteID) const = 0;
     virtual StackServices &stack() = 0;
@@ -112,9 +115,8 @@ public:
     virtual ScreenArrangement &screenArrangement() const = 0;
     // Whether a reminder panel exists to open.
     virtual bool offersReminderPanel() const = 0;
-    // A panel of the note opens on the note's level and desktops, within the visible frame of
-    // the note's screen; the note's window frame in screen space, and moving it.
-    virtual void placePopoverWithNote(QWidget &popover, const QUuid &noteID) = 0;
+    // A panel of the note opens within the visible frame of the note's screen; the note's window
+    // frame in screen space, and moving it.
     virtual Rect visibleFrameOf(const Rect &frame) const = 0;
     virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
     virtual void moveNoteWindow(const QUuid &noteID, Point origin) = 0;

@@ -15,6 +15,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/notes/NoteDeletion.h"
+#include "windows/placement/ManyNotesOpener.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
@@ -49,12 +50,12 @@ NotesForLibrary::NotesForLibrary(const NoteWindowRoomContext &context, NotesForL
                                  NotePreviews &previews, NoteFavorites &favorites,
                                  NoteInserts &inserts, NoteArchiver &archiver,
                                  NoteFormatting &formatting, NoteExport &exporter,
-                                 NoteDeletion &deletion)
+                                 NoteDeletion &deletion, ManyNotesOpener &manyNotes)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_defaults(context.defaults), m_shell(context.shell), m_peers(peers),
       m_cardActions(cardActions), m_locks(locks), m_popovers(popovers), m_titles(titles),
       m_previews(previews), m_favorites(favorites), m_inserts(inserts), m_archiver(archiver),
-      m_formatting(formatting), m_export(exporter), m_deletion(deletion)
+      m_formatting(formatting), m_export(exporter), m_deletion(deletion), m_manyNotes(manyNotes)
 {}
 
 NotesForLibrary::~NotesForLibrary() = default;
@@ -116,7 +117,7 @@ void NotesForLibrary::libraryOpenNoteWindow(const QUuid &noteID, const QWidget *
 
 void NotesForLibrary::libraryOpenManyNotes(const QList<QUuid> &noteIDs)
 {
-    m_peers.openManyNotes(noteIDs);
+    m_manyNotes.openManyNotes(noteIDs);
 }
 
 bool NotesForLibrary::libraryBringNoteWindowToFront(const QUuid &noteID)

@@ -6,6 +6,7 @@
 
 #include <QtCore/QObject>
 
+class ManyNotesOpener;
 class NoteArchiver;
 class NoteContextPopovers;
 class NoteDeletion;
@@ -31,7 +32,8 @@ public:
                     FullPictureCardActions &cardActions, NoteLocks &locks,
                     NoteContextPopovers &popovers, TitleCommits &titles, NotePreviews &previews,
                     NoteFavorites &favorites, NoteInserts &inserts, NoteArchiver &archiver,
-                    NoteFormatting &formatting, NoteExport &exporter, NoteDeletion &deletion);
+                    NoteFormatting &formatting, NoteExport &exporter, NoteDeletion &deletion,
+                    ManyNotesOpener &manyNotes);
     ~NotesForLibrary() override;
 
     // LibraryServices.
@@ -136,4 +138,5 @@ private:
     NoteFormatting &m_formatting;
     NoteExport &m_export;
     NoteDeletion &m_deletion;
+    ManyNotesOpener &m_manyNotes;
 };

@@ -2,7 +2,6 @@
 
 #include "model/values/Geometry.h"
 
-#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <functional>
@@ -24,7 +23,6 @@ class NotesForLibraryPeers
 public:
     virtual void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
                                         std::function<void()> completion) = 0;
-    virtual void openManyNotes(const QList<QUuid> &noteIDs) = 0;
     virtual NewFolderPrompt &newFolderPrompt() = 0;
     virtual void announce(const QString &text, const QWidget *element) = 0;
     virtual Rect frameOnVisibleScreen(const Rect &frame) const = 0;

@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "store/NoteStore.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
@@ -17,7 +18,7 @@ bool NoteWindowManager::makeHiddenNoteWindow(const QUuid &noteID)
         return false;
     m_displayRecovery->recordOpenedNoteGeometry(noteID, window(noteID)->frame());
     m_store.updateNote(noteID, true, &NoteStore::markOpen);
-    applyWindowLevel(noteID);
+    m_noteWindowLevels->applyWindowLevel(noteID);
     liveEditorBudget().scheduleLiveEditorBudgetEnforcement(
         LiveEditorBudget::budgetPassDelaySeconds);
     return true;

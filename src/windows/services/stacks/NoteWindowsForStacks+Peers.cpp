@@ -4,6 +4,7 @@
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/DisplayRecovery.h"
@@ -355,7 +356,7 @@ bool NoteWindowsForStacks::appWasAlreadyActive() const
 
 void NoteWindowsForStacks::applyWindowLevel(const QUuid &noteID)
 {
-    m_windows.applyWindowLevel(noteID);
+    m_windows.noteWindowLevels().applyWindowLevel(noteID);
 }
 
 void NoteWindowsForStacks::applyDefaultNewNoteContent(const QUuid &noteID)

@@ -1,21 +1,30 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/NoteWindowLevels.h"
 
 #include "store/NoteStore.h"
-#include "windows/window/CollectionBehavior.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/StackServices.h"
+#include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/window/WindowLevelFlags.h"
 #include "windows/window/WindowLevelRule.h"
 
-void NoteWindowManager::applyWindowLevel(const QUuid &noteID)
+#include <QtWidgets/QApplication>
+
+NoteWindowLevels::NoteWindowLevels(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store)
+{}
+
+void NoteWindowLevels::applyWindowLevel(const QUuid &noteID)
 {
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!noteWindow || !record)
         return;
+    const StackServices *stack = m_windows.stackIfMade();
     const WindowLevelRule::Placement placement =
-        WindowLevelRule::placement(*record, stackPlacement(noteID));
-    ContextMenuPanel *popover = contextPopovers.value(noteID);
+        WindowLevelRule::placement(*record, stack ? stack->stackPlacement(noteID) : std::nullopt);
+    ContextMenuPanel *popover = m_windows.contextPopover(noteID);
 
     noteWindow->setLevel(placement.floating ? NoteWindow::Level::Floating
                                             : NoteWindow::Level::Normal);
@@ -36,19 +45,34 @@ void NoteWindowManager::applyWindowLevel(const QUuid &noteID)
 
     if (placement.sendToBack && noteWindow->isVisible())
         noteWindow->orderBack();
-    applyNoteWindowSizeLimits(*noteWindow);
+    m_windows.applyNoteWindowSizeLimits(*noteWindow);
 }
 
-void NoteWindowManager::placePopoverWithNote(QWidget &popover, const QUuid &noteID)
+void NoteWindowLevels::placePopoverWithNote(QWidget &popover, const QUuid &noteID)
 {
-    const NoteWindow *noteWindow = window(noteID);
+    const NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
     WindowLevelFlags::setFloating(popover, noteWindow->level() == NoteWindow::Level::Floating);
     matchPopoverDesktops(popover, *noteWindow);
 }
 
-void NoteWindowManager::matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow)
+void NoteWindowLevels::reburyDesktopNote(const QUuid &noteID)
+{
+    // The user is working in one of our windows: a glued note they just left stays put.
+    if (QApplication::activeWindow())
+        return;
+    const std::optional<NoteRecord> record = m_store.noteByID(noteID);
+    if (!record || !record->isGluedToDesktop)
+        return;
+    NoteWindow *noteWindow = m_windows.window(noteID);
+    // On another desktop it is behind nothing of ours; reordering it would only disturb that
+    // desktop. A window on every desktop counts as on this one.
+    if (noteWindow && noteWindow->isOnActiveSpace())
+        noteWindow->orderBack();
+}
+
+void NoteWindowLevels::matchPopoverDesktops(QWidget &popover, const NoteWindow &noteWindow)
 {
     WindowLevelFlags::setCollectionBehavior(
         popover,

@@ -1,11 +1,14 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/placement/ManyNotesOpener.h"
 
+#include "model/placement/NotePlacement.h"
+#include "model/values/ScreenLayout.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "model/placement/NotePlacement.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/placement/ScreenArrangement.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
-#include "windows/placement/CurrentScreens.h"
 
 #include <QtCore/QVariantAnimation>
 
@@ -25,21 +28,25 @@ Rect lerp(const Rect &from, const Rect &to, double t)
 
 } // namespace
 
-void NoteWindowManager::openNotesInFolder(const QUuid &folderID)
+ManyNotesOpener::ManyNotesOpener(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler)
+{}
+
+void ManyNotesOpener::openNotesInFolder(const QUuid &folderID)
 {
     for (const NoteRecord &note : m_store.notesInFolder(folderID))
-        openNoteWindow(note.id, false, false, false);
+        m_windows.openNoteWindow(note.id, false, false, false);
 }
 
-void NoteWindowManager::openNotesCascaded(const QList<QUuid> &noteIDs)
+void ManyNotesOpener::openNotesCascaded(const QList<QUuid> &noteIDs)
 {
     if (noteIDs.isEmpty())
         return;
-    activateApplication();
+    m_windows.activateApplication();
     QList<QPointer<NoteWindow>> opened;
     for (const QUuid &id : noteIDs) {
-        openNoteWindow(id, false, false, true);
-        if (NoteWindow *noteWindow = window(id))
+        m_windows.openNoteWindow(id, false, false, true);
+        if (NoteWindow *noteWindow = m_windows.window(id))
             opened.append(noteWindow);
     }
     if (opened.size() < 2) {
@@ -48,7 +55,7 @@ void NoteWindowManager::openNotesCascaded(const QList<QUuid> &noteIDs)
         return;
     }
 
-    const ScreenLayout layout = screens();
+    const ScreenLayout layout = m_windows.screens();
     const QList<Rect> visibleFrames = layout.visibleFrames();
     const std::optional<qsizetype> index = NotePlacement::screenIndexForFrame(
         layout.frames(), layout.mainIndex, opened.constFirst()->frame());
@@ -117,4 +124,24 @@ void NoteWindowManager::openNotesCascaded(const QList<QUuid> &noteIDs)
         if (NoteWindow *first = opened.constFirst())
             first->makeKeyWindow();
     });
+}
+
+void ManyNotesOpener::openManyNotes(const QList<QUuid> &noteIDs)
+{
+    // The screen in front before any note takes the keyboard from it.
+    std::optional<ScreenInfo> screen = m_windows.screenArrangement().arrangeTargetScreen();
+    QList<QUuid> opened;
+    for (const QUuid &id : noteIDs) {
+        if (m_windows.openNoteWindow(id, false, false, true) && m_windows.window(id) &&
+            !opened.contains(id))
+            opened.append(id);
+    }
+    if (opened.isEmpty())
+        return;
+    if (!screen)
+        screen = m_windows.screens().mainScreen();
+    if (screen)
+        m_windows.stack().arrangeOpenedNotes(opened, *screen);
+    if (NoteWindow *last = m_windows.window(opened.constLast()))
+        last->makeKeyAndOrderFront();
 }
