@@ -136,21 +136,18 @@ enum class Shown { date, time, both };
 QString formatted(const icu::DateFormat *format, Date date, QLocale::FormatType fallback,
                   Shown shown)
 {
-    if (!format) {
-        const QDateTime local = date.toQDateTime().toLocalTime();
-        switch (shown) {
-        case Shown::date:
-            return QLocale().toString(local.date(), fallback);
-        case Shown::time:
-            return QLocale().toString(local.time(), fallback);
-        case Shown::both:
-            break;
-        }
-        return QLocale().toString(local, fallback);
+    if (auto text = IcuDateFormats::formattedDate(format, date))
+        return *text;
+    const QDateTime local = date.toQDateTime().toLocalTime();
+    switch (shown) {
+    case Shown::date:
+        return QLocale().toString(local.date(), fallback);
+    case Shown::time:
+        return QLocale().toString(local.time(), fallback);
+    case Shown::both:
+        break;
     }
-    icu::UnicodeString text;
-    format->format(date.unixSeconds() * 1000.0, text);
-    return fromIcuText(text);
+    return QLocale().toString(local, fallback);
 }
 
 } // namespace

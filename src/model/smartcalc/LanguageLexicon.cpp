@@ -3,10 +3,10 @@
 #include "model/smartcalc/CalcText.h"
 #include "model/smartcalc/Environment.h"
 #include "model/smartcalc/LanguageLexicon+Tables.h"
+#include "model/smartcalc/LocaleCache.h"
 #include "model/smartcalc/WordTables.h"
 
 #include <QtCore/QLocale>
-#include <QtCore/QMutex>
 #include <mutex>
 
 namespace SmartCalc {
@@ -65,44 +65,18 @@ QString languageCode(const QLocale &locale)
 }
 
 namespace {
-std::shared_ptr<const LanguageLexicon> cachedLexicon(const QLocale &locale);
+
+std::shared_ptr<const LanguageLexicon> builtLexicon(const QLocale &, const QString &code)
+{
+    return std::make_shared<const LanguageLexicon>(buildLexicon(code));
+}
 
 } // namespace
 
 std::shared_ptr<const LanguageLexicon> lexicon(const QLocale &locale)
 {
-    // Most calls in a row ask for the same locale: each thread keeps the last answer.
-    thread_local std::optional<QLocale> lastLocale;
-    thread_local std::shared_ptr<const LanguageLexicon> lastLexicon;
-    if (lastLocale && *lastLocale == locale)
-        return lastLexicon;
-    lastLexicon = cachedLexicon(locale);
-    lastLocale = locale;
-    return lastLexicon;
+    return sharedForLocale<LanguageLexicon, 16, languageCode, builtLexicon>(locale);
 }
-
-namespace {
-
-std::shared_ptr<const LanguageLexicon> cachedLexicon(const QLocale &locale)
-{
-    static QMutex mutex;
-    static QHash<QString, std::shared_ptr<const LanguageLexicon>> cache;
-    constexpr qsizetype limit = 16;
-    const QString code = languageCode(locale);
-    {
-        const QMutexLocker lock(&mutex);
-        if (const auto found = cache.constFind(code); found != cache.constEnd())
-            return found.value();
-    }
-    auto built = std::make_shared<const LanguageLexicon>(buildLexicon(code));
-    const QMutexLocker lock(&mutex);
-    if (cache.size() >= limit)
-        cache.erase(cache.begin());
-    cache.insert(code, built);
-    return built;
-}
-
-} // namespace
 
 QString resolveFunctionAlias(const QString &word, const QLocale &locale)
 {

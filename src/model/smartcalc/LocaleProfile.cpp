@@ -1,10 +1,9 @@
 #include "model/smartcalc/LocaleProfile.h"
 
+#include "model/smartcalc/LocaleCache.h"
 #include "model/smartcalc/LocaleCurrency.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QLocale>
-#include <QtCore/QMutex>
 #include <unicode/dcfmtsym.h>
 
 namespace SmartCalc {
@@ -53,7 +52,20 @@ TokenizationLocaleProfile::TokenizationLocaleProfile(const QLocale &locale)
 }
 
 namespace {
-std::shared_ptr<const TokenizationLocaleProfile> cachedProfile(const QLocale &locale);
+
+// Everything the profile reads of the locale.
+QString profileKey(const QLocale &locale)
+{
+    return locale.name() + QChar(0x1F) + locale.decimalPoint() + QChar(0x1F) +
+           locale.groupSeparator() + QChar(0x1F) +
+           locale.currencySymbol(QLocale::CurrencyIsoCode);
+}
+
+std::shared_ptr<const TokenizationLocaleProfile> builtProfile(const QLocale &locale,
+                                                              const QString &)
+{
+    return std::make_shared<const TokenizationLocaleProfile>(locale);
+}
 
 } // namespace
 
@@ -64,39 +76,7 @@ bool isSpaceGroupingCharacter(char32_t c)
 
 std::shared_ptr<const TokenizationLocaleProfile> localeProfile(const QLocale &locale)
 {
-    // Most calls in a row ask for the same locale: each thread keeps the last answer.
-    thread_local std::optional<QLocale> lastLocale;
-    thread_local std::shared_ptr<const TokenizationLocaleProfile> lastProfile;
-    if (lastLocale && *lastLocale == locale)
-        return lastProfile;
-    lastProfile = cachedProfile(locale);
-    lastLocale = locale;
-    return lastProfile;
+    return sharedForLocale<TokenizationLocaleProfile, 32, profileKey, builtProfile>(locale);
 }
-
-namespace {
-
-std::shared_ptr<const TokenizationLocaleProfile> cachedProfile(const QLocale &locale)
-{
-    static QMutex mutex;
-    static QHash<QString, std::shared_ptr<const TokenizationLocaleProfile>> cache;
-    constexpr qsizetype limit = 32;
-    const QString key = locale.name() + QChar(0x1F) + locale.decimalPoint() + QChar(0x1F)
-                      + locale.groupSeparator() + QChar(0x1F)
-                      + locale.currencySymbol(QLocale::CurrencyIsoCode);
-    {
-        const QMutexLocker lock(&mutex);
-        if (const auto found = cache.constFind(key); found != cache.constEnd())
-            return found.value();
-    }
-    auto built = std::make_shared<const TokenizationLocaleProfile>(locale);
-    const QMutexLocker lock(&mutex);
-    if (cache.size() >= limit)
-        cache.erase(cache.begin());
-    cache.insert(key, built);
-    return built;
-}
-
-} // namespace
 
 } // namespace SmartCalc

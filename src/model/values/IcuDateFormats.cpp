@@ -1,5 +1,7 @@
 #include "model/values/IcuDateFormats.h"
 
+#include "model/values/Date.h"
+
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
@@ -9,6 +11,15 @@ namespace IcuDateFormats {
 QString fromIcuText(const icu::UnicodeString &text)
 {
     return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+std::optional<QString> formattedDate(const icu::DateFormat *format, Date date)
+{
+    if (!format)
+        return std::nullopt;
+    icu::UnicodeString text;
+    format->format(date.unixSeconds() * 1000.0, text);
+    return fromIcuText(text);
 }
 
 namespace {

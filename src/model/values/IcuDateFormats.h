@@ -5,15 +5,20 @@
 #include <QtCore/QString>
 #include <QtCore/QTimeZone>
 #include <memory>
+#include <optional>
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
 // The small steps every ICU date text takes: a formatter from a skeleton such as "jmm" in the
 // locale's own pattern, and ICU's text as a QString.
+class Date;
+
 namespace IcuDateFormats {
 
 QString fromIcuText(const icu::UnicodeString &text);
+// The date in the format's pattern and zone; none without a format.
+std::optional<QString> formattedDate(const icu::DateFormat *format, Date date);
 // The Olson zone as Qt's; the system's where Qt does not know it.
 QTimeZone qtZone(const QByteArray &timeZone);
 

@@ -113,7 +113,8 @@ TEST(StackPersistenceFileJson, WritesNoNullAndDropsNonFiniteValuesOnly)
         {id(2), 300, 400}, {id(3), INFINITY, 1}};
     entry.presentation = ClosedStackSnapshot{};
     file.stacks = {entry};
-    file.bubbledNotes = QList<StackPersistenceFile::BubbledNote>{{id(4), 1, 2}};
+    file.bubbledNotes =
+        QList<StackPersistenceFile::BubbledNote>{{id(4), 1, 2}, {id(5), 3, std::nan("")}};
     const QByteArray bytes = StackPersistenceJson::encode(file);
     EXPECT_FALSE(bytes.contains("null")) << bytes.constData();
     const auto back = StackPersistenceJson::decode(bytes);
@@ -123,7 +124,8 @@ TEST(StackPersistenceFileJson, WritesNoNullAndDropsNonFiniteValuesOnly)
     EXPECT_FALSE(read.bubbleY);
     EXPECT_EQ(read.memberEditSizes->size(), 1);
     EXPECT_EQ(read.orderedNoteIDs, entry.orderedNoteIDs);
-    EXPECT_EQ(back->bubbledNotes, file.bubbledNotes);
+    EXPECT_EQ(back->bubbledNotes,
+              (QList<StackPersistenceFile::BubbledNote>{file.bubbledNotes->first()}));
 }
 
 TEST(StackPersistenceFileJson, ClampsFarPositionsOnRead)

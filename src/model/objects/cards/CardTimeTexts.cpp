@@ -55,11 +55,9 @@ namespace {
 
 QString cardTimeFormattedDate(const std::unique_ptr<icu::SimpleDateFormat> &format, Date date)
 {
-    if (!format)
-        return QLocale().toString(date.toQDateTime().toLocalTime(), QLocale::ShortFormat);
-    icu::UnicodeString text;
-    format->format(date.unixSeconds() * 1000.0, text);
-    return fromIcuText(text);
+    if (auto text = IcuDateFormats::formattedDate(format.get(), date))
+        return *text;
+    return QLocale().toString(date.toQDateTime().toLocalTime(), QLocale::ShortFormat);
 }
 
 } // namespace

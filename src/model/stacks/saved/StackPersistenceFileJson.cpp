@@ -91,6 +91,23 @@ void writePoint(JsonObjectWriter &writer, const char *xKey, const char *yKey,
     writer.write(yKey, *y);
 }
 
+// A list of records that each hold a pair of coordinates: a record whose pair is not finite
+// is left out and logged, the rest go out in order.
+template<class T, class Coordinates>
+void writeFiniteRecords(JsonObjectWriter &writer, const char *key, const QList<T> &records,
+                        Coordinates coordinates)
+{
+    QJsonArray written;
+    for (const T &record : records) {
+        const auto [first, second] = coordinates(record);
+        if (isFiniteValue(first) && isFiniteValue(second))
+            written.append(Json<T>::write(record));
+        else
+            logDropped(key);
+    }
+    writer.writeRaw(key, written);
+}
+
 // The records of a list that read. One that does not is left out and counted, so a damaged
 // record costs only itself; a value that is not a list at all still fails the file.
 template<class T>
@@ -212,16 +229,9 @@ QJsonValue Json<Entry>::write(const Entry &e)
     writer.writeOptional("bubbleFloats", e.bubbleFloats);
     writer.writeOptional("bubbleAllSpaces", e.bubbleAllSpaces);
     writer.writeOptional("ordinal", e.ordinal);
-    if (e.memberEditSizes) {
-        QJsonArray sizes;
-        for (const EditSize &size : *e.memberEditSizes) {
-            if (isFiniteValue(size.width) && isFiniteValue(size.height))
-                sizes.append(Json<EditSize>::write(size));
-            else
-                logDropped("memberEditSizes");
-        }
-        writer.writeRaw("memberEditSizes", sizes);
-    }
+    if (e.memberEditSizes)
+        writeFiniteRecords(writer, "memberEditSizes", *e.memberEditSizes,
+                           [](const EditSize &size) { return std::pair{size.width, size.height}; });
     writeDate(writer, "createdAt", e.createdAt);
     writeDate(writer, "lastUsedAt", e.lastUsedAt);
     writer.writeOptional("closedMemberIDs", e.closedMemberIDs);
@@ -320,16 +330,9 @@ QJsonValue Json<File>::write(const File &f)
     writer.write("schemaVersion", f.schemaVersion);
     writer.write("stacks", f.stacks);
     writer.writeOptional("bookmarks", f.bookmarks);
-    if (f.bubbledNotes) {
-        QJsonArray notes;
-        for (const Bubbled &note : *f.bubbledNotes) {
-            if (isFiniteValue(note.x) && isFiniteValue(note.y))
-                notes.append(Json<Bubbled>::write(note));
-            else
-                logDropped("bubbledNotes");
-        }
-        writer.writeRaw("bubbledNotes", notes);
-    }
+    if (f.bubbledNotes)
+        writeFiniteRecords(writer, "bubbledNotes", *f.bubbledNotes,
+                           [](const Bubbled &note) { return std::pair{note.x, note.y}; });
     if (f.spring) {
         if (isFiniteValue(f.spring->x) && isFiniteValue(f.spring->y))
             writer.writeRaw("spring", Json<Spring>::write(*f.spring));
