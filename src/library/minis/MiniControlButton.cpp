@@ -252,6 +252,15 @@ std::unique_ptr<CardNode> MiniControls::hoverGlyph(const StructuredCardMiniView 
     return std::make_unique<HoverGlyphNode>(context, mini.preview.objectID, control, glyph);
 }
 
+std::unique_ptr<CardNode> MiniControls::hoverGlyphButton(const StructuredCardMiniView &mini,
+                                                         CardBodyContext &context,
+                                                         const MiniControlButton &button,
+                                                         const HoverGlyph &glyph)
+{
+    return objectControlButton(mini, context, button,
+                               hoverGlyph(mini, context, button.control, glyph));
+}
+
 QUuid MiniControls::controlIdentity(const QUuid &objectID, const FanObjectControl &control)
 {
     const QString name = QStringLiteral("%1/%2/%3/%4")

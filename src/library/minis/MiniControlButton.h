@@ -52,6 +52,11 @@ struct HoverGlyph
 };
 std::unique_ptr<CardNode> hoverGlyph(const StructuredCardMiniView &mini, CardBodyContext &context,
                                      const FanObjectControl &control, const HoverGlyph &glyph);
+// `glyph` for the button's control on the button's plate: the usual look of a glyph button.
+std::unique_ptr<CardNode> hoverGlyphButton(const StructuredCardMiniView &mini,
+                                           CardBodyContext &context,
+                                           const MiniControlButton &button,
+                                           const HoverGlyph &glyph);
 
 // Who a press on the mini's button of `control` stands for: the same in every build of the body.
 QUuid controlIdentity(const QUuid &objectID, const FanObjectControl &control);

@@ -24,7 +24,7 @@ QFont modifierMenuFaceFont()
 } // namespace
 
 ModifierDoubleTapMenuButton::ModifierDoubleTapMenuButton(const QString &helpText, QWidget *parent)
-    : QAbstractButton(parent)
+    : HoverButton(parent)
 {
     setToolTip(helpText);
     setAccessibleName(tr("Double-tap modifier"));
@@ -74,31 +74,18 @@ QSize ModifierDoubleTapMenuButton::sizeHint() const
                  modifierMenuFaceHeight);
 }
 
-void ModifierDoubleTapMenuButton::enterEvent(QEnterEvent *event)
-{
-    m_hovered = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void ModifierDoubleTapMenuButton::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
 void ModifierDoubleTapMenuButton::paintEvent(QPaintEvent *)
 {
     const bool dark = PrefsAppearance::isDark(*this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen((m_hovered ? PrefsCardColors::controlStrokeHovered
-                                   : PrefsCardColors::controlStroke)
-                            .resolved(dark),
-                        0.7));
+    painter.setPen(
+        QPen((isHovered() ? PrefsCardColors::controlStrokeHovered : PrefsCardColors::controlStroke)
+                 .resolved(dark),
+             0.7));
     painter.setBrush(
-        (m_hovered ? PrefsCardColors::controlFillHovered : PrefsCardColors::controlFill).resolved(dark));
+        (isHovered() ? PrefsCardColors::controlFillHovered : PrefsCardColors::controlFill)
+            .resolved(dark));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.35, 0.35, -0.35, -0.35), modifierMenuCornerRadius,
                             modifierMenuCornerRadius);
     painter.setFont(modifierMenuFaceFont());

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "model/preferences/JotDoubleTapModifier.h"
-
-#include <QtWidgets/QAbstractButton>
+#include "widgets/buttons/HoverButton.h"
 
 class QMenu;
 
@@ -10,7 +9,7 @@ class QMenu;
 // feature: its face reads "Press ⌥ Twice" (or "Off"), its menu lists Off, ⌥, ⌃ and ⇧ with a
 // check mark on the current one. Picking an item reports it, even the current one; the owner
 // stores it and sets the selection from what is stored.
-class ModifierDoubleTapMenuButton final : public QAbstractButton
+class ModifierDoubleTapMenuButton final : public HoverButton
 {
     Q_OBJECT
 
@@ -30,10 +29,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     JotDoubleTapModifier m_selection = JotDoubleTapModifier::Off;
-    bool m_hovered = false;
 };

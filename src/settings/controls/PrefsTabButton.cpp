@@ -28,7 +28,7 @@ QColor tabButtonWithAlpha(QColor color, double alpha)
 
 } // namespace
 
-PrefsTabButton::PrefsTabButton(PrefsTab tab, QWidget *parent) : QAbstractButton(parent), m_tab(tab)
+PrefsTabButton::PrefsTabButton(PrefsTab tab, QWidget *parent) : HoverButton(parent), m_tab(tab)
 {
     setObjectName(tab.identifier());
     setText(tab.title());
@@ -104,20 +104,6 @@ QSize PrefsTabButton::sizeHint() const
     return QSize(tabButtonCellWidth, tabButtonCellHeight);
 }
 
-void PrefsTabButton::enterEvent(QEnterEvent *event)
-{
-    m_hovered = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void PrefsTabButton::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
 void PrefsTabButton::paintEvent(QPaintEvent *)
 {
     const bool dark = PrefsAppearance::isDark(*this);
@@ -140,7 +126,7 @@ void PrefsTabButton::paintEvent(QPaintEvent *)
         look = {tabButtonWithAlpha(m_tint, 0.16), tabButtonWithAlpha(m_tint, 0.34), 0.8};
     else if (m_selected)
         look = {tabButtonWithAlpha(m_tint, 0.12), tabButtonWithAlpha(m_tint, 0.24), 0.6};
-    else if (m_hovered)
+    else if (isHovered())
         look = {PrefsPalette::tabHoverFill.resolved(dark), {}, 0};
     if (look.fill.isValid()) {
         painter.setPen(look.strokeWidth > 0 ? QPen(look.stroke, look.strokeWidth) : QPen(Qt::NoPen));

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "model/preferences/PrefsTab.h"
+#include "widgets/buttons/HoverButton.h"
 
 #include <QtGui/QColor>
-#include <QtWidgets/QAbstractButton>
 
 // One button of the preferences tab bar: the tab's symbol above its title in a 78 x 54 cell,
 // on a rounded background that marks the selected tab, the hovered one and the party mode.
 // Its object name is the tab's identifier ("preferences-tab-general"). A click only reports;
 // the window decides whether the tab changes.
-class PrefsTabButton final : public QAbstractButton
+class PrefsTabButton final : public HoverButton
 {
     Q_OBJECT
 
@@ -32,13 +32,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     PrefsTab m_tab;
     QColor m_tint = Qt::gray;
     bool m_selected = false;
     bool m_partyMode = false;
-    bool m_hovered = false;
 };

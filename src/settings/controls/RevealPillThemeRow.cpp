@@ -26,7 +26,7 @@ QFont themeRowNameFont()
 } // namespace
 
 RevealPillThemeRow::RevealPillThemeRow(StickyColor theme, QWidget *parent)
-    : QAbstractButton(parent), m_theme(theme)
+    : HoverButton(parent), m_theme(theme)
 {
     setText(StickyPalette::displayName(theme));
     setAccessibleName(text());
@@ -50,26 +50,12 @@ QSize RevealPillThemeRow::sizeHint() const
                  int(std::ceil(2 * themeRowPadVertical + std::max(themeRowSwatchSide, metrics.height()))));
 }
 
-void RevealPillThemeRow::enterEvent(QEnterEvent *event)
-{
-    m_hovered = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void RevealPillThemeRow::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
 void RevealPillThemeRow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor primary = palette().text().color();
-    if (m_hovered) {
+    if (isHovered()) {
         QColor wash = primary;
         wash.setAlphaF(0.07f);
         painter.setPen(Qt::NoPen);

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "model/appearance/StickyColor.h"
-
-#include <QtWidgets/QAbstractButton>
+#include "widgets/buttons/HoverButton.h"
 
 // One theme in the pill colour picker's list: a round swatch of the theme's paper ringed in its
 // accent, its name, and a check mark when it is the current choice; a faint highlight under
 // the pointer. A click only reports; the owner decides what choosing the theme does.
-class RevealPillThemeRow final : public QAbstractButton
+class RevealPillThemeRow final : public HoverButton
 {
     Q_OBJECT
 
@@ -17,17 +16,13 @@ public:
     StickyColor theme() const { return m_theme; }
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
-    bool isHovered() const { return m_hovered; }
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     StickyColor m_theme;
     bool m_selected = false;
-    bool m_hovered = false;
 };

@@ -22,7 +22,7 @@ QColor navPrimaryAt(const QWidget &widget, double opacity)
 } // namespace
 
 CalendarNavButton::CalendarNavButton(const QString &symbol, const QString &label, QWidget *parent)
-    : QAbstractButton(parent), m_symbol(symbol)
+    : HoverButton(parent), m_symbol(symbol)
 {
     setFixedSize(side, side);
     setFocusPolicy(Qt::NoFocus);
@@ -32,21 +32,7 @@ CalendarNavButton::CalendarNavButton(const QString &symbol, const QString &label
 
 QColor CalendarNavButton::fillColor() const
 {
-    return navPrimaryAt(*this, m_hovered ? 0.10 : 0.06);
-}
-
-void CalendarNavButton::enterEvent(QEnterEvent *event)
-{
-    m_hovered = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void CalendarNavButton::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    update();
-    QAbstractButton::leaveEvent(event);
+    return navPrimaryAt(*this, isHovered() ? 0.10 : 0.06);
 }
 
 bool CalendarNavButton::hitButton(const QPoint &pos) const

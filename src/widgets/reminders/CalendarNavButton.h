@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QtWidgets/QAbstractButton>
+#include "widgets/buttons/HoverButton.h"
 
 // A 28-point square symbol button of the month calendar's header: the symbol in the secondary
 // text colour on a rounded rectangle that brightens at once under the pointer. Clicks count on
 // a rounded rectangle of radius 8, a little inside the drawn corners. Assistive tools hear the
 // label, not the symbol's name. It never takes the keyboard.
-class CalendarNavButton final : public QAbstractButton
+class CalendarNavButton final : public HoverButton
 {
     Q_OBJECT
 public:
@@ -14,17 +14,13 @@ public:
 
     CalendarNavButton(const QString &symbol, const QString &label, QWidget *parent = nullptr);
 
-    bool isHovered() const { return m_hovered; }
     QColor fillColor() const;
     QSize sizeHint() const override { return {side, side}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
 
 private:
     QString m_symbol;
-    bool m_hovered = false;
 };

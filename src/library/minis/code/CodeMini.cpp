@@ -108,15 +108,14 @@ std::unique_ptr<CardStackNode> column()
 std::unique_ptr<CardNode> copyButton(const StructuredCardMiniView &mini, CardBodyContext &context,
                                      const MiniColorInputs &colors)
 {
-    const FanObjectControl copy = FanObjectControl::of(FanObjectControl::Kind::copyCode);
-    std::unique_ptr<CardNode> glyph =
-        MiniControls::hoverGlyph(mini, context, copy,
-                                 {CardSymbols::Symbol::copy, codeCopyGlyphPoints, codeCopyGlyphSize,
-                                  MiniColors::codeForeground(colors), 0.55, 1.0});
-    const MiniControlButton button{copy, QCoreApplication::translate("FanCard", "Copy Code"),
+    const MiniControlButton button{FanObjectControl::of(FanObjectControl::Kind::copyCode),
+                                   QCoreApplication::translate("FanCard", "Copy Code"),
                                    codeCopyPlateRadius, 0, false};
     return std::make_unique<CardInsetNode>(
-        MiniControls::objectControlButton(mini, context, button, std::move(glyph)),
+        MiniControls::hoverGlyphButton(mini, context, button,
+                                       {CardSymbols::Symbol::copy, codeCopyGlyphPoints,
+                                        codeCopyGlyphSize, MiniColors::codeForeground(colors), 0.55,
+                                        1.0}),
         QMarginsF(codeCopyPadding, codeCopyPadding, codeCopyPadding, codeCopyPadding));
 }
 

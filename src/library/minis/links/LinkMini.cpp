@@ -97,14 +97,13 @@ std::unique_ptr<CardNode> texts(const StructuredCardPreview &preview, const Rgb 
 std::unique_ptr<CardNode> openArrow(const StructuredCardMiniView &mini, CardBodyContext &context,
                                     const MiniColorInputs &colors)
 {
-    const FanObjectControl open = FanObjectControl::of(FanObjectControl::Kind::openLink);
-    std::unique_ptr<CardNode> glyph =
-        MiniControls::hoverGlyph(mini, context, open,
-                                 {CardSymbols::Symbol::openLink, linkArrowPoints, linkIconSize,
-                                  MiniColors::controlTint(colors), 0.55, 0.96});
-    const MiniControlButton button{open, QCoreApplication::translate("FanCard", "Open Link"),
+    const MiniControlButton button{FanObjectControl::of(FanObjectControl::Kind::openLink),
+                                   QCoreApplication::translate("FanCard", "Open Link"),
                                    linkArrowPlateRadius, 0, false};
-    return MiniControls::objectControlButton(mini, context, button, std::move(glyph));
+    return MiniControls::hoverGlyphButton(mini, context, button,
+                                          {CardSymbols::Symbol::openLink, linkArrowPoints,
+                                           linkIconSize, MiniColors::controlTint(colors), 0.55,
+                                           0.96});
 }
 
 } // namespace
