@@ -7,6 +7,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/manager/NoteClosing.h"
 #include "windows/window/NoteContentCoverState.h"
 
 #include <QtTest/QSignalSpy>
@@ -336,7 +337,7 @@ TEST_F(StackCollapseTest, ARememberedOriginOnAGoneDisplayIsTheBubblesHomeToRetur
 TEST_F(StackCollapseTest, CtrlMOnAMemberFoldsItsStackWhileTheSpringIsOn)
 {
     NoteStack &stack = pile();
-    manager->minimizeNote(b.id);
+    manager->noteClosing().minimizeNote(b.id);
     EXPECT_TRUE(stack.isCollapsed);
     EXPECT_FALSE(manager->minimizedNoteIDs.contains(b.id));
 
@@ -344,7 +345,7 @@ TEST_F(StackCollapseTest, CtrlMOnAMemberFoldsItsStackWhileTheSpringIsOn)
     for (const NoteRecord &member : {a, b, c})
         manager->windowsForStacks().orderNoteWindowFront(member.id);
     setSpringEnabled(false);
-    manager->minimizeNote(b.id);
+    manager->noteClosing().minimizeNote(b.id);
     EXPECT_FALSE(stack.isCollapsed);
     // Without the Spring the whole stack hides instead.
     EXPECT_TRUE(controller().peek().isWholeStackPeekedOut(stack));

@@ -5,6 +5,7 @@
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/persistence/StackPersistence.h"
+#include "windows/manager/NoteClosing.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFile>
@@ -84,7 +85,7 @@ TEST_F(StackedNoteCloseTest, ClosingTheFrontNoteWithTheShortcutClosesRanksAndRec
     ASSERT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id}));
     const Rect front = controller().layout().value(a.id);
 
-    manager->closeNoteFromShortcut(a.id);
+    manager->noteClosing().closeNoteFromShortcut(a.id);
 
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{b.id, c.id}));
     ASSERT_EQ(animator->legs.size(), 1);

@@ -4,6 +4,7 @@
 #include "store/NoteStore.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/manager/NoteClosing.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/ObservedNoteState.h"
@@ -58,7 +59,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     m_windowOrder.removeAll(noteID);
     hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
     liveEditorBudget().forgetNote(noteID);
-    if (keyHandoffOnCloseNoteIDs.remove(noteID))
+    if (m_noteClosing->keyHandoffOnCloseNoteIDs.remove(noteID))
         promoteNextNoteWindowToKey();
     m_displayRecovery->forgetNote(noteID);
     chromeStates().dropForcedTitle(noteID);

@@ -9,6 +9,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/launch/LaunchSequence.h"
+#include "windows/manager/NoteClosing.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/notes/NewNotes.h"
@@ -132,7 +133,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
 // Ctrl+W closes the note in front and Ctrl+M minimises it, whatever inside it has the focus.
 void NoteWindowManager::addCloseShortcut(NoteWindow &noteWindow, const QUuid &noteID)
 {
-    using Command = void (NoteWindowManager::*)(const QUuid &);
+    using Command = void (NoteClosing::*)(const QUuid &);
     const auto add = [&](QKeyCombination key, Command command) {
         auto *action = new QAction(&noteWindow);
         action->setShortcut(QKeySequence(key));
@@ -140,11 +141,12 @@ void NoteWindowManager::addCloseShortcut(NoteWindow &noteWindow, const QUuid &no
         noteWindow.addAction(action);
         connect(action, &QAction::triggered, this, [this, noteID, command] {
             // The window goes away: not inside its own key handling.
-            m_scheduler.post(this, [this, noteID, command] { (this->*command)(noteID); });
+            m_scheduler.post(this,
+                             [this, noteID, command] { (m_noteClosing.get()->*command)(noteID); });
         });
     };
-    add(Qt::CTRL | Qt::Key_W, &NoteWindowManager::closeNoteFromShortcut);
-    add(Qt::CTRL | Qt::Key_M, &NoteWindowManager::minimizeNote);
+    add(Qt::CTRL | Qt::Key_W, &NoteClosing::closeNoteFromShortcut);
+    add(Qt::CTRL | Qt::Key_M, &NoteClosing::minimizeNote);
 }
 
 void NoteWindowManager::applyNoteWindowSizeLimits(NoteWindow &noteWindow)

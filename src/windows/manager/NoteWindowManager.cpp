@@ -28,6 +28,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/NoteClosing.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/NoteWindowLevels.h"

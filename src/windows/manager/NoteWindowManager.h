@@ -123,6 +123,7 @@ class LiveEditorBudget;
 class ManyNotesOpener;
 class NoteArchiver;
 class NoteChromeStates;
+class NoteClosing;
 class NoteContextPopovers;
 class NoteDeletion;
 class NoteExport;
@@ -196,6 +197,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<ManyNotesOpener> m_manyNotesOpener;
     std::unique_ptr<NoteArchiver> m_noteArchiver;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
+    std::unique_ptr<NoteClosing> m_noteClosing;
     std::unique_ptr<NoteDeletion> m_noteDeletion;
     std::unique_ptr<NoteDictation> m_noteDictation;
     std::unique_ptr<NoteExport> m_noteExport;
@@ -267,6 +269,7 @@ public:
     ManyNotesOpener &manyNotesOpener() const;
     NoteArchiver &noteArchiver() const override;
     NoteChromeStates &chromeStates() const;
+    NoteClosing &noteClosing() const override;
     NoteContextPopovers &noteContextPopovers() const;
     NotesForLibrary &notesForLibrary() const;
     NoteDeletion &noteDeletion() const override;
@@ -404,29 +407,13 @@ public:
                                const std::function<void()> &orderFront) override;
     void activateAndOrderFrontNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
                                          NoteWindow &toOrderFront) override;
-    // Closing (NoteWindowManager+Closing.cpp). The window goes and the record stays, closed;
-    // with `discardIfBlank` a note holding nothing is deleted instead. `markViewed` records the
-    // note as the last one viewed.
+    // Closing (windows/manager/NoteClosing.h).
     void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) override;
-    // Ctrl+W in a note window: a note glued to the desktop goes back to its place behind the
-    // others instead of closing.
-    void closeNoteFromShortcut(const QUuid &noteID);
-    // Ctrl+M. Tool windows get no taskbar entry here, so minimising orders the window out and
-    // keeps the note in `minimizedNoteIDs`; opening the note brings it back.
-    void minimizeNote(const QUuid &noteID);
-    // Nothing worth keeping: no title (a title being typed counts), no content, only list
-    // markers and white space in the text.
-    bool isBlankForClose(const NoteRecord &note) const override;
-    // What every close does once the note is to go: the window is torn down, the record is
-    // marked closed and saved, and its rich text leaves memory.
-    void finishClosingNote(const QUuid &noteID) override;
     // Tear-down (NoteWindowManager+TearDown.cpp): the window's open edits are saved, it is
     // ordered out and everything the manager keeps for it is forgotten. Fine without a window.
     void tearDownNoteWindow(const QUuid &noteID) override;
     // The front-most note window that may take the keyboard becomes key, unless one has it.
     void promoteNextNoteWindowToKey();
-    // Notes whose window was key when a close began; tear-down hands the key focus on for them.
-    QSet<QUuid> keyHandoffOnCloseNoteIDs;
     QSet<QUuid> minimizedNoteIDs;
     QSet<QUuid> &minimizedNotes() override { return minimizedNoteIDs; }
 

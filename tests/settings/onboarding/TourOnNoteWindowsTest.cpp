@@ -2,6 +2,7 @@
 
 #include "app/menus/WindowManagerMenuSource.h"
 #include "settings/onboarding/OnboardingManager.h"
+#include "windows/manager/NoteClosing.h"
 #include "windows/services/onboarding/NotesForTour.h"
 
 // The tour over the real window manager: the note it stands by is kept from closing while a
@@ -39,8 +40,8 @@ TEST_F(TourOnNoteWindowsTest, TheTargetNoteStaysWhileItsStepsAreShown)
     const QUuid target = tour.targetNoteID();
     const QUuid other = target == first.id ? second.id : first.id;
 
-    windows.closeNoteFromShortcut(target);
-    windows.minimizeNote(target);
+    windows.noteClosing().closeNoteFromShortcut(target);
+    windows.noteClosing().minimizeNote(target);
     windows.windowsForStacks().closeNoteFromTitle(target);
     scheduler.advanceSeconds(1);
     QCoreApplication::processEvents();
@@ -58,7 +59,7 @@ TEST_F(TourOnNoteWindowsTest, TheTargetNoteStaysWhileItsStepsAreShown)
     // closes as usual.
     while (tour.stepIndex() < int(OnboardingStep::FanMode))
         next();
-    windows.closeNoteFromShortcut(target);
+    windows.noteClosing().closeNoteFromShortcut(target);
     scheduler.advanceSeconds(1);
     EXPECT_FALSE(stored(target).isOpen);
 }

@@ -2,6 +2,7 @@
 #include "stacks/members/MemberMoves.h"
 #include "store/NoteStore.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/manager/NoteClosing.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/window/NoteChromeState.h"
 
@@ -136,7 +137,7 @@ TEST_F(StackMemberDepartureTest, TheCloseShortcutLetsGoOfAPulledOutMemberAndClos
     NoteStack *stack = pileOf({a, b, c});
     pullOut(*stack, c);
 
-    manager->closeNoteFromShortcut(c.id);
+    manager->noteClosing().closeNoteFromShortcut(c.id);
     EXPECT_TRUE(manager->window(c.id));
     EXPECT_TRUE(stored(c.id).isOpen);
     EXPECT_FALSE(controller().isStackMember(c.id));

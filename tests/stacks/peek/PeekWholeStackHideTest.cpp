@@ -8,6 +8,7 @@
 #include "widgets/stackbar/StackBarButton.h"
 #include "widgets/stackbar/StackBarView.h"
 #include "widgets/stackrail/StackActionRailView.h"
+#include "windows/manager/NoteClosing.h"
 #include "windows/services/StackServices.h"
 
 #include <QtGui/QMouseEvent>
@@ -251,7 +252,7 @@ TEST_F(PeekWholeStackHideTest, CtrlMOnACollapsedStacksMemberMinimisesTheWindow)
 {
     stack->isCollapsed = true;
     EXPECT_FALSE(manager->stack().hideStackOfNote(b.id));
-    manager->minimizeNote(b.id);
+    manager->noteClosing().minimizeNote(b.id);
     EXPECT_TRUE(manager->minimizedNoteIDs.contains(b.id));
     EXPECT_FALSE(shown(b));
 }
@@ -383,7 +384,7 @@ TEST_F(PeekWholeStackHideTest, TheRailAndBarCollapseAndCtrlMHideTheStackWithTheS
          }},
         {"Ctrl+M",
          [this] {
-             manager->minimizeNote(b.id);
+             manager->noteClosing().minimizeNote(b.id);
          }},
     };
     for (const auto &[name, press] : triggers) {

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "model/objects/cards/FloatingFocusTimer.h"
+#include "windows/manager/NoteClosing.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST_F(FocusTimerFinishWindowsTest, ATimerRunningOutBringsItsMinimisedNoteBack)
     NoteWindow *noteWindow = manager->window(noteID);
     ASSERT_NE(noteWindow, nullptr);
 
-    manager->minimizeNote(noteID);
+    manager->noteClosing().minimizeNote(noteID);
     scheduler.advanceSeconds(119);
     EXPECT_FALSE(noteWindow->isVisible());
     scheduler.advanceSeconds(1);

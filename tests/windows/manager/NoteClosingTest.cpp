@@ -2,6 +2,7 @@
 #include "model/note/NoteReminder.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/launch/LaunchVisibility.h"
+#include "windows/manager/NoteClosing.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/visibility/HiddenNotes.h"
@@ -108,7 +109,8 @@ TEST_F(NoteClosingTest, BlanknessForCloseLooksAtTitleTextMarkersAndContent)
     const QList<std::pair<NoteRecord, bool>> cases{
         {markersOnly, true}, {placeholder, true}, {titled, false}, {reminded, false}, {locked, false}, {written, false}};
     for (const auto &[record, blank] : cases)
-        EXPECT_EQ(windows.isBlankForClose(record), blank) << record.text.toStdString();
+        EXPECT_EQ(windows.noteClosing().isBlankForClose(record), blank)
+            << record.text.toStdString();
 }
 
 TEST_F(NoteClosingTest, AGluedNoteGoesBackToItsPlaceInsteadOfClosing)
@@ -119,11 +121,11 @@ TEST_F(NoteClosingTest, AGluedNoteGoesBackToItsPlaceInsteadOfClosing)
     NoteWindowManager &windows = startManager();
     NoteWindow *noteWindow = windows.window(glued.id);
     noteWindow->setFrame({600, 300, 300, 400});
-    windows.closeNoteFromShortcut(glued.id);
+    windows.noteClosing().closeNoteFromShortcut(glued.id);
     ASSERT_EQ(windows.window(glued.id), noteWindow);
     EXPECT_EQ(noteWindow->frame(), glued.frame);
     EXPECT_TRUE(stored(glued.id).isOpen);
-    EXPECT_FALSE(windows.keyHandoffOnCloseNoteIDs.contains(glued.id));
+    EXPECT_FALSE(windows.noteClosing().keyHandoffOnCloseNoteIDs.contains(glued.id));
 }
 
 TEST_F(NoteClosingTest, ClosingTheKeyNoteHandsTheKeyToTheNextNoteAndForgetsItsState)
@@ -136,9 +138,9 @@ TEST_F(NoteClosingTest, ClosingTheKeyNoteHandsTheKeyToTheNextNoteAndForgetsItsSt
     const QPointer<NoteChromeState> chrome = windows.chromeStates().chromeState(front.id);
     const QPointer<NoteWindow> closed = windows.window(front.id);
 
-    windows.closeNoteFromShortcut(front.id);
+    windows.noteClosing().closeNoteFromShortcut(front.id);
     EXPECT_TRUE(processEventsUntil([&] { return windows.window(back.id)->isActiveWindow(); }));
-    EXPECT_FALSE(windows.keyHandoffOnCloseNoteIDs.contains(front.id));
+    EXPECT_FALSE(windows.noteClosing().keyHandoffOnCloseNoteIDs.contains(front.id));
     // Activated on its way out, the closed window takes no focus.
     ASSERT_FALSE(closed.isNull());
     closed->activateWindow();
@@ -171,7 +173,7 @@ TEST_F(NoteClosingTest, MinimisingOrdersTheWindowOutUntilTheNoteIsOpenedAgain)
     const NoteRecord kept = note(QStringLiteral("Keep me"), {100, 200, 300, 400});
     seedNotes({kept});
     NoteWindowManager &windows = startManager();
-    windows.minimizeNote(kept.id);
+    windows.noteClosing().minimizeNote(kept.id);
     EXPECT_FALSE(windows.window(kept.id)->isVisible());
     EXPECT_TRUE(windows.minimizedNoteIDs.contains(kept.id));
     EXPECT_EQ(windows.launchVisibility().captureLaunchVisibility().minimizedNoteIDs,

@@ -4,6 +4,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/input/PointerButtons.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/manager/NoteClosing.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/window/CollectionBehavior.h"
@@ -129,7 +130,7 @@ TEST_F(NotePresentationTest, ShowingAgainRestoresTheWindowAndTheNotesState)
     EXPECT_EQ(notices.recorded, QList<QUuid>{other.id}) << "its conflict notice is seen";
 
     // Minimised, it comes back from clear.
-    manager->minimizeNote(noteID);
+    manager->noteClosing().minimizeNote(noteID);
     manager->openNoteWindow(noteID, false, false, true);
     EXPECT_TRUE(noteWindow.isVisible());
     EXPECT_LT(noteWindow.alphaValue(), 1);

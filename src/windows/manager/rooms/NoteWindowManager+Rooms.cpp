@@ -15,6 +15,7 @@
 #include "windows/launch/WelcomeNote.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/NoteClosing.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/ShellPresence.h"
@@ -69,6 +70,7 @@ void NoteWindowManager::makeRooms()
     m_noteArchiver = std::make_unique<NoteArchiver>(context);
     m_noteDeletion = std::make_unique<NoteDeletion>(context, *m_noteArchiver);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
+    m_noteClosing = std::make_unique<NoteClosing>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
     m_noteFavorites = std::make_unique<NoteFavorites>(context);
     m_noteFormatting = std::make_unique<NoteFormatting>(context);
@@ -332,6 +334,16 @@ void NoteWindowManager::stopDictation()
 NoteChromeStates &NoteWindowManager::chromeStates() const
 {
     return *m_noteChromeStates;
+}
+
+NoteClosing &NoteWindowManager::noteClosing() const
+{
+    return *m_noteClosing;
+}
+
+void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed)
+{
+    m_noteClosing->closeNote(noteID, discardIfBlank, markViewed);
 }
 
 DataTransfer &NoteWindowManager::dataTransfer() const

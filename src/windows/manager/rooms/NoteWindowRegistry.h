@@ -31,6 +31,7 @@ class LiveEditorBudget;
 class MirvoTextView;
 class NewNotes;
 class NoteArchiver;
+class NoteClosing;
 class NoteDeletion;
 class NoteExport;
 class NoteFlush;
@@ -217,10 +218,13 @@ public:
     // screen arrangement's).
     virtual PeekShortcut &peekShortcut() const = 0;
 
-    // Closing: what the editor holds reaches the record first; a note holding nothing; the
-    // window torn down and the record marked closed; a close as the user's own.
-    virtual bool isBlankForClose(const NoteRecord &note) const = 0;
-    virtual void finishClosingNote(const QUuid &noteID) = 0;
+    // Closing and minimising notes; the minimised ones; a frame on a visible screen; what the
+    // floating objects still hold landing in the record.
+    virtual NoteClosing &noteClosing() const = 0;
+    virtual QSet<QUuid> &minimizedNotes() = 0;
+    virtual Rect frameOnVisibleScreen(const Rect &frame) const = 0;
+    virtual void finishFloatingObjectEdits(const QUuid &noteID, bool ending,
+                                           bool endLabelEditors) = 0;
     // Bringing a note's window forward, the program activated only where it must be.
     virtual void activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
                                        const std::function<void()> &orderFront) = 0;

@@ -2,6 +2,7 @@
 
 #include "store/NoteStore.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/NoteClosing.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
@@ -21,12 +22,12 @@ bool NoteWindowsForStacks::isNoteBlankForClose(const QUuid &noteID)
     // Text typed a moment ago counts.
     m_windows.noteFlush().flushEditorContent(noteID);
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
-    return note && m_windows.isBlankForClose(*note);
+    return note && m_windows.noteClosing().isBlankForClose(*note);
 }
 
 void NoteWindowsForStacks::closeNoteNow(const QUuid &noteID)
 {
-    m_windows.finishClosingNote(noteID);
+    m_windows.noteClosing().finishClosingNote(noteID);
     if (m_shell.scheduleUserBoundarySync)
         m_shell.scheduleUserBoundarySync();
 }

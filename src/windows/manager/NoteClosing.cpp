@@ -1,4 +1,4 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/NoteClosing.h"
 
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/reminders/ReminderOrphanQuestion.h"
@@ -11,70 +11,78 @@
 #include "store/NoteStore.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/onboarding/NotesForTour.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteWindow.h"
 
-void NoteWindowManager::closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed)
+#include <QtCore/QPointer>
+
+NoteClosing::NoteClosing(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store)
+{}
+
+void NoteClosing::closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed)
 {
-    onboardingTour().handleTargetNoteRemoved(noteID);
+    m_windows.onboardingTour().handleTargetNoteRemoved(noteID);
     // A recording into the note is saved into it first; it counts for the blank check.
-    voiceMemos().stopVoiceCaptureIfTargeting(noteID);
+    m_windows.voiceMemos().stopVoiceCaptureIfTargeting(noteID);
     // Closed, the note no longer holds the place its expanded bubble left.
-    stack().releaseExpandedBubbleSlot(noteID);
+    m_windows.stack().releaseExpandedBubbleSlot(noteID);
     // A stacked note fades out while its stack closes ranks; the fade closes it.
-    if (stack().closeStackMemberWithFade(noteID)) {
+    if (m_windows.stack().closeStackMemberWithFade(noteID)) {
         if (markViewed)
-            recordLastViewed(noteID);
+            m_windows.recordLastViewed(noteID);
         return;
     }
     // Without a place in a pile it still leaves its stack, which keeps it as a closed member.
-    stack().removeClosingNoteFromStacks(noteID);
+    m_windows.stack().removeClosingNoteFromStacks(noteID);
     // What the window still holds reaches the record before it leaves; the blank check needs
     // the typed text at once, tear-down saves the rest.
-    m_noteFrames->flushPendingFrames();
+    m_windows.noteFrames().flushPendingFrames();
     if (discardIfBlank)
-        noteFlush().flushEditorContent(noteID);
+        m_windows.noteFlush().flushEditorContent(noteID);
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note) {
-        tearDownNoteWindow(noteID);
+        m_windows.tearDownNoteWindow(noteID);
         return;
     }
     // A blank note is deleted instead. One whose deletion is refused (text still being
     // composed, no safe recovery copy) stays open: closing it would take that text along.
     if (discardIfBlank && isBlankForClose(*note)) {
-        m_noteDeletion->deleteNote(noteID);
+        m_windows.noteDeletion().deleteNote(noteID);
         return;
     }
     if (markViewed)
-        recordLastViewed(noteID);
+        m_windows.recordLastViewed(noteID);
     // Its body is sealed again before the window goes; one that cannot be stays unlocked
     // until the idle sweep tries again.
-    noteLocks().relockNote(noteID);
+    m_windows.noteLocks().relockNote(noteID);
     finishClosingNote(noteID);
 }
 
-void NoteWindowManager::finishClosingNote(const QUuid &noteID)
+void NoteClosing::finishClosingNote(const QUuid &noteID)
 {
     // Words that only the clipboard still held are gone with the note: their reminders are
     // asked about once the window has gone.
     QList<NoteReminder> orphans;
     std::function<void(const NoteReminder &, std::function<void(bool)>)> ask;
-    if (MirvoTextView *textView = shownTextView(noteID)) {
+    if (MirvoTextView *textView = m_windows.shownTextView(noteID)) {
         orphans = textView->reminderAnchorMarks().orphanedTextReminders(true);
         ask = textView->reminderAnchorMarks().askToDeleteOrphanedReminder;
     }
-    tearDownNoteWindow(noteID);
-    const QPointer<NoteWindowManager> self(this);
+    m_windows.tearDownNoteWindow(noteID);
+    const QPointer<NoteClosing> self(this);
     for (const NoteReminder &orphan : std::as_const(orphans)) {
         const auto answer = [self, noteID, reminderID = orphan.id](bool remove) {
             if (self && remove)
-                self->noteReminders().deleteReminder(noteID, reminderID);
+                self->m_windows.noteReminders().deleteReminder(noteID, reminderID);
         };
         if (ask)
             ask(orphan, answer);
@@ -87,15 +95,15 @@ void NoteWindowManager::finishClosingNote(const QUuid &noteID)
     m_store.dropInMemoryRichText({noteID}, false);
 }
 
-void NoteWindowManager::closeNoteFromShortcut(const QUuid &noteID)
+void NoteClosing::closeNoteFromShortcut(const QUuid &noteID)
 {
     // The tour's note stays while a step is shown on it.
-    if (isTourTargetNote(noteID))
+    if (m_windows.notesForTour().isTourTargetNote(noteID))
         return;
     // A member pulled out of its pile is let go of rather than closed.
-    if (stack().releasePulledOutMember(noteID))
+    if (m_windows.stack().releasePulledOutMember(noteID))
         return;
-    NoteWindow *noteWindow = window(noteID);
+    NoteWindow *noteWindow = m_windows.window(noteID);
     if (noteWindow && noteWindow->isKeyWindow())
         keyHandoffOnCloseNoteIDs.insert(noteID);
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
@@ -107,7 +115,7 @@ void NoteWindowManager::closeNoteFromShortcut(const QUuid &noteID)
         // A note on the desktop stays there: back to its stored place, behind the rest.
         keyHandoffOnCloseNoteIDs.remove(noteID);
         if (noteWindow) {
-            noteWindow->setFrame(frameOnVisibleScreen(note->frame));
+            noteWindow->setFrame(m_windows.frameOnVisibleScreen(note->frame));
             noteWindow->orderBack();
         }
         return;
@@ -115,28 +123,28 @@ void NoteWindowManager::closeNoteFromShortcut(const QUuid &noteID)
     closeNote(noteID, true, true);
 }
 
-void NoteWindowManager::minimizeNote(const QUuid &noteID)
+void NoteClosing::minimizeNote(const QUuid &noteID)
 {
-    if (isTourTargetNote(noteID))
+    if (m_windows.notesForTour().isTourTargetNote(noteID))
         return;
-    NoteWindow *noteWindow = window(noteID);
-    if (!noteWindow || !noteWindow->isVisible() || minimizedNoteIDs.contains(noteID))
+    NoteWindow *noteWindow = m_windows.window(noteID);
+    if (!noteWindow || !noteWindow->isVisible() || m_windows.minimizedNotes().contains(noteID))
         return;
     // A stack member goes with its pile: into the pile's bubble, or without the Spring out of
     // sight as a whole.
-    if (stack().collapseStackOfNote(noteID) || stack().hideStackOfNote(noteID))
+    if (m_windows.stack().collapseStackOfNote(noteID) || m_windows.stack().hideStackOfNote(noteID))
         return;
-    finishFloatingObjectEdits(noteID, true, false);
-    noteFlush().flushEditorContent(noteID);
+    m_windows.finishFloatingObjectEdits(noteID, true, false);
+    m_windows.noteFlush().flushEditorContent(noteID);
     noteWindow->orderOut();
-    minimizedNoteIDs.insert(noteID);
+    m_windows.minimizedNotes().insert(noteID);
     // The quit flow records it, so the next launch brings it back minimised.
     m_store.setLaunchVisibilityNeedsQuitFlow(true);
 }
 
-bool NoteWindowManager::isBlankForClose(const NoteRecord &note) const
+bool NoteClosing::isBlankForClose(const NoteRecord &note) const
 {
-    const QString title = titleCommits().pendingTitle(note.id).value_or(note.title);
+    const QString title = m_windows.titleCommits().pendingTitle(note.id).value_or(note.title);
     // The store writes the shown "Untitled N" into the record: that is no title of the user's.
     if (note.isLocked || !NoteTitles::isPlaceholderTitle(title) || !note.floatingImages.isEmpty() ||
         note.hasEmbeddedContent() || !note.reminders.isEmpty())
