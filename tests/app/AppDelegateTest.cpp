@@ -1,15 +1,16 @@
 #include "TestSupport.h"
 #include "app/AppDelegate.h"
-#include "app/instance/InstanceHandoffClient.h"
 #include "app/QuitController.h"
+#include "app/instance/InstanceHandoffClient.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/process/SingleInstanceLock.h"
 #include "store/NoteStore.h"
 #include "store/files/NotesFile.h"
 #include "windows/launch/LaunchPrompts.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/manager/NoteActivation.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/preferences/NotesForPreferences.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -122,7 +123,7 @@ TEST(AppDelegate, AnOpenLibraryGoesWithTheDelegate)
         ASSERT_EQ(delegate.launch({}), AppDelegate::LaunchOutcome::Continue);
         delegate.windowManager()->openLibrary();
         for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->objectName() == QLatin1String(NoteWindowManager::libraryWindowIdentifier))
+            if (window->objectName() == QLatin1String(NoteActivation::libraryWindowIdentifier))
                 library = window;
         ASSERT_NE(library, nullptr);
         ASSERT_TRUE(processEventsUntil([&] { return library->isVisible(); }));

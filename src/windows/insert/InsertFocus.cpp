@@ -1,6 +1,7 @@
 #include "windows/insert/InsertFocus.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
@@ -9,7 +10,8 @@ namespace InsertFocus {
 void bringForward(NoteWindowRegistry &windows, const QUuid &noteID, MirvoTextView &textView)
 {
     if (NoteWindow *noteWindow = windows.window(noteID))
-        windows.activateAndOrderFrontNoteWindow(noteWindow, true, false, *noteWindow);
+        windows.noteActivation().activateAndOrderFrontNoteWindow(noteWindow, true, false,
+                                                                 *noteWindow);
     text(textView);
 }
 

@@ -14,6 +14,7 @@
 #include "windows/launch/LaunchVisibility.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/NoteActivation.h"
 #include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
@@ -134,7 +135,8 @@ void LaunchSequence::bringReopenedNotesForward()
     const std::optional<NoteRecord> record = last ? m_store.noteByID(*last) : std::nullopt;
     NoteWindow *lastWindow = last ? m_windows.window(*last) : nullptr;
     if (record && lastWindow && !m_visibility.isLaunchVeiled(*last) && !record->isGluedToDesktop) {
-        m_windows.activateAndOrderFrontNoteWindow(lastWindow, true, false, *lastWindow);
+        m_windows.noteActivation().activateAndOrderFrontNoteWindow(lastWindow, true, false,
+                                                                   *lastWindow);
         return;
     }
     m_windows.activateApplication();

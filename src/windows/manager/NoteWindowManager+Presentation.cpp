@@ -4,8 +4,9 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "store/StoreLinks.h"
-#include "windows/manager/ObservedNoteState.h"
+#include "windows/manager/NoteActivation.h"
 #include "windows/manager/NoteWindowLevels.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/StackServices.h"
@@ -72,7 +73,7 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
                 m_noteWindowLevels->applyWindowLevel(noteID);
         });
     }
-    activateAndOrderFrontNoteWindow(&window, activate, false, window);
+    m_noteActivation->activateAndOrderFrontNoteWindow(&window, activate, false, window);
     // A window pulled over from another desktop gets its level once it is there.
     if (!moved)
         m_noteWindowLevels->applyWindowLevel(noteID);
@@ -105,11 +106,11 @@ void NoteWindowManager::presentNewNoteWindow(NoteWindow &window, bool activate, 
     if (animated && !screens().screens.isEmpty() && NoteFrameRules::isUsableRect(frame)) {
         window.setAlphaValue(0);
         if (AccessibilitySettings::reduceMotion()) {
-            activateAndOrderFrontNoteWindow(&window, activate, false, window);
+            m_noteActivation->activateAndOrderFrontNoteWindow(&window, activate, false, window);
             ::fadeWindowIn(window, reducedMotionFadeMs);
         } else {
             window.setFrame(frame.offsetBy(0, presentationSlideDistance));
-            activateAndOrderFrontNoteWindow(&window, activate, false, window);
+            m_noteActivation->activateAndOrderFrontNoteWindow(&window, activate, false, window);
             window.flyFrame(window.sanitizeFrame(frame),
                             [self = QPointer<NoteWindowManager>(this),
                              presented = QPointer<NoteWindow>(&window)] {
@@ -120,7 +121,7 @@ void NoteWindowManager::presentNewNoteWindow(NoteWindow &window, bool activate, 
         }
     } else {
         window.setAlphaValue(fadeIn ? 0 : 1);
-        activateAndOrderFrontNoteWindow(&window, activate, false, window);
+        m_noteActivation->activateAndOrderFrontNoteWindow(&window, activate, false, window);
         if (fadeIn)
             ::fadeWindowIn(window, fadeInMs);
     }

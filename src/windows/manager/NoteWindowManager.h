@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editor/host/NoteWindowServices.h"
-#include "model/library/LibraryWindowIdentity.h"
 #include "model/note/NoteCryptoError.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/preferences/PreferenceEnums.h"
@@ -121,6 +120,7 @@ class LaunchVisibility;
 class LibraryWindowOpener;
 class LiveEditorBudget;
 class ManyNotesOpener;
+class NoteActivation;
 class NoteArchiver;
 class NoteChromeStates;
 class NoteClosing;
@@ -195,6 +195,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<LibraryWindowOpener> m_libraryWindowOpener;
     std::unique_ptr<LiveEditorBudget> m_liveEditorBudget;
     std::unique_ptr<ManyNotesOpener> m_manyNotesOpener;
+    std::unique_ptr<NoteActivation> m_noteActivation;
     std::unique_ptr<NoteArchiver> m_noteArchiver;
     std::unique_ptr<NoteChromeStates> m_noteChromeStates;
     std::unique_ptr<NoteClosing> m_noteClosing;
@@ -267,6 +268,7 @@ public:
     LibraryWindowOpener &libraryWindowOpener() const override;
     LiveEditorBudget &liveEditorBudget() const override;
     ManyNotesOpener &manyNotesOpener() const;
+    NoteActivation &noteActivation() const override;
     NoteArchiver &noteArchiver() const override;
     NoteChromeStates &chromeStates() const;
     NoteClosing &noteClosing() const override;
@@ -398,15 +400,6 @@ public:
     void revealKeywordInNote(const QUuid &noteID, const std::optional<QUuid> &keywordID,
                              const QString &searchText);
     void noteWindowDidBecomeKey(const QUuid &noteID);
-    // Brings a window forward (NoteWindowManager+Activation.cpp): `orderFront` orders it in,
-    // and with `activate` it takes the keyboard; the program itself is activated only for a
-    // window that is not a note's. With `sendLibraryBack` an inactive program's library window
-    // goes back behind the target afterwards, unless it took the keyboard.
-    static constexpr auto libraryWindowIdentifier = LibraryWindowIdentity::objectName;
-    void activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
-                               const std::function<void()> &orderFront) override;
-    void activateAndOrderFrontNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
-                                         NoteWindow &toOrderFront) override;
     // Closing (windows/manager/NoteClosing.h).
     void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) override;
     // Tear-down (NoteWindowManager+TearDown.cpp): the window's open edits are saved, it is
@@ -504,10 +497,6 @@ public:
     void toggleVoiceRecording(const QUuid &noteID) override;
     void startDictation(const QUuid &noteID);
     void stopDictation();
-
-    // Window bookkeeping (NoteWindowManager+Bookkeeping.cpp).
-    // On the next turn: activates the program and brings the windows forward, in order.
-    void refrontWindows(const QList<QPointer<QWidget>> &windows);
 
     // Marks a window (a note's context popover or reminder panel) whose activation leaves the
     // note it belongs to as it was.

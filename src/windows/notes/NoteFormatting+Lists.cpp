@@ -4,6 +4,7 @@
 #include "editor/textview/ListPrefixType.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
+#include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteWindow.h"
@@ -60,7 +61,8 @@ void NoteFormatting::focusNoteTextAndRun(const QUuid &noteID,
     const QPointer<ContextMenuPanel> popover = m_windows.contextPopover(noteID);
     const bool popoverHasFocus = popover && popover->isActiveWindow();
     if (!popoverHasFocus)
-        m_windows.activateAndOrderFrontNoteWindow(noteWindow, true, false, *noteWindow);
+        m_windows.noteActivation().activateAndOrderFrontNoteWindow(noteWindow, true, false,
+                                                                   *noteWindow);
     // After the activation and the popover's own event handling.
     const QPointer<NoteWindow> weakWindow(noteWindow);
     const QPointer<MirvoTextView> weakView(textView);

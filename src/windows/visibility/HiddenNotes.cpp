@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/NoteActivation.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
@@ -124,7 +125,8 @@ void HiddenNotes::showHiddenNotes()
             }
         }
         if (NoteWindow *noteWindow = m_windows.window(front))
-            m_windows.activateAndOrderFrontNoteWindow(noteWindow, true, false, *noteWindow);
+            m_windows.noteActivation().activateAndOrderFrontNoteWindow(noteWindow, true, false,
+                                                                       *noteWindow);
     }
     // Many editors may have come back at once.
     m_editors.scheduleLiveEditorBudgetEnforcement(shownHiddenNotesBudgetDelaySeconds);

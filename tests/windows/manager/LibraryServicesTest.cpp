@@ -6,6 +6,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/jots/JotRouting.h"
+#include "windows/manager/NoteActivation.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/services/library/NotesForLibrary.h"
 
@@ -127,7 +128,7 @@ TEST_F(LibraryServicesTest, AWindowNotSeenBeforeOpensOnTheLibrarysScreen)
     NoteRecord shown = note(u"shown"_s, {400, 100, 300, 300}, true);
     LibraryServices &services = startLibraryServices({closed, shown});
     QWidget library;
-    library.setObjectName(QLatin1String(NoteWindowManager::libraryWindowIdentifier));
+    library.setObjectName(QLatin1String(NoteActivation::libraryWindowIdentifier));
     library.setGeometry(ScreenSpace::toQt(Rect(1700, 200, 880, 540)).toRect());
     const auto onSecondScreen = [](const QWidget &window) {
         const Rect frame = ScreenSpace::fromQt(QRectF(window.frameGeometry()));

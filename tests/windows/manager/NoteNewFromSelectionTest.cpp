@@ -4,6 +4,7 @@
 #include "model/note/NoteLimit.h"
 #include "model/note/SelectedTextNewNoteContent.h"
 #include "model/richtext/AttributedText.h"
+#include "windows/manager/NoteActivation.h"
 #include "windows/notes/NewNotes.h"
 
 #include <QtGui/QContextMenuEvent>
@@ -199,7 +200,7 @@ TEST_F(NoteNewFromSelectionTest, TheLibraryTakesTheCommandOnlyWhileKeyAndInView)
     QObject::connect(&windows, &NoteWindowManager::libraryCreateNoteRequested,
                      [&] { ++libraryRequests; });
     QWidget library;
-    library.setObjectName(QLatin1StringView(NoteWindowManager::libraryWindowIdentifier));
+    library.setObjectName(QLatin1StringView(NoteActivation::libraryWindowIdentifier));
     library.resize(400, 300);
     library.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&library));

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "ZOrderSpy.h"
+#include "windows/manager/NoteActivation.h"
 #include "windows/manager/TargetedWindowActivationPolicy.h"
 
 #include <QtTest/QTest>
@@ -87,45 +88,45 @@ TEST_F(ActivationExecutorTest, AnotherWindowActivatesTheProgramButANoteOnlyTakes
 {
     QWidget other;
     other.show();
-    manager->activateForNoteWindow(&other, true, false, orderStep());
+    manager->noteActivation().activateForNoteWindow(&other, true, false, orderStep());
     EXPECT_EQ(steps, (QStringList{"order", "activate", "order"}));
     EXPECT_TRUE(QTest::qWaitFor([&other] { return other.isActiveWindow(); }));
 
     steps.clear();
-    manager->activateForNoteWindow(noteWindow, true, false, orderStep());
+    manager->noteActivation().activateForNoteWindow(noteWindow, true, false, orderStep());
     EXPECT_EQ(steps, (QStringList{"order", "order"}));
     EXPECT_TRUE(QTest::qWaitFor([this] { return noteWindow->isActiveWindow(); }));
 
     steps.clear();
     applicationActive = true;
-    manager->activateForNoteWindow(&other, false, false, orderStep());
+    manager->noteActivation().activateForNoteWindow(&other, false, false, orderStep());
     EXPECT_EQ(steps, QStringList{"order"});
     EXPECT_TRUE(noteWindow->isActiveWindow()) << "no key change without activation";
 
     steps.clear();
-    manager->activateForNoteWindow(nullptr, true, false, orderStep());
+    manager->noteActivation().activateForNoteWindow(nullptr, true, false, orderStep());
     EXPECT_EQ(steps, QStringList{"order"}) << "no target: the order step alone";
 }
 
 TEST_F(ActivationExecutorTest, ThePeekSendsAnInactiveProgramsLibraryBackUnlessItIsTheTarget)
 {
     QWidget library;
-    library.setObjectName(NoteWindowManager::libraryWindowIdentifier);
+    library.setObjectName(NoteActivation::libraryWindowIdentifier);
     library.show();
     ZOrderSpy spy;
     library.installEventFilter(&spy);
 
-    manager->activateForNoteWindow(&library, true, true, orderStep());
+    manager->noteActivation().activateForNoteWindow(&library, true, true, orderStep());
     EXPECT_EQ(spy.changes, 0) << "the target itself";
     applicationActive = true;
-    manager->activateForNoteWindow(noteWindow, true, true, orderStep());
+    manager->noteActivation().activateForNoteWindow(noteWindow, true, true, orderStep());
     EXPECT_EQ(spy.changes, 0) << "an active program keeps its order";
-    manager->activateForNoteWindow(noteWindow, true, false, orderStep());
+    manager->noteActivation().activateForNoteWindow(noteWindow, true, false, orderStep());
     applicationActive = false;
-    manager->activateForNoteWindow(noteWindow, true, false, orderStep());
+    manager->noteActivation().activateForNoteWindow(noteWindow, true, false, orderStep());
     EXPECT_EQ(spy.changes, 0) << "only the peek asks for it";
 
-    manager->activateAndOrderFrontNoteWindow(noteWindow, true, true, *noteWindow);
+    manager->noteActivation().activateAndOrderFrontNoteWindow(noteWindow, true, true, *noteWindow);
     EXPECT_EQ(spy.changes, 1);
     EXPECT_TRUE(noteWindow->isVisible());
 }

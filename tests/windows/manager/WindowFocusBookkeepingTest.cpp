@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "widgets/VisibleWindows.h"
+#include "windows/manager/NoteActivation.h"
 #include "windows/visibility/HiddenNotes.h"
 
 #include <QtWidgets/QApplication>
@@ -148,7 +149,7 @@ TEST_F(WindowFocusBookkeepingTest, WindowsComeBackToTheFrontInTheirCapturedOrder
     second->hide();
     const int activationsBefore = activations;
 
-    manager->refrontWindows({second, first});
+    manager->noteActivation().refrontWindows({second, first});
     EXPECT_FALSE(first->isVisible());
     scheduler.runDue();
 

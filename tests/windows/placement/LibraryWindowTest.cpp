@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "windows/manager/NoteActivation.h"
 #include "windows/placement/AuxiliaryWindowPlacement.h"
 #include "windows/placement/LibraryWindowOpener.h"
 
@@ -76,7 +77,7 @@ TEST_F(LibraryWindowTest, AHiddenLibraryComesBackOnThePointersDisplay)
     NoteWindowManager &windows = startManager();
     screens.pointer = Point(2000, 400);
     const auto library =
-        appWindow(NoteWindowManager::libraryWindowIdentifier, Rect(-5000, 100, 600, 500), false);
+        appWindow(NoteActivation::libraryWindowIdentifier, Rect(-5000, 100, 600, 500), false);
     int opened = 0;
     windows.libraryWindowOpener().showLibraryWindow([&] { ++opened; });
     EXPECT_EQ(opened, 0);
@@ -98,7 +99,7 @@ TEST_F(LibraryWindowTest, WithoutALibraryTheSceneOpensAndItsWindowIsPlacedATurnL
     std::unique_ptr<QWidget> library;
     windows.libraryWindowOpener().showLibraryWindow([&] {
         library =
-            appWindow(NoteWindowManager::libraryWindowIdentifier, Rect(100, 100, 600, 500), true);
+            appWindow(NoteActivation::libraryWindowIdentifier, Rect(100, 100, 600, 500), true);
     });
     ASSERT_TRUE(library);
     const Rect opened = frameOf(*library);
@@ -118,7 +119,7 @@ TEST_F(LibraryWindowTest, ADisplayChangeRescuesOnlyTheLibraryAndPreferencesThatL
     const auto preferences =
         appWindow("preferences-centered-title", Rect(1500, 100, 500, 400), true);
     const auto library =
-        appWindow(NoteWindowManager::libraryWindowIdentifier, Rect(1300, 300, 600, 500), true);
+        appWindow(NoteActivation::libraryWindowIdentifier, Rect(1300, 300, 600, 500), true);
     const auto other = appWindow("some-panel", Rect(2000, 100, 300, 200), true);
     const Rect libraryBefore = frameOf(*library);
     const Rect otherBefore = frameOf(*other);

@@ -15,11 +15,12 @@
 #include "windows/launch/WelcomeNote.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/NoteActivation.h"
 #include "windows/manager/NoteClosing.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteWindowLevels.h"
-#include "windows/manager/ShellPresence.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
@@ -67,6 +68,7 @@ void NoteWindowManager::makeRooms()
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
     m_libraryWindowOpener = std::make_unique<LibraryWindowOpener>(context);
     m_manyNotesOpener = std::make_unique<ManyNotesOpener>(context);
+    m_noteActivation = std::make_unique<NoteActivation>(context);
     m_noteArchiver = std::make_unique<NoteArchiver>(context);
     m_noteDeletion = std::make_unique<NoteDeletion>(context, *m_noteArchiver);
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
@@ -404,6 +406,16 @@ LibraryWindowOpener &NoteWindowManager::libraryWindowOpener() const
 ManyNotesOpener &NoteWindowManager::manyNotesOpener() const
 {
     return *m_manyNotesOpener;
+}
+
+NoteActivation &NoteWindowManager::noteActivation() const
+{
+    return *m_noteActivation;
+}
+
+bool NoteWindowManager::isApplicationActive() const
+{
+    return m_noteActivation->isApplicationActive();
 }
 
 HiddenNoteWork &NoteWindowManager::hiddenNoteWork() const

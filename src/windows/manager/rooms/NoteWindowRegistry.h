@@ -30,6 +30,7 @@ class LibraryWindowOpener;
 class LiveEditorBudget;
 class MirvoTextView;
 class NewNotes;
+class NoteActivation;
 class NoteArchiver;
 class NoteClosing;
 class NoteDeletion;
@@ -226,11 +227,7 @@ public:
     virtual void finishFloatingObjectEdits(const QUuid &noteID, bool ending,
                                            bool endLabelEditors) = 0;
     // Bringing a note's window forward, the program activated only where it must be.
-    virtual void activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
-                                       const std::function<void()> &orderFront) = 0;
-    virtual void activateAndOrderFrontNoteWindow(QWidget *target, bool activate,
-                                                 bool sendLibraryBack,
-                                                 NoteWindow &toOrderFront) = 0;
+    virtual NoteActivation &noteActivation() const = 0;
     // The note viewed last, as the peek and the library take it; the onboarding tour.
     virtual std::optional<QUuid> lastUsedNoteID() = 0;
 

@@ -1,5 +1,6 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 
+#include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/window/NoteWindow.h"
@@ -17,6 +18,6 @@ void NoteWindowsForStacks::activateNoteWindowAsShown(const QUuid &noteID, bool o
                 target->orderFrontRegardless();
         };
     }
-    m_windows.activateForNoteWindow(noteWindow, true, true, orderFront);
+    m_windows.noteActivation().activateForNoteWindow(noteWindow, true, true, orderFront);
     m_peers.noteDidShow(noteID);
 }

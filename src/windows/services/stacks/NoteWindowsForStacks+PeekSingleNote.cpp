@@ -1,5 +1,6 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 
+#include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/window/NoteWindow.h"
@@ -16,7 +17,7 @@ void NoteWindowsForStacks::bringNoteWindowForwardActivating(const QUuid &noteID)
     if (!noteWindow)
         return;
     const QPointer<NoteWindow> target(noteWindow);
-    m_windows.activateForNoteWindow(noteWindow, true, true, [target] {
+    m_windows.noteActivation().activateForNoteWindow(noteWindow, true, true, [target] {
         if (!target)
             return;
         target->makeKeyAndOrderFront();

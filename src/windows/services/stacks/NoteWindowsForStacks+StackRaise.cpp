@@ -1,5 +1,6 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 
+#include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
@@ -9,5 +10,6 @@
 void NoteWindowsForStacks::raiseNoteWindowInTransaction(const QUuid &noteID, bool makeKey)
 {
     if (NoteWindow *noteWindow = m_windows.window(noteID))
-        m_windows.activateAndOrderFrontNoteWindow(noteWindow, makeKey, false, *noteWindow);
+        m_windows.noteActivation().activateAndOrderFrontNoteWindow(noteWindow, makeKey, false,
+                                                                   *noteWindow);
 }

@@ -1,8 +1,11 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/NoteActivation.h"
 
 #include "platform/desktop/VirtualDesktops.h"
-#include "windows/window/NoteWindow.h"
+#include "platform/time/Scheduler.h"
 #include "windows/manager/TargetedWindowActivationPolicy.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
@@ -13,7 +16,7 @@ namespace {
 QWidget *visibleLibraryWindow()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String(NoteWindowManager::libraryWindowIdentifier))
+        if (window->objectName() == QLatin1String(NoteActivation::libraryWindowIdentifier))
             return window->isVisible() ? window : nullptr;
     }
     return nullptr;
@@ -28,15 +31,19 @@ bool isNonActivatingNoteWindow(const QWidget *target)
 
 } // namespace
 
-bool NoteWindowManager::isApplicationActive() const
+NoteActivation::NoteActivation(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_scheduler(context.scheduler), m_shell(context.shell)
+{}
+
+bool NoteActivation::isApplicationActive() const
 {
     if (m_shell.applicationIsActive)
         return m_shell.applicationIsActive();
     return QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
-void NoteWindowManager::activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
-                                              const std::function<void()> &orderFront)
+void NoteActivation::activateForNoteWindow(QWidget *target, bool activate, bool sendLibraryBack,
+                                           const std::function<void()> &orderFront)
 {
     if (!target && activate) {
         if (orderFront)
@@ -69,7 +76,7 @@ void NoteWindowManager::activateForNoteWindow(QWidget *target, bool activate, bo
                 target->activateWindow();
             break;
         case Action::activateApplication:
-            activateApplication();
+            m_windows.activateApplication();
             break;
         }
     }
@@ -77,13 +84,27 @@ void NoteWindowManager::activateForNoteWindow(QWidget *target, bool activate, bo
         library->lower();
 }
 
-void NoteWindowManager::activateAndOrderFrontNoteWindow(QWidget *target, bool activate,
-                                                        bool sendLibraryBack,
-                                                        NoteWindow &toOrderFront)
+void NoteActivation::activateAndOrderFrontNoteWindow(QWidget *target, bool activate,
+                                                     bool sendLibraryBack, NoteWindow &toOrderFront)
 {
     const QPointer<NoteWindow> ordered(&toOrderFront);
     activateForNoteWindow(target, activate, sendLibraryBack, [ordered] {
         if (ordered)
             ordered->orderFrontRegardless();
+    });
+}
+
+void NoteActivation::refrontWindows(const QList<QPointer<QWidget>> &windows)
+{
+    m_scheduler.post(this, [this, windows] {
+        m_windows.activateApplication();
+        for (const QPointer<QWidget> &captured : windows) {
+            if (auto *noteWindow = qobject_cast<NoteWindow *>(captured.data())) {
+                noteWindow->orderFrontRegardless();
+            } else if (captured) {
+                captured->show();
+                captured->raise();
+            }
+        }
     });
 }
