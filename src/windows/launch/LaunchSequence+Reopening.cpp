@@ -3,6 +3,7 @@
 #include "model/values/StartupTrace.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/fan/FanBubbleHost.h"
 #include "windows/launch/LaunchPaintWatch.h"
 #include "windows/launch/LaunchSequencePeers.h"
 #include "windows/launch/LaunchVisibility.h"
@@ -103,7 +104,7 @@ void LaunchSequence::restoreStacksAndLaunchVisibility()
 {
     // Stacks first, so a stack hidden at quit is hidden again before anyone sees its members.
     m_windows.stack().restoreStacks();
-    m_windows.updateFanBubble(false);
+    m_windows.fanBubbleHost().updateFanBubble(false);
     m_windows.noteFrames().repairHardCappedFrames();
     m_visibility.applyLaunchVisibility();
     StartupTrace::mark("launch windows restored");

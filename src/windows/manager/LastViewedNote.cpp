@@ -96,3 +96,17 @@ std::optional<QUuid> LastViewedNote::lastViewedNoteOnScreen(const QString &scree
     }
     return latest ? latest : resolveLastViewedNoteID();
 }
+
+std::optional<QUuid> LastViewedNote::noteForPeekOnScreen(const QString &screenName)
+{
+    if (const std::optional<QUuid> onScreen = lastViewedNoteOnScreen(screenName))
+        return onScreen;
+    if (!m_store.notes().isEmpty())
+        return std::nullopt;
+    const NoteRecord created = m_store.createNote(m_windows.nextNewNoteFrame());
+    // In read-only mode the note is not stored, and there is nothing to peek.
+    if (!m_store.noteExists(created.id))
+        return std::nullopt;
+    recordLastViewed(created.id);
+    return created.id;
+}

@@ -25,6 +25,8 @@ public:
     // The most recently viewed note with a window on the named screen, else the last viewed
     // note anywhere.
     std::optional<QUuid> lastViewedNoteOnScreen(const QString &screenName);
+    // The same, making a first note when the store has none.
+    std::optional<QUuid> noteForPeekOnScreen(const QString &screenName);
 
     std::optional<QUuid> lastViewedNoteID;
 

@@ -26,20 +26,6 @@ void NoteWindowManager::noteDidShow(const QUuid &noteID)
     noteLocks().touchUnlockTimestamp(noteID);
 }
 
-std::optional<QUuid> NoteWindowManager::noteForPeekOnScreen(const QString &screenName)
-{
-    if (const std::optional<QUuid> onScreen = m_lastViewedNote->lastViewedNoteOnScreen(screenName))
-        return onScreen;
-    if (!m_store.notes().isEmpty())
-        return std::nullopt;
-    const NoteRecord created = m_store.createNote(nextNewNoteFrame());
-    // In read-only mode the note is not stored, and there is nothing to peek.
-    if (!m_store.noteExists(created.id))
-        return std::nullopt;
-    recordLastViewed(created.id);
-    return created.id;
-}
-
 void NoteWindowManager::noteWindowReceivedKeyDown(const QUuid &noteID)
 {
     if (m_lastViewedNote->lastViewedNoteID == noteID)

@@ -18,8 +18,3 @@ void NoteWindowManager::openLibrary()
     if (m_shell.openLibrary)
         m_shell.openLibrary();
 }
-
-bool NoteWindowManager::toggleReminderPanel(const QUuid &noteID)
-{
-    return noteReminders().requestReminderPanel(noteID);
-}

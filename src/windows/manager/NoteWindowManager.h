@@ -261,7 +261,7 @@ public:
     FullPictureHost &fullPictureHost() const override;
     FullPicturePresence &fullPicturePresence() const override;
     HiddenNotes &hiddenNotes() const;
-    LastViewedNote &lastViewedNote() const;
+    LastViewedNote &lastViewedNote() const override;
     LaunchPrompts &launchPrompts() const override;
     LaunchSequence &launchSequence() const override;
     LaunchVisibility &launchVisibility() const;
@@ -272,7 +272,7 @@ public:
     NoteArchiver &noteArchiver() const override;
     NoteChromeStates &chromeStates() const;
     NoteClosing &noteClosing() const override;
-    NoteContextPopovers &noteContextPopovers() const;
+    NoteContextPopovers &noteContextPopovers() const override;
     NotesForLibrary &notesForLibrary() const;
     NoteDeletion &noteDeletion() const override;
     NoteDictation &noteDictation() const;
@@ -351,21 +351,15 @@ public:
     StackServices &stack() override;
     StackServices *stackIfMade() const override { return m_stack.get(); }
     // What NoteWindowsForStacks still asks of the manager's features (NoteWindowsForStacksPeers).
-    void dropPendingGlueState(const QUuid &noteID) override;
     QList<QUuid> noteWindowIDs() const override;
     void openLibrary() override;
-    bool deleteNoteOnClose(const QUuid &noteID) override;
     void activateApplication() override;
-    void recolourNote(const QUuid &noteID, const NoteRecolourPlan::NoteRecolour &recolour) override;
     void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn) override;
     QSet<QUuid> &userHiddenStacks() override;
     QSet<QUuid> &userHiddenNotes() override;
     void stopAttachmentAudioPlayback() override;
     ContextMenuPanel *contextPopover(const QUuid &noteID) const override;
     QList<QUuid> contextPopoverNoteIDs() const override;
-    bool isOnboardingTourActive() const override;
-    void recordNoteWindowFrames(const QList<QUuid> &noteIDs) override;
-    void openNoteContextPopover(const QUuid &noteID, QWidget *anchorView) override;
     bool isNoteContextPopoverShown(const QUuid &noteID) const override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
@@ -427,12 +421,8 @@ public:
     PeekServices *peek() override;
     PeekServices *peekIfMade() const override;
 
-    // Peek: the targets' services.
-    std::optional<QUuid> lastViewedNoteOrNewUnderPointer() override;
+    // Peek: the targets', the whole-stack show's and reopen's services.
     QSet<QUuid> &userHiddenBubbleNotes() override;
-
-    // Peek: the all-notes, whole-stack show's and reopen's services.
-    std::optional<QUuid> mostRecentNoteUnderPointer() override;
     bool makeHiddenNoteWindow(const QUuid &noteID) override;
     QWidget *ensureNoteWindow(const QUuid &noteID) override;
 
@@ -555,9 +545,6 @@ public:
     std::function<void(MirvoTextView &)> openCodeBlockSearch;
     void showCodeBlockSearch(const QUuid &noteID) override;
     std::optional<QUuid> lastUsedNoteID() override;
-    // The most recently viewed note with a window on the named screen, else the last viewed
-    // note anywhere; makes a first note when the store has none.
-    std::optional<QUuid> noteForPeekOnScreen(const QString &screenName);
 
     // Titles (windows/manager/TitleCommits.h).
     void commitTitle(const QUuid &noteID) override;
@@ -661,27 +648,15 @@ private:
 
 public:
     // Peeking members out and returning them (windows/services/peek/).
-    bool isNoteWindowInPlainView(const QUuid &noteID) const override;
     void hideNoteTitleRail(const QUuid &noteID) override;
     std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const override;
-    void endNoteFloatingObjectEditing(const QUuid &noteID) override;
     void scheduleUserBoundarySync() override;
-    // A note joining a stack (windows/services/answers/NoteWindowManager+BubbleJoinServices.cpp).
-    Rect noteExpandedFrame(const QUuid &noteID, const Rect &frame) const override;
-    bool toggleReminderPanel(const QUuid &noteID) override;
 
 public:
-    // The fan bubble's answers, its room's (windows/fan/NoteWindowManager+FanBubbleServices.cpp).
+    // The fan bubble, its room's; the Full Picture's page of the preferences.
     FanBubblePanel *fanBubblePanel() const override;
-    void updateFanBubble(bool force) override;
-    void layoutFanBubble() override;
-    void trackFanBubbleDisplayHome(FanBubblePanel &panel) override;
-    FanBubbleColor fanBubbleColor() override;
-    void storeFanBubbleOrigin(Point origin) override;
     void openFanPreferences() override;
     void recordBreadcrumb(const QString &event) override;
     // Spring menus: whether the windows their items lead to can open.
     bool canOpenPreferences() const override;
-    bool fanBubbleHeldByCollapse() const override;
-    void setFanBubbleHeldByCollapse(bool held) override;
 };

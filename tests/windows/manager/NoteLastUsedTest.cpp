@@ -82,17 +82,18 @@ TEST_F(NoteLastUsedTest, TheLatestViewedWindowOnTheScreenWinsHiddenOrNot)
     windows.recordLastViewed(first.id);
     EXPECT_EQ(windows.lastViewedNote().lastViewedNoteOnScreen(screen), first.id);
     // No window there: the last viewed note anywhere.
-    EXPECT_EQ(windows.noteForPeekOnScreen(QStringLiteral("elsewhere")), first.id);
+    EXPECT_EQ(windows.lastViewedNote().noteForPeekOnScreen(QStringLiteral("elsewhere")), first.id);
 }
 
 TEST_F(NoteLastUsedTest, PeekingOnAnEmptyStoreMakesExactlyOneNote)
 {
     NoteWindowManager &windows = startManager();
-    const std::optional<QUuid> made = windows.noteForPeekOnScreen(QStringLiteral("elsewhere"));
+    const std::optional<QUuid> made =
+        windows.lastViewedNote().noteForPeekOnScreen(QStringLiteral("elsewhere"));
     ASSERT_EQ(store->notes().size(), 1);
     EXPECT_EQ(made, store->notes().constFirst().id);
     EXPECT_EQ(windows.lastViewedNote().lastViewedNoteID, made);
-    EXPECT_EQ(windows.noteForPeekOnScreen(QStringLiteral("elsewhere")), made);
+    EXPECT_EQ(windows.lastViewedNote().noteForPeekOnScreen(QStringLiteral("elsewhere")), made);
     EXPECT_EQ(store->notes().size(), 1);
 }
 

@@ -484,11 +484,6 @@ void NoteWindowManager::moveNoteWindow(const QUuid &noteID, Point origin)
     m_noteContextPopovers->moveNoteWindow(noteID, origin);
 }
 
-void NoteWindowManager::dropPendingGlueState(const QUuid &noteID)
-{
-    m_noteContextPopovers->pendingGlueState.remove(noteID);
-}
-
 NotesForLibrary &NoteWindowManager::notesForLibrary() const
 {
     return *m_notesForLibrary;

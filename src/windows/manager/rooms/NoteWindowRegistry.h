@@ -16,13 +16,13 @@ class DataTransfer;
 class DisplayRecovery;
 class Date;
 class DeviceOwnerAuthentication;
-class FanBubblePanel;
 class FanBubbleHost;
 class FullPictureHost;
 class FullPicturePresence;
 class HiddenNoteWork;
 class GlobalPressMonitor;
 class JotBarControl;
+class LastViewedNote;
 class JotRouting;
 class LaunchPrompts;
 class LaunchSequence;
@@ -33,6 +33,7 @@ class NewNotes;
 class NoteActivation;
 class NoteArchiver;
 class NoteClosing;
+class NoteContextPopovers;
 class NoteDeletion;
 class NoteExport;
 class NoteFlush;
@@ -168,6 +169,7 @@ public:
     virtual void showCouldNotSaveOpenNoteAlert() = 0;
     virtual NotePreviewCache &fullPicturePreviewCache() const = 0;
     virtual void recordLastViewed(const QUuid &noteID) = 0;
+    virtual LastViewedNote &lastViewedNote() const = 0;
     virtual void closeContextPopover(const QUuid &noteID, bool force, bool animated,
                                      const std::function<void()> &completion) = 0;
     // The voice memos, which what closes, locks or deletes a note stops first.
@@ -184,7 +186,7 @@ public:
     virtual JotRouting &jotRouting() const = 0;
     virtual PeekServices *peek() = 0;
     virtual PeekServices *peekIfMade() const = 0;
-    virtual FanBubblePanel *fanBubblePanel() const = 0;
+    virtual NoteContextPopovers &noteContextPopovers() const = 0;
     virtual ContextMenuPanel *contextPopover(const QUuid &noteID) const = 0;
     virtual void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) = 0;
 
@@ -210,7 +212,6 @@ public:
     // The tray and app icons, the global keys and the theme the desktop or the welcome picker
     // asks for.
     virtual ShellPresence &shellPresence() const = 0;
-    virtual void updateFanBubble(bool force) = 0;
     virtual FanBubbleHost &fanBubbleHost() const = 0;
     virtual NoteFormatting &noteFormatting() const = 0;
     virtual void scheduleUserBoundarySync() = 0;

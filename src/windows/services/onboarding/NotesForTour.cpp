@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/fan/FanBubbleHost.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/jots/JotRouting.h"
@@ -169,7 +170,7 @@ void NotesForTour::detachTourFanFromSpring()
 // The Fan bubble pulses only while the Spring shows it unfolded.
 void NotesForTour::setTourFanBubbleEmphasis(bool wanted)
 {
-    FanBubblePanel *fan = m_windows.fanBubblePanel();
+    FanBubblePanel *fan = m_windows.fanBubbleHost().fanBubblePanel();
     if (!fan)
         return;
     const StackServices *stacks = m_windows.stackIfMade();

@@ -22,11 +22,6 @@ std::optional<StackWindowServices::ShownTitleRail> NoteWindowManager::shownTitle
     return StackWindowServices::ShownTitleRail{owner->noteID(), frame};
 }
 
-void NoteWindowManager::endNoteFloatingObjectEditing(const QUuid &noteID)
-{
-    finishFloatingObjectEdits(noteID, true, false);
-}
-
 void NoteWindowManager::scheduleUserBoundarySync()
 {
     if (m_shell.scheduleUserBoundarySync)

@@ -280,7 +280,7 @@ void NotesForPreferences::announcePreferencesMessage(const QString &text)
 
 void NotesForPreferences::updateFanBubble(bool keepVisible)
 {
-    m_windows.updateFanBubble(keepVisible);
+    m_windows.fanBubbleHost().updateFanBubble(keepVisible);
 }
 
 void NotesForPreferences::applyRevealPillColor()

@@ -1,19 +1,34 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 
+#include "model/arrange/NoteRecolourPlan.h"
+#include "model/fan/FanBubbleColor.h"
+#include "model/note/record/NoteRecord.h"
+#include "model/values/ScreenLayout.h"
+#include "store/NoteStore.h"
+#include "windows/context/NoteContextPopovers.h"
+#include "windows/fan/FanBubbleHost.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/fullpicture/FullPicturePresence.h"
+#include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
-#include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/NoteWindowLevels.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NewNotes.h"
+#include "windows/notes/NoteDeletion.h"
+#include "windows/notes/NoteFormatting.h"
 #include "windows/placement/DisplayRecovery.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/placement/ScreenArrangement.h"
+#include "windows/reminders/NoteReminders.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
+#include "windows/visibility/NoteVisibility.h"
+#include "windows/window/NoteWindow.h"
 
 // The answers the store, the clock and the preferences give, and those the windows' other
 // features still own.
@@ -45,17 +60,17 @@ UserDefaults &NoteWindowsForStacks::userDefaults() const
 
 void NoteWindowsForStacks::updateFanBubble(bool force)
 {
-    m_peers.updateFanBubble(force);
+    m_windows.fanBubbleHost().updateFanBubble(force);
 }
 
 void NoteWindowsForStacks::trackFanBubbleDisplayHome(FanBubblePanel &panel)
 {
-    m_peers.trackFanBubbleDisplayHome(panel);
+    m_windows.fanBubbleHost().trackFanBubbleDisplayHome(panel);
 }
 
 bool NoteWindowsForStacks::toggleReminderPanel(const QUuid &noteID)
 {
-    return m_peers.toggleReminderPanel(noteID);
+    return m_windows.noteReminders().requestReminderPanel(noteID);
 }
 
 void NoteWindowsForStacks::tellFullPictureSpringEnabled(bool enabled)
@@ -65,7 +80,7 @@ void NoteWindowsForStacks::tellFullPictureSpringEnabled(bool enabled)
 
 void NoteWindowsForStacks::storeFanBubbleOrigin(Point origin)
 {
-    m_peers.storeFanBubbleOrigin(origin);
+    m_windows.fanBubbleHost().storeFanBubbleOrigin(origin);
 }
 
 NoteStore &NoteWindowsForStacks::store() const
@@ -90,7 +105,7 @@ void NoteWindowsForStacks::setRadioSuppressedForCloseNoteID(const std::optional<
 
 void NoteWindowsForStacks::setFanBubbleHeldByCollapse(bool held)
 {
-    m_peers.setFanBubbleHeldByCollapse(held);
+    m_windows.fanBubbleHost().setFanBubbleHeldByCollapse(held);
 }
 
 void NoteWindowsForStacks::setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID)
@@ -120,7 +135,16 @@ void NoteWindowsForStacks::recordOpenedNoteGeometry(const QUuid &noteID, const R
 
 void NoteWindowsForStacks::recordNoteWindowFrames(const QList<QUuid> &noteIDs)
 {
-    m_peers.recordNoteWindowFrames(noteIDs);
+    bool recorded = false;
+    for (const QUuid &noteID : noteIDs) {
+        if (const NoteWindow *noteWindow = m_windows.window(noteID)) {
+            m_windows.noteFrames().noteWindowFrameDidChange(noteID, noteWindow->frame());
+            recorded = true;
+        }
+    }
+    // Not held back by the debounce: a quit writes the records right after.
+    if (recorded)
+        m_windows.noteFrames().flushPendingFrames();
 }
 
 void NoteWindowsForStacks::recordLastViewed(const QUuid &noteID)
@@ -136,7 +160,17 @@ void NoteWindowsForStacks::recordBreadcrumb(const QString &event)
 void NoteWindowsForStacks::recolourNote(const QUuid &noteID,
                                         const NoteRecolourPlan::NoteRecolour &recolour)
 {
-    m_peers.recolourNote(noteID, recolour);
+    if (recolour.color) {
+        m_windows.noteFormatting().setNoteColor(noteID, *recolour.color);
+        return;
+    }
+    if (!recolour.customColorHex)
+        return;
+    // The colour panel follows this note no longer once something else sets its paper.
+    m_windows.noteFormatting().releaseColorPanel(
+        {NoteFormatting::ColorPanelTarget::Kind::NoteBackground, noteID});
+    const QString hex = *recolour.customColorHex;
+    m_store.updateNote(noteID, false, [&hex](NoteRecord &record) { record.customColorHex = hex; });
 }
 
 std::optional<QUuid> NoteWindowsForStacks::radioSuppressedForCloseNoteID() const
@@ -161,7 +195,7 @@ void NoteWindowsForStacks::openNoteRestoringStack(const QUuid &noteID, bool acti
 
 void NoteWindowsForStacks::openNoteContextPopover(const QUuid &noteID, QWidget *anchorView)
 {
-    m_peers.openNoteContextPopover(noteID, anchorView);
+    m_windows.noteContextPopovers().presentContextPopoverFromView(noteID, anchorView);
 }
 
 void NoteWindowsForStacks::openLibrary()
@@ -184,9 +218,14 @@ std::optional<Rect> NoteWindowsForStacks::noteWindowFrame(const QUuid &noteID) c
     return m_peers.noteWindowFrame(noteID);
 }
 
+// The expanded height comes from the frame waiting to be stored or the note's record, as the
+// window's own expansion takes it; with neither usable the band keeps at least the smallest
+// note height.
 Rect NoteWindowsForStacks::noteExpandedFrame(const QUuid &noteID, const Rect &frame) const
 {
-    return m_peers.noteExpandedFrame(noteID, frame);
+    if (!m_windows.observedNoteState().collapsedNoteIDs.contains(noteID))
+        return frame;
+    return m_windows.noteFrames().expandedFrameForCollapsedNote(noteID, frame, frame);
 }
 
 void NoteWindowsForStacks::noteDidShow(const QUuid &noteID)
@@ -201,7 +240,8 @@ std::optional<QUuid> NoteWindowsForStacks::noteBeingDragged() const
 
 std::optional<QUuid> NoteWindowsForStacks::mostRecentNoteUnderPointer()
 {
-    return m_peers.mostRecentNoteUnderPointer();
+    const std::optional<ScreenInfo> screen = m_windows.screens().screenUnderPointer();
+    return m_windows.lastViewedNote().lastViewedNoteOnScreen(screen ? screen->name : QString());
 }
 
 bool NoteWindowsForStacks::makeHiddenNoteWindow(const QUuid &noteID)
@@ -211,12 +251,13 @@ bool NoteWindowsForStacks::makeHiddenNoteWindow(const QUuid &noteID)
 
 void NoteWindowsForStacks::layoutFanBubble()
 {
-    m_peers.layoutFanBubble();
+    m_windows.fanBubbleHost().layoutFanBubble();
 }
 
 std::optional<QUuid> NoteWindowsForStacks::lastViewedNoteOrNewUnderPointer()
 {
-    return m_peers.lastViewedNoteOrNewUnderPointer();
+    return m_windows.lastViewedNote().noteForPeekOnScreen(
+        m_windows.screens().screenUnderPointer().value_or(ScreenInfo()).name);
 }
 
 bool NoteWindowsForStacks::isTourTargetNote(const QUuid &noteID) const
@@ -226,7 +267,7 @@ bool NoteWindowsForStacks::isTourTargetNote(const QUuid &noteID) const
 
 bool NoteWindowsForStacks::isOnboardingTourActive() const
 {
-    return m_peers.isOnboardingTourActive();
+    return m_windows.onboardingTour().isActive();
 }
 
 bool NoteWindowsForStacks::isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const
@@ -236,7 +277,10 @@ bool NoteWindowsForStacks::isNoteWindowShownOnActiveDesktop(const QUuid &noteID)
 
 bool NoteWindowsForStacks::isNoteWindowInPlainView(const QUuid &noteID) const
 {
-    return m_peers.isNoteWindowInPlainView(noteID);
+    const NoteWindow *noteWindow = m_windows.window(noteID);
+    return noteWindow && noteWindow->isVisible() && !noteWindow->isMinimized() &&
+           noteWindow->alphaValue() > NoteVisibility::minimumVisibleAlpha &&
+           noteWindow->isOnActiveSpace();
 }
 
 bool NoteWindowsForStacks::isNoteUnlocked(const QUuid &noteID) const
@@ -286,12 +330,12 @@ FanBubblePanel *NoteWindowsForStacks::fanBubblePanel() const
 
 bool NoteWindowsForStacks::fanBubbleHeldByCollapse() const
 {
-    return m_peers.fanBubbleHeldByCollapse();
+    return m_windows.fanBubbleHost().fanBubbleHeldByCollapse();
 }
 
 FanBubbleColor NoteWindowsForStacks::fanBubbleColor()
 {
-    return m_peers.fanBubbleColor();
+    return m_windows.fanBubbleHost().fanBubbleColor();
 }
 
 QWidget *NoteWindowsForStacks::ensureNoteWindow(const QUuid &noteID)
@@ -301,12 +345,12 @@ QWidget *NoteWindowsForStacks::ensureNoteWindow(const QUuid &noteID)
 
 void NoteWindowsForStacks::endNoteFloatingObjectEditing(const QUuid &noteID)
 {
-    m_peers.endNoteFloatingObjectEditing(noteID);
+    m_windows.finishFloatingObjectEdits(noteID, true, false);
 }
 
 void NoteWindowsForStacks::dropPendingGlueState(const QUuid &noteID)
 {
-    m_peers.dropPendingGlueState(noteID);
+    m_windows.noteContextPopovers().pendingGlueState.remove(noteID);
 }
 
 std::optional<QUuid> NoteWindowsForStacks::dropGlowSuppressedRadioNoteID() const
@@ -316,7 +360,7 @@ std::optional<QUuid> NoteWindowsForStacks::dropGlowSuppressedRadioNoteID() const
 
 bool NoteWindowsForStacks::deleteNoteOnClose(const QUuid &noteID)
 {
-    return m_peers.deleteNoteOnClose(noteID);
+    return m_windows.noteDeletion().deleteNote(noteID);
 }
 
 bool NoteWindowsForStacks::commitPendingEdits(const QUuid &noteID)

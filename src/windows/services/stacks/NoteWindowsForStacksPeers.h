@@ -2,9 +2,9 @@
 
 #include "windows/services/StackWindowServices.h"
 
-// What NoteWindowsForStacks still asks of the window manager's other features (the fan
-// bubble, popovers, the tour, frames, the peek, last viewed notes, hidden windows); each
-// answer means what its StackWindowServices namesake says.
+// What NoteWindowsForStacks still asks of the window manager's other features (the fan bubble,
+// popovers, the tour, frames, the peek, last viewed notes, hidden windows); each answer means
+// what its StackWindowServices namesake says.
 // NoteWindowManager implements it.
 class NoteWindowsForStacksPeers
 {
@@ -12,42 +12,22 @@ public:
     virtual void announce(const QString &text, const QWidget *element) = 0;
     virtual void bumpStateRevision(const QList<QUuid> &noteIDs) = 0;
     virtual void closeEveryContextPopover(bool evenHeldOpen) = 0;
-    virtual bool deleteNoteOnClose(const QUuid &noteID) = 0;
-    virtual void dropPendingGlueState(const QUuid &noteID) = 0;
-    virtual void endNoteFloatingObjectEditing(const QUuid &noteID) = 0;
     virtual QWidget *ensureNoteWindow(const QUuid &noteID) = 0;
-    virtual FanBubbleColor fanBubbleColor() = 0;
-    virtual bool fanBubbleHeldByCollapse() const = 0;
     virtual FanBubblePanel *fanBubblePanel() const = 0;
     virtual Rect frameOnVisibleScreen(const Rect &frame) const = 0;
     virtual void hideNoteTitleRail(const QUuid &noteID) = 0;
     virtual bool isNoteContextPopoverShown(const QUuid &noteID) const = 0;
-    virtual bool isNoteWindowInPlainView(const QUuid &noteID) const = 0;
-    virtual bool isOnboardingTourActive() const = 0;
     virtual bool isTourTargetNote(const QUuid &noteID) const = 0;
-    virtual std::optional<QUuid> lastViewedNoteOrNewUnderPointer() = 0;
-    virtual void layoutFanBubble() = 0;
     virtual bool makeHiddenNoteWindow(const QUuid &noteID) = 0;
-    virtual std::optional<QUuid> mostRecentNoteUnderPointer() = 0;
     virtual void noteDidShow(const QUuid &noteID) = 0;
-    virtual Rect noteExpandedFrame(const QUuid &noteID, const Rect &frame) const = 0;
     virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
     virtual QList<QUuid> noteWindowIDs() const = 0;
     virtual void openFanPreferences() = 0;
     virtual void openLibrary() = 0;
-    virtual void openNoteContextPopover(const QUuid &noteID, QWidget *anchorView) = 0;
-    virtual void recolourNote(const QUuid &noteID,
-                              const NoteRecolourPlan::NoteRecolour &recolour) = 0;
     virtual void recordLastViewed(const QUuid &noteID) = 0;
-    virtual void recordNoteWindowFrames(const QList<QUuid> &noteIDs) = 0;
     virtual void scheduleUserBoundarySync() = 0;
-    virtual void setFanBubbleHeldByCollapse(bool held) = 0;
     virtual std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const = 0;
     virtual void stopAttachmentAudioPlayback() = 0;
-    virtual void storeFanBubbleOrigin(Point origin) = 0;
-    virtual bool toggleReminderPanel(const QUuid &noteID) = 0;
-    virtual void trackFanBubbleDisplayHome(FanBubblePanel &panel) = 0;
-    virtual void updateFanBubble(bool force) = 0;
     virtual QSet<QUuid> &userHiddenBubbleNotes() = 0;
     virtual QSet<QUuid> &userHiddenNotes() = 0;
     virtual QSet<QUuid> &userHiddenStacks() = 0;

@@ -1,8 +1,0 @@
-#include "windows/manager/NoteWindowManager.h"
-
-#include "windows/services/OnboardingTour.h"
-
-bool NoteWindowManager::isOnboardingTourActive() const
-{
-    return onboardingTour().isActive();
-}
