@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "sync/CloudSyncEnabling.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/OnboardingTour.h"
 

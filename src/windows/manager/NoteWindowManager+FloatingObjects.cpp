@@ -2,7 +2,6 @@
 
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
-#include "windows/notes/NoteListUpdates.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -28,26 +27,4 @@ void NoteWindowManager::finishFloatingObjectEdits(const QUuid &noteID, bool endi
 {
     if (MirvoTextView *textView = textViewOf(window(noteID)))
         textView->finishFloatingObjectEdits(ending, endLabelEditors);
-}
-
-void NoteWindowManager::persistFloatingImages(const QUuid &noteID,
-                                              const QList<FloatingImage> &images)
-{
-    NoteListUpdates::persistFloatingImages(m_store, noteID, images);
-}
-
-void NoteWindowManager::persistFloatingVideos(const QUuid &noteID,
-                                              const QList<FloatingVideo> &videos)
-{
-    NoteListUpdates::persistFloatingVideos(m_store, noteID, videos);
-}
-
-void NoteWindowManager::persistHeadingRuns(const QUuid &noteID, const QList<HeadingRun> &runs)
-{
-    NoteListUpdates::persistHeadingRuns(m_store, noteID, runs);
-}
-
-void NoteWindowManager::cancelAttachmentPurges(const QSet<QUuid> &attachmentIDs)
-{
-    NoteListUpdates::cancelAttachmentPurges(m_store, attachmentIDs);
 }

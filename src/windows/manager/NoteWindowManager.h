@@ -1,15 +1,8 @@
 #pragma once
 
 #include "editor/host/NoteWindowServices.h"
-#include "model/note/NoteCryptoError.h"
-#include "model/note/ReminderAnchor.h"
-#include "model/preferences/PreferenceEnums.h"
-#include "model/values/Date.h"
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
-#include "platform/time/Clock.h"
-#include "platform/time/ScheduledWork.h"
-#include "sync/CloudSyncEnabling.h"
 #include "windows/context/NoteContextPopoverPeers.h"
 #include "windows/fullpicture/FullPictureHostPeers.h"
 #include "windows/launch/LaunchSequencePeers.h"
@@ -35,74 +28,41 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QRect>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class AttachmentIntakeServices;
 class CrashReportSource;
-struct DeletedNoteEntry;
 class ContextMenuPanel;
-enum class JotReminderOption : int;
 class ContextPopoverPresenter;
-class PhoneMessenger;
 class GlobalPressMonitor;
-class SystemSleepMonitor;
 class DeviceOwnerAuthentication;
 class ExplainingOwnerAuthentication;
-class GlobalShortcutRegistry;
-class SoftwareUpdates;
 class JotBarControl;
-class KeywordPopoverPresenting;
-class KeywordServices;
-class LinkOpener;
-class QUrl;
 class NotePreviewCache;
-struct NotePreview;
-enum class ReminderSound;
-struct FloatingImage;
 class MirvoTextView;
 class NoteStore;
 class NoteViewModel;
 class NoteWindow;
 class OnboardingTour;
-class QLineEdit;
 class QWidget;
-class RecentlyDeletedStore;
 class Scheduler;
 class QMenu;
-class QAction;
-class QUndoStack;
-enum class NoteExportFormat;
 class StackServices;
 class NewFolderPrompt;
 class TitleRailCoordinator;
-class TitleRailEnvironment;
 class TitleRailHub;
 class NoteChromeEvents;
-class TitleBadgeServices;
-class ReminderPhraseLocator;
-struct ReminderAnchor;
 class UserDefaults;
-class WelcomePicker;
 class SmartSuggestionsCoordinator;
-class WindowStackProbe;
-class WindowStacking;
-struct CapturedShortcut;
-struct FloatingImage;
-struct FloatingVideo;
-struct HeadingRun;
 struct NoteFolder;
 struct NoteRecord;
 struct NoteReminder;
 struct NoteRootViewInputs;
-struct ScreenInfo;
 struct ScreenLayout;
-enum class TitleBadgeAction;
 
 class FanBubblePanel;
 class CardNoteActions;
@@ -446,13 +406,6 @@ public:
     // What floating objects still hold in their views lands in the records: ending closes
     // their editors and gestures, persisting only stores what was typed.
     void finishFloatingObjectEdits(const QUuid &noteID, bool ending, bool endLabelEditors) override;
-    // Whole-list writes of a note's media and heading runs (windows/notes/NoteListUpdates):
-    // files of media that left the note wait on the store's purge queue, media back in it
-    // leave the queue, equal heading runs write nothing.
-    void persistFloatingImages(const QUuid &noteID, const QList<FloatingImage> &images);
-    void persistFloatingVideos(const QUuid &noteID, const QList<FloatingVideo> &videos);
-    void persistHeadingRuns(const QUuid &noteID, const QList<HeadingRun> &runs);
-    void cancelAttachmentPurges(const QSet<QUuid> &attachmentIDs);
 
     // A note's reminders (windows/reminders/NoteReminders.h).
     void deleteReminder(const QUuid &noteID, const QUuid &reminderID) override;
@@ -555,7 +508,6 @@ public:
     SmartSuggestionsCoordinator &smartSuggestions();
     NotePreviewCache &fullPicturePreviewCache() const override { return *m_previewCache; }
 
-
     // The library window's answers (windows/services/library/NotesForLibrary.h); what they
     // lead to elsewhere (NotesForLibraryPeers).
     void libraryOpenSettings() override;
@@ -651,8 +603,6 @@ public:
     void hideNoteTitleRail(const QUuid &noteID) override;
     std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const override;
     void scheduleUserBoundarySync() override;
-
-public:
     // The fan bubble, its room's; the Full Picture's page of the preferences.
     FanBubblePanel *fanBubblePanel() const override;
     void openFanPreferences() override;

@@ -65,17 +65,17 @@ FloatingChecklist checklistWith(const QList<QUuid> &itemIDs)
 
 TEST_F(NoteListUpdatesTest, ARemovedImageWaitsUnderItsNoteUntilItComesBack)
 {
-    manager->persistFloatingImages(noteID, {imageB});
+    NoteListUpdates::persistFloatingImages(*store, noteID, {imageB});
     EXPECT_EQ(stored(noteID).floatingImages, QList<FloatingImage>{imageB});
     // The image kept is never queued.
     EXPECT_EQ(pending(), (QHash<QUuid, Entry>{{imageA.id, Entry{QStringLiteral("png"), noteID}}}));
 
     // Writing the same list again changes nothing.
-    manager->persistFloatingImages(noteID, {imageB});
+    NoteListUpdates::persistFloatingImages(*store, noteID, {imageB});
     EXPECT_EQ(pending().keys(), QList<QUuid>{imageA.id});
 
     // Undoing the deletion writes the list with the image again: its file stays.
-    manager->persistFloatingImages(noteID, {imageA, imageB});
+    NoteListUpdates::persistFloatingImages(*store, noteID, {imageA, imageB});
     EXPECT_TRUE(pending().isEmpty());
     EXPECT_EQ(stored(noteID).floatingImages, (QList<FloatingImage>{imageA, imageB}));
 }
@@ -85,11 +85,11 @@ TEST_F(NoteListUpdatesTest, VideosKeepTheQueueInStepLikeImages)
     FloatingVideo memo;
     memo.id = Identifier::make();
     memo.fileExtension = QStringLiteral("m4a");
-    manager->persistFloatingVideos(noteID, {memo});
+    NoteListUpdates::persistFloatingVideos(*store, noteID, {memo});
     EXPECT_TRUE(pending().isEmpty());
-    manager->persistFloatingVideos(noteID, {});
+    NoteListUpdates::persistFloatingVideos(*store, noteID, {});
     EXPECT_EQ(pending(), (QHash<QUuid, Entry>{{memo.id, Entry{QStringLiteral("m4a"), noteID}}}));
-    manager->cancelAttachmentPurges({memo.id, Identifier::make()});
+    NoteListUpdates::cancelAttachmentPurges(*store, {memo.id, Identifier::make()});
     EXPECT_TRUE(pending().isEmpty());
 }
 
@@ -97,7 +97,7 @@ TEST_F(NoteListUpdatesTest, ForANoteTheStoreLacksNothingIsQueuedAndGivenMediaLea
 {
     const QUuid unknown = Identifier::make();
     pending().insert(imageA.id, {QStringLiteral("png"), noteID});
-    manager->persistFloatingImages(unknown, {imageA});
+    NoteListUpdates::persistFloatingImages(*store, unknown, {imageA});
     EXPECT_TRUE(pending().isEmpty());
     EXPECT_FALSE(store->noteByID(unknown));
 }
@@ -107,13 +107,13 @@ TEST_F(NoteListUpdatesTest, EqualHeadingRunsMakeNoStoreUpdate)
     const QList<HeadingRun> runs{HeadingRun{0, 5, 1, QStringLiteral("Title"), {}}};
     QSignalSpy updates(store.get(), &NoteStore::notesChanged);
     // Never recorded: always written.
-    manager->persistHeadingRuns(noteID, {});
+    NoteListUpdates::persistHeadingRuns(*store, noteID, {});
     ASSERT_EQ(updates.count(), 1);
     EXPECT_EQ(stored(noteID).headingRuns, QList<HeadingRun>{});
 
-    manager->persistHeadingRuns(noteID, runs);
+    NoteListUpdates::persistHeadingRuns(*store, noteID, runs);
     ASSERT_EQ(updates.count(), 2);
-    manager->persistHeadingRuns(noteID, runs);
+    NoteListUpdates::persistHeadingRuns(*store, noteID, runs);
     EXPECT_EQ(updates.count(), 2);
     EXPECT_EQ(stored(noteID).headingRuns, runs);
 }
