@@ -1,7 +1,9 @@
+#include "stacks/StackController.h"
+
 #include "model/stacks/StackMemberLists.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackStrips.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -102,7 +104,7 @@ double StackController::memberHoverLiftAmount(const NoteStack &stack) const
     if (!hover.hoveredMemberID)
         return restingMemberLift;
     const QUuid hovered = *hover.hoveredMemberID;
-    for (const QList<std::pair<QUuid, Rect>> &column : pileColumns(stack, false)) {
+    for (const QList<std::pair<QUuid, Rect>> &column : m_stackStrips->pileColumns(stack, false)) {
         const auto at = std::find_if(column.cbegin(), column.cend(),
                                      [&](const auto &member) { return member.first == hovered; });
         if (at == column.cend())

@@ -16,6 +16,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/drag/StackDrag.h"
@@ -58,13 +59,14 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_memberMoves = std::make_unique<MemberMoves>(*this, *this);
     m_stackHealth = std::make_unique<StackHealth>(*this, *this);
     m_stackLifecycle = std::make_unique<StackLifecycle>(*this, *this);
-    m_stackRecolour = std::make_unique<StackRecolour>(*this, *this);
+    m_stackRecolour = std::make_unique<StackRecolour>(*this);
     m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this, *this);
     m_stackWindowSettings = std::make_unique<StackWindowSettings>(*this, *this);
     m_stackPersistence = std::make_unique<StackPersistence>(*this, *this);
     m_savedStackOpening = std::make_unique<SavedStackOpening>(*this);
     m_arrangeCommands = std::make_unique<ArrangeCommands>(*this, *this);
     m_stackChrome = std::make_unique<StackChrome>(*this, *this);
+    m_stackStrips = std::make_unique<StackStrips>(*this, *this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
@@ -101,6 +103,11 @@ StackController::~StackController() = default;
 StackLifecycle &StackController::stackLifecycle()
 {
     return *m_stackLifecycle;
+}
+
+StackStrips &StackController::stackStrips()
+{
+    return *m_stackStrips;
 }
 
 StackCollapsing &StackController::stackCollapsing()

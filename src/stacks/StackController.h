@@ -15,11 +15,11 @@
 #include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/arrange/ArrangeCommandsPeers.h"
-#include "stacks/arrange/StackRecolourPeers.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/chrome/StackChromePeers.h"
+#include "stacks/chrome/StackStripsPeers.h"
 #include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/drag/StackDragPeers.h"
@@ -87,8 +87,8 @@ class StackPersistence;
 class SavedStackOpening;
 class ArrangeCommands;
 class StackChrome;
+class StackStrips;
 class Date;
-class PointerButtons;
 class StackBarPanel; // Stack bar
 class StackActionRailPanel; // Stack action rail
 class QUndoStack;
@@ -110,7 +110,8 @@ struct SpringDockedPanel;
 class SpringColumnPanel;
 class StackBubblePanel;
 class QColor;
-class StackStripPanel; // Strips, chrome panels and pile geometry
+class StackHandleStripPanel;
+class StackMemberStripPanel;
 namespace StackBarPlacement {
 struct Placement;
 }
@@ -135,7 +136,6 @@ class StackController final : public QObject,
                               public MemberMovesPeers,
                               public StackHealthPeers,
                               public StackLifecyclePeers,
-                              public StackRecolourPeers,
                               public StackTitleEditingPeers,
                               public StackWindowSettingsPeers,
                               public SavedStackCataloguePeers,
@@ -153,7 +153,8 @@ class StackController final : public QObject,
                               public StackZOrderPeers,
                               public StackPersistencePeers,
                               public ArrangeCommandsPeers,
-                              public StackChromePeers
+                              public StackChromePeers,
+                              public StackStripsPeers
 {
     Q_OBJECT
 
@@ -292,49 +293,23 @@ public:
     void finishMemberResize(const QUuid &noteID) override;
     void finishPeekedMemberResize(const QUuid &noteID) override;
 
-    // Strips, chrome panels and pile geometry (chrome/StackController+StackStrips.cpp,
-    // +ChromePanels.cpp, geometry/StackController+PileGeometry.cpp). Columns list (member,
-    // frame) in stack order; `live` reads the windows' frames rather than the resting layout.
-    QList<QList<std::pair<QUuid, Rect>>> pileColumns(const NoteStack &stack,
-                                                     bool live) const override;
-    QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const override;
-    std::optional<Rect> handleStripFrame(const NoteStack &stack, bool live) const override;
-    QHash<QUuid, Rect> memberStripFrames(const NoteStack &stack, bool live = false) const override;
-    void updateHandleStrip(NoteStack &stack, double duration, bool immediate) override;
-    void updateMemberStrips(NoteStack &stack, double duration, bool immediate) override;
-    // Both, for a pile that is not collapsed, dragged or settling a drag (the drag keeps its
-    // strips as they are until it ends).
-    void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate) override;
-    void removeHandleStrip(NoteStack &stack) override;
-    void removeMemberStrips(NoteStack &stack) override;
+    // Chrome panels and pile geometry (chrome/StackController+ChromePanels.cpp,
+    // geometry/StackController+PileGeometry.cpp); the strips ask for theirs (chrome/StackStrips.h).
     void ensureActionRailPanel(NoteStack &stack) override;
     void discardActionRail(NoteStack &stack) override;
     void applyChromeSpacesBehaviour(NoteStack &stack) override;
     void announceStackSettingsChange() override;
-    void beginDecompressionCatcherHandoff(NoteStack &stack);
-    void cancelDecompressionCatcherHandoff(NoteStack &stack);
-    // Ends a decompression's hand-off to the strips once they all show.
-    void finishDecompressionCatcherHandoff(NoteStack &stack) override;
-    bool confirmHandleStripPress(NoteStack &stack, Point location);
-    void syncMemberStripFrame(const QUuid &noteID, NoteStack &stack) override;
-    std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const;
+    std::unique_ptr<StackHandleStripPanel> makeHandleStripPanel(NoteStack &stack) override;
+    std::unique_ptr<StackMemberStripPanel> makeMemberStripPanel(NoteStack &stack,
+                                                                const QUuid &noteID) override;
+    std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const override;
     std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const override;
     bool pointerOnStackChrome(const NoteStack &stack, Point point) const;
     std::optional<Rect> pileHoverRect(const NoteStack &stack) const override;
     // The zero rectangle when the note's window is missing or hidden.
     Rect peekChipZone(const QUuid &noteID) const;
-    // Strips and pile geometry: the union of the tucked members' frames (live: their windows'),
-    // the button the decompression hand-off waits for (the system's unless set).
+    // The union of the tucked members' frames (live: their windows').
     std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const override;
-    PointerButtons *catcherHandoffButtons = nullptr;
-    // A strip at its frame (over `duration` unless `immediate`), alpha 1, and ordered right
-    // above the anchor member's window when there is one.
-    void presentStrip(StackStripPanel &strip, const Rect &frame, double duration, bool immediate,
-                      const std::optional<QUuid> &anchorID, NoteStack &stack);
-    // The strip's part of that: alpha 1, the anchor's level and right above its window (first
-    // shown through the queue of first orders); put off while the pile flies.
-    void raiseCatcher(StackStripPanel &strip, const std::optional<QUuid> &anchorID,
-                      NoteStack &stack);
 
     // Seconds on the media clock, the clock of every suppression deadline.
     double mediaTime() const override;
@@ -573,6 +548,7 @@ public:
     SavedStackOpening &savedStackOpening() override { return *m_savedStackOpening; }
     ArrangeCommands &arrangeCommands() override { return *m_arrangeCommands; }
     StackChrome &stackChrome() override { return *m_stackChrome; }
+    StackStrips &stackStrips() override;
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -605,6 +581,7 @@ private:
     std::unique_ptr<SavedStackOpening> m_savedStackOpening;
     std::unique_ptr<ArrangeCommands> m_arrangeCommands;
     std::unique_ptr<StackChrome> m_stackChrome;
+    std::unique_ptr<StackStrips> m_stackStrips;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;

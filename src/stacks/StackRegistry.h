@@ -41,6 +41,7 @@ class StackPersistence;
 class SavedStackOpening;
 class ArrangeCommands;
 class StackChrome;
+class StackStrips;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -132,6 +133,7 @@ public:
     virtual SavedStackOpening &savedStackOpening() = 0;
     virtual ArrangeCommands &arrangeCommands() = 0;
     virtual StackChrome &stackChrome() = 0;
+    virtual StackStrips &stackStrips() = 0;
 
 protected:
     ~StackRegistry() = default;

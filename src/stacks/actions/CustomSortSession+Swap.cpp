@@ -6,6 +6,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -108,7 +109,7 @@ void CustomSortSession::performCustomSortSwap(const QPointer<CustomSortSession> 
         {{windowA, frameB}, {windowB, frameA}}, customSortSwapSeconds, std::nullopt,
         [session, stack, generation] { customSortSwapDidLand(session, stack, generation); }, 0);
     if (stack && pile.inFlightAnimations == 0)
-        self.m_peers.updateStripsUnlessDragged(pile, 0, false);
+        self.registry.stackStrips().updateStripsUnlessDragged(pile, 0, false);
     self.registry.scheduleStackPersistence();
 }
 

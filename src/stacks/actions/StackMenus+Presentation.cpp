@@ -5,6 +5,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -112,7 +113,7 @@ void StackMenus::restoreStackAfterMenu(NoteStack *stack)
     stack->ordering.lastZOrderPassSignature.reset();
     peers.applyStackZOrder(*stack, false, true);
     if (registry.isLive(stack))
-        peers.updateStripsUnlessDragged(*stack, 0, false);
+        registry.stackStrips().updateStripsUnlessDragged(*stack, 0, false);
 }
 
 bool StackMenus::showStackMenuForMember(const QUuid &noteID)

@@ -16,6 +16,7 @@
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
@@ -241,7 +242,7 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
         return;
     }
 
-    const QSet<QUuid> heads = peers.columnHeadMemberIDs(stack);
+    const QSet<QUuid> heads = registry.stackStrips().columnHeadMemberIDs(stack);
     QList<QUuid> covered;
     for (const QUuid &noteID : visible) {
         if (noteID != front && !heads.contains(noteID))

@@ -11,6 +11,7 @@
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/displays/PileDisplayTranslation.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
@@ -116,7 +117,7 @@ void placeExpandingPile(StackBubbles &controller, const QList<QUuid> &visible,
 void coverFadingMembers(StackBubbles &controller, NoteStack &stack, const QList<QUuid> &others,
                         double stagger)
 {
-    const QSet<QUuid> heads = controller.peers.columnHeadMemberIDs(stack);
+    const QSet<QUuid> heads = controller.registry.stackStrips().columnHeadMemberIDs(stack);
     const qint64 coverGeneration = controller.peers.nextContentCoverGeneration(stack.id);
     const ExpandHold hold{&controller, &stack, stack.presentationTransitionGeneration};
     for (qsizetype index = 0; index < others.size(); ++index) {

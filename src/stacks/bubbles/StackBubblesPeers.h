@@ -3,7 +3,6 @@
 #include "stacks/ordering/StackZOrderPass.h"
 
 #include <QtCore/QList>
-#include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <functional>
 #include <optional>
@@ -28,7 +27,6 @@ public:
 
     // Members, titles and the stack's own chrome.
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
-    virtual QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const = 0;
     virtual QList<QWidget *> memberWindows(const NoteStack &stack) const = 0;
     virtual QString stackDisplayName(const NoteStack &stack) const = 0;
     virtual qint64 nextContentCoverGeneration(const QUuid &stackID) = 0;

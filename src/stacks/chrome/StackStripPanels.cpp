@@ -10,6 +10,7 @@
 #include "stacks/actions/StackMenus.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromeActions.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
@@ -172,7 +173,8 @@ public:
 
     bool acceptsPress(Point point) override
     {
-        return isStackLive() && m_controller->confirmHandleStripPress(*m_stack, point);
+        return isStackLive() &&
+               m_controller->stackStrips().confirmHandleStripPress(*m_stack, point);
     }
 
     void beginDragProbe() override

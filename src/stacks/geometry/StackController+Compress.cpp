@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
@@ -92,7 +93,7 @@ void StackController::compressStack(NoteStack &stack, bool animated)
     for (const QUuid &noteID : members)
         stack.compress.compressedContentRevisions.insert(noteID,
                                                          windows.store().contentRevision(noteID));
-    cancelDecompressionCatcherHandoff(stack);
+    m_stackStrips->cancelDecompressionCatcherHandoff(stack);
     stack.isCompressed = true;
 
     QHash<QUuid, Rect> layout = m_layout;
@@ -115,7 +116,7 @@ void StackController::compressStack(NoteStack &stack, bool animated)
     setLayout(std::move(layout));
     stack.compress.compressedFrames = compressed;
     // The strips are made anew for the compressed form by the chrome refresh.
-    removeMemberStrips(stack);
+    m_stackStrips->removeMemberStrips(stack);
     applyStackZOrder(stack, false, false);
     if (animated)
         frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {}, compressRecoil);
@@ -144,7 +145,7 @@ void StackController::decompressStack(NoteStack &stack, bool animated)
     stack.compress.pendingCompressWork = {};
     if (!stack.isCompressed)
         return;
-    beginDecompressionCatcherHandoff(stack);
+    m_stackStrips->beginDecompressionCatcherHandoff(stack);
     stack.isCompressed = false;
     pileHover().hideBuriedCloseButtons(stack);
     const double seconds = animated ? compressSeconds : 0;

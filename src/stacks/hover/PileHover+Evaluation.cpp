@@ -7,6 +7,7 @@
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -92,8 +93,9 @@ void PileHover::evaluateMemberHover(Point point, bool buttonPressed)
         if (peers.hasFlightsOtherThanLifts(*lifted))
             return;
         if (registry.layout().contains(liftedID)) {
-            const std::optional<Rect> keep = MemberHoverZones::keepZone(
-                peers.pileColumns(*lifted, false), liftedID, peers.memberHoverLiftAmount(*lifted));
+            const std::optional<Rect> keep =
+                MemberHoverZones::keepZone(registry.stackStrips().pileColumns(*lifted, false),
+                                           liftedID, peers.memberHoverLiftAmount(*lifted));
             if (keep && keep->contains(point))
                 return;
         }
@@ -110,7 +112,7 @@ void PileHover::evaluateMemberHover(Point point, bool buttonPressed)
         if (!resting || !resting->contains(point))
             continue;
         const std::optional<QUuid> candidate =
-            BuriedTitleBands::memberAt(peers.pileColumns(*stack, false), point, 0);
+            BuriedTitleBands::memberAt(registry.stackStrips().pileColumns(*stack, false), point, 0);
         if (!candidate)
             continue;
         if (!pileHoverHitTestByWindowList(*stack, point) &&
@@ -156,5 +158,5 @@ void PileHover::refitCatchersOnApproach(NoteStack &stack)
         peers.hasFlightsOtherThanLifts(stack) || !registry.stackHealth().isPileOnActiveSpace(stack))
         return;
     stack.chrome.catcherApproachRefitAt = now;
-    peers.updateStripsUnlessDragged(stack, 0, true);
+    registry.stackStrips().updateStripsUnlessDragged(stack, 0, true);
 }

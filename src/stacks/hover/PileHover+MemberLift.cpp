@@ -5,6 +5,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -38,7 +39,7 @@ void PileHover::applyMemberHoverLift(NoteStack *stack, const std::optional<QUuid
                 flyMemberHoverFrame(*old, rest,
                                     MemberHoverFlightMath::lowerSeconds(holder->isCompressed));
             }
-            peers.syncMemberStripFrame(*old, *holder);
+            registry.stackStrips().syncMemberStripFrame(*old, *holder);
         }
     }
 
@@ -50,7 +51,7 @@ void PileHover::applyMemberHoverLift(NoteStack *stack, const std::optional<QUuid
         return;
     const Rect rest = *resting;
     hover.hoveredMemberID = target;
-    peers.syncMemberStripFrame(*target, *stack);
+    registry.stackStrips().syncMemberStripFrame(*target, *stack);
     setMemberTitleHover(*target, true, false);
     // Read once the member is the hovered one: the amount depends on where it stands.
     const double lift = peers.memberHoverLiftAmount(*stack);

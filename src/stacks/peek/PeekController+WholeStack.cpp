@@ -8,6 +8,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/chrome/StackStrips.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -106,7 +107,7 @@ void PeekController::hideWholeStack(NoteStack &stack, bool force, std::function<
 
     // Buried members show flat paper while they fade; heads and peeked-out members keep their
     // content.
-    const QSet<QUuid> heads = m_stacks.columnHeadMemberIDs(stack);
+    const QSet<QUuid> heads = m_stacks.stackStrips().columnHeadMemberIDs(stack);
     QList<QUuid> covered;
     for (const QUuid &noteID : std::as_const(showing)) {
         if (!heads.contains(noteID) && !extras.contains(noteID))

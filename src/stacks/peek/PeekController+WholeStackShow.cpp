@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -241,7 +242,7 @@ void PeekController::runRevealTimeline(NoteStack &stack, const QList<QUuid> &rev
     if (!allShown) {
         // Buried members show flat paper until their fades have landed; column heads and the
         // members beside the pile keep their content.
-        const QSet<QUuid> heads = m_stacks.columnHeadMemberIDs(stack);
+        const QSet<QUuid> heads = m_stacks.stackStrips().columnHeadMemberIDs(stack);
         const QSet<QUuid> &faded = m_wholeStackPeek.value(stackID).noteIDs;
         QList<QUuid> covered;
         for (const QUuid &noteID : stack.orderedNoteIDs) {

@@ -8,6 +8,7 @@
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSession.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
@@ -175,8 +176,8 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
                     captured->isCollapsed || captured->drag.dragSession ||
                     captured->drag.dragSettleWork.isPending())
                     return;
-                presses->peers.updateHandleStrip(*captured, 0, false);
-                presses->peers.updateMemberStrips(*captured, 0, false);
+                presses->registry.stackStrips().updateHandleStrip(*captured, 0, false);
+                presses->registry.stackStrips().updateMemberStrips(*captured, 0, false);
             });
         }
     }

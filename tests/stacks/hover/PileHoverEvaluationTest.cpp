@@ -1,5 +1,6 @@
 #include "../../support/FakeWindowStackProbe.h"
 #include "HoverPollFixture.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 
@@ -157,7 +158,7 @@ TEST_F(PileHoverEvaluationTest, ComingNearAPileRefitsItsCatchersOnceIn20Seconds)
     EXPECT_TRUE(stack->chrome.handleStripPanel) << "the strips are fitted at once";
     EXPECT_TRUE(stack->chrome.pointerNearPile);
 
-    controller().removeHandleStrip(*stack);
+    controller().stackStrips().removeHandleStrip(*stack);
     scheduler.advanceSeconds(19);
     approach();
     EXPECT_FALSE(stack->chrome.handleStripPanel) << "again within 20 s";
@@ -166,7 +167,7 @@ TEST_F(PileHoverEvaluationTest, ComingNearAPileRefitsItsCatchersOnceIn20Seconds)
     EXPECT_TRUE(stack->chrome.handleStripPanel);
 
     // A pile partly on another desktop is left as it is.
-    controller().removeHandleStrip(*stack);
+    controller().stackStrips().removeHandleStrip(*stack);
     scheduler.advanceSeconds(21);
     sendToOtherDesktop(back.id);
     approach();
