@@ -4,6 +4,7 @@
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackLifecycle.h"
@@ -53,6 +54,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
           return QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
       })
 {
+    m_memberChrome = std::make_unique<MemberChrome>(*this);
     m_springDock = std::make_unique<SpringDock>(*this, *this);
     m_springReveal = std::make_unique<SpringReveal>(*this);
     m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
@@ -110,6 +112,11 @@ StackStrips &StackController::stackStrips()
     return *m_stackStrips;
 }
 
+MemberChrome &StackController::memberChrome()
+{
+    return *m_memberChrome;
+}
+
 StackCollapsing &StackController::stackCollapsing()
 {
     return *m_stackBubbles;
@@ -135,7 +142,7 @@ PeekController &StackController::peek()
 void StackController::setLayout(QHash<QUuid, Rect> layout)
 {
     const QHash<QUuid, Rect> previous = std::exchange(m_layout, std::move(layout));
-    refreshMemberChromeSignatures(previous);
+    m_memberChrome->refreshMemberChromeSignatures(previous);
 }
 
 double StackController::mediaTime() const

@@ -88,6 +88,7 @@ class SavedStackOpening;
 class ArrangeCommands;
 class StackChrome;
 class StackStrips;
+class MemberChrome;
 class Date;
 class StackBarPanel; // Stack bar
 class StackActionRailPanel; // Stack action rail
@@ -159,10 +160,6 @@ class StackController final : public QObject,
     Q_OBJECT
 
 public:
-    using ChromeSig = StackChromeSig;
-
-    // The pile's member columns share a left edge within this.
-    static constexpr double memberColumnTolerance = 0.5;
     // Two taps closer than this within the double-click interval are one click sequence.
     static constexpr double freshTapDistance = 8;
 
@@ -181,12 +178,6 @@ public:
     // The frame of every stacked member; replaced through setLayout.
     const QHash<QUuid, Rect> &layout() const override { return m_layout; }
     void setLayout(QHash<QUuid, Rect> layout) override;
-    QHash<QUuid, ChromeSig> chromeSigCache;
-    QSet<QUuid> deferredStackChromeBumpIDs;
-    QSet<QUuid> &deferredStackChromeBumps() override { return deferredStackChromeBumpIDs; }
-    QSet<QUuid> slidingPeekIDs;
-    std::optional<QUuid> chipSuppressedNoteID;
-    QHash<QUuid, qint64> contentCoverGen;
     // A note's close fade is under way while it has an entry.
     QHash<QUuid, qint64> closeFadeGenerations;
     qint64 closeFadeSequence = 0;
@@ -230,13 +221,7 @@ public:
     void persistStacksNow() override;
     void restoreStacks() override;
 
-    // Members' chrome state (StackController+MemberChrome.cpp).
-    void refreshMemberChromeSignatures(const QHash<QUuid, Rect> &previousLayout);
-    void setNoteChromeFlag(bool isSliding, const QUuid &noteID) override;
-    void setChipSuppressedNoteID(const std::optional<QUuid> &noteID) override;
-    qint64 nextContentCoverGeneration(const QUuid &stackID) override;
-    double memberHoverLiftAmount(const NoteStack &stack) const override;
-    QList<QList<std::pair<QUuid, Rect>>> memberColumnFrames(const NoteStack &stack) const override;
+    // Deferred title taps (StackController+TitleTaps.cpp).
     void cancelPendingStackTitleTap() override;
     bool isFreshStackTap() override;
     // A single tap on a stack title runs after the double-click interval unless a press, drag,
@@ -501,10 +486,6 @@ public:
     StackPersistenceState &persistenceState() override { return persistence; }
     QHash<QUuid, qint64> &closeFadeRuns() override { return closeFadeGenerations; }
     qint64 nextCloseFadeGeneration() override { return ++closeFadeSequence; }
-    qint64 contentCoverGeneration(const QUuid &stackID) const override
-    {
-        return contentCoverGen.value(stackID);
-    }
     // The view's owner: what a bubble asks of the stacks (bubbles/BubbleViewOwner.h).
     StackBubbleViewOwner &bubbleViewOwner() override;
     void forgetDisplacedStackDisplayHome(const QUuid &stackID) override;
@@ -549,6 +530,7 @@ public:
     ArrangeCommands &arrangeCommands() override { return *m_arrangeCommands; }
     StackChrome &stackChrome() override { return *m_stackChrome; }
     StackStrips &stackStrips() override;
+    MemberChrome &memberChrome() override;
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -582,6 +564,7 @@ private:
     std::unique_ptr<ArrangeCommands> m_arrangeCommands;
     std::unique_ptr<StackChrome> m_stackChrome;
     std::unique_ptr<StackStrips> m_stackStrips;
+    std::unique_ptr<MemberChrome> m_memberChrome;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;

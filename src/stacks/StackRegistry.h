@@ -42,6 +42,7 @@ class SavedStackOpening;
 class ArrangeCommands;
 class StackChrome;
 class StackStrips;
+class MemberChrome;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -134,6 +135,7 @@ public:
     virtual ArrangeCommands &arrangeCommands() = 0;
     virtual StackChrome &stackChrome() = 0;
     virtual StackStrips &stackStrips() = 0;
+    virtual MemberChrome &memberChrome() = 0;
 
 protected:
     ~StackRegistry() = default;

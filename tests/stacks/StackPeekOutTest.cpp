@@ -1,6 +1,7 @@
 #include "../windows/AskedOwner.h"
 #include "StackPeekFixture.h"
 #include "platform/desktop/AlertRequest.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
@@ -46,7 +47,7 @@ TEST_F(StackPeekOutTest, APeekFliesTheMemberBesideThePileOutOfTheLayoutAndSettle
     EXPECT_GE(target.minX(), c.frame.maxX() + 24) << "clear of the pile on its right";
     ASSERT_EQ(legsOf(b).size(), 1);
     EXPECT_DOUBLE_EQ(legsOf(b).first()->seconds, 0.22);
-    EXPECT_TRUE(controller().slidingPeekIDs.contains(b.id));
+    EXPECT_TRUE(controller().memberChrome().slidingPeekIDs.contains(b.id));
     EXPECT_TRUE(manager->chromeStates().chromeState(b.id)->isSlidingPeek());
     EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(b.id));
     EXPECT_EQ(said, QStringList{QStringLiteral("Peeked note out of stack")});
@@ -58,10 +59,11 @@ TEST_F(StackPeekOutTest, APeekFliesTheMemberBesideThePileOutOfTheLayoutAndSettle
 
     animator->landNew();
     scheduler.advanceSeconds(MemberPeeks::peekSettleDelay / 2);
-    EXPECT_TRUE(controller().slidingPeekIDs.contains(b.id)) << "settles 0.1 s after the flight";
+    EXPECT_TRUE(controller().memberChrome().slidingPeekIDs.contains(b.id))
+        << "settles 0.1 s after the flight";
     EXPECT_EQ(completions, 0);
     scheduler.advanceSeconds(MemberPeeks::peekSettleDelay / 2);
-    EXPECT_FALSE(controller().slidingPeekIDs.contains(b.id));
+    EXPECT_FALSE(controller().memberChrome().slidingPeekIDs.contains(b.id));
     EXPECT_FALSE(manager->chromeStates().chromeState(b.id)->isSlidingPeek());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(windowOf(b).frame(), target);
@@ -207,16 +209,18 @@ TEST_F(StackPeekOutTest, ASettleFindingTheMemberReturnedOrTheStackCollapsedDoesN
     animator->landNew();
     stack->peekedOutIDs.removeOne(b.id);
     scheduler.advanceSeconds(MemberPeeks::peekSettleDelay);
-    EXPECT_TRUE(controller().slidingPeekIDs.contains(b.id)) << "a returned member is left alone";
+    EXPECT_TRUE(controller().memberChrome().slidingPeekIDs.contains(b.id))
+        << "a returned member is left alone";
 
     stack->peekedOutIDs.clear();
     controller().setLayout({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
-    controller().setNoteChromeFlag(false, b.id);
+    controller().memberChrome().setNoteChromeFlag(false, b.id);
     controller().memberPeeks().peekMemberOut(c.id, *stack, false, countCompletion());
     animator->landNew();
     controller().stackBubbles().collapseStack(*stack, false);
     scheduler.advanceSeconds(MemberPeeks::peekSettleDelay);
-    EXPECT_FALSE(controller().slidingPeekIDs.contains(c.id)) << "the sliding mark still ends";
+    EXPECT_FALSE(controller().memberChrome().slidingPeekIDs.contains(c.id))
+        << "the sliding mark still ends";
     EXPECT_EQ(completions, 0);
 }
 

@@ -10,9 +10,8 @@ class QObject;
 class QString;
 
 // What reordering by hand asks of the stack features beside it: the geometry guard,
-// decompression and the pile's layout, the members' titles and chrome flags, the hover, the
-// pending title tap and the peeked members' recall. StackController answers for
-// them. Main thread only.
+// decompression and the pile's layout, the members' titles, the hover, the pending title tap
+// and the peeked members' recall. StackController answers for them. Main thread only.
 class CustomSortSessionPeers
 {
 public:
@@ -22,7 +21,6 @@ public:
     virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                               double duration, double recoil) = 0;
     virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
-    virtual void setNoteChromeFlag(bool isSliding, const QUuid &noteID) = 0;
     virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
     virtual void cancelPendingStackTitleTap() = 0;
     // Through the geometry guard; a re-run put off happens only while `requester` exists.

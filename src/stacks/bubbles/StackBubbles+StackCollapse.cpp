@@ -7,6 +7,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
@@ -248,13 +249,13 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
         if (noteID != front && !heads.contains(noteID))
             covered.append(noteID);
     }
-    const qint64 coverGeneration = peers.nextContentCoverGeneration(stack.id);
+    const qint64 coverGeneration = registry.memberChrome().nextContentCoverGeneration(stack.id);
     for (const QUuid &noteID : std::as_const(covered))
         windows.showNoteContentCover(noteID);
     windows.scheduler().schedule(
         Clock::seconds(coverSeconds), this, [self, target, generation, coverGeneration, covered] {
             if (!self || !target || target->presentationTransitionGeneration != generation ||
-                self->peers.contentCoverGeneration(target->id) != coverGeneration)
+                self->registry.memberChrome().contentCoverGeneration(target->id) != coverGeneration)
                 return;
             for (const QUuid &noteID : covered)
                 self->windows.hideNoteContentCover(noteID);

@@ -4,6 +4,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
@@ -118,7 +119,8 @@ void coverFadingMembers(StackBubbles &controller, NoteStack &stack, const QList<
                         double stagger)
 {
     const QSet<QUuid> heads = controller.registry.stackStrips().columnHeadMemberIDs(stack);
-    const qint64 coverGeneration = controller.peers.nextContentCoverGeneration(stack.id);
+    const qint64 coverGeneration =
+        controller.registry.memberChrome().nextContentCoverGeneration(stack.id);
     const ExpandHold hold{&controller, &stack, stack.presentationTransitionGeneration};
     for (qsizetype index = 0; index < others.size(); ++index) {
         const QUuid member = others.at(index);
@@ -128,8 +130,9 @@ void coverFadingMembers(StackBubbles &controller, NoteStack &stack, const QList<
         const double delay = double(index) * stagger + memberFadeInSeconds + coverAfterFadeSeconds;
         controller.windows.scheduler().schedule(
             Clock::seconds(delay), &controller, [hold, member, coverGeneration] {
-                if (hold.holdsMember(member) && hold.controller->peers.contentCoverGeneration(
-                                                    hold.stack->id) == coverGeneration)
+                if (hold.holdsMember(member) &&
+                    hold.controller->registry.memberChrome().contentCoverGeneration(
+                        hold.stack->id) == coverGeneration)
                     hold.controller->windows.hideNoteContentCover(member);
             });
     }

@@ -3,6 +3,7 @@
 #include "model/stacks/PileColumns.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
@@ -121,7 +122,7 @@ std::optional<Rect> StackStrips::handleStripFrame(const NoteStack &stack, bool l
     const bool spansColumn = stack.isCompressed || stack.compress.decompressionCatcherHandoffActive;
     return PileColumns::handleStripFrame(
         pileColumns(stack, live), *last, spansColumn,
-        {hover.hoveredMemberID, m_peers.memberHoverLiftAmount(stack)});
+        {hover.hoveredMemberID, registry.memberChrome().memberHoverLiftAmount(stack)});
 }
 
 QHash<QUuid, Rect> StackStrips::memberStripFrames(const NoteStack &stack, bool live) const
@@ -130,7 +131,7 @@ QHash<QUuid, Rect> StackStrips::memberStripFrames(const NoteStack &stack, bool l
         return {};
     return PileColumns::memberStripFrames(
         pileColumns(stack, live), m_peers.lastTuckedMemberID(stack),
-        {hover.hoveredMemberID, m_peers.memberHoverLiftAmount(stack)});
+        {hover.hoveredMemberID, registry.memberChrome().memberHoverLiftAmount(stack)});
 }
 
 void StackStrips::updateHandleStrip(NoteStack &stack, double duration, bool immediate)

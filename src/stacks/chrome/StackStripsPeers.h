@@ -10,8 +10,8 @@ class StackMemberStripPanel;
 struct Rect;
 
 // What the strips ask of the stack state beside them: new strips wired to the stack's presses
-// and drags, a member's frame, the last tucked member and the hover lift. StackController
-// answers for them. Main thread only.
+// and drags, a member's frame and the last tucked member. StackController answers for them.
+// Main thread only.
 class StackStripsPeers
 {
 public:
@@ -20,7 +20,6 @@ public:
                                                                         const QUuid &noteID) = 0;
     virtual std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
-    virtual double memberHoverLiftAmount(const NoteStack &stack) const = 0;
 
 protected:
     ~StackStripsPeers() = default;

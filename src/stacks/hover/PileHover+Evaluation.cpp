@@ -2,6 +2,7 @@
 
 #include "model/stacks/hover/BuriedTitleBands.h"
 #include "model/stacks/hover/MemberHoverZones.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealth.h"
@@ -93,9 +94,9 @@ void PileHover::evaluateMemberHover(Point point, bool buttonPressed)
         if (peers.hasFlightsOtherThanLifts(*lifted))
             return;
         if (registry.layout().contains(liftedID)) {
-            const std::optional<Rect> keep =
-                MemberHoverZones::keepZone(registry.stackStrips().pileColumns(*lifted, false),
-                                           liftedID, peers.memberHoverLiftAmount(*lifted));
+            const std::optional<Rect> keep = MemberHoverZones::keepZone(
+                registry.stackStrips().pileColumns(*lifted, false), liftedID,
+                registry.memberChrome().memberHoverLiftAmount(*lifted));
             if (keep && keep->contains(point))
                 return;
         }

@@ -1,6 +1,7 @@
 #include "stacks/hover/PileHover.h"
 
 #include "model/stacks/hover/MemberHoverFlightMath.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
@@ -54,7 +55,7 @@ void PileHover::applyMemberHoverLift(NoteStack *stack, const std::optional<QUuid
     registry.stackStrips().syncMemberStripFrame(*target, *stack);
     setMemberTitleHover(*target, true, false);
     // Read once the member is the hovered one: the amount depends on where it stands.
-    const double lift = peers.memberHoverLiftAmount(*stack);
+    const double lift = registry.memberChrome().memberHoverLiftAmount(*stack);
     hover.hoveredMemberAppliedLift = lift;
     if (lift > negligibleMemberLift)
         flyMemberHoverFrame(*target, rest.offsetBy(0, lift),

@@ -6,8 +6,8 @@
 class NoteStack;
 struct Rect;
 
-// What the pointer over piles asks of the stack features beside it: the pile's frames, the
-// lift amount and a title tap waiting, drag probes and flights. StackController
+// What the pointer over piles asks of the stack features beside it: the pile's frames, a
+// title tap waiting, drag probes and flights. StackController
 // answers for them. Main thread only.
 class PileHoverPeers
 {
@@ -17,8 +17,6 @@ public:
     virtual std::optional<Rect> pileHoverRect(const NoteStack &stack) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
 
-    // The members' chrome.
-    virtual double memberHoverLiftAmount(const NoteStack &stack) const = 0;
     // The member whose single title tap waits for the double-click interval.
     virtual std::optional<QUuid> pendingStackTitleTapMember() const = 0;
 

@@ -1,6 +1,7 @@
 #include "stacks/peek/MemberPeeks.h"
 
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
@@ -138,7 +139,7 @@ void MemberPeeks::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool make
     stack.peekedOutIDs.append(noteID);
     stack.peekedOutFrames.insert(noteID, frame);
     windows.applyWindowLevel(noteID);
-    peers.setNoteChromeFlag(true, noteID);
+    registry.memberChrome().setNoteChromeFlag(true, noteID);
     windows.setForceTitleVisible(false, noteID);
 
     const quint64 generation = stack.presentationTransitionGeneration;

@@ -2,6 +2,7 @@
 
 #include "model/stacks/StackMemberLists.h"
 #include "model/stacks/WholeStackRevealPlan.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/actions/CustomSortSession.h"
@@ -113,7 +114,7 @@ void PeekController::hideWholeStack(NoteStack &stack, bool force, std::function<
         if (!heads.contains(noteID) && !extras.contains(noteID))
             covered.append(noteID);
     }
-    const qint64 coverGeneration = m_stacks.nextContentCoverGeneration(stack.id);
+    const qint64 coverGeneration = m_stacks.memberChrome().nextContentCoverGeneration(stack.id);
     for (const QUuid &noteID : std::as_const(covered))
         windows().showNoteContentCover(noteID);
 
@@ -206,7 +207,7 @@ void PeekController::finishWholeStackHide(const WholeStackHideEnd &end)
         self->m_stacks.stackBubbles().hideStackChromeImmediately(*stack);
     }
     // A later transition that raised covers of its own owns them now.
-    if (self->m_stacks.contentCoverGen.value(end.stackID) == end.coverGeneration) {
+    if (self->m_stacks.memberChrome().contentCoverGen.value(end.stackID) == end.coverGeneration) {
         for (const QUuid &noteID : end.coveredIDs + unseenOut)
             windows.hideNoteContentCover(noteID);
     }

@@ -7,8 +7,8 @@
 class NoteStack;
 
 // What the presses on stack members ask of the stack features beside them: the deferred title
-// taps and the double-click interval, compression and the chip suppressed
-// while the pile is dragged. StackController answers for them. Main thread only.
+// taps and the double-click interval, compression and the pile's last tucked member.
+// StackController answers for them. Main thread only.
 class MemberPressesPeers
 {
 public:
@@ -20,7 +20,6 @@ public:
     virtual double doubleClickSeconds() const = 0;
     virtual void compressStack(NoteStack &stack, bool animated) = 0;
     virtual void decompressStack(NoteStack &stack, bool animated) = 0;
-    virtual void setChipSuppressedNoteID(const std::optional<QUuid> &noteID) = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
 
 protected:

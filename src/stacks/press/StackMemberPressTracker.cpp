@@ -4,6 +4,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/HapticFeedback.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
@@ -131,7 +132,7 @@ void StackMemberPressTracker::released(const Point &pointer)
     endTracking();
     if (m_dragBegan) {
         if (m_settings.allowsStackDrag) {
-            presses.peers.setChipSuppressedNoteID(std::nullopt);
+            presses.registry.memberChrome().setChipSuppressedNoteID(std::nullopt);
             if (m_stack && presses.registry.isLive(m_stack))
                 presses.registry.stackDrag().endStackDrag(*m_stack, pointer);
         }
