@@ -34,6 +34,7 @@
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistence.h"
 #include "stacks/press/MemberPresses.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
@@ -43,18 +44,15 @@
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
-#include <QtGui/QGuiApplication>
-#include <QtGui/QStyleHints>
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 #include <chrono>
 
 StackController::StackController(StackWindowServices &windows, QObject *parent)
-    : QObject(parent), windows(windows), doubleClickInterval([] {
-          return QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
-      })
+    : QObject(parent), windows(windows)
 {
     m_memberChrome = std::make_unique<MemberChrome>(*this);
+    m_stackTitleTaps = std::make_unique<StackTitleTaps>(*this);
     m_springDock = std::make_unique<SpringDock>(*this, *this);
     m_springReveal = std::make_unique<SpringReveal>(*this);
     m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
@@ -115,6 +113,11 @@ StackStrips &StackController::stackStrips()
 MemberChrome &StackController::memberChrome()
 {
     return *m_memberChrome;
+}
+
+StackTitleTaps &StackController::stackTitleTaps()
+{
+    return *m_stackTitleTaps;
 }
 
 StackCollapsing &StackController::stackCollapsing()

@@ -89,6 +89,7 @@ class ArrangeCommands;
 class StackChrome;
 class StackStrips;
 class MemberChrome;
+class StackTitleTaps;
 class Date;
 class StackBarPanel; // Stack bar
 class StackActionRailPanel; // Stack action rail
@@ -160,9 +161,6 @@ class StackController final : public QObject,
     Q_OBJECT
 
 public:
-    // Two taps closer than this within the double-click interval are one click sequence.
-    static constexpr double freshTapDistance = 8;
-
     explicit StackController(StackWindowServices &windows, QObject *parent = nullptr);
     ~StackController() override;
 
@@ -181,14 +179,6 @@ public:
     // A note's close fade is under way while it has an entry.
     QHash<QUuid, qint64> closeFadeGenerations;
     qint64 closeFadeSequence = 0;
-    // The last tap on a stack, in seconds of the monotonic clock and desktop coordinates.
-    double lastStackTapTime = 0;
-    Point lastStackTapLocation;
-    ScheduledWork pendingStackTitleTapWork;
-    std::optional<QUuid> pendingStackTitleTapNoteID;
-    quint64 pendingStackTitleTapGeneration = 0;
-    // The system's double-click interval in seconds; replaceable.
-    std::function<double()> doubleClickInterval;
 
     StackBubbleRegistry bubbles;
     StackSpringRegistry spring;
@@ -221,20 +211,6 @@ public:
     void persistStacksNow() override;
     void restoreStacks() override;
 
-    // Deferred title taps (StackController+TitleTaps.cpp).
-    void cancelPendingStackTitleTap() override;
-    bool isFreshStackTap() override;
-    // A single tap on a stack title runs after the double-click interval unless a press, drag,
-    // double click or mode change cancels it first.
-    void deferStackTitleTap(const QUuid &noteID, std::function<void()> action);
-    // Stack strips: a strip's tap waits as long as the strip decides.
-    void deferStackTitleTap(const QUuid &noteID, double delaySeconds,
-                            std::function<void()> action) override;
-    double doubleClickSeconds() const override;
-    static void runPendingStackTitleTap(const QPointer<StackController> &controller,
-                                        quint64 generation, const QUuid &noteID,
-                                        const std::function<void()> &action);
-
     // What the frame flights share (flight/FrameFlights.h flies them).
     StackFlights flights;
 
@@ -242,9 +218,8 @@ public:
     // buttons and drags wired to this controller; the stack chrome keeps, places and shows it.
     std::unique_ptr<StackBarPanel> makeStackBarPanel(NoteStack &stack) override;
 
-    // The pile hover's answer to the windows, and what it asks of the drags and title taps.
+    // The pile hover's answer to the windows, and what it asks of the drags.
     void notePointerMoved(const QUuid &noteID, Point point) override;
-    std::optional<QUuid> pendingStackTitleTapMember() const override;
     bool probesManualStackDrag() const override;
     // Chrome kept with windows others move (monitoring/StackController+ChromeAroundMoves.cpp).
     // A note drag hides every bar and rail; a pile of one tucked window carries its rail while
@@ -531,6 +506,7 @@ public:
     StackChrome &stackChrome() override { return *m_stackChrome; }
     StackStrips &stackStrips() override;
     MemberChrome &memberChrome() override;
+    StackTitleTaps &stackTitleTaps() override;
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -565,6 +541,7 @@ private:
     std::unique_ptr<StackChrome> m_stackChrome;
     std::unique_ptr<StackStrips> m_stackStrips;
     std::unique_ptr<MemberChrome> m_memberChrome;
+    std::unique_ptr<StackTitleTaps> m_stackTitleTaps;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;

@@ -43,6 +43,7 @@ class ArrangeCommands;
 class StackChrome;
 class StackStrips;
 class MemberChrome;
+class StackTitleTaps;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -136,6 +137,7 @@ public:
     virtual StackChrome &stackChrome() = 0;
     virtual StackStrips &stackStrips() = 0;
     virtual MemberChrome &memberChrome() = 0;
+    virtual StackTitleTaps &stackTitleTaps() = 0;
 
 protected:
     ~StackRegistry() = default;

@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "stacks/MemberChrome.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/chrome/NoteChromeStates.h"
 
 class StackMemberChromeTest : public StacksFixture
@@ -105,36 +106,41 @@ TEST_F(StackMemberChromeTest, TheHoveredMemberLiftsUntilItsTitleBandShows)
 TEST_F(StackMemberChromeTest, ATapSoonAfterAnotherAtTheSameSpotContinuesItsClickSequence)
 {
     startStacks();
-    controller().doubleClickInterval = [] { return 0.5; };
+    controller().stackTitleTaps().doubleClickInterval = [] {
+        return 0.5;
+    };
     scheduler.advanceSeconds(10);
     screens.pointer = {200, 200};
-    EXPECT_TRUE(controller().isFreshStackTap());
+    EXPECT_TRUE(controller().stackTitleTaps().isFreshStackTap());
     scheduler.advanceSeconds(0.2);
-    EXPECT_FALSE(controller().isFreshStackTap());
+    EXPECT_FALSE(controller().stackTitleTaps().isFreshStackTap());
 
     scheduler.advanceSeconds(1);
-    EXPECT_TRUE(controller().isFreshStackTap());
+    EXPECT_TRUE(controller().stackTitleTaps().isFreshStackTap());
     scheduler.advanceSeconds(0.2);
     screens.pointer = {209, 200};
-    EXPECT_TRUE(controller().isFreshStackTap());
+    EXPECT_TRUE(controller().stackTitleTaps().isFreshStackTap());
 }
 
 TEST_F(StackMemberChromeTest, ACancelledTitleTapNeverRuns)
 {
     startStacks();
-    controller().doubleClickInterval = [] { return 0.5; };
+    controller().stackTitleTaps().doubleClickInterval = [] {
+        return 0.5;
+    };
     const QUuid a = QUuid::createUuid();
     int taps = 0;
-    controller().deferStackTitleTap(a, [&taps] { ++taps; });
+    controller().stackTitleTaps().deferStackTitleTap(a, [&taps] { ++taps; });
     scheduler.advanceSeconds(0.6);
     EXPECT_EQ(taps, 1);
-    EXPECT_FALSE(controller().pendingStackTitleTapNoteID);
+    EXPECT_FALSE(controller().stackTitleTaps().pendingStackTitleTapNoteID);
 
-    controller().deferStackTitleTap(a, [&taps] { ++taps; });
-    const quint64 generation = controller().pendingStackTitleTapGeneration;
-    controller().cancelPendingStackTitleTap();
+    controller().stackTitleTaps().deferStackTitleTap(a, [&taps] { ++taps; });
+    const quint64 generation = controller().stackTitleTaps().pendingStackTitleTapGeneration;
+    controller().stackTitleTaps().cancelPendingStackTitleTap();
     scheduler.advanceSeconds(0.6);
     // As if its work had already been dequeued when it was cancelled.
-    StackController::runPendingStackTitleTap(&controller(), generation, a, [&taps] { ++taps; });
+    StackTitleTaps::runPendingStackTitleTap(&controller().stackTitleTaps(), generation, a,
+                                            [&taps] { ++taps; });
     EXPECT_EQ(taps, 1);
 }

@@ -6,6 +6,7 @@
 #include "stacks/chrome/StackStripPanels.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/press/MemberPresses.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackHandleStripView.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -34,7 +35,7 @@ protected:
         seedNotes({a, b, c, loose});
         startStacks();
         installFakeAnimator();
-        controller().doubleClickInterval = [] {
+        controller().stackTitleTaps().doubleClickInterval = [] {
             return 0.5;
         };
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});

@@ -1,5 +1,6 @@
 #include "StackCloseButtonFixture.h"
 #include "stacks/press/MemberPresses.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/chrome/NoteSettingsButton.h"
 
 #include <QtWidgets/QGraphicsOpacityEffect>
@@ -237,7 +238,7 @@ TEST_F(MemberStripPressTest, ADoubleClickCompressesAPileOnceAndOnlyForItsOwnStac
 TEST_F(MemberStripPressTest, ASecondClickRightAfterATapIsNoFreshTapAndCompressesNothing)
 {
     pointerTo(bodyPoint(a.id));
-    ASSERT_TRUE(controller().isFreshStackTap());
+    ASSERT_TRUE(controller().stackTitleTaps().isFreshStackTap());
     controller().memberPresses().memberStripPressed(a.id, *stack, 2);
     EXPECT_FALSE(stack->isCompressed);
 }

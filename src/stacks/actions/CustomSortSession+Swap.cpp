@@ -11,6 +11,7 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/press/MemberPresses.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -34,7 +35,7 @@ bool CustomSortSession::customSortTap(const QUuid &noteID, NoteStack &stack)
         return false;
     if (!validateCustomSort(stack))
         return true;
-    m_peers.cancelPendingStackTitleTap();
+    registry.stackTitleTaps().cancelPendingStackTitleTap();
     // The window system raises a clicked window: the hold keeps this one where it lies, and the
     // pile's order is put back next turn.
     registry.memberPresses().scheduleSuppressOrderFrontRelease(

@@ -10,6 +10,7 @@
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -42,7 +43,7 @@ bool CustomSortSession::beginCustomSort(NoteStack &stack)
     }
     if (!stack.chrome.titleEditorPanel.isNull())
         registry.stackTitleEditing().finishTitleEditing(stack);
-    m_peers.cancelPendingStackTitleTap();
+    registry.stackTitleTaps().cancelPendingStackTitleTap();
 
     const quint64 generation = ++stack.customSort.customSortGeneration;
     stack.customSort.isCustomSortPreparing = true;

@@ -10,8 +10,8 @@ class QObject;
 class QString;
 
 // What reordering by hand asks of the stack features beside it: the geometry guard,
-// decompression and the pile's layout, the members' titles, the hover, the pending title tap
-// and the peeked members' recall. StackController answers for them. Main thread only.
+// decompression and the pile's layout, the members' titles, the hover and the peeked members'
+// recall. StackController answers for them. Main thread only.
 class CustomSortSessionPeers
 {
 public:
@@ -22,7 +22,6 @@ public:
                               double duration, double recoil) = 0;
     virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
     virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
-    virtual void cancelPendingStackTitleTap() = 0;
     // Through the geometry guard; a re-run put off happens only while `requester` exists.
     virtual void recallPeekedNotesFromChrome(NoteStack &stack, QObject &requester) = 0;
 

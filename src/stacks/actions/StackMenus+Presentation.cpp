@@ -7,6 +7,7 @@
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
@@ -121,7 +122,7 @@ bool StackMenus::showStackMenuForMember(const QUuid &noteID)
     NoteStack *stack = registry.stackHolding(noteID);
     if (!stack || stack->peekedOutIDs.contains(noteID))
         return false;
-    peers.cancelPendingStackTitleTap();
+    registry.stackTitleTaps().cancelPendingStackTitleTap();
     buildStackMenu(*stack, nullptr, noteID);
     return true;
 }

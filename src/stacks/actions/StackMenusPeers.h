@@ -42,7 +42,6 @@ public:
 
     // The chrome around a menu.
     virtual bool isStackChromeOnActiveSpace(const QWidget &panel) const = 0;
-    virtual void cancelPendingStackTitleTap() = 0;
 
 protected:
     ~StackMenusPeers() = default;

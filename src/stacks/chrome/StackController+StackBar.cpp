@@ -7,6 +7,7 @@
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarViewOwner.h"
@@ -30,7 +31,7 @@ public:
     {
         return m_stacks.windows.store().preferences().springEnabled;
     }
-    bool isFreshStackTap() override { return m_stacks.isFreshStackTap(); }
+    bool isFreshStackTap() override { return m_stacks.stackTitleTaps().isFreshStackTap(); }
 
     void recallPeekedNotes() override
     {

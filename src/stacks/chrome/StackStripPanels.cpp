@@ -17,6 +17,7 @@
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/press/MemberPresses.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "store/NoteStore.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -96,7 +97,7 @@ public:
     void cancelPendingTitleTap() override
     {
         if (m_controller)
-            m_controller->cancelPendingStackTitleTap();
+            m_controller->stackTitleTaps().cancelPendingStackTitleTap();
     }
     bool isOnTitleWords(const QUuid &member, Point point) override
     {
@@ -224,15 +225,15 @@ public:
         const QPointer<StackController> self(&controller);
         const QPointer<NoteStack> pressed(&stack);
         const Clock::Instant now = scheduler().clock().monotonicNow();
-        const double interval = controller.doubleClickInterval();
+        const double interval = controller.stackTitleTaps().doubleClickInterval();
         const auto decompressIfFresh = [self, pressed] {
             if (self && pressed && self->isLive(pressed) && pressed->isCompressed &&
-                self->isFreshStackTap())
+                self->stackTitleTaps().isFreshStackTap())
                 self->decompressStack(*pressed, true);
         };
         if (click.onTitleWords && stack.isCompressed && member) {
             // A second click on the title words edits the title instead.
-            controller.deferStackTitleTap(
+            controller.stackTitleTaps().deferStackTitleTap(
                 *member, pendingTapDelay(interval, click.pressTime, now), decompressIfFresh);
             return;
         }
@@ -243,7 +244,7 @@ public:
         if (!member)
             return;
         if (click.clickCount >= 2) {
-            if (controller.isFreshStackTap())
+            if (controller.stackTitleTaps().isFreshStackTap())
                 controller.compressStack(stack, true);
             return;
         }
@@ -251,7 +252,7 @@ public:
         const double peekInterval =
             click.onTitleWords ? interval : interval - offTitleWordsTapLead;
         const double delay = pendingTapDelay(peekInterval, click.pressTime, now);
-        controller.deferStackTitleTap(noteID, delay, [self, pressed, noteID] {
+        controller.stackTitleTaps().deferStackTitleTap(noteID, delay, [self, pressed, noteID] {
             if (self && pressed && self->stackHolding(noteID) == pressed.data() &&
                 !pressed->peekedOutIDs.contains(noteID))
                 self->memberPeeks().peekMemberOut(noteID, *pressed, true);
@@ -301,7 +302,7 @@ public:
         if (onTitleWords)
             m_controller->stackTitleEditing().beginMemberTitleEditing(
                 m_noteID, *m_stack, {.location = pressPoint, .clickCount = 2});
-        else if (m_controller->isFreshStackTap())
+        else if (m_controller->stackTitleTaps().isFreshStackTap())
             m_controller->compressStack(*m_stack, true);
     }
     // The strip lies over the member's title band: its right click is one in that band.

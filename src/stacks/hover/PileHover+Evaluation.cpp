@@ -10,6 +10,7 @@
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHoverPeers.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <optional>
@@ -44,7 +45,7 @@ void PileHover::evaluateMemberHover(Point point, bool buttonPressed)
 {
     if (buttonPressed)
         return;
-    if (peers.pendingStackTitleTapMember()) {
+    if (registry.stackTitleTaps().pendingStackTitleTapMember()) {
         if (hover.hoveredMemberID)
             clearMemberHoverLift(true, false, false);
         return;

@@ -7,6 +7,7 @@
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "stacks/hover/StackHoverEnvironment.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -98,7 +99,8 @@ void PileHover::refreshColumnHeadTitleHover(NoteStack &stack)
     const QSet<QUuid> heads = registry.stackStrips().columnHeadMemberIDs(stack);
     const Point pointer = hoverEnvironment().pointer().location;
     for (const QUuid &noteID : QList(stack.orderedNoteIDs)) {
-        if (noteID == hover.hoveredMemberID || noteID == peers.pendingStackTitleTapMember())
+        if (noteID == hover.hoveredMemberID ||
+            noteID == registry.stackTitleTaps().pendingStackTitleTapMember())
             continue;
         if (heads.contains(noteID) &&
             windows.refreshNoteTitleHoverProbe(noteID, pointer).value_or(false)) {

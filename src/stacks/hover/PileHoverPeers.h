@@ -6,9 +6,8 @@
 class NoteStack;
 struct Rect;
 
-// What the pointer over piles asks of the stack features beside it: the pile's frames, a
-// title tap waiting, drag probes and flights. StackController
-// answers for them. Main thread only.
+// What the pointer over piles asks of the stack features beside it: the pile's frames, drag
+// probes and flights. StackController answers for them. Main thread only.
 class PileHoverPeers
 {
 public:
@@ -16,9 +15,6 @@ public:
     virtual std::optional<Rect> pileFrame(const NoteStack &stack, bool live) const = 0;
     virtual std::optional<Rect> pileHoverRect(const NoteStack &stack) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
-
-    // The member whose single title tap waits for the double-click interval.
-    virtual std::optional<QUuid> pendingStackTitleTapMember() const = 0;
 
     // Drag probes and flights.
     // A press on a title strip is being probed for a whole-stack drag.

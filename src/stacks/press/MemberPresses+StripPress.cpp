@@ -8,6 +8,7 @@
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/press/MemberPressesPeers.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {
@@ -29,7 +30,7 @@ void MemberPresses::memberStripPressed(const QUuid &noteID, NoteStack &stack, in
     if (registry.customSortSession().customSortTap(noteID, stack))
         return;
     if (clickCount < 2)
-        peers.cancelPendingStackTitleTap();
+        registry.stackTitleTaps().cancelPendingStackTitleTap();
     if (registry.stackZOrder().hasFlightsOtherThanLifts(stack))
         return;
     if (!applicationHoldsKeyboard() || isPileFrontObscured(stack))
@@ -37,7 +38,7 @@ void MemberPresses::memberStripPressed(const QUuid &noteID, NoteStack &stack, in
     const Point pointer = windows.pointerLocation();
     const bool onTitle = pressIsOnMemberTitle(noteID, pointer);
     if (clickCount >= 2 && onTitle) {
-        peers.cancelPendingStackTitleTap();
+        registry.stackTitleTaps().cancelPendingStackTitleTap();
         registry.stackTitleEditing().beginMemberTitleEditing(
             noteID, stack, {.location = pointer, .clickCount = clickCount});
         return;
@@ -50,15 +51,15 @@ void MemberPresses::memberStripPressed(const QUuid &noteID, NoteStack &stack, in
             {.allowsStackDrag = true, .defersTap = onTitle, .pressOnTitleText = onTitle}, {},
             [self, pressed, noteID] {
                 if (stillOwns(self, pressed, noteID) && pressed->isCompressed &&
-                    self->peers.isFreshStackTap())
+                    self->registry.stackTitleTaps().isFreshStackTap())
                     self->peers.decompressStack(*pressed, true);
             });
         return;
     }
     if (clickCount >= 2) {
-        peers.cancelPendingStackTitleTap();
+        registry.stackTitleTaps().cancelPendingStackTitleTap();
         // The second click of a double click does not compress again.
-        if (peers.isFreshStackTap())
+        if (registry.stackTitleTaps().isFreshStackTap())
             peers.compressStack(stack, true);
         return;
     }

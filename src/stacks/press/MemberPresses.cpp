@@ -16,6 +16,7 @@
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/press/MemberPressesPeers.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -84,7 +85,8 @@ bool MemberPresses::routeStackMemberPress(QWindow &window, QMouseEvent &event)
                                  : now - last.time;
     const Point location = ScreenSpace::fromQt(event.globalPosition());
     const double slop = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-    const bool repeats = last.window == &window && sinceLast <= peers.doubleClickSeconds() &&
+    const bool repeats = last.window == &window &&
+                         sinceLast <= registry.stackTitleTaps().doubleClickSeconds() &&
                          std::abs(location.x - last.location.x) <= slop &&
                          std::abs(location.y - last.location.y) <= slop;
     const int clickCount = repeats ? last.clickCount + 1 : 1;
@@ -130,7 +132,7 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
 
     if (event.modifiers().testFlag(Qt::ControlModifier) &&
         registry.memberMoves().closeButtonUnderPress(noteID, location)) {
-        peers.cancelPendingStackTitleTap();
+        registry.stackTitleTaps().cancelPendingStackTitleTap();
         windows.scheduler().post(this, [presses, noteID] {
             if (presses)
                 presses->windows.showNoteCloseMenu(noteID);
@@ -142,7 +144,7 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
             .contains(location))
         return pass;
     if (registry.customSortSession().customSortTap(noteID, *stack)) {
-        peers.cancelPendingStackTitleTap();
+        registry.stackTitleTaps().cancelPendingStackTitleTap();
         return swallow;
     }
     if (peeked && registry.memberMoves().isMemberStrandedOnActiveSpace(noteID, *stack)) {
@@ -181,7 +183,7 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
             });
         }
     }
-    peers.cancelPendingStackTitleTap();
+    registry.stackTitleTaps().cancelPendingStackTitleTap();
 
     if (location.x() >= width - pressResizeCornerSide &&
         location.y() >= height - pressResizeCornerSide)
@@ -210,13 +212,13 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
     if (stack->isCompressed && stack->frontMemberID() == noteID && !peeked && !closeButton &&
         inTitleBand(pressTitleBandFallback)) {
         registry.pileHover().clearMemberHoverLift(true, false, true);
-        trackMemberPress(noteID, *stack, pressPoint, {true, false, onTitle, onTitle}, {},
-                         [presses, captured] {
-                             if (!presses || !captured || !presses->peers.isFreshStackTap())
-                                 return;
-                             presses->registry.stackZOrder().raiseStackFront(*captured, true);
-                             presses->peers.decompressStack(*captured, true);
-                         });
+        trackMemberPress(
+            noteID, *stack, pressPoint, {true, false, onTitle, onTitle}, {}, [presses, captured] {
+                if (!presses || !captured || !presses->registry.stackTitleTaps().isFreshStackTap())
+                    return;
+                presses->registry.stackZOrder().raiseStackFront(*captured, true);
+                presses->peers.decompressStack(*captured, true);
+            });
         return swallow;
     }
     const bool keyWindowWasStack = stackOwnsKeyWindow(*stack);
@@ -251,8 +253,8 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
     if (titleBandPress && registry.stackZOrder().hasFlightsOtherThanLifts(*stack))
         return swallow;
     if (titleBandPress && clickCount >= 2) {
-        peers.cancelPendingStackTitleTap();
-        if (peers.isFreshStackTap())
+        registry.stackTitleTaps().cancelPendingStackTitleTap();
+        if (registry.stackTitleTaps().isFreshStackTap())
             peers.compressStack(*stack, true);
         return swallow;
     }

@@ -10,6 +10,7 @@
 #include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/press/MemberPressesPeers.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -150,14 +151,14 @@ void StackMemberPressTracker::runTap()
     MemberPresses &presses = *m_presses;
     const bool heldBack = m_settings.allowsStackDrag && m_settings.showsPressFeedback;
     if (m_settings.defersTap) {
-        double interval = std::max(presses.peers.doubleClickSeconds(), 0.0);
+        double interval = std::max(presses.registry.stackTitleTaps().doubleClickSeconds(), 0.0);
         // Off the title text a second click is less likely: the tap waits a little less.
         if (!m_settings.pressOnTitleText)
             interval -= 0.08;
         double delay = std::max(interval - std::max(now() - m_pressTime, 0.0) + 0.03, 0.0);
         if (heldBack)
             delay = std::max(delay, MemberPresses::memberPressFeedbackDelay);
-        presses.peers.deferStackTitleTap(m_noteID, delay, m_tapAction);
+        presses.registry.stackTitleTaps().deferStackTitleTap(m_noteID, delay, m_tapAction);
     } else if (heldBack) {
         presses.windows.scheduler().schedule(
             Clock::seconds(MemberPresses::memberPressFeedbackDelay), &presses, m_tapAction);
@@ -197,7 +198,7 @@ void StackMemberPressTracker::longPressCheck()
         return;
     m_longPressFired = true;
     setPressedLook(false);
-    presses->peers.cancelPendingStackTitleTap();
+    presses->registry.stackTitleTaps().cancelPendingStackTitleTap();
     HapticFeedback::shared().performAlignment();
 }
 

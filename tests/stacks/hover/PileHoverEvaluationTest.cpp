@@ -2,6 +2,7 @@
 #include "HoverPollFixture.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 
 // Which buried member the pointer lifts, from the pointer's place alone, on the real controller:
@@ -79,7 +80,7 @@ TEST_F(PileHoverEvaluationTest, AnotherMembersStripMovesTheLiftThere)
 TEST_F(PileHoverEvaluationTest, APendingTitleTapDropsTheLiftAndPicksNothing)
 {
     ASSERT_NO_FATAL_FAILURE(liftBack());
-    controller().pendingStackTitleTapNoteID = front.id;
+    controller().stackTitleTaps().pendingStackTitleTapNoteID = front.id;
     evaluate(onBackStrip);
     EXPECT_EQ(lifted(), std::nullopt);
     evaluate(onBackStrip);
