@@ -24,6 +24,7 @@
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/geometry/MemberResizes.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
@@ -67,6 +68,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_arrangeCommands = std::make_unique<ArrangeCommands>(*this, *this);
     m_stackChrome = std::make_unique<StackChrome>(*this, *this);
     m_stackStrips = std::make_unique<StackStrips>(*this, *this);
+    m_stackCompression = std::make_unique<StackCompression>(*this, *this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
@@ -120,6 +122,11 @@ StackTitleTaps &StackController::stackTitleTaps()
     return *m_stackTitleTaps;
 }
 
+StackCompression &StackController::stackCompression()
+{
+    return *m_stackCompression;
+}
+
 StackCollapsing &StackController::stackCollapsing()
 {
     return *m_stackBubbles;
@@ -152,6 +159,13 @@ double StackController::mediaTime() const
 {
     const auto sinceEpoch = windows.scheduler().clock().monotonicNow().time_since_epoch();
     return std::chrono::duration<double>(sinceEpoch).count();
+}
+
+void StackController::suppressMemberHover(NoteStack &stack, double seconds)
+{
+    hover.lastMemberHoverCursor = windows.pointerLocation();
+    stack.hover.memberHoverSuppressedUntil =
+        std::max(stack.hover.memberHoverSuppressedUntil, mediaTime() + seconds);
 }
 
 NoteStack *StackController::stackHolding(const QUuid &noteID) const

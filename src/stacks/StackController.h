@@ -27,6 +27,7 @@
 #include "stacks/flight/FrameFlightsPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/MemberResizesPeers.h"
+#include "stacks/geometry/StackCompressionPeers.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
@@ -90,6 +91,7 @@ class StackChrome;
 class StackStrips;
 class MemberChrome;
 class StackTitleTaps;
+class StackCompression;
 class Date;
 class StackBarPanel; // Stack bar
 class StackActionRailPanel; // Stack action rail
@@ -156,7 +158,8 @@ class StackController final : public QObject,
                               public StackPersistencePeers,
                               public ArrangeCommandsPeers,
                               public StackChromePeers,
-                              public StackStripsPeers
+                              public StackStripsPeers,
+                              public StackCompressionPeers
 {
     Q_OBJECT
 
@@ -328,12 +331,6 @@ public:
     // and, with `rerun`, put off (one pending re-run per stack).
     bool runGeometryTransition(NoteStack &stack, const QString &event,
                                std::function<void()> rerun) override;
-    // Compressing and expanding (geometry/StackController+Compress.cpp).
-    void compressStack(NoteStack &stack, bool animated) override;
-    void decompressStack(NoteStack &stack, bool animated) override;
-    void refitCompressedStack(const QUuid &noteID, NoteStack &stack,
-                              const Rect &proposedFrame) override;
-    void recallPeekedNotes(NoteStack &stack);
     // Member queries (geometry/StackController+MemberQueries.cpp).
     QList<quint64> noteWindowNumbers() const override;
     void forceTitlesVisible(const QList<QUuid> &noteIDs) override;
@@ -507,6 +504,7 @@ public:
     StackStrips &stackStrips() override;
     MemberChrome &memberChrome() override;
     StackTitleTaps &stackTitleTaps() override;
+    StackCompression &stackCompression() override;
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -542,12 +540,10 @@ private:
     std::unique_ptr<StackStrips> m_stackStrips;
     std::unique_ptr<MemberChrome> m_memberChrome;
     std::unique_ptr<StackTitleTaps> m_stackTitleTaps;
+    std::unique_ptr<StackCompression> m_stackCompression;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
-
-    // The members compression moves: tucked, with an open window, front first.
-    QList<QUuid> liveCompressionMembers(const NoteStack &stack) const override;
     // The laid-out members the stack still holds show their titles and badges.
     void refreshMemberTitlesAfterRelayout(NoteStack &stack, const QList<QUuid> &laidOutIDs);
 

@@ -44,6 +44,7 @@ class StackChrome;
 class StackStrips;
 class MemberChrome;
 class StackTitleTaps;
+class StackCompression;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -138,6 +139,7 @@ public:
     virtual StackStrips &stackStrips() = 0;
     virtual MemberChrome &memberChrome() = 0;
     virtual StackTitleTaps &stackTitleTaps() = 0;
+    virtual StackCompression &stackCompression() = 0;
 
 protected:
     ~StackRegistry() = default;

@@ -3,6 +3,7 @@
 #include "platform/desktop/AlertRequest.h"
 #include "stacks/MemberChrome.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/popovers/AnchoredAlert.h"
@@ -129,7 +130,7 @@ TEST_F(StackPeekOutTest, TheLastVisibleTuckedMemberStaysAndACompressedPileDecomp
 
     stack->peekedOutIDs.clear();
     controller().setLayout({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     ASSERT_TRUE(stack->isCompressed);
     controller().memberPeeks().peekMemberOut(b.id, *stack, false);
     EXPECT_FALSE(stack->isCompressed);
@@ -154,7 +155,7 @@ TEST_F(StackPeekOutTest, ARequestOnACollapsedStackExpandsItAndPeeksAfterTheUnfol
 TEST_F(StackPeekOutTest, ARequestOnACompressedPileDecompressesItAndPeeksAfterTheUnfold)
 {
     startPile();
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     controller().memberPeeks().requestPeek(b.id, false, countCompletion());
     EXPECT_FALSE(stack->isCompressed);
     EXPECT_FALSE(isPeeked(b));

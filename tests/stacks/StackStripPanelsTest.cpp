@@ -5,6 +5,7 @@
 #include "stacks/StackLifecycle.h"
 #include "stacks/chrome/StackStripPanels.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/press/MemberPresses.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -40,7 +41,7 @@ protected:
         };
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
         ASSERT_TRUE(stack);
-        controller().compressStack(*stack, false);
+        controller().stackCompression().compressStack(*stack, false);
         ASSERT_TRUE(stack->isCompressed);
     }
 
@@ -75,7 +76,7 @@ protected:
 
     void handOverToPile()
     {
-        controller().decompressStack(*stack, false);
+        controller().stackCompression().decompressStack(*stack, false);
         scheduler.advanceSeconds(1);
         stack->compress.decompressionCatcherHandoffActive = true;
     }
@@ -134,7 +135,7 @@ TEST_F(StackStripPanelsTest, AClickOnTheHandleStripDecompressesTheStack)
 
 TEST_F(StackStripPanelsTest, InHandoffADoubleClickCompressesAgainAndAClickPeeksTheMemberOut)
 {
-    controller().decompressStack(*stack, false);
+    controller().stackCompression().decompressStack(*stack, false);
     scheduler.advanceSeconds(1);
     stack->compress.decompressionCatcherHandoffActive = true;
     const auto handle = StackStripPanels::makeHandleStrip(controller(), *stack);
@@ -150,7 +151,7 @@ TEST_F(StackStripPanelsTest, InHandoffADoubleClickCompressesAgainAndAClickPeeksT
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
 
-    controller().decompressStack(*stack, false);
+    controller().stackCompression().decompressStack(*stack, false);
     scheduler.advanceSeconds(1);
     stack->compress.decompressionCatcherHandoffActive = true;
     const Point onC = bandPoint(c);
@@ -190,7 +191,7 @@ TEST_F(StackStripPanelsTest, AMemberStripOfANoteOutsideTheStackTakesNoPress)
 
 TEST_F(StackStripPanelsTest, ADoubleClickOnAMemberStripOfAPileCompressesIt)
 {
-    controller().decompressStack(*stack, false);
+    controller().stackCompression().decompressStack(*stack, false);
     scheduler.advanceSeconds(1);
     const auto strip = StackStripPanels::makeMemberStrip(controller(), *stack, b.id);
     StackMemberStripView &view = strip->stripView();

@@ -1,4 +1,5 @@
 #include "StackCloseButtonFixture.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/press/MemberPresses.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/chrome/NoteSettingsButton.h"
@@ -256,7 +257,7 @@ TEST_F(MemberStripPressTest, FlightsOtherThanLiftsHoldThePressOff)
 
 TEST_F(MemberStripPressTest, TheAccessibilityPressDecompressesACompressedStack)
 {
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     ASSERT_TRUE(stack->isCompressed);
 
     controller().memberPresses().stripAccessibilityPress(QUuid::createUuid(), *stack);

@@ -4,6 +4,7 @@
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -105,7 +106,7 @@ TEST_F(StackStripsTest, ACompressedColumnHasOneHandleStripOverItPlusSevenPoints)
     updateStrips();
     const QPointer<StackMemberStripPanel> pileStrip = stack->chrome.memberStripPanels.value(b.id);
     ASSERT_TRUE(pileStrip);
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     // The pile's own strips go with the compression, not only with the stack.
     EXPECT_TRUE(!pileStrip || !pileStrip->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -235,11 +236,11 @@ TEST_F(StackStripsTest, EveryChromePanelJoinsTheStacksDesktops)
 
 TEST_F(StackStripsTest, ADecompressionKeepsTheColumnsHandleUntilTheButtonIsUp)
 {
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     updateStrips();
     ASSERT_TRUE(handle() && handle()->isVisible());
     button.held = true;
-    controller().decompressStack(*stack, false);
+    controller().stackCompression().decompressStack(*stack, false);
     ASSERT_TRUE(stack->compress.decompressionCatcherHandoffActive);
     // Until the pile's strips show, the handle stays over the whole column.
     controller().stackStrips().updateHandleStrip(*stack, 0, true);
@@ -258,10 +259,10 @@ TEST_F(StackStripsTest, ADecompressionKeepsTheColumnsHandleUntilTheButtonIsUp)
 
     // Compressing again ends a hand-off at once.
     button.held = true;
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     updateStrips();
-    controller().decompressStack(*stack, false);
-    controller().compressStack(*stack, false);
+    controller().stackCompression().decompressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     EXPECT_FALSE(stack->compress.decompressionCatcherHandoffActive);
     EXPECT_FALSE(stack->compress.decompressionCatcherHandoffWork.isPending());
 }

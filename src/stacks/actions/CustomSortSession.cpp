@@ -9,6 +9,7 @@
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
@@ -97,7 +98,7 @@ void CustomSortSession::prepareCustomSort(NoteStack &stack, quint64 generation)
         return;
     }
     if (stack.isCompressed) {
-        m_peers.decompressStack(stack, true);
+        registry.stackCompression().decompressStack(stack, true);
         if (stack.isCompressed)
             finishCustomSort(stack, false, false);
         else

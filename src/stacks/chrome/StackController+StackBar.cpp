@@ -6,6 +6,7 @@
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "store/NoteStore.h"
@@ -41,12 +42,12 @@ public:
     void compressStack() override
     {
         if (hasStack())
-            m_stacks.compressStack(*m_stack, true);
+            m_stacks.stackCompression().compressStack(*m_stack, true);
     }
     void decompressStack() override
     {
         if (hasStack())
-            m_stacks.decompressStack(*m_stack, true);
+            m_stacks.stackCompression().decompressStack(*m_stack, true);
     }
     void collapseStack() override
     {

@@ -13,6 +13,7 @@
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -229,7 +230,7 @@ public:
         const auto decompressIfFresh = [self, pressed] {
             if (self && pressed && self->isLive(pressed) && pressed->isCompressed &&
                 self->stackTitleTaps().isFreshStackTap())
-                self->decompressStack(*pressed, true);
+                self->stackCompression().decompressStack(*pressed, true);
         };
         if (click.onTitleWords && stack.isCompressed && member) {
             // A second click on the title words edits the title instead.
@@ -245,7 +246,7 @@ public:
             return;
         if (click.clickCount >= 2) {
             if (controller.stackTitleTaps().isFreshStackTap())
-                controller.compressStack(stack, true);
+                controller.stackCompression().compressStack(stack, true);
             return;
         }
         const QUuid noteID = *member;
@@ -303,7 +304,7 @@ public:
             m_controller->stackTitleEditing().beginMemberTitleEditing(
                 m_noteID, *m_stack, {.location = pressPoint, .clickCount = 2});
         else if (m_controller->stackTitleTaps().isFreshStackTap())
-            m_controller->compressStack(*m_stack, true);
+            m_controller->stackCompression().compressStack(*m_stack, true);
     }
     // The strip lies over the member's title band: its right click is one in that band.
     void showMemberMenu(const QUuid &member, Point point) override

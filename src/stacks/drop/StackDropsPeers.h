@@ -17,7 +17,7 @@ struct Rect;
 struct ScreenInfo;
 struct Size;
 
-// What the drops ask of the stack features beside them: the pile's geometry and compression,
+// What the drops ask of the stack features beside them: the pile's geometry,
 // new stacks and their layout after a join, the hover and forced titles, the window order
 // and the capacity notice. StackController answers for them. Main thread only.
 class StackDropsPeers
@@ -26,7 +26,6 @@ public:
     // Geometry.
     virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
                                        std::function<void()> rerun) = 0;
-    virtual void compressStack(NoteStack &stack, bool animated) = 0;
     virtual std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
     virtual bool memberSitsRightOfPile(const QUuid &noteID) const = 0;

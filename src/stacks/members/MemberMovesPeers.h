@@ -18,7 +18,6 @@ public:
     virtual bool hasDropSession() const = 0;
 
     // Geometry, drags and ordering.
-    virtual void decompressStack(NoteStack &stack, bool animated) = 0;
     virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                               double duration, double recoil) = 0;
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;

@@ -21,10 +21,8 @@ public:
     // Geometry.
     virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
                                        std::function<void()> rerun) = 0;
-    virtual void decompressStack(NoteStack &stack, bool animated) = 0;
     virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                               double duration, double recoil) = 0;
-    virtual QList<QUuid> liveCompressionMembers(const NoteStack &stack) const = 0;
     virtual std::optional<QUuid> columnBottomMember(const QUuid &noteID,
                                                     const NoteStack &stack) const = 0;
     virtual QSet<QUuid> allStackedNoteIDs() const = 0;

@@ -5,6 +5,7 @@
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/press/MemberPressesPeers.h"
@@ -52,7 +53,7 @@ void MemberPresses::memberStripPressed(const QUuid &noteID, NoteStack &stack, in
             [self, pressed, noteID] {
                 if (stillOwns(self, pressed, noteID) && pressed->isCompressed &&
                     self->registry.stackTitleTaps().isFreshStackTap())
-                    self->peers.decompressStack(*pressed, true);
+                    self->registry.stackCompression().decompressStack(*pressed, true);
             });
         return;
     }
@@ -60,7 +61,7 @@ void MemberPresses::memberStripPressed(const QUuid &noteID, NoteStack &stack, in
         registry.stackTitleTaps().cancelPendingStackTitleTap();
         // The second click of a double click does not compress again.
         if (registry.stackTitleTaps().isFreshStackTap())
-            peers.compressStack(stack, true);
+            registry.stackCompression().compressStack(stack, true);
         return;
     }
     trackMemberPress(
@@ -88,7 +89,7 @@ void MemberPresses::stripAccessibilityPress(const QUuid &noteID, NoteStack &stac
     if (!applicationHoldsKeyboard() || isPileFrontObscured(stack))
         registry.stackZOrder().raiseStackFront(stack, true);
     if (stack.isCompressed)
-        peers.decompressStack(stack, true);
+        registry.stackCompression().decompressStack(stack, true);
     else
         registry.memberPeeks().peekMemberOut(noteID, stack, true);
 }

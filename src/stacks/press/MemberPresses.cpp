@@ -11,6 +11,7 @@
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -217,7 +218,7 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
                 if (!presses || !captured || !presses->registry.stackTitleTaps().isFreshStackTap())
                     return;
                 presses->registry.stackZOrder().raiseStackFront(*captured, true);
-                presses->peers.decompressStack(*captured, true);
+                presses->registry.stackCompression().decompressStack(*captured, true);
             });
         return swallow;
     }
@@ -255,7 +256,7 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
     if (titleBandPress && clickCount >= 2) {
         registry.stackTitleTaps().cancelPendingStackTitleTap();
         if (registry.stackTitleTaps().isFreshStackTap())
-            peers.compressStack(*stack, true);
+            registry.stackCompression().compressStack(*stack, true);
         return swallow;
     }
     const auto tuckedWithWindow = std::count_if(

@@ -4,6 +4,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackStrips.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteChromeStates.h"
 
@@ -129,7 +130,7 @@ TEST_F(StackCustomSortTest, ACollapsedPileIsExpandedFirst)
 
 TEST_F(StackCustomSortTest, ACompressedPileIsDecompressedFirst)
 {
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     ASSERT_TRUE(controller().customSortSession().beginCustomSort(*stack));
     EXPECT_FALSE(stack->isCompressed);
     EXPECT_FALSE(sorting());

@@ -4,6 +4,7 @@
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/chrome/NoteChromeStates.h"
@@ -194,9 +195,9 @@ TEST_F(MemberHoverLiftDropTest, CompressingAndExpandingDropTheLiftAndHideTheBuri
         hoverOver(middle.id);
         showCloseButton(back.id);
         if (compress)
-            controller().compressStack(*stack, false);
+            controller().stackCompression().compressStack(*stack, false);
         else
-            controller().decompressStack(*stack, false);
+            controller().stackCompression().decompressStack(*stack, false);
         EXPECT_EQ(stack->isCompressed, compress);
         EXPECT_FALSE(controller().hover.hoveredMemberID) << compress;
         EXPECT_EQ(closeButton(middle.id).alphaValue(), 0) << compress;
