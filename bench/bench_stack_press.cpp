@@ -3,6 +3,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/press/MemberPresses.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -58,7 +59,7 @@ void BM_StackPressOnBuriedMember(benchmark::State &state)
         state.PauseTiming();
         // The taps, holds and order passes the presses left behind; presses stand alone, so the
         // tap waiting for a second click goes before it would peek the member out.
-        controller.cancelPendingStackTitleTap();
+        controller.stackTitleTaps().cancelPendingStackTitleTap();
         desktop.bench.scheduler.advanceSeconds(2);
         QCoreApplication::sendPostedEvents();
         state.ResumeTiming();

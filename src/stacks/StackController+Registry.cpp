@@ -2,6 +2,7 @@
 
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/actions/CustomSortSession.h"
@@ -88,7 +89,7 @@ void StackController::unregisterStack(NoteStack *stack)
         windows.setStackTitleChromePinned(false, member);
         windows.updateStackTitleHover(false, member);
     }
-    contentCoverGen.remove(stack->id);
+    m_memberChrome->contentCoverGen.remove(stack->id);
     stackDisplays().displacedStackDisplayHomes.remove(stack->id);
     stacks.removeAll(stack);
     if (!m_stackLifecycle->preservingSavedStackIDs.contains(stack->id)) {

@@ -377,10 +377,6 @@ void StackController::notePointerMoved(const QUuid &noteID, Point point)
 {
     m_pileHover->notePointerMoved(noteID, point);
 }
-std::optional<QUuid> StackController::pendingStackTitleTapMember() const
-{
-    return pendingStackTitleTapNoteID;
-}
 bool StackController::probesManualStackDrag() const
 {
     return m_stackDrag->manualStackDragProbeCount != 0;

@@ -4,6 +4,7 @@
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackLifecycle.h"
@@ -16,12 +17,14 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/geometry/MemberResizes.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
@@ -32,6 +35,7 @@
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistence.h"
 #include "stacks/press/MemberPresses.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
@@ -41,30 +45,30 @@
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
-#include <QtGui/QGuiApplication>
-#include <QtGui/QStyleHints>
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 #include <chrono>
 
 StackController::StackController(StackWindowServices &windows, QObject *parent)
-    : QObject(parent), windows(windows), doubleClickInterval([] {
-          return QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
-      })
+    : QObject(parent), windows(windows)
 {
+    m_memberChrome = std::make_unique<MemberChrome>(*this);
+    m_stackTitleTaps = std::make_unique<StackTitleTaps>(*this);
     m_springDock = std::make_unique<SpringDock>(*this, *this);
     m_springReveal = std::make_unique<SpringReveal>(*this);
     m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
     m_memberMoves = std::make_unique<MemberMoves>(*this, *this);
     m_stackHealth = std::make_unique<StackHealth>(*this, *this);
     m_stackLifecycle = std::make_unique<StackLifecycle>(*this, *this);
-    m_stackRecolour = std::make_unique<StackRecolour>(*this, *this);
+    m_stackRecolour = std::make_unique<StackRecolour>(*this);
     m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this, *this);
     m_stackWindowSettings = std::make_unique<StackWindowSettings>(*this, *this);
     m_stackPersistence = std::make_unique<StackPersistence>(*this, *this);
     m_savedStackOpening = std::make_unique<SavedStackOpening>(*this);
     m_arrangeCommands = std::make_unique<ArrangeCommands>(*this, *this);
     m_stackChrome = std::make_unique<StackChrome>(*this, *this);
+    m_stackStrips = std::make_unique<StackStrips>(*this, *this);
+    m_stackCompression = std::make_unique<StackCompression>(*this, *this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
@@ -103,6 +107,26 @@ StackLifecycle &StackController::stackLifecycle()
     return *m_stackLifecycle;
 }
 
+StackStrips &StackController::stackStrips()
+{
+    return *m_stackStrips;
+}
+
+MemberChrome &StackController::memberChrome()
+{
+    return *m_memberChrome;
+}
+
+StackTitleTaps &StackController::stackTitleTaps()
+{
+    return *m_stackTitleTaps;
+}
+
+StackCompression &StackController::stackCompression()
+{
+    return *m_stackCompression;
+}
+
 StackCollapsing &StackController::stackCollapsing()
 {
     return *m_stackBubbles;
@@ -128,13 +152,20 @@ PeekController &StackController::peek()
 void StackController::setLayout(QHash<QUuid, Rect> layout)
 {
     const QHash<QUuid, Rect> previous = std::exchange(m_layout, std::move(layout));
-    refreshMemberChromeSignatures(previous);
+    m_memberChrome->refreshMemberChromeSignatures(previous);
 }
 
 double StackController::mediaTime() const
 {
     const auto sinceEpoch = windows.scheduler().clock().monotonicNow().time_since_epoch();
     return std::chrono::duration<double>(sinceEpoch).count();
+}
+
+void StackController::suppressMemberHover(NoteStack &stack, double seconds)
+{
+    hover.lastMemberHoverCursor = windows.pointerLocation();
+    stack.hover.memberHoverSuppressedUntil =
+        std::max(stack.hover.memberHoverSuppressedUntil, mediaTime() + seconds);
 }
 
 NoteStack *StackController::stackHolding(const QUuid &noteID) const

@@ -15,11 +15,11 @@
 #include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/arrange/ArrangeCommandsPeers.h"
-#include "stacks/arrange/StackRecolourPeers.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/chrome/StackChromePeers.h"
+#include "stacks/chrome/StackStripsPeers.h"
 #include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/drag/StackDragPeers.h"
@@ -27,6 +27,7 @@
 #include "stacks/flight/FrameFlightsPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/MemberResizesPeers.h"
+#include "stacks/geometry/StackCompressionPeers.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
@@ -87,8 +88,11 @@ class StackPersistence;
 class SavedStackOpening;
 class ArrangeCommands;
 class StackChrome;
+class StackStrips;
+class MemberChrome;
+class StackTitleTaps;
+class StackCompression;
 class Date;
-class PointerButtons;
 class StackBarPanel; // Stack bar
 class StackActionRailPanel; // Stack action rail
 class QUndoStack;
@@ -110,7 +114,8 @@ struct SpringDockedPanel;
 class SpringColumnPanel;
 class StackBubblePanel;
 class QColor;
-class StackStripPanel; // Strips, chrome panels and pile geometry
+class StackHandleStripPanel;
+class StackMemberStripPanel;
 namespace StackBarPlacement {
 struct Placement;
 }
@@ -135,7 +140,6 @@ class StackController final : public QObject,
                               public MemberMovesPeers,
                               public StackHealthPeers,
                               public StackLifecyclePeers,
-                              public StackRecolourPeers,
                               public StackTitleEditingPeers,
                               public StackWindowSettingsPeers,
                               public SavedStackCataloguePeers,
@@ -153,18 +157,13 @@ class StackController final : public QObject,
                               public StackZOrderPeers,
                               public StackPersistencePeers,
                               public ArrangeCommandsPeers,
-                              public StackChromePeers
+                              public StackChromePeers,
+                              public StackStripsPeers,
+                              public StackCompressionPeers
 {
     Q_OBJECT
 
 public:
-    using ChromeSig = StackChromeSig;
-
-    // The pile's member columns share a left edge within this.
-    static constexpr double memberColumnTolerance = 0.5;
-    // Two taps closer than this within the double-click interval are one click sequence.
-    static constexpr double freshTapDistance = 8;
-
     explicit StackController(StackWindowServices &windows, QObject *parent = nullptr);
     ~StackController() override;
 
@@ -180,23 +179,9 @@ public:
     // The frame of every stacked member; replaced through setLayout.
     const QHash<QUuid, Rect> &layout() const override { return m_layout; }
     void setLayout(QHash<QUuid, Rect> layout) override;
-    QHash<QUuid, ChromeSig> chromeSigCache;
-    QSet<QUuid> deferredStackChromeBumpIDs;
-    QSet<QUuid> &deferredStackChromeBumps() override { return deferredStackChromeBumpIDs; }
-    QSet<QUuid> slidingPeekIDs;
-    std::optional<QUuid> chipSuppressedNoteID;
-    QHash<QUuid, qint64> contentCoverGen;
     // A note's close fade is under way while it has an entry.
     QHash<QUuid, qint64> closeFadeGenerations;
     qint64 closeFadeSequence = 0;
-    // The last tap on a stack, in seconds of the monotonic clock and desktop coordinates.
-    double lastStackTapTime = 0;
-    Point lastStackTapLocation;
-    ScheduledWork pendingStackTitleTapWork;
-    std::optional<QUuid> pendingStackTitleTapNoteID;
-    quint64 pendingStackTitleTapGeneration = 0;
-    // The system's double-click interval in seconds; replaceable.
-    std::function<double()> doubleClickInterval;
 
     StackBubbleRegistry bubbles;
     StackSpringRegistry spring;
@@ -229,26 +214,6 @@ public:
     void persistStacksNow() override;
     void restoreStacks() override;
 
-    // Members' chrome state (StackController+MemberChrome.cpp).
-    void refreshMemberChromeSignatures(const QHash<QUuid, Rect> &previousLayout);
-    void setNoteChromeFlag(bool isSliding, const QUuid &noteID) override;
-    void setChipSuppressedNoteID(const std::optional<QUuid> &noteID) override;
-    qint64 nextContentCoverGeneration(const QUuid &stackID) override;
-    double memberHoverLiftAmount(const NoteStack &stack) const override;
-    QList<QList<std::pair<QUuid, Rect>>> memberColumnFrames(const NoteStack &stack) const override;
-    void cancelPendingStackTitleTap() override;
-    bool isFreshStackTap() override;
-    // A single tap on a stack title runs after the double-click interval unless a press, drag,
-    // double click or mode change cancels it first.
-    void deferStackTitleTap(const QUuid &noteID, std::function<void()> action);
-    // Stack strips: a strip's tap waits as long as the strip decides.
-    void deferStackTitleTap(const QUuid &noteID, double delaySeconds,
-                            std::function<void()> action) override;
-    double doubleClickSeconds() const override;
-    static void runPendingStackTitleTap(const QPointer<StackController> &controller,
-                                        quint64 generation, const QUuid &noteID,
-                                        const std::function<void()> &action);
-
     // What the frame flights share (flight/FrameFlights.h flies them).
     StackFlights flights;
 
@@ -256,9 +221,8 @@ public:
     // buttons and drags wired to this controller; the stack chrome keeps, places and shows it.
     std::unique_ptr<StackBarPanel> makeStackBarPanel(NoteStack &stack) override;
 
-    // The pile hover's answer to the windows, and what it asks of the drags and title taps.
+    // The pile hover's answer to the windows, and what it asks of the drags.
     void notePointerMoved(const QUuid &noteID, Point point) override;
-    std::optional<QUuid> pendingStackTitleTapMember() const override;
     bool probesManualStackDrag() const override;
     // Chrome kept with windows others move (monitoring/StackController+ChromeAroundMoves.cpp).
     // A note drag hides every bar and rail; a pile of one tucked window carries its rail while
@@ -292,49 +256,23 @@ public:
     void finishMemberResize(const QUuid &noteID) override;
     void finishPeekedMemberResize(const QUuid &noteID) override;
 
-    // Strips, chrome panels and pile geometry (chrome/StackController+StackStrips.cpp,
-    // +ChromePanels.cpp, geometry/StackController+PileGeometry.cpp). Columns list (member,
-    // frame) in stack order; `live` reads the windows' frames rather than the resting layout.
-    QList<QList<std::pair<QUuid, Rect>>> pileColumns(const NoteStack &stack,
-                                                     bool live) const override;
-    QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const override;
-    std::optional<Rect> handleStripFrame(const NoteStack &stack, bool live) const override;
-    QHash<QUuid, Rect> memberStripFrames(const NoteStack &stack, bool live = false) const override;
-    void updateHandleStrip(NoteStack &stack, double duration, bool immediate) override;
-    void updateMemberStrips(NoteStack &stack, double duration, bool immediate) override;
-    // Both, for a pile that is not collapsed, dragged or settling a drag (the drag keeps its
-    // strips as they are until it ends).
-    void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate) override;
-    void removeHandleStrip(NoteStack &stack) override;
-    void removeMemberStrips(NoteStack &stack) override;
+    // Chrome panels and pile geometry (chrome/StackController+ChromePanels.cpp,
+    // geometry/StackController+PileGeometry.cpp); the strips ask for theirs (chrome/StackStrips.h).
     void ensureActionRailPanel(NoteStack &stack) override;
     void discardActionRail(NoteStack &stack) override;
     void applyChromeSpacesBehaviour(NoteStack &stack) override;
     void announceStackSettingsChange() override;
-    void beginDecompressionCatcherHandoff(NoteStack &stack);
-    void cancelDecompressionCatcherHandoff(NoteStack &stack);
-    // Ends a decompression's hand-off to the strips once they all show.
-    void finishDecompressionCatcherHandoff(NoteStack &stack) override;
-    bool confirmHandleStripPress(NoteStack &stack, Point location);
-    void syncMemberStripFrame(const QUuid &noteID, NoteStack &stack) override;
-    std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const;
+    std::unique_ptr<StackHandleStripPanel> makeHandleStripPanel(NoteStack &stack) override;
+    std::unique_ptr<StackMemberStripPanel> makeMemberStripPanel(NoteStack &stack,
+                                                                const QUuid &noteID) override;
+    std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const override;
     std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const override;
     bool pointerOnStackChrome(const NoteStack &stack, Point point) const;
     std::optional<Rect> pileHoverRect(const NoteStack &stack) const override;
     // The zero rectangle when the note's window is missing or hidden.
     Rect peekChipZone(const QUuid &noteID) const;
-    // Strips and pile geometry: the union of the tucked members' frames (live: their windows'),
-    // the button the decompression hand-off waits for (the system's unless set).
+    // The union of the tucked members' frames (live: their windows').
     std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const override;
-    PointerButtons *catcherHandoffButtons = nullptr;
-    // A strip at its frame (over `duration` unless `immediate`), alpha 1, and ordered right
-    // above the anchor member's window when there is one.
-    void presentStrip(StackStripPanel &strip, const Rect &frame, double duration, bool immediate,
-                      const std::optional<QUuid> &anchorID, NoteStack &stack);
-    // The strip's part of that: alpha 1, the anchor's level and right above its window (first
-    // shown through the queue of first orders); put off while the pile flies.
-    void raiseCatcher(StackStripPanel &strip, const std::optional<QUuid> &anchorID,
-                      NoteStack &stack);
 
     // Seconds on the media clock, the clock of every suppression deadline.
     double mediaTime() const override;
@@ -393,12 +331,6 @@ public:
     // and, with `rerun`, put off (one pending re-run per stack).
     bool runGeometryTransition(NoteStack &stack, const QString &event,
                                std::function<void()> rerun) override;
-    // Compressing and expanding (geometry/StackController+Compress.cpp).
-    void compressStack(NoteStack &stack, bool animated) override;
-    void decompressStack(NoteStack &stack, bool animated) override;
-    void refitCompressedStack(const QUuid &noteID, NoteStack &stack,
-                              const Rect &proposedFrame) override;
-    void recallPeekedNotes(NoteStack &stack);
     // Member queries (geometry/StackController+MemberQueries.cpp).
     QList<quint64> noteWindowNumbers() const override;
     void forceTitlesVisible(const QList<QUuid> &noteIDs) override;
@@ -526,10 +458,6 @@ public:
     StackPersistenceState &persistenceState() override { return persistence; }
     QHash<QUuid, qint64> &closeFadeRuns() override { return closeFadeGenerations; }
     qint64 nextCloseFadeGeneration() override { return ++closeFadeSequence; }
-    qint64 contentCoverGeneration(const QUuid &stackID) const override
-    {
-        return contentCoverGen.value(stackID);
-    }
     // The view's owner: what a bubble asks of the stacks (bubbles/BubbleViewOwner.h).
     StackBubbleViewOwner &bubbleViewOwner() override;
     void forgetDisplacedStackDisplayHome(const QUuid &stackID) override;
@@ -573,6 +501,10 @@ public:
     SavedStackOpening &savedStackOpening() override { return *m_savedStackOpening; }
     ArrangeCommands &arrangeCommands() override { return *m_arrangeCommands; }
     StackChrome &stackChrome() override { return *m_stackChrome; }
+    StackStrips &stackStrips() override;
+    MemberChrome &memberChrome() override;
+    StackTitleTaps &stackTitleTaps() override;
+    StackCompression &stackCompression() override;
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -605,12 +537,13 @@ private:
     std::unique_ptr<SavedStackOpening> m_savedStackOpening;
     std::unique_ptr<ArrangeCommands> m_arrangeCommands;
     std::unique_ptr<StackChrome> m_stackChrome;
+    std::unique_ptr<StackStrips> m_stackStrips;
+    std::unique_ptr<MemberChrome> m_memberChrome;
+    std::unique_ptr<StackTitleTaps> m_stackTitleTaps;
+    std::unique_ptr<StackCompression> m_stackCompression;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
-
-    // The members compression moves: tucked, with an open window, front first.
-    QList<QUuid> liveCompressionMembers(const NoteStack &stack) const override;
     // The laid-out members the stack still holds show their titles and badges.
     void refreshMemberTitlesAfterRelayout(NoteStack &stack, const QList<QUuid> &laidOutIDs);
 

@@ -6,8 +6,9 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealthPeers.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/drag/StackDrag.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
@@ -223,7 +224,7 @@ StackHealthIssues StackHealth::detectCatcherIssues(const NoteStack &stack) const
     };
     StackHealthIssues issues;
     if (!stack.isCompressed) {
-        const QHash<QUuid, Rect> expected = peers.memberStripFrames(stack, true);
+        const QHash<QUuid, Rect> expected = registry.stackStrips().memberStripFrames(stack, true);
         for (auto strip = stack.chrome.memberStripPanels.cbegin();
              strip != stack.chrome.memberStripPanels.cend(); ++strip) {
             const auto frame = expected.constFind(strip.key());
@@ -233,7 +234,8 @@ StackHealthIssues StackHealth::detectCatcherIssues(const NoteStack &stack) const
             }
         }
     }
-    if (strayed(stack.chrome.handleStripPanel.data(), peers.handleStripFrame(stack, true)))
+    if (strayed(stack.chrome.handleStripPanel.data(),
+                registry.stackStrips().handleStripFrame(stack, true)))
         issues.insert(StackHealthIssues::catcherDrift);
     if (!registry.stackChrome().offSpaceCatchers(stack).isEmpty())
         issues.insert(StackHealthIssues::catcherOffDesktop);

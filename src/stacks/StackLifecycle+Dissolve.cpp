@@ -1,6 +1,7 @@
 #include "stacks/StackLifecycle.h"
 
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecyclePeers.h"
@@ -109,12 +110,12 @@ void StackLifecycle::dissolveStack(NoteStack *stack, bool skipLevelRefresh, bool
         stack->compress.compressedFrames.reset();
     }
     // Cover work keyed by the old generation finds it stale.
-    m_peers.nextContentCoverGeneration(stack->id);
+    registry.memberChrome().nextContentCoverGeneration(stack->id);
 
     QHash<QUuid, Rect> layout = registry.layout();
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
         layout.remove(member);
-        m_peers.setNoteChromeFlag(false, member);
+        registry.memberChrome().setNoteChromeFlag(false, member);
         windows.hideNoteContentCover(member);
         // A window fading out to close keeps its fade.
         if (!registry.closeFadeRuns().contains(member) && windows.isNoteWindowVisible(member))

@@ -5,13 +5,12 @@
 
 class NoteStack;
 
-// What a stack's start and end ask of the stack state beside them: the members' chrome flags. StackController answers for them. Main thread only.
+// What a stack's start and end ask of the stack state beside them: the members' forced titles.
+// StackController answers for it. Main thread only.
 class StackLifecyclePeers
 {
 public:
     virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
-    virtual void setNoteChromeFlag(bool isSliding, const QUuid &noteID) = 0;
-    virtual qint64 nextContentCoverGeneration(const QUuid &stackID) = 0;
 
 protected:
     ~StackLifecyclePeers() = default;

@@ -41,6 +41,10 @@ class StackPersistence;
 class SavedStackOpening;
 class ArrangeCommands;
 class StackChrome;
+class StackStrips;
+class MemberChrome;
+class StackTitleTaps;
+class StackCompression;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -132,6 +136,10 @@ public:
     virtual SavedStackOpening &savedStackOpening() = 0;
     virtual ArrangeCommands &arrangeCommands() = 0;
     virtual StackChrome &stackChrome() = 0;
+    virtual StackStrips &stackStrips() = 0;
+    virtual MemberChrome &memberChrome() = 0;
+    virtual StackTitleTaps &stackTitleTaps() = 0;
+    virtual StackCompression &stackCompression() = 0;
 
 protected:
     ~StackRegistry() = default;

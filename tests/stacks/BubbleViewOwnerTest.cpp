@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -34,7 +35,9 @@ TEST_F(BubbleViewOwnerTest, ClickingAStackBubbleTogglesTheStackOnceForADoubleCli
     const NoteRecord a = note(QStringLiteral("a"), {100, 300, 300, 400});
     const NoteRecord b = note(QStringLiteral("b"), {100, 334, 300, 400});
     openNotes({a, b});
-    controller().doubleClickInterval = [] { return 0.5; };
+    controller().stackTitleTaps().doubleClickInterval = [] {
+        return 0.5;
+    };
     scheduler.advanceSeconds(10);
     NoteStack *stack = stackAt({{a.id, a.frame}, {b.id, b.frame}});
     StackBubblePanel panel(

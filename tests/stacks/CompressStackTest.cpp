@@ -2,6 +2,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/RestoredPileGeometry.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/StackCompression.h"
 #include "windows/window/NoteWindow.h"
 
 #include <cmath>
@@ -39,7 +40,7 @@ protected:
 TEST_F(CompressStackTest, CompressingThreeClosesThemUpBelowTheDeepestTopAtItsLeftEdge)
 {
     const QHash<QUuid, Rect> before = controller().layout();
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
 
     ASSERT_TRUE(stack->isCompressed);
     const QList<std::pair<const NoteRecord *, double>> tops{{&a, 784}, {&b, 792}, {&c, 800}};
@@ -55,13 +56,13 @@ TEST_F(CompressStackTest, CompressingThreeClosesThemUpBelowTheDeepestTopAtItsLef
 
 TEST_F(CompressStackTest, AnAnimatedCompressFliesAndOneWithASingleTuckedMemberChangesNothing)
 {
-    controller().compressStack(*stack, true);
+    controller().stackCompression().compressStack(*stack, true);
     ASSERT_FALSE(animator->legs.isEmpty());
     EXPECT_DOUBLE_EQ(laidOut(a).maxY(), 784);
 
     NoteStack *other = stackAt({{d.id, d.frame}, {a.id, a.frame}});
     other->peekedOutIDs = {a.id};
-    controller().compressStack(*other, false);
+    controller().stackCompression().compressStack(*other, false);
     EXPECT_FALSE(other->isCompressed);
     EXPECT_EQ(frameOf(d), d.frame);
 }
@@ -71,7 +72,7 @@ TEST_F(CompressStackTest, ACompressRefusedDuringAFlightRunsOnceTheFlightHasLande
     controller().frameFlights().flyFrames({{manager->window(c.id), Rect(150, 420, 320, 380)}}, 0.5,
                                           std::nullopt, {}, 0);
     ASSERT_GT(stack->inFlightAnimations, 0);
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     EXPECT_FALSE(stack->isCompressed);
     animator->landNew();
     scheduler.runDue();
@@ -102,13 +103,13 @@ TEST_P(CompressStackExpandTest, ExpandingFollowsTheCompressedStacksMoveAndStaysO
         manager->windowsForStacks().placeNoteWindow(it.key(), it.value());
     }
     controller().setLayout(before);
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     QHash<QUuid, Rect> moved = controller().layout();
     for (Rect &frame : moved)
         frame = frame.offsetBy(e.movedBy, 0);
     controller().setLayout(moved);
 
-    controller().decompressStack(*stack, false);
+    controller().stackCompression().decompressStack(*stack, false);
     EXPECT_FALSE(stack->isCompressed);
     EXPECT_FALSE(stack->compress.compressedRestore);
     EXPECT_FALSE(stack->compress.compressedFrames);
@@ -129,13 +130,13 @@ INSTANTIATE_TEST_SUITE_P(Moves, CompressStackExpandTest,
 
 TEST_F(CompressStackTest, ExpandingAfterANoteJoinedLaysThePileOutAfresh)
 {
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     stack->orderedNoteIDs.append(d.id);
     QHash<QUuid, Rect> layout = controller().layout();
     layout.insert(d.id, d.frame);
     controller().setLayout(layout);
 
-    controller().decompressStack(*stack, false);
+    controller().stackCompression().decompressStack(*stack, false);
     EXPECT_FALSE(stack->isCompressed);
     QList<Rect> pile;
     for (const NoteRecord *record : {&a, &b, &c, &d})
@@ -145,25 +146,26 @@ TEST_F(CompressStackTest, ExpandingAfterANoteJoinedLaysThePileOutAfresh)
 
 TEST_F(CompressStackTest, OnlyMembersWhoseTextChangedWhileCompressedRedraw)
 {
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     const int unchanged = stateRevision(a);
     const int edited = stateRevision(b);
     store->bumpContentRevision(b.id);
 
-    controller().decompressStack(*stack, false);
+    controller().stackCompression().decompressStack(*stack, false);
     EXPECT_EQ(stateRevision(a), unchanged);
     EXPECT_EQ(stateRevision(b), edited + 1);
 }
 
 TEST_F(CompressStackTest, RefittingTheFrontGivesEveryMemberItsSizeAndHoldsTheGeometryBriefly)
 {
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     const double band = manager->window(a.id)->currentTitleBandHeight.value_or(0);
     const Rect front = laidOut(a);
-    controller().refitCompressedStack(b.id, *stack, Rect(front.minX(), front.minY(), 150, 90));
+    controller().stackCompression().refitCompressedStack(b.id, *stack,
+                                                         Rect(front.minX(), front.minY(), 150, 90));
     EXPECT_EQ(laidOut(a), front);
 
-    controller().refitCompressedStack(a.id, *stack, Rect(200.4, 500, 150, 90));
+    controller().stackCompression().refitCompressedStack(a.id, *stack, Rect(200.4, 500, 150, 90));
     const double height = std::round(std::max(130.0, 130 + band));
     EXPECT_EQ(laidOut(a), Rect(200, 590 - height, 220, height));
     EXPECT_EQ(laidOut(b), laidOut(a).offsetBy(0, 8));
@@ -184,7 +186,7 @@ TEST_F(CompressStackTest, RecallingBringsAPeekedMemberBackAndRelaysThePile)
 {
     stack->peekedOutIDs = {b.id};
     stack->peekedOutFrames.insert(b.id, Rect(1100, 300, 280, 400));
-    controller().recallPeekedNotes(*stack);
+    controller().stackCompression().recallPeekedNotes(*stack);
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
     EXPECT_TRUE(stack->peekedOutFrames.isEmpty());
     ASSERT_EQ(animator->legs.size(), 1);

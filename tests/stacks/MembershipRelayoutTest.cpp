@@ -2,6 +2,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/PileLayoutMath.h"
 #include "stacks/StackLifecycle.h"
+#include "stacks/geometry/StackCompression.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteWindow.h"
 
@@ -139,7 +140,7 @@ TEST_F(MembershipRelayoutTest, ACompressedStackComesBackAsAPileAndItsMembersRedr
 {
     start(2, {300, 400});
     NoteStack *stack = stackOfAll();
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     ASSERT_TRUE(stack->isCompressed);
     const int before = manager->viewModel(notes.at(0).id)->nwmStateRevision();
 

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/persistence/StackPersistence.h"
 #include "windows/window/NoteWindow.h"
 
@@ -148,9 +149,9 @@ TEST_P(MergeRecompressTest, OnlyTwoCompressedStacksCompressAgainOnceThePileHasLa
     NoteStack *source = stackOf(ids(0, 2));
     NoteStack *target = stackOf(ids(2, 2));
     if (merge.sourceCompressed)
-        controller().compressStack(*source, false);
+        controller().stackCompression().compressStack(*source, false);
     if (merge.targetCompressed)
-        controller().compressStack(*target, false);
+        controller().stackCompression().compressStack(*target, false);
     controller().stackDrops().mergeStacks(*source, *target, glow);
     ASSERT_EQ(target->orderedNoteIDs, ids(0, 4));
     EXPECT_FALSE(target->isCompressed);

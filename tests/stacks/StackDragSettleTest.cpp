@@ -1,5 +1,6 @@
 #include "StackDragMotionFixture.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 
 #include <chrono>
 
@@ -109,7 +110,7 @@ TEST_F(StackDragSettleTest, SettlingTwiceDoesNothingTheSecondTime)
 TEST_F(StackDragSettleTest, AGeometryChangeRefusedDuringTheDragRunsAfterTheSettle)
 {
     dragAndRelease({600, 500});
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     ASSERT_FALSE(stack->isCompressed);
     controller().stackDrag().settleStackDrag(*stack);
     scheduler.runDue();

@@ -4,8 +4,9 @@
 #include "platform/input/CursorStack.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackLifecycle.h"
-#include "stacks/drag/StackDrag.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistence.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -95,7 +96,7 @@ TEST_F(StackDragTest, AReleaseSettlesFourTenthsLaterOrAtOnceWhenCompressedAndOnl
     EXPECT_FALSE(controller().isDraggingAnyStack());
     EXPECT_FALSE(manager->observedNoteState().isNoteOrStackDragging());
 
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     const QHash<QUuid, Rect> compressed = controller().layout();
     dragTo(*stack, {400, 600});
     letGo(*stack, {400, 600});

@@ -3,6 +3,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "stacks/StackHealth.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/members/MemberMoves.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/window/CollectionBehavior.h"
@@ -338,7 +339,7 @@ TEST_F(StackHealthTest, ACatcherStripAwayFromItsBandIsFoundAndPutBack)
 {
     NoteStack *stack = startWithStack({front, middle, back});
     listOnScreen({front.id, middle.id, back.id});
-    controller().updateMemberStrips(*stack, 0, true);
+    controller().stackStrips().updateMemberStrips(*stack, 0, true);
     QWidget *strip = stack->chrome.memberStripPanels.value(middle.id).data();
     ASSERT_TRUE(strip && strip->isVisible());
     EXPECT_FALSE(controller().stackHealth().detectCatcherIssues(*stack).contains(

@@ -1,4 +1,6 @@
 #include "StacksFixture.h"
+#include "stacks/MemberChrome.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/chrome/NoteChromeStates.h"
 
 class StackMemberChromeTest : public StacksFixture
@@ -19,12 +21,13 @@ TEST_F(StackMemberChromeTest, SignaturesChangeOnlyForNotesEnteringOrLeavingTheLa
     seedNotes({front, behind});
     startStacks();
     const QHash<QUuid, Rect> layout = {{front.id, front.frame}, {behind.id, behind.frame}};
-    controller().deferredStackChromeBumpIDs = {behind.id};
+    controller().memberChrome().deferredStackChromeBumpIDs = {behind.id};
 
     controller().setLayout(layout);
     EXPECT_EQ(stateRevision(front.id), 1);
     EXPECT_EQ(stateRevision(behind.id), 0);
-    EXPECT_EQ(controller().chromeSigCache.value(behind.id), StackController::ChromeSig{true});
+    EXPECT_EQ(controller().memberChrome().chromeSigCache.value(behind.id),
+              MemberChrome::ChromeSig{true});
 
     controller().setLayout(layout);
     controller().setLayout({{front.id, {120, 100, 300, 400}}, {behind.id, behind.frame}});
@@ -32,7 +35,7 @@ TEST_F(StackMemberChromeTest, SignaturesChangeOnlyForNotesEnteringOrLeavingTheLa
 
     controller().setLayout({{behind.id, behind.frame}});
     EXPECT_EQ(stateRevision(front.id), 2);
-    EXPECT_FALSE(controller().chromeSigCache.contains(front.id));
+    EXPECT_FALSE(controller().memberChrome().chromeSigCache.contains(front.id));
 }
 
 TEST_F(StackMemberChromeTest, OneNoteAtATimeHidesItsChip)
@@ -40,16 +43,16 @@ TEST_F(StackMemberChromeTest, OneNoteAtATimeHidesItsChip)
     startStacks();
     const QUuid a = QUuid::createUuid();
     const QUuid b = QUuid::createUuid();
-    controller().setChipSuppressedNoteID(a);
-    controller().setChipSuppressedNoteID(b);
+    controller().memberChrome().setChipSuppressedNoteID(a);
+    controller().memberChrome().setChipSuppressedNoteID(b);
     EXPECT_FALSE(manager->chromeStates().chromeState(a)->chipSuppressed());
     EXPECT_TRUE(manager->chromeStates().chromeState(b)->chipSuppressed());
     int changes = 0;
     QObject::connect(manager->chromeStates().chromeState(b), &NoteChromeState::changed,
                      [&changes] { ++changes; });
-    controller().setChipSuppressedNoteID(b);
+    controller().memberChrome().setChipSuppressedNoteID(b);
     EXPECT_EQ(changes, 0);
-    controller().setChipSuppressedNoteID(std::nullopt);
+    controller().memberChrome().setChipSuppressedNoteID(std::nullopt);
     EXPECT_FALSE(manager->chromeStates().chromeState(b)->chipSuppressed());
 }
 
@@ -57,14 +60,14 @@ TEST_F(StackMemberChromeTest, SlidingPeekFlagsFollowTheSlidingSet)
 {
     startStacks();
     const QUuid a = QUuid::createUuid();
-    controller().setNoteChromeFlag(true, a);
-    EXPECT_TRUE(controller().slidingPeekIDs.contains(a));
+    controller().memberChrome().setNoteChromeFlag(true, a);
+    EXPECT_TRUE(controller().memberChrome().slidingPeekIDs.contains(a));
     EXPECT_TRUE(manager->chromeStates().chromeState(a)->isSlidingPeek());
-    controller().setNoteChromeFlag(false, a);
-    EXPECT_FALSE(controller().slidingPeekIDs.contains(a));
+    controller().memberChrome().setNoteChromeFlag(false, a);
+    EXPECT_FALSE(controller().memberChrome().slidingPeekIDs.contains(a));
     EXPECT_FALSE(manager->chromeStates().chromeState(a)->isSlidingPeek());
-    EXPECT_EQ(controller().nextContentCoverGeneration(a), 1);
-    EXPECT_EQ(controller().nextContentCoverGeneration(a), 2);
+    EXPECT_EQ(controller().memberChrome().nextContentCoverGeneration(a), 1);
+    EXPECT_EQ(controller().memberChrome().nextContentCoverGeneration(a), 2);
 }
 
 TEST_F(StackMemberChromeTest, TheHoveredMemberLiftsUntilItsTitleBandShows)
@@ -79,60 +82,65 @@ TEST_F(StackMemberChromeTest, TheHoveredMemberLiftsUntilItsTitleBandShows)
     manager->window(behind.id)->currentTitleBandHeight = 40;
     manager->window(farBehind.id)->currentTitleBandHeight = 40;
 
-    EXPECT_EQ(controller().memberHoverLiftAmount(*stack), 6);
+    EXPECT_EQ(controller().memberChrome().memberHoverLiftAmount(*stack), 6);
     controller().hover.hoveredMemberID = front.id;
-    EXPECT_EQ(controller().memberHoverLiftAmount(*stack), 6);
+    EXPECT_EQ(controller().memberChrome().memberHoverLiftAmount(*stack), 6);
     // Its top stands 10 points above the member in front of it.
     controller().hover.hoveredMemberID = behind.id;
-    EXPECT_EQ(controller().memberHoverLiftAmount(*stack), 32);
+    EXPECT_EQ(controller().memberChrome().memberHoverLiftAmount(*stack), 32);
     // 40 or 50 points above the one in front: the band already shows.
     controller().hover.hoveredMemberID = farBehind.id;
     for (const double above : {40.0, 50.0}) {
         QHash<QUuid, Rect> layout = controller().layout();
         layout.insert(farBehind.id, behind.frame.offsetBy(0, above));
         controller().setLayout(layout);
-        EXPECT_EQ(controller().memberHoverLiftAmount(*stack), 6) << above;
+        EXPECT_EQ(controller().memberChrome().memberHoverLiftAmount(*stack), 6) << above;
     }
     manager->window(behind.id)->currentTitleBandHeight.reset();
     controller().hover.hoveredMemberID = behind.id;
-    EXPECT_EQ(controller().memberHoverLiftAmount(*stack), 34.5);
+    EXPECT_EQ(controller().memberChrome().memberHoverLiftAmount(*stack), 34.5);
     stack->isCompressed = true;
-    EXPECT_EQ(controller().memberHoverLiftAmount(*stack), 7);
+    EXPECT_EQ(controller().memberChrome().memberHoverLiftAmount(*stack), 7);
 }
 
 TEST_F(StackMemberChromeTest, ATapSoonAfterAnotherAtTheSameSpotContinuesItsClickSequence)
 {
     startStacks();
-    controller().doubleClickInterval = [] { return 0.5; };
+    controller().stackTitleTaps().doubleClickInterval = [] {
+        return 0.5;
+    };
     scheduler.advanceSeconds(10);
     screens.pointer = {200, 200};
-    EXPECT_TRUE(controller().isFreshStackTap());
+    EXPECT_TRUE(controller().stackTitleTaps().isFreshStackTap());
     scheduler.advanceSeconds(0.2);
-    EXPECT_FALSE(controller().isFreshStackTap());
+    EXPECT_FALSE(controller().stackTitleTaps().isFreshStackTap());
 
     scheduler.advanceSeconds(1);
-    EXPECT_TRUE(controller().isFreshStackTap());
+    EXPECT_TRUE(controller().stackTitleTaps().isFreshStackTap());
     scheduler.advanceSeconds(0.2);
     screens.pointer = {209, 200};
-    EXPECT_TRUE(controller().isFreshStackTap());
+    EXPECT_TRUE(controller().stackTitleTaps().isFreshStackTap());
 }
 
 TEST_F(StackMemberChromeTest, ACancelledTitleTapNeverRuns)
 {
     startStacks();
-    controller().doubleClickInterval = [] { return 0.5; };
+    controller().stackTitleTaps().doubleClickInterval = [] {
+        return 0.5;
+    };
     const QUuid a = QUuid::createUuid();
     int taps = 0;
-    controller().deferStackTitleTap(a, [&taps] { ++taps; });
+    controller().stackTitleTaps().deferStackTitleTap(a, [&taps] { ++taps; });
     scheduler.advanceSeconds(0.6);
     EXPECT_EQ(taps, 1);
-    EXPECT_FALSE(controller().pendingStackTitleTapNoteID);
+    EXPECT_FALSE(controller().stackTitleTaps().pendingStackTitleTapNoteID);
 
-    controller().deferStackTitleTap(a, [&taps] { ++taps; });
-    const quint64 generation = controller().pendingStackTitleTapGeneration;
-    controller().cancelPendingStackTitleTap();
+    controller().stackTitleTaps().deferStackTitleTap(a, [&taps] { ++taps; });
+    const quint64 generation = controller().stackTitleTaps().pendingStackTitleTapGeneration;
+    controller().stackTitleTaps().cancelPendingStackTitleTap();
     scheduler.advanceSeconds(0.6);
     // As if its work had already been dequeued when it was cancelled.
-    StackController::runPendingStackTitleTap(&controller(), generation, a, [&taps] { ++taps; });
+    StackTitleTaps::runPendingStackTitleTap(&controller().stackTitleTaps(), generation, a,
+                                            [&taps] { ++taps; });
     EXPECT_EQ(taps, 1);
 }

@@ -2,6 +2,7 @@
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/press/MemberPresses.h"
+#include "stacks/press/StackTitleTaps.h"
 
 #include <QtGui/QGuiApplication>
 
@@ -67,7 +68,7 @@ TEST_F(StackMemberPressTest, APressThatStartsATrackerCancelsThePendingTitleTap)
 {
     startWithPile();
     int taps = 0;
-    controller().deferStackTitleTap(front.id, [&] { ++taps; });
+    controller().stackTitleTaps().deferStackTitleTap(front.id, [&] { ++taps; });
     EXPECT_TRUE(press(back.id, {250, 10}));
     scheduler.advanceSeconds(1);
     EXPECT_EQ(taps, 0);
@@ -118,7 +119,7 @@ TEST_P(StackMemberPressTimingTest, TheWindowSystemsTimesDecideADoubleClickWhenPr
     EXPECT_TRUE(press(back.id, {250, 10}, Qt::NoModifier, c.firstStamp));
     releaseAt(back.id, pointOf(back.id, {250, 10}));
     button.held = true;
-    controller().cancelPendingStackTitleTap();
+    controller().stackTitleTaps().cancelPendingStackTitleTap();
     scheduler.advanceSeconds(c.handledApart);
     EXPECT_TRUE(press(back.id, {250, 10}, Qt::NoModifier, c.secondStamp));
     EXPECT_EQ(stack->isCompressed, c.doubleClick);

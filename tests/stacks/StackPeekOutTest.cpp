@@ -1,7 +1,9 @@
 #include "../windows/AskedOwner.h"
 #include "StackPeekFixture.h"
 #include "platform/desktop/AlertRequest.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
 #include "widgets/popovers/AnchoredAlert.h"
@@ -46,7 +48,7 @@ TEST_F(StackPeekOutTest, APeekFliesTheMemberBesideThePileOutOfTheLayoutAndSettle
     EXPECT_GE(target.minX(), c.frame.maxX() + 24) << "clear of the pile on its right";
     ASSERT_EQ(legsOf(b).size(), 1);
     EXPECT_DOUBLE_EQ(legsOf(b).first()->seconds, 0.22);
-    EXPECT_TRUE(controller().slidingPeekIDs.contains(b.id));
+    EXPECT_TRUE(controller().memberChrome().slidingPeekIDs.contains(b.id));
     EXPECT_TRUE(manager->chromeStates().chromeState(b.id)->isSlidingPeek());
     EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(b.id));
     EXPECT_EQ(said, QStringList{QStringLiteral("Peeked note out of stack")});
@@ -58,10 +60,11 @@ TEST_F(StackPeekOutTest, APeekFliesTheMemberBesideThePileOutOfTheLayoutAndSettle
 
     animator->landNew();
     scheduler.advanceSeconds(MemberPeeks::peekSettleDelay / 2);
-    EXPECT_TRUE(controller().slidingPeekIDs.contains(b.id)) << "settles 0.1 s after the flight";
+    EXPECT_TRUE(controller().memberChrome().slidingPeekIDs.contains(b.id))
+        << "settles 0.1 s after the flight";
     EXPECT_EQ(completions, 0);
     scheduler.advanceSeconds(MemberPeeks::peekSettleDelay / 2);
-    EXPECT_FALSE(controller().slidingPeekIDs.contains(b.id));
+    EXPECT_FALSE(controller().memberChrome().slidingPeekIDs.contains(b.id));
     EXPECT_FALSE(manager->chromeStates().chromeState(b.id)->isSlidingPeek());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(windowOf(b).frame(), target);
@@ -127,7 +130,7 @@ TEST_F(StackPeekOutTest, TheLastVisibleTuckedMemberStaysAndACompressedPileDecomp
 
     stack->peekedOutIDs.clear();
     controller().setLayout({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     ASSERT_TRUE(stack->isCompressed);
     controller().memberPeeks().peekMemberOut(b.id, *stack, false);
     EXPECT_FALSE(stack->isCompressed);
@@ -152,7 +155,7 @@ TEST_F(StackPeekOutTest, ARequestOnACollapsedStackExpandsItAndPeeksAfterTheUnfol
 TEST_F(StackPeekOutTest, ARequestOnACompressedPileDecompressesItAndPeeksAfterTheUnfold)
 {
     startPile();
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     controller().memberPeeks().requestPeek(b.id, false, countCompletion());
     EXPECT_FALSE(stack->isCompressed);
     EXPECT_FALSE(isPeeked(b));
@@ -207,16 +210,18 @@ TEST_F(StackPeekOutTest, ASettleFindingTheMemberReturnedOrTheStackCollapsedDoesN
     animator->landNew();
     stack->peekedOutIDs.removeOne(b.id);
     scheduler.advanceSeconds(MemberPeeks::peekSettleDelay);
-    EXPECT_TRUE(controller().slidingPeekIDs.contains(b.id)) << "a returned member is left alone";
+    EXPECT_TRUE(controller().memberChrome().slidingPeekIDs.contains(b.id))
+        << "a returned member is left alone";
 
     stack->peekedOutIDs.clear();
     controller().setLayout({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
-    controller().setNoteChromeFlag(false, b.id);
+    controller().memberChrome().setNoteChromeFlag(false, b.id);
     controller().memberPeeks().peekMemberOut(c.id, *stack, false, countCompletion());
     animator->landNew();
     controller().stackBubbles().collapseStack(*stack, false);
     scheduler.advanceSeconds(MemberPeeks::peekSettleDelay);
-    EXPECT_FALSE(controller().slidingPeekIDs.contains(c.id)) << "the sliding mark still ends";
+    EXPECT_FALSE(controller().memberChrome().slidingPeekIDs.contains(c.id))
+        << "the sliding mark still ends";
     EXPECT_EQ(completions, 0);
 }
 

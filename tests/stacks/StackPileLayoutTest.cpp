@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "stacks/geometry/MemberResizes.h"
+#include "stacks/geometry/StackCompression.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -200,7 +201,7 @@ TEST_F(StackPileLayoutTest, ACompressedStackRefitsTheFramesItExpandsTo)
     NoteStack *stack = stackAt({{a.id, {100, 100, 300, 400}}, {b.id, {100, 110, 300, 400}},
                                 {c.id, {100, 120, 300, 400}}});
     setBand(a, std::nullopt);
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     const QHash<QUuid, Rect> compressed = controller().layout();
     animator->legs.clear();
 
@@ -212,6 +213,6 @@ TEST_F(StackPileLayoutTest, ACompressedStackRefitsTheFramesItExpandsTo)
     EXPECT_EQ(controller().layout(), compressed);
     EXPECT_TRUE(animator->legs.isEmpty());
 
-    controller().decompressStack(*stack, false);
+    controller().stackCompression().decompressStack(*stack, false);
     EXPECT_EQ(laidOut(c), Rect(100, 185, 300, 400)) << "expanding uses the refitted frames";
 }

@@ -6,6 +6,7 @@
 #include "SwallowedPress.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/PointerButtons.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -33,7 +34,9 @@ protected:
             members = {front, back};
         seedNotes(members + QList<NoteRecord>{loose});
         startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStackProbe = &probe; });
-        controller().doubleClickInterval = [] { return 0.5; };
+        controller().stackTitleTaps().doubleClickInterval = [] {
+            return 0.5;
+        };
         QList<std::pair<QUuid, Rect>> pile;
         for (const NoteRecord &record : members + QList<NoteRecord>{loose}) {
             EXPECT_TRUE(noteWindowExposed(record.id));

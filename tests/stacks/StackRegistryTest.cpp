@@ -2,6 +2,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/settings/StackWindowSettings.h"
@@ -110,7 +111,7 @@ TEST_F(StackRegistryTest, DissolvingReleasesTheMembersAndUnregisters)
     own.id = stack->id;
     controller().savedStacks.upsert(own);
     controller().setLayout({{f, {100, 100, 300, 400}}, {b, {100, 110, 300, 400}}});
-    controller().setNoteChromeFlag(true, b);
+    controller().memberChrome().setNoteChromeFlag(true, b);
     manager->chromeStates().setForceTitleVisible(true, b);
     const qint64 savesBefore = controller().persistence.scheduledSaveRequests;
     const QPointer<NoteStack> watched(stack);

@@ -1,6 +1,7 @@
 #include "MonitoredStacksFixture.h"
 #include "model/stacks/StackDragSession.h"
 #include "stacks/StackLifecycle.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/NoteContextPopovers.h"
@@ -264,7 +265,7 @@ TEST_F(StackReturnPeekTest, ASilentReturnOnlyRestoresTheBookkeeping)
 TEST_F(StackReturnPeekTest, RecallingReturnsEveryPeekedMemberAndRelaysThePileOnce)
 {
     peekBackOut();
-    controller().recallPeekedNotes(*stack);
+    controller().stackCompression().recallPeekedNotes(*stack);
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
     EXPECT_TRUE(controller().layout().contains(back.id));
     ASSERT_EQ(animator->legs.size(), 1);
@@ -279,7 +280,7 @@ TEST_F(StackReturnPeekTest, RecallingAlsoReleasesAPeekedMemberWithoutAWindow)
     stack->orderedNoteIDs.append(windowless);
     stack->peekedOutIDs.append(windowless);
     stack->peekedOutFrames.insert(windowless, besidePile);
-    controller().recallPeekedNotes(*stack);
+    controller().stackCompression().recallPeekedNotes(*stack);
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
     EXPECT_FALSE(stack->peekedOutFrames.contains(windowless));
     EXPECT_TRUE(controller().layout().contains(back.id));

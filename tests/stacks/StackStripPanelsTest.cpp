@@ -5,7 +5,9 @@
 #include "stacks/StackLifecycle.h"
 #include "stacks/chrome/StackStripPanels.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/press/MemberPresses.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackHandleStripView.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -34,12 +36,12 @@ protected:
         seedNotes({a, b, c, loose});
         startStacks();
         installFakeAnimator();
-        controller().doubleClickInterval = [] {
+        controller().stackTitleTaps().doubleClickInterval = [] {
             return 0.5;
         };
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
         ASSERT_TRUE(stack);
-        controller().compressStack(*stack, false);
+        controller().stackCompression().compressStack(*stack, false);
         ASSERT_TRUE(stack->isCompressed);
     }
 
@@ -74,7 +76,7 @@ protected:
 
     void handOverToPile()
     {
-        controller().decompressStack(*stack, false);
+        controller().stackCompression().decompressStack(*stack, false);
         scheduler.advanceSeconds(1);
         stack->compress.decompressionCatcherHandoffActive = true;
     }
@@ -133,7 +135,7 @@ TEST_F(StackStripPanelsTest, AClickOnTheHandleStripDecompressesTheStack)
 
 TEST_F(StackStripPanelsTest, InHandoffADoubleClickCompressesAgainAndAClickPeeksTheMemberOut)
 {
-    controller().decompressStack(*stack, false);
+    controller().stackCompression().decompressStack(*stack, false);
     scheduler.advanceSeconds(1);
     stack->compress.decompressionCatcherHandoffActive = true;
     const auto handle = StackStripPanels::makeHandleStrip(controller(), *stack);
@@ -149,7 +151,7 @@ TEST_F(StackStripPanelsTest, InHandoffADoubleClickCompressesAgainAndAClickPeeksT
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
 
-    controller().decompressStack(*stack, false);
+    controller().stackCompression().decompressStack(*stack, false);
     scheduler.advanceSeconds(1);
     stack->compress.decompressionCatcherHandoffActive = true;
     const Point onC = bandPoint(c);
@@ -189,7 +191,7 @@ TEST_F(StackStripPanelsTest, AMemberStripOfANoteOutsideTheStackTakesNoPress)
 
 TEST_F(StackStripPanelsTest, ADoubleClickOnAMemberStripOfAPileCompressesIt)
 {
-    controller().decompressStack(*stack, false);
+    controller().stackCompression().decompressStack(*stack, false);
     scheduler.advanceSeconds(1);
     const auto strip = StackStripPanels::makeMemberStrip(controller(), *stack, b.id);
     StackMemberStripView &view = strip->stripView();

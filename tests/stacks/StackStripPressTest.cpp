@@ -1,5 +1,7 @@
 #include "StackCloseButtonFixture.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/press/MemberPresses.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/chrome/NoteSettingsButton.h"
 
 #include <QtWidgets/QGraphicsOpacityEffect>
@@ -237,7 +239,7 @@ TEST_F(MemberStripPressTest, ADoubleClickCompressesAPileOnceAndOnlyForItsOwnStac
 TEST_F(MemberStripPressTest, ASecondClickRightAfterATapIsNoFreshTapAndCompressesNothing)
 {
     pointerTo(bodyPoint(a.id));
-    ASSERT_TRUE(controller().isFreshStackTap());
+    ASSERT_TRUE(controller().stackTitleTaps().isFreshStackTap());
     controller().memberPresses().memberStripPressed(a.id, *stack, 2);
     EXPECT_FALSE(stack->isCompressed);
 }
@@ -255,7 +257,7 @@ TEST_F(MemberStripPressTest, FlightsOtherThanLiftsHoldThePressOff)
 
 TEST_F(MemberStripPressTest, TheAccessibilityPressDecompressesACompressedStack)
 {
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     ASSERT_TRUE(stack->isCompressed);
 
     controller().memberPresses().stripAccessibilityPress(QUuid::createUuid(), *stack);

@@ -2,7 +2,9 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/PointerButtons.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -41,15 +43,15 @@ protected:
         seedNotes({a, b, c, d});
         startStacks();
         installFakeAnimator();
-        controller().catcherHandoffButtons = &button;
+        controller().stackStrips().catcherHandoffButtons = &button;
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
         ASSERT_TRUE(stack);
     }
 
     void updateStrips()
     {
-        controller().updateHandleStrip(*stack, 0, true);
-        controller().updateMemberStrips(*stack, 0, true);
+        controller().stackStrips().updateHandleStrip(*stack, 0, true);
+        controller().stackStrips().updateMemberStrips(*stack, 0, true);
     }
     StackHandleStripPanel *handle() const { return stack->chrome.handleStripPanel.data(); }
     static Rect frameOf(const QWidget &panel)
@@ -68,7 +70,7 @@ TEST_F(StackStripsTest, BuriedBandsGetStripsFirstOrderedAboveTheirPileAndThinBan
 {
     // Over a hidden member a strip would catch presses on nothing: it waits.
     manager->window(c.id)->hide();
-    controller().updateHandleStrip(*stack, 0, true);
+    controller().stackStrips().updateHandleStrip(*stack, 0, true);
     ASSERT_TRUE(handle());
     EXPECT_FALSE(handle()->isVisible());
     EXPECT_FALSE(firstOrderQueued(*handle()));
@@ -104,7 +106,7 @@ TEST_F(StackStripsTest, ACompressedColumnHasOneHandleStripOverItPlusSevenPoints)
     updateStrips();
     const QPointer<StackMemberStripPanel> pileStrip = stack->chrome.memberStripPanels.value(b.id);
     ASSERT_TRUE(pileStrip);
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     // The pile's own strips go with the compression, not only with the stack.
     EXPECT_TRUE(!pileStrip || !pileStrip->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -116,7 +118,7 @@ TEST_F(StackStripsTest, ACompressedColumnHasOneHandleStripOverItPlusSevenPoints)
     EXPECT_TRUE(stack->chrome.memberStripPanels.isEmpty());
 
     stack->isCollapsed = true;
-    controller().updateHandleStrip(*stack, 0, true);
+    controller().stackStrips().updateHandleStrip(*stack, 0, true);
     EXPECT_FALSE(handle());
 }
 
@@ -128,11 +130,11 @@ TEST_F(StackStripsTest, APressJustOutsideTheHandleIsItsAndSnapsItBackFartherOutI
     const Rect drifted = expected.offsetBy(30, -20);
 
     handle()->setGeometry(ScreenSpace::toQt(drifted).toRect());
-    EXPECT_TRUE(controller().confirmHandleStripPress(*stack, Point(200, 748.5)));
+    EXPECT_TRUE(controller().stackStrips().confirmHandleStripPress(*stack, Point(200, 748.5)));
     EXPECT_EQ(frameOf(*handle()), expected);
 
     handle()->setGeometry(ScreenSpace::toQt(drifted).toRect());
-    EXPECT_FALSE(controller().confirmHandleStripPress(*stack, Point(200, 747)));
+    EXPECT_FALSE(controller().stackStrips().confirmHandleStripPress(*stack, Point(200, 747)));
     // Refused, the strip is laid anew where it belongs.
     ASSERT_TRUE(handle());
     EXPECT_EQ(frameOf(*handle()), expected);
@@ -145,7 +147,7 @@ TEST_F(StackStripsTest, APressJustOutsideTheHandleIsItsAndSnapsItBackFartherOutI
     EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0);
 
     stack->isCollapsed = true;
-    EXPECT_FALSE(controller().confirmHandleStripPress(*stack, Point(200, 760)));
+    EXPECT_FALSE(controller().stackStrips().confirmHandleStripPress(*stack, Point(200, 760)));
 }
 
 TEST_F(StackStripsTest, ATwoColumnPileHasAHeadPerColumnAndStripsOnlyWithinAColumn)
@@ -163,22 +165,22 @@ TEST_F(StackStripsTest, ATwoColumnPileHasAHeadPerColumnAndStripsOnlyWithinAColum
     controller().setLayout(layout);
     stack->orderedNoteIDs = {a.id, d.id, b.id, c.id};
 
-    const auto columns = controller().pileColumns(*stack, false);
+    const auto columns = controller().stackStrips().pileColumns(*stack, false);
     ASSERT_EQ(columns.size(), 2);
     EXPECT_EQ(columns[0],
               (QList<std::pair<QUuid, Rect>>{{a.id, frames[a.id]}, {b.id, frames[b.id]}}));
     EXPECT_EQ(columns[1],
               (QList<std::pair<QUuid, Rect>>{{d.id, frames[d.id]}, {c.id, frames[c.id]}}));
-    EXPECT_EQ(controller().columnHeadMemberIDs(*stack), (QSet<QUuid>{a.id, d.id}));
+    EXPECT_EQ(controller().stackStrips().columnHeadMemberIDs(*stack), (QSet<QUuid>{a.id, d.id}));
     // Bands are measured within a column: b's above a, c's above d.
-    const QHash<QUuid, Rect> strips = controller().memberStripFrames(*stack);
+    const QHash<QUuid, Rect> strips = controller().stackStrips().memberStripFrames(*stack);
     EXPECT_EQ(strips.keys(), QList<QUuid>{b.id});
     EXPECT_EQ(strips.value(b.id), Rect(100, 700, 280, 40));
-    EXPECT_EQ(controller().handleStripFrame(*stack, false), Rect(700, 720, 320, 40));
+    EXPECT_EQ(controller().stackStrips().handleStripFrame(*stack, false), Rect(700, 720, 320, 40));
 
     // Live columns read the windows; the grouping stays with the resting frames.
     manager->windowsForStacks().placeNoteWindow(b.id, Rect(160, 400, 280, 400));
-    const auto live = controller().pileColumns(*stack, true);
+    const auto live = controller().stackStrips().pileColumns(*stack, true);
     ASSERT_EQ(live.size(), 2);
     EXPECT_EQ(live[0].last(), std::pair(b.id, Rect(160, 400, 280, 400)));
     EXPECT_EQ(controller().pileFrame(*stack, false), Rect(100, 300, 920, 460));
@@ -234,20 +236,20 @@ TEST_F(StackStripsTest, EveryChromePanelJoinsTheStacksDesktops)
 
 TEST_F(StackStripsTest, ADecompressionKeepsTheColumnsHandleUntilTheButtonIsUp)
 {
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     updateStrips();
     ASSERT_TRUE(handle() && handle()->isVisible());
     button.held = true;
-    controller().decompressStack(*stack, false);
+    controller().stackCompression().decompressStack(*stack, false);
     ASSERT_TRUE(stack->compress.decompressionCatcherHandoffActive);
     // Until the pile's strips show, the handle stays over the whole column.
-    controller().updateHandleStrip(*stack, 0, true);
+    controller().stackStrips().updateHandleStrip(*stack, 0, true);
     const auto top = [&](const NoteRecord &record) {
         return controller().layout().value(record.id).maxY();
     };
     EXPECT_EQ(frameOf(*handle()), Rect(100, top(a), 320, top(c) - top(a) + 7));
 
-    controller().updateMemberStrips(*stack, 0, true);
+    controller().stackStrips().updateMemberStrips(*stack, 0, true);
     scheduler.advanceSeconds(0.1);
     EXPECT_TRUE(stack->compress.decompressionCatcherHandoffActive);
     button.held = false;
@@ -257,10 +259,10 @@ TEST_F(StackStripsTest, ADecompressionKeepsTheColumnsHandleUntilTheButtonIsUp)
 
     // Compressing again ends a hand-off at once.
     button.held = true;
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     updateStrips();
-    controller().decompressStack(*stack, false);
-    controller().compressStack(*stack, false);
+    controller().stackCompression().decompressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     EXPECT_FALSE(stack->compress.decompressionCatcherHandoffActive);
     EXPECT_FALSE(stack->compress.decompressionCatcherHandoffWork.isPending());
 }

@@ -1,5 +1,6 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/settings/StackWindowSettings.h"
@@ -144,14 +145,14 @@ TEST_F(UnstackTest, TheNotesKeepTheirStackedLookUntilTheyHaveLanded)
     scheduler.advanceSeconds(0.45);
     EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(a.id));
     EXPECT_EQ(manager->windowsForStacks().noteWindowLevel(a.id), memberLevel);
-    EXPECT_TRUE(controller().deferredStackChromeBumpIDs.contains(c.id));
+    EXPECT_TRUE(controller().memberChrome().deferredStackChromeBumpIDs.contains(c.id));
 
     scheduler.advanceSeconds(0.06);
     EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(a.id));
     EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(c.id));
     EXPECT_EQ(manager->windowsForStacks().noteWindowLevel(a.id), looseLevel);
     EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(b.id));
-    EXPECT_TRUE(controller().deferredStackChromeBumpIDs.isEmpty());
+    EXPECT_TRUE(controller().memberChrome().deferredStackChromeBumpIDs.isEmpty());
 }
 
 TEST_F(UnstackTest, AStackWithOneOpenMemberFliesNothingAndLooksLooseAtOnce)
@@ -166,7 +167,7 @@ TEST_F(UnstackTest, AStackWithOneOpenMemberFliesNothingAndLooksLooseAtOnce)
     EXPECT_FALSE(controller().stackHolding(a.id));
     EXPECT_TRUE(animator->legs.isEmpty());
     EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(a.id));
-    EXPECT_TRUE(controller().deferredStackChromeBumpIDs.isEmpty());
+    EXPECT_TRUE(controller().memberChrome().deferredStackChromeBumpIDs.isEmpty());
     EXPECT_EQ(window(a).frame(), a.frame);
 }
 

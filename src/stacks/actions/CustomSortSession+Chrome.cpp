@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
+#include "stacks/chrome/StackStrips.h"
 
 StackCustomSortNoteState CustomSortSession::customSortState(const QUuid &noteID) const
 {
@@ -20,7 +21,7 @@ bool CustomSortSession::carriesCustomSortDone(const QUuid &noteID) const
 {
     const NoteStack *stack = registry.stackHolding(noteID);
     return stack && stack->customSort.isCustomSortActive &&
-           m_peers.columnHeadMemberIDs(*stack).contains(noteID);
+           registry.stackStrips().columnHeadMemberIDs(*stack).contains(noteID);
 }
 
 void CustomSortSession::finishCustomSortFromDone(const QUuid &noteID)

@@ -1,5 +1,6 @@
 #include "stacks/actions/CustomSortSession.h"
 
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
@@ -48,7 +49,7 @@ void CustomSortSession::restoreCustomSortPeeks(const QHash<QUuid, Rect> &peekFra
         windows.setForceTitleVisible(false, noteID);
         windows.applyWindowLevel(noteID);
         windows.bumpStackMembershipRevision(noteID);
-        m_peers.setNoteChromeFlag(true, noteID);
+        registry.memberChrome().setNoteChromeFlag(true, noteID);
         registry.frameFlights().animateWindowFrame(
             *window, customSortPeekSeconds,
             [self, target, window, noteID] { customSortPeekDidLand(self, target, window, noteID); },
@@ -67,7 +68,7 @@ void CustomSortSession::customSortPeekDidLand(const QPointer<CustomSortSession> 
         session->windows.noteWindowWidget(noteID) != window ||
         !stack->peekedOutIDs.contains(noteID))
         return;
-    session->m_peers.setNoteChromeFlag(false, noteID);
+    session->registry.memberChrome().setNoteChromeFlag(false, noteID);
     // Out of its pile, its title is no longer forced.
     session->windows.setForceTitleVisible(false, noteID);
 }

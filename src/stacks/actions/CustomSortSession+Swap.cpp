@@ -6,10 +6,12 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/press/MemberPresses.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -33,7 +35,7 @@ bool CustomSortSession::customSortTap(const QUuid &noteID, NoteStack &stack)
         return false;
     if (!validateCustomSort(stack))
         return true;
-    m_peers.cancelPendingStackTitleTap();
+    registry.stackTitleTaps().cancelPendingStackTitleTap();
     // The window system raises a clicked window: the hold keeps this one where it lies, and the
     // pile's order is put back next turn.
     registry.memberPresses().scheduleSuppressOrderFrontRelease(
@@ -108,7 +110,7 @@ void CustomSortSession::performCustomSortSwap(const QPointer<CustomSortSession> 
         {{windowA, frameB}, {windowB, frameA}}, customSortSwapSeconds, std::nullopt,
         [session, stack, generation] { customSortSwapDidLand(session, stack, generation); }, 0);
     if (stack && pile.inFlightAnimations == 0)
-        self.m_peers.updateStripsUnlessDragged(pile, 0, false);
+        self.registry.stackStrips().updateStripsUnlessDragged(pile, 0, false);
     self.registry.scheduleStackPersistence();
 }
 

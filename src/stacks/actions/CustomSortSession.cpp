@@ -9,7 +9,9 @@
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -42,7 +44,7 @@ bool CustomSortSession::beginCustomSort(NoteStack &stack)
     }
     if (!stack.chrome.titleEditorPanel.isNull())
         registry.stackTitleEditing().finishTitleEditing(stack);
-    m_peers.cancelPendingStackTitleTap();
+    registry.stackTitleTaps().cancelPendingStackTitleTap();
 
     const quint64 generation = ++stack.customSort.customSortGeneration;
     stack.customSort.isCustomSortPreparing = true;
@@ -96,7 +98,7 @@ void CustomSortSession::prepareCustomSort(NoteStack &stack, quint64 generation)
         return;
     }
     if (stack.isCompressed) {
-        m_peers.decompressStack(stack, true);
+        registry.stackCompression().decompressStack(stack, true);
         if (stack.isCompressed)
             finishCustomSort(stack, false, false);
         else

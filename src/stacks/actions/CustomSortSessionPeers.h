@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtCore/QList>
-#include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <functional>
 #include <optional>
@@ -10,24 +9,18 @@ class NoteStack;
 class QObject;
 class QString;
 
-// What reordering by hand asks of the stack features beside it: the geometry guard,
-// decompression and the pile's layout, the members' titles and chrome flags, the strips and
-// the hover, the pending title tap and the peeked members' recall. StackController answers for
-// them. Main thread only.
+// What reordering by hand asks of the stack features beside it: the geometry guard, the pile's
+// layout, the members' titles, the hover and the peeked members' recall. StackController answers
+// for them. Main thread only.
 class CustomSortSessionPeers
 {
 public:
     virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
                                        std::function<void()> rerun) = 0;
-    virtual void decompressStack(NoteStack &stack, bool animated) = 0;
     virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                               double duration, double recoil) = 0;
     virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
-    virtual void setNoteChromeFlag(bool isSliding, const QUuid &noteID) = 0;
-    virtual QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const = 0;
-    virtual void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate) = 0;
     virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
-    virtual void cancelPendingStackTitleTap() = 0;
     // Through the geometry guard; a re-run put off happens only while `requester` exists.
     virtual void recallPeekedNotesFromChrome(NoteStack &stack, QObject &requester) = 0;
 

@@ -11,6 +11,7 @@
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/drop/StackDrops.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/opening/SavedStackOpening.h"
@@ -82,9 +83,9 @@ void StackMenus::actionToggleCompress(const QAction &item)
     if (!stack)
         return;
     if (stack->isCompressed)
-        peers.decompressStack(*stack, true);
+        registry.stackCompression().decompressStack(*stack, true);
     else
-        peers.compressStack(*stack, true);
+        registry.stackCompression().compressStack(*stack, true);
 }
 
 void StackMenus::actionToggleStackGlue(const QAction &item)

@@ -5,7 +5,9 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
@@ -112,7 +114,7 @@ void StackMenus::restoreStackAfterMenu(NoteStack *stack)
     stack->ordering.lastZOrderPassSignature.reset();
     peers.applyStackZOrder(*stack, false, true);
     if (registry.isLive(stack))
-        peers.updateStripsUnlessDragged(*stack, 0, false);
+        registry.stackStrips().updateStripsUnlessDragged(*stack, 0, false);
 }
 
 bool StackMenus::showStackMenuForMember(const QUuid &noteID)
@@ -120,7 +122,7 @@ bool StackMenus::showStackMenuForMember(const QUuid &noteID)
     NoteStack *stack = registry.stackHolding(noteID);
     if (!stack || stack->peekedOutIDs.contains(noteID))
         return false;
-    peers.cancelPendingStackTitleTap();
+    registry.stackTitleTaps().cancelPendingStackTitleTap();
     buildStackMenu(*stack, nullptr, noteID);
     return true;
 }

@@ -22,10 +22,6 @@ public:
     // Names, capacity and folders.
     virtual QString stackDisplayName(const NoteStack &stack) const = 0;
 
-    // The commands' work.
-    virtual void compressStack(NoteStack &stack, bool animated) = 0;
-    virtual void decompressStack(NoteStack &stack, bool animated) = 0;
-
     // The pile's geometry, windows and order.
     virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
                                        std::function<void()> rerun) = 0;
@@ -42,8 +38,6 @@ public:
 
     // The chrome around a menu.
     virtual bool isStackChromeOnActiveSpace(const QWidget &panel) const = 0;
-    virtual void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate) = 0;
-    virtual void cancelPendingStackTitleTap() = 0;
 
 protected:
     ~StackMenusPeers() = default;

@@ -4,6 +4,7 @@
 #include "model/stacks/StackDropMath.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
@@ -79,7 +80,8 @@ void ArrangeCommands::unstack(NoteStack &stack)
     const std::optional<ScreenInfo> screen = m_peers.screenOfNotes(stack.orderedNoteIDs.mid(0, 1));
 
     // The notes keep their stacked look while they fly; the stack itself ends now.
-    m_peers.deferredStackChromeBumps().unite(QSet<QUuid>(order.cbegin(), order.cend()));
+    registry.memberChrome().deferredStackChromeBumpIDs.unite(
+        QSet<QUuid>(order.cbegin(), order.cend()));
     registry.stackChrome().fadeOutStackBar(stack);
     registry.stackLifecycle().dissolveStack(&stack, true, true, false);
 
@@ -115,6 +117,6 @@ void ArrangeCommands::finishUnstack(const QList<QUuid> &memberIDs)
         windows.applyWindowLevel(noteID);
     registry.stackLifecycle().clearForcedTitleVisibility(loose);
     for (const QUuid &noteID : memberIDs)
-        m_peers.deferredStackChromeBumps().remove(noteID);
+        registry.memberChrome().deferredStackChromeBumpIDs.remove(noteID);
     windows.bumpStateRevision(memberIDs);
 }

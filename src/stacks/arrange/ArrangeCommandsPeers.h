@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtCore/QList>
-#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <functional>
@@ -11,8 +10,8 @@ class NoteStack;
 struct ScreenInfo;
 
 // What arranging asks of the stack features beside it: the geometry guard, the pile's screen
-// and last tucked member, the members' hover and forced titles, and the members whose chrome
-// bump waits for their landing. StackController answers for them. Main thread only.
+// and last tucked member and the members' hover. StackController answers for them. Main
+// thread only.
 class ArrangeCommandsPeers
 {
 public:
@@ -21,8 +20,6 @@ public:
     virtual std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
     virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
-    // Members that keep their stacked look until they land.
-    virtual QSet<QUuid> &deferredStackChromeBumps() = 0;
 
 protected:
     ~ArrangeCommandsPeers() = default;

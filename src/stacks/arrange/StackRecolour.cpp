@@ -6,9 +6,9 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/arrange/StackRecolourPeers.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -36,9 +36,7 @@ QRandomGenerator &randomOr(QRandomGenerator *given)
 
 } // namespace
 
-StackRecolour::StackRecolour(StackRegistry &registry, StackRecolourPeers &peers)
-    : StackRoom(registry), peers(peers)
-{}
+StackRecolour::StackRecolour(StackRegistry &registry) : StackRoom(registry) {}
 
 QList<QUuid> StackRecolour::membersTopToBottom(const NoteStack &stack) const
 {
@@ -75,7 +73,7 @@ QList<QUuid> StackRecolour::folderNoteIDs(const QUuid &folderID) const
 QList<QUuid> StackRecolour::membersByColumnTopToBottom(const NoteStack &stack) const
 {
     // The pile's columns in the order they were started, not left to right.
-    return NoteRecolourPlan::columnsTopToBottom(peers.pileColumns(stack, false));
+    return NoteRecolourPlan::columnsTopToBottom(registry.stackStrips().pileColumns(stack, false));
 }
 
 void StackRecolour::applyStaggered(const QList<StaggeredRecolour> &changes,

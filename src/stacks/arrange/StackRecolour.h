@@ -13,16 +13,15 @@
 
 class NoteStack;
 class QRandomGenerator;
-class StackRecolourPeers;
 enum class StickyColor : quint8;
 
 // Recolouring notes and stacks: unique colours, a spectrum or one colour, swept over the
-// notes one by one. Reaches the stacks through StackRegistry and the features beside it
-// through StackRecolourPeers. Main thread only.
+// notes one by one. Reaches the stacks and the features beside them through StackRegistry.
+// Main thread only.
 class StackRecolour final : public QObject, public StackRoom
 {
 public:
-    StackRecolour(StackRegistry &registry, StackRecolourPeers &peers);
+    explicit StackRecolour(StackRegistry &registry);
 
     // A sweep gives its notes new colours
     // one every 45 ms, the first on the next turn, and runs its final action right after the
@@ -64,7 +63,4 @@ public:
     // The final action of a stack's sweep: its chrome and bubble take the new colours, unless
     // the stack or the recolouring has gone.
     std::function<void()> refreshAfterRecolor(NoteStack &stack);
-
-    // What the recolouring asks of the features beside it.
-    StackRecolourPeers &peers;
 };

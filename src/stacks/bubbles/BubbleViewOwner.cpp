@@ -7,6 +7,7 @@
 #include "stacks/StackController.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "stacks/spring/menus/SpringMenus.h"
@@ -49,7 +50,7 @@ void BubbleViewOwner::toggleStackCollapse(QObject &stack)
 
 bool BubbleViewOwner::isFreshTap()
 {
-    return m_stacks.isFreshStackTap();
+    return m_stacks.stackTitleTaps().isFreshStackTap();
 }
 
 Point BubbleViewOwner::clampedBubbleOrigin(Point wanted, Point current) const

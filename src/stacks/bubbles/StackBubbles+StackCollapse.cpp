@@ -7,6 +7,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
@@ -16,6 +17,7 @@
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
@@ -241,19 +243,19 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
         return;
     }
 
-    const QSet<QUuid> heads = peers.columnHeadMemberIDs(stack);
+    const QSet<QUuid> heads = registry.stackStrips().columnHeadMemberIDs(stack);
     QList<QUuid> covered;
     for (const QUuid &noteID : visible) {
         if (noteID != front && !heads.contains(noteID))
             covered.append(noteID);
     }
-    const qint64 coverGeneration = peers.nextContentCoverGeneration(stack.id);
+    const qint64 coverGeneration = registry.memberChrome().nextContentCoverGeneration(stack.id);
     for (const QUuid &noteID : std::as_const(covered))
         windows.showNoteContentCover(noteID);
     windows.scheduler().schedule(
         Clock::seconds(coverSeconds), this, [self, target, generation, coverGeneration, covered] {
             if (!self || !target || target->presentationTransitionGeneration != generation ||
-                self->peers.contentCoverGeneration(target->id) != coverGeneration)
+                self->registry.memberChrome().contentCoverGeneration(target->id) != coverGeneration)
                 return;
             for (const QUuid &noteID : covered)
                 self->windows.hideNoteContentCover(noteID);

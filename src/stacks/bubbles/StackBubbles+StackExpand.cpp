@@ -4,6 +4,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
@@ -11,6 +12,7 @@
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/displays/PileDisplayTranslation.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
@@ -116,8 +118,9 @@ void placeExpandingPile(StackBubbles &controller, const QList<QUuid> &visible,
 void coverFadingMembers(StackBubbles &controller, NoteStack &stack, const QList<QUuid> &others,
                         double stagger)
 {
-    const QSet<QUuid> heads = controller.peers.columnHeadMemberIDs(stack);
-    const qint64 coverGeneration = controller.peers.nextContentCoverGeneration(stack.id);
+    const QSet<QUuid> heads = controller.registry.stackStrips().columnHeadMemberIDs(stack);
+    const qint64 coverGeneration =
+        controller.registry.memberChrome().nextContentCoverGeneration(stack.id);
     const ExpandHold hold{&controller, &stack, stack.presentationTransitionGeneration};
     for (qsizetype index = 0; index < others.size(); ++index) {
         const QUuid member = others.at(index);
@@ -127,8 +130,9 @@ void coverFadingMembers(StackBubbles &controller, NoteStack &stack, const QList<
         const double delay = double(index) * stagger + memberFadeInSeconds + coverAfterFadeSeconds;
         controller.windows.scheduler().schedule(
             Clock::seconds(delay), &controller, [hold, member, coverGeneration] {
-                if (hold.holdsMember(member) && hold.controller->peers.contentCoverGeneration(
-                                                    hold.stack->id) == coverGeneration)
+                if (hold.holdsMember(member) &&
+                    hold.controller->registry.memberChrome().contentCoverGeneration(
+                        hold.stack->id) == coverGeneration)
                     hold.controller->windows.hideNoteContentCover(member);
             });
     }

@@ -3,7 +3,6 @@
 #include "stacks/ordering/StackZOrderPass.h"
 
 #include <QtCore/QList>
-#include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <functional>
 #include <optional>
@@ -15,23 +14,19 @@ class QWidget;
 class StackBubbleViewOwner;
 struct ScreenInfo;
 
-// What the bubbles ask of the stack features beside them: the content covers,
-// the chrome, the ordering, the geometry and the drops.
+// What the bubbles ask of the stack features beside them: the bubble views' owner, the
+// members and titles, the ordering and the geometry.
 // StackController answers for them. Main thread only.
 class StackBubblesPeers
 {
 public:
-    // The generation of the stack's content cover, raised for each new one.
-    virtual qint64 contentCoverGeneration(const QUuid &stackID) const = 0;
     // What a bubble's view asks of the stacks.
     virtual StackBubbleViewOwner &bubbleViewOwner() = 0;
 
     // Members, titles and the stack's own chrome.
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
-    virtual QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const = 0;
     virtual QList<QWidget *> memberWindows(const NoteStack &stack) const = 0;
     virtual QString stackDisplayName(const NoteStack &stack) const = 0;
-    virtual qint64 nextContentCoverGeneration(const QUuid &stackID) = 0;
 
     // Ordering, geometry, drags and drops.
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;

@@ -4,8 +4,10 @@
 #include "model/values/ScreenLayout.h"
 #include "model/values/TimingCurves.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackChromePeers.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/flight/StackFlights.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -49,8 +51,8 @@ void StackChrome::removeStackChrome(NoteStack &stack)
     m_peers.discardActionRail(stack);
     if (StackBarPanel *bar = std::exchange(stack.chrome.stackBarPanel, nullptr))
         ChromePanelUpkeep::discard(*bar);
-    m_peers.removeHandleStrip(stack);
-    m_peers.removeMemberStrips(stack);
+    registry.stackStrips().removeHandleStrip(stack);
+    registry.stackStrips().removeMemberStrips(stack);
 }
 
 void StackChrome::fadeOutStackBar(NoteStack &stack)

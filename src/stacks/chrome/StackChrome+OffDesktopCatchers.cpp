@@ -7,6 +7,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackChromePeers.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -72,6 +73,6 @@ bool StackChrome::representOffSpaceCatchers(NoteStack &stack)
         << QStringLiteral(
                "Stack catchers were on another desktop; presenting %1 again with their pile")
                .arg(stray.size());
-    m_peers.updateStripsUnlessDragged(stack, 0, true);
+    registry.stackStrips().updateStripsUnlessDragged(stack, 0, true);
     return true;
 }

@@ -9,11 +9,12 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/actions/CustomSortSession.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/actions/CustomSortSession.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromePeers.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "store/NoteStore.h"
@@ -171,8 +172,8 @@ void StackChrome::refreshStackChrome(NoteStack &stack, double duration, bool imm
     bar.setWindowOpacity(0);
     bar.setIgnoresMouseEvents(true);
 
-    m_peers.updateHandleStrip(stack, duration, immediate);
-    m_peers.updateMemberStrips(stack, duration, immediate);
+    registry.stackStrips().updateHandleStrip(stack, duration, immediate);
+    registry.stackStrips().updateMemberStrips(stack, duration, immediate);
     m_peers.applyChromeSpacesBehaviour(stack);
     registry.pileHover().startBarHoverPoll();
 }

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 
 #include <QtCore/QPointer>
@@ -24,7 +25,7 @@ void recallPeekedNotes(StackController &stacks, NoteStack &stack, QObject &reque
             recallPeekedNotes(*controller, *target, *guard);
     };
     if (stacks.runGeometryTransition(stack, QStringLiteral("recall-peeks"), retry))
-        stacks.recallPeekedNotes(stack);
+        stacks.stackCompression().recallPeekedNotes(stack);
 }
 
 void followStackDrag(NoteStack &stack, Point pointer)

@@ -11,8 +11,8 @@ struct Rect;
 struct ScreenInfo;
 
 // What the chrome around a pile asks of the stack features beside it: a new bar wired to the
-// stack actions, the pile's frame and screen, the strips and the action rail, and the chrome's
-// desktops. StackController answers for them. Main thread only.
+// stack actions, the pile's frame and screen, the action rail and the chrome's desktops.
+// StackController answers for them. Main thread only.
 class StackChromePeers
 {
 public:
@@ -22,11 +22,6 @@ public:
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
     virtual void ensureActionRailPanel(NoteStack &stack) = 0;
     virtual void discardActionRail(NoteStack &stack) = 0;
-    virtual void updateHandleStrip(NoteStack &stack, double duration, bool immediate) = 0;
-    virtual void updateMemberStrips(NoteStack &stack, double duration, bool immediate) = 0;
-    virtual void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate) = 0;
-    virtual void removeHandleStrip(NoteStack &stack) = 0;
-    virtual void removeMemberStrips(NoteStack &stack) = 0;
     virtual void applyChromeSpacesBehaviour(NoteStack &stack) = 0;
     virtual bool isStackChromeOnActiveSpace(const QWidget &panel) const = 0;
 

@@ -6,7 +6,9 @@
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarViewOwner.h"
@@ -30,7 +32,7 @@ public:
     {
         return m_stacks.windows.store().preferences().springEnabled;
     }
-    bool isFreshStackTap() override { return m_stacks.isFreshStackTap(); }
+    bool isFreshStackTap() override { return m_stacks.stackTitleTaps().isFreshStackTap(); }
 
     void recallPeekedNotes() override
     {
@@ -40,12 +42,12 @@ public:
     void compressStack() override
     {
         if (hasStack())
-            m_stacks.compressStack(*m_stack, true);
+            m_stacks.stackCompression().compressStack(*m_stack, true);
     }
     void decompressStack() override
     {
         if (hasStack())
-            m_stacks.decompressStack(*m_stack, true);
+            m_stacks.stackCompression().decompressStack(*m_stack, true);
     }
     void collapseStack() override
     {

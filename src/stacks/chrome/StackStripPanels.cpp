@@ -10,12 +10,15 @@
 #include "stacks/actions/StackMenus.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromeActions.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/press/MemberPresses.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "store/NoteStore.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -95,7 +98,7 @@ public:
     void cancelPendingTitleTap() override
     {
         if (m_controller)
-            m_controller->cancelPendingStackTitleTap();
+            m_controller->stackTitleTaps().cancelPendingStackTitleTap();
     }
     bool isOnTitleWords(const QUuid &member, Point point) override
     {
@@ -172,7 +175,8 @@ public:
 
     bool acceptsPress(Point point) override
     {
-        return isStackLive() && m_controller->confirmHandleStripPress(*m_stack, point);
+        return isStackLive() &&
+               m_controller->stackStrips().confirmHandleStripPress(*m_stack, point);
     }
 
     void beginDragProbe() override
@@ -222,15 +226,15 @@ public:
         const QPointer<StackController> self(&controller);
         const QPointer<NoteStack> pressed(&stack);
         const Clock::Instant now = scheduler().clock().monotonicNow();
-        const double interval = controller.doubleClickInterval();
+        const double interval = controller.stackTitleTaps().doubleClickInterval();
         const auto decompressIfFresh = [self, pressed] {
             if (self && pressed && self->isLive(pressed) && pressed->isCompressed &&
-                self->isFreshStackTap())
-                self->decompressStack(*pressed, true);
+                self->stackTitleTaps().isFreshStackTap())
+                self->stackCompression().decompressStack(*pressed, true);
         };
         if (click.onTitleWords && stack.isCompressed && member) {
             // A second click on the title words edits the title instead.
-            controller.deferStackTitleTap(
+            controller.stackTitleTaps().deferStackTitleTap(
                 *member, pendingTapDelay(interval, click.pressTime, now), decompressIfFresh);
             return;
         }
@@ -241,15 +245,15 @@ public:
         if (!member)
             return;
         if (click.clickCount >= 2) {
-            if (controller.isFreshStackTap())
-                controller.compressStack(stack, true);
+            if (controller.stackTitleTaps().isFreshStackTap())
+                controller.stackCompression().compressStack(stack, true);
             return;
         }
         const QUuid noteID = *member;
         const double peekInterval =
             click.onTitleWords ? interval : interval - offTitleWordsTapLead;
         const double delay = pendingTapDelay(peekInterval, click.pressTime, now);
-        controller.deferStackTitleTap(noteID, delay, [self, pressed, noteID] {
+        controller.stackTitleTaps().deferStackTitleTap(noteID, delay, [self, pressed, noteID] {
             if (self && pressed && self->stackHolding(noteID) == pressed.data() &&
                 !pressed->peekedOutIDs.contains(noteID))
                 self->memberPeeks().peekMemberOut(noteID, *pressed, true);
@@ -299,8 +303,8 @@ public:
         if (onTitleWords)
             m_controller->stackTitleEditing().beginMemberTitleEditing(
                 m_noteID, *m_stack, {.location = pressPoint, .clickCount = 2});
-        else if (m_controller->isFreshStackTap())
-            m_controller->compressStack(*m_stack, true);
+        else if (m_controller->stackTitleTaps().isFreshStackTap())
+            m_controller->stackCompression().compressStack(*m_stack, true);
     }
     // The strip lies over the member's title band: its right click is one in that band.
     void showMemberMenu(const QUuid &member, Point point) override

@@ -3,6 +3,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/displays/StackDisplaysPeers.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -47,8 +48,8 @@ void StackDisplays::applyStackPlacement(const QHash<QUuid, Rect> &columnFrames,
     stack.ordering.pendingMoveBatchWork.cancel();
     stack.ordering.pendingMoveBatchWork = {};
 
-    peers.updateHandleStrip(stack, 0, true);
-    peers.updateMemberStrips(stack, 0, true);
+    registry.stackStrips().updateHandleStrip(stack, 0, true);
+    registry.stackStrips().updateMemberStrips(stack, 0, true);
     if (registry.stackHealth().isPileOnActiveSpace(stack))
         peers.applyStackZOrder(stack, false, true);
 }

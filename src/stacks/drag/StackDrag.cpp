@@ -14,6 +14,7 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
 #include "windows/services/StackWindowServices.h"
@@ -173,7 +174,7 @@ void StackDrag::endStackDrag(NoteStack &stack, const Point &release)
 bool StackDrag::flushFrozenDragSettle(NoteStack &stack)
 {
     if (registry.isLive(&stack) && stack.drag.dragSession && stack.absorb.absorbFrozenForSettle) {
-        m_peers.cancelPendingStackTitleTap();
+        registry.stackTitleTaps().cancelPendingStackTitleTap();
         stack.clearPendingGeometryTransition();
         settleStackDrag(stack);
     }

@@ -2,6 +2,7 @@
 
 #include "model/appearance/AppDarkMode.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
@@ -56,7 +57,8 @@ void StackDrops::showDropConfirmBridge(StackGlowPanel *glow, NoteStack &stack)
     if (drop.confirmBridgePanel && drop.confirmBridgePanel != glow)
         drop.confirmBridgePanel->orderOut();
     drop.confirmBridgePanel = glow;
-    const std::optional<Rect> pile = unionOf(columnUnions(peers.memberColumnFrames(stack)));
+    const std::optional<Rect> pile =
+        unionOf(columnUnions(registry.memberChrome().memberColumnFrames(stack)));
     if (!pile)
         return;
     if (const std::optional<QUuid> colourID = peers.lastTuckedMemberID(stack)) {
@@ -95,7 +97,8 @@ void StackDrops::showConfirmGlow(const QPointer<StackDrops> &drops,
         Clock::seconds(barRevealHoldSeconds), &self,
         [drops, stack, generation] { releaseBarRevealHold(drops, stack, generation); });
     const bool reduceMotion = self.flights.reduceMotion();
-    const QList<Rect> columns = columnUnions(self.peers.memberColumnFrames(*stack));
+    const QList<Rect> columns =
+        columnUnions(self.registry.memberChrome().memberColumnFrames(*stack));
     const std::optional<Rect> pile = unionOf(columns);
     const std::optional<QUuid> anchorID = stack->frontMemberID();
     const std::optional<QUuid> colourID = self.peers.lastTuckedMemberID(*stack);

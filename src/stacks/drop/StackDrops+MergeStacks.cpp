@@ -10,6 +10,7 @@
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/drop/StackDropsPeers.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -139,5 +140,5 @@ void StackDrops::recompressMergedStack(const QPointer<StackDrops> &drops,
     if (stack->isCollapsed || stack->isCompressed || !stack->peekedOutIDs.isEmpty())
         return;
     stack->compress.pendingCompressWork = {};
-    drops->peers.compressStack(*stack, true);
+    drops->registry.stackCompression().compressStack(*stack, true);
 }

@@ -3,6 +3,7 @@
 #include "model/chrome/PeekSide.h"
 #include "model/preferences/AppPreferences.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
@@ -231,7 +232,7 @@ void StackDrops::endDropSession()
     ended->bubbleDwellWork.cancel();
     if (ended->armedBubbleTarget)
         registry.stackBubbles().setDropHighlight(*ended->armedBubbleTarget, false);
-    peers.setChipSuppressedNoteID(std::nullopt);
+    registry.memberChrome().setChipSuppressedNoteID(std::nullopt);
     setDropGlowSuppressedRadioNoteID(std::nullopt);
     // Work it scheduled may still be on the way out of this turn.
     ended.release()->deleteLater();

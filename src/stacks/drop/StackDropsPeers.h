@@ -17,8 +17,8 @@ struct Rect;
 struct ScreenInfo;
 struct Size;
 
-// What the drops ask of the stack features beside them: the pile's geometry and compression,
-// new stacks and their layout after a join, the hover trackers and chrome, the window order
+// What the drops ask of the stack features beside them: the pile's geometry,
+// new stacks and their layout after a join, the hover and forced titles, the window order
 // and the capacity notice. StackController answers for them. Main thread only.
 class StackDropsPeers
 {
@@ -26,10 +26,7 @@ public:
     // Geometry.
     virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
                                        std::function<void()> rerun) = 0;
-    virtual void compressStack(NoteStack &stack, bool animated) = 0;
     virtual std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const = 0;
-    virtual QList<QList<std::pair<QUuid, Rect>>>
-    memberColumnFrames(const NoteStack &stack) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
     virtual bool memberSitsRightOfPile(const QUuid &noteID) const = 0;
     virtual std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const = 0;
@@ -46,7 +43,6 @@ public:
     // Hover and chrome.
     virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
     virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
-    virtual void setChipSuppressedNoteID(const std::optional<QUuid> &noteID) = 0;
 
     // Window order.
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;

@@ -3,6 +3,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/flight/FrameFlightsPeers.h"
 #include "stacks/members/MemberMoves.h"
@@ -43,8 +44,8 @@ void FrameFlights::stackFlightDidEnd(NoteStack &stack)
         flights.orderStackWindows(stack);
     if (!stack.isCollapsed && !registry.stackDrag().hasOpenStackDrag(stack) &&
         !stack.drag.dragSettleWork.isPending()) {
-        m_peers.updateHandleStrip(stack, 0, true);
-        m_peers.updateMemberStrips(stack, 0, true);
+        registry.stackStrips().updateHandleStrip(stack, 0, true);
+        registry.stackStrips().updateMemberStrips(stack, 0, true);
     }
     hover.lastMemberHoverCursor = windows.pointerLocation();
     stack.hover.memberHoverSuppressedUntil = std::max(

@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/geometry/MemberResizesPeers.h"
+#include "stacks/geometry/StackCompression.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {
@@ -20,7 +21,7 @@ void MemberResizes::refitPileTitleBand(NoteStack &stack)
 {
     if (stack.isCollapsed)
         return;
-    const QList<QUuid> members = m_peers.liveCompressionMembers(stack);
+    const QList<QUuid> members = registry.stackCompression().liveCompressionMembers(stack);
     if (members.size() < 2)
         return;
     std::optional<ScreenInfo> screen = windows.noteWindowScreen(members.constFirst());

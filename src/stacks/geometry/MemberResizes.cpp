@@ -8,6 +8,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/geometry/MemberResizesPeers.h"
+#include "stacks/geometry/StackCompression.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -111,7 +112,7 @@ void MemberResizes::reflowPileAfterResize(NoteStack &stack, const QUuid &noteID,
     if (!members.contains(noteID))
         return;
     if (stack.isCompressed) {
-        m_peers.refitCompressedStack(noteID, stack, frame);
+        registry.stackCompression().refitCompressedStack(noteID, stack, frame);
         return;
     }
     const QHash<QUuid, Rect> resized = PileLayoutMath::pileFramesFollowingFront(

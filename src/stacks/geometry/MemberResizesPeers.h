@@ -2,22 +2,18 @@
 
 #include "stacks/ordering/StackZOrderPass.h"
 
-#include <QtCore/QList>
 #include <QtCore/QUuid>
 #include <optional>
 
 class NoteStack;
 struct Rect;
 
-// What the member resizes ask of the stack features beside them: the pile's layout and
-// compression, its window order and its waiting geometry transition. StackController answers
+// What the member resizes ask of the stack features beside them: the pile's layout, its window
+// order and its waiting geometry transition. StackController answers
 // for them. Main thread only.
 class MemberResizesPeers
 {
 public:
-    virtual void refitCompressedStack(const QUuid &noteID, NoteStack &stack,
-                                      const Rect &proposedFrame) = 0;
-    virtual QList<QUuid> liveCompressionMembers(const NoteStack &stack) const = 0;
     virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                               double duration, double recoil) = 0;
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;

@@ -9,6 +9,7 @@
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "stacks/hover/StackHoverEnvironment.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -162,7 +163,7 @@ void PileHover::barHoverPollTick()
         {.pointerMoved = tick.pointerMoved,
          .hoverFlightsRun = !hover.memberHoverFrameFlights.isEmpty(),
          .railBusy = railBusy,
-         .titleTapPending = peers.pendingStackTitleTapMember().has_value()});
+         .titleTapPending = registry.stackTitleTaps().pendingStackTitleTapMember().has_value()});
     barHoverPollIdle = interval == BarHoverPollPace::idleInterval;
     scheduleBarHoverPollTick(interval);
 }

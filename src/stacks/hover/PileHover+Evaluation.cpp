@@ -2,12 +2,15 @@
 
 #include "model/stacks/hover/BuriedTitleBands.h"
 #include "model/stacks/hover/MemberHoverZones.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHoverPeers.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <optional>
@@ -42,7 +45,7 @@ void PileHover::evaluateMemberHover(Point point, bool buttonPressed)
 {
     if (buttonPressed)
         return;
-    if (peers.pendingStackTitleTapMember()) {
+    if (registry.stackTitleTaps().pendingStackTitleTapMember()) {
         if (hover.hoveredMemberID)
             clearMemberHoverLift(true, false, false);
         return;
@@ -93,7 +96,8 @@ void PileHover::evaluateMemberHover(Point point, bool buttonPressed)
             return;
         if (registry.layout().contains(liftedID)) {
             const std::optional<Rect> keep = MemberHoverZones::keepZone(
-                peers.pileColumns(*lifted, false), liftedID, peers.memberHoverLiftAmount(*lifted));
+                registry.stackStrips().pileColumns(*lifted, false), liftedID,
+                registry.memberChrome().memberHoverLiftAmount(*lifted));
             if (keep && keep->contains(point))
                 return;
         }
@@ -110,7 +114,7 @@ void PileHover::evaluateMemberHover(Point point, bool buttonPressed)
         if (!resting || !resting->contains(point))
             continue;
         const std::optional<QUuid> candidate =
-            BuriedTitleBands::memberAt(peers.pileColumns(*stack, false), point, 0);
+            BuriedTitleBands::memberAt(registry.stackStrips().pileColumns(*stack, false), point, 0);
         if (!candidate)
             continue;
         if (!pileHoverHitTestByWindowList(*stack, point) &&
@@ -156,5 +160,5 @@ void PileHover::refitCatchersOnApproach(NoteStack &stack)
         peers.hasFlightsOtherThanLifts(stack) || !registry.stackHealth().isPileOnActiveSpace(stack))
         return;
     stack.chrome.catcherApproachRefitAt = now;
-    peers.updateStripsUnlessDragged(stack, 0, true);
+    registry.stackStrips().updateStripsUnlessDragged(stack, 0, true);
 }

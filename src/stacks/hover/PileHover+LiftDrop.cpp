@@ -4,8 +4,10 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "stacks/hover/StackHoverEnvironment.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -29,9 +31,9 @@ void PileHover::clearMemberHoverLift(bool snapToRest, bool refreshStrips, bool k
     if (!stack)
         return;
     endMemberHoverFlights(*stack, snapToRest);
-    peers.syncMemberStripFrame(*hovered, *stack);
+    registry.stackStrips().syncMemberStripFrame(*hovered, *stack);
     if (refreshStrips)
-        peers.updateMemberStrips(*stack, 0, true);
+        registry.stackStrips().updateMemberStrips(*stack, 0, true);
     // Without the snap the caller places the window itself, or is taking the stack apart.
     if (!snapToRest || stack->peekedOutIDs.contains(*hovered))
         return;
@@ -94,10 +96,11 @@ void PileHover::hideBuriedCloseButtons(NoteStack &stack)
 
 void PileHover::refreshColumnHeadTitleHover(NoteStack &stack)
 {
-    const QSet<QUuid> heads = peers.columnHeadMemberIDs(stack);
+    const QSet<QUuid> heads = registry.stackStrips().columnHeadMemberIDs(stack);
     const Point pointer = hoverEnvironment().pointer().location;
     for (const QUuid &noteID : QList(stack.orderedNoteIDs)) {
-        if (noteID == hover.hoveredMemberID || noteID == peers.pendingStackTitleTapMember())
+        if (noteID == hover.hoveredMemberID ||
+            noteID == registry.stackTitleTaps().pendingStackTitleTapMember())
             continue;
         if (heads.contains(noteID) &&
             windows.refreshNoteTitleHoverProbe(noteID, pointer).value_or(false)) {

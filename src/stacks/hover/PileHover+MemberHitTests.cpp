@@ -3,6 +3,8 @@
 #include "model/chrome/CursorBox.h"
 #include "model/stacks/hover/BuriedTitleBands.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -33,17 +35,18 @@ std::optional<QUuid> PileHover::memberUnderPointer(const NoteStack &stack, Point
     // Where members are now first, then where they will rest: a member in flight is found
     // where it stands.
     for (const bool live : {true, false}) {
-        if (const std::optional<Rect> handle = peers.handleStripFrame(stack, live);
+        if (const std::optional<Rect> handle = registry.stackStrips().handleStripFrame(stack, live);
             handle && cursorBoxTouchesBand(false, *handle, point))
             return peers.lastTuckedMemberID(stack);
-        const QHash<QUuid, Rect> strips = peers.memberStripFrames(stack, live);
+        const QHash<QUuid, Rect> strips = registry.stackStrips().memberStripFrames(stack, live);
         for (const QUuid &noteID : stack.orderedNoteIDs) {
             const auto strip = strips.constFind(noteID);
             if (strip != strips.cend() && cursorBoxTouchesBand(false, *strip, point))
                 return noteID;
         }
         // Only a column's head shows its whole title; the front member's band reaches lower.
-        for (const QList<std::pair<QUuid, Rect>> &column : peers.pileColumns(stack, live)) {
+        for (const QList<std::pair<QUuid, Rect>> &column :
+             registry.stackStrips().pileColumns(stack, live)) {
             const std::optional<QUuid> head = firstMemberInColumn(column, stack);
             if (!head || !windows.hasNoteWindow(*head))
                 continue;
@@ -61,15 +64,16 @@ std::optional<QUuid> PileHover::memberUnderPointer(const NoteStack &stack, Point
 std::optional<QUuid> PileHover::buriedTitleBandMember(const NoteStack &stack, bool live,
                                                       Point point) const
 {
-    if (const std::optional<QUuid> member = BuriedTitleBands::memberAt(
-            peers.pileColumns(stack, live), point, BuriedTitleBands::deepestBandReach))
+    if (const std::optional<QUuid> member =
+            BuriedTitleBands::memberAt(registry.stackStrips().pileColumns(stack, live), point,
+                                       BuriedTitleBands::deepestBandReach))
         return member;
     return peers.lastTuckedMemberID(stack);
 }
 
 bool PileHover::isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const
 {
-    return peers.columnHeadMemberIDs(stack).contains(noteID);
+    return registry.stackStrips().columnHeadMemberIDs(stack).contains(noteID);
 }
 
 std::optional<QUuid> PileHover::firstMemberInColumn(const QList<std::pair<QUuid, Rect>> &column,

@@ -1,10 +1,12 @@
 #include "stacks/hover/PileHover.h"
 
 #include "model/stacks/hover/MemberHoverFlightMath.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -38,7 +40,7 @@ void PileHover::applyMemberHoverLift(NoteStack *stack, const std::optional<QUuid
                 flyMemberHoverFrame(*old, rest,
                                     MemberHoverFlightMath::lowerSeconds(holder->isCompressed));
             }
-            peers.syncMemberStripFrame(*old, *holder);
+            registry.stackStrips().syncMemberStripFrame(*old, *holder);
         }
     }
 
@@ -50,10 +52,10 @@ void PileHover::applyMemberHoverLift(NoteStack *stack, const std::optional<QUuid
         return;
     const Rect rest = *resting;
     hover.hoveredMemberID = target;
-    peers.syncMemberStripFrame(*target, *stack);
+    registry.stackStrips().syncMemberStripFrame(*target, *stack);
     setMemberTitleHover(*target, true, false);
     // Read once the member is the hovered one: the amount depends on where it stands.
-    const double lift = peers.memberHoverLiftAmount(*stack);
+    const double lift = registry.memberChrome().memberHoverLiftAmount(*stack);
     hover.hoveredMemberAppliedLift = lift;
     if (lift > negligibleMemberLift)
         flyMemberHoverFrame(*target, rest.offsetBy(0, lift),

@@ -1,38 +1,20 @@
 #pragma once
 
-#include <QtCore/QHash>
-#include <QtCore/QList>
-#include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <optional>
-#include <utility>
 
 class NoteStack;
 struct Rect;
 
-// What the pointer over piles asks of the stack features beside it: the strips and the pile's
-// frames, the lift amount and a title tap waiting, drag probes and flights. StackController
-// answers for them. Main thread only.
+// What the pointer over piles asks of the stack features beside it: the pile's frames, drag
+// probes and flights. StackController answers for them. Main thread only.
 class PileHoverPeers
 {
 public:
-    // Strips and pile geometry.
-    virtual QList<QList<std::pair<QUuid, Rect>>> pileColumns(const NoteStack &stack,
-                                                             bool live) const = 0;
-    virtual QSet<QUuid> columnHeadMemberIDs(const NoteStack &stack) const = 0;
-    virtual std::optional<Rect> handleStripFrame(const NoteStack &stack, bool live) const = 0;
-    virtual QHash<QUuid, Rect> memberStripFrames(const NoteStack &stack, bool live) const = 0;
-    virtual void syncMemberStripFrame(const QUuid &noteID, NoteStack &stack) = 0;
-    virtual void updateMemberStrips(NoteStack &stack, double duration, bool immediate) = 0;
-    virtual void updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate) = 0;
+    // Pile geometry.
     virtual std::optional<Rect> pileFrame(const NoteStack &stack, bool live) const = 0;
     virtual std::optional<Rect> pileHoverRect(const NoteStack &stack) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
-
-    // The members' chrome.
-    virtual double memberHoverLiftAmount(const NoteStack &stack) const = 0;
-    // The member whose single title tap waits for the double-click interval.
-    virtual std::optional<QUuid> pendingStackTitleTapMember() const = 0;
 
     // Drag probes and flights.
     // A press on a title strip is being probed for a whole-stack drag.

@@ -1,6 +1,7 @@
 #include "stacks/members/MemberMoves.h"
 
 #include "model/stacks/saved/SavedStackLibrary.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
@@ -39,7 +40,7 @@ void MemberMoves::forgetMemberPlacement(NoteStack &stack, const QUuid &noteID)
     }
     stack.preStackFrames.remove(noteID);
     stack.peekSizes.remove(noteID);
-    peers.setNoteChromeFlag(false, noteID);
+    registry.memberChrome().setNoteChromeFlag(false, noteID);
     registry.stackLifecycle().clearForcedTitleVisibility({noteID});
 }
 

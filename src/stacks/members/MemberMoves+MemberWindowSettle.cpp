@@ -1,6 +1,7 @@
 #include "stacks/members/MemberMoves.h"
 
 #include "model/stacks/actions/PileMoveOffset.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
@@ -11,7 +12,7 @@
 void MemberMoves::settleMemberWindows(NoteStack &stack)
 {
     const QHash<QUuid, Rect> stored = registry.memberFrames(stack);
-    const double lift = peers.memberHoverLiftAmount(stack);
+    const double lift = registry.memberChrome().memberHoverLiftAmount(stack);
     const auto liftOf = [&](const QUuid &member) {
         return hover.hoveredMemberID == member ? lift : 0.0;
     };

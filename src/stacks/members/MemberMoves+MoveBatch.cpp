@@ -3,12 +3,13 @@
 #include "model/stacks/StackMemberGeometryChecks.h"
 #include "platform/desktop/windows/WindowServerPosition.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/drag/StackDrag.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverTracker.h"
@@ -88,9 +89,9 @@ void MemberMoves::processMoveBatch(NoteStack &stack)
         return;
 
     const QSet<QUuid> peekedOut(stack.peekedOutIDs.cbegin(), stack.peekedOutIDs.cend());
-    const QSet<QUuid> displaced =
-        membersMovedFromRest(stored, liveMemberFrames(stored), peekedOut, hover.hoveredMemberID,
-                             peers.memberHoverLiftAmount(stack), moveBatchTolerance);
+    const QSet<QUuid> displaced = membersMovedFromRest(
+        stored, liveMemberFrames(stored), peekedOut, hover.hoveredMemberID,
+        registry.memberChrome().memberHoverLiftAmount(stack), moveBatchTolerance);
     const QSet<QUuid> strayed = moved & displaced;
 
     QList<QUuid> withWindow;

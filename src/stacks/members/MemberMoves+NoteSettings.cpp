@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/services/StackWindowServices.h"
@@ -36,7 +37,7 @@ void MemberMoves::requestNoteSettings(const QUuid &noteID, QWidget *anchorView, 
     const QPointer<MemberMoves> controller(this);
     const QPointer<NoteStack> target(stack);
     if (stack->isCompressed) {
-        peers.decompressStack(*stack, true);
+        registry.stackCompression().decompressStack(*stack, true);
         windows.scheduler().schedule(Clock::seconds(noteSettingsResumeDelay), this,
                                      [controller, target, noteID, generation] {
                                          resumeNoteSettingsAfterDecompress(controller, target,

@@ -8,8 +8,8 @@
 
 class NoteStack;
 
-// What the member moves ask of the stack features beside them: the chrome and hover, drops,
-// geometry, the ordering and the chrome around a moved window. StackController answers for
+// What the member moves ask of the stack features beside them: drops, geometry, the ordering
+// and the chrome around a moved window. StackController answers for
 // them. Main thread only.
 class MemberMovesPeers
 {
@@ -17,12 +17,7 @@ public:
     virtual void forgetDisplacedStackDisplayHome(const QUuid &stackID) = 0;
     virtual bool hasDropSession() const = 0;
 
-    // Chrome and hover.
-    virtual void setNoteChromeFlag(bool isSliding, const QUuid &noteID) = 0;
-    virtual double memberHoverLiftAmount(const NoteStack &stack) const = 0;
-
     // Geometry, drags and ordering.
-    virtual void decompressStack(NoteStack &stack, bool animated) = 0;
     virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                               double duration, double recoil) = 0;
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;

@@ -5,6 +5,7 @@
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
@@ -196,10 +197,10 @@ void StackController::memberWindowMoveEnded(const QUuid &noteID)
 void StackController::followPileWithStripsAndEditor(NoteStack &stack)
 {
     if (StackHandleStripPanel *handle = stack.chrome.handleStripPanel) {
-        if (const std::optional<Rect> frame = handleStripFrame(stack, true))
+        if (const std::optional<Rect> frame = m_stackStrips->handleStripFrame(stack, true))
             ChromePanelUpkeep::placeAt(*handle, *frame);
     }
-    const QHash<QUuid, Rect> stripFrames = memberStripFrames(stack, true);
+    const QHash<QUuid, Rect> stripFrames = m_stackStrips->memberStripFrames(stack, true);
     for (auto it = stripFrames.cbegin(); it != stripFrames.cend(); ++it) {
         if (StackMemberStripPanel *strip = stack.chrome.memberStripPanels.value(it.key()))
             ChromePanelUpkeep::placeAt(*strip, *it);
@@ -214,14 +215,14 @@ void StackController::handOffCatchersAfterStackDrag(NoteStack &stack)
 {
     followPileWithStripsAndEditor(stack);
     if (StackHandleStripPanel *handle = stack.chrome.handleStripPanel)
-        raiseCatcher(*handle, stack.isCompressed ? stack.frontMemberID() : lastTuckedMemberID(stack),
-                     stack);
+        m_stackStrips->raiseCatcher(
+            *handle, stack.isCompressed ? stack.frontMemberID() : lastTuckedMemberID(stack), stack);
     const std::optional<QUuid> frontID = stack.frontMemberID();
     if (!frontID || !windows.noteWindowWidget(*frontID))
         return;
     for (const QPointer<StackMemberStripPanel> &strip :
          std::as_const(stack.chrome.memberStripPanels)) {
         if (strip)
-            raiseCatcher(*strip, *frontID, stack);
+            m_stackStrips->raiseCatcher(*strip, *frontID, stack);
     }
 }

@@ -7,6 +7,7 @@
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/ordering/StackZOrderPeers.h"
@@ -234,7 +235,7 @@ void StackZOrder::drainCatcherFirstOrders()
                  !StackWindowOrderingRuntime::orderRelative(stacking, *request.moving,
                                                             request.above, *request.anchor))
             requestStackOrderingRefresh(*stack, stackOrderingRetryDelay);
-        peers.finishDecompressionCatcherHandoff(*stack);
+        registry.stackStrips().finishDecompressionCatcherHandoff(*stack);
     }
     scheduleCatcherFirstOrderDrain(catcherFirstOrderCadence);
 }

@@ -7,6 +7,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "store/NoteStore.h"
@@ -39,7 +40,7 @@ MemberPeeks::compressedReturnAnchor(const NoteStack &stack, bool silent) const
 void MemberPeeks::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &stack,
                                             const QUuid &anchorID, const Rect &anchorFrame)
 {
-    const QList<QUuid> members = peers.liveCompressionMembers(stack);
+    const QList<QUuid> members = registry.stackCompression().liveCompressionMembers(stack);
     const qsizetype anchorIndex = members.indexOf(anchorID);
     if (members.size() < 2 || anchorIndex < 0) {
         stack.isCompressed = false;

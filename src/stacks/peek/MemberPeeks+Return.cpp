@@ -2,6 +2,7 @@
 
 #include "model/stacks/PileColumns.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
@@ -84,7 +85,7 @@ void MemberPeeks::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool s
     stack.peekedOutIDs.removeAll(noteID);
     stack.peekedOutFrames.remove(noteID);
     stack.dragPoppedIDs.remove(noteID);
-    peers.setNoteChromeFlag(false, noteID);
+    registry.memberChrome().setNoteChromeFlag(false, noteID);
     const NoteStack *holder = registry.stackHolding(noteID);
     windows.setForceTitleVisible(holder && !holder->peekedOutIDs.contains(noteID), noteID);
     windows.bumpStackMembershipRevision(noteID);

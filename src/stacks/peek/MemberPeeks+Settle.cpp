@@ -1,6 +1,7 @@
 #include "stacks/peek/MemberPeeks.h"
 
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
@@ -52,7 +53,7 @@ void MemberPeeks::settlePeekedMember(const PeekSettle &settle)
         peeks.windows.noteWindowWidget(noteID) != settle.window ||
         !stack.peekedOutIDs.contains(noteID))
         return;
-    peeks.peers.setNoteChromeFlag(false, noteID);
+    peeks.registry.memberChrome().setNoteChromeFlag(false, noteID);
     // A member out of its pile shows its own title, not a forced one.
     peeks.windows.setForceTitleVisible(false, noteID);
     if (stack.presentationTransitionGeneration != settle.generation || stack.isCollapsed)

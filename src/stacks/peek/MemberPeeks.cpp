@@ -1,6 +1,7 @@
 #include "stacks/peek/MemberPeeks.h"
 
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
@@ -8,6 +9,7 @@
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "stacks/peek/PeekController.h"
@@ -71,7 +73,7 @@ void MemberPeeks::requestPeek(const QUuid &noteID, bool makeKey, std::function<v
     if (stack->isCollapsed) {
         registry.stackBubbles().expandStack(*stack, true, makeKey);
         if (registry.isLive(stack) && stack->isCompressed)
-            peers.decompressStack(*stack, true);
+            registry.stackCompression().decompressStack(*stack, true);
     } else {
         peers.raiseStackFront(*stack, makeKey);
         if (!registry.isLive(stack))
@@ -80,7 +82,7 @@ void MemberPeeks::requestPeek(const QUuid &noteID, bool makeKey, std::function<v
             peekMemberOut(noteID, *stack, makeKey, std::move(completion));
             return;
         }
-        peers.decompressStack(*stack, true);
+        registry.stackCompression().decompressStack(*stack, true);
     }
     if (!registry.isLive(stack))
         return;
@@ -113,7 +115,7 @@ void MemberPeeks::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool make
         (registry.peekIfMade() && registry.peekIfMade()->isWholeStackPeekedOut(stack)))
         return;
     if (stack.isCompressed) {
-        peers.decompressStack(stack, true);
+        registry.stackCompression().decompressStack(stack, true);
         return;
     }
     const QPointer<QWidget> window(windows.noteWindowWidget(noteID));
@@ -138,7 +140,7 @@ void MemberPeeks::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool make
     stack.peekedOutIDs.append(noteID);
     stack.peekedOutFrames.insert(noteID, frame);
     windows.applyWindowLevel(noteID);
-    peers.setNoteChromeFlag(true, noteID);
+    registry.memberChrome().setNoteChromeFlag(true, noteID);
     windows.setForceTitleVisible(false, noteID);
 
     const quint64 generation = stack.presentationTransitionGeneration;

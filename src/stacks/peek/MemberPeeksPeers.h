@@ -21,10 +21,8 @@ public:
     // Geometry.
     virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
                                        std::function<void()> rerun) = 0;
-    virtual void decompressStack(NoteStack &stack, bool animated) = 0;
     virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                               double duration, double recoil) = 0;
-    virtual QList<QUuid> liveCompressionMembers(const NoteStack &stack) const = 0;
     virtual std::optional<QUuid> columnBottomMember(const QUuid &noteID,
                                                     const NoteStack &stack) const = 0;
     virtual QSet<QUuid> allStackedNoteIDs() const = 0;
@@ -32,7 +30,6 @@ public:
     // Hover and chrome.
     virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
     virtual void hideStackBarAndRail(NoteStack &stack) = 0;
-    virtual void setNoteChromeFlag(bool isSliding, const QUuid &noteID) = 0;
     virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
     virtual bool isStackChromeOnActiveSpace(const QWidget &panel) const = 0;
 

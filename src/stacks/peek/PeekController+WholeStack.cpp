@@ -2,12 +2,14 @@
 
 #include "model/stacks/StackMemberLists.h"
 #include "model/stacks/WholeStackRevealPlan.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/chrome/StackStrips.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -106,13 +108,13 @@ void PeekController::hideWholeStack(NoteStack &stack, bool force, std::function<
 
     // Buried members show flat paper while they fade; heads and peeked-out members keep their
     // content.
-    const QSet<QUuid> heads = m_stacks.columnHeadMemberIDs(stack);
+    const QSet<QUuid> heads = m_stacks.stackStrips().columnHeadMemberIDs(stack);
     QList<QUuid> covered;
     for (const QUuid &noteID : std::as_const(showing)) {
         if (!heads.contains(noteID) && !extras.contains(noteID))
             covered.append(noteID);
     }
-    const qint64 coverGeneration = m_stacks.nextContentCoverGeneration(stack.id);
+    const qint64 coverGeneration = m_stacks.memberChrome().nextContentCoverGeneration(stack.id);
     for (const QUuid &noteID : std::as_const(covered))
         windows().showNoteContentCover(noteID);
 
@@ -205,7 +207,7 @@ void PeekController::finishWholeStackHide(const WholeStackHideEnd &end)
         self->m_stacks.stackBubbles().hideStackChromeImmediately(*stack);
     }
     // A later transition that raised covers of its own owns them now.
-    if (self->m_stacks.contentCoverGen.value(end.stackID) == end.coverGeneration) {
+    if (self->m_stacks.memberChrome().contentCoverGen.value(end.stackID) == end.coverGeneration) {
         for (const QUuid &noteID : end.coveredIDs + unseenOut)
             windows.hideNoteContentCover(noteID);
     }

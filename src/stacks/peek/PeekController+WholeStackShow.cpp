@@ -3,9 +3,11 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackMemberLists.h"
 #include "model/stacks/WholeStackRevealPlan.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -225,7 +227,7 @@ void PeekController::finishWholeStackShowAtOnce(const QUuid &stackID, const QLis
 void PeekController::dropTakenOverHideCovers(const NoteStack &stack)
 {
     // Any drop still pending for an older cover generation finds it stale.
-    m_stacks.nextContentCoverGeneration(stack.id);
+    m_stacks.memberChrome().nextContentCoverGeneration(stack.id);
     const QList<QUuid> members =
         uuidsUniquedPreservingOrder(stack.orderedNoteIDs + stack.peekedOutIDs);
     for (const QUuid &noteID : members)
@@ -241,14 +243,14 @@ void PeekController::runRevealTimeline(NoteStack &stack, const QList<QUuid> &rev
     if (!allShown) {
         // Buried members show flat paper until their fades have landed; column heads and the
         // members beside the pile keep their content.
-        const QSet<QUuid> heads = m_stacks.columnHeadMemberIDs(stack);
+        const QSet<QUuid> heads = m_stacks.stackStrips().columnHeadMemberIDs(stack);
         const QSet<QUuid> &faded = m_wholeStackPeek.value(stackID).noteIDs;
         QList<QUuid> covered;
         for (const QUuid &noteID : stack.orderedNoteIDs) {
             if (faded.contains(noteID) && !heads.contains(noteID) && !out.contains(noteID))
                 covered.append(noteID);
         }
-        const qint64 coverGeneration = m_stacks.nextContentCoverGeneration(stackID);
+        const qint64 coverGeneration = m_stacks.memberChrome().nextContentCoverGeneration(stackID);
         for (const QUuid &noteID : std::as_const(covered))
             windows().showNoteContentCover(noteID);
         afterDelay(timeline.coversDroppedAt, [self, stackID, generation, coverGeneration,
@@ -288,7 +290,8 @@ void PeekController::dropRevealCovers(const QPointer<PeekController> &controller
     if (!controller || !controller->wholeStackTransition(stackID, generation, false))
         return;
     // A later transition of the stack owns the covers now.
-    const QHash<QUuid, qint64> &coverGenerations = controller->m_stacks.contentCoverGen;
+    const QHash<QUuid, qint64> &coverGenerations =
+        controller->m_stacks.memberChrome().contentCoverGen;
     if (const auto current = coverGenerations.constFind(stackID);
         current == coverGenerations.cend() || *current != coverGeneration)
         return;

@@ -4,6 +4,7 @@
 #include "model/values/Identifier.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "windows/services/StackWindowServices.h"
@@ -116,7 +117,7 @@ void PeekController::resetWholeStackPeekForDrag(NoteStack &stack)
         peeks.insert(stack.id, reset);
     });
     // Cover removals keyed by the older generation find it stale.
-    m_stacks.nextContentCoverGeneration(stack.id);
+    m_stacks.memberChrome().nextContentCoverGeneration(stack.id);
     for (const QUuid &noteID :
          uuidsUniquedPreservingOrder(stack.orderedNoteIDs + stack.peekedOutIDs)) {
         windows().hideNoteContentCover(noteID);

@@ -5,9 +5,11 @@
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/press/MemberPressesPeers.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {
@@ -29,7 +31,7 @@ void MemberPresses::memberStripPressed(const QUuid &noteID, NoteStack &stack, in
     if (registry.customSortSession().customSortTap(noteID, stack))
         return;
     if (clickCount < 2)
-        peers.cancelPendingStackTitleTap();
+        registry.stackTitleTaps().cancelPendingStackTitleTap();
     if (registry.stackZOrder().hasFlightsOtherThanLifts(stack))
         return;
     if (!applicationHoldsKeyboard() || isPileFrontObscured(stack))
@@ -37,7 +39,7 @@ void MemberPresses::memberStripPressed(const QUuid &noteID, NoteStack &stack, in
     const Point pointer = windows.pointerLocation();
     const bool onTitle = pressIsOnMemberTitle(noteID, pointer);
     if (clickCount >= 2 && onTitle) {
-        peers.cancelPendingStackTitleTap();
+        registry.stackTitleTaps().cancelPendingStackTitleTap();
         registry.stackTitleEditing().beginMemberTitleEditing(
             noteID, stack, {.location = pointer, .clickCount = clickCount});
         return;
@@ -50,16 +52,16 @@ void MemberPresses::memberStripPressed(const QUuid &noteID, NoteStack &stack, in
             {.allowsStackDrag = true, .defersTap = onTitle, .pressOnTitleText = onTitle}, {},
             [self, pressed, noteID] {
                 if (stillOwns(self, pressed, noteID) && pressed->isCompressed &&
-                    self->peers.isFreshStackTap())
-                    self->peers.decompressStack(*pressed, true);
+                    self->registry.stackTitleTaps().isFreshStackTap())
+                    self->registry.stackCompression().decompressStack(*pressed, true);
             });
         return;
     }
     if (clickCount >= 2) {
-        peers.cancelPendingStackTitleTap();
+        registry.stackTitleTaps().cancelPendingStackTitleTap();
         // The second click of a double click does not compress again.
-        if (peers.isFreshStackTap())
-            peers.compressStack(stack, true);
+        if (registry.stackTitleTaps().isFreshStackTap())
+            registry.stackCompression().compressStack(stack, true);
         return;
     }
     trackMemberPress(
@@ -87,7 +89,7 @@ void MemberPresses::stripAccessibilityPress(const QUuid &noteID, NoteStack &stac
     if (!applicationHoldsKeyboard() || isPileFrontObscured(stack))
         registry.stackZOrder().raiseStackFront(stack, true);
     if (stack.isCompressed)
-        peers.decompressStack(stack, true);
+        registry.stackCompression().decompressStack(stack, true);
     else
         registry.memberPeeks().peekMemberOut(noteID, stack, true);
 }

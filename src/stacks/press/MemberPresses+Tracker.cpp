@@ -6,6 +6,7 @@
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/press/MemberPressesPeers.h"
 #include "stacks/press/StackMemberPressTracker.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -32,8 +33,8 @@ void MemberPresses::scheduleSuppressOrderFrontRelease(const QUuid &noteID, quint
 {
     if (generation == 0)
         return;
-    const double delay =
-        std::max(peers.doubleClickSeconds(), 0.0) + suppressOrderFrontReleaseMargin;
+    const double delay = std::max(registry.stackTitleTaps().doubleClickSeconds(), 0.0) +
+                         suppressOrderFrontReleaseMargin;
     const QPointer<MemberPresses> presses(this);
     windows.scheduler().schedule(Clock::seconds(delay), this, [presses, noteID, generation] {
         if (presses)

@@ -8,13 +8,16 @@
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSession.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/press/MemberPressesPeers.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -83,7 +86,8 @@ bool MemberPresses::routeStackMemberPress(QWindow &window, QMouseEvent &event)
                                  : now - last.time;
     const Point location = ScreenSpace::fromQt(event.globalPosition());
     const double slop = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-    const bool repeats = last.window == &window && sinceLast <= peers.doubleClickSeconds() &&
+    const bool repeats = last.window == &window &&
+                         sinceLast <= registry.stackTitleTaps().doubleClickSeconds() &&
                          std::abs(location.x - last.location.x) <= slop &&
                          std::abs(location.y - last.location.y) <= slop;
     const int clickCount = repeats ? last.clickCount + 1 : 1;
@@ -129,7 +133,7 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
 
     if (event.modifiers().testFlag(Qt::ControlModifier) &&
         registry.memberMoves().closeButtonUnderPress(noteID, location)) {
-        peers.cancelPendingStackTitleTap();
+        registry.stackTitleTaps().cancelPendingStackTitleTap();
         windows.scheduler().post(this, [presses, noteID] {
             if (presses)
                 presses->windows.showNoteCloseMenu(noteID);
@@ -141,7 +145,7 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
             .contains(location))
         return pass;
     if (registry.customSortSession().customSortTap(noteID, *stack)) {
-        peers.cancelPendingStackTitleTap();
+        registry.stackTitleTaps().cancelPendingStackTitleTap();
         return swallow;
     }
     if (peeked && registry.memberMoves().isMemberStrandedOnActiveSpace(noteID, *stack)) {
@@ -175,12 +179,12 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
                     captured->isCollapsed || captured->drag.dragSession ||
                     captured->drag.dragSettleWork.isPending())
                     return;
-                presses->peers.updateHandleStrip(*captured, 0, false);
-                presses->peers.updateMemberStrips(*captured, 0, false);
+                presses->registry.stackStrips().updateHandleStrip(*captured, 0, false);
+                presses->registry.stackStrips().updateMemberStrips(*captured, 0, false);
             });
         }
     }
-    peers.cancelPendingStackTitleTap();
+    registry.stackTitleTaps().cancelPendingStackTitleTap();
 
     if (location.x() >= width - pressResizeCornerSide &&
         location.y() >= height - pressResizeCornerSide)
@@ -209,13 +213,13 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
     if (stack->isCompressed && stack->frontMemberID() == noteID && !peeked && !closeButton &&
         inTitleBand(pressTitleBandFallback)) {
         registry.pileHover().clearMemberHoverLift(true, false, true);
-        trackMemberPress(noteID, *stack, pressPoint, {true, false, onTitle, onTitle}, {},
-                         [presses, captured] {
-                             if (!presses || !captured || !presses->peers.isFreshStackTap())
-                                 return;
-                             presses->registry.stackZOrder().raiseStackFront(*captured, true);
-                             presses->peers.decompressStack(*captured, true);
-                         });
+        trackMemberPress(
+            noteID, *stack, pressPoint, {true, false, onTitle, onTitle}, {}, [presses, captured] {
+                if (!presses || !captured || !presses->registry.stackTitleTaps().isFreshStackTap())
+                    return;
+                presses->registry.stackZOrder().raiseStackFront(*captured, true);
+                presses->registry.stackCompression().decompressStack(*captured, true);
+            });
         return swallow;
     }
     const bool keyWindowWasStack = stackOwnsKeyWindow(*stack);
@@ -250,9 +254,9 @@ bool MemberPresses::decideStackMemberPress(QWindow &window, QMouseEvent &event, 
     if (titleBandPress && registry.stackZOrder().hasFlightsOtherThanLifts(*stack))
         return swallow;
     if (titleBandPress && clickCount >= 2) {
-        peers.cancelPendingStackTitleTap();
-        if (peers.isFreshStackTap())
-            peers.compressStack(*stack, true);
+        registry.stackTitleTaps().cancelPendingStackTitleTap();
+        if (registry.stackTitleTaps().isFreshStackTap())
+            registry.stackCompression().compressStack(*stack, true);
         return swallow;
     }
     const auto tuckedWithWindow = std::count_if(

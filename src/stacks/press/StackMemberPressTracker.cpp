@@ -4,11 +4,13 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/HapticFeedback.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/press/MemberPressesPeers.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -131,7 +133,7 @@ void StackMemberPressTracker::released(const Point &pointer)
     endTracking();
     if (m_dragBegan) {
         if (m_settings.allowsStackDrag) {
-            presses.peers.setChipSuppressedNoteID(std::nullopt);
+            presses.registry.memberChrome().setChipSuppressedNoteID(std::nullopt);
             if (m_stack && presses.registry.isLive(m_stack))
                 presses.registry.stackDrag().endStackDrag(*m_stack, pointer);
         }
@@ -149,14 +151,14 @@ void StackMemberPressTracker::runTap()
     MemberPresses &presses = *m_presses;
     const bool heldBack = m_settings.allowsStackDrag && m_settings.showsPressFeedback;
     if (m_settings.defersTap) {
-        double interval = std::max(presses.peers.doubleClickSeconds(), 0.0);
+        double interval = std::max(presses.registry.stackTitleTaps().doubleClickSeconds(), 0.0);
         // Off the title text a second click is less likely: the tap waits a little less.
         if (!m_settings.pressOnTitleText)
             interval -= 0.08;
         double delay = std::max(interval - std::max(now() - m_pressTime, 0.0) + 0.03, 0.0);
         if (heldBack)
             delay = std::max(delay, MemberPresses::memberPressFeedbackDelay);
-        presses.peers.deferStackTitleTap(m_noteID, delay, m_tapAction);
+        presses.registry.stackTitleTaps().deferStackTitleTap(m_noteID, delay, m_tapAction);
     } else if (heldBack) {
         presses.windows.scheduler().schedule(
             Clock::seconds(MemberPresses::memberPressFeedbackDelay), &presses, m_tapAction);
@@ -196,7 +198,7 @@ void StackMemberPressTracker::longPressCheck()
         return;
     m_longPressFired = true;
     setPressedLook(false);
-    presses->peers.cancelPendingStackTitleTap();
+    presses->registry.stackTitleTaps().cancelPendingStackTitleTap();
     HapticFeedback::shared().performAlignment();
 }
 

@@ -1,4 +1,5 @@
 #include "CustomSortFixture.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/flight/FrameFlights.h"
@@ -56,12 +57,12 @@ TEST_F(StackCustomSortFinishTest, EscapeAfterTwoSwapsKeepsThemAndSendsThePeekedM
     ASSERT_NE(leg, nullptr);
     EXPECT_DOUBLE_EQ(leg->seconds, 0.22);
     EXPECT_EQ(targetIn(*leg, c), out);
-    EXPECT_TRUE(controller().slidingPeekIDs.contains(c.id));
+    EXPECT_TRUE(controller().memberChrome().slidingPeekIDs.contains(c.id));
 
     animator->landNew();
     scheduler.runDue();
     EXPECT_EQ(windowOf(c).frame(), out);
-    EXPECT_FALSE(controller().slidingPeekIDs.contains(c.id));
+    EXPECT_FALSE(controller().memberChrome().slidingPeekIDs.contains(c.id));
     EXPECT_TRUE(stack->customSort.customSortPeekFrames.isEmpty());
 }
 

@@ -3,6 +3,8 @@
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/chrome/StackStrips.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteChromeStates.h"
 
@@ -46,7 +48,7 @@ TEST_F(StackCustomSortTest, APlainPileIsSortedAtOnceWithEveryTitleShownAndOneDon
         EXPECT_EQ(shownState(*record), State::Available);
     }
     ASSERT_NE(doneCarrier(), nullptr);
-    EXPECT_TRUE(controller().columnHeadMemberIDs(*stack).contains(doneCarrier()->id));
+    EXPECT_TRUE(controller().stackStrips().columnHeadMemberIDs(*stack).contains(doneCarrier()->id));
     EXPECT_EQ(said(), QStringList{u"Select multiple notes"_s});
     EXPECT_TRUE(saidOn(u"Select multiple notes"_s, a));
     EXPECT_TRUE(controller().monitors.customSortEscapeMonitor);
@@ -128,7 +130,7 @@ TEST_F(StackCustomSortTest, ACollapsedPileIsExpandedFirst)
 
 TEST_F(StackCustomSortTest, ACompressedPileIsDecompressedFirst)
 {
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     ASSERT_TRUE(controller().customSortSession().beginCustomSort(*stack));
     EXPECT_FALSE(stack->isCompressed);
     EXPECT_FALSE(sorting());

@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/chrome/StackStrips.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -159,7 +160,7 @@ TEST_F(StackMenuPresentationTest, AfterAMenuTheExpandedPileOrdersAgainAndItsStri
     controller().applyStackZOrder(*stack, false, true);
     const auto ordersAfterRestore = [&](NoteStack *restored) {
         stacking.restacks.clear();
-        controller().removeHandleStrip(*stack);
+        controller().stackStrips().removeHandleStrip(*stack);
         controller().stackMenus().restoreStackAfterMenu(restored);
         return !stacking.restacks.isEmpty();
     };

@@ -1,6 +1,7 @@
 #include "StackMenuPresentationFixture.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/window/NoteWindow.h"
@@ -29,11 +30,12 @@ TEST_F(StackMenuWiringTest, AMemberInItsPileAnswersItsTitleWithTheStacksMenu)
 {
     EXPECT_FALSE(controller().showStackMenuForMember(loose.id));
 
-    controller().pendingStackTitleTapNoteID = back.id;
+    controller().stackTitleTaps().pendingStackTitleTapNoteID = back.id;
     const std::optional<PoppedStackMenu> shown = popMenu(rightClickTitleOf(back));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->name, u"stackMenu"_s) << "not the note's own title menu";
-    EXPECT_FALSE(controller().pendingStackTitleTapNoteID) << "a pending title tap is cancelled";
+    EXPECT_FALSE(controller().stackTitleTaps().pendingStackTitleTapNoteID)
+        << "a pending title tap is cancelled";
 
     // Peeked out, the member shows its own title menu; once closed its pile orders again.
     stack->peekedOutIDs = {back.id};

@@ -1,9 +1,10 @@
 #include "HoverPollFixture.h"
-#include "stacks/chrome/StackChrome.h"
 #include "stacks/StackLifecycle.h"
+#include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 
@@ -148,7 +149,7 @@ TEST_F(BarHoverPollTest, AnEngagedRailAPendingTapOrAFlightKeepsThePollFast)
          }},
         {"a title tap waiting",
          [&] {
-             controller().pendingStackTitleTapNoteID = back.id;
+             controller().stackTitleTaps().pendingStackTitleTapNoteID = back.id;
          }},
         {"a member hover flight",
          [&] {
@@ -164,7 +165,7 @@ TEST_F(BarHoverPollTest, AnEngagedRailAPendingTapOrAFlightKeepsThePollFast)
         tick();
         EXPECT_FALSE(pollIdles());
         stack->chrome.stackActionRailIsHiding = false;
-        controller().pendingStackTitleTapNoteID.reset();
+        controller().stackTitleTaps().pendingStackTitleTapNoteID.reset();
         controller().pileHover().endMemberHoverFlights();
     }
 }

@@ -1,4 +1,5 @@
 #include "HoverHitFixture.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -160,7 +161,7 @@ TEST_F(HoverHitTestsTest, AStackOwnsItsMembersItsChromeAndThePanelsHangingOffIts
 {
     EXPECT_TRUE(controller().pileHover().windowBelongsToStack(*manager->window(middle.id), *stack));
 
-    controller().updateMemberStrips(*stack, 0, true);
+    controller().stackStrips().updateMemberStrips(*stack, 0, true);
     const StackMemberStripPanel *strip = stack->chrome.memberStripPanels.value(middle.id);
     ASSERT_TRUE(strip);
     EXPECT_TRUE(controller().pileHover().windowBelongsToStack(*strip, *stack));

@@ -4,7 +4,9 @@
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteChromeState.h"
 
@@ -144,7 +146,7 @@ TEST_F(MemberHoverLiftDropTest, AColumnHeadKeepsItsTitleHoverWhileThePointerIsOn
     openPile(true);
     hoverOver(middle.id);
     showCloseButton(back.id);
-    controller().pendingStackTitleTapNoteID = back.id;
+    controller().stackTitleTaps().pendingStackTitleTapNoteID = back.id;
     pointer.moveTo(onTitleOf(front.id));
 
     controller().pileHover().refreshColumnHeadTitleHover(*stack);
@@ -157,7 +159,7 @@ TEST_F(MemberHoverLiftDropTest, AColumnHeadKeepsItsTitleHoverWhileThePointerIsOn
     EXPECT_EQ(closeButton(back.id).alphaValue(), 1);
 
     pointer.moveTo(Point(1000, 100));
-    controller().pendingStackTitleTapNoteID.reset();
+    controller().stackTitleTaps().pendingStackTitleTapNoteID.reset();
     controller().pileHover().refreshColumnHeadTitleHover(*stack);
     EXPECT_FALSE(titleHovered(front.id));
     EXPECT_EQ(closeButton(front.id).alphaValue(), 0) << "at once";
@@ -193,9 +195,9 @@ TEST_F(MemberHoverLiftDropTest, CompressingAndExpandingDropTheLiftAndHideTheBuri
         hoverOver(middle.id);
         showCloseButton(back.id);
         if (compress)
-            controller().compressStack(*stack, false);
+            controller().stackCompression().compressStack(*stack, false);
         else
-            controller().decompressStack(*stack, false);
+            controller().stackCompression().decompressStack(*stack, false);
         EXPECT_EQ(stack->isCompressed, compress);
         EXPECT_FALSE(controller().hover.hoveredMemberID) << compress;
         EXPECT_EQ(closeButton(middle.id).alphaValue(), 0) << compress;

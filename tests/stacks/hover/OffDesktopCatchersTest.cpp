@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -17,8 +18,8 @@ protected:
         HoverHitFixture::SetUp();
         stack = startPile();
         installFakeAnimator();
-        controller().updateHandleStrip(*stack, 0, true);
-        controller().updateMemberStrips(*stack, 0, true);
+        controller().stackStrips().updateHandleStrip(*stack, 0, true);
+        controller().stackStrips().updateMemberStrips(*stack, 0, true);
         ASSERT_TRUE(stack->chrome.handleStripPanel);
         ASSERT_TRUE(stack->chrome.memberStripPanels.value(middle.id));
         settleFirstOrders();
@@ -91,7 +92,7 @@ TEST_F(OffDesktopCatchersTest, NothingIsPresentedAgainWhileDraggedQueuedOrOnEver
 
     // A strip waiting for its first order is put with the pile by it.
     stack->chrome.memberStripPanels.value(middle.id)->hide();
-    controller().updateMemberStrips(*stack, 0, true);
+    controller().stackStrips().updateMemberStrips(*stack, 0, true);
     ASSERT_FALSE(controller().stackZOrder().pendingCatcherFirstOrders.isEmpty());
     EXPECT_TRUE(stray().isEmpty()) << "first order queued";
     settleFirstOrders();

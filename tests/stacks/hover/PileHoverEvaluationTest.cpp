@@ -1,6 +1,8 @@
 #include "../../support/FakeWindowStackProbe.h"
 #include "HoverPollFixture.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 
 // Which buried member the pointer lifts, from the pointer's place alone, on the real controller:
@@ -78,7 +80,7 @@ TEST_F(PileHoverEvaluationTest, AnotherMembersStripMovesTheLiftThere)
 TEST_F(PileHoverEvaluationTest, APendingTitleTapDropsTheLiftAndPicksNothing)
 {
     ASSERT_NO_FATAL_FAILURE(liftBack());
-    controller().pendingStackTitleTapNoteID = front.id;
+    controller().stackTitleTaps().pendingStackTitleTapNoteID = front.id;
     evaluate(onBackStrip);
     EXPECT_EQ(lifted(), std::nullopt);
     evaluate(onBackStrip);
@@ -157,7 +159,7 @@ TEST_F(PileHoverEvaluationTest, ComingNearAPileRefitsItsCatchersOnceIn20Seconds)
     EXPECT_TRUE(stack->chrome.handleStripPanel) << "the strips are fitted at once";
     EXPECT_TRUE(stack->chrome.pointerNearPile);
 
-    controller().removeHandleStrip(*stack);
+    controller().stackStrips().removeHandleStrip(*stack);
     scheduler.advanceSeconds(19);
     approach();
     EXPECT_FALSE(stack->chrome.handleStripPanel) << "again within 20 s";
@@ -166,7 +168,7 @@ TEST_F(PileHoverEvaluationTest, ComingNearAPileRefitsItsCatchersOnceIn20Seconds)
     EXPECT_TRUE(stack->chrome.handleStripPanel);
 
     // A pile partly on another desktop is left as it is.
-    controller().removeHandleStrip(*stack);
+    controller().stackStrips().removeHandleStrip(*stack);
     scheduler.advanceSeconds(21);
     sendToOtherDesktop(back.id);
     approach();

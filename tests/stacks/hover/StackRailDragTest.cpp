@@ -4,8 +4,9 @@
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
-#include "stacks/drag/StackDrag.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -106,7 +107,8 @@ TEST_F(StackRailDragTest, ADragByTheHandleFadesTheChipsTheRailFollowsAndTheChips
 
     scheduler.advanceSeconds(5.0 / 60);
     expectBesidePile();
-    const QHash<QUuid, Rect> stripFrames = controller().memberStripFrames(*stack, true);
+    const QHash<QUuid, Rect> stripFrames =
+        controller().stackStrips().memberStripFrames(*stack, true);
     ASSERT_FALSE(stripFrames.isEmpty());
     for (auto it = stripFrames.cbegin(); it != stripFrames.cend(); ++it) {
         const StackMemberStripPanel *strip = stack->chrome.memberStripPanels.value(it.key());

@@ -1,6 +1,7 @@
 #include "../../support/FakeWindowStackProbe.h"
 #include "StacksFixture.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
+#include "stacks/chrome/StackStrips.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ protected:
         stack =
             stackAt({{front.id, front.frame}, {middle.id, middle.frame}, {back.id, back.frame}});
         ASSERT_TRUE(stack);
-        controller().updateMemberStrips(*stack, 0, true);
+        controller().stackStrips().updateMemberStrips(*stack, 0, true);
         scheduler.advanceSeconds(0.5);
         ASSERT_TRUE(strip() && strip()->isVisible());
     }
@@ -60,12 +61,12 @@ TEST_F(StripRestackTest, AStripAboveItsFrontNoteStaysWhereItStands)
                           ours(frontWindow),
                           ours(middleWindow)};
     stacking.restacks.clear();
-    controller().updateMemberStrips(*stack, 0, true);
+    controller().stackStrips().updateMemberStrips(*stack, 0, true);
     EXPECT_EQ(stripRestacks(), 0);
 
     // Below the front note it is ordered right above it again.
     probe.topmostFirst = {ours(frontWindow), ours(*strip()), ours(middleWindow)};
-    controller().updateMemberStrips(*stack, 0, true);
+    controller().stackStrips().updateMemberStrips(*stack, 0, true);
     ASSERT_EQ(stripRestacks(), 1);
     EXPECT_EQ(stacking.restacks.last().anchor, frontWindow.windowHandle());
     EXPECT_TRUE(stacking.restacks.last().above);

@@ -1,4 +1,5 @@
 #include "StackPeekFixture.h"
+#include "stacks/geometry/StackCompression.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteSettingsButton.h"
@@ -102,7 +103,7 @@ TEST_F(StackNoteSettingsTest, OnlyTheLaterOfTwoPressesWithinTheDelayOpensAPopove
 
 TEST_F(StackNoteSettingsTest, ACompressedStackDecompressesThenPeeksTheMemberOutThenOpens)
 {
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     ASSERT_TRUE(stack->isCompressed);
     pressSettings(b);
     EXPECT_FALSE(stack->isCompressed);
@@ -118,7 +119,7 @@ TEST_F(StackNoteSettingsTest, ACompressedStackDecompressesThenPeeksTheMemberOutT
 
 TEST_F(StackNoteSettingsTest, ANewerPressOrAMemberThatLeftMeanwhileOpensNothing)
 {
-    controller().compressStack(*stack, false);
+    controller().stackCompression().compressStack(*stack, false);
     pressSettings(b);
     animator->landNew();
     // Another request overtakes the pending one before it resumes.

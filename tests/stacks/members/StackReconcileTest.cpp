@@ -1,4 +1,5 @@
 #include "MemberBookkeepingFixture.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/members/MemberMoves.h"
 
 #include <QtGui/QWindow>
@@ -18,7 +19,7 @@ TEST_F(StackReconcileTest, AWholePileDraggedCarriesItsLayoutAndPeekedMembersKeep
     const Rect peekedLayout = laidOut(c);
     // The hovered member rides its lift above the rest.
     controller().hover.hoveredMemberID = b.id;
-    const double lift = controller().memberHoverLiftAmount(*stack);
+    const double lift = controller().memberChrome().memberHoverLiftAmount(*stack);
     moveWindowUnheard(a.id, a.frame.offsetBy(40, 0));
     moveWindowUnheard(b.id, b.frame.offsetBy(40, lift));
     // The peeked-out window was nudged too: it goes back to where it was left.
@@ -63,7 +64,8 @@ TEST_F(StackReconcileTest, StrayWindowsGoBackToTheLayoutUnlessThePileMovedAsOne)
         std::optional<Rect> lifted;
         if (test.hoverBack) {
             controller().hover.hoveredMemberID = b.id;
-            lifted = before.value(b.id).offsetBy(0, controller().memberHoverLiftAmount(*stack));
+            lifted = before.value(b.id).offsetBy(
+                0, controller().memberChrome().memberHoverLiftAmount(*stack));
             moveWindowUnheard(b.id, *lifted);
         }
         for (const Move &move : test.moves)

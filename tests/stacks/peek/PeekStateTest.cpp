@@ -1,5 +1,6 @@
 #include "../StacksFixture.h"
 #include "model/values/Identifier.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/PeekController.h"
@@ -122,12 +123,12 @@ TEST_F(PeekStateTest, ADragResetLeavesACollapsedStackAlone)
     NoteStack &stack = pile();
     stack.isCollapsed = true;
     manager->windowsForStacks().showNoteContentCover(b.id);
-    const qint64 coverGeneration = controller().contentCoverGen.value(stack.id);
+    const qint64 coverGeneration = controller().memberChrome().contentCoverGen.value(stack.id);
 
     peek().resetWholeStackPeekForDrag(stack);
     EXPECT_FALSE(peek().wholeStackPeek().contains(stack.id));
     EXPECT_TRUE(covered(b));
-    EXPECT_EQ(controller().contentCoverGen.value(stack.id), coverGeneration);
+    EXPECT_EQ(controller().memberChrome().contentCoverGen.value(stack.id), coverGeneration);
 }
 
 TEST_F(PeekStateTest, ADragResetShowsTheStackUncoveredAndOpaque)
@@ -138,14 +139,14 @@ TEST_F(PeekStateTest, ADragResetShowsTheStackUncoveredAndOpaque)
     manager->windowsForStacks().showNoteContentCover(c.id);
     manager->windowsForStacks().setWindowAlpha(window(a), 0);
     manager->windowsForStacks().setWindowAlpha(window(c), 0.3);
-    const qint64 coverGeneration = controller().contentCoverGen.value(stack.id);
+    const qint64 coverGeneration = controller().memberChrome().contentCoverGen.value(stack.id);
 
     peek().resetWholeStackPeekForDrag(stack);
     const PeekController::WholeStackPeekState fresh = peek().wholeStackPeek().value(stack.id);
     EXPECT_EQ(fresh.transitionGeneration, 1u);
     EXPECT_FALSE(fresh.isPeekedOut);
     EXPECT_TRUE(fresh.noteIDs.isEmpty() && fresh.editNoteIDs.isEmpty());
-    EXPECT_GT(controller().contentCoverGen.value(stack.id), coverGeneration);
+    EXPECT_GT(controller().memberChrome().contentCoverGen.value(stack.id), coverGeneration);
     EXPECT_FALSE(covered(b) || covered(c));
     EXPECT_DOUBLE_EQ(window(a).windowOpacity(), 1.0);
     EXPECT_DOUBLE_EQ(window(c).windowOpacity(), 1.0);

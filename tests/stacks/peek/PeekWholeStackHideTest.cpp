@@ -1,5 +1,6 @@
 #include "../FormedSpring.h"
 #include "PeekWholeStackHideFixture.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
@@ -152,7 +153,7 @@ TEST_F(PeekWholeStackHideTest, BuriedMembersAreCoveredUntilTheEndUnlessANewerCov
         EXPECT_FALSE(covered(a));
         EXPECT_TRUE(covered(b) && covered(c));
         if (newerCovers)
-            controller().nextContentCoverGeneration(stack->id);
+            controller().memberChrome().nextContentCoverGeneration(stack->id);
         at(0.5);
         EXPECT_FALSE(shown(b));
         EXPECT_EQ(covered(b), newerCovers);

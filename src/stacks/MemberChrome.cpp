@@ -1,13 +1,18 @@
+#include "stacks/MemberChrome.h"
+
 #include "model/stacks/StackMemberLists.h"
-#include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/chrome/StackStrips.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
+
+// The pile's member columns share a left edge within this.
+constexpr double memberColumnTolerance = 0.5;
 
 // The lift of a member first in its column, or whose title already stands out enough.
 constexpr double restingMemberLift = 6;
@@ -18,21 +23,24 @@ constexpr double titleBandMargin = 2;
 
 } // namespace
 
-void StackController::refreshMemberChromeSignatures(const QHash<QUuid, Rect> &previousLayout)
+MemberChrome::MemberChrome(StackRegistry &registry) : StackRoom(registry) {}
+
+void MemberChrome::refreshMemberChromeSignatures(const QHash<QUuid, Rect> &previousLayout)
 {
-    if (previousLayout.isEmpty() && m_layout.isEmpty())
+    const QHash<QUuid, Rect> &layout = registry.layout();
+    if (previousLayout.isEmpty() && layout.isEmpty())
         return;
     QSet<QUuid> notes;
     for (auto it = previousLayout.cbegin(); it != previousLayout.cend(); ++it)
         notes.insert(it.key());
-    for (auto it = m_layout.cbegin(); it != m_layout.cend(); ++it)
+    for (auto it = layout.cbegin(); it != layout.cend(); ++it)
         notes.insert(it.key());
 
     QList<QUuid> changed;
     for (const QUuid &note : std::as_const(notes)) {
         const auto before = previousLayout.constFind(note);
-        const auto now = m_layout.constFind(note);
-        const bool inLayout = now != m_layout.cend();
+        const auto now = layout.constFind(note);
+        const bool inLayout = now != layout.cend();
         if (before != previousLayout.cend() && inLayout && *before == *now)
             continue;
         const auto cached = chromeSigCache.find(note);
@@ -56,7 +64,7 @@ void StackController::refreshMemberChromeSignatures(const QHash<QUuid, Rect> &pr
         windows.bumpStateRevision(changed);
 }
 
-void StackController::setNoteChromeFlag(bool isSliding, const QUuid &noteID)
+void MemberChrome::setNoteChromeFlag(bool isSliding, const QUuid &noteID)
 {
     if (isSliding)
         slidingPeekIDs.insert(noteID);
@@ -65,7 +73,7 @@ void StackController::setNoteChromeFlag(bool isSliding, const QUuid &noteID)
     windows.setNoteSlidingPeek(noteID, isSliding);
 }
 
-void StackController::setChipSuppressedNoteID(const std::optional<QUuid> &noteID)
+void MemberChrome::setChipSuppressedNoteID(const std::optional<QUuid> &noteID)
 {
     if (noteID == chipSuppressedNoteID)
         return;
@@ -76,33 +84,34 @@ void StackController::setChipSuppressedNoteID(const std::optional<QUuid> &noteID
         windows.setNoteChipSuppressed(*noteID, true);
 }
 
-qint64 StackController::nextContentCoverGeneration(const QUuid &stackID)
+qint64 MemberChrome::nextContentCoverGeneration(const QUuid &stackID)
 {
     return ++contentCoverGen[stackID];
 }
 
-QList<QList<std::pair<QUuid, Rect>>>
-StackController::memberColumnFrames(const NoteStack &stack) const
+QList<QList<std::pair<QUuid, Rect>>> MemberChrome::memberColumnFrames(const NoteStack &stack) const
 {
+    const QHash<QUuid, Rect> &layout = registry.layout();
     const QList<QUuid> pile = uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs);
     QList<QList<std::pair<QUuid, Rect>>> columns;
-    for (const QList<QUuid> &ids : memberColumnsByX(pile, m_layout, memberColumnTolerance)) {
+    for (const QList<QUuid> &ids : memberColumnsByX(pile, layout, memberColumnTolerance)) {
         QList<std::pair<QUuid, Rect>> column;
         for (const QUuid &id : ids)
-            column.append({id, m_layout.value(id)});
+            column.append({id, layout.value(id)});
         columns.append(column);
     }
     return columns;
 }
 
-double StackController::memberHoverLiftAmount(const NoteStack &stack) const
+double MemberChrome::memberHoverLiftAmount(const NoteStack &stack) const
 {
     if (stack.isCompressed)
         return compressedMemberLift;
     if (!hover.hoveredMemberID)
         return restingMemberLift;
     const QUuid hovered = *hover.hoveredMemberID;
-    for (const QList<std::pair<QUuid, Rect>> &column : pileColumns(stack, false)) {
+    for (const QList<std::pair<QUuid, Rect>> &column :
+         registry.stackStrips().pileColumns(stack, false)) {
         const auto at = std::find_if(column.cbegin(), column.cend(),
                                      [&](const auto &member) { return member.first == hovered; });
         if (at == column.cend())
@@ -116,62 +125,4 @@ double StackController::memberHoverLiftAmount(const NoteStack &stack) const
         return std::max(titleBand - exposed, restingMemberLift);
     }
     return restingMemberLift;
-}
-
-void StackController::cancelPendingStackTitleTap()
-{
-    ++pendingStackTitleTapGeneration;
-    pendingStackTitleTapWork.cancel();
-    pendingStackTitleTapWork = {};
-    pendingStackTitleTapNoteID.reset();
-}
-
-bool StackController::isFreshStackTap()
-{
-    const double now = mediaTime();
-    const Point location = windows.pointerLocation();
-    bool fresh = true;
-    if (now - lastStackTapTime < doubleClickInterval()) {
-        fresh = std::hypot(location.x - lastStackTapLocation.x,
-                           location.y - lastStackTapLocation.y) >= freshTapDistance;
-    }
-    lastStackTapTime = now;
-    lastStackTapLocation = location;
-    return fresh;
-}
-
-void StackController::deferStackTitleTap(const QUuid &noteID, std::function<void()> action)
-{
-    deferStackTitleTap(noteID, doubleClickInterval(), std::move(action));
-}
-
-void StackController::deferStackTitleTap(const QUuid &noteID, double delaySeconds,
-                                         std::function<void()> action)
-{
-    cancelPendingStackTitleTap();
-    const quint64 generation = ++pendingStackTitleTapGeneration;
-    pendingStackTitleTapNoteID = noteID;
-    const QPointer<StackController> controller(this);
-    pendingStackTitleTapWork = windows.scheduler().schedule(
-        Clock::seconds(std::max(delaySeconds, 0.0)), this,
-        [controller, generation, noteID, action = std::move(action)] {
-            runPendingStackTitleTap(controller, generation, noteID, action);
-        });
-}
-
-double StackController::doubleClickSeconds() const
-{
-    return doubleClickInterval();
-}
-
-void StackController::runPendingStackTitleTap(const QPointer<StackController> &controller,
-                                              quint64 generation, const QUuid &noteID,
-                                              const std::function<void()> &action)
-{
-    if (!controller || generation != controller->pendingStackTitleTapGeneration ||
-        controller->pendingStackTitleTapNoteID != noteID)
-        return;
-    controller->pendingStackTitleTapWork = {};
-    controller->pendingStackTitleTapNoteID.reset();
-    action();
 }

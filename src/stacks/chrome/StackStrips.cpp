@@ -1,11 +1,14 @@
-#include "stacks/StackController.h"
+#include "stacks/chrome/StackStrips.h"
 
 #include "model/stacks/PileColumns.h"
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
-#include "stacks/chrome/StackStripPanels.h"
+#include "stacks/chrome/StackStripsPeers.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/ScheduledTween.h"
@@ -76,15 +79,19 @@ template<typename Panel> void deleteWithStack(NoteStack &stack, Panel &panel)
 
 } // namespace
 
-QList<QList<std::pair<QUuid, Rect>>> StackController::pileColumns(const NoteStack &stack,
-                                                                  bool live) const
+StackStrips::StackStrips(StackRegistry &registry, StackStripsPeers &peers)
+    : StackRoom(registry), m_peers(peers)
+{}
+
+QList<QList<std::pair<QUuid, Rect>>> StackStrips::pileColumns(const NoteStack &stack,
+                                                              bool live) const
 {
     QList<QUuid> tucked;
     QHash<QUuid, Rect> resting;
     for (const QUuid &id : stack.orderedNoteIDs) {
         if (stack.peekedOutIDs.contains(id))
             continue;
-        if (const std::optional<Rect> frame = memberFrame(id, false)) {
+        if (const std::optional<Rect> frame = m_peers.memberFrame(id, false)) {
             tucked.append(id);
             resting.insert(id, *frame);
         }
@@ -95,37 +102,39 @@ QList<QList<std::pair<QUuid, Rect>>> StackController::pileColumns(const NoteStac
          PileColumns::groupByLeftEdge(tucked, resting, PileColumns::columnTolerance)) {
         QList<std::pair<QUuid, Rect>> column;
         for (const QUuid &id : ids)
-            column.append(
-                {id, live ? memberFrame(id, true).value_or(resting.value(id)) : resting.value(id)});
+            column.append({id, live ? m_peers.memberFrame(id, true).value_or(resting.value(id))
+                                    : resting.value(id)});
         columns.append(column);
     }
     return columns;
 }
 
-QSet<QUuid> StackController::columnHeadMemberIDs(const NoteStack &stack) const
+QSet<QUuid> StackStrips::columnHeadMemberIDs(const NoteStack &stack) const
 {
     return PileColumns::columnHeads(pileColumns(stack, false));
 }
 
-std::optional<Rect> StackController::handleStripFrame(const NoteStack &stack, bool live) const
+std::optional<Rect> StackStrips::handleStripFrame(const NoteStack &stack, bool live) const
 {
-    const std::optional<QUuid> last = lastTuckedMemberID(stack);
+    const std::optional<QUuid> last = m_peers.lastTuckedMemberID(stack);
     if (!last)
         return std::nullopt;
     const bool spansColumn = stack.isCompressed || stack.compress.decompressionCatcherHandoffActive;
-    return PileColumns::handleStripFrame(pileColumns(stack, live), *last, spansColumn,
-                                         {hover.hoveredMemberID, memberHoverLiftAmount(stack)});
+    return PileColumns::handleStripFrame(
+        pileColumns(stack, live), *last, spansColumn,
+        {hover.hoveredMemberID, registry.memberChrome().memberHoverLiftAmount(stack)});
 }
 
-QHash<QUuid, Rect> StackController::memberStripFrames(const NoteStack &stack, bool live) const
+QHash<QUuid, Rect> StackStrips::memberStripFrames(const NoteStack &stack, bool live) const
 {
     if (stack.isCompressed)
         return {};
-    return PileColumns::memberStripFrames(pileColumns(stack, live), lastTuckedMemberID(stack),
-                                          {hover.hoveredMemberID, memberHoverLiftAmount(stack)});
+    return PileColumns::memberStripFrames(
+        pileColumns(stack, live), m_peers.lastTuckedMemberID(stack),
+        {hover.hoveredMemberID, registry.memberChrome().memberHoverLiftAmount(stack)});
 }
 
-void StackController::updateHandleStrip(NoteStack &stack, double duration, bool immediate)
+void StackStrips::updateHandleStrip(NoteStack &stack, double duration, bool immediate)
 {
     const std::optional<Rect> frame =
         stack.isCollapsed ? std::nullopt : handleStripFrame(stack, false);
@@ -133,20 +142,20 @@ void StackController::updateHandleStrip(NoteStack &stack, double duration, bool 
     const std::optional<QUuid> anchorID =
         stack.isCompressed || stack.compress.decompressionCatcherHandoffActive
             ? stack.frontMemberID()
-            : lastTuckedMemberID(stack);
+            : m_peers.lastTuckedMemberID(stack);
     if (!frame || !anchorID || !windows.hasNoteWindow(*anchorID)) {
         removeHandleStrip(stack);
         return;
     }
     QPointer<StackHandleStripPanel> &handle = stack.chrome.handleStripPanel;
     if (!handle) {
-        handle = StackStripPanels::makeHandleStrip(*this, stack).release();
+        handle = m_peers.makeHandleStripPanel(stack).release();
         deleteWithStack(stack, *handle);
     }
     presentStrip(*handle, *frame, duration, immediate, anchorID, stack);
 }
 
-void StackController::updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate)
+void StackStrips::updateStripsUnlessDragged(NoteStack &stack, double duration, bool immediate)
 {
     if (stack.isCollapsed || stack.drag.dragSession || stack.drag.dragSettleWork.isPending())
         return;
@@ -154,7 +163,7 @@ void StackController::updateStripsUnlessDragged(NoteStack &stack, double duratio
     updateMemberStrips(stack, duration, immediate);
 }
 
-void StackController::updateMemberStrips(NoteStack &stack, double duration, bool immediate)
+void StackStrips::updateMemberStrips(NoteStack &stack, double duration, bool immediate)
 {
     if (stack.isCollapsed || stack.isCompressed) {
         removeMemberStrips(stack);
@@ -179,7 +188,7 @@ void StackController::updateMemberStrips(NoteStack &stack, double duration, bool
             continue;
         QPointer<StackMemberStripPanel> &strip = strips[it.key()];
         if (!strip) {
-            strip = StackStripPanels::makeMemberStrip(*this, stack, it.key()).release();
+            strip = m_peers.makeMemberStripPanel(stack, it.key()).release();
             deleteWithStack(stack, *strip);
         }
         presentStrip(*strip, it.value(), duration, immediate, frontID, stack);
@@ -187,9 +196,43 @@ void StackController::updateMemberStrips(NoteStack &stack, double duration, bool
     finishDecompressionCatcherHandoff(stack);
 }
 
-void StackController::presentStrip(StackStripPanel &strip, const Rect &frame, double duration,
-                                   bool immediate, const std::optional<QUuid> &anchorID,
-                                   NoteStack &stack)
+void StackStrips::removeHandleStrip(NoteStack &stack)
+{
+    cancelDecompressionCatcherHandoff(stack);
+    if (QWidget *handle = stack.chrome.handleStripPanel.data())
+        ChromePanelUpkeep::discard(*handle);
+    stack.chrome.handleStripPanel.clear();
+}
+
+// The hand-off is left alone: it belongs to the handle strip.
+void StackStrips::removeMemberStrips(NoteStack &stack)
+{
+    for (const QPointer<StackMemberStripPanel> &strip :
+         std::exchange(stack.chrome.memberStripPanels, {})) {
+        if (strip)
+            ChromePanelUpkeep::discard(*strip);
+    }
+}
+
+void StackStrips::syncMemberStripFrame(const QUuid &noteID, NoteStack &stack)
+{
+    if (QWidget *strip = stack.chrome.memberStripPanels.value(noteID).data()) {
+        const QHash<QUuid, Rect> frames = memberStripFrames(stack);
+        if (const auto frame = frames.constFind(noteID); frame != frames.cend()) {
+            ChromePanelUpkeep::placeAt(*strip, *frame);
+            return;
+        }
+    }
+    QWidget *handle = stack.chrome.handleStripPanel.data();
+    if (!handle || m_peers.lastTuckedMemberID(stack) != noteID)
+        return;
+    if (const std::optional<Rect> frame = handleStripFrame(stack, false))
+        ChromePanelUpkeep::placeAt(*handle, *frame);
+}
+
+void StackStrips::presentStrip(StackStripPanel &strip, const Rect &frame, double duration,
+                               bool immediate, const std::optional<QUuid> &anchorID,
+                               NoteStack &stack)
 {
     ChromePanelUpkeep::giveBehaviour(
         windows, strip, ChromePanelUpkeep::panelBehaviour(stack.membersShowOnAllSpaces));
@@ -204,8 +247,8 @@ void StackController::presentStrip(StackStripPanel &strip, const Rect &frame, do
     strip.refreshShape();
 }
 
-void StackController::raiseCatcher(StackStripPanel &strip, const std::optional<QUuid> &anchorID,
-                                   NoteStack &stack)
+void StackStrips::raiseCatcher(StackStripPanel &strip, const std::optional<QUuid> &anchorID,
+                               NoteStack &stack)
 {
     // A strip is never faded: it is see-through by its own drawing.
     strip.setWindowOpacity(1);
@@ -213,18 +256,18 @@ void StackController::raiseCatcher(StackStripPanel &strip, const std::optional<Q
     if (!anchor)
         return;
     windows.matchNoteWindowLevel(strip, *anchorID);
-    if (hasFlightsOtherThanLifts(stack)) {
+    if (registry.stackZOrder().hasFlightsOtherThanLifts(stack)) {
         // Never ordered against windows that are still moving.
-        requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+        registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
     } else if (!strip.isVisible()) {
         // Ordering shows no window here: the strip shows, and goes right above its anchor
         // with the next first orders. Over a hidden anchor it would catch presses on
         // nothing, so it waits for the next update.
         if (anchor->isVisible()) {
             strip.show();
-            stackZOrder().enqueueCatcherFirstOrder(strip, true, *anchor, stack);
+            registry.stackZOrder().enqueueCatcherFirstOrder(strip, true, *anchor, stack);
         }
     } else if (!standsAboveAmongOurWindows(windows, strip, *anchor)) {
-        stackZOrder().orderStackWindow(strip, true, *anchor, &stack, nullptr);
+        registry.stackZOrder().orderStackWindow(strip, true, *anchor, &stack, nullptr);
     }
 }

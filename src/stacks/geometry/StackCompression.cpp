@@ -1,16 +1,21 @@
-#include "stacks/StackController.h"
+#include "stacks/geometry/StackCompression.h"
 
 #include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/StackDropMath.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/chrome/StackStrips.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/MemberResizes.h"
+#include "stacks/geometry/StackCompressionPeers.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -39,7 +44,11 @@ constexpr double recallSeconds = 0.26;
 
 } // namespace
 
-QList<QUuid> StackController::liveCompressionMembers(const NoteStack &stack) const
+StackCompression::StackCompression(StackRegistry &registry, StackCompressionPeers &peers)
+    : StackRoom(registry), m_peers(peers)
+{}
+
+QList<QUuid> StackCompression::liveCompressionMembers(const NoteStack &stack) const
 {
     QList<QUuid> members;
     for (const QUuid &noteID : stack.orderedNoteIDs) {
@@ -49,42 +58,36 @@ QList<QUuid> StackController::liveCompressionMembers(const NoteStack &stack) con
     return members;
 }
 
-void StackController::suppressMemberHover(NoteStack &stack, double seconds)
+void StackCompression::compressStack(NoteStack &stack, bool animated)
 {
-    hover.lastMemberHoverCursor = windows.pointerLocation();
-    stack.hover.memberHoverSuppressedUntil =
-        std::max(stack.hover.memberHoverSuppressedUntil, mediaTime() + seconds);
-}
-
-void StackController::compressStack(NoteStack &stack, bool animated)
-{
-    const QPointer<StackController> self(this);
+    const QPointer<StackCompression> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!runGeometryTransition(stack, QStringLiteral("compress"), [self, target, animated] {
+    if (!m_peers.runGeometryTransition(stack, QStringLiteral("compress"), [self, target, animated] {
             if (self && target)
                 self->compressStack(*target, animated);
         }))
         return;
-    customSortSession().finishCustomSort(stack, false, false);
+    registry.customSortSession().finishCustomSort(stack, false, false);
     if (!stack.chrome.titleEditorPanel.isNull())
-        stackTitleEditing().finishTitleEditing(stack);
+        registry.stackTitleEditing().finishTitleEditing(stack);
     if (stack.isCompressed || stack.isCollapsed)
         return;
     const QList<QUuid> members = liveCompressionMembers(stack);
     if (members.size() < 2)
         return;
-    pileHover().hideBuriedCloseButtons(stack);
-    suppressMemberHover(stack, animated ? compressHoverPause : instantCompressHoverPause);
+    registry.pileHover().hideBuriedCloseButtons(stack);
+    m_peers.suppressMemberHover(stack, animated ? compressHoverPause : instantCompressHoverPause);
     // The deepest member keeps its top edge; every member in front of it stands lower.
-    const auto anchor = m_layout.constFind(members.last());
-    if (anchor == m_layout.cend())
+    const auto anchor = registry.layout().constFind(members.last());
+    if (anchor == registry.layout().cend())
         return;
     const double top = anchor->maxY();
     const double left = anchor->minX();
 
     QHash<QUuid, Rect> restore;
     for (const QUuid &noteID : members) {
-        if (const auto frame = m_layout.constFind(noteID); frame != m_layout.cend())
+        if (const auto frame = registry.layout().constFind(noteID);
+            frame != registry.layout().cend())
             restore.insert(noteID, *frame);
     }
     stack.compress.compressedRestore = restore;
@@ -92,17 +95,17 @@ void StackController::compressStack(NoteStack &stack, bool animated)
     for (const QUuid &noteID : members)
         stack.compress.compressedContentRevisions.insert(noteID,
                                                          windows.store().contentRevision(noteID));
-    cancelDecompressionCatcherHandoff(stack);
+    registry.stackStrips().cancelDecompressionCatcherHandoff(stack);
     stack.isCompressed = true;
 
-    QHash<QUuid, Rect> layout = m_layout;
+    QHash<QUuid, Rect> layout = registry.layout();
     QHash<QUuid, Rect> compressed;
     QList<std::pair<QWidget *, Rect>> flights;
     const qsizetype count = members.size();
     for (qsizetype j = 0; j < count; ++j) {
         const QUuid &noteID = members.at(j);
         const Size size =
-            m_layout.value(noteID, windows.noteWindowFrame(noteID).value_or(Rect())).size;
+            registry.layout().value(noteID, windows.noteWindowFrame(noteID).value_or(Rect())).size;
         const double memberTop = top - PileLayoutMath::compressedStep * double(count - 1 - j);
         const Rect frame(left, memberTop - size.height, size.width, size.height);
         layout.insert(noteID, frame);
@@ -112,43 +115,45 @@ void StackController::compressStack(NoteStack &stack, bool animated)
         else
             windows.placeNoteWindow(noteID, frame);
     }
-    setLayout(std::move(layout));
+    registry.setLayout(std::move(layout));
     stack.compress.compressedFrames = compressed;
     // The strips are made anew for the compressed form by the chrome refresh.
-    removeMemberStrips(stack);
-    applyStackZOrder(stack, false, false);
+    registry.stackStrips().removeMemberStrips(stack);
+    registry.stackZOrder().applyStackZOrder(stack, false, false);
     if (animated)
-        frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {}, compressRecoil);
-    stackChrome().refreshStackChrome(stack, animated ? compressSeconds : 0, false);
+        registry.frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {},
+                                          compressRecoil);
+    registry.stackChrome().refreshStackChrome(stack, animated ? compressSeconds : 0, false);
 
     windows.scheduler().schedule(
         Clock::seconds(animated ? compressHoverPause : instantCompressSettleDelay), this,
         [self, target] {
             if (self && target)
-                self->suppressMemberHover(*target, landedHoverPause);
+                self->m_peers.suppressMemberHover(*target, landedHoverPause);
         });
 }
 
-void StackController::decompressStack(NoteStack &stack, bool animated)
+void StackCompression::decompressStack(NoteStack &stack, bool animated)
 {
-    const QPointer<StackController> self(this);
+    const QPointer<StackCompression> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!runGeometryTransition(stack, QStringLiteral("decompress"), [self, target, animated] {
-            if (self && target)
-                self->decompressStack(*target, animated);
-        }))
+    if (!m_peers.runGeometryTransition(stack, QStringLiteral("decompress"),
+                                       [self, target, animated] {
+                                           if (self && target)
+                                               self->decompressStack(*target, animated);
+                                       }))
         return;
     if (!stack.chrome.titleEditorPanel.isNull())
-        stackTitleEditing().finishTitleEditing(stack);
+        registry.stackTitleEditing().finishTitleEditing(stack);
     stack.compress.pendingCompressWork.cancel();
     stack.compress.pendingCompressWork = {};
     if (!stack.isCompressed)
         return;
-    beginDecompressionCatcherHandoff(stack);
+    registry.stackStrips().beginDecompressionCatcherHandoff(stack);
     stack.isCompressed = false;
-    pileHover().hideBuriedCloseButtons(stack);
+    registry.pileHover().hideBuriedCloseButtons(stack);
     const double seconds = animated ? compressSeconds : 0;
-    suppressMemberHover(stack, decompressHoverPause + seconds);
+    m_peers.suppressMemberHover(stack, decompressHoverPause + seconds);
 
     const std::optional<QHash<QUuid, Rect>> restore =
         std::exchange(stack.compress.compressedRestore, std::nullopt);
@@ -168,19 +173,20 @@ void StackController::decompressStack(NoteStack &stack, bool animated)
     if (!animated && !changed.isEmpty())
         windows.bumpStateRevision(changed);
 
-    const bool restorable =
-        restore && std::ranges::all_of(members, [&](const QUuid &id) { return restore->contains(id); });
+    const bool restorable = restore && std::ranges::all_of(members, [&](const QUuid &id) {
+                                return restore->contains(id);
+                            });
     if (!restorable) {
         // A note that joined while compressed has no frame to go back to.
-        relayoutPile(stack, std::nullopt, seconds, 0);
+        m_peers.relayoutPile(stack, std::nullopt, seconds, 0);
     } else {
         // The pile comes back as far as the compressed stack was moved meanwhile.
         Point shift;
         double longest = 0;
         for (const QUuid &noteID : members) {
             const auto from = compressed.constFind(noteID);
-            const auto to = m_layout.constFind(noteID);
-            if (from == compressed.cend() || to == m_layout.cend())
+            const auto to = registry.layout().constFind(noteID);
+            if (from == compressed.cend() || to == registry.layout().cend())
                 continue;
             const Point offset{to->minX() - from->minX(), to->minY() - from->minY()};
             const double length = std::hypot(offset.x, offset.y);
@@ -197,12 +203,13 @@ void StackController::decompressStack(NoteStack &stack, bool animated)
             if (screen)
                 break;
         }
-        if (const QList<Rect> screens = windows.screenVisibleFrames(); !screen && !screens.isEmpty())
+        if (const QList<Rect> screens = windows.screenVisibleFrames();
+            !screen && !screens.isEmpty())
             screen = screens.first();
         if (screen)
             frames = StackDropMath::fittedFrames(frames, *screen, expandedScreenInset);
 
-        QHash<QUuid, Rect> layout = m_layout;
+        QHash<QUuid, Rect> layout = registry.layout();
         QList<std::pair<QWidget *, Rect>> flights;
         for (const QUuid &noteID : members) {
             const Rect frame = frames.value(noteID);
@@ -212,26 +219,26 @@ void StackController::decompressStack(NoteStack &stack, bool animated)
             else
                 windows.placeNoteWindow(noteID, frame);
         }
-        setLayout(std::move(layout));
-        applyStackZOrder(stack, false, false);
+        registry.setLayout(std::move(layout));
+        registry.stackZOrder().applyStackZOrder(stack, false, false);
         if (animated)
-            frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {}, decompressRecoil);
-        stackChrome().refreshStackChrome(stack, animated ? compressSeconds : 0, false);
+            registry.frameFlights().flyFrames(flights, compressSeconds, std::nullopt, {},
+                                              decompressRecoil);
+        registry.stackChrome().refreshStackChrome(stack, animated ? compressSeconds : 0, false);
     }
 
-    windows.scheduler().schedule(
-        Clock::seconds(seconds + decompressSettleDelay), this,
-        [self, target, animated, changed] {
-            if (!self || !target || target->isCompressed)
-                return;
-            if (animated && !changed.isEmpty())
-                self->windows.bumpStateRevision(changed);
-            self->suppressMemberHover(*target, landedHoverPause);
-        });
+    windows.scheduler().schedule(Clock::seconds(seconds + decompressSettleDelay), this,
+                                 [self, target, animated, changed] {
+                                     if (!self || !target || target->isCompressed)
+                                         return;
+                                     if (animated && !changed.isEmpty())
+                                         self->windows.bumpStateRevision(changed);
+                                     self->m_peers.suppressMemberHover(*target, landedHoverPause);
+                                 });
 }
 
-void StackController::refitCompressedStack(const QUuid &noteID, NoteStack &stack,
-                                           const Rect &proposedFrame)
+void StackCompression::refitCompressedStack(const QUuid &noteID, NoteStack &stack,
+                                            const Rect &proposedFrame)
 {
     const QList<QUuid> members = liveCompressionMembers(stack);
     if (members.isEmpty() || members.first() != noteID)
@@ -242,9 +249,9 @@ void StackController::refitCompressedStack(const QUuid &noteID, NoteStack &stack
     if (proposed.height() < needed)
         proposed = {proposed.minX(), proposed.maxY() - needed, proposed.width(), needed};
     const Rect front = PileLayoutMath::clampedPileFrontFrame(proposed);
-    memberResizes().scheduleResizeMutationDrain(stack);
+    registry.memberResizes().scheduleResizeMutationDrain(stack);
 
-    QHash<QUuid, Rect> layout = m_layout;
+    QHash<QUuid, Rect> layout = registry.layout();
     QHash<QUuid, Rect> compressed;
     for (qsizetype j = 0; j < members.size(); ++j) {
         const QUuid &member = members.at(j);
@@ -256,14 +263,14 @@ void StackController::refitCompressedStack(const QUuid &noteID, NoteStack &stack
         if (windows.noteWindowFrame(member) != frame)
             windows.placeNoteWindow(member, frame);
     }
-    setLayout(std::move(layout));
+    registry.setLayout(std::move(layout));
     if (stack.compress.compressedRestore && stack.compress.compressedRestore->contains(noteID))
         stack.compress.compressedRestore = PileLayoutMath::pileFramesFollowingFront(
             members, *stack.compress.compressedRestore, front);
     stack.compress.compressedFrames = compressed;
 }
 
-void StackController::recallPeekedNotes(NoteStack &stack)
+void StackCompression::recallPeekedNotes(NoteStack &stack)
 {
     if (stack.peekedOutIDs.isEmpty())
         return;
@@ -275,14 +282,14 @@ void StackController::recallPeekedNotes(NoteStack &stack)
             stack.dragPoppedIDs.remove(noteID);
             continue;
         }
-        memberPeeks().returnPeekedNote(noteID, stack, true);
+        registry.memberPeeks().returnPeekedNote(noteID, stack, true);
     }
     // A return put off (a popover closing, text input being dismissed) recalls nothing yet.
-    if (!isLive(&stack) || !stack.peekedOutIDs.isEmpty())
+    if (!registry.isLive(&stack) || !stack.peekedOutIDs.isEmpty())
         return;
-    relayoutPile(stack, std::nullopt, recallSeconds, 0);
-    if (!isLive(&stack))
+    m_peers.relayoutPile(stack, std::nullopt, recallSeconds, 0);
+    if (!registry.isLive(&stack))
         return;
-    applyStackZOrder(stack, false, false);
-    stackChrome().refreshStackChrome(stack, recallSeconds, false);
+    registry.stackZOrder().applyStackZOrder(stack, false, false);
+    registry.stackChrome().refreshStackChrome(stack, recallSeconds, false);
 }

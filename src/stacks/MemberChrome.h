@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/stacks/StackValues.h"
+#include "stacks/StackRoom.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <optional>
+#include <utility>
+
+// What the note windows' chrome reads of the stacks: whether a note is in the stacks' layout,
+// which peeked-out members slide, the one note whose chip is hidden, the generations of the
+// stacks' content covers and how far a hovered member lifts. Reaches the stacks through
+// StackRegistry. Main thread only.
+class MemberChrome final : public StackRoom
+{
+public:
+    using ChromeSig = StackChromeSig;
+
+    explicit MemberChrome(StackRegistry &registry);
+
+    // The notes entering or leaving the layout since `previousLayout` redraw their chrome,
+    // unless a drag raises them when it ends.
+    void refreshMemberChromeSignatures(const QHash<QUuid, Rect> &previousLayout);
+    void setNoteChromeFlag(bool isSliding, const QUuid &noteID);
+    void setChipSuppressedNoteID(const std::optional<QUuid> &noteID);
+    qint64 nextContentCoverGeneration(const QUuid &stackID);
+    qint64 contentCoverGeneration(const QUuid &stackID) const
+    {
+        return contentCoverGen.value(stackID);
+    }
+    double memberHoverLiftAmount(const NoteStack &stack) const;
+    // The tucked members' resting frames by column, in stack order.
+    QList<QList<std::pair<QUuid, Rect>>> memberColumnFrames(const NoteStack &stack) const;
+
+    QHash<QUuid, ChromeSig> chromeSigCache;
+    // The notes a drag raises itself once it ends.
+    QSet<QUuid> deferredStackChromeBumpIDs;
+    QSet<QUuid> slidingPeekIDs;
+    std::optional<QUuid> chipSuppressedNoteID;
+    QHash<QUuid, qint64> contentCoverGen;
+};
