@@ -8,13 +8,9 @@
 #include "model/values/text/TextRange.h"
 #include "platform/time/ScheduledWork.h"
 
-#include <QtCore/QHash>
-#include <QtCore/QPointer>
-#include <QtCore/QUrl>
 #include <QtCore/QUuid>
 #include <QtGui/QTextCharFormat>
 #include <QtWidgets/QTextEdit>
-#include <expected>
 #include <functional>
 #include <map>
 #include <memory>
