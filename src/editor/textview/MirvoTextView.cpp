@@ -38,6 +38,7 @@
 #include "editor/textview/TextContextMenus.h"
 #include "editor/textview/TextFlow.h"
 #include "editor/textview/TextInsertions.h"
+#include "editor/textview/TextLayers.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/TextViewAccessibility.h"
 #include "editor/textview/TextViewCursor.h"
@@ -71,6 +72,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_scrollGuard(std::make_unique<TextScrollGuard>(*this)),
       m_caret(std::make_unique<TextCaret>(*this)),
       m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
+      m_textLayers(std::make_unique<TextLayers>(*this)),
       m_cursor(std::make_unique<TextViewCursor>(*this)),
       m_keywordPills(std::make_unique<KeywordPills>(*this)),
       m_windowDragZone(std::make_unique<WindowDragZone>(*this)),
@@ -240,6 +242,11 @@ PasteChain &MirvoTextView::pasteChain() const
 TextFlow &MirvoTextView::textFlow() const
 {
     return *m_textFlow;
+}
+
+TextLayers &MirvoTextView::textLayers() const
+{
+    return *m_textLayers;
 }
 
 TextScrollGuard &MirvoTextView::scrollGuard() const

@@ -12,7 +12,6 @@
 #include <QtGui/QTextCharFormat>
 #include <QtWidgets/QTextEdit>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -64,6 +63,7 @@ class FloatingQuickLook;
 class FloatingObjectViews;
 class FloatingSelection;
 class TextFlow;
+class TextLayers;
 class TextScrollGuard;
 class TextViewCursor;
 class ListEditing;
@@ -84,17 +84,6 @@ class MirvoTextView : public QTextEdit
 
 public:
     static constexpr qsizetype characterLimit = 100000;
-
-    // The layers painted around the text, in painting order; the text itself lies between
-    // SmartCalcResultHighlights and ReminderAnchorUnderlines.
-    enum class TextLayer {
-        BehindTextBoxBackdrops,
-        ReminderAnchorHighlights,
-        KeywordPillBackgrounds,
-        SmartCalcResultHighlights,
-        ReminderAnchorUnderlines,
-    };
-    using LayerPainter = std::function<void(QPainter &, const QRect &dirty)>;
 
     explicit MirvoTextView(QWidget *parent = nullptr);
     ~MirvoTextView() override;
@@ -418,7 +407,8 @@ public:
     // export and what assistive technology finds (editor/floating/FloatingObjectViews.h).
     FloatingObjectViews &floatingObjectViews() const;
 
-    void setLayerPainter(TextLayer layer, LayerPainter painter);
+    // The painters of the layers around the text (editor/textview/TextLayers.h).
+    TextLayers &textLayers() const;
     // A press in the window drag zone is the note's chrome (editor/textview/WindowDragZone.h).
     WindowDragZone &windowDragZone() const;
 
@@ -499,7 +489,6 @@ private:
     bool insertTypedText(const QString &text);
     void selectInsteadOfDeleting(const TextRange &range);
     bool removeLeadingEmptyLine();
-    void paintLayer(TextLayer layer, QPainter &painter, const QRect &dirty) const;
 
     Scheduler *m_scheduler;
     std::unique_ptr<NoteUndo> m_undo;
@@ -569,7 +558,7 @@ private:
     std::unique_ptr<TextCaret> m_caret;
 
     std::unique_ptr<RedactionReveal> m_redactionReveal;
-    std::map<TextLayer, LayerPainter> m_layerPainters;
+    std::unique_ptr<TextLayers> m_textLayers;
 
     std::unique_ptr<TextViewCursor> m_cursor;
     std::unique_ptr<KeywordPills> m_keywordPills;
