@@ -29,6 +29,7 @@
 #include "editor/paste/PasteChain.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/slash/SlashCommandController.h"
+#include "editor/smartcalc/SmartCalcEdits.h"
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/textview/MirvoTextViewMutationObserver.h"
@@ -90,6 +91,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_textDrops(std::make_unique<TextDrops>(
           *this, [this](QDropEvent &event) { QTextEdit::dropEvent(&event); })),
       m_floatingObjectViews(std::make_unique<FloatingObjectViews>(*this)),
+      m_smartCalcEdits(std::make_unique<SmartCalcEdits>(*this)),
       m_smartCalc(std::make_unique<SmartCalcSwitch>(*this))
 {
     installNoteLayout();
@@ -237,6 +239,11 @@ InlineItems &MirvoTextView::inlineItems() const
 PasteChain &MirvoTextView::pasteChain() const
 {
     return *m_pasteChain;
+}
+
+SmartCalcEdits &MirvoTextView::smartCalcEdits() const
+{
+    return *m_smartCalcEdits;
 }
 
 TextFlow &MirvoTextView::textFlow() const
@@ -457,7 +464,7 @@ void MirvoTextView::restyleQuietly(const TextRange &range, const Restyle &restyl
     cursor.beginEditBlock();
     restyleRuns(cursor, range, restyle);
     cursor.endEditBlock();
-    noteEditedBlocks(range);
+    m_smartCalcEdits->noteEditedBlocks(range);
 }
 
 void MirvoTextView::setMutationObserver(std::weak_ptr<MirvoTextViewMutationObserver> observer)

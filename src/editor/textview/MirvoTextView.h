@@ -51,6 +51,7 @@ class QMenu;
 class QMouseEvent;
 class QScrollArea;
 class Scheduler;
+class SmartCalcEdits;
 class SmartCalcSwitch;
 struct FontRun;
 class MarkdownShortcutTyping;
@@ -154,18 +155,9 @@ public:
     bool markdownShortcutsEnabled = true;
     // The smart calc switch and its controller (editor/smartcalc/SmartCalcSwitch.h).
     SmartCalcSwitch &smartCalc() const;
-    // Whether `text` in place of `range` keeps the note within its character limit, counted
-    // as the user sees characters (a surrogate pair or a cluster is one).
-    bool smartCalcFitsLengthLimit(const QString &text, const TextRange &range) const;
-    // Replaces a range by pieces of text, each in its own format, as an edit of the user's:
-    // through the change check, then (with `report`) didChangeText. False when refused.
-    bool replaceAsEdit(const TextRange &range,
-                       const QList<std::pair<QString, QTextCharFormat>> &pieces,
-                       bool report = true);
-    // Runs `edits` (made through replaceAsEdit and the quiet restyles) as one edit of the
-    // document: one undo command, one change notice, and a layout of only the blocks they
-    // touched; the caller reports the content change once.
-    void editAsOne(const std::function<void()> &edits);
+    // Smart calc's edits of the text: its length check, replacements and several edits as
+    // one (editor/smartcalc/SmartCalcEdits.h).
+    SmartCalcEdits &smartCalcEdits() const;
 
     // Right-click menus (editor/textview/TextContextMenus.h).
     TextContextMenus &contextMenus() const;
@@ -584,14 +576,7 @@ private:
     void installFloatingObjectHosting();
     std::unique_ptr<InlineItems> m_inlineItems;
     std::unique_ptr<FileAttachmentController> m_fileAttachmentController;
-    // While editAsOne runs: the block count it started with and the blocks its edits touched.
-    struct OneEdit
-    {
-        int blockCount = 0;
-        QList<int> blocks;
-    };
-    std::optional<OneEdit> m_oneEdit;
-    void noteEditedBlocks(const TextRange &range);
+    std::unique_ptr<SmartCalcEdits> m_smartCalcEdits;
     // Last, so it goes first: its ghosts and animations still find the view whole.
     std::unique_ptr<SmartCalcSwitch> m_smartCalc;
 };
