@@ -367,14 +367,6 @@ public:
     NoteTitleStrip &titleStrip() const;
     // The strip as the floating objects reach it (editor/title/TitleStripForObjects.h).
     TitleStripForObjects &titleStripForObjects() const;
-    // The layout pass after a resize: the title strip, then the floating objects when the
-    // text column's width changed.
-    void relayoutFloatingObjectsForWidthChange();
-    // A floating object moved, resized or raised on its own (a drag, a gesture's raise): the
-    // masks and the strip's place on top follow at once, not at the next scroll.
-    void followFloatingViewUnderTitle(QObject *watched, QEvent::Type type);
-    // The floating objects' views on the viewport, as widgets.
-    QList<QWidget *> floatingObjectBodyViews() const;
     // Room above the first line for glyphs that rise above their font's ascender.
     double firstLineHeadroom() const;
     void invalidateWholeTextLayout();
@@ -396,7 +388,8 @@ public:
     }
     void setExplicitTypingAttributes(const std::optional<QTextCharFormat> &format);
     // The floating objects' views: their listing, alpha and extents, the image views of an
-    // export and what assistive technology finds (editor/floating/FloatingObjectViews.h).
+    // export, what assistive technology finds and how they follow the embedded title
+    // (editor/floating/FloatingObjectViews.h).
     FloatingObjectViews &floatingObjectViews() const;
 
     // The painters of the layers around the text (editor/textview/TextLayers.h).
