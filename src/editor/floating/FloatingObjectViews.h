@@ -2,18 +2,21 @@
 
 #include "model/values/Geometry.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QList>
 #include <optional>
 
 class FloatingObjectView;
 class MirvoTextView;
 class QFont;
+class QObject;
 class QWidget;
 
 // One text view's floating-object views as the rest of the note sees them: every view kind
 // by kind, the note's object alpha on them, how far they reach, the image views an export
-// lays out for its rectangle, and what assistive technology finds beside the text. Owned by
-// the view; it reaches the objects' hostings (objects/hosting/textview/).
+// lays out for its rectangle, what assistive technology finds beside the text, and how the
+// views follow the embedded title. Owned by the view; it reaches the objects' hostings
+// (objects/hosting/textview/).
 class FloatingObjectViews
 {
 public:
@@ -27,6 +30,15 @@ public:
     QList<FloatingObjectView *> allFloatingObjectViews() const;
     // The note's object alpha on the live views of every kind that takes it.
     void applyFloatingObjectAlpha(double alpha);
+    // The views on the viewport, as widgets.
+    QList<QWidget *> floatingObjectBodyViews() const;
+    // A floating object moved, resized or raised on its own (a drag, a gesture's raise): the
+    // masks and the title strip's place on top follow at once, not at the next scroll. A view
+    // polished as the viewport's child is watched by the text view from then on.
+    void followFloatingViewUnderTitle(QObject *watched, QEvent::Type type);
+    // The title strip's layout pass after a resize: the objects follow when the text column's
+    // width changed.
+    void relayoutFloatingObjectsForWidthChange();
 
     // The right-most edge and the lowest bottom of the note's floating objects in view
     // coordinates, at least 0; an image without a view counts by the frame its record gets.

@@ -9,6 +9,7 @@
 #include "model/reminders/ReminderAnchorContext.h"
 #include "model/values/Identifier.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QMenu>
 

@@ -1,9 +1,9 @@
 #include "editor/reminders/ReminderAnchorMarks.h"
 
-#include "editor/textview/MirvoTextView.h"
-
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/TextLayers.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/Identifier.h"
 
@@ -15,12 +15,12 @@
 
 ReminderAnchorMarks::ReminderAnchorMarks(MirvoTextView &view) : m_view(view)
 {
-    m_view.setLayerPainter(MirvoTextView::TextLayer::ReminderAnchorHighlights,
-                           [this](QPainter &painter, const QRect &dirty) {
-                               drawInlineReminderCapsules(painter, dirty);
-                           });
-    m_view.setLayerPainter(
-        MirvoTextView::TextLayer::ReminderAnchorUnderlines,
+    m_view.textLayers().setLayerPainter(TextLayer::ReminderAnchorHighlights,
+                                        [this](QPainter &painter, const QRect &dirty) {
+                                            drawInlineReminderCapsules(painter, dirty);
+                                        });
+    m_view.textLayers().setLayerPainter(
+        TextLayer::ReminderAnchorUnderlines,
         [this](QPainter &painter, const QRect &) { drawReminderAnchorUnderlines(painter); });
 }
 

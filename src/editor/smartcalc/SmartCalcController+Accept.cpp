@@ -2,6 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/smartcalc/SmartCalcEdits.h"
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/smartcalc/SmartCalcResultAnimator.h"
 #include "editor/textview/MirvoTextView.h"
@@ -48,10 +49,10 @@ bool SmartCalcController::accept(const Suggestion &suggestion)
     } else {
         pieces.append({accepted, format});
     }
-    if (!view->smartCalcFitsLengthLimit(accepted, {point, 0}) ||
+    if (!view->smartCalcEdits().smartCalcFitsLengthLimit(accepted, {point, 0}) ||
         !view->shouldChangeText({point, 0}, accepted.size()))
         return false;
-    if (!view->replaceAsEdit({point, 0}, pieces, false))
+    if (!view->smartCalcEdits().replaceAsEdit({point, 0}, pieces, false))
         return false;
 
     QList<Suggestion> remaining = m_overlay->lastSuggestions();

@@ -2,6 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/smartcalc/SmartCalcEdits.h"
 #include "editor/smartcalc/SmartCalcResultAnimator.h"
 #include "editor/smartcalc/SmartCalcText.h"
 #include "editor/textview/MirvoTextView.h"
@@ -97,7 +98,7 @@ void SmartCalcController::applyLiveCalcActions(const QList<LiveCalcAction> &acti
     const auto replace = [view,
                           &rewrote](const TextRange &range,
                                     const QList<std::pair<QString, QTextCharFormat>> &pieces) {
-        const bool done = view->replaceAsEdit(range, pieces, false);
+        const bool done = view->smartCalcEdits().replaceAsEdit(range, pieces, false);
         rewrote = rewrote || done;
         return done;
     };
@@ -141,7 +142,7 @@ void SmartCalcController::applyLiveCalcActions(const QList<LiveCalcAction> &acti
                                            : currentLocale;
                 const QTextCharFormat format =
                     withLiveCalc(base, kind, locale, action.expression, action.text);
-                if (!view->smartCalcFitsLengthLimit(action.text, action.range) ||
+                if (!view->smartCalcEdits().smartCalcFitsLengthLimit(action.text, action.range) ||
                     !replace(action.range, {{action.text, format}}))
                     continue;
                 const qsizetype delta = action.text.size() - action.range.length;
@@ -219,7 +220,7 @@ void SmartCalcController::applyLiveCalcActions(const QList<LiveCalcAction> &acti
                     withLiveCalc(plain, kind, action.localeIdentifier.value_or(currentLocale),
                                  action.expression, action.text);
                 const QString whole = newMarker + action.text;
-                if (!view->smartCalcFitsLengthLimit(whole, marker) ||
+                if (!view->smartCalcEdits().smartCalcFitsLengthLimit(whole, marker) ||
                     !replace(marker, {{newMarker, plain}, {action.text, result}}))
                     continue;
                 const qsizetype delta = whole.size() - marker.length;
@@ -240,7 +241,7 @@ void SmartCalcController::applyLiveCalcActions(const QList<LiveCalcAction> &acti
             return a.kind != Kind::detach && a.kind != Kind::stamp && a.kind != Kind::stampStored;
         });
     if (rewrites)
-        view->editAsOne(walk);
+        view->smartCalcEdits().editAsOne(walk);
     else
         walk();
     if (!m_view)

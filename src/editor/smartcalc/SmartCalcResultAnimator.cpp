@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/TextLayers.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
@@ -44,17 +45,16 @@ bool stillReads(const MirvoTextView &view, const SmartCalcResultAnimationTarget 
 
 SmartCalcResultAnimator::SmartCalcResultAnimator(MirvoTextView &view) : m_view(&view)
 {
-    view.setLayerPainter(MirvoTextView::TextLayer::SmartCalcResultHighlights,
-                         [this](QPainter &painter, const QRect &dirty) {
-                             paintHighlights(painter, dirty);
-                         });
+    view.textLayers().setLayerPainter(
+        TextLayer::SmartCalcResultHighlights,
+        [this](QPainter &painter, const QRect &dirty) { paintHighlights(painter, dirty); });
 }
 
 SmartCalcResultAnimator::~SmartCalcResultAnimator()
 {
     cancelAll();
     if (m_view)
-        m_view->setLayerPainter(MirvoTextView::TextLayer::SmartCalcResultHighlights, {});
+        m_view->textLayers().setLayerPainter(TextLayer::SmartCalcResultHighlights, {});
 }
 
 double SmartCalcResultAnimator::uptime() const

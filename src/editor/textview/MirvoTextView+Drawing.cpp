@@ -4,6 +4,7 @@
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/TextCaret.h"
+#include "editor/textview/TextLayers.h"
 
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
@@ -11,25 +12,6 @@
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QScrollBar>
-
-void MirvoTextView::setLayerPainter(TextLayer layer, LayerPainter painter)
-{
-    if (painter)
-        m_layerPainters[layer] = std::move(painter);
-    else
-        m_layerPainters.erase(layer);
-    viewport()->update();
-}
-
-void MirvoTextView::paintLayer(TextLayer layer, QPainter &painter, const QRect &dirty) const
-{
-    const auto found = m_layerPainters.find(layer);
-    if (found == m_layerPainters.end())
-        return;
-    painter.save();
-    found->second(painter, dirty);
-    painter.restore();
-}
 
 void MirvoTextView::paintEvent(QPaintEvent *event)
 {
@@ -47,11 +29,11 @@ void MirvoTextView::paintEvent(QPaintEvent *event)
         painter.setClipRect(below);
         for (const TextLayer layer :
              {TextLayer::BehindTextBoxBackdrops, TextLayer::ReminderAnchorHighlights})
-            paintLayer(layer, painter, dirty);
+            m_textLayers->paintLayer(layer, painter, dirty);
         keywordPills().drawKeywordPills(painter, dirty);
         for (const TextLayer layer :
              {TextLayer::KeywordPillBackgrounds, TextLayer::SmartCalcResultHighlights})
-            paintLayer(layer, painter, dirty);
+            m_textLayers->paintLayer(layer, painter, dirty);
     }
     QPaintEvent text(below);
     QTextEdit::paintEvent(&text);
@@ -60,7 +42,7 @@ void MirvoTextView::paintEvent(QPaintEvent *event)
     // Above the text, below the floating objects (child widgets paint after the view).
     if (inlineHexColorSwatchController)
         inlineHexColorSwatchController->paintSwatches(painter, dirty);
-    paintLayer(TextLayer::ReminderAnchorUnderlines, painter, dirty);
+    m_textLayers->paintLayer(TextLayer::ReminderAnchorUnderlines, painter, dirty);
     m_redactionReveal->paintBlackoutBoxes(painter);
     m_redactionReveal->paintRevealedBlackoutFade(painter);
     m_caret->paintCaret(painter);

@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/inline/files/FileAttachmentController.h"
@@ -30,14 +31,15 @@ bool MirvoTextView::eventFilter(QObject *watched, QEvent *event)
                 probe->syncHoverState();
             break;
         case QEvent::ChildPolished:
-            followFloatingViewUnderTitle(static_cast<QChildEvent *>(event)->child(), event->type());
+            m_floatingObjectViews->followFloatingViewUnderTitle(
+                static_cast<QChildEvent *>(event)->child(), event->type());
             break;
         default:
             break;
         }
     } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
                event->type() == QEvent::ZOrderChange) {
-        followFloatingViewUnderTitle(watched, event->type());
+        m_floatingObjectViews->followFloatingViewUnderTitle(watched, event->type());
     }
     return QTextEdit::eventFilter(watched, event);
 }

@@ -29,6 +29,7 @@
 #include "editor/paste/PasteChain.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/slash/SlashCommandController.h"
+#include "editor/smartcalc/SmartCalcEdits.h"
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/textview/MirvoTextViewMutationObserver.h"
@@ -38,6 +39,7 @@
 #include "editor/textview/TextContextMenus.h"
 #include "editor/textview/TextFlow.h"
 #include "editor/textview/TextInsertions.h"
+#include "editor/textview/TextLayers.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/TextViewAccessibility.h"
 #include "editor/textview/TextViewCursor.h"
@@ -71,6 +73,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_scrollGuard(std::make_unique<TextScrollGuard>(*this)),
       m_caret(std::make_unique<TextCaret>(*this)),
       m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
+      m_textLayers(std::make_unique<TextLayers>(*this)),
       m_cursor(std::make_unique<TextViewCursor>(*this)),
       m_keywordPills(std::make_unique<KeywordPills>(*this)),
       m_windowDragZone(std::make_unique<WindowDragZone>(*this)),
@@ -88,6 +91,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_textDrops(std::make_unique<TextDrops>(
           *this, [this](QDropEvent &event) { QTextEdit::dropEvent(&event); })),
       m_floatingObjectViews(std::make_unique<FloatingObjectViews>(*this)),
+      m_smartCalcEdits(std::make_unique<SmartCalcEdits>(*this)),
       m_smartCalc(std::make_unique<SmartCalcSwitch>(*this))
 {
     installNoteLayout();
@@ -237,9 +241,19 @@ PasteChain &MirvoTextView::pasteChain() const
     return *m_pasteChain;
 }
 
+SmartCalcEdits &MirvoTextView::smartCalcEdits() const
+{
+    return *m_smartCalcEdits;
+}
+
 TextFlow &MirvoTextView::textFlow() const
 {
     return *m_textFlow;
+}
+
+TextLayers &MirvoTextView::textLayers() const
+{
+    return *m_textLayers;
 }
 
 TextScrollGuard &MirvoTextView::scrollGuard() const
@@ -450,7 +464,7 @@ void MirvoTextView::restyleQuietly(const TextRange &range, const Restyle &restyl
     cursor.beginEditBlock();
     restyleRuns(cursor, range, restyle);
     cursor.endEditBlock();
-    noteEditedBlocks(range);
+    m_smartCalcEdits->noteEditedBlocks(range);
 }
 
 void MirvoTextView::setMutationObserver(std::weak_ptr<MirvoTextViewMutationObserver> observer)

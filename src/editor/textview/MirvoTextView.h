@@ -8,15 +8,10 @@
 #include "model/values/text/TextRange.h"
 #include "platform/time/ScheduledWork.h"
 
-#include <QtCore/QHash>
-#include <QtCore/QPointer>
-#include <QtCore/QUrl>
 #include <QtCore/QUuid>
 #include <QtGui/QTextCharFormat>
 #include <QtWidgets/QTextEdit>
-#include <expected>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -56,6 +51,7 @@ class QMenu;
 class QMouseEvent;
 class QScrollArea;
 class Scheduler;
+class SmartCalcEdits;
 class SmartCalcSwitch;
 struct FontRun;
 class MarkdownShortcutTyping;
@@ -68,6 +64,7 @@ class FloatingQuickLook;
 class FloatingObjectViews;
 class FloatingSelection;
 class TextFlow;
+class TextLayers;
 class TextScrollGuard;
 class TextViewCursor;
 class ListEditing;
@@ -88,17 +85,6 @@ class MirvoTextView : public QTextEdit
 
 public:
     static constexpr qsizetype characterLimit = 100000;
-
-    // The layers painted around the text, in painting order; the text itself lies between
-    // SmartCalcResultHighlights and ReminderAnchorUnderlines.
-    enum class TextLayer {
-        BehindTextBoxBackdrops,
-        ReminderAnchorHighlights,
-        KeywordPillBackgrounds,
-        SmartCalcResultHighlights,
-        ReminderAnchorUnderlines,
-    };
-    using LayerPainter = std::function<void(QPainter &, const QRect &dirty)>;
 
     explicit MirvoTextView(QWidget *parent = nullptr);
     ~MirvoTextView() override;
@@ -169,18 +155,9 @@ public:
     bool markdownShortcutsEnabled = true;
     // The smart calc switch and its controller (editor/smartcalc/SmartCalcSwitch.h).
     SmartCalcSwitch &smartCalc() const;
-    // Whether `text` in place of `range` keeps the note within its character limit, counted
-    // as the user sees characters (a surrogate pair or a cluster is one).
-    bool smartCalcFitsLengthLimit(const QString &text, const TextRange &range) const;
-    // Replaces a range by pieces of text, each in its own format, as an edit of the user's:
-    // through the change check, then (with `report`) didChangeText. False when refused.
-    bool replaceAsEdit(const TextRange &range,
-                       const QList<std::pair<QString, QTextCharFormat>> &pieces,
-                       bool report = true);
-    // Runs `edits` (made through replaceAsEdit and the quiet restyles) as one edit of the
-    // document: one undo command, one change notice, and a layout of only the blocks they
-    // touched; the caller reports the content change once.
-    void editAsOne(const std::function<void()> &edits);
+    // Smart calc's edits of the text: its length check, replacements and several edits as
+    // one (editor/smartcalc/SmartCalcEdits.h).
+    SmartCalcEdits &smartCalcEdits() const;
 
     // Right-click menus (editor/textview/TextContextMenus.h).
     TextContextMenus &contextMenus() const;
@@ -390,14 +367,6 @@ public:
     NoteTitleStrip &titleStrip() const;
     // The strip as the floating objects reach it (editor/title/TitleStripForObjects.h).
     TitleStripForObjects &titleStripForObjects() const;
-    // The layout pass after a resize: the title strip, then the floating objects when the
-    // text column's width changed.
-    void relayoutFloatingObjectsForWidthChange();
-    // A floating object moved, resized or raised on its own (a drag, a gesture's raise): the
-    // masks and the strip's place on top follow at once, not at the next scroll.
-    void followFloatingViewUnderTitle(QObject *watched, QEvent::Type type);
-    // The floating objects' views on the viewport, as widgets.
-    QList<QWidget *> floatingObjectBodyViews() const;
     // Room above the first line for glyphs that rise above their font's ascender.
     double firstLineHeadroom() const;
     void invalidateWholeTextLayout();
@@ -419,10 +388,12 @@ public:
     }
     void setExplicitTypingAttributes(const std::optional<QTextCharFormat> &format);
     // The floating objects' views: their listing, alpha and extents, the image views of an
-    // export and what assistive technology finds (editor/floating/FloatingObjectViews.h).
+    // export, what assistive technology finds and how they follow the embedded title
+    // (editor/floating/FloatingObjectViews.h).
     FloatingObjectViews &floatingObjectViews() const;
 
-    void setLayerPainter(TextLayer layer, LayerPainter painter);
+    // The painters of the layers around the text (editor/textview/TextLayers.h).
+    TextLayers &textLayers() const;
     // A press in the window drag zone is the note's chrome (editor/textview/WindowDragZone.h).
     WindowDragZone &windowDragZone() const;
 
@@ -503,7 +474,6 @@ private:
     bool insertTypedText(const QString &text);
     void selectInsteadOfDeleting(const TextRange &range);
     bool removeLeadingEmptyLine();
-    void paintLayer(TextLayer layer, QPainter &painter, const QRect &dirty) const;
 
     Scheduler *m_scheduler;
     std::unique_ptr<NoteUndo> m_undo;
@@ -573,7 +543,7 @@ private:
     std::unique_ptr<TextCaret> m_caret;
 
     std::unique_ptr<RedactionReveal> m_redactionReveal;
-    std::map<TextLayer, LayerPainter> m_layerPainters;
+    std::unique_ptr<TextLayers> m_textLayers;
 
     std::unique_ptr<TextViewCursor> m_cursor;
     std::unique_ptr<KeywordPills> m_keywordPills;
@@ -599,14 +569,7 @@ private:
     void installFloatingObjectHosting();
     std::unique_ptr<InlineItems> m_inlineItems;
     std::unique_ptr<FileAttachmentController> m_fileAttachmentController;
-    // While editAsOne runs: the block count it started with and the blocks its edits touched.
-    struct OneEdit
-    {
-        int blockCount = 0;
-        QList<int> blocks;
-    };
-    std::optional<OneEdit> m_oneEdit;
-    void noteEditedBlocks(const TextRange &range);
+    std::unique_ptr<SmartCalcEdits> m_smartCalcEdits;
     // Last, so it goes first: its ghosts and animations still find the view whole.
     std::unique_ptr<SmartCalcSwitch> m_smartCalc;
 };

@@ -1,5 +1,6 @@
 #include "editor/title/NoteTitleStrip.h"
 
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
@@ -171,7 +172,7 @@ void NoteTitleStrip::badgeFadeStep()
         t >= 1 ? strip.badgeDragFadeTarget
                : strip.badgeDragFadeFrom +
                      (strip.badgeDragFadeTarget - strip.badgeDragFadeFrom) * badgeFadeProgress(t);
-    for (QWidget *view : m_view.floatingObjectBodyViews())
+    for (QWidget *view : m_view.floatingObjectViews().floatingObjectBodyViews())
         view->update();
     if (t >= 1)
         return;

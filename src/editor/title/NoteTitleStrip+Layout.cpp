@@ -1,5 +1,6 @@
 #include "editor/title/NoteTitleStrip.h"
 
+#include "editor/floating/FloatingObjectViews.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
@@ -287,7 +288,7 @@ void NoteTitleStrip::removeEmbeddedTitle(double topInset)
 
 void NoteTitleStrip::clearFloatingTitleMasks()
 {
-    for (QWidget *view : m_view.floatingObjectBodyViews()) {
+    for (QWidget *view : m_view.floatingObjectViews().floatingObjectBodyViews()) {
         if (!view->mask().isEmpty())
             view->clearMask();
     }
@@ -303,7 +304,7 @@ void NoteTitleStrip::layoutEmbeddedTitle(double visibleTop)
     }
     const QRectF title(0, visibleTop, m_view.width(), m_view.embeddedTitleHeight());
     const QMarginsF outset(titleMaskOutset, titleMaskOutset, titleMaskOutset, titleMaskOutset);
-    for (QWidget *view : m_view.floatingObjectBodyViews()) {
+    for (QWidget *view : m_view.floatingObjectViews().floatingObjectBodyViews()) {
         const QRectF overlap = QRectF(view->geometry()).marginsAdded(outset) & title;
         const QRectF bounds = QRectF(view->rect()).marginsAdded(outset);
         const QRectF cut =
@@ -378,6 +379,6 @@ void NoteTitleStrip::performLayoutPass()
     // The title views keep their stacking until the pass is over.
     m_strip.isPerformingLayout = true;
     layoutEmbeddedTitleViews();
-    m_view.relayoutFloatingObjectsForWidthChange();
+    m_view.floatingObjectViews().relayoutFloatingObjectsForWidthChange();
     m_strip.isPerformingLayout = false;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/TextScrollGuard.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -9,6 +8,14 @@
 #include "objects/hosting/KindHostings.h"
 
 #include <QtCore/QPointer>
+
+namespace PlainCards {
+
+// Brings a just-inserted card's frame, with a 16-point margin, into sight when the scroll
+// guard allows; out of the template, so the card kinds need not know the guard.
+void revealInserted(MirvoTextView &view, const Rect &frame);
+
+} // namespace PlainCards
 
 // What every card kind does the same way on the note's text view: select, store a changed
 // record, remove one by its card or by the Delete key, drag live within the band, insert at a
@@ -187,11 +194,8 @@ public:
         records.append(record);
         m_slot->apply(records, actionName);
         select(record.id);
-        MirvoTextView &view = textView();
-        if (const View *card = m_slot->view(record.id);
-            card && view.scrollGuard().scrollGuardAllowsScrolling())
-            view.scrollGuard().scrollViewportRectToVisible(
-                card->frame().toQRectF().adjusted(-16, -16, 16, 16));
+        if (const View *card = m_slot->view(record.id))
+            PlainCards::revealInserted(textView(), card->frame());
         return record.id;
     }
 

@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextLayers.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/objects/FloatingObjectColorTheme.h"
@@ -61,8 +62,8 @@ TextBoxHosting &TextBoxHosting::install(FloatingObjectHost &host)
             view->leaveEditingMode();
         }
     };
-    host.textView().setLayerPainter(
-        MirvoTextView::TextLayer::BehindTextBoxBackdrops,
+    host.textView().textLayers().setLayerPainter(
+        TextLayer::BehindTextBoxBackdrops,
         [weak = QPointer(hosting)](QPainter &painter, const QRect &dirty) {
             if (weak)
                 weak->paintBehindText(painter, dirty);

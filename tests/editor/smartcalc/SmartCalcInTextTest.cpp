@@ -2,6 +2,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/smartcalc/SmartCalcController.h"
+#include "editor/smartcalc/SmartCalcEdits.h"
 #include "editor/smartcalc/SmartCalcGhostView.h"
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/smartcalc/SmartCalcResultAnimator.h"
@@ -306,9 +307,10 @@ TEST_F(SmartCalcInTextTest, LengthLimitCountsCharactersAsTheUserSeesThem)
     text.truncate(99999);
     EditorFixture f(text);
     const QString pair = QString::fromUtf16(u"\U0001F600");
-    EXPECT_TRUE(f.view()->smartCalcFitsLengthLimit(pair, {0, 0}));
-    EXPECT_FALSE(f.view()->smartCalcFitsLengthLimit(pair + pair, {0, 0}));
-    EXPECT_FALSE(f.view()->smartCalcFitsLengthLimit(QStringLiteral("x"), {99999, 1}));
+    EXPECT_TRUE(f.view()->smartCalcEdits().smartCalcFitsLengthLimit(pair, {0, 0}));
+    EXPECT_FALSE(f.view()->smartCalcEdits().smartCalcFitsLengthLimit(pair + pair, {0, 0}));
+    EXPECT_FALSE(
+        f.view()->smartCalcEdits().smartCalcFitsLengthLimit(QStringLiteral("x"), {99999, 1}));
 }
 
 TEST_F(SmartCalcInTextTest, SwitchingOffRemovesGhostsAndOnAgainCountsAsAnEdit)

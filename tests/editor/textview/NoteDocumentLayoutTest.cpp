@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/floating/FloatingWrapBands.h"
+#include "editor/smartcalc/SmartCalcEdits.h"
 #include "editor/textview/NoteDocumentLayout.h"
 #include "editor/textview/TextFlow.h"
 #include "platform/desktop/PointPaintDevice.h"
@@ -391,13 +392,15 @@ TEST(NoteDocumentLayoutTest, PlacesEditedAsOneLayOutOnlyTheirBlocksAndLeaveTheSa
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
 
-    f.view->editAsOne([&] {
+    f.view->smartCalcEdits().editAsOne([&] {
         // Bottom up, as a recalculation writes: a line cut short, a word made bold, a line
         // grown by a second one and a line beside the band.
-        f.view->replaceAsEdit({blockStart(170), 30}, {{QStringLiteral("short"), {}}}, false);
+        f.view->smartCalcEdits().replaceAsEdit({blockStart(170), 30},
+                                               {{QStringLiteral("short"), {}}}, false);
         f.view->restyleQuietly({blockStart(90), 5}, [&](QTextCharFormat &format) { format.merge(bold); });
-        f.view->replaceAsEdit({blockStart(6), 0}, {{sentence, {}}}, false);
-        f.view->replaceAsEdit({blockStart(1), 3}, {{QStringLiteral("Taken "), {}}}, false);
+        f.view->smartCalcEdits().replaceAsEdit({blockStart(6), 0}, {{sentence, {}}}, false);
+        f.view->smartCalcEdits().replaceAsEdit({blockStart(1), 3}, {{QStringLiteral("Taken "), {}}},
+                                               false);
     });
 
     EXPECT_FALSE(f.layout()->isLayingOut());

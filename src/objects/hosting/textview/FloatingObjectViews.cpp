@@ -1,6 +1,7 @@
 #include "editor/floating/FloatingObjectViews.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -101,4 +102,37 @@ void FloatingObjectViews::syncFloatingImageViews()
 int FloatingObjectViews::blankLinesBelowFloatingObjects(const QFont &font) const
 {
     return m_view.floatingObjectHost().blankLinesBelowFloatingObjects(font);
+}
+
+QList<QWidget *> FloatingObjectViews::floatingObjectBodyViews() const
+{
+    QList<QWidget *> views;
+    for (QObject *child : m_view.viewport()->children()) {
+        if (auto *view = qobject_cast<FloatingObjectView *>(child))
+            views.append(view);
+    }
+    return views;
+}
+
+void FloatingObjectViews::followFloatingViewUnderTitle(QObject *watched, QEvent::Type type)
+{
+    auto *view = qobject_cast<FloatingObjectView *>(watched);
+    if (!view || view->parentWidget() != m_view.viewport())
+        return;
+    if (type == QEvent::ChildPolished) {
+        view->installEventFilter(&m_view);
+        return;
+    }
+    if (!m_view.embeddedTitleAlwaysShown() || m_view.titleStripForObjects().isPerformingLayout())
+        return;
+    if (type == QEvent::ZOrderChange)
+        m_view.titleStripForObjects().raiseEmbeddedTitleViews();
+    else
+        m_view.titleStripForObjects().layoutEmbeddedTitle(m_view.visibleTop());
+}
+
+void FloatingObjectViews::relayoutFloatingObjectsForWidthChange()
+{
+    // The host skips widths within half a point and objects under a live move or resize.
+    m_view.floatingObjectHost().layoutWidthMayHaveChanged();
 }

@@ -1,5 +1,6 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/smartcalc/SmartCalcEdits.h"
 
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/NoteDocumentLayout.h"
 
@@ -21,34 +22,36 @@ qsizetype characterCount(QStringView text)
 
 } // namespace
 
-bool MirvoTextView::smartCalcFitsLengthLimit(const QString &text, const TextRange &range) const
+SmartCalcEdits::SmartCalcEdits(MirvoTextView &view) : m_view(view) {}
+
+bool SmartCalcEdits::smartCalcFitsLengthLimit(const QString &text, const TextRange &range) const
 {
-    const qsizetype length = textLength();
+    const qsizetype length = m_view.textLength();
     if (range.location < 0 || range.length < 0 || range.end() > length)
         return false;
-    if (length - range.length + text.size() <= characterLimit)
+    if (length - range.length + text.size() <= MirvoTextView::characterLimit)
         return true;
-    const QString whole = string();
-    const qsizetype characters = characterCount(whole) -
-                                 characterCount(QStringView(whole).mid(range.location, range.length)) +
-                                 characterCount(text);
-    return characters <= characterLimit;
+    const QString whole = m_view.string();
+    const qsizetype characters =
+        characterCount(whole) -
+        characterCount(QStringView(whole).mid(range.location, range.length)) + characterCount(text);
+    return characters <= MirvoTextView::characterLimit;
 }
 
-bool MirvoTextView::replaceAsEdit(const TextRange &range,
-                                  const QList<std::pair<QString, QTextCharFormat>> &pieces,
-                                  bool report)
+bool SmartCalcEdits::replaceAsEdit(const TextRange &range,
+                                   const QList<std::pair<QString, QTextCharFormat>> &pieces,
+                                   bool report)
 {
-    if (range.location < 0 || range.length < 0 || range.end() > textLength())
+    if (range.location < 0 || range.length < 0 || range.end() > m_view.textLength())
         return false;
     qsizetype inserted = 0;
     for (const auto &[text, format] : pieces)
         inserted += text.size();
-    if (!shouldChangeText(range, inserted))
+    if (!m_view.shouldChangeText(range, inserted))
         return false;
     {
-        const CommandChange change(*this);
-        QTextCursor cursor(document());
+        const MirvoTextView::CommandChange change(m_view);
+        QTextCursor cursor(m_view.document());
         cursor.beginEditBlock();
         cursor.setPosition(int(range.location));
         cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
@@ -60,21 +63,22 @@ bool MirvoTextView::replaceAsEdit(const TextRange &range,
     }
     noteEditedBlocks({range.location, inserted});
     if (report)
-        didChangeText();
+        m_view.didChangeText();
     return true;
 }
 
-void MirvoTextView::editAsOne(const std::function<void()> &edits)
+void SmartCalcEdits::editAsOne(const std::function<void()> &edits)
 {
-    const CommandChange change(*this);
-    QTextCursor cursor(document());
+    QTextDocument *document = m_view.document();
+    const MirvoTextView::CommandChange change(m_view);
+    QTextCursor cursor(document);
     cursor.beginEditBlock();
-    m_oneEdit = OneEdit{document()->blockCount(), {}};
+    m_oneEdit = OneEdit{document->blockCount(), {}};
     edits();
     QList<int> blocks = std::move(m_oneEdit->blocks);
-    const bool sameCount = m_oneEdit->blockCount == document()->blockCount();
+    const bool sameCount = m_oneEdit->blockCount == document->blockCount();
     m_oneEdit.reset();
-    NoteDocumentLayout *layout = noteLayout();
+    NoteDocumentLayout *layout = m_view.noteLayout();
     if (layout && sameCount && !blocks.isEmpty()) {
         std::sort(blocks.begin(), blocks.end());
         blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
@@ -86,16 +90,17 @@ void MirvoTextView::editAsOne(const std::function<void()> &edits)
         layout->expectChangeOnlyIn({});
 }
 
-void MirvoTextView::noteEditedBlocks(const TextRange &range)
+void SmartCalcEdits::noteEditedBlocks(const TextRange &range)
 {
     if (!m_oneEdit)
         return;
+    QTextDocument *document = m_view.document();
     // A line break made or taken away moves the numbers: no blocks are named then.
-    if (m_oneEdit->blockCount != document()->blockCount()) {
+    if (m_oneEdit->blockCount != document->blockCount()) {
         m_oneEdit->blockCount = -1;
         return;
     }
-    const int last = document()->findBlock(int(range.end())).blockNumber();
-    for (int block = document()->findBlock(int(range.location)).blockNumber(); block <= last; ++block)
+    const int last = document->findBlock(int(range.end())).blockNumber();
+    for (int block = document->findBlock(int(range.location)).blockNumber(); block <= last; ++block)
         m_oneEdit->blocks.append(block);
 }
