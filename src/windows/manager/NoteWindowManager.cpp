@@ -31,6 +31,7 @@
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/NoteClosing.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/NoteKeyFocus.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/ObservedNoteState.h"

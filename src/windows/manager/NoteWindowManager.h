@@ -90,6 +90,7 @@ class NoteExport;
 class NotesForLibrary;
 class NoteDictation;
 class NoteFavorites;
+class NoteKeyFocus;
 class NoteFlush;
 class NewNotes;
 class NoteFormatting;
@@ -166,6 +167,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteFormatting> m_noteFormatting;
     std::unique_ptr<NoteFrames> m_noteFrames;
     std::unique_ptr<NoteInserts> m_noteInserts;
+    std::unique_ptr<NoteKeyFocus> m_noteKeyFocus;
     std::unique_ptr<NewNotes> m_newNotes;
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<NotePreviews> m_notePreviews;
@@ -242,6 +244,7 @@ public:
     NoteFormatting &noteFormatting() const override;
     NoteFrames &noteFrames() const override;
     NoteInserts &noteInserts() const;
+    NoteKeyFocus &noteKeyFocus() const override;
     void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) override;
     NewNotes &newNotes() const override;
     NoteLocks &noteLocks() const override;
@@ -299,7 +302,7 @@ public:
     void closeWindowsOfMissingNotes();
 
     // Stack membership, as the stacks answer it.
-    bool isBuriedInStack(const QUuid &noteID) const;
+    bool isBuriedInStack(const QUuid &noteID) const override;
     bool isLaidOutBehindFrontMember(const QUuid &noteID) const;
     bool isInStackLayout(const QUuid &noteID) const override;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
@@ -353,14 +356,11 @@ public:
     // Nothing for a locked note, or a range that is partly redacted.
     void revealKeywordInNote(const QUuid &noteID, const std::optional<QUuid> &keywordID,
                              const QString &searchText);
-    void noteWindowDidBecomeKey(const QUuid &noteID);
     // Closing (windows/manager/NoteClosing.h).
     void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) override;
     // Tear-down (NoteWindowManager+TearDown.cpp): the window's open edits are saved, it is
     // ordered out and everything the manager keeps for it is forgotten. Fine without a window.
     void tearDownNoteWindow(const QUuid &noteID) override;
-    // The front-most note window that may take the keyboard becomes key, unless one has it.
-    void promoteNextNoteWindowToKey();
     QSet<QUuid> minimizedNoteIDs;
     QSet<QUuid> &minimizedNotes() override { return minimizedNoteIDs; }
 
@@ -441,13 +441,6 @@ public:
     void startDictation(const QUuid &noteID);
     void stopDictation();
 
-    // Marks a window (a note's context popover or reminder panel) whose activation leaves the
-    // note it belongs to as it was.
-    static constexpr auto contextMenuPanelProperty = "mirvoContextMenuPanel";
-    // Called by a note window that stopped being the active window: the note loses its caret
-    // and its object selection, and a desktop-glued note is sent back (+ResignKey.cpp).
-    void noteWindowDidResignKey(const QUuid &noteID);
-
     // The launch visibility's (windows/launch/LaunchVisibility.h).
     void saveLaunchVisibility() override;
 
@@ -457,8 +450,6 @@ public:
     void recordLastViewed(const QUuid &noteID) override;
     // After a note window was shown.
     void noteDidShow(const QUuid &noteID) override;
-    // Every key pressed in a note window; the note becomes the last viewed.
-    void noteWindowReceivedKeyDown(const QUuid &noteID);
 
     // The note's context popover (windows/context/NoteContextPopovers.h); what its controls
     // lead to elsewhere (NoteContextPopoverPeers).
@@ -514,7 +505,6 @@ public:
     void observeLibraryCreateNoteRequests(QObject *context,
                                           std::function<void()> createNote) override;
 
-    bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;
 
     // The note's text view, its editor unloaded or not: the live editors' (LiveEditorBudget).

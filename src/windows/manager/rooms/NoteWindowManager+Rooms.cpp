@@ -18,6 +18,7 @@
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/NoteClosing.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/NoteKeyFocus.h"
 #include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/ShellPresence.h"
@@ -78,6 +79,7 @@ void NoteWindowManager::makeRooms()
     m_noteFormatting = std::make_unique<NoteFormatting>(context);
     m_noteFrames = std::make_unique<NoteFrames>(context, *this);
     m_noteInserts = std::make_unique<NoteInserts>(context);
+    m_noteKeyFocus = std::make_unique<NoteKeyFocus>(context);
     m_newNotes = std::make_unique<NewNotes>(context, *this);
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_noteReminders = std::make_unique<NoteReminders>(context);
@@ -145,6 +147,11 @@ NoteFrames &NoteWindowManager::noteFrames() const
 NoteInserts &NoteWindowManager::noteInserts() const
 {
     return *m_noteInserts;
+}
+
+NoteKeyFocus &NoteWindowManager::noteKeyFocus() const
+{
+    return *m_noteKeyFocus;
 }
 
 void NoteWindowManager::changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID)

@@ -39,6 +39,7 @@ class NoteExport;
 class NoteFlush;
 class NoteFormatting;
 class NoteFrames;
+class NoteKeyFocus;
 class NoteLocks;
 class NotePreviewCache;
 class NoteReminders;
@@ -102,6 +103,7 @@ public:
     virtual NoteWindowLevels &noteWindowLevels() const = 0;
     virtual void applyNoteWindowSizeLimits(NoteWindow &window) = 0;
     virtual bool isStackMember(const QUuid &noteID) = 0;
+    virtual bool isBuriedInStack(const QUuid &noteID) const = 0;
     virtual bool isInStackLayout(const QUuid &noteID) const = 0;
     virtual StackServices &stack() = 0;
     // Where the next new note goes; new notes and the note limit.
@@ -169,6 +171,10 @@ public:
     virtual void showCouldNotSaveOpenNoteAlert() = 0;
     virtual NotePreviewCache &fullPicturePreviewCache() const = 0;
     virtual void recordLastViewed(const QUuid &noteID) = 0;
+    // After a note window was shown: the note viewed, its unlock kept fresh.
+    virtual void noteDidShow(const QUuid &noteID) = 0;
+    // What follows a note window taking or leaving the keyboard.
+    virtual NoteKeyFocus &noteKeyFocus() const = 0;
     virtual LastViewedNote &lastViewedNote() const = 0;
     virtual void closeContextPopover(const QUuid &noteID, bool force, bool animated,
                                      const std::function<void()> &completion) = 0;
