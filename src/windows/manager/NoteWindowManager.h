@@ -436,10 +436,8 @@ public:
     // of the window calls it, those on a tab after setPendingPreferencesTab.
     std::function<void()> openPreferencesAction;
 
-    // Voice memos (windows/voice/VoiceMemos.h) and dictation (windows/voice/NoteDictation.h).
+    // Voice memos (windows/voice/VoiceMemos.h).
     void toggleVoiceRecording(const QUuid &noteID) override;
-    void startDictation(const QUuid &noteID);
-    void stopDictation();
 
     // The launch visibility's (windows/launch/LaunchVisibility.h).
     void saveLaunchVisibility() override;
@@ -467,8 +465,6 @@ public:
     QWidget *contextPopoverPanel(const QUuid &noteID) const override;
     OnboardingTour &tour() const { return onboardingTour(); }
 
-    // Telling the tour a note was resized from its corner (NoteWindowManager+ResizeCorner.cpp).
-    void noteDidResizeFromCorner();
     // The visible frame of the screen a frame mostly lies on, else the main one's.
     Rect visibleFrameOf(const Rect &frame) const override;
 

@@ -330,16 +330,6 @@ NoteExport &NoteWindowManager::noteExport() const
     return *m_noteExport;
 }
 
-void NoteWindowManager::startDictation(const QUuid &noteID)
-{
-    m_noteDictation->startDictation(noteID);
-}
-
-void NoteWindowManager::stopDictation()
-{
-    m_noteDictation->stopDictation();
-}
-
 NoteChromeStates &NoteWindowManager::chromeStates() const
 {
     return *m_noteChromeStates;
