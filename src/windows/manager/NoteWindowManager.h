@@ -89,6 +89,7 @@ class NoteDeletion;
 class NoteExport;
 class NotesForLibrary;
 class NoteDictation;
+class NoteDuplication;
 class NoteFavorites;
 class NoteKeyFocus;
 class NoteFlush;
@@ -162,6 +163,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteClosing> m_noteClosing;
     std::unique_ptr<NoteDeletion> m_noteDeletion;
     std::unique_ptr<NoteDictation> m_noteDictation;
+    std::unique_ptr<NoteDuplication> m_noteDuplication;
     std::unique_ptr<NoteExport> m_noteExport;
     std::unique_ptr<NoteFavorites> m_noteFavorites;
     std::unique_ptr<NoteFormatting> m_noteFormatting;
@@ -238,6 +240,7 @@ public:
     NotesForLibrary &notesForLibrary() const;
     NoteDeletion &noteDeletion() const override;
     NoteDictation &noteDictation() const;
+    NoteDuplication &noteDuplication() const override;
     NoteExport &noteExport() const override;
     NoteFavorites &noteFavorites() const;
     NoteFlush &noteFlush() const override;
@@ -391,12 +394,7 @@ public:
     JotBarControl *jotBar() const override { return m_jotBar; }
     Rect nextNewNoteFrame() const override;
 
-    // Note actions the cards, the library and the settings call (windows/noteactions).
-    // A copy of the note with its files and title settings, opened 22 pt right of and below
-    // it, kept 12 pt inside its screen; at the note limit the limit prompt instead.
-    static constexpr double duplicateOffset = 22;
-    static constexpr double duplicateScreenInset = 12;
-    void duplicateNote(const QUuid &noteID) override;
+    // Note actions the settings call (windows/noteactions).
     // The first-run state: sync stopped, every panel and window gone, the local data and the
     // preferences reset, then the program restarts through the quit path 0.15 s later.
     static constexpr int relaunchDelayMs = 150;

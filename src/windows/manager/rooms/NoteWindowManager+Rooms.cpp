@@ -26,6 +26,7 @@
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/noteactions/NoteDuplication.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
@@ -75,6 +76,7 @@ void NoteWindowManager::makeRooms()
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteClosing = std::make_unique<NoteClosing>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
+    m_noteDuplication = std::make_unique<NoteDuplication>(context);
     m_noteFavorites = std::make_unique<NoteFavorites>(context);
     m_noteFormatting = std::make_unique<NoteFormatting>(context);
     m_noteFrames = std::make_unique<NoteFrames>(context, *this);
@@ -318,6 +320,11 @@ WelcomeNote &NoteWindowManager::welcomeNote() const
 NoteDictation &NoteWindowManager::noteDictation() const
 {
     return *m_noteDictation;
+}
+
+NoteDuplication &NoteWindowManager::noteDuplication() const
+{
+    return *m_noteDuplication;
 }
 
 NoteDeletion &NoteWindowManager::noteDeletion() const

@@ -35,6 +35,7 @@ class NoteArchiver;
 class NoteClosing;
 class NoteContextPopovers;
 class NoteDeletion;
+class NoteDuplication;
 class NoteExport;
 class NoteFlush;
 class NoteFormatting;
@@ -109,6 +110,8 @@ public:
     // Where the next new note goes; new notes and the note limit.
     virtual Rect nextNewNoteFrame() const = 0;
     virtual NewNotes &newNotes() const = 0;
+    // Duplicating a note.
+    virtual NoteDuplication &noteDuplication() const = 0;
     // The jot bar the shell made; none without one.
     virtual JotBarControl *jotBar() const = 0;
     // The rooms the reminders' rooms reach one another through.
