@@ -20,6 +20,7 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/jots/JotRouting.h"
+#include "windows/keywords/KeywordReveal.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/launch/LaunchSequence.h"
 #include "windows/launch/LaunchVisibility.h"

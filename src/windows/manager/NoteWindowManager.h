@@ -69,6 +69,7 @@ class CardNoteActions;
 class DataTransfer;
 class DisplayRecovery;
 class JotRouting;
+class KeywordReveal;
 class FanBubbleHost;
 class FullPictureHost;
 class HiddenNoteWork;
@@ -150,6 +151,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<DataTransfer> m_dataTransfer;
     std::unique_ptr<DisplayRecovery> m_displayRecovery;
     std::unique_ptr<JotRouting> m_jotRouting;
+    std::unique_ptr<KeywordReveal> m_keywordReveal;
     std::unique_ptr<FanBubbleHost> m_fanBubbleHost;
     std::unique_ptr<FullPictureHost> m_fullPictureHost;
     std::unique_ptr<LastViewedNote> m_lastViewedNote;
@@ -220,6 +222,7 @@ public:
     DataTransfer &dataTransfer() const override;
     DisplayRecovery &displayRecovery() const override;
     JotRouting &jotRouting() const override;
+    KeywordReveal &keywordReveal() const;
     FanBubbleHost &fanBubbleHost() const override;
     HiddenNoteWork &hiddenNoteWork() const override;
     FullPictureHost &fullPictureHost() const override;
@@ -354,11 +357,6 @@ public:
     // the next turn, once the note is shown (NoteWindowManager+Reveal.cpp).
     void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
                                 std::function<void()> completion) override;
-    // Selects the keyword's first range in the note's open text (else the first occurrence of
-    // the search text, in any case) and scrolls it into view when the text view allows.
-    // Nothing for a locked note, or a range that is partly redacted.
-    void revealKeywordInNote(const QUuid &noteID, const std::optional<QUuid> &keywordID,
-                             const QString &searchText);
     // Closing (windows/manager/NoteClosing.h).
     void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) override;
     // Tear-down (NoteWindowManager+TearDown.cpp): the window's open edits are saved, it is

@@ -9,6 +9,7 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/jots/JotRouting.h"
+#include "windows/keywords/KeywordReveal.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/launch/LaunchSequence.h"
 #include "windows/launch/LaunchVisibility.h"
@@ -65,6 +66,7 @@ void NoteWindowManager::makeRooms()
     m_dataTransfer = std::make_unique<DataTransfer>(context);
     m_displayRecovery = std::make_unique<DisplayRecovery>(context, *this);
     m_jotRouting = std::make_unique<JotRouting>(context);
+    m_keywordReveal = std::make_unique<KeywordReveal>(context);
     m_fanBubbleHost = std::make_unique<FanBubbleHost>(context);
     m_lastViewedNote = std::make_unique<LastViewedNote>(context);
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
@@ -134,6 +136,11 @@ void NoteWindowManager::makeRooms()
 CardNoteActions &NoteWindowManager::cardNoteActions() const
 {
     return *m_cardNoteActions;
+}
+
+KeywordReveal &NoteWindowManager::keywordReveal() const
+{
+    return *m_keywordReveal;
 }
 
 NoteFormatting &NoteWindowManager::noteFormatting() const
