@@ -3,9 +3,10 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/CursorStack.h"
 #include "store/NoteStore.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
@@ -89,7 +90,7 @@ void NoteResizeCornerOverlay::endGesture()
     if (note && std::exchange(note->isHotspotResizing, false))
         note->endHotspotResize();
     if (gesture && gesture->didResize && note && note->noteID && note->windowManager)
-        note->windowManager->noteDidResizeFromCorner();
+        note->windowManager->tour().noteDidResize();
     popResizeCursor();
 }
 

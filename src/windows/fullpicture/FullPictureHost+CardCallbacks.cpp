@@ -12,6 +12,7 @@
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/noteactions/CardNoteActions.h"
+#include "windows/noteactions/NoteDuplication.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/FullPictureOverview.h"
@@ -136,7 +137,7 @@ void FullPictureHost::handleFullPictureCardAction(const QUuid &noteID, GridCardA
         return;
     }
     case GridCardAction::Duplicate:
-        m_peers.duplicateNote(noteID);
+        m_windows.noteDuplication().duplicateNote(noteID);
         refreshFullPictureCardList();
         return;
     case GridCardAction::Delete:

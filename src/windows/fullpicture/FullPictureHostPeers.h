@@ -9,7 +9,7 @@
 class StackWindowServices;
 
 // What the Full Picture asks of the window manager's other features: opening a note back into
-// its stack, what the stacks are asked, a frame on a visible screen and duplicating a note.
+// its stack, what the stacks are asked and a frame on a visible screen.
 // NoteWindowManager implements it.
 class FullPictureHostPeers
 {
@@ -18,7 +18,6 @@ public:
                                         std::function<void()> completion) = 0;
     virtual StackWindowServices &windowsForStacks() const = 0;
     virtual Rect frameOnVisibleScreen(const Rect &frame) const = 0;
-    virtual void duplicateNote(const QUuid &noteID) = 0;
 
 protected:
     ~FullPictureHostPeers() = default;

@@ -1,6 +1,7 @@
 #include "windows/keywords/OpenKeywordDefinition.h"
 
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/keywords/KeywordReveal.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QPointer>
@@ -14,7 +15,7 @@ void openNoteRevealingKeyword(NoteWindowManager &windows, const QUuid &noteID,
             return;
         manager->openNoteRestoringStack(noteID, true, false, [manager, noteID, pillID, term] {
             if (manager)
-                manager->revealKeywordInNote(noteID, pillID, term);
+                manager->keywordReveal().revealKeywordInNote(noteID, pillID, term);
         });
     };
     windows.stopAttachmentAudioPlayback();

@@ -26,16 +26,6 @@ void NoteWindowManager::noteDidShow(const QUuid &noteID)
     noteLocks().touchUnlockTimestamp(noteID);
 }
 
-void NoteWindowManager::noteWindowReceivedKeyDown(const QUuid &noteID)
-{
-    if (m_lastViewedNote->lastViewedNoteID == noteID)
-        return;
-    // A locked note is not viewed until it is open.
-    if (isNoteSealed(noteID))
-        return;
-    recordLastViewed(noteID);
-}
-
 bool NoteWindowManager::isNoteSealed(const QUuid &noteID) const
 {
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);

@@ -48,34 +48,3 @@ bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool 
         LiveEditorBudget::budgetPassDelaySeconds);
     return true;
 }
-
-void NoteWindowManager::noteWindowDidBecomeKey(const QUuid &noteID)
-{
-    // A window already closed can still be activated on its way out; it is not viewed.
-    if (!window(noteID))
-        return;
-    // A buried window clicked to the front has its editor at once, not its picture until the
-    // next visibility pass.
-    reloadUnloadedEditor(noteID);
-    // The keyboard coming back as the overview goes is no opening of the note.
-    if (!m_fullPictureHost->isKeyboardReturningFromFullPicture())
-        noteDidShow(noteID);
-    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(
-        LiveEditorBudget::budgetPassDelaySeconds);
-    // A key note with nothing focused puts the caret in its text, unless a collapse took it away.
-    NoteWindow *noteWindow = window(noteID);
-    if (!noteWindow || noteWindow->keepsEditorBlurredOnActivation)
-        return;
-    if (!noteWindow->isEditorBlurred())
-        return;
-    if (QWidget *textView = noteWindow->textView()) {
-        noteWindow->makeFirstResponder(textView);
-        return;
-    }
-    // The editor may still be on its way: one more look on the next turn.
-    QPointer<NoteWindow> later(noteWindow);
-    m_scheduler.post(this, [later] {
-        if (QWidget *textView = later ? later->textView() : nullptr)
-            later->makeFirstResponder(textView);
-    });
-}

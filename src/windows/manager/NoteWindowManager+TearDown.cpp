@@ -2,10 +2,10 @@
 
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "store/NoteStore.h"
-#include "widgets/VisibleWindows.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteClosing.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/NoteKeyFocus.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/notes/NoteFormatting.h"
@@ -21,14 +21,6 @@
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QApplication>
-
-namespace {
-
-// A window this clear is as good as gone: it is not handed the keyboard.
-constexpr double tearDownKeyCandidateMinimumAlpha = 0.05;
-
-} // namespace
 
 void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
 {
@@ -60,7 +52,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
     liveEditorBudget().forgetNote(noteID);
     if (m_noteClosing->keyHandoffOnCloseNoteIDs.remove(noteID))
-        promoteNextNoteWindowToKey();
+        m_noteKeyFocus->promoteNextNoteWindowToKey();
     m_displayRecovery->forgetNote(noteID);
     chromeStates().dropForcedTitle(noteID);
     if (PeekServices *peeks = peekShortcut().peekIfMade())
@@ -75,21 +67,4 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     noteFormatting().releaseColorPanel({NoteFormatting::ColorPanelTarget::Kind::NoteText, noteID});
     m_store.purgeDeferredAttachments(noteID);
     Q_EMIT windowsChanged();
-}
-
-void NoteWindowManager::promoteNextNoteWindowToKey()
-{
-    if (const auto *key = qobject_cast<NoteWindow *>(QApplication::activeWindow());
-        key && key->isVisible())
-        return;
-    suppressNoteKeyPromotion = false;
-    for (QWidget *candidate : VisibleWindows::frontToBack()) {
-        auto *note = qobject_cast<NoteWindow *>(candidate);
-        if (!note || !note->noteID || !note->isVisible() || note->isMinimized() ||
-            note->alphaValue() <= tearDownKeyCandidateMinimumAlpha ||
-            isBuriedInStack(*note->noteID) || window(*note->noteID) != note)
-            continue;
-        note->makeKeyWindow();
-        return;
-    }
 }

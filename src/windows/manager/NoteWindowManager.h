@@ -69,6 +69,7 @@ class CardNoteActions;
 class DataTransfer;
 class DisplayRecovery;
 class JotRouting;
+class KeywordReveal;
 class FanBubbleHost;
 class FullPictureHost;
 class HiddenNoteWork;
@@ -89,7 +90,9 @@ class NoteDeletion;
 class NoteExport;
 class NotesForLibrary;
 class NoteDictation;
+class NoteDuplication;
 class NoteFavorites;
+class NoteKeyFocus;
 class NoteFlush;
 class NewNotes;
 class NoteFormatting;
@@ -148,6 +151,7 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<DataTransfer> m_dataTransfer;
     std::unique_ptr<DisplayRecovery> m_displayRecovery;
     std::unique_ptr<JotRouting> m_jotRouting;
+    std::unique_ptr<KeywordReveal> m_keywordReveal;
     std::unique_ptr<FanBubbleHost> m_fanBubbleHost;
     std::unique_ptr<FullPictureHost> m_fullPictureHost;
     std::unique_ptr<LastViewedNote> m_lastViewedNote;
@@ -161,11 +165,13 @@ class NoteWindowManager : public NoteWindowServices,
     std::unique_ptr<NoteClosing> m_noteClosing;
     std::unique_ptr<NoteDeletion> m_noteDeletion;
     std::unique_ptr<NoteDictation> m_noteDictation;
+    std::unique_ptr<NoteDuplication> m_noteDuplication;
     std::unique_ptr<NoteExport> m_noteExport;
     std::unique_ptr<NoteFavorites> m_noteFavorites;
     std::unique_ptr<NoteFormatting> m_noteFormatting;
     std::unique_ptr<NoteFrames> m_noteFrames;
     std::unique_ptr<NoteInserts> m_noteInserts;
+    std::unique_ptr<NoteKeyFocus> m_noteKeyFocus;
     std::unique_ptr<NewNotes> m_newNotes;
     std::unique_ptr<NoteLocks> m_noteLocks;
     std::unique_ptr<NotePreviews> m_notePreviews;
@@ -216,6 +222,7 @@ public:
     DataTransfer &dataTransfer() const override;
     DisplayRecovery &displayRecovery() const override;
     JotRouting &jotRouting() const override;
+    KeywordReveal &keywordReveal() const;
     FanBubbleHost &fanBubbleHost() const override;
     HiddenNoteWork &hiddenNoteWork() const override;
     FullPictureHost &fullPictureHost() const override;
@@ -236,12 +243,14 @@ public:
     NotesForLibrary &notesForLibrary() const;
     NoteDeletion &noteDeletion() const override;
     NoteDictation &noteDictation() const;
+    NoteDuplication &noteDuplication() const override;
     NoteExport &noteExport() const override;
     NoteFavorites &noteFavorites() const;
     NoteFlush &noteFlush() const override;
     NoteFormatting &noteFormatting() const override;
     NoteFrames &noteFrames() const override;
     NoteInserts &noteInserts() const;
+    NoteKeyFocus &noteKeyFocus() const override;
     void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) override;
     NewNotes &newNotes() const override;
     NoteLocks &noteLocks() const override;
@@ -299,7 +308,7 @@ public:
     void closeWindowsOfMissingNotes();
 
     // Stack membership, as the stacks answer it.
-    bool isBuriedInStack(const QUuid &noteID) const;
+    bool isBuriedInStack(const QUuid &noteID) const override;
     bool isLaidOutBehindFrontMember(const QUuid &noteID) const;
     bool isInStackLayout(const QUuid &noteID) const override;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
@@ -348,19 +357,11 @@ public:
     // the next turn, once the note is shown (NoteWindowManager+Reveal.cpp).
     void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
                                 std::function<void()> completion) override;
-    // Selects the keyword's first range in the note's open text (else the first occurrence of
-    // the search text, in any case) and scrolls it into view when the text view allows.
-    // Nothing for a locked note, or a range that is partly redacted.
-    void revealKeywordInNote(const QUuid &noteID, const std::optional<QUuid> &keywordID,
-                             const QString &searchText);
-    void noteWindowDidBecomeKey(const QUuid &noteID);
     // Closing (windows/manager/NoteClosing.h).
     void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) override;
     // Tear-down (NoteWindowManager+TearDown.cpp): the window's open edits are saved, it is
     // ordered out and everything the manager keeps for it is forgotten. Fine without a window.
     void tearDownNoteWindow(const QUuid &noteID) override;
-    // The front-most note window that may take the keyboard becomes key, unless one has it.
-    void promoteNextNoteWindowToKey();
     QSet<QUuid> minimizedNoteIDs;
     QSet<QUuid> &minimizedNotes() override { return minimizedNoteIDs; }
 
@@ -391,12 +392,7 @@ public:
     JotBarControl *jotBar() const override { return m_jotBar; }
     Rect nextNewNoteFrame() const override;
 
-    // Note actions the cards, the library and the settings call (windows/noteactions).
-    // A copy of the note with its files and title settings, opened 22 pt right of and below
-    // it, kept 12 pt inside its screen; at the note limit the limit prompt instead.
-    static constexpr double duplicateOffset = 22;
-    static constexpr double duplicateScreenInset = 12;
-    void duplicateNote(const QUuid &noteID) override;
+    // Note actions the settings call (windows/noteactions).
     // The first-run state: sync stopped, every panel and window gone, the local data and the
     // preferences reset, then the program restarts through the quit path 0.15 s later.
     static constexpr int relaunchDelayMs = 150;
@@ -436,17 +432,8 @@ public:
     // of the window calls it, those on a tab after setPendingPreferencesTab.
     std::function<void()> openPreferencesAction;
 
-    // Voice memos (windows/voice/VoiceMemos.h) and dictation (windows/voice/NoteDictation.h).
+    // Voice memos (windows/voice/VoiceMemos.h).
     void toggleVoiceRecording(const QUuid &noteID) override;
-    void startDictation(const QUuid &noteID);
-    void stopDictation();
-
-    // Marks a window (a note's context popover or reminder panel) whose activation leaves the
-    // note it belongs to as it was.
-    static constexpr auto contextMenuPanelProperty = "mirvoContextMenuPanel";
-    // Called by a note window that stopped being the active window: the note loses its caret
-    // and its object selection, and a desktop-glued note is sent back (+ResignKey.cpp).
-    void noteWindowDidResignKey(const QUuid &noteID);
 
     // The launch visibility's (windows/launch/LaunchVisibility.h).
     void saveLaunchVisibility() override;
@@ -457,8 +444,6 @@ public:
     void recordLastViewed(const QUuid &noteID) override;
     // After a note window was shown.
     void noteDidShow(const QUuid &noteID) override;
-    // Every key pressed in a note window; the note becomes the last viewed.
-    void noteWindowReceivedKeyDown(const QUuid &noteID);
 
     // The note's context popover (windows/context/NoteContextPopovers.h); what its controls
     // lead to elsewhere (NoteContextPopoverPeers).
@@ -476,8 +461,6 @@ public:
     QWidget *contextPopoverPanel(const QUuid &noteID) const override;
     OnboardingTour &tour() const { return onboardingTour(); }
 
-    // Telling the tour a note was resized from its corner (NoteWindowManager+ResizeCorner.cpp).
-    void noteDidResizeFromCorner();
     // The visible frame of the screen a frame mostly lies on, else the main one's.
     Rect visibleFrameOf(const Rect &frame) const override;
 
@@ -514,7 +497,6 @@ public:
     void observeLibraryCreateNoteRequests(QObject *context,
                                           std::function<void()> createNote) override;
 
-    bool suppressNoteKeyPromotion = false;
     QSet<QUuid> userHiddenNoteIDs;
 
     // The note's text view, its editor unloaded or not: the live editors' (LiveEditorBudget).

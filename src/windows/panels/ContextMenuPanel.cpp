@@ -1,23 +1,23 @@
 #include "windows/panels/ContextMenuPanel.h"
 
 #include "editor/bridge/NoteUndo.h"
-#include "windows/manager/NoteWindowManager.h"
-#include "widgets/WidgetAccessibility.h"
 #include "widgets/RowPlaceLog.h"
+#include "widgets/WidgetAccessibility.h"
+#include "windows/manager/NoteKeyFocus.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QAbstractSlider>
 #include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QAbstractSlider>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
 ContextMenuPanel::ContextMenuPanel(QWidget *noteWindow)
     : QWidget(noteWindow, Qt::Tool | Qt::FramelessWindowHint), beep([] { QApplication::beep(); })
 {
-    setProperty(NoteWindowManager::contextMenuPanelProperty, true);
+    setProperty(NoteKeyFocus::contextMenuPanelProperty, true);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
 }

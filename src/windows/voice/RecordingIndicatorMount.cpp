@@ -174,7 +174,7 @@ void RecordingIndicatorMount::stopFromIndicator()
     if (m_mode == Mode::recording)
         m_manager->voiceMemos().stopVoiceRecording();
     else
-        m_manager->stopDictation();
+        m_manager->noteDictation().stopDictation();
 }
 
 bool RecordingIndicatorMount::eventFilter(QObject *watched, QEvent *event)

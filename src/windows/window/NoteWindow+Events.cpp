@@ -5,6 +5,7 @@
 #include "windows/context/ContextPopoverPlacement.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/NoteKeyFocus.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackServices.h"
 
@@ -43,7 +44,7 @@ bool NoteWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         if (noteID && windowManager)
-            windowManager->noteWindowReceivedKeyDown(*noteID);
+            windowManager->noteKeyFocus().noteWindowReceivedKeyDown(*noteID);
         return performKeyEquivalent(*key) || keepKeyForEditor(*key) || focusEditorOnReturn(*key) ||
                cancelOperationOnEscape(*key);
     }

@@ -7,6 +7,7 @@
 #include "widgets/VisibleWindows.h"
 #include "widgets/opacity/TranslucentWindow.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
+#include "windows/manager/NoteKeyFocus.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/PaperStyle.h"
@@ -117,7 +118,7 @@ bool NoteWindow::canBecomeKeyWindow() const
         return true;
     if (noteID && windowManager->isBuriedInStack(*noteID))
         return false;
-    return !windowManager->suppressNoteKeyPromotion;
+    return !windowManager->noteKeyFocus().suppressNoteKeyPromotion;
 }
 
 void NoteWindow::makeKeyWindow()
@@ -213,7 +214,7 @@ void NoteWindow::orderOut()
         return;
     }
     // Keep the window system from promoting another note while this one leaves.
-    windowManager->suppressNoteKeyPromotion = true;
+    windowManager->noteKeyFocus().suppressNoteKeyPromotion = true;
     QList<QWidget *> candidates;
     for (QWidget *window : VisibleWindows::frontToBack()) {
         if (window == this || window->windowOpacity() <= minimumVisibleAlpha)
@@ -229,7 +230,7 @@ void NoteWindow::orderOut()
     if (key && key != this && !qobject_cast<NoteWindow *>(key) && keyIndex > 0) {
         // The window the system made key keeps the place it had in the stacking order.
         key->stackUnder(candidates.at(keyIndex - 1));
-        windowManager->suppressNoteKeyPromotion = false;
+        windowManager->noteKeyFocus().suppressNoteKeyPromotion = false;
         for (QWidget *candidate : std::as_const(candidates)) {
             auto *note = qobject_cast<NoteWindow *>(candidate);
             if (note && note->isVisible() &&
@@ -242,7 +243,7 @@ void NoteWindow::orderOut()
     QPointer<NoteWindowManager> manager = windowManager;
     QTimer::singleShot(0, manager, [manager] {
         if (manager)
-            manager->suppressNoteKeyPromotion = false;
+            manager->noteKeyFocus().suppressNoteKeyPromotion = false;
     });
 }
 
@@ -298,8 +299,8 @@ void NoteWindow::changeEvent(QEvent *event)
     if (event->type() != QEvent::ActivationChange || !noteID || !windowManager)
         return;
     if (isActiveWindow())
-        windowManager->noteWindowDidBecomeKey(*noteID);
+        windowManager->noteKeyFocus().noteWindowDidBecomeKey(*noteID);
     else
-        windowManager->noteWindowDidResignKey(*noteID);
+        windowManager->noteKeyFocus().noteWindowDidResignKey(*noteID);
 }
 

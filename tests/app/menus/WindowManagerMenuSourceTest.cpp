@@ -4,6 +4,7 @@
 #include "model/appearance/StickyColor.h"
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/NoteKeyFocus.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 class WindowManagerMenuSourceTest : public WindowsFixture
@@ -84,13 +85,13 @@ TEST_F(WindowManagerMenuSourceTest, CloseAllKeepsTheLastViewedNote)
     const NoteRecord third = note(QStringLiteral("Third"), {800, 100, 300, 300});
     seedNotes({first, second, third});
     startManager();
-    manager->noteWindowDidBecomeKey(second.id);
+    manager->noteKeyFocus().noteWindowDidBecomeKey(second.id);
     WindowManagerMenuSource source(*manager, {});
 
     // As on a desktop, a window that closes hands the focus to another, which records itself.
     QObject::connect(manager.get(), &NoteWindowManager::windowsChanged, [this] {
         if (!manager->openWindowIDs().isEmpty())
-            manager->noteWindowDidBecomeKey(manager->openWindowIDs().first());
+            manager->noteKeyFocus().noteWindowDidBecomeKey(manager->openWindowIDs().first());
     });
     source.closeAllNotes();
     QCoreApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/NoteKeyFocus.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
@@ -216,11 +217,11 @@ TEST_F(FullPictureDismissalTest, ANoteTakingTheKeyboardBackAsTheOverviewGoesWasN
     manager->lastViewedNote().lastViewedNoteID.reset();
 
     fullPictures.current->returningKeyboardFocus = true;
-    manager->noteWindowDidBecomeKey(kept.id);
+    manager->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
     EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, std::nullopt);
 
     fullPictures.current->returningKeyboardFocus = false;
-    manager->noteWindowDidBecomeKey(kept.id);
+    manager->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
     EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, kept.id);
 }
 
@@ -232,17 +233,17 @@ TEST_F(FullPictureDismissalTest, TheDesktopHandingTheKeyboardBackLaterIsNoOpenin
     showFullPicture();
     closeFullPicture();
     manager->lastViewedNote().lastViewedNoteID.reset();
-    manager->noteWindowDidBecomeKey(kept.id);
+    manager->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
     EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, std::nullopt);
     // Only the first activation is the keyboard coming back.
-    manager->noteWindowDidBecomeKey(kept.id);
+    manager->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
     EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, kept.id);
 
     showFullPicture();
     closeFullPicture();
     manager->lastViewedNote().lastViewedNoteID.reset();
     scheduler.advanceSeconds(FullPictureHost::fullPictureKeyboardReturnSeconds);
-    manager->noteWindowDidBecomeKey(kept.id);
+    manager->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
     EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, kept.id);
 }
 

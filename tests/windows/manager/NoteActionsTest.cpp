@@ -4,16 +4,16 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "model/objects/cards/FloatingProgress.h"
-#include "store/StoreLinks.h"
 #include "model/previews/fan/FanObjectControl.h"
+#include "store/StoreLinks.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/noteactions/CardNoteActions.h"
-#include "windows/panels/ContextMenuPanel.h"
+#include "windows/noteactions/NoteDuplication.h"
 #include "windows/noteactions/PreviewImageCopies.h"
+#include "windows/panels/ContextMenuPanel.h"
 
 #include <QtCore/QFileInfo>
-
 
 class NoteActionsTest : public WindowsFixture
 {
@@ -101,7 +101,7 @@ TEST_F(NoteActionsTest, DuplicateOpensACopyBesideTheNoteAndClosesItsPanel)
     windows.noteContextPopovers().presentContextPopoverCentered(source.id, false);
     ASSERT_TRUE(windows.contextPopovers.value(source.id));
 
-    windows.duplicateNote(source.id);
+    windows.noteDuplication().duplicateNote(source.id);
     EXPECT_FALSE(windows.contextPopovers.value(source.id));
     ASSERT_EQ(store->notes().size(), 2);
     const NoteRecord copy = store->notes().first().id == source.id ? store->notes().last()
@@ -120,7 +120,7 @@ TEST_F(NoteActionsTest, DuplicateAtTheBottomRightCornerStaysInside)
     const NoteRecord corner = note(QStringLiteral("corner"), {1110, 0, 330, 480});
     seedNotes({corner});
     NoteWindowManager &windows = startManager();
-    windows.duplicateNote(corner.id);
+    windows.noteDuplication().duplicateNote(corner.id);
     ASSERT_EQ(store->notes().size(), 2);
     const NoteRecord copy = store->notes().first().id == corner.id ? store->notes().last()
                                                                     : store->notes().first();

@@ -3,6 +3,7 @@
 #include "editor/textview/TextScrollGuard.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
+#include "windows/keywords/KeywordReveal.h"
 
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -53,7 +54,7 @@ TEST_F(NoteRevealTest, OpeningRunsTheRevealOnceTheNoteIsShown)
     const qsizetype pill = closed.text.indexOf(u"Plans");
 
     windows.openNoteRestoringStack(closed.id, true, false, [&] {
-        windows.revealKeywordInNote(closed.id, revealKeywordID, QString());
+        windows.keywordReveal().revealKeywordInNote(closed.id, revealKeywordID, QString());
     });
     MirvoTextView *view = revealTextView(closed.id);
     ASSERT_NE(view, nullptr);
@@ -92,7 +93,7 @@ TEST_F(NoteRevealTest, TheSearchTextIsFoundInAnyCaseUnlessItIsRedacted)
     };
     for (const Case &c : cases) {
         view->setSelectedRange(untouched);
-        windows.revealKeywordInNote(open.id, c.keyword, c.search);
+        windows.keywordReveal().revealKeywordInNote(open.id, c.keyword, c.search);
         EXPECT_EQ(view->selectedRange(), c.selected.value_or(untouched)) << c.search.toStdString();
     }
 }
@@ -111,7 +112,7 @@ TEST_F(NoteRevealTest, AKeywordInBlackedOutTextSelectsNothing)
     MirvoTextView *view = revealTextView(open.id);
     ASSERT_NE(view, nullptr);
     view->setSelectedRange({0, 0});
-    windows.revealKeywordInNote(open.id, revealKeywordID, QString());
+    windows.keywordReveal().revealKeywordInNote(open.id, revealKeywordID, QString());
     EXPECT_EQ(view->selectedRange(), (TextRange{0, 0}));
 }
 
@@ -123,8 +124,8 @@ TEST_F(NoteRevealTest, LockedMissingAndScrollGuardedNotes)
     seedNotes({open, locked});
     NoteWindowManager &windows = startManager();
 
-    windows.revealKeywordInNote(locked.id, revealKeywordID, QString());
-    windows.revealKeywordInNote(QUuid::createUuid(), revealKeywordID, QString());
+    windows.keywordReveal().revealKeywordInNote(locked.id, revealKeywordID, QString());
+    windows.keywordReveal().revealKeywordInNote(QUuid::createUuid(), revealKeywordID, QString());
     bool completed = false;
     windows.openNoteRestoringStack(QUuid::createUuid(), true, false, [&] { completed = true; });
     scheduler.runDue();
@@ -134,7 +135,7 @@ TEST_F(NoteRevealTest, LockedMissingAndScrollGuardedNotes)
     MirvoTextView *view = revealTextView(open.id);
     ASSERT_NE(view, nullptr);
     view->scrollGuard().setSuppressScrollToVisibleUntil(view->systemUptime() + 1);
-    windows.revealKeywordInNote(open.id, revealKeywordID, QString());
+    windows.keywordReveal().revealKeywordInNote(open.id, revealKeywordID, QString());
     EXPECT_EQ(view->selectedRange(), (TextRange{open.text.indexOf(u"Plans"), 5}));
     EXPECT_EQ(view->enclosingScrollArea()->verticalScrollBar()->value(), 0);
 }

@@ -6,6 +6,7 @@
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/NoteKeyFocus.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/notes/NewNotes.h"
@@ -436,13 +437,13 @@ TEST_F(NoteWindowManagerTest, AKeyNoteWithNothingFocusedPutsTheCaretInItsText)
     NoteWindowManager &windows = startManager();
     NoteWindow *blurred = windows.window(b.id);
     blurred->keepsEditorBlurredOnActivation = true;
-    windows.noteWindowDidBecomeKey(b.id);
+    windows.noteKeyFocus().noteWindowDidBecomeKey(b.id);
     scheduler.runDue();
     EXPECT_EQ(blurred->focusWidget(), nullptr);
 
     NoteWindow *noteWindow = windows.window(a.id);
     ASSERT_NE(noteWindow->textView(), nullptr);
-    windows.noteWindowDidBecomeKey(a.id);
+    windows.noteKeyFocus().noteWindowDidBecomeKey(a.id);
     scheduler.runDue();
     EXPECT_EQ(noteWindow->focusWidget(), noteWindow->textView());
     EXPECT_EQ(windows.lastUsedNoteID(), a.id);

@@ -3,6 +3,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/VisibleWindows.h"
 #include "widgets/popovers/AnchoredAlert.h"
+#include "windows/manager/NoteKeyFocus.h"
 #include "windows/window/NoteBackdropBlur.h"
 
 #include <QtGui/QWindow>
@@ -134,9 +135,9 @@ TEST_F(NoteWindowWithManagerTest, KeyPromotionIsRefusedWhileSuppressed)
     NoteWindow window(noteFrame);
     EXPECT_TRUE(window.canBecomeKeyWindow()) << "no manager: plain panel";
     window.windowManager = &manager;
-    manager.suppressNoteKeyPromotion = true;
+    manager.noteKeyFocus().suppressNoteKeyPromotion = true;
     EXPECT_FALSE(window.canBecomeKeyWindow());
-    manager.suppressNoteKeyPromotion = false;
+    manager.noteKeyFocus().suppressNoteKeyPromotion = false;
     EXPECT_TRUE(window.canBecomeKeyWindow());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/manager/NoteActivation.h"
+#include "windows/manager/NoteKeyFocus.h"
 #include "windows/visibility/HiddenNotes.h"
 
 #include <QtWidgets/QApplication>
@@ -59,15 +60,15 @@ TEST_F(WindowFocusBookkeepingTest, LeavingANoteTakesItsCaretAndSelectionUnlessAP
 
     // The note's context popover became the active window: the note stays as it was.
     QWidget panel;
-    panel.setProperty(NoteWindowManager::contextMenuPanelProperty, true);
+    panel.setProperty(NoteKeyFocus::contextMenuPanelProperty, true);
     QApplication::setActiveWindow(&panel);
-    manager->noteWindowDidResignKey(noteID);
+    manager->noteKeyFocus().noteWindowDidResignKey(noteID);
     EXPECT_EQ(noteWindow.focusWidget(), &view);
     EXPECT_TRUE(view.floatingObjectHost().selectedObject().has_value());
     EXPECT_FALSE(noteWindow.keepsEditorBlurredOnActivation);
 
     QApplication::setActiveWindow(nullptr);
-    manager->noteWindowDidResignKey(noteID);
+    manager->noteKeyFocus().noteWindowDidResignKey(noteID);
     EXPECT_EQ(noteWindow.focusWidget(), nullptr);
     EXPECT_FALSE(view.floatingObjectHost().selectedObject().has_value());
     EXPECT_TRUE(noteWindow.keepsEditorBlurredOnActivation);
@@ -84,7 +85,7 @@ TEST_F(WindowFocusBookkeepingTest, ANoteHiddenWhileKeyGetsItsTextTheKeyboardWhen
 
     manager->hiddenNotes().hideAllNotes();
     QApplication::setActiveWindow(nullptr);
-    manager->noteWindowDidResignKey(noteID);
+    manager->noteKeyFocus().noteWindowDidResignKey(noteID);
     // The window system's word of the focus the closing tray menu gave back comes after the
     // hide: the hidden window is activated once more, its text out of sight.
     QApplication::setActiveWindow(&noteWindow);
@@ -127,7 +128,7 @@ TEST_F(WindowFocusBookkeepingTest, AGluedNoteGoesBackOnlyWhenNoWindowIsActiveAnd
         ZOrderSpy zOrder;
         noteWindow.installEventFilter(&zOrder);
 
-        manager->noteWindowDidResignKey(noteID);
+        manager->noteKeyFocus().noteWindowDidResignKey(noteID);
         EXPECT_EQ(zOrder.changes, 0) << "not before the activation has settled";
         scheduler.runDue();
 

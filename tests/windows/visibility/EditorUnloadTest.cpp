@@ -6,6 +6,7 @@
 #include "objects/dividers/DividerHosting.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/NoteKeyFocus.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/visibility/SnapshotCoverView.h"
@@ -227,7 +228,7 @@ TEST_F(EditorUnloadTest, AnUnloadedNoteGetsItsEditorBackWhenAskedForOrBroughtFor
     EXPECT_EQ(stored(inserted.id).floatingDividers.size(), 1);
 
     // A window becoming key, or shown again, has its editor before anyone sees the picture.
-    windows.noteWindowDidBecomeKey(keyed.id);
+    windows.noteKeyFocus().noteWindowDidBecomeKey(keyed.id);
     EXPECT_FALSE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(keyed.id));
     EXPECT_NE(windows.shownTextView(keyed.id), nullptr);
     windows.openNoteWindow(shown.id, false, false, false);

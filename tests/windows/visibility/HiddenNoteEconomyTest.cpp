@@ -2,6 +2,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "voice/FakeVoiceRecorder.h"
+#include "windows/manager/NoteKeyFocus.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
@@ -111,7 +112,7 @@ TEST_F(HiddenNoteEconomyTest, OpeningShowingAndFocusingNotesAskForOneBudgetPassA
     scheduler.advanceSeconds(HiddenNotes::shownHiddenNotesBudgetDelaySeconds - 2);
     EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs, QSet<QUuid>({notes[0].id}));
 
-    windows.noteWindowDidBecomeKey(newest);
+    windows.noteKeyFocus().noteWindowDidBecomeKey(newest);
     EXPECT_TRUE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
     windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.cancel();
     windows.openNoteWindow(closed.id, false, false, false);

@@ -456,7 +456,7 @@ TEST_F(VoiceCaptureTest, ThePillShowsAboveTheNoteAndStopsWhatItShows)
     RecordingIndicatorMount *mount = pillMount(record.id);
     ASSERT_TRUE(mount);
     EXPECT_FALSE(mount->isShowing());
-    manager->startDictation(record.id);
+    manager->noteDictation().startDictation(record.id);
     scheduler.runDue();
     service->answerWithSession();
     ASSERT_TRUE(mount->isShowing());

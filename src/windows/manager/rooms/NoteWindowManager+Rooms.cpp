@@ -9,6 +9,7 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/jots/JotRouting.h"
+#include "windows/keywords/KeywordReveal.h"
 #include "windows/launch/LaunchPrompts.h"
 #include "windows/launch/LaunchSequence.h"
 #include "windows/launch/LaunchVisibility.h"
@@ -18,6 +19,7 @@
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/NoteClosing.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/NoteKeyFocus.h"
 #include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/ShellPresence.h"
@@ -25,6 +27,7 @@
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
+#include "windows/noteactions/NoteDuplication.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
@@ -63,6 +66,7 @@ void NoteWindowManager::makeRooms()
     m_dataTransfer = std::make_unique<DataTransfer>(context);
     m_displayRecovery = std::make_unique<DisplayRecovery>(context, *this);
     m_jotRouting = std::make_unique<JotRouting>(context);
+    m_keywordReveal = std::make_unique<KeywordReveal>(context);
     m_fanBubbleHost = std::make_unique<FanBubbleHost>(context);
     m_lastViewedNote = std::make_unique<LastViewedNote>(context);
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
@@ -74,10 +78,12 @@ void NoteWindowManager::makeRooms()
     m_noteChromeStates = std::make_unique<NoteChromeStates>(context);
     m_noteClosing = std::make_unique<NoteClosing>(context);
     m_noteDictation = std::make_unique<NoteDictation>(context);
+    m_noteDuplication = std::make_unique<NoteDuplication>(context);
     m_noteFavorites = std::make_unique<NoteFavorites>(context);
     m_noteFormatting = std::make_unique<NoteFormatting>(context);
     m_noteFrames = std::make_unique<NoteFrames>(context, *this);
     m_noteInserts = std::make_unique<NoteInserts>(context);
+    m_noteKeyFocus = std::make_unique<NoteKeyFocus>(context);
     m_newNotes = std::make_unique<NewNotes>(context, *this);
     m_noteLocks = std::make_unique<NoteLocks>(context);
     m_noteReminders = std::make_unique<NoteReminders>(context);
@@ -132,6 +138,11 @@ CardNoteActions &NoteWindowManager::cardNoteActions() const
     return *m_cardNoteActions;
 }
 
+KeywordReveal &NoteWindowManager::keywordReveal() const
+{
+    return *m_keywordReveal;
+}
+
 NoteFormatting &NoteWindowManager::noteFormatting() const
 {
     return *m_noteFormatting;
@@ -145,6 +156,11 @@ NoteFrames &NoteWindowManager::noteFrames() const
 NoteInserts &NoteWindowManager::noteInserts() const
 {
     return *m_noteInserts;
+}
+
+NoteKeyFocus &NoteWindowManager::noteKeyFocus() const
+{
+    return *m_noteKeyFocus;
 }
 
 void NoteWindowManager::changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID)
@@ -313,6 +329,11 @@ NoteDictation &NoteWindowManager::noteDictation() const
     return *m_noteDictation;
 }
 
+NoteDuplication &NoteWindowManager::noteDuplication() const
+{
+    return *m_noteDuplication;
+}
+
 NoteDeletion &NoteWindowManager::noteDeletion() const
 {
     return *m_noteDeletion;
@@ -321,16 +342,6 @@ NoteDeletion &NoteWindowManager::noteDeletion() const
 NoteExport &NoteWindowManager::noteExport() const
 {
     return *m_noteExport;
-}
-
-void NoteWindowManager::startDictation(const QUuid &noteID)
-{
-    m_noteDictation->startDictation(noteID);
-}
-
-void NoteWindowManager::stopDictation()
-{
-    m_noteDictation->stopDictation();
 }
 
 NoteChromeStates &NoteWindowManager::chromeStates() const

@@ -35,10 +35,12 @@ class NoteArchiver;
 class NoteClosing;
 class NoteContextPopovers;
 class NoteDeletion;
+class NoteDuplication;
 class NoteExport;
 class NoteFlush;
 class NoteFormatting;
 class NoteFrames;
+class NoteKeyFocus;
 class NoteLocks;
 class NotePreviewCache;
 class NoteReminders;
@@ -102,11 +104,14 @@ public:
     virtual NoteWindowLevels &noteWindowLevels() const = 0;
     virtual void applyNoteWindowSizeLimits(NoteWindow &window) = 0;
     virtual bool isStackMember(const QUuid &noteID) = 0;
+    virtual bool isBuriedInStack(const QUuid &noteID) const = 0;
     virtual bool isInStackLayout(const QUuid &noteID) const = 0;
     virtual StackServices &stack() = 0;
     // Where the next new note goes; new notes and the note limit.
     virtual Rect nextNewNoteFrame() const = 0;
     virtual NewNotes &newNotes() const = 0;
+    // Duplicating a note.
+    virtual NoteDuplication &noteDuplication() const = 0;
     // The jot bar the shell made; none without one.
     virtual JotBarControl *jotBar() const = 0;
     // The rooms the reminders' rooms reach one another through.
@@ -169,6 +174,10 @@ public:
     virtual void showCouldNotSaveOpenNoteAlert() = 0;
     virtual NotePreviewCache &fullPicturePreviewCache() const = 0;
     virtual void recordLastViewed(const QUuid &noteID) = 0;
+    // After a note window was shown: the note viewed, its unlock kept fresh.
+    virtual void noteDidShow(const QUuid &noteID) = 0;
+    // What follows a note window taking or leaving the keyboard.
+    virtual NoteKeyFocus &noteKeyFocus() const = 0;
     virtual LastViewedNote &lastViewedNote() const = 0;
     virtual void closeContextPopover(const QUuid &noteID, bool force, bool animated,
                                      const std::function<void()> &completion) = 0;

@@ -1,8 +1,9 @@
-#include "windows/manager/NoteWindowManager.h"
+#include "windows/noteactions/NoteDuplication.h"
 
 #include "model/values/Identifier.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NewNotes.h"
 
 #include <QtCore/QPointer>
@@ -40,23 +41,27 @@ void carryTitleSettings(NoteStore &store, const QUuid &source, const QUuid &copy
 
 } // namespace
 
-void NoteWindowManager::duplicateNote(const QUuid &noteID)
+NoteDuplication::NoteDuplication(const NoteWindowRoomContext &context)
+    : m_windows(context.windows), m_store(context.store)
+{}
+
+void NoteDuplication::duplicateNote(const QUuid &noteID)
 {
-    closeContextPopover(noteID);
-    if (m_newNotes->atNoteLimit()) {
-        m_newNotes->presentNoteLimitPrompt([self = QPointer(this), noteID] {
+    m_windows.closeContextPopover(noteID, false, true, {});
+    if (m_windows.newNotes().atNoteLimit()) {
+        m_windows.newNotes().presentNoteLimitPrompt([self = QPointer(this), noteID] {
             if (self)
                 self->duplicateNote(noteID);
         });
         return;
     }
     // Composition still under way cancels the copy rather than leaving its text behind.
-    if (!noteFlush().commitPendingEdits(noteID))
+    if (!m_windows.noteFlush().commitPendingEdits(noteID))
         return;
     std::optional<NoteRecord> source = m_store.noteByID(noteID);
     if (!source)
         return;
-    source->frame = cascadedNoteFrame(source->frame, visibleFrameOf(source->frame),
+    source->frame = cascadedNoteFrame(source->frame, m_windows.visibleFrameOf(source->frame),
                                       duplicateOffset, duplicateScreenInset);
     // The store makes the new identifier and the copies of the files; a failed copy is
     // logged and reported there and leaves no duplicate.
@@ -64,5 +69,5 @@ void NoteWindowManager::duplicateNote(const QUuid &noteID)
     if (!copy)
         return;
     carryTitleSettings(m_store, noteID, copy->id);
-    openNoteWindow(copy->id, true, true, false);
+    m_windows.openNoteWindow(copy->id, true, true, false);
 }

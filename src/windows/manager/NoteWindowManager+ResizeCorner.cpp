@@ -1,8 +1,0 @@
-#include "windows/manager/NoteWindowManager.h"
-
-#include "windows/services/OnboardingTour.h"
-
-void NoteWindowManager::noteDidResizeFromCorner()
-{
-    onboardingTour().noteDidResize();
-}
