@@ -23,6 +23,7 @@
 #include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/MemberResizes.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
@@ -69,12 +70,13 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackChrome = std::make_unique<StackChrome>(*this, *this);
     m_stackStrips = std::make_unique<StackStrips>(*this, *this);
     m_stackCompression = std::make_unique<StackCompression>(*this, *this);
+    m_geometryGuard = std::make_unique<GeometryGuard>(*this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
     m_stackMenus = std::make_unique<StackMenus>(*this, *this);
     m_stackDisplays = std::make_unique<StackDisplays>(*this, *this);
-    m_frameFlights = std::make_unique<FrameFlights>(*this, *this);
+    m_frameFlights = std::make_unique<FrameFlights>(*this);
     m_memberPeeks = std::make_unique<MemberPeeks>(*this, *this);
     m_memberPresses = std::make_unique<MemberPresses>(*this, *this);
     m_pileHover = std::make_unique<PileHover>(*this, *this);
@@ -84,7 +86,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackDrag = std::make_unique<StackDrag>(*this, *this);
     m_stackMonitoring = std::make_unique<StackMonitoring>(*this);
     m_customSortSession = std::make_unique<CustomSortSession>(*this, *this);
-    m_stackZOrder = std::make_unique<StackZOrder>(*this, *this);
+    m_stackZOrder = std::make_unique<StackZOrder>(*this);
     m_arrangeUndo = std::make_unique<ArrangeUndo>(*this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
@@ -125,6 +127,11 @@ StackTitleTaps &StackController::stackTitleTaps()
 StackCompression &StackController::stackCompression()
 {
     return *m_stackCompression;
+}
+
+GeometryGuard &StackController::geometryGuard()
+{
+    return *m_geometryGuard;
 }
 
 StackCollapsing &StackController::stackCollapsing()

@@ -24,7 +24,6 @@
 #include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/drag/StackDragPeers.h"
 #include "stacks/drop/StackDropsPeers.h"
-#include "stacks/flight/FrameFlightsPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/MemberResizesPeers.h"
 #include "stacks/geometry/StackCompressionPeers.h"
@@ -32,7 +31,6 @@
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
-#include "stacks/ordering/StackZOrderPeers.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "stacks/persistence/StackPersistencePeers.h"
 #include "stacks/press/MemberPressesPeers.h"
@@ -92,6 +90,7 @@ class StackStrips;
 class MemberChrome;
 class StackTitleTaps;
 class StackCompression;
+class GeometryGuard;
 class Date;
 class StackBarPanel; // Stack bar
 class StackActionRailPanel; // Stack action rail
@@ -145,7 +144,6 @@ class StackController final : public QObject,
                               public SavedStackCataloguePeers,
                               public StackMenusPeers,
                               public StackDisplaysPeers,
-                              public FrameFlightsPeers,
                               public MemberPeeksPeers,
                               public MemberPressesPeers,
                               public PileHoverPeers,
@@ -154,7 +152,6 @@ class StackController final : public QObject,
                               public StackDropsPeers,
                               public StackDragPeers,
                               public CustomSortSessionPeers,
-                              public StackZOrderPeers,
                               public StackPersistencePeers,
                               public ArrangeCommandsPeers,
                               public StackChromePeers,
@@ -281,10 +278,7 @@ public:
 
     // Said on the note's window, and logged (StackController+Announcements.cpp).
     void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID) override;
-    // The queued geometry transition of a stack runs once nothing holds it
-    // (geometry/StackController+GeometryGuard.cpp); a stack's closed snapshot is dropped
-    // (peek/PeekController.cpp).
-    void drainPendingGeometryTransition(NoteStack &stack) override;
+    // A stack's closed snapshot is dropped (peek/PeekController.cpp).
     void forgetClosedStackSnapshot(const QUuid &stackID);
 
     // The tucked members laid out as a pile and flown there (geometry/+PileLayout.cpp). The
@@ -326,11 +320,6 @@ public:
     LibraryStackOperations *libraryStackOperations() override;
     SavedStackAnswers *savedStackAnswers() override;
 
-    // The geometry guard (geometry/StackController+GeometryGuard.cpp): every change of a whole
-    // stack's geometry asks first; while drags, flights or ordering blocks last it is refused
-    // and, with `rerun`, put off (one pending re-run per stack).
-    bool runGeometryTransition(NoteStack &stack, const QString &event,
-                               std::function<void()> rerun) override;
     // Member queries (geometry/StackController+MemberQueries.cpp).
     QList<quint64> noteWindowNumbers() const override;
     void forceTitlesVisible(const QList<QUuid> &noteIDs) override;
@@ -505,6 +494,7 @@ public:
     MemberChrome &memberChrome() override;
     StackTitleTaps &stackTitleTaps() override;
     StackCompression &stackCompression() override;
+    GeometryGuard &geometryGuard() override;
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -541,6 +531,7 @@ private:
     std::unique_ptr<MemberChrome> m_memberChrome;
     std::unique_ptr<StackTitleTaps> m_stackTitleTaps;
     std::unique_ptr<StackCompression> m_stackCompression;
+    std::unique_ptr<GeometryGuard> m_geometryGuard;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;

@@ -45,6 +45,7 @@ class StackStrips;
 class MemberChrome;
 class StackTitleTaps;
 class StackCompression;
+class GeometryGuard;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -140,6 +141,8 @@ public:
     virtual MemberChrome &memberChrome() = 0;
     virtual StackTitleTaps &stackTitleTaps() = 0;
     virtual StackCompression &stackCompression() = 0;
+    // Every change of a whole stack's geometry asks it first.
+    virtual GeometryGuard &geometryGuard() = 0;
 
 protected:
     ~StackRegistry() = default;

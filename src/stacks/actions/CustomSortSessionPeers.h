@@ -2,21 +2,17 @@
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
-#include <functional>
 #include <optional>
 
 class NoteStack;
 class QObject;
-class QString;
 
-// What reordering by hand asks of the stack features beside it: the geometry guard, the pile's
-// layout, the members' titles, the hover and the peeked members' recall. StackController answers
-// for them. Main thread only.
+// What reordering by hand asks of the stack features beside it: the pile's layout, the members'
+// titles, the hover and the peeked members' recall. StackController answers for them. Main
+// thread only.
 class CustomSortSessionPeers
 {
 public:
-    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
-                                       std::function<void()> rerun) = 0;
     virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                               double duration, double recoil) = 0;
     virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;

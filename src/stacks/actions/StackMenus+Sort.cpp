@@ -9,6 +9,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenusPeers.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -78,7 +79,7 @@ void StackMenus::sortStackMembers(NoteStack &stack, const MemberComparator &comp
             return;
         }
     }
-    if (!peers.runGeometryTransition(stack, QStringLiteral("sort"), sortAgain))
+    if (!registry.geometryGuard().runGeometryTransition(stack, QStringLiteral("sort"), sortAgain))
         return;
     registry.customSortSession().finishCustomSort(stack, false, false);
     const QList<QUuid> peeked = stack.peekedOutIDs;

@@ -7,7 +7,6 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
-#include <functional>
 
 class NoteStack;
 class QWidget;
@@ -23,8 +22,6 @@ public:
     virtual QString stackDisplayName(const NoteStack &stack) const = 0;
 
     // The pile's geometry, windows and order.
-    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
-                                       std::function<void()> rerun) = 0;
     virtual QList<QWidget *> memberWindows(const NoteStack &stack) const = 0;
     // True when the windows are clear of foreign sheets; otherwise the stacks retry their
     // ordering later.

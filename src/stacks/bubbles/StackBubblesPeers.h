@@ -4,7 +4,6 @@
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
-#include <functional>
 #include <optional>
 
 class NoteStack;
@@ -33,8 +32,6 @@ public:
     virtual void requestStackOrderingRefresh(NoteStack &stack, double delay) = 0;
     virtual void raiseStackFront(NoteStack &stack, bool makeKey) = 0;
     virtual std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const = 0;
-    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
-                                       std::function<void()> rerun) = 0;
 
 protected:
     ~StackBubblesPeers() = default;

@@ -1,8 +1,9 @@
 #include "stacks/drag/StackDrag.h"
 
 #include "stacks/NoteStack.h"
-#include "stacks/drag/StackDragPeers.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/drag/StackDragPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/drag/StackDragPeers.h"
 #include "stacks/drop/StackDrops.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
@@ -65,7 +66,7 @@ void StackDrag::settleStackDrag(NoteStack &stack)
     // The absorb may merge the stack away; it is deleted later, never now.
     registry.stackDrops().commitStackAbsorb(stack);
     stack.absorb.absorbFrozenForSettle = false;
-    m_peers.drainPendingGeometryTransition(stack);
+    registry.geometryGuard().drainPendingGeometryTransition(stack);
     schedulePostSettleZOrderPass(stack);
     releaseMemberOrderFrontSuppression(stack);
     draggingStackActive = false;

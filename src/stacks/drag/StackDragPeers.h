@@ -5,13 +5,12 @@
 class NoteStack;
 struct Rect;
 
-// What the whole-stack drag asks of the stack features beside it: the waiting geometry
-// transition, the pile's frame, the strips and title editor that follow the pile, and the
-// member hover. StackController answers for them. Main thread only.
+// What the whole-stack drag asks of the stack features beside it: the pile's frame, the strips
+// and title editor that follow the pile, and the member hover. StackController answers for them.
+// Main thread only.
 class StackDragPeers
 {
 public:
-    virtual void drainPendingGeometryTransition(NoteStack &stack) = 0;
     virtual std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const = 0;
     virtual void followPileWithStripsAndEditor(NoteStack &stack) = 0;
     virtual void handOffCatchersAfterStackDrag(NoteStack &stack) = 0;

@@ -12,6 +12,7 @@
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/drop/StackDropsPeers.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
@@ -147,9 +148,10 @@ bool StackDrops::canCommitDrop(const QUuid &draggedID, const QUuid &targetID)
         !windows.isNoteWindowOnActiveDesktop(targetID))
         return false;
     // Nothing is put off: a refused drop is not retried, the user drags again.
-    if (target && !peers.runGeometryTransition(*target, dropTargetEvent, {}))
+    if (target && !registry.geometryGuard().runGeometryTransition(*target, dropTargetEvent, {}))
         return false;
-    if (source && source != target && !peers.runGeometryTransition(*source, dropSourceEvent, {}))
+    if (source && source != target &&
+        !registry.geometryGuard().runGeometryTransition(*source, dropSourceEvent, {}))
         return false;
 
     QWidget *dragged = windows.noteWindowWidget(draggedID);

@@ -6,12 +6,10 @@
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
-#include <functional>
 #include <optional>
 #include <utility>
 
 class NoteStack;
-class QString;
 class QWidget;
 struct Rect;
 struct ScreenInfo;
@@ -24,8 +22,6 @@ class StackDropsPeers
 {
 public:
     // Geometry.
-    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
-                                       std::function<void()> rerun) = 0;
     virtual std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
     virtual bool memberSitsRightOfPile(const QUuid &noteID) const = 0;

@@ -12,6 +12,7 @@
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/MemberResizes.h"
 #include "stacks/geometry/StackCompressionPeers.h"
 #include "stacks/hover/PileHover.h"
@@ -62,10 +63,11 @@ void StackCompression::compressStack(NoteStack &stack, bool animated)
 {
     const QPointer<StackCompression> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!m_peers.runGeometryTransition(stack, QStringLiteral("compress"), [self, target, animated] {
-            if (self && target)
-                self->compressStack(*target, animated);
-        }))
+    if (!registry.geometryGuard().runGeometryTransition(
+            stack, QStringLiteral("compress"), [self, target, animated] {
+                if (self && target)
+                    self->compressStack(*target, animated);
+            }))
         return;
     registry.customSortSession().finishCustomSort(stack, false, false);
     if (!stack.chrome.titleEditorPanel.isNull())
@@ -137,11 +139,11 @@ void StackCompression::decompressStack(NoteStack &stack, bool animated)
 {
     const QPointer<StackCompression> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!m_peers.runGeometryTransition(stack, QStringLiteral("decompress"),
-                                       [self, target, animated] {
-                                           if (self && target)
-                                               self->decompressStack(*target, animated);
-                                       }))
+    if (!registry.geometryGuard().runGeometryTransition(
+            stack, QStringLiteral("decompress"), [self, target, animated] {
+                if (self && target)
+                    self->decompressStack(*target, animated);
+            }))
         return;
     if (!stack.chrome.titleEditorPanel.isNull())
         registry.stackTitleEditing().finishTitleEditing(stack);

@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/opening/SavedStackOpening.h"
@@ -63,7 +64,7 @@ void MemberPeeks::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool s
     }
     if (dismissTextInputBeforeReturn(noteID, stack, silent))
         return;
-    if (!peers.runGeometryTransition(
+    if (!registry.geometryGuard().runGeometryTransition(
             stack, QStringLiteral("return-peek"),
             [self, target, noteID, silent] { rerunReturnPeek(self, target, noteID, silent); }))
         return;

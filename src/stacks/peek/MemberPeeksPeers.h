@@ -5,22 +5,17 @@
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
-#include <functional>
 #include <optional>
 
 class NoteStack;
-class QString;
 class QWidget;
 
-// What the peeks ask of the stack features beside them: the geometry guard and the pile's
-// layout, hover and chrome, the window order and the saved stacks. StackController answers
-// for them. Main thread only.
+// What the peeks ask of the stack features beside them: the pile's layout, hover and chrome, the
+// window order and the saved stacks. StackController answers for them. Main thread only.
 class MemberPeeksPeers
 {
 public:
     // Geometry.
-    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
-                                       std::function<void()> rerun) = 0;
     virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                               double duration, double recoil) = 0;
     virtual std::optional<QUuid> columnBottomMember(const QUuid &noteID,

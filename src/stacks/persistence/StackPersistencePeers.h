@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QtCore/QSet>
-#include <QtCore/QString>
 #include <QtCore/QUuid>
-#include <functional>
 #include <optional>
 
 class NoteStack;
@@ -18,8 +16,6 @@ class StackPersistencePeers
 {
 public:
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
-    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
-                                       std::function<void()> rerun) = 0;
     virtual void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
                                                const QSet<QUuid> &newcomers, bool topAnchored,
                                                const Size &frontSize, const Rect &anchor,
