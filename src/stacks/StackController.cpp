@@ -25,6 +25,7 @@
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/MemberResizes.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
@@ -71,6 +72,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackStrips = std::make_unique<StackStrips>(*this, *this);
     m_stackCompression = std::make_unique<StackCompression>(*this, *this);
     m_geometryGuard = std::make_unique<GeometryGuard>(*this);
+    m_pileGeometry = std::make_unique<PileGeometry>(*this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
@@ -132,6 +134,11 @@ StackCompression &StackController::stackCompression()
 GeometryGuard &StackController::geometryGuard()
 {
     return *m_geometryGuard;
+}
+
+PileGeometry &StackController::pileGeometry()
+{
+    return *m_pileGeometry;
 }
 
 StackCollapsing &StackController::stackCollapsing()

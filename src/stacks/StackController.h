@@ -91,6 +91,7 @@ class MemberChrome;
 class StackTitleTaps;
 class StackCompression;
 class GeometryGuard;
+class PileGeometry;
 class Date;
 class StackBarPanel; // Stack bar
 class StackActionRailPanel; // Stack action rail
@@ -253,8 +254,7 @@ public:
     void finishMemberResize(const QUuid &noteID) override;
     void finishPeekedMemberResize(const QUuid &noteID) override;
 
-    // Chrome panels and pile geometry (chrome/StackController+ChromePanels.cpp,
-    // geometry/StackController+PileGeometry.cpp); the strips ask for theirs (chrome/StackStrips.h).
+    // Chrome panels (chrome/StackController+ChromePanels.cpp).
     void ensureActionRailPanel(NoteStack &stack) override;
     void discardActionRail(NoteStack &stack) override;
     void applyChromeSpacesBehaviour(NoteStack &stack) override;
@@ -262,14 +262,6 @@ public:
     std::unique_ptr<StackHandleStripPanel> makeHandleStripPanel(NoteStack &stack) override;
     std::unique_ptr<StackMemberStripPanel> makeMemberStripPanel(NoteStack &stack,
                                                                 const QUuid &noteID) override;
-    std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const override;
-    std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const override;
-    bool pointerOnStackChrome(const NoteStack &stack, Point point) const;
-    std::optional<Rect> pileHoverRect(const NoteStack &stack) const override;
-    // The zero rectangle when the note's window is missing or hidden.
-    Rect peekChipZone(const QUuid &noteID) const;
-    // The union of the tucked members' frames (live: their windows').
-    std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const override;
 
     // Seconds on the media clock, the clock of every suppression deadline.
     double mediaTime() const override;
@@ -323,12 +315,6 @@ public:
     // Member queries (geometry/StackController+MemberQueries.cpp).
     QList<quint64> noteWindowNumbers() const override;
     void forceTitlesVisible(const QList<QUuid> &noteIDs) override;
-    bool memberSitsRightOfPile(const QUuid &noteID) const override;
-    // Among the stack's members laid out in the note's column (left edges within half a point
-    // of its own, the note included), the lowest; the first in stack order on a tie, none when
-    // the note has no layout frame.
-    std::optional<QUuid> columnBottomMember(const QUuid &noteID,
-                                            const NoteStack &stack) const override;
     // The relayout after a membership change (geometry/StackController+MembershipRelayout.cpp).
     void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
                                        const QSet<QUuid> &newcomers, bool topAnchored,
@@ -495,6 +481,7 @@ public:
     StackTitleTaps &stackTitleTaps() override;
     StackCompression &stackCompression() override;
     GeometryGuard &geometryGuard() override;
+    PileGeometry &pileGeometry() override;
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -532,6 +519,7 @@ private:
     std::unique_ptr<StackTitleTaps> m_stackTitleTaps;
     std::unique_ptr<StackCompression> m_stackCompression;
     std::unique_ptr<GeometryGuard> m_geometryGuard;
+    std::unique_ptr<PileGeometry> m_pileGeometry;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;

@@ -46,6 +46,7 @@ class MemberChrome;
 class StackTitleTaps;
 class StackCompression;
 class GeometryGuard;
+class PileGeometry;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -143,6 +144,7 @@ public:
     virtual StackCompression &stackCompression() = 0;
     // Every change of a whole stack's geometry asks it first.
     virtual GeometryGuard &geometryGuard() = 0;
+    virtual PileGeometry &pileGeometry() = 0;
 
 protected:
     ~StackRegistry() = default;

@@ -23,6 +23,7 @@
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/GeometryGuard.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
@@ -125,7 +126,9 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
         return;
     registry.customSortSession().finishCustomSort(stack, false, false);
     const std::optional<ScreenInfo> stackScreen =
-        peers.screenForStack(stack) ? peers.screenForStack(stack) : windows.mainScreen();
+        registry.pileGeometry().screenForStack(stack)
+            ? registry.pileGeometry().screenForStack(stack)
+            : windows.mainScreen();
 
     const SpringMemberRef member = SpringMemberRef::stack(stack);
     const SpringController *spring = registry.springStateIfMade();

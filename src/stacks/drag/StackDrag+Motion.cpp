@@ -9,6 +9,7 @@
 #include "stacks/drag/StackDragPeers.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -90,7 +91,7 @@ void StackDrag::stepStackDrag(NoteStack &stack, double dt)
         moveMemberWindowOrigin(noteID, origin);
     }
     // The chrome keeps up with the windows where they stand now.
-    if (const std::optional<Rect> pile = m_peers.pileFrame(stack, true))
+    if (const std::optional<Rect> pile = registry.pileGeometry().pileFrame(stack, true))
         registry.stackActionRails().followDraggedPileWithRail(stack, *pile);
     m_peers.followPileWithStripsAndEditor(stack);
     if (frozen)

@@ -15,16 +15,14 @@ struct Rect;
 struct ScreenInfo;
 struct Size;
 
-// What the drops ask of the stack features beside them: the pile's geometry,
-// new stacks and their layout after a join, the hover and forced titles, the window order
-// and the capacity notice. StackController answers for them. Main thread only.
+// What the drops ask of the stack features beside them: the pile's geometry, new stacks and their
+// layout after a join, the hover and forced titles, the window order and the capacity notice.
+// StackController answers for them. Main thread only.
 class StackDropsPeers
 {
 public:
     // Geometry.
-    virtual std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
-    virtual bool memberSitsRightOfPile(const QUuid &noteID) const = 0;
     virtual std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const = 0;
     virtual QList<quint64> noteWindowNumbers() const = 0;
     virtual bool hasFlightsOtherThanLifts(const NoteStack &stack) const = 0;

@@ -18,8 +18,6 @@ public:
     // Geometry.
     virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
                               double duration, double recoil) = 0;
-    virtual std::optional<QUuid> columnBottomMember(const QUuid &noteID,
-                                                    const NoteStack &stack) const = 0;
     virtual QSet<QUuid> allStackedNoteIDs() const = 0;
 
     // Hover and chrome.
