@@ -26,6 +26,7 @@
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/MemberResizes.h"
 #include "stacks/geometry/PileGeometry.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
@@ -73,6 +74,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackCompression = std::make_unique<StackCompression>(*this, *this);
     m_geometryGuard = std::make_unique<GeometryGuard>(*this);
     m_pileGeometry = std::make_unique<PileGeometry>(*this);
+    m_pileLayout = std::make_unique<PileLayout>(*this, *this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
@@ -139,6 +141,11 @@ GeometryGuard &StackController::geometryGuard()
 PileGeometry &StackController::pileGeometry()
 {
     return *m_pileGeometry;
+}
+
+PileLayout &StackController::pileLayout()
+{
+    return *m_pileLayout;
 }
 
 StackCollapsing &StackController::stackCollapsing()

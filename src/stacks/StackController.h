@@ -26,6 +26,7 @@
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/MemberResizesPeers.h"
+#include "stacks/geometry/PileLayoutPeers.h"
 #include "stacks/geometry/StackCompressionPeers.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
@@ -92,6 +93,7 @@ class StackTitleTaps;
 class StackCompression;
 class GeometryGuard;
 class PileGeometry;
+class PileLayout;
 class Date;
 class StackBarPanel; // Stack bar
 class StackActionRailPanel; // Stack action rail
@@ -157,7 +159,8 @@ class StackController final : public QObject,
                               public ArrangeCommandsPeers,
                               public StackChromePeers,
                               public StackStripsPeers,
-                              public StackCompressionPeers
+                              public StackCompressionPeers,
+                              public PileLayoutPeers
 {
     Q_OBJECT
 
@@ -272,11 +275,6 @@ public:
     void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID) override;
     // A stack's closed snapshot is dropped (peek/PeekController.cpp).
     void forgetClosedStackSnapshot(const QUuid &stackID);
-
-    // The tucked members laid out as a pile and flown there (geometry/+PileLayout.cpp). The
-    // focus note is the reason for the reflow and may overshoot by `recoil` points.
-    void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID, double duration,
-                      double recoil) override;
     // Arranging a screen's notes, saved layouts and unstacking (arrange/ArrangeCommands.h).
     bool canStackVisibleNotes() const override;
     void stackVisibleNotes() override;
@@ -315,12 +313,6 @@ public:
     // Member queries (geometry/StackController+MemberQueries.cpp).
     QList<quint64> noteWindowNumbers() const override;
     void forceTitlesVisible(const QList<QUuid> &noteIDs) override;
-    // The relayout after a membership change (geometry/StackController+MembershipRelayout.cpp).
-    void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
-                                       const QSet<QUuid> &newcomers, bool topAnchored,
-                                       const Size &frontSize, const Rect &anchor,
-                                       bool computeSize) override;
-    void scheduleChromeRefreshAfterMembershipChange(NoteStack &stack) override;
 
     // The whole-stack drag's answers to the windows (drag/StackDrag.h).
     bool isDraggingStackOf(const QUuid &noteID) const override;
@@ -482,6 +474,7 @@ public:
     StackCompression &stackCompression() override;
     GeometryGuard &geometryGuard() override;
     PileGeometry &pileGeometry() override;
+    PileLayout &pileLayout() override;
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -520,11 +513,10 @@ private:
     std::unique_ptr<StackCompression> m_stackCompression;
     std::unique_ptr<GeometryGuard> m_geometryGuard;
     std::unique_ptr<PileGeometry> m_pileGeometry;
+    std::unique_ptr<PileLayout> m_pileLayout;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
-    // The laid-out members the stack still holds show their titles and badges.
-    void refreshMemberTitlesAfterRelayout(NoteStack &stack, const QList<QUuid> &laidOutIDs);
 
 public:
     // The drops' answers to the windows (drop/StackDrops.h).

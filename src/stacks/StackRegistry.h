@@ -47,6 +47,7 @@ class StackTitleTaps;
 class StackCompression;
 class GeometryGuard;
 class PileGeometry;
+class PileLayout;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -145,6 +146,7 @@ public:
     // Every change of a whole stack's geometry asks it first.
     virtual GeometryGuard &geometryGuard() = 0;
     virtual PileGeometry &pileGeometry() = 0;
+    virtual PileLayout &pileLayout() = 0;
 
 protected:
     ~StackRegistry() = default;

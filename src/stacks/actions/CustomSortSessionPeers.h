@@ -2,19 +2,16 @@
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
-#include <optional>
 
 class NoteStack;
 class QObject;
 
-// What reordering by hand asks of the stack features beside it: the pile's layout, the members'
+// What reordering by hand asks of the stack features beside it: the members'
 // titles, the hover and the peeked members' recall. StackController answers for them. Main
 // thread only.
 class CustomSortSessionPeers
 {
 public:
-    virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
-                              double duration, double recoil) = 0;
     virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
     virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
     // Through the geometry guard; a re-run put off happens only while `requester` exists.

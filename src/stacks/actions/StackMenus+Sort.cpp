@@ -10,6 +10,7 @@
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/geometry/GeometryGuard.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -118,7 +119,8 @@ void StackMenus::relayoutPileAfterReorder(NoteStack &stack)
 
     registry.stackMonitoring().stopObservingMemberWindows(stack);
     registry.pileHover().removeAllHoverTrackers(stack);
-    peers.relayoutAfterMembershipChange(stack, *screen, {}, false, anchor.size, anchor, false);
+    registry.pileLayout().relayoutAfterMembershipChange(stack, *screen, {}, false, anchor.size,
+                                                        anchor, false);
     // The relayout puts the hover trackers back; the window observers are ours to restore.
     if (registry.isLive(&stack))
         registry.stackMonitoring().observeMemberWindows(stack);

@@ -2,21 +2,16 @@
 
 #include "stacks/ordering/StackZOrderPass.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QList>
-#include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <optional>
-#include <utility>
 
 class NoteStack;
 class QWidget;
-struct Rect;
 struct ScreenInfo;
-struct Size;
 
-// What the drops ask of the stack features beside them: the pile's geometry, new stacks and their
-// layout after a join, the hover and forced titles, the window order and the capacity notice.
+// What the drops ask of the stack features beside them: the pile's last tucked member, the
+// window numbers and flights, the hover and forced titles and the window order.
 // StackController answers for them. Main thread only.
 class StackDropsPeers
 {
@@ -26,13 +21,6 @@ public:
     virtual std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const = 0;
     virtual QList<quint64> noteWindowNumbers() const = 0;
     virtual bool hasFlightsOtherThanLifts(const NoteStack &stack) const = 0;
-
-    // Stacks made and joined.
-    virtual void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
-                                               const QSet<QUuid> &newcomers, bool topAnchored,
-                                               const Size &frontSize, const Rect &anchor,
-                                               bool computeSize) = 0;
-    virtual void scheduleChromeRefreshAfterMembershipChange(NoteStack &stack) = 0;
 
     // Hover and chrome.
     virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;

@@ -14,6 +14,7 @@
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/MemberResizes.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompressionPeers.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -180,7 +181,7 @@ void StackCompression::decompressStack(NoteStack &stack, bool animated)
                             });
     if (!restorable) {
         // A note that joined while compressed has no frame to go back to.
-        m_peers.relayoutPile(stack, std::nullopt, seconds, 0);
+        registry.pileLayout().relayoutPile(stack, std::nullopt, seconds, 0);
     } else {
         // The pile comes back as far as the compressed stack was moved meanwhile.
         Point shift;
@@ -289,7 +290,7 @@ void StackCompression::recallPeekedNotes(NoteStack &stack)
     // A return put off (a popover closing, text input being dismissed) recalls nothing yet.
     if (!registry.isLive(&stack) || !stack.peekedOutIDs.isEmpty())
         return;
-    m_peers.relayoutPile(stack, std::nullopt, recallSeconds, 0);
+    registry.pileLayout().relayoutPile(stack, std::nullopt, recallSeconds, 0);
     if (!registry.isLive(&stack))
         return;
     registry.stackZOrder().applyStackZOrder(stack, false, false);

@@ -11,6 +11,7 @@
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverTracker.h"
 #include "stacks/members/MemberMovesPeers.h"
@@ -163,6 +164,6 @@ void MemberMoves::popMemberOutOfPile(const QUuid &noteID, NoteStack &stack)
     QHash<QUuid, Rect> layout = registry.layout();
     layout.remove(noteID);
     registry.setLayout(std::move(layout));
-    peers.relayoutPile(stack, std::nullopt, moveBatchRelayoutSeconds, 0);
+    registry.pileLayout().relayoutPile(stack, std::nullopt, moveBatchRelayoutSeconds, 0);
     peers.applyStackZOrder(stack, false, false);
 }

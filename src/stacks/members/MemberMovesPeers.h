@@ -4,13 +4,11 @@
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
-#include <optional>
 
 class NoteStack;
 
-// What the member moves ask of the stack features beside them: drops, geometry, the ordering
-// and the chrome around a moved window. StackController answers for
-// them. Main thread only.
+// What the member moves ask of the stack features beside them: drops, the ordering and the
+// chrome around a moved window. StackController answers for them. Main thread only.
 class MemberMovesPeers
 {
 public:
@@ -18,8 +16,6 @@ public:
     virtual bool hasDropSession() const = 0;
 
     // Geometry, drags and ordering.
-    virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
-                              double duration, double recoil) = 0;
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;
     virtual void raiseStackFront(NoteStack &stack, bool makeKey) = 0;
 

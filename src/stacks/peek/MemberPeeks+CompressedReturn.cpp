@@ -7,6 +7,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeksPeers.h"
@@ -46,7 +47,7 @@ void MemberPeeks::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &stac
         stack.isCompressed = false;
         stack.compress.compressedRestore.reset();
         stack.compress.compressedFrames.reset();
-        peers.relayoutPile(stack, std::nullopt, retuckSeconds, 0);
+        registry.pileLayout().relayoutPile(stack, std::nullopt, retuckSeconds, 0);
         return;
     }
     if (!stack.isCollapsed)

@@ -7,6 +7,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/geometry/GeometryGuard.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/opening/SavedStackOpening.h"
@@ -100,7 +101,7 @@ void MemberPeeks::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool s
     if (anchor && stack.isCompressed)
         retuckIntoCompressedStack(noteID, stack, anchor->noteID, anchor->frame);
     else
-        peers.relayoutPile(stack, noteID, returnSeconds, returnRecoil);
+        registry.pileLayout().relayoutPile(stack, noteID, returnSeconds, returnRecoil);
     if (!registry.isLive(&stack))
         return;
     registry.announceForAccessibility(

@@ -10,6 +10,7 @@
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/geometry/GeometryGuard.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeksPeers.h"
@@ -161,5 +162,5 @@ void MemberPeeks::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool make
     QHash<QUuid, Rect> remaining = layout;
     remaining.remove(noteID);
     registry.setLayout(std::move(remaining));
-    peers.relayoutPile(stack, std::nullopt, peekFlightSeconds, 0);
+    registry.pileLayout().relayoutPile(stack, std::nullopt, peekFlightSeconds, 0);
 }

@@ -5,19 +5,16 @@
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
-#include <optional>
 
 class NoteStack;
 class QWidget;
 
-// What the peeks ask of the stack features beside them: the pile's layout, hover and chrome, the
+// What the peeks ask of the stack features beside them: the pile's hover and chrome, the
 // window order and the saved stacks. StackController answers for them. Main thread only.
 class MemberPeeksPeers
 {
 public:
     // Geometry.
-    virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
-                              double duration, double recoil) = 0;
     virtual QSet<QUuid> allStackedNoteIDs() const = 0;
 
     // Hover and chrome.

@@ -9,6 +9,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/geometry/GeometryGuard.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/persistence/StackPersistencePeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -98,6 +99,6 @@ void StackPersistence::runRestoreRepair(const QPointer<NoteStack> &stack, int re
         return screen.contains(Point{anchor->midX(), anchor->midY()});
     });
     const Rect visible = onScreen != screens.cend() ? *onScreen : screens.first();
-    m_peers.relayoutAfterMembershipChange(*stack, ScreenInfo{visible, visible, {}}, {}, false, {},
-                                          *anchor, true);
+    registry.pileLayout().relayoutAfterMembershipChange(*stack, ScreenInfo{visible, visible, {}},
+                                                        {}, false, {}, *anchor, true);
 }
