@@ -31,6 +31,7 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -61,7 +62,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_springReveal = std::make_unique<SpringReveal>(*this);
     m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
     m_memberMoves = std::make_unique<MemberMoves>(*this, *this);
-    m_stackHealth = std::make_unique<StackHealth>(*this, *this);
+    m_stackHealth = std::make_unique<StackHealth>(*this);
     m_stackLifecycle = std::make_unique<StackLifecycle>(*this, *this);
     m_stackRecolour = std::make_unique<StackRecolour>(*this);
     m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this, *this);
@@ -75,6 +76,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_geometryGuard = std::make_unique<GeometryGuard>(*this);
     m_pileGeometry = std::make_unique<PileGeometry>(*this);
     m_pileLayout = std::make_unique<PileLayout>(*this, *this);
+    m_chromeAroundMoves = std::make_unique<ChromeAroundMoves>(*this, *this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
@@ -146,6 +148,11 @@ PileGeometry &StackController::pileGeometry()
 PileLayout &StackController::pileLayout()
 {
     return *m_pileLayout;
+}
+
+ChromeAroundMoves &StackController::chromeAroundMoves()
+{
+    return *m_chromeAroundMoves;
 }
 
 StackCollapsing &StackController::stackCollapsing()

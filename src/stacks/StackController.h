@@ -9,7 +9,6 @@
 #include "model/stacks/saved/SavedStackError.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/StackControllerFeatures.h"
-#include "stacks/StackHealthPeers.h"
 #include "stacks/StackLifecyclePeers.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
@@ -31,6 +30,7 @@
 #include "stacks/hover/PileHoverPeers.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
+#include "stacks/monitoring/ChromeAroundMovesPeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "stacks/persistence/StackPersistencePeers.h"
@@ -94,6 +94,7 @@ class StackCompression;
 class GeometryGuard;
 class PileGeometry;
 class PileLayout;
+class ChromeAroundMoves;
 class Date;
 class StackBarPanel; // Stack bar
 class StackActionRailPanel; // Stack action rail
@@ -140,7 +141,6 @@ class StackController final : public QObject,
                               public SpringDockPeers,
                               public StackBubblesPeers,
                               public MemberMovesPeers,
-                              public StackHealthPeers,
                               public StackLifecyclePeers,
                               public StackTitleEditingPeers,
                               public StackWindowSettingsPeers,
@@ -160,7 +160,8 @@ class StackController final : public QObject,
                               public StackChromePeers,
                               public StackStripsPeers,
                               public StackCompressionPeers,
-                              public PileLayoutPeers
+                              public PileLayoutPeers,
+                              public ChromeAroundMovesPeers
 {
     Q_OBJECT
 
@@ -225,33 +226,13 @@ public:
     // The pile hover's answer to the windows, and what it asks of the drags.
     void notePointerMoved(const QUuid &noteID, Point point) override;
     bool probesManualStackDrag() const override;
-    // Chrome kept with windows others move (monitoring/StackController+ChromeAroundMoves.cpp).
-    // A note drag hides every bar and rail; a pile of one tucked window carries its rail while
-    // the user drags that window; the strips and title editor follow a dragged pile and the
-    // strips go back above its windows once the drag ends.
+    // Chrome kept with windows others move (monitoring/ChromeAroundMoves.h).
     void hideAllStackChrome() override;
+    void noteWindowDragDidBegin(const QUuid &noteID) override;
+    void noteWindowDragDidEnd(const QUuid &noteID) override;
     // The action rail's answer to the windows, and what its chips ask.
     void noteTitleRailPresented() override;
     void recallPeekedNotesFromChrome(NoteStack &stack, QObject &requester) override;
-    void hideStackBarAndRail(NoteStack &stack) override;
-    // The bar's fade to nothing over `seconds`, at once under Reduce Motion.
-    void hideStackBar(StackBarPanel &bar, double seconds);
-    void noteWindowDragDidBegin(const QUuid &noteID) override;
-    void noteWindowDragDidEnd(const QUuid &noteID) override;
-    void memberWindowMoved(const QUuid &noteID) override;
-    // Settling a dragged peeked-out member (members/StackController+PeekedDragSettle.cpp), a
-    // moment after its last move: once the stack has stopped flying and the button is up, it
-    // leaves a stack it was carried away from to another desktop, returns to a pile it was
-    // dropped on, or else stays peeked out where it is. The window system tells of no release
-    // outside our windows: a poll of the button waits for it, and a release in one of our
-    // windows ends the wait as well; whichever comes first settles once.
-    void carryActionRailWithMember(NoteStack &stack, StackActionRailPanel &rail,
-                                   const QUuid &noteID, QWidget &window, const Rect &frame);
-    void releaseActionRailFromMember(NoteStack &stack, StackActionRailPanel &rail,
-                                     QWidget &window, const Rect &frame);
-    void memberWindowMoveEnded(const QUuid &noteID);
-    void followPileWithStripsAndEditor(NoteStack &stack) override;
-    void handOffCatchersAfterStackDrag(NoteStack &stack) override;
     // The member resizes' answers to the windows (geometry/MemberResizes.h).
     void memberWindowDidResize(const QUuid &noteID) override;
     void finishMemberResize(const QUuid &noteID) override;
@@ -475,6 +456,7 @@ public:
     GeometryGuard &geometryGuard() override;
     PileGeometry &pileGeometry() override;
     PileLayout &pileLayout() override;
+    ChromeAroundMoves &chromeAroundMoves() override;
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -514,6 +496,7 @@ private:
     std::unique_ptr<GeometryGuard> m_geometryGuard;
     std::unique_ptr<PileGeometry> m_pileGeometry;
     std::unique_ptr<PileLayout> m_pileLayout;
+    std::unique_ptr<ChromeAroundMoves> m_chromeAroundMoves;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;

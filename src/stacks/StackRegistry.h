@@ -48,6 +48,7 @@ class StackCompression;
 class GeometryGuard;
 class PileGeometry;
 class PileLayout;
+class ChromeAroundMoves;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -147,6 +148,7 @@ public:
     virtual GeometryGuard &geometryGuard() = 0;
     virtual PileGeometry &pileGeometry() = 0;
     virtual PileLayout &pileLayout() = 0;
+    virtual ChromeAroundMoves &chromeAroundMoves() = 0;
 
 protected:
     ~StackRegistry() = default;

@@ -10,6 +10,7 @@
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/PileGeometry.h"
+#include "stacks/monitoring/ChromeAroundMoves.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -93,7 +94,7 @@ void StackDrag::stepStackDrag(NoteStack &stack, double dt)
     // The chrome keeps up with the windows where they stand now.
     if (const std::optional<Rect> pile = registry.pileGeometry().pileFrame(stack, true))
         registry.stackActionRails().followDraggedPileWithRail(stack, *pile);
-    m_peers.followPileWithStripsAndEditor(stack);
+    registry.chromeAroundMoves().followPileWithStripsAndEditor(stack);
     if (frozen)
         return;
     registry.stackDrops().scanStackAbsorbTarget(

@@ -9,6 +9,7 @@
 #include "stacks/drop/StackDrops.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -56,7 +57,7 @@ void StackDrag::settleStackDrag(NoteStack &stack)
     manualStackDragProbeCount = 0;
     releaseStackDragHolds(stack);
     registry.stackZOrder().applyStackZOrder(stack, false, false);
-    m_peers.handOffCatchersAfterStackDrag(stack);
+    registry.chromeAroundMoves().handOffCatchersAfterStackDrag(stack);
     registry.stackActionRails().actionRailWholeStackDragEnded(stack);
     stack.drag.stackBarDragLocksVertical = false;
     if (stack.drag.barHiddenForDrag) {

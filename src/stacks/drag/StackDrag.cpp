@@ -12,6 +12,7 @@
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/press/StackTitleTaps.h"
@@ -197,7 +198,7 @@ void StackDrag::resetStackDragState(NoteStack &stack)
     stack.drag.barHiddenForDrag = false;
     releaseStackDragHolds(stack);
     if (dragged) {
-        m_peers.handOffCatchersAfterStackDrag(stack);
+        registry.chromeAroundMoves().handOffCatchersAfterStackDrag(stack);
         registry.stackActionRails().actionRailWholeStackDragEnded(stack);
     }
     registry.stackDrops().clearStackAbsorbState(stack);

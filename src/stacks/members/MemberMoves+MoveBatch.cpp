@@ -15,6 +15,7 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverTracker.h"
 #include "stacks/members/MemberMovesPeers.h"
+#include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
@@ -41,7 +42,7 @@ bool moveBatchWindowIsFlown(QWidget *window)
 
 void MemberMoves::memberWindowDidMove(const QUuid &noteID)
 {
-    peers.memberWindowMoved(noteID);
+    registry.chromeAroundMoves().memberWindowMoved(noteID);
     NoteStack *stack = registry.stackHolding(noteID);
     if (!stack || registry.stackDrag().hasOpenStackDrag(*stack) || stack->inFlightAnimations != 0)
         return;

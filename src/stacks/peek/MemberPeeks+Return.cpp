@@ -10,6 +10,7 @@
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "stacks/peek/MemberPeeksPeers.h"
@@ -95,7 +96,7 @@ void MemberPeeks::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool s
     if (silent)
         return;
 
-    peers.hideStackBarAndRail(stack);
+    registry.chromeAroundMoves().hideStackBarAndRail(stack);
     stack.ordering.spaceDetachSuppressedUntil = std::max(
         stack.ordering.spaceDetachSuppressedUntil, registry.mediaTime() + spaceDetachHoldSeconds);
     if (anchor && stack.isCompressed)

@@ -19,7 +19,6 @@ public:
 
     // Hover and chrome.
     virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
-    virtual void hideStackBarAndRail(NoteStack &stack) = 0;
     virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
     virtual bool isStackChromeOnActiveSpace(const QWidget &panel) const = 0;
 
