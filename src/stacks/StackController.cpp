@@ -72,7 +72,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_arrangeCommands = std::make_unique<ArrangeCommands>(*this, *this);
     m_stackChrome = std::make_unique<StackChrome>(*this, *this);
     m_stackStrips = std::make_unique<StackStrips>(*this, *this);
-    m_stackCompression = std::make_unique<StackCompression>(*this, *this);
+    m_stackCompression = std::make_unique<StackCompression>(*this);
     m_geometryGuard = std::make_unique<GeometryGuard>(*this);
     m_pileGeometry = std::make_unique<PileGeometry>(*this);
     m_pileLayout = std::make_unique<PileLayout>(*this, *this);
@@ -89,7 +89,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackActionRails = std::make_unique<StackActionRails>(*this, *this);
     m_memberResizes = std::make_unique<MemberResizes>(*this, *this);
     m_stackDrops = std::make_unique<StackDrops>(*this, *this);
-    m_stackDrag = std::make_unique<StackDrag>(*this, *this);
+    m_stackDrag = std::make_unique<StackDrag>(*this);
     m_stackMonitoring = std::make_unique<StackMonitoring>(*this);
     m_customSortSession = std::make_unique<CustomSortSession>(*this, *this);
     m_stackZOrder = std::make_unique<StackZOrder>(*this);
@@ -187,13 +187,6 @@ double StackController::mediaTime() const
 {
     const auto sinceEpoch = windows.scheduler().clock().monotonicNow().time_since_epoch();
     return std::chrono::duration<double>(sinceEpoch).count();
-}
-
-void StackController::suppressMemberHover(NoteStack &stack, double seconds)
-{
-    hover.lastMemberHoverCursor = windows.pointerLocation();
-    stack.hover.memberHoverSuppressedUntil =
-        std::max(stack.hover.memberHoverSuppressedUntil, mediaTime() + seconds);
 }
 
 NoteStack *StackController::stackHolding(const QUuid &noteID) const

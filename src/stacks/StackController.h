@@ -21,12 +21,10 @@
 #include "stacks/chrome/StackStripsPeers.h"
 #include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/displays/StackDisplaysPeers.h"
-#include "stacks/drag/StackDragPeers.h"
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/MemberResizesPeers.h"
 #include "stacks/geometry/PileLayoutPeers.h"
-#include "stacks/geometry/StackCompressionPeers.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
@@ -153,13 +151,11 @@ class StackController final : public QObject,
                               public StackActionRailsPeers,
                               public MemberResizesPeers,
                               public StackDropsPeers,
-                              public StackDragPeers,
                               public CustomSortSessionPeers,
                               public StackPersistencePeers,
                               public ArrangeCommandsPeers,
                               public StackChromePeers,
                               public StackStripsPeers,
-                              public StackCompressionPeers,
                               public PileLayoutPeers,
                               public ChromeAroundMovesPeers
 {
@@ -249,8 +245,6 @@ public:
 
     // Seconds on the media clock, the clock of every suppression deadline.
     double mediaTime() const override;
-    // Member hover stays off at least `seconds` from now, from the pointer's place now.
-    void suppressMemberHover(NoteStack &stack, double seconds) override;
 
     // Said on the note's window, and logged (StackController+Announcements.cpp).
     void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID) override;

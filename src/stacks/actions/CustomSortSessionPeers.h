@@ -7,13 +7,12 @@ class NoteStack;
 class QObject;
 
 // What reordering by hand asks of the stack features beside it: the members'
-// titles, the hover and the peeked members' recall. StackController answers for them. Main
+// titles and the peeked members' recall. StackController answers for them. Main
 // thread only.
 class CustomSortSessionPeers
 {
 public:
     virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
-    virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
     // Through the geometry guard; a re-run put off happens only while `requester` exists.
     virtual void recallPeekedNotesFromChrome(NoteStack &stack, QObject &requester) = 0;
 

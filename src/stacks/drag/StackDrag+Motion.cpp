@@ -6,7 +6,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/drag/DisplayLinkProxy.h"
-#include "stacks/drag/StackDragPeers.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/PileGeometry.h"

@@ -5,7 +5,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/displays/StackDisplays.h"
-#include "stacks/drag/StackDragPeers.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/hover/PileHover.h"
@@ -53,7 +52,7 @@ void StackDrag::settleStackDrag(NoteStack &stack)
     stack.drag.dragSession.reset();
     // The moves bypassed the windows' own frame reports: the records follow the layout now.
     windows.recordNoteWindowFrames(placed);
-    m_peers.suppressMemberHover(stack, settleHoverSuppression);
+    registry.pileHover().suppressMemberHover(stack, settleHoverSuppression);
     manualStackDragProbeCount = 0;
     releaseStackDragHolds(stack);
     registry.stackZOrder().applyStackZOrder(stack, false, false);

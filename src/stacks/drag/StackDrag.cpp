@@ -8,7 +8,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
-#include "stacks/drag/StackDragPeers.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
@@ -32,9 +31,7 @@ constexpr double expandedSettleDelaySeconds = 0.4;
 
 } // namespace
 
-StackDrag::StackDrag(StackRegistry &registry, StackDragPeers &peers)
-    : StackRoom(registry), m_peers(peers)
-{}
+StackDrag::StackDrag(StackRegistry &registry) : StackRoom(registry) {}
 
 void StackDrag::dragStack(NoteStack &stack, bool hidesBar, const Point &start)
 {

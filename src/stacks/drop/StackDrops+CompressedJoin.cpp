@@ -67,7 +67,7 @@ void StackDrops::addNoteToCompressedStack(const QUuid &noteID, NoteStack &target
     target.compress.compressedRestore.reset();
 
     peers.forceTitlesVisible(tucked);
-    peers.suppressMemberHover(target, joinHoverPauseSeconds);
+    registry.pileHover().suppressMemberHover(target, joinHoverPauseSeconds);
     for (const QUuid &member : tucked)
         windows.applyWindowLevel(member);
     peers.applyStackZOrder(target, false, false);

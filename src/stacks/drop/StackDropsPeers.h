@@ -11,7 +11,7 @@ class QWidget;
 struct ScreenInfo;
 
 // What the drops ask of the stack features beside them: the pile's last tucked member, the
-// window numbers and flights, the hover and forced titles and the window order.
+// window numbers and flights, the forced titles and the window order.
 // StackController answers for them. Main thread only.
 class StackDropsPeers
 {
@@ -22,8 +22,7 @@ public:
     virtual QList<quint64> noteWindowNumbers() const = 0;
     virtual bool hasFlightsOtherThanLifts(const NoteStack &stack) const = 0;
 
-    // Hover and chrome.
-    virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
+    // Titles.
     virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
 
     // Window order.

@@ -83,7 +83,7 @@ void PileLayout::relayoutAfterMembershipChange(NoteStack &stack, const ScreenInf
     QHash<QUuid, Rect> layout = registry.layout();
     layout.insert(placed);
     registry.setLayout(std::move(layout));
-    m_peers.suppressMemberHover(stack, relayoutHoverPauseSeconds);
+    registry.pileHover().suppressMemberHover(stack, relayoutHoverPauseSeconds);
     for (const QUuid &noteID : tucked)
         windows.applyWindowLevel(noteID);
     registry.stackZOrder().applyStackZOrder(stack, false, false);

@@ -78,7 +78,7 @@ void PileLayout::relayoutPile(NoteStack &stack, const std::optional<QUuid> &focu
         return;
     }
     if (!moves.isEmpty())
-        m_peers.suppressMemberHover(stack, duration);
+        registry.pileHover().suppressMemberHover(stack, duration);
     registry.stackZOrder().applyStackZOrder(stack, false, false);
     registry.frameFlights().flyFrames(moves, duration, focusNoteID, {}, recoil);
     registry.stackChrome().refreshStackChrome(stack, duration, false);

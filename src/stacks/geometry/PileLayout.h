@@ -16,7 +16,7 @@ struct Size;
 // The tucked members laid out as a pile and flown there: again where the pile's lowest member
 // stands, or afresh after a membership change from an anchor frame, the titles, badges and
 // chrome following once the flight has landed. Reaches the stacks through StackRegistry and
-// the member hover and titles through PileLayoutPeers. Main thread only.
+// the members' titles through PileLayoutPeers. Main thread only.
 class PileLayout final : public QObject, public StackRoom
 {
 public:

@@ -15,7 +15,6 @@
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/MemberResizes.h"
 #include "stacks/geometry/PileLayout.h"
-#include "stacks/geometry/StackCompressionPeers.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -46,9 +45,7 @@ constexpr double recallSeconds = 0.26;
 
 } // namespace
 
-StackCompression::StackCompression(StackRegistry &registry, StackCompressionPeers &peers)
-    : StackRoom(registry), m_peers(peers)
-{}
+StackCompression::StackCompression(StackRegistry &registry) : StackRoom(registry) {}
 
 QList<QUuid> StackCompression::liveCompressionMembers(const NoteStack &stack) const
 {
@@ -79,7 +76,8 @@ void StackCompression::compressStack(NoteStack &stack, bool animated)
     if (members.size() < 2)
         return;
     registry.pileHover().hideBuriedCloseButtons(stack);
-    m_peers.suppressMemberHover(stack, animated ? compressHoverPause : instantCompressHoverPause);
+    registry.pileHover().suppressMemberHover(stack, animated ? compressHoverPause
+                                                             : instantCompressHoverPause);
     // The deepest member keeps its top edge; every member in front of it stands lower.
     const auto anchor = registry.layout().constFind(members.last());
     if (anchor == registry.layout().cend())
@@ -132,7 +130,7 @@ void StackCompression::compressStack(NoteStack &stack, bool animated)
         Clock::seconds(animated ? compressHoverPause : instantCompressSettleDelay), this,
         [self, target] {
             if (self && target)
-                self->m_peers.suppressMemberHover(*target, landedHoverPause);
+                self->registry.pileHover().suppressMemberHover(*target, landedHoverPause);
         });
 }
 
@@ -156,7 +154,7 @@ void StackCompression::decompressStack(NoteStack &stack, bool animated)
     stack.isCompressed = false;
     registry.pileHover().hideBuriedCloseButtons(stack);
     const double seconds = animated ? compressSeconds : 0;
-    m_peers.suppressMemberHover(stack, decompressHoverPause + seconds);
+    registry.pileHover().suppressMemberHover(stack, decompressHoverPause + seconds);
 
     const std::optional<QHash<QUuid, Rect>> restore =
         std::exchange(stack.compress.compressedRestore, std::nullopt);
@@ -236,7 +234,8 @@ void StackCompression::decompressStack(NoteStack &stack, bool animated)
                                          return;
                                      if (animated && !changed.isEmpty())
                                          self->windows.bumpStateRevision(changed);
-                                     self->m_peers.suppressMemberHover(*target, landedHoverPause);
+                                     self->registry.pileHover().suppressMemberHover(
+                                         *target, landedHoverPause);
                                  });
 }
 

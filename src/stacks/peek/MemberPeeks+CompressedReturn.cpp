@@ -52,7 +52,7 @@ void MemberPeeks::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &stac
     }
     if (!stack.isCollapsed)
         registry.pileHover().hideBuriedCloseButtons(stack);
-    peers.suppressMemberHover(stack, retuckHoverPause);
+    registry.pileHover().suppressMemberHover(stack, retuckHoverPause);
 
     // The anchor keeps its top edge; every member stands 8 points above the one in front.
     const QHash<QUuid, Rect> &laidOut = registry.layout();

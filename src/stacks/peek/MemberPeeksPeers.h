@@ -9,7 +9,7 @@
 class NoteStack;
 class QWidget;
 
-// What the peeks ask of the stack features beside them: the pile's hover and chrome, the
+// What the peeks ask of the stack features beside them: the pile's titles and chrome, the
 // window order and the saved stacks. StackController answers for them. Main thread only.
 class MemberPeeksPeers
 {
@@ -17,8 +17,7 @@ public:
     // Geometry.
     virtual QSet<QUuid> allStackedNoteIDs() const = 0;
 
-    // Hover and chrome.
-    virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
+    // Titles and chrome.
     virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
     virtual bool isStackChromeOnActiveSpace(const QWidget &panel) const = 0;
 
