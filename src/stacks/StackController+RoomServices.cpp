@@ -16,6 +16,7 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -593,4 +594,18 @@ QList<StackServices::SavedLayout> StackController::savedLayouts() const
 void StackController::unstackNoteStack(const QUuid &noteID)
 {
     m_arrangeCommands->unstackNoteStack(noteID);
+}
+
+// The chrome kept with moved windows' answers to the windows.
+void StackController::hideAllStackChrome()
+{
+    m_chromeAroundMoves->hideAllStackChrome();
+}
+void StackController::noteWindowDragDidBegin(const QUuid &)
+{
+    m_chromeAroundMoves->hideAllStackChrome();
+}
+void StackController::noteWindowDragDidEnd(const QUuid &noteID)
+{
+    m_chromeAroundMoves->memberWindowMoveEnded(noteID);
 }

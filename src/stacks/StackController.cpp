@@ -23,11 +23,15 @@
 #include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/MemberResizes.h"
+#include "stacks/geometry/PileGeometry.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -58,7 +62,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_springReveal = std::make_unique<SpringReveal>(*this);
     m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
     m_memberMoves = std::make_unique<MemberMoves>(*this, *this);
-    m_stackHealth = std::make_unique<StackHealth>(*this, *this);
+    m_stackHealth = std::make_unique<StackHealth>(*this);
     m_stackLifecycle = std::make_unique<StackLifecycle>(*this, *this);
     m_stackRecolour = std::make_unique<StackRecolour>(*this);
     m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this, *this);
@@ -68,23 +72,27 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_arrangeCommands = std::make_unique<ArrangeCommands>(*this, *this);
     m_stackChrome = std::make_unique<StackChrome>(*this, *this);
     m_stackStrips = std::make_unique<StackStrips>(*this, *this);
-    m_stackCompression = std::make_unique<StackCompression>(*this, *this);
+    m_stackCompression = std::make_unique<StackCompression>(*this);
+    m_geometryGuard = std::make_unique<GeometryGuard>(*this);
+    m_pileGeometry = std::make_unique<PileGeometry>(*this);
+    m_pileLayout = std::make_unique<PileLayout>(*this, *this);
+    m_chromeAroundMoves = std::make_unique<ChromeAroundMoves>(*this, *this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
     m_stackMenus = std::make_unique<StackMenus>(*this, *this);
     m_stackDisplays = std::make_unique<StackDisplays>(*this, *this);
-    m_frameFlights = std::make_unique<FrameFlights>(*this, *this);
+    m_frameFlights = std::make_unique<FrameFlights>(*this);
     m_memberPeeks = std::make_unique<MemberPeeks>(*this, *this);
     m_memberPresses = std::make_unique<MemberPresses>(*this, *this);
     m_pileHover = std::make_unique<PileHover>(*this, *this);
     m_stackActionRails = std::make_unique<StackActionRails>(*this, *this);
     m_memberResizes = std::make_unique<MemberResizes>(*this, *this);
     m_stackDrops = std::make_unique<StackDrops>(*this, *this);
-    m_stackDrag = std::make_unique<StackDrag>(*this, *this);
+    m_stackDrag = std::make_unique<StackDrag>(*this);
     m_stackMonitoring = std::make_unique<StackMonitoring>(*this);
     m_customSortSession = std::make_unique<CustomSortSession>(*this, *this);
-    m_stackZOrder = std::make_unique<StackZOrder>(*this, *this);
+    m_stackZOrder = std::make_unique<StackZOrder>(*this);
     m_arrangeUndo = std::make_unique<ArrangeUndo>(*this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
@@ -127,6 +135,26 @@ StackCompression &StackController::stackCompression()
     return *m_stackCompression;
 }
 
+GeometryGuard &StackController::geometryGuard()
+{
+    return *m_geometryGuard;
+}
+
+PileGeometry &StackController::pileGeometry()
+{
+    return *m_pileGeometry;
+}
+
+PileLayout &StackController::pileLayout()
+{
+    return *m_pileLayout;
+}
+
+ChromeAroundMoves &StackController::chromeAroundMoves()
+{
+    return *m_chromeAroundMoves;
+}
+
 StackCollapsing &StackController::stackCollapsing()
 {
     return *m_stackBubbles;
@@ -159,13 +187,6 @@ double StackController::mediaTime() const
 {
     const auto sinceEpoch = windows.scheduler().clock().monotonicNow().time_since_epoch();
     return std::chrono::duration<double>(sinceEpoch).count();
-}
-
-void StackController::suppressMemberHover(NoteStack &stack, double seconds)
-{
-    hover.lastMemberHoverCursor = windows.pointerLocation();
-    stack.hover.memberHoverSuppressedUntil =
-        std::max(stack.hover.memberHoverSuppressedUntil, mediaTime() + seconds);
 }
 
 NoteStack *StackController::stackHolding(const QUuid &noteID) const

@@ -9,7 +9,6 @@
 #include "model/stacks/saved/SavedStackError.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/StackControllerFeatures.h"
-#include "stacks/StackHealthPeers.h"
 #include "stacks/StackLifecyclePeers.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
@@ -22,17 +21,15 @@
 #include "stacks/chrome/StackStripsPeers.h"
 #include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/displays/StackDisplaysPeers.h"
-#include "stacks/drag/StackDragPeers.h"
 #include "stacks/drop/StackDropsPeers.h"
-#include "stacks/flight/FrameFlightsPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/MemberResizesPeers.h"
-#include "stacks/geometry/StackCompressionPeers.h"
+#include "stacks/geometry/PileLayoutPeers.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/members/MemberMovesPeers.h"
+#include "stacks/monitoring/ChromeAroundMovesPeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
-#include "stacks/ordering/StackZOrderPeers.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "stacks/persistence/StackPersistencePeers.h"
 #include "stacks/press/MemberPressesPeers.h"
@@ -92,6 +89,10 @@ class StackStrips;
 class MemberChrome;
 class StackTitleTaps;
 class StackCompression;
+class GeometryGuard;
+class PileGeometry;
+class PileLayout;
+class ChromeAroundMoves;
 class Date;
 class StackBarPanel; // Stack bar
 class StackActionRailPanel; // Stack action rail
@@ -138,28 +139,25 @@ class StackController final : public QObject,
                               public SpringDockPeers,
                               public StackBubblesPeers,
                               public MemberMovesPeers,
-                              public StackHealthPeers,
                               public StackLifecyclePeers,
                               public StackTitleEditingPeers,
                               public StackWindowSettingsPeers,
                               public SavedStackCataloguePeers,
                               public StackMenusPeers,
                               public StackDisplaysPeers,
-                              public FrameFlightsPeers,
                               public MemberPeeksPeers,
                               public MemberPressesPeers,
                               public PileHoverPeers,
                               public StackActionRailsPeers,
                               public MemberResizesPeers,
                               public StackDropsPeers,
-                              public StackDragPeers,
                               public CustomSortSessionPeers,
-                              public StackZOrderPeers,
                               public StackPersistencePeers,
                               public ArrangeCommandsPeers,
                               public StackChromePeers,
                               public StackStripsPeers,
-                              public StackCompressionPeers
+                              public PileLayoutPeers,
+                              public ChromeAroundMovesPeers
 {
     Q_OBJECT
 
@@ -224,40 +222,19 @@ public:
     // The pile hover's answer to the windows, and what it asks of the drags.
     void notePointerMoved(const QUuid &noteID, Point point) override;
     bool probesManualStackDrag() const override;
-    // Chrome kept with windows others move (monitoring/StackController+ChromeAroundMoves.cpp).
-    // A note drag hides every bar and rail; a pile of one tucked window carries its rail while
-    // the user drags that window; the strips and title editor follow a dragged pile and the
-    // strips go back above its windows once the drag ends.
+    // Chrome kept with windows others move (monitoring/ChromeAroundMoves.h).
     void hideAllStackChrome() override;
+    void noteWindowDragDidBegin(const QUuid &noteID) override;
+    void noteWindowDragDidEnd(const QUuid &noteID) override;
     // The action rail's answer to the windows, and what its chips ask.
     void noteTitleRailPresented() override;
     void recallPeekedNotesFromChrome(NoteStack &stack, QObject &requester) override;
-    void hideStackBarAndRail(NoteStack &stack) override;
-    // The bar's fade to nothing over `seconds`, at once under Reduce Motion.
-    void hideStackBar(StackBarPanel &bar, double seconds);
-    void noteWindowDragDidBegin(const QUuid &noteID) override;
-    void noteWindowDragDidEnd(const QUuid &noteID) override;
-    void memberWindowMoved(const QUuid &noteID) override;
-    // Settling a dragged peeked-out member (members/StackController+PeekedDragSettle.cpp), a
-    // moment after its last move: once the stack has stopped flying and the button is up, it
-    // leaves a stack it was carried away from to another desktop, returns to a pile it was
-    // dropped on, or else stays peeked out where it is. The window system tells of no release
-    // outside our windows: a poll of the button waits for it, and a release in one of our
-    // windows ends the wait as well; whichever comes first settles once.
-    void carryActionRailWithMember(NoteStack &stack, StackActionRailPanel &rail,
-                                   const QUuid &noteID, QWidget &window, const Rect &frame);
-    void releaseActionRailFromMember(NoteStack &stack, StackActionRailPanel &rail,
-                                     QWidget &window, const Rect &frame);
-    void memberWindowMoveEnded(const QUuid &noteID);
-    void followPileWithStripsAndEditor(NoteStack &stack) override;
-    void handOffCatchersAfterStackDrag(NoteStack &stack) override;
     // The member resizes' answers to the windows (geometry/MemberResizes.h).
     void memberWindowDidResize(const QUuid &noteID) override;
     void finishMemberResize(const QUuid &noteID) override;
     void finishPeekedMemberResize(const QUuid &noteID) override;
 
-    // Chrome panels and pile geometry (chrome/StackController+ChromePanels.cpp,
-    // geometry/StackController+PileGeometry.cpp); the strips ask for theirs (chrome/StackStrips.h).
+    // Chrome panels (chrome/StackController+ChromePanels.cpp).
     void ensureActionRailPanel(NoteStack &stack) override;
     void discardActionRail(NoteStack &stack) override;
     void applyChromeSpacesBehaviour(NoteStack &stack) override;
@@ -265,32 +242,14 @@ public:
     std::unique_ptr<StackHandleStripPanel> makeHandleStripPanel(NoteStack &stack) override;
     std::unique_ptr<StackMemberStripPanel> makeMemberStripPanel(NoteStack &stack,
                                                                 const QUuid &noteID) override;
-    std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const override;
-    std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const override;
-    bool pointerOnStackChrome(const NoteStack &stack, Point point) const;
-    std::optional<Rect> pileHoverRect(const NoteStack &stack) const override;
-    // The zero rectangle when the note's window is missing or hidden.
-    Rect peekChipZone(const QUuid &noteID) const;
-    // The union of the tucked members' frames (live: their windows').
-    std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const override;
 
     // Seconds on the media clock, the clock of every suppression deadline.
     double mediaTime() const override;
-    // Member hover stays off at least `seconds` from now, from the pointer's place now.
-    void suppressMemberHover(NoteStack &stack, double seconds) override;
 
     // Said on the note's window, and logged (StackController+Announcements.cpp).
     void announceForAccessibility(const QString &text, const std::optional<QUuid> &noteID) override;
-    // The queued geometry transition of a stack runs once nothing holds it
-    // (geometry/StackController+GeometryGuard.cpp); a stack's closed snapshot is dropped
-    // (peek/PeekController.cpp).
-    void drainPendingGeometryTransition(NoteStack &stack) override;
+    // A stack's closed snapshot is dropped (peek/PeekController.cpp).
     void forgetClosedStackSnapshot(const QUuid &stackID);
-
-    // The tucked members laid out as a pile and flown there (geometry/+PileLayout.cpp). The
-    // focus note is the reason for the reflow and may overshoot by `recoil` points.
-    void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID, double duration,
-                      double recoil) override;
     // Arranging a screen's notes, saved layouts and unstacking (arrange/ArrangeCommands.h).
     bool canStackVisibleNotes() const override;
     void stackVisibleNotes() override;
@@ -326,26 +285,9 @@ public:
     LibraryStackOperations *libraryStackOperations() override;
     SavedStackAnswers *savedStackAnswers() override;
 
-    // The geometry guard (geometry/StackController+GeometryGuard.cpp): every change of a whole
-    // stack's geometry asks first; while drags, flights or ordering blocks last it is refused
-    // and, with `rerun`, put off (one pending re-run per stack).
-    bool runGeometryTransition(NoteStack &stack, const QString &event,
-                               std::function<void()> rerun) override;
     // Member queries (geometry/StackController+MemberQueries.cpp).
     QList<quint64> noteWindowNumbers() const override;
     void forceTitlesVisible(const QList<QUuid> &noteIDs) override;
-    bool memberSitsRightOfPile(const QUuid &noteID) const override;
-    // Among the stack's members laid out in the note's column (left edges within half a point
-    // of its own, the note included), the lowest; the first in stack order on a tie, none when
-    // the note has no layout frame.
-    std::optional<QUuid> columnBottomMember(const QUuid &noteID,
-                                            const NoteStack &stack) const override;
-    // The relayout after a membership change (geometry/StackController+MembershipRelayout.cpp).
-    void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
-                                       const QSet<QUuid> &newcomers, bool topAnchored,
-                                       const Size &frontSize, const Rect &anchor,
-                                       bool computeSize) override;
-    void scheduleChromeRefreshAfterMembershipChange(NoteStack &stack) override;
 
     // The whole-stack drag's answers to the windows (drag/StackDrag.h).
     bool isDraggingStackOf(const QUuid &noteID) const override;
@@ -505,6 +447,10 @@ public:
     MemberChrome &memberChrome() override;
     StackTitleTaps &stackTitleTaps() override;
     StackCompression &stackCompression() override;
+    GeometryGuard &geometryGuard() override;
+    PileGeometry &pileGeometry() override;
+    PileLayout &pileLayout() override;
+    ChromeAroundMoves &chromeAroundMoves() override;
     const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
 
 private:
@@ -541,11 +487,13 @@ private:
     std::unique_ptr<MemberChrome> m_memberChrome;
     std::unique_ptr<StackTitleTaps> m_stackTitleTaps;
     std::unique_ptr<StackCompression> m_stackCompression;
+    std::unique_ptr<GeometryGuard> m_geometryGuard;
+    std::unique_ptr<PileGeometry> m_pileGeometry;
+    std::unique_ptr<PileLayout> m_pileLayout;
+    std::unique_ptr<ChromeAroundMoves> m_chromeAroundMoves;
     std::unique_ptr<SpringReveal> m_springReveal;
     std::unique_ptr<StackBubbles> m_stackBubbles;
     std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
-    // The laid-out members the stack still holds show their titles and badges.
-    void refreshMemberTitlesAfterRelayout(NoteStack &stack, const QList<QUuid> &laidOutIDs);
 
 public:
     // The drops' answers to the windows (drop/StackDrops.h).

@@ -4,7 +4,6 @@
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
-#include "stacks/StackHealthPeers.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
@@ -12,6 +11,7 @@
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/monitoring/ChromeAroundMoves.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -33,9 +33,7 @@ constexpr StackHealthIssues catcherSnaps{StackHealthIssues::droppedRelease,
 
 } // namespace
 
-StackHealth::StackHealth(StackRegistry &registry, StackHealthPeers &peers)
-    : StackRoom(registry), peers(peers)
-{}
+StackHealth::StackHealth(StackRegistry &registry) : StackRoom(registry) {}
 
 void StackHealth::handleStackMemberPress(const QUuid &noteID)
 {
@@ -212,7 +210,7 @@ void StackHealth::repairStackHealth(StackHealthIssues issues, NoteStack &stack)
     if (!registry.isLive(&stack))
         return;
     if (issues.intersects(catcherSnaps))
-        peers.followPileWithStripsAndEditor(stack);
+        registry.chromeAroundMoves().followPileWithStripsAndEditor(stack);
 }
 
 StackHealthIssues StackHealth::detectCatcherIssues(const NoteStack &stack) const

@@ -8,16 +8,15 @@
 #include <optional>
 
 class NoteStack;
-class StackHealthPeers;
 
 // A stack's health: whether its windows still stand where the stack says, at its level and in
 // its order, with its strips in place and on the desktop in view, and the repair a press or a
-// reconcile runs when they do not. Reaches the stacks through StackRegistry and the features
-// beside it through StackHealthPeers. Main thread only.
+// reconcile runs when they do not. Reaches the stacks and the features beside them through
+// StackRegistry. Main thread only.
 class StackHealth final : public StackRoom
 {
 public:
-    StackHealth(StackRegistry &registry, StackHealthPeers &peers);
+    explicit StackHealth(StackRegistry &registry);
 
     // Health before a press: a press on a stack that fell out of
     // step with its windows heals it first. False when the repair dissolved the stack; the
@@ -41,7 +40,4 @@ public:
     bool memberLevelsDiffer(const QList<QUuid> &liveMembers) const;
     bool membersOutOfFrontToBackOrder(const NoteStack &stack,
                                       const QList<QUuid> &liveMembers) const;
-
-    // What the health asks of the features beside it.
-    StackHealthPeers &peers;
 };

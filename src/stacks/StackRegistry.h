@@ -45,6 +45,10 @@ class StackStrips;
 class MemberChrome;
 class StackTitleTaps;
 class StackCompression;
+class GeometryGuard;
+class PileGeometry;
+class PileLayout;
+class ChromeAroundMoves;
 class StackFlights;
 class StackWindowServices;
 struct Rect;
@@ -140,6 +144,11 @@ public:
     virtual MemberChrome &memberChrome() = 0;
     virtual StackTitleTaps &stackTitleTaps() = 0;
     virtual StackCompression &stackCompression() = 0;
+    // Every change of a whole stack's geometry asks it first.
+    virtual GeometryGuard &geometryGuard() = 0;
+    virtual PileGeometry &pileGeometry() = 0;
+    virtual PileLayout &pileLayout() = 0;
+    virtual ChromeAroundMoves &chromeAroundMoves() = 0;
 
 protected:
     ~StackRegistry() = default;

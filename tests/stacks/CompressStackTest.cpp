@@ -2,6 +2,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/RestoredPileGeometry.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/StackCompression.h"
 #include "windows/window/NoteWindow.h"
 
@@ -176,10 +177,12 @@ TEST_F(CompressStackTest, RefittingTheFrontGivesEveryMemberItsSizeAndHoldsTheGeo
     EXPECT_EQ(stack->compress.compressedRestore->value(b.id),
               Rect(200, 590 - height + 50, 220, height));
 
-    EXPECT_FALSE(controller().runGeometryTransition(*stack, QStringLiteral("sort"), {}));
+    EXPECT_FALSE(
+        controller().geometryGuard().runGeometryTransition(*stack, QStringLiteral("sort"), {}));
     scheduler.advanceSeconds(0.1);
     EXPECT_EQ(stack->inFlightAnimations, 0);
-    EXPECT_TRUE(controller().runGeometryTransition(*stack, QStringLiteral("sort"), {}));
+    EXPECT_TRUE(
+        controller().geometryGuard().runGeometryTransition(*stack, QStringLiteral("sort"), {}));
 }
 
 TEST_F(CompressStackTest, RecallingBringsAPeekedMemberBackAndRelaysThePile)

@@ -1,5 +1,6 @@
 #include "DropFixture.h"
 #include "stacks/drop/StackDrops.h"
+#include "stacks/geometry/PileGeometry.h"
 
 #include <QtWidgets/QDialog>
 
@@ -141,5 +142,5 @@ TEST_F(DropTargetsTest, PileColumnsGatherTuckedMembersSharingALeftEdge)
     ASSERT_EQ(columns.size(), 2);
     EXPECT_EQ(columns[0], Rect(100, 100, 300, 330));
     EXPECT_EQ(columns[1], Rect(500, 100, 300, 300));
-    EXPECT_EQ(controller().pileFrame(*stack), Rect(100, 100, 700, 330));
+    EXPECT_EQ(controller().pileGeometry().pileFrame(*stack), Rect(100, 100, 700, 330));
 }

@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "StacksFixture.h"
 #include "stacks/StackLifecycle.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "windows/window/NoteWindow.h"
 
 // The guard every change of a whole stack's geometry asks first, on the real controller: a
@@ -36,13 +37,13 @@ protected:
 
     bool ask(const QString &name)
     {
-        return controller().runGeometryTransition(*stack, name, rerun(name));
+        return controller().geometryGuard().runGeometryTransition(*stack, name, rerun(name));
     }
 
     // The drain hands the re-run to the next turn, which the scheduler then runs.
     void drainAndRun()
     {
-        controller().drainPendingGeometryTransition(*stack);
+        controller().geometryGuard().drainPendingGeometryTransition(*stack);
         scheduler.runDue();
     }
 };
@@ -98,7 +99,7 @@ TEST_F(GeometryGuardTest, OnlyTheLatestRefusalRunsEvenWhenAnOlderOneWasAlreadyHa
     EXPECT_FALSE(ask(QStringLiteral("compress")));
     EXPECT_FALSE(stack->pendingGeometryTransitionExpiresAt);
     stack->inFlightAnimations = 0;
-    controller().drainPendingGeometryTransition(*stack);
+    controller().geometryGuard().drainPendingGeometryTransition(*stack);
     // Refused again before the handed-on re-run gets its turn.
     stack->inFlightAnimations = 1;
     EXPECT_FALSE(ask(QStringLiteral("decompress")));
@@ -115,11 +116,13 @@ TEST_F(GeometryGuardTest, AskingWithoutARerunLeavesThePendingOneAndAPermittedRer
 {
     stack->drag.dragSettleWork = scheduler.schedule(Clock::seconds(60), stack, [] {});
     EXPECT_FALSE(ask(QStringLiteral("unstack")));
-    EXPECT_FALSE(controller().runGeometryTransition(*stack, QStringLiteral("new-note"), {}));
+    EXPECT_FALSE(
+        controller().geometryGuard().runGeometryTransition(*stack, QStringLiteral("new-note"), {}));
     EXPECT_EQ(stack->pendingGeometryTransitionEvent, QStringLiteral("unstack"));
 
     stack->drag.dragSettleWork.cancel();
-    EXPECT_TRUE(controller().runGeometryTransition(*stack, QStringLiteral("new-note"), {}));
+    EXPECT_TRUE(
+        controller().geometryGuard().runGeometryTransition(*stack, QStringLiteral("new-note"), {}));
     EXPECT_EQ(stack->pendingGeometryTransitionEvent, QStringLiteral("unstack"));
     EXPECT_TRUE(ask(QStringLiteral("collapse")));
     EXPECT_FALSE(stack->pendingGeometryTransition);
@@ -155,7 +158,7 @@ TEST_F(GeometryGuardTest, ADissolvedStackRunsNothingItLeftPending)
     stack->inFlightAnimations = 1;
     EXPECT_FALSE(ask(QStringLiteral("compress")));
     stack->inFlightAnimations = 0;
-    controller().drainPendingGeometryTransition(*stack);
+    controller().geometryGuard().drainPendingGeometryTransition(*stack);
     controller().stackLifecycle().dissolveStack(stack, false, false, false);
     scheduler.runDue();
     EXPECT_TRUE(runs.isEmpty());

@@ -2,6 +2,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/PileLayoutMath.h"
 #include "stacks/StackLifecycle.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteWindow.h"
@@ -40,9 +41,9 @@ protected:
     void relayout(NoteStack &stack, const Rect &anchor, bool topAnchored = false,
                   std::optional<Size> frontSize = std::nullopt, const QSet<QUuid> &newcomers = {})
     {
-        controller().relayoutAfterMembershipChange(stack, {visible, visible, {}}, newcomers,
-                                                   topAnchored, frontSize.value_or(Size{}),
-                                                   anchor, !frontSize);
+        controller().pileLayout().relayoutAfterMembershipChange(
+            stack, {visible, visible, {}}, newcomers, topAnchored, frontSize.value_or(Size{}),
+            anchor, !frontSize);
     }
 
     Rect laidOut(int i) { return controller().layout().value(notes.at(i).id); }

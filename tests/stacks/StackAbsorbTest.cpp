@@ -1,6 +1,7 @@
 #include "AbsorbFixture.h"
 #include "model/preferences/AppPreferences.h"
 #include "stacks/drop/StackDrops.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "store/NoteStore.h"
 
 using Strength = StackGlowPanel::Strength;
@@ -84,7 +85,7 @@ TEST_F(StackAbsorbTest, AnotherStackIsReachedOnlyThroughItsFrontMember)
     EXPECT_EQ(absorb().absorbCandidateID, front.id);
     EXPECT_TRUE(absorb().absorbArmed);
     ASSERT_TRUE(glow());
-    EXPECT_EQ(glow()->frame(), grown(*controller().pileFrame(*other)));
+    EXPECT_EQ(glow()->frame(), grown(*controller().pileGeometry().pileFrame(*other)));
 
     // With the front peeked out, the pile is named by the member now at its front.
     other->peekedOutIDs = {front.id};

@@ -6,6 +6,7 @@
 #include "platform/time/Clock.h"
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "store/NoteStore.h"
 #include "widgets/chips/StackPeekActionChipView.h"
@@ -104,7 +105,7 @@ TEST_F(StackActionRailOwnerTest, RecallWaitsForTheGeometryGuard)
     EXPECT_EQ(stack->pendingGeometryTransitionEvent, QStringLiteral("recall-peeks"));
     EXPECT_EQ(stack->peekedOutIDs, QList<QUuid>{b.id});
     sheet.hide();
-    controller().drainPendingGeometryTransition(*stack);
+    controller().geometryGuard().drainPendingGeometryTransition(*stack);
     scheduler.runDue();
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
 }

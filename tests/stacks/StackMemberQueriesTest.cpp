@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/RestoredPileGeometry.h"
 #include "stacks/StackLifecycle.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteWindow.h"
 
@@ -123,8 +124,8 @@ TEST_F(StackMemberQueriesTest, WindowNumbersFollowTheRegistryAndTheRightSideIsTh
     EXPECT_EQ(expected.size(), 4);
 
     // In no stack; a member without a window.
-    EXPECT_TRUE(controller().memberSitsRightOfPile(a.id));
+    EXPECT_TRUE(controller().pileGeometry().memberSitsRightOfPile(a.id));
     const QUuid closed = QUuid::createUuid();
     registeredStack({b.id, closed});
-    EXPECT_TRUE(controller().memberSitsRightOfPile(closed));
+    EXPECT_TRUE(controller().pileGeometry().memberSitsRightOfPile(closed));
 }

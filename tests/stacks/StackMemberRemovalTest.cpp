@@ -5,6 +5,7 @@
 #include "model/arrange/MemberRemovalReflowMath.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/window/NoteWindow.h"
@@ -315,8 +316,8 @@ TEST_F(StackMemberRemovalTest, AReformedPileFliesIntoItsLayout)
     start();
     NoteStack *stack = registeredStack({a.id, b.id});
     window(b).setFrame(Rect(600, 300, 300, 400));
-    controller().relayoutAfterMembershipChange(*stack, {screen(), screen(), {}}, {}, false, {},
-                                               window(a).frame(), true);
+    controller().pileLayout().relayoutAfterMembershipChange(*stack, {screen(), screen(), {}}, {},
+                                                            false, {}, window(a).frame(), true);
     ASSERT_EQ(animator->legs.size(), 1);
     EXPECT_DOUBLE_EQ(animator->legs[0].seconds, 0.45);
     EXPECT_NE(window(b).frame(), controller().layout().value(b.id));

@@ -3,6 +3,7 @@
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/stacks/PeekPlacementMath.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -139,7 +140,7 @@ TEST_F(StackPeekPlacementTest, ARailInSightKeepsThePeekClearOfIt)
     rail.anchorNoteID = a.id;
     windowOf(a).currentTitleBandHeight = 12;
 
-    EXPECT_EQ(controller().columnBottomMember(b.id, *stack), a.id);
+    EXPECT_EQ(controller().pileGeometry().columnBottomMember(b.id, *stack), a.id);
     EXPECT_DOUBLE_EQ(placeB().first.minX(), 510 + 40 + 10);
 
     const QList<std::pair<const char *, std::function<void(bool)>>> outOfSight{
@@ -170,11 +171,13 @@ TEST_F(StackPeekPlacementTest, TheColumnBottomIsTheLowestMemberAtTheNotesLeftEdg
     controller().setLayout({{a.id, {200.4, 200, 300, 400}},
                             {b.id, {200, 240, 300, 400}},
                             {c.id, {201, 100, 300, 400}}});
-    EXPECT_EQ(controller().columnBottomMember(b.id, *stack), a.id) << "c stands a point off";
+    EXPECT_EQ(controller().pileGeometry().columnBottomMember(b.id, *stack), a.id)
+        << "c stands a point off";
     controller().setLayout({{a.id, {200, 240, 300, 400}}, {b.id, {200, 240, 300, 400}}});
-    EXPECT_EQ(controller().columnBottomMember(b.id, *stack), a.id) << "a tie goes to the front";
+    EXPECT_EQ(controller().pileGeometry().columnBottomMember(b.id, *stack), a.id)
+        << "a tie goes to the front";
     controller().setLayout({{a.id, {200, 240, 300, 400}}});
-    EXPECT_EQ(controller().columnBottomMember(b.id, *stack), std::nullopt);
+    EXPECT_EQ(controller().pileGeometry().columnBottomMember(b.id, *stack), std::nullopt);
 }
 
 // A collapsed stack's bubble in sight is kept clear of; hidden, or on another desktop, it is

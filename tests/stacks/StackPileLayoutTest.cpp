@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "stacks/geometry/MemberResizes.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "windows/window/NoteWindow.h"
 
@@ -77,7 +78,7 @@ TEST_P(StackPileStepTest, ThePileStepsByItsBandWithinTheScreenMargins)
     setBand(a, p.band);
     const double before = stack->hover.memberHoverSuppressedUntil;
 
-    controller().relayoutPile(*stack, std::nullopt, 0.22, 0);
+    controller().pileLayout().relayoutPile(*stack, std::nullopt, 0.22, 0);
     EXPECT_EQ(laidOut(a), p.landed);
     EXPECT_EQ(laidOut(b), p.landed.offsetBy(0, p.step));
     ASSERT_FALSE(animator->legs.isEmpty());
@@ -109,7 +110,7 @@ TEST_F(StackPileLayoutTest, WithoutAFrameTheFrontStandsOneStepPerIndexBelowTheAn
     controller().setLayout(layout);
     setBand(a, std::nullopt);
 
-    controller().relayoutPile(*stack, std::nullopt, 0.26, 0);
+    controller().pileLayout().relayoutPile(*stack, std::nullopt, 0.26, 0);
     EXPECT_EQ(laidOut(a), Rect(100, 257.5, 300, 400));
     EXPECT_EQ(laidOut(b), Rect(100, 300, 300, 400));
 }
@@ -121,11 +122,11 @@ TEST_F(StackPileLayoutTest, WindowsWithinHalfAPointStayUnlessTheFocusRecoils)
     controller().setLayout({{a.id, {100, 100.2, 300, 400}}, {b.id, {100, 130.2, 300, 400}}});
     setBand(a, 30);
 
-    controller().relayoutPile(*stack, std::nullopt, 0.26, 0);
+    controller().pileLayout().relayoutPile(*stack, std::nullopt, 0.26, 0);
     EXPECT_DOUBLE_EQ(laidOut(b).minY(), 130.2);
     EXPECT_TRUE(animator->legs.isEmpty());
 
-    controller().relayoutPile(*stack, b.id, 0.26, 1.5);
+    controller().pileLayout().relayoutPile(*stack, b.id, 0.26, 1.5);
     const QList<const QWidget *> flown = flownWindows();
     EXPECT_FALSE(flown.isEmpty());
     EXPECT_TRUE(std::ranges::all_of(flown, [&](const QWidget *window) {
@@ -138,14 +139,14 @@ TEST_F(StackPileLayoutTest, PilesThatCannotShowAreOnlyLaidOut)
     NoteStack *stack = stackAt({{a.id, {100, 100, 300, 400}}, {b.id, {100, 110, 300, 400}}});
     setBand(a, std::nullopt);
     stack->peekedOutIDs = {a.id, b.id};
-    controller().relayoutPile(*stack, std::nullopt, 0.26, 0);
+    controller().pileLayout().relayoutPile(*stack, std::nullopt, 0.26, 0);
     EXPECT_EQ(laidOut(b), Rect(100, 110, 300, 400)) << "every member peeked out: left alone";
 
     stack->peekedOutIDs.clear();
     stack->isCollapsed = true;
     scheduler.advanceSeconds(1);
     ASSERT_FALSE(controller().persistence.stackPersistWork.isPending());
-    controller().relayoutPile(*stack, std::nullopt, 0.26, 0);
+    controller().pileLayout().relayoutPile(*stack, std::nullopt, 0.26, 0);
     EXPECT_EQ(laidOut(b), Rect(100, 142.5, 300, 400));
     EXPECT_EQ(frameOf(b), Rect(100, 110, 300, 400));
     EXPECT_TRUE(animator->legs.isEmpty());

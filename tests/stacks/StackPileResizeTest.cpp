@@ -2,6 +2,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/StackDragSession.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/MemberResizes.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
@@ -49,8 +50,8 @@ protected:
     // A transition asked for now; it is refused while the resize runs and rerun after.
     bool askTransition(int &runs)
     {
-        return controller().runGeometryTransition(*stack, QStringLiteral("peek"),
-                                                  [&runs] { ++runs; });
+        return controller().geometryGuard().runGeometryTransition(*stack, QStringLiteral("peek"),
+                                                                  [&runs] { ++runs; });
     }
 };
 

@@ -1,6 +1,7 @@
 #include "MonitoredStacksFixture.h"
 #include "model/stacks/StackDragSession.h"
 #include "stacks/StackLifecycle.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteChromeStates.h"
@@ -179,7 +180,7 @@ TEST_F(StackReturnInputDismissalTest, TheFirstReturnOnlyDismissesTheInput)
 
     // Once the candidate window has gone, the pending transition brings the note home.
     candidateWindow.hide();
-    controller().drainPendingGeometryTransition(*stack);
+    controller().geometryGuard().drainPendingGeometryTransition(*stack);
     ASSERT_TRUE(processEventsUntil([this] {
         scheduler.advanceSeconds(0.01);
         return stack->peekedOutIDs.isEmpty();
@@ -193,7 +194,7 @@ TEST_F(StackReturnInputDismissalTest, TypingAgainBeforeThePendingReturnKeepsTheN
     controller().memberPeeks().returnPeekedNote(back.id, *stack, false);
     textOf(back).setFocus();
     candidateWindow.hide();
-    controller().drainPendingGeometryTransition(*stack);
+    controller().geometryGuard().drainPendingGeometryTransition(*stack);
     scheduler.advanceSeconds(0.5);
     QCoreApplication::processEvents();
     EXPECT_TRUE(stack->peekedOutIDs.contains(back.id));

@@ -4,6 +4,7 @@
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -183,8 +184,8 @@ TEST_F(StackStripsTest, ATwoColumnPileHasAHeadPerColumnAndStripsOnlyWithinAColum
     const auto live = controller().stackStrips().pileColumns(*stack, true);
     ASSERT_EQ(live.size(), 2);
     EXPECT_EQ(live[0].last(), std::pair(b.id, Rect(160, 400, 280, 400)));
-    EXPECT_EQ(controller().pileFrame(*stack, false), Rect(100, 300, 920, 460));
-    EXPECT_EQ(controller().pileFrame(*stack, true), Rect(100, 300, 920, 500));
+    EXPECT_EQ(controller().pileGeometry().pileFrame(*stack, false), Rect(100, 300, 920, 460));
+    EXPECT_EQ(controller().pileGeometry().pileFrame(*stack, true), Rect(100, 300, 920, 500));
 }
 
 TEST_F(StackStripsTest, EveryChromePanelJoinsTheStacksDesktops)
@@ -272,26 +273,26 @@ TEST_F(StackStripsTest, PileGeometryAnswersForChromeHoverAndPeekChips)
     const std::unique_ptr<StackBarPanel> bar = controller().makeStackBarPanel(*stack);
     bar->setGeometry(ScreenSpace::toQt(Rect(450, 600, 30, 160)).toRect());
     stack->chrome.stackBarPanel = bar.get();
-    EXPECT_TRUE(controller().pointerOnStackChrome(*stack, Point(480 + 21, 650)));
-    EXPECT_FALSE(controller().pointerOnStackChrome(*stack, Point(480 + 23, 650)));
-    EXPECT_TRUE(controller().pointerOnStackChrome(*stack, Point(150, 500)));
+    EXPECT_TRUE(controller().pileGeometry().pointerOnStackChrome(*stack, Point(480 + 21, 650)));
+    EXPECT_FALSE(controller().pileGeometry().pointerOnStackChrome(*stack, Point(480 + 23, 650)));
+    EXPECT_TRUE(controller().pileGeometry().pointerOnStackChrome(*stack, Point(150, 500)));
 
-    EXPECT_TRUE(controller().screenForStack(*stack));
+    EXPECT_TRUE(controller().pileGeometry().screenForStack(*stack));
 
     // A peeked-out member right of the pile: left edge 500, top 800.
     stack->peekedOutIDs = {c.id};
     manager->windowsForStacks().placeNoteWindow(c.id, Rect(500, 420, 320, 380));
-    EXPECT_EQ(controller().peekChipZone(c.id), Rect(501.75, 800.5, 37.5, 40));
-    EXPECT_TRUE(controller().pointerOnStackChrome(*stack, Point(510, 830)));
+    EXPECT_EQ(controller().pileGeometry().peekChipZone(c.id), Rect(501.75, 800.5, 37.5, 40));
+    EXPECT_TRUE(controller().pileGeometry().pointerOnStackChrome(*stack, Point(510, 830)));
     changeScreens({{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 820), screens.screens.first().name}});
-    EXPECT_EQ(controller().peekChipZone(c.id), Rect(501.75, 780, 37.5, 40));
+    EXPECT_EQ(controller().pileGeometry().peekChipZone(c.id), Rect(501.75, 780, 37.5, 40));
 
     // Nothing tucked: no pile, but the peeked member's window still draws hover.
     stack->peekedOutIDs = {a.id, b.id, c.id};
-    EXPECT_EQ(controller().pileFrame(*stack, false), std::nullopt);
-    EXPECT_EQ(controller().screenForStack(*stack), std::nullopt);
+    EXPECT_EQ(controller().pileGeometry().pileFrame(*stack, false), std::nullopt);
+    EXPECT_EQ(controller().pileGeometry().screenForStack(*stack), std::nullopt);
     bar->hide();
-    ASSERT_TRUE(controller().pileHoverRect(*stack));
-    EXPECT_EQ(controller().pileHoverRect(*stack)->minX(), 100 - 70);
+    ASSERT_TRUE(controller().pileGeometry().pileHoverRect(*stack));
+    EXPECT_EQ(controller().pileGeometry().pileHoverRect(*stack)->minX(), 100 - 70);
     stack->chrome.stackBarPanel.clear();
 }

@@ -3,6 +3,7 @@
 #include "stacks/MemberChrome.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
@@ -182,7 +183,7 @@ TEST_F(UnstackTest, AStackInFlightUnstacksOnceItIsFree)
     EXPECT_EQ(stack->pendingGeometryTransitionEvent, QStringLiteral("unstack"));
     EXPECT_TRUE(animator->legs.isEmpty());
     stack->inFlightAnimations = 0;
-    controller().drainPendingGeometryTransition(*stack);
+    controller().geometryGuard().drainPendingGeometryTransition(*stack);
     scheduler.runDue();
     EXPECT_FALSE(controller().isLive(stack));
     EXPECT_EQ(flownTo().keys().size(), 2);

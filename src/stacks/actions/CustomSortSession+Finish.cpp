@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -18,7 +19,7 @@ void CustomSortSession::finishCustomSort(NoteStack &stack, bool cancelled, bool 
         const QPointer<CustomSortSession> self(this);
         const QPointer<NoteStack> target(&stack);
         const quint64 generation = sort.customSortGeneration;
-        if (!m_peers.runGeometryTransition(
+        if (!registry.geometryGuard().runGeometryTransition(
                 stack, QStringLiteral("custom-sort-finish"), [self, target, generation, cancelled] {
                     if (self && target && target->customSort.customSortGeneration == generation)
                         self->finishCustomSort(*target, cancelled, true);

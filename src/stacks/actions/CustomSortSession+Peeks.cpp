@@ -6,6 +6,7 @@
 #include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/PileLayout.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -55,7 +56,7 @@ void CustomSortSession::restoreCustomSortPeeks(const QHash<QUuid, Rect> &peekFra
             [self, target, window, noteID] { customSortPeekDidLand(self, target, window, noteID); },
             frame, 0);
     }
-    m_peers.relayoutPile(stack, std::nullopt, customSortPeekSeconds, 0);
+    registry.pileLayout().relayoutPile(stack, std::nullopt, customSortPeekSeconds, 0);
 }
 
 void CustomSortSession::customSortPeekDidLand(const QPointer<CustomSortSession> &session,

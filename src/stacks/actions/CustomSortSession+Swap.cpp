@@ -92,7 +92,7 @@ void CustomSortSession::performCustomSortSwap(const QPointer<CustomSortSession> 
     if (self.hover.hoveredMemberID && pile.orderedNoteIDs.contains(*self.hover.hoveredMemberID))
         self.registry.pileHover().clearMemberHoverLift(true, false, false);
     sort.customSortMemberHoverSuppressedUntilPointerExit = true;
-    self.m_peers.suppressMemberHover(pile, customSortSwapHoverPause);
+    self.registry.pileHover().suppressMemberHover(pile, customSortSwapHoverPause);
 
     pile.orderedNoteIDs.swapItemsAt(indexA, indexB);
     const Rect frameA = current.value(a);

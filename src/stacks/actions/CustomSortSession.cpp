@@ -9,6 +9,7 @@
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/press/StackTitleTaps.h"
@@ -61,11 +62,11 @@ void CustomSortSession::prepareCustomSort(NoteStack &stack, quint64 generation)
         return;
     const QPointer<CustomSortSession> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!m_peers.runGeometryTransition(stack, QStringLiteral("custom-sort"),
-                                       [self, target, generation] {
-                                           if (self && target)
-                                               self->prepareCustomSort(*target, generation);
-                                       }))
+    if (!registry.geometryGuard().runGeometryTransition(
+            stack, QStringLiteral("custom-sort"), [self, target, generation] {
+                if (self && target)
+                    self->prepareCustomSort(*target, generation);
+            }))
         return;
 
     // Each conversion gets its own turn; the next step looks at the stack again.

@@ -2,25 +2,17 @@
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
-#include <functional>
-#include <optional>
 
 class NoteStack;
 class QObject;
-class QString;
 
-// What reordering by hand asks of the stack features beside it: the geometry guard, the pile's
-// layout, the members' titles, the hover and the peeked members' recall. StackController answers
-// for them. Main thread only.
+// What reordering by hand asks of the stack features beside it: the members'
+// titles and the peeked members' recall. StackController answers for them. Main
+// thread only.
 class CustomSortSessionPeers
 {
 public:
-    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
-                                       std::function<void()> rerun) = 0;
-    virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
-                              double duration, double recoil) = 0;
     virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
-    virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
     // Through the geometry guard; a re-run put off happens only while `requester` exists.
     virtual void recallPeekedNotesFromChrome(NoteStack &stack, QObject &requester) = 0;
 

@@ -11,6 +11,7 @@
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/drop/StackDrops.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
@@ -165,7 +166,7 @@ void StackMenus::addNewNoteToStack(NoteStack &stack)
         return;
     }
     if (!peers.windowsClearForOrdering(peers.memberWindows(stack), {&stack}) ||
-        !peers.runGeometryTransition(stack, newNoteInStackEvent, {}))
+        !registry.geometryGuard().runGeometryTransition(stack, newNoteInStackEvent, {}))
         return;
     const std::optional<QUuid> front = stack.frontMemberID();
     const std::optional<Rect> frame = front ? windows.noteWindowFrame(*front) : std::nullopt;

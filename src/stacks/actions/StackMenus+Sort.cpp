@@ -9,6 +9,8 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenusPeers.h"
+#include "stacks/geometry/GeometryGuard.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -78,7 +80,7 @@ void StackMenus::sortStackMembers(NoteStack &stack, const MemberComparator &comp
             return;
         }
     }
-    if (!peers.runGeometryTransition(stack, QStringLiteral("sort"), sortAgain))
+    if (!registry.geometryGuard().runGeometryTransition(stack, QStringLiteral("sort"), sortAgain))
         return;
     registry.customSortSession().finishCustomSort(stack, false, false);
     const QList<QUuid> peeked = stack.peekedOutIDs;
@@ -117,7 +119,8 @@ void StackMenus::relayoutPileAfterReorder(NoteStack &stack)
 
     registry.stackMonitoring().stopObservingMemberWindows(stack);
     registry.pileHover().removeAllHoverTrackers(stack);
-    peers.relayoutAfterMembershipChange(stack, *screen, {}, false, anchor.size, anchor, false);
+    registry.pileLayout().relayoutAfterMembershipChange(stack, *screen, {}, false, anchor.size,
+                                                        anchor, false);
     // The relayout puts the hover trackers back; the window observers are ours to restore.
     if (registry.isLive(&stack))
         registry.stackMonitoring().observeMemberWindows(stack);

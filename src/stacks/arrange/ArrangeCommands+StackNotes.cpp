@@ -158,7 +158,7 @@ void ArrangeCommands::stackNotes(const QList<QUuid> &requested, const ScreenInfo
         if (QWidget *window = windows.noteWindowWidget(member))
             registry.pileHover().updatePeekBadgeOverlay(member, *window, *stack);
     }
-    m_peers.suppressMemberHover(*stack, newStackHoverPauseSeconds);
+    registry.pileHover().suppressMemberHover(*stack, newStackHoverPauseSeconds);
     registry.stackZOrder().applyStackZOrder(*stack, false, false);
     registry.pileHover().installHoverTrackers(*stack);
     registry.announceForAccessibility(

@@ -12,6 +12,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -69,7 +70,7 @@ void ArrangeCommands::unstack(NoteStack &stack)
         return;
     const QPointer<ArrangeCommands> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!m_peers.runGeometryTransition(stack, unstackEvent, [self, target] {
+    if (!registry.geometryGuard().runGeometryTransition(stack, unstackEvent, [self, target] {
             if (self && target)
                 self->unstack(*target);
         }))

@@ -1,25 +1,19 @@
 #pragma once
 
 #include <QtCore/QList>
-#include <QtCore/QString>
 #include <QtCore/QUuid>
-#include <functional>
 #include <optional>
 
 class NoteStack;
 struct ScreenInfo;
 
-// What arranging asks of the stack features beside it: the geometry guard, the pile's screen
-// and last tucked member and the members' hover. StackController answers for them. Main
-// thread only.
+// What arranging asks of the stack features beside it: the pile's screen and last tucked
+// member. StackController answers for them. Main thread only.
 class ArrangeCommandsPeers
 {
 public:
-    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
-                                       std::function<void()> rerun) = 0;
     virtual std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
-    virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
 
 protected:
     ~ArrangeCommandsPeers() = default;

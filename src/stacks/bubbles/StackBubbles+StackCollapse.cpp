@@ -22,6 +22,8 @@
 #include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/GeometryGuard.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
@@ -112,11 +114,11 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
         return;
     const QPointer<StackBubbles> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!peers.runGeometryTransition(stack, QStringLiteral("collapse"),
-                                     [self, target, animated, completion] {
-                                         if (self && target)
-                                             self->collapseStack(*target, animated, completion);
-                                     }))
+    if (!registry.geometryGuard().runGeometryTransition(
+            stack, QStringLiteral("collapse"), [self, target, animated, completion] {
+                if (self && target)
+                    self->collapseStack(*target, animated, completion);
+            }))
         return;
     if (!stack.chrome.titleEditorPanel.isNull())
         registry.stackTitleEditing().finishTitleEditing(stack);
@@ -124,7 +126,9 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
         return;
     registry.customSortSession().finishCustomSort(stack, false, false);
     const std::optional<ScreenInfo> stackScreen =
-        peers.screenForStack(stack) ? peers.screenForStack(stack) : windows.mainScreen();
+        registry.pileGeometry().screenForStack(stack)
+            ? registry.pileGeometry().screenForStack(stack)
+            : windows.mainScreen();
 
     const SpringMemberRef member = SpringMemberRef::stack(stack);
     const SpringController *spring = registry.springStateIfMade();

@@ -4,7 +4,6 @@
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
-#include <functional>
 #include <optional>
 
 class NoteStack;
@@ -12,7 +11,6 @@ class QColor;
 class QString;
 class QWidget;
 class StackBubbleViewOwner;
-struct ScreenInfo;
 
 // What the bubbles ask of the stack features beside them: the bubble views' owner, the
 // members and titles, the ordering and the geometry.
@@ -32,9 +30,6 @@ public:
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;
     virtual void requestStackOrderingRefresh(NoteStack &stack, double delay) = 0;
     virtual void raiseStackFront(NoteStack &stack, bool makeKey) = 0;
-    virtual std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const = 0;
-    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
-                                       std::function<void()> rerun) = 0;
 
 protected:
     ~StackBubblesPeers() = default;

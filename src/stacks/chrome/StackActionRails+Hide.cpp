@@ -1,10 +1,12 @@
 #include "stacks/chrome/StackActionRails.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/services/StackWindowServices.h"
@@ -74,7 +76,7 @@ void StackActionRails::repositionActionRail(NoteStack &stack)
         return;
     const std::optional<QUuid> anchor = chooseActionRailAnchor(stack, std::nullopt);
     QWidget *window = anchor ? windows.noteWindowWidget(*anchor) : nullptr;
-    const std::optional<Rect> pile = peers.pileFrame(stack, false);
+    const std::optional<Rect> pile = registry.pileGeometry().pileFrame(stack, false);
     const std::optional<ScreenInfo> screen =
         window && pile ? screenForPile(*anchor, *pile) : std::nullopt;
     if (!screen) {

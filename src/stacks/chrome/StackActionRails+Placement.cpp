@@ -4,8 +4,10 @@
 #include "model/stacks/hover/ActionRailPlacement.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "widgets/chips/StackChromePanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
@@ -45,7 +47,7 @@ std::optional<Rect> StackActionRails::actionRailPileFrame(const NoteStack &stack
     const bool membersFly = stack.inFlightAnimations > stack.hover.memberLiftInFlight;
     const bool live = membersFly && !(rail && rail->isCoordinatingPileReflow()) &&
                       !stack.chrome.stackActionRailPileTransitionPending;
-    return peers.pileFrame(stack, live);
+    return registry.pileGeometry().pileFrame(stack, live);
 }
 
 std::optional<ScreenInfo> StackActionRails::screenForPile(const QUuid &anchorNoteID,

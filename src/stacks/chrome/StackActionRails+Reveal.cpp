@@ -11,6 +11,7 @@
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "stacks/peek/PeekController.h"
@@ -146,7 +147,7 @@ void StackActionRails::updateActionRailForPointer(NoteStack &stack,
     if (atRailEdge)
         chrome.barRevealSuppressedUntilPointerExit = true;
     if (chrome.barRevealSuppressedUntilPointerExit) {
-        const std::optional<Rect> region = peers.pileHoverRect(stack);
+        const std::optional<Rect> region = registry.pileGeometry().pileHoverRect(stack);
         chrome.barRevealSuppressedUntilPointerExit = region && region->contains(point);
         if (chrome.barRevealSuppressedUntilPointerExit) {
             scheduleActionRailHide(stack);

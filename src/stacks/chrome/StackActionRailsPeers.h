@@ -7,19 +7,15 @@
 
 class NoteStack;
 class QObject;
-class QWidget;
-struct Rect;
 
-// What the action rail asks of the stack features beside it: the strips and catchers, the
-// pile's frames, the window order and the peeked members its chip recalls. StackController
+// What the action rail asks of the stack features beside it: its panel, the pile's last tucked
+// member, the window order and the peeked members its chip recalls. StackController
 // answers for them. Main thread only.
 class StackActionRailsPeers
 {
 public:
-    // Strips, catchers and pile geometry.
+    // Its panel and the pile.
     virtual void ensureActionRailPanel(NoteStack &stack) = 0;
-    virtual std::optional<Rect> pileFrame(const NoteStack &stack, bool live) const = 0;
-    virtual std::optional<Rect> pileHoverRect(const NoteStack &stack) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
 
     // The window order.

@@ -16,6 +16,7 @@
 #include "stacks/chrome/StackChromePeers.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/hover/PileHover.h"
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
@@ -117,7 +118,7 @@ void StackChrome::refreshStackChrome(NoteStack &stack, double duration, bool imm
     StackBarPanel &bar = ensureBar(m_peers, windows, stack);
     ChromePanelUpkeep::giveBehaviour(
         windows, bar, ChromePanelUpkeep::panelBehaviour(stack.membersShowOnAllSpaces));
-    const std::optional<Rect> pile = m_peers.pileFrame(stack, false);
+    const std::optional<Rect> pile = registry.pileGeometry().pileFrame(stack, false);
     if (!pile)
         return;
     QWidget *const sole = soleTuckedWindow(stack, windows);
@@ -146,7 +147,7 @@ void StackChrome::refreshStackChrome(NoteStack &stack, double duration, bool imm
                     !preferences.chromeBadgesOnLeft);
     ChromePanelUpkeep::detachUnlessParentIs(bar, sole);
 
-    const std::optional<ScreenInfo> screen = m_peers.screenForStack(stack);
+    const std::optional<ScreenInfo> screen = registry.pileGeometry().screenForStack(stack);
     const bool vertical =
         stackBarPlacement(bar, screen, stack.drag.stackBarDragLocksVertical, *pile).vertical;
     const bool atOnce = !bar.isVisible() || (immediate && view.isRecallShown() == peeked) ||

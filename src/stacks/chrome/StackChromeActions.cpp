@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 
@@ -24,7 +25,7 @@ void recallPeekedNotes(StackController &stacks, NoteStack &stack, QObject &reque
         if (controller && target && guard)
             recallPeekedNotes(*controller, *target, *guard);
     };
-    if (stacks.runGeometryTransition(stack, QStringLiteral("recall-peeks"), retry))
+    if (stacks.geometryGuard().runGeometryTransition(stack, QStringLiteral("recall-peeks"), retry))
         stacks.stackCompression().recallPeekedNotes(stack);
 }
 

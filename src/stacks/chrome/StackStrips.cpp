@@ -9,6 +9,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackStripsPeers.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/ScheduledTween.h"
@@ -91,7 +92,7 @@ QList<QList<std::pair<QUuid, Rect>>> StackStrips::pileColumns(const NoteStack &s
     for (const QUuid &id : stack.orderedNoteIDs) {
         if (stack.peekedOutIDs.contains(id))
             continue;
-        if (const std::optional<Rect> frame = m_peers.memberFrame(id, false)) {
+        if (const std::optional<Rect> frame = registry.pileGeometry().memberFrame(id, false)) {
             tucked.append(id);
             resting.insert(id, *frame);
         }
@@ -102,7 +103,8 @@ QList<QList<std::pair<QUuid, Rect>>> StackStrips::pileColumns(const NoteStack &s
          PileColumns::groupByLeftEdge(tucked, resting, PileColumns::columnTolerance)) {
         QList<std::pair<QUuid, Rect>> column;
         for (const QUuid &id : ids)
-            column.append({id, live ? m_peers.memberFrame(id, true).value_or(resting.value(id))
+            column.append({id, live ? registry.pileGeometry().memberFrame(id, true).value_or(
+                                          resting.value(id))
                                     : resting.value(id)});
         columns.append(column);
     }

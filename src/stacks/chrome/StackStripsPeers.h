@@ -7,18 +7,15 @@
 class NoteStack;
 class StackHandleStripPanel;
 class StackMemberStripPanel;
-struct Rect;
 
 // What the strips ask of the stack state beside them: new strips wired to the stack's presses
-// and drags, a member's frame and the last tucked member. StackController answers for them.
-// Main thread only.
+// and drags, and the last tucked member. StackController answers for them. Main thread only.
 class StackStripsPeers
 {
 public:
     virtual std::unique_ptr<StackHandleStripPanel> makeHandleStripPanel(NoteStack &stack) = 0;
     virtual std::unique_ptr<StackMemberStripPanel> makeMemberStripPanel(NoteStack &stack,
                                                                         const QUuid &noteID) = 0;
-    virtual std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
 
 protected:

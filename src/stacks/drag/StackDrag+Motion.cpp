@@ -6,9 +6,10 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/drag/DisplayLinkProxy.h"
-#include "stacks/drag/StackDragPeers.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/PileGeometry.h"
+#include "stacks/monitoring/ChromeAroundMoves.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -90,9 +91,9 @@ void StackDrag::stepStackDrag(NoteStack &stack, double dt)
         moveMemberWindowOrigin(noteID, origin);
     }
     // The chrome keeps up with the windows where they stand now.
-    if (const std::optional<Rect> pile = m_peers.pileFrame(stack, true))
+    if (const std::optional<Rect> pile = registry.pileGeometry().pileFrame(stack, true))
         registry.stackActionRails().followDraggedPileWithRail(stack, *pile);
-    m_peers.followPileWithStripsAndEditor(stack);
+    registry.chromeAroundMoves().followPileWithStripsAndEditor(stack);
     if (frozen)
         return;
     registry.stackDrops().scanStackAbsorbTarget(

@@ -5,9 +5,10 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/displays/StackDisplays.h"
-#include "stacks/drag/StackDragPeers.h"
 #include "stacks/drop/StackDrops.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -51,11 +52,11 @@ void StackDrag::settleStackDrag(NoteStack &stack)
     stack.drag.dragSession.reset();
     // The moves bypassed the windows' own frame reports: the records follow the layout now.
     windows.recordNoteWindowFrames(placed);
-    m_peers.suppressMemberHover(stack, settleHoverSuppression);
+    registry.pileHover().suppressMemberHover(stack, settleHoverSuppression);
     manualStackDragProbeCount = 0;
     releaseStackDragHolds(stack);
     registry.stackZOrder().applyStackZOrder(stack, false, false);
-    m_peers.handOffCatchersAfterStackDrag(stack);
+    registry.chromeAroundMoves().handOffCatchersAfterStackDrag(stack);
     registry.stackActionRails().actionRailWholeStackDragEnded(stack);
     stack.drag.stackBarDragLocksVertical = false;
     if (stack.drag.barHiddenForDrag) {
@@ -65,7 +66,7 @@ void StackDrag::settleStackDrag(NoteStack &stack)
     // The absorb may merge the stack away; it is deleted later, never now.
     registry.stackDrops().commitStackAbsorb(stack);
     stack.absorb.absorbFrozenForSettle = false;
-    m_peers.drainPendingGeometryTransition(stack);
+    registry.geometryGuard().drainPendingGeometryTransition(stack);
     schedulePostSettleZOrderPass(stack);
     releaseMemberOrderFrontSuppression(stack);
     draggingStackActive = false;

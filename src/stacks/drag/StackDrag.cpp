@@ -8,10 +8,10 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
-#include "stacks/drag/StackDragPeers.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/press/StackTitleTaps.h"
@@ -31,9 +31,7 @@ constexpr double expandedSettleDelaySeconds = 0.4;
 
 } // namespace
 
-StackDrag::StackDrag(StackRegistry &registry, StackDragPeers &peers)
-    : StackRoom(registry), m_peers(peers)
-{}
+StackDrag::StackDrag(StackRegistry &registry) : StackRoom(registry) {}
 
 void StackDrag::dragStack(NoteStack &stack, bool hidesBar, const Point &start)
 {
@@ -197,7 +195,7 @@ void StackDrag::resetStackDragState(NoteStack &stack)
     stack.drag.barHiddenForDrag = false;
     releaseStackDragHolds(stack);
     if (dragged) {
-        m_peers.handOffCatchersAfterStackDrag(stack);
+        registry.chromeAroundMoves().handOffCatchersAfterStackDrag(stack);
         registry.stackActionRails().actionRailWholeStackDragEnded(stack);
     }
     registry.stackDrops().clearStackAbsorbState(stack);

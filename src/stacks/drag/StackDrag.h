@@ -11,18 +11,16 @@
 
 class QPointF;
 class StackBarPanel;
-class StackDragPeers;
 struct StackDragSession;
 
 // Dragging a whole stack. A press on a member's title band or rim that moves far enough starts
 // it; the members follow the pointer on a frame ticker, the lower ones trailing, and settle
 // where the offset puts them; window order, the bar and the members' levels around it. Reaches
-// the stacks through StackRegistry and the features beside it through StackDragPeers. Main
-// thread only.
+// the stacks and the features beside them through StackRegistry. Main thread only.
 class StackDrag final : public QObject, public StackRoom
 {
 public:
-    StackDrag(StackRegistry &registry, StackDragPeers &peers);
+    explicit StackDrag(StackRegistry &registry);
 
     // Presses on stack chrome probing for a drag, counted until each probe ends.
     qint64 manualStackDragProbeCount = 0;
@@ -88,7 +86,4 @@ public:
     // opaque.
     void fadeOutStackBarForDrag(StackBarPanel &bar);
     void restoreMemberLevelsAfterDrag(NoteStack &stack);
-
-private:
-    StackDragPeers &m_peers;
 };

@@ -9,6 +9,7 @@
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -66,7 +67,7 @@ void StackDrops::addNoteToCompressedStack(const QUuid &noteID, NoteStack &target
     target.compress.compressedRestore.reset();
 
     peers.forceTitlesVisible(tucked);
-    peers.suppressMemberHover(target, joinHoverPauseSeconds);
+    registry.pileHover().suppressMemberHover(target, joinHoverPauseSeconds);
     for (const QUuid &member : tucked)
         windows.applyWindowLevel(member);
     peers.applyStackZOrder(target, false, false);
@@ -81,7 +82,7 @@ void StackDrops::addNoteToCompressedStack(const QUuid &noteID, NoteStack &target
     });
 
     registry.pileHover().installHoverTrackers(target);
-    peers.scheduleChromeRefreshAfterMembershipChange(target);
+    registry.pileLayout().scheduleChromeRefreshAfterMembershipChange(target);
     registry.stackCollapsing().configureStackBubbleView(target);
     windows.bumpStateRevision(tucked);
     registry.scheduleStackPersistence();

@@ -12,6 +12,8 @@
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/drop/StackDropsPeers.h"
+#include "stacks/geometry/GeometryGuard.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
@@ -68,9 +70,9 @@ void StackDrops::commitNoteDrop(const QUuid &draggedID, const QUuid &targetID, S
     stack->chrome.barRevealHeldForGlow = true;
     restoreDraggedWindowAlpha(draggedID);
     // Registering may have taken the target out of a bubble: the pile anchors where it is now.
-    peers.relayoutAfterMembershipChange(*stack, *screen, {draggedID}, true, Size(),
-                                        windows.noteWindowFrame(targetID).value_or(*targetFrame),
-                                        true);
+    registry.pileLayout().relayoutAfterMembershipChange(
+        *stack, *screen, {draggedID}, true, Size(),
+        windows.noteWindowFrame(targetID).value_or(*targetFrame), true);
     showDropConfirmBridge(glow, *stack);
     endDropConfirmBridge(*stack);
 }
@@ -114,7 +116,8 @@ void StackDrops::addDroppedNote(const QUuid &noteID, NoteStack &target, StackGlo
                          anchor->height());
 
     admitDroppedNote(noteID, target, preStackFrame);
-    peers.relayoutAfterMembershipChange(target, *screen, {noteID}, true, Size(), placement, true);
+    registry.pileLayout().relayoutAfterMembershipChange(target, *screen, {noteID}, true, Size(),
+                                                        placement, true);
     showDropConfirmBridge(glow, target);
     endDropConfirmBridge(target);
 }
@@ -147,9 +150,10 @@ bool StackDrops::canCommitDrop(const QUuid &draggedID, const QUuid &targetID)
         !windows.isNoteWindowOnActiveDesktop(targetID))
         return false;
     // Nothing is put off: a refused drop is not retried, the user drags again.
-    if (target && !peers.runGeometryTransition(*target, dropTargetEvent, {}))
+    if (target && !registry.geometryGuard().runGeometryTransition(*target, dropTargetEvent, {}))
         return false;
-    if (source && source != target && !peers.runGeometryTransition(*source, dropSourceEvent, {}))
+    if (source && source != target &&
+        !registry.geometryGuard().runGeometryTransition(*source, dropSourceEvent, {}))
         return false;
 
     QWidget *dragged = windows.noteWindowWidget(draggedID);

@@ -9,6 +9,7 @@
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -129,7 +130,8 @@ void StackDrops::presentDropIntent(StackDropSession &session)
     const bool wasVisible = panel->isVisible();
     session.glowNoteID = anchorID;
 
-    std::optional<Rect> targetFrame = targetStack ? peers.pileFrame(*targetStack) : std::nullopt;
+    std::optional<Rect> targetFrame =
+        targetStack ? registry.pileGeometry().pileFrame(*targetStack) : std::nullopt;
     if (!targetFrame)
         targetFrame = windows.noteWindowFrame(anchorID);
     QList<QWidget *> involved = targetStack ? peers.memberWindows(*targetStack) : QList{anchor};

@@ -12,6 +12,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDropsPeers.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -105,7 +106,7 @@ QList<StackDropSession::Target> StackDrops::collectDropTargets(const QUuid &drag
                 continue;
             enteredStacks.insert(holder->id);
             targets.append({holder->frontMemberID().value_or(*found),
-                            peers.pileFrame(*holder).value_or(*frame)});
+                            registry.pileGeometry().pileFrame(*holder).value_or(*frame)});
             continue;
         }
         targets.append({*found, *frame});

@@ -10,6 +10,7 @@
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/drop/StackDropsPeers.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "windows/services/StackWindowServices.h"
@@ -116,7 +117,8 @@ void StackDrops::mergeStacks(NoteStack &source, NoteStack &target, StackGlowPane
             left = std::min(left.value_or(frame->minX()), frame->minX());
     }
     anchor->origin.x = left.value_or(anchor->x());
-    peers.relayoutAfterMembershipChange(target, *screen, {}, true, Size(), *anchor, true);
+    registry.pileLayout().relayoutAfterMembershipChange(target, *screen, {}, true, Size(), *anchor,
+                                                        true);
 
     if (recompress) {
         target.compress.pendingCompressWork.cancel();

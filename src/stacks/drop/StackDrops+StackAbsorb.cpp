@@ -11,6 +11,7 @@
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -65,7 +66,7 @@ QList<AbsorbEntry> absorbEntries(const StackDrops &drops, const NoteStack &stack
         if (!drops.isEligibleDropTargetWindow(id, waiveOcclusion))
             continue;
         std::optional<Rect> targetFrame =
-            targetStack ? drops.peers.pileFrame(*targetStack) : std::nullopt;
+            targetStack ? drops.registry.pileGeometry().pileFrame(*targetStack) : std::nullopt;
         if (!targetFrame)
             targetFrame = windows.noteWindowFrame(id);
         if (!targetFrame)
@@ -132,7 +133,7 @@ void StackDrops::scanStackAbsorbTarget(NoteStack &stack, const std::optional<Rec
         clearStackAbsorbState(stack);
         return;
     }
-    const std::optional<Rect> dragged = frame ? frame : peers.pileFrame(stack);
+    const std::optional<Rect> dragged = frame ? frame : registry.pileGeometry().pileFrame(stack);
     if (!dragged) {
         clearStackAbsorbState(stack);
         return;

@@ -8,6 +8,7 @@
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/drop/StackDropsPeers.h"
+#include "stacks/geometry/PileLayout.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -69,7 +70,8 @@ void StackDrops::commitStackAbsorb(NoteStack &stack)
     }
     windows.closeNoteContextPopover(candidate);
     admitDroppedNote(candidate, stack, *candidateFrame, true);
-    peers.relayoutAfterMembershipChange(stack, *screen, {}, true, Size(), *candidateFrame, true);
+    registry.pileLayout().relayoutAfterMembershipChange(stack, *screen, {}, true, Size(),
+                                                        *candidateFrame, true);
     showDropConfirmBridge(glow, stack);
     endDropConfirmBridge(stack);
 }

@@ -10,6 +10,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDropsPeers.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -95,7 +96,8 @@ void StackDrops::updateDropSession(const QUuid &noteID)
     if (stack && frame) {
         const auto &sinks = registry.memberPeeks().peekChipDirectionSinks;
         if (const auto sink = sinks.constFind(noteID); sink != sinks.cend())
-            (*sink)(peers.memberSitsRightOfPile(noteID) ? PeekSide::Right : PeekSide::Left);
+            (*sink)(registry.pileGeometry().memberSitsRightOfPile(noteID) ? PeekSide::Right
+                                                                          : PeekSide::Left);
         if (registry.memberMoves().frameHitsPile(*stack, *frame) &&
             !isMemberOrderingHeldBack(noteID, *stack)) {
             layerDraggedMemberBelowNeighbour(noteID, *stack, session);

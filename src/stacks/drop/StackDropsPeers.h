@@ -2,46 +2,27 @@
 
 #include "stacks/ordering/StackZOrderPass.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QList>
-#include <QtCore/QSet>
 #include <QtCore/QUuid>
-#include <functional>
 #include <optional>
-#include <utility>
 
 class NoteStack;
-class QString;
 class QWidget;
-struct Rect;
 struct ScreenInfo;
-struct Size;
 
-// What the drops ask of the stack features beside them: the pile's geometry,
-// new stacks and their layout after a join, the hover and forced titles, the window order
-// and the capacity notice. StackController answers for them. Main thread only.
+// What the drops ask of the stack features beside them: the pile's last tucked member, the
+// window numbers and flights, the forced titles and the window order.
+// StackController answers for them. Main thread only.
 class StackDropsPeers
 {
 public:
     // Geometry.
-    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
-                                       std::function<void()> rerun) = 0;
-    virtual std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const = 0;
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
-    virtual bool memberSitsRightOfPile(const QUuid &noteID) const = 0;
     virtual std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const = 0;
     virtual QList<quint64> noteWindowNumbers() const = 0;
     virtual bool hasFlightsOtherThanLifts(const NoteStack &stack) const = 0;
 
-    // Stacks made and joined.
-    virtual void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
-                                               const QSet<QUuid> &newcomers, bool topAnchored,
-                                               const Size &frontSize, const Rect &anchor,
-                                               bool computeSize) = 0;
-    virtual void scheduleChromeRefreshAfterMembershipChange(NoteStack &stack) = 0;
-
-    // Hover and chrome.
-    virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
+    // Titles.
     virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
 
     // Window order.

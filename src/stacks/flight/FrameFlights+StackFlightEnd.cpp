@@ -5,7 +5,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/drag/StackDrag.h"
-#include "stacks/flight/FrameFlightsPeers.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -50,5 +50,5 @@ void FrameFlights::stackFlightDidEnd(NoteStack &stack)
     hover.lastMemberHoverCursor = windows.pointerLocation();
     stack.hover.memberHoverSuppressedUntil = std::max(
         stack.hover.memberHoverSuppressedUntil, registry.mediaTime() + landedHoverPauseSeconds);
-    m_peers.drainPendingGeometryTransition(stack);
+    registry.geometryGuard().drainPendingGeometryTransition(stack);
 }

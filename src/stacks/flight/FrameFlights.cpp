@@ -7,7 +7,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/flight/FrameAnimator.h"
-#include "stacks/flight/FrameFlightsPeers.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -29,9 +28,7 @@ QList<FrameMove> movesTo(const QList<FrameFlight> &list, Rect FrameFlight::*dest
 
 } // namespace
 
-FrameFlights::FrameFlights(StackRegistry &registry, FrameFlightsPeers &peers)
-    : StackRoom(registry), m_peers(peers)
-{}
+FrameFlights::FrameFlights(StackRegistry &registry) : StackRoom(registry) {}
 
 FrameFlight FrameFlights::beginCountedFlight(QWidget &window, const Rect &target)
 {

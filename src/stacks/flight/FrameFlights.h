@@ -11,7 +11,6 @@
 #include <optional>
 #include <utility>
 
-class FrameFlightsPeers;
 class QWidget;
 
 // Frame flights of the stacks' windows. Each window flown counts as in flight on the stack
@@ -19,12 +18,12 @@ class QWidget;
 // flight finishes: when its animation ends, or at the watchdog 1.5 s after its duration, or
 // 0.1 s after Reduce Motion set the frames at once; the completion then runs once. A window
 // already at its target is not flown. With no duration a flight lasts 0.48 s; a positive
-// `maxRecoil` overshoots the targets first and settles back. Reaches the stacks through
-// StackRegistry and the features beside it through FrameFlightsPeers. Main thread only.
+// `maxRecoil` overshoots the targets first and settles back. Reaches the stacks and the
+// features beside them through StackRegistry. Main thread only.
 class FrameFlights final : public QObject, public StackRoom
 {
 public:
-    FrameFlights(StackRegistry &registry, FrameFlightsPeers &peers);
+    explicit FrameFlights(StackRegistry &registry);
 
     void animateWindowFrame(QWidget &window, std::optional<double> duration,
                             std::function<void()> completion, const Rect &targetFrame,
@@ -57,6 +56,4 @@ private:
     // The frame the flight's member should end at, when its stack still holds it as flown.
     std::optional<Rect> expectedFlightFrame(const FrameFlight &flight,
                                             FlightExpectation expectation) const;
-
-    FrameFlightsPeers &m_peers;
 };

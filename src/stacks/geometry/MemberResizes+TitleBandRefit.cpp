@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/geometry/MemberResizesPeers.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -42,7 +43,7 @@ void MemberResizes::refitPileTitleBand(NoteStack &stack)
     if (!step)
         return;
     if (!stack.isCompressed) {
-        m_peers.relayoutPile(stack, std::nullopt, refitSeconds, 0);
+        registry.pileLayout().relayoutPile(stack, std::nullopt, refitSeconds, 0);
         return;
     }
     const QList<Rect> pile =

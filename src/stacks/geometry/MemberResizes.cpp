@@ -7,6 +7,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/MemberResizesPeers.h"
 #include "stacks/geometry/StackCompression.h"
 #include "windows/services/StackWindowServices.h"
@@ -146,7 +147,7 @@ void MemberResizes::finishMemberResize(const QUuid &noteID)
     cancelResizeDrain(*stack);
     m_peers.applyStackZOrder(*stack, false, false);
     refitPileTitleBand(*stack);
-    m_peers.drainPendingGeometryTransition(*stack);
+    registry.geometryGuard().drainPendingGeometryTransition(*stack);
 }
 
 void MemberResizes::finishPeekedMemberResize(const QUuid &noteID)
@@ -156,7 +157,7 @@ void MemberResizes::finishPeekedMemberResize(const QUuid &noteID)
         return;
     cancelResizeDrain(*stack);
     m_peers.applyStackZOrder(*stack, false, false);
-    m_peers.drainPendingGeometryTransition(*stack);
+    registry.geometryGuard().drainPendingGeometryTransition(*stack);
 }
 
 void MemberResizes::scheduleResizeMutationDrain(NoteStack &stack)
@@ -173,7 +174,7 @@ void MemberResizes::scheduleResizeMutationDrain(NoteStack &stack)
             target->inFlightAnimations = std::max<qint64>(target->inFlightAnimations - 1, 0);
             // Only hover lifts still run: the transitions that waited may go.
             if (target->inFlightAnimations <= target->hover.memberLiftInFlight)
-                self->m_peers.drainPendingGeometryTransition(*target);
+                self->registry.geometryGuard().drainPendingGeometryTransition(*target);
         });
 }
 

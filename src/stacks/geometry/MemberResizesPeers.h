@@ -3,21 +3,15 @@
 #include "stacks/ordering/StackZOrderPass.h"
 
 #include <QtCore/QUuid>
-#include <optional>
 
 class NoteStack;
-struct Rect;
 
-// What the member resizes ask of the stack features beside them: the pile's layout, its window
-// order and its waiting geometry transition. StackController answers
-// for them. Main thread only.
+// What the member resizes ask of the stack features beside them: the pile's window order.
+// StackController answers for them. Main thread only.
 class MemberResizesPeers
 {
 public:
-    virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
-                              double duration, double recoil) = 0;
     virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;
-    virtual void drainPendingGeometryTransition(NoteStack &stack) = 0;
 
 protected:
     ~MemberResizesPeers() = default;

@@ -12,8 +12,9 @@
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/MemberResizes.h"
-#include "stacks/geometry/StackCompressionPeers.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -44,9 +45,7 @@ constexpr double recallSeconds = 0.26;
 
 } // namespace
 
-StackCompression::StackCompression(StackRegistry &registry, StackCompressionPeers &peers)
-    : StackRoom(registry), m_peers(peers)
-{}
+StackCompression::StackCompression(StackRegistry &registry) : StackRoom(registry) {}
 
 QList<QUuid> StackCompression::liveCompressionMembers(const NoteStack &stack) const
 {
@@ -62,10 +61,11 @@ void StackCompression::compressStack(NoteStack &stack, bool animated)
 {
     const QPointer<StackCompression> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!m_peers.runGeometryTransition(stack, QStringLiteral("compress"), [self, target, animated] {
-            if (self && target)
-                self->compressStack(*target, animated);
-        }))
+    if (!registry.geometryGuard().runGeometryTransition(
+            stack, QStringLiteral("compress"), [self, target, animated] {
+                if (self && target)
+                    self->compressStack(*target, animated);
+            }))
         return;
     registry.customSortSession().finishCustomSort(stack, false, false);
     if (!stack.chrome.titleEditorPanel.isNull())
@@ -76,7 +76,8 @@ void StackCompression::compressStack(NoteStack &stack, bool animated)
     if (members.size() < 2)
         return;
     registry.pileHover().hideBuriedCloseButtons(stack);
-    m_peers.suppressMemberHover(stack, animated ? compressHoverPause : instantCompressHoverPause);
+    registry.pileHover().suppressMemberHover(stack, animated ? compressHoverPause
+                                                             : instantCompressHoverPause);
     // The deepest member keeps its top edge; every member in front of it stands lower.
     const auto anchor = registry.layout().constFind(members.last());
     if (anchor == registry.layout().cend())
@@ -129,7 +130,7 @@ void StackCompression::compressStack(NoteStack &stack, bool animated)
         Clock::seconds(animated ? compressHoverPause : instantCompressSettleDelay), this,
         [self, target] {
             if (self && target)
-                self->m_peers.suppressMemberHover(*target, landedHoverPause);
+                self->registry.pileHover().suppressMemberHover(*target, landedHoverPause);
         });
 }
 
@@ -137,11 +138,11 @@ void StackCompression::decompressStack(NoteStack &stack, bool animated)
 {
     const QPointer<StackCompression> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!m_peers.runGeometryTransition(stack, QStringLiteral("decompress"),
-                                       [self, target, animated] {
-                                           if (self && target)
-                                               self->decompressStack(*target, animated);
-                                       }))
+    if (!registry.geometryGuard().runGeometryTransition(
+            stack, QStringLiteral("decompress"), [self, target, animated] {
+                if (self && target)
+                    self->decompressStack(*target, animated);
+            }))
         return;
     if (!stack.chrome.titleEditorPanel.isNull())
         registry.stackTitleEditing().finishTitleEditing(stack);
@@ -153,7 +154,7 @@ void StackCompression::decompressStack(NoteStack &stack, bool animated)
     stack.isCompressed = false;
     registry.pileHover().hideBuriedCloseButtons(stack);
     const double seconds = animated ? compressSeconds : 0;
-    m_peers.suppressMemberHover(stack, decompressHoverPause + seconds);
+    registry.pileHover().suppressMemberHover(stack, decompressHoverPause + seconds);
 
     const std::optional<QHash<QUuid, Rect>> restore =
         std::exchange(stack.compress.compressedRestore, std::nullopt);
@@ -178,7 +179,7 @@ void StackCompression::decompressStack(NoteStack &stack, bool animated)
                             });
     if (!restorable) {
         // A note that joined while compressed has no frame to go back to.
-        m_peers.relayoutPile(stack, std::nullopt, seconds, 0);
+        registry.pileLayout().relayoutPile(stack, std::nullopt, seconds, 0);
     } else {
         // The pile comes back as far as the compressed stack was moved meanwhile.
         Point shift;
@@ -233,7 +234,8 @@ void StackCompression::decompressStack(NoteStack &stack, bool animated)
                                          return;
                                      if (animated && !changed.isEmpty())
                                          self->windows.bumpStateRevision(changed);
-                                     self->m_peers.suppressMemberHover(*target, landedHoverPause);
+                                     self->registry.pileHover().suppressMemberHover(
+                                         *target, landedHoverPause);
                                  });
 }
 
@@ -287,7 +289,7 @@ void StackCompression::recallPeekedNotes(NoteStack &stack)
     // A return put off (a popover closing, text input being dismissed) recalls nothing yet.
     if (!registry.isLive(&stack) || !stack.peekedOutIDs.isEmpty())
         return;
-    m_peers.relayoutPile(stack, std::nullopt, recallSeconds, 0);
+    registry.pileLayout().relayoutPile(stack, std::nullopt, recallSeconds, 0);
     if (!registry.isLive(&stack))
         return;
     registry.stackZOrder().applyStackZOrder(stack, false, false);

@@ -6,18 +6,17 @@
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
 
-class StackCompressionPeers;
 struct Rect;
 
 // Compressing a pile into one column of title bands behind its front member and expanding it
 // back to the frames it had, moved as far as the column was; a compressed front resized takes
 // the column with it; the peeked-out members recalled into the pile. Every change asks the
-// geometry guard first. Reaches the stacks through StackRegistry and the pile's layout and
-// hover through StackCompressionPeers. Main thread only.
+// geometry guard first. Reaches the stacks and the features beside them through
+// StackRegistry. Main thread only.
 class StackCompression final : public QObject, public StackRoom
 {
 public:
-    StackCompression(StackRegistry &registry, StackCompressionPeers &peers);
+    explicit StackCompression(StackRegistry &registry);
 
     void compressStack(NoteStack &stack, bool animated);
     void decompressStack(NoteStack &stack, bool animated);
@@ -25,7 +24,4 @@ public:
     void recallPeekedNotes(NoteStack &stack);
     // The members compression moves: tucked, with an open window, front first.
     QList<QUuid> liveCompressionMembers(const NoteStack &stack) const;
-
-private:
-    StackCompressionPeers &m_peers;
 };

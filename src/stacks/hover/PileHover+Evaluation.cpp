@@ -9,6 +9,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
@@ -110,7 +111,7 @@ void PileHover::evaluateMemberHover(Point point, bool buttonPressed)
             now < stack->hover.memberHoverSuppressedUntil || peers.hasFlightsOtherThanLifts(*stack))
             continue;
         // Every strip lies inside the bounds of the members' resting frames.
-        const std::optional<Rect> resting = peers.pileFrame(*stack, false);
+        const std::optional<Rect> resting = registry.pileGeometry().pileFrame(*stack, false);
         if (!resting || !resting->contains(point))
             continue;
         const std::optional<QUuid> candidate =

@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
@@ -98,7 +99,8 @@ bool PileHover::pileHoverHitTestByWindowList(const NoteStack &stack, Point point
 {
     if (!isApplicationPresent())
         return false;
-    if (const std::optional<Rect> area = peers.pileHoverRect(stack); area && !area->contains(point))
+    if (const std::optional<Rect> area = registry.pileGeometry().pileHoverRect(stack);
+        area && !area->contains(point))
         return false;
     const std::optional<WindowStack> &list = hoverWindowSnapshots();
     if (!list)

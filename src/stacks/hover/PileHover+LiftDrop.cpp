@@ -112,3 +112,10 @@ void PileHover::refreshColumnHeadTitleHover(NoteStack &stack)
         windows.hideNoteTitleCloseButton(noteID);
     }
 }
+
+void PileHover::suppressMemberHover(NoteStack &stack, double seconds)
+{
+    hover.lastMemberHoverCursor = windows.pointerLocation();
+    stack.hover.memberHoverSuppressedUntil =
+        std::max(stack.hover.memberHoverSuppressedUntil, registry.mediaTime() + seconds);
+}

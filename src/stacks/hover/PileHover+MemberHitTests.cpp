@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackStrips.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -29,7 +30,8 @@ std::optional<QUuid> PileHover::memberUnderPointer(const NoteStack &stack, Point
 {
     // Every strip and band lies well inside the pile's hover area: the other piles of a busy
     // desktop cost one union of frames each.
-    if (const std::optional<Rect> area = peers.pileHoverRect(stack); area && !area->contains(point))
+    if (const std::optional<Rect> area = registry.pileGeometry().pileHoverRect(stack);
+        area && !area->contains(point))
         return std::nullopt;
     const std::optional<QUuid> front = stack.frontMemberID();
     // Where members are now first, then where they will rest: a member in flight is found

@@ -80,6 +80,9 @@ public:
                                           double startedAt);
     QList<StackMemberHoverFrameFlight> hoverFlightsOf(const NoteStack &stack) const;
     void tearDownHoverFlights(NoteStack &stack);
+    // Member hover stays off at least `seconds` from now, from the pointer's place now
+    // (+LiftDrop.cpp).
+    void suppressMemberHover(NoteStack &stack, double seconds);
     // The pile back in its quiet state (+LiftDrop.cpp).
     void clearMemberHoverLift(bool snapToRest, bool refreshStrips, bool keepCloseButton);
     void endMemberHoverFlights(NoteStack &stack, bool snapToRest);

@@ -4,16 +4,13 @@
 #include <optional>
 
 class NoteStack;
-struct Rect;
 
-// What the pointer over piles asks of the stack features beside it: the pile's frames, drag
-// probes and flights. StackController answers for them. Main thread only.
+// What the pointer over piles asks of the stack features beside it: the pile's last tucked
+// member, drag probes and flights. StackController answers for them. Main thread only.
 class PileHoverPeers
 {
 public:
-    // Pile geometry.
-    virtual std::optional<Rect> pileFrame(const NoteStack &stack, bool live) const = 0;
-    virtual std::optional<Rect> pileHoverRect(const NoteStack &stack) const = 0;
+    // The pile.
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
 
     // Drag probes and flights.

@@ -11,9 +11,11 @@
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverTracker.h"
 #include "stacks/members/MemberMovesPeers.h"
+#include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
@@ -40,7 +42,7 @@ bool moveBatchWindowIsFlown(QWidget *window)
 
 void MemberMoves::memberWindowDidMove(const QUuid &noteID)
 {
-    peers.memberWindowMoved(noteID);
+    registry.chromeAroundMoves().memberWindowMoved(noteID);
     NoteStack *stack = registry.stackHolding(noteID);
     if (!stack || registry.stackDrag().hasOpenStackDrag(*stack) || stack->inFlightAnimations != 0)
         return;
@@ -163,6 +165,6 @@ void MemberMoves::popMemberOutOfPile(const QUuid &noteID, NoteStack &stack)
     QHash<QUuid, Rect> layout = registry.layout();
     layout.remove(noteID);
     registry.setLayout(std::move(layout));
-    peers.relayoutPile(stack, std::nullopt, moveBatchRelayoutSeconds, 0);
+    registry.pileLayout().relayoutPile(stack, std::nullopt, moveBatchRelayoutSeconds, 0);
     peers.applyStackZOrder(stack, false, false);
 }

@@ -5,8 +5,9 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/drag/StackDrag.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/monitoring/StackMonitoring.h"
@@ -54,7 +55,7 @@ bool MemberMoves::reconcileMovedMembers(NoteStack &stack)
     if (!onActiveDesktop || registry.memberFrames(stack).isEmpty() || stack.inFlightAnimations != 0)
         return false;
     if (std::exchange(stack.ordering.needsDeferredSpaceReflow, false) || closed.laidOut) {
-        peers.relayoutPile(stack, std::nullopt, reconcileRelayoutSeconds, 0);
+        registry.pileLayout().relayoutPile(stack, std::nullopt, reconcileRelayoutSeconds, 0);
         return false;
     }
     if (closed.any)

@@ -4,7 +4,6 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
-#include "stacks/ordering/StackZOrderPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>

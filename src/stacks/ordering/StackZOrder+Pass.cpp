@@ -8,7 +8,6 @@
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
-#include "stacks/ordering/StackZOrderPeers.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"

@@ -8,9 +8,9 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
-#include "stacks/ordering/StackZOrderPeers.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -32,9 +32,7 @@ Clock::Duration delayOf(double seconds)
 
 } // namespace
 
-StackZOrder::StackZOrder(StackRegistry &registry, StackZOrderPeers &peers)
-    : StackRoom(registry), peers(peers)
-{}
+StackZOrder::StackZOrder(StackRegistry &registry) : StackRoom(registry) {}
 
 QList<QWidget *> StackZOrder::memberWindows(const NoteStack &stack) const
 {
@@ -106,7 +104,7 @@ void StackZOrder::performStackOrderingRetry(const QPointer<StackZOrder> &order,
     if (!order->registry.stackHealth().isPileOnActiveSpace(*stack))
         return;
     ordering.orderingRefreshPending = false;
-    order->peers.drainPendingGeometryTransition(*stack);
+    order->registry.geometryGuard().drainPendingGeometryTransition(*stack);
     if (!order->registry.isLive(stack) || order->hasFlightsOtherThanLifts(*stack)) {
         ordering.orderingRetryAttempts = 0;
         return;

@@ -11,18 +11,17 @@
 #include <QtCore/QUuid>
 #include <functional>
 
-class StackZOrderPeers;
 class QWidget;
 
 // The window order of the stacks: a pile's tucked members front to back, the chrome beside
 // them, the peeked members and a key code viewer above; raising a stack's front; the strips'
 // first orders. Every order passes the gate of StackWindowOrderingRuntime; a deferred or failed
-// one is retried later. Reaches the stacks through StackRegistry and the features beside it
-// through StackZOrderPeers. Main thread only.
+// one is retried later. Reaches the stacks and the features beside them through StackRegistry.
+// Main thread only.
 class StackZOrder final : public QObject, public StackRoom
 {
 public:
-    StackZOrder(StackRegistry &registry, StackZOrderPeers &peers);
+    explicit StackZOrder(StackRegistry &registry);
 
     // Retries while blocked or failing, before the refresh stays owed without a retry.
     static constexpr qint64 maximumOrderingRetries = 8;
@@ -86,9 +85,6 @@ public:
                              bool makeKey);
     // The stack's owed refresh and its retry go; a step of taking the stack down.
     void tearDownOrderingRetry(NoteStack &stack);
-
-    // What the ordering asks of the features beside it; its files' helpers ask it too.
-    StackZOrderPeers &peers;
 
 private:
     static void performStackOrderingRetry(const QPointer<StackZOrder> &order,

@@ -7,6 +7,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeksPeers.h"
@@ -46,12 +47,12 @@ void MemberPeeks::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &stac
         stack.isCompressed = false;
         stack.compress.compressedRestore.reset();
         stack.compress.compressedFrames.reset();
-        peers.relayoutPile(stack, std::nullopt, retuckSeconds, 0);
+        registry.pileLayout().relayoutPile(stack, std::nullopt, retuckSeconds, 0);
         return;
     }
     if (!stack.isCollapsed)
         registry.pileHover().hideBuriedCloseButtons(stack);
-    peers.suppressMemberHover(stack, retuckHoverPause);
+    registry.pileHover().suppressMemberHover(stack, retuckHoverPause);
 
     // The anchor keeps its top edge; every member stands 8 points above the one in front.
     const QHash<QUuid, Rect> &laidOut = registry.layout();

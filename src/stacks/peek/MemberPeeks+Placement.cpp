@@ -5,6 +5,8 @@
 #include "model/stacks/StackEditModePlacementMath.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -133,7 +135,8 @@ std::optional<Rect> peekRailClearance(const MemberPeeks &peeks, const NoteStack 
     if (!rail || !rail->isVisible() || rail->alpha() <= railShownAlpha || !rail->anchorNoteID)
         return std::nullopt;
     double band = unmeasuredTitleBand;
-    if (const std::optional<QUuid> bottom = peeks.peers.columnBottomMember(noteID, stack)) {
+    if (const std::optional<QUuid> bottom =
+            peeks.registry.pileGeometry().columnBottomMember(noteID, stack)) {
         if (const std::optional<double> measured = peeks.windows.titleBandHeight(*bottom))
             band = std::max(*measured, smallestTitleBand);
     }

@@ -6,8 +6,11 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/GeometryGuard.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "stacks/peek/MemberPeeksPeers.h"
@@ -63,7 +66,7 @@ void MemberPeeks::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool s
     }
     if (dismissTextInputBeforeReturn(noteID, stack, silent))
         return;
-    if (!peers.runGeometryTransition(
+    if (!registry.geometryGuard().runGeometryTransition(
             stack, QStringLiteral("return-peek"),
             [self, target, noteID, silent] { rerunReturnPeek(self, target, noteID, silent); }))
         return;
@@ -93,13 +96,13 @@ void MemberPeeks::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool s
     if (silent)
         return;
 
-    peers.hideStackBarAndRail(stack);
+    registry.chromeAroundMoves().hideStackBarAndRail(stack);
     stack.ordering.spaceDetachSuppressedUntil = std::max(
         stack.ordering.spaceDetachSuppressedUntil, registry.mediaTime() + spaceDetachHoldSeconds);
     if (anchor && stack.isCompressed)
         retuckIntoCompressedStack(noteID, stack, anchor->noteID, anchor->frame);
     else
-        peers.relayoutPile(stack, noteID, returnSeconds, returnRecoil);
+        registry.pileLayout().relayoutPile(stack, noteID, returnSeconds, returnRecoil);
     if (!registry.isLive(&stack))
         return;
     registry.announceForAccessibility(

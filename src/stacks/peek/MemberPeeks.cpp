@@ -9,6 +9,8 @@
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/GeometryGuard.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeksPeers.h"
@@ -64,11 +66,11 @@ void MemberPeeks::requestPeek(const QUuid &noteID, bool makeKey, std::function<v
     if (!stack)
         return;
     const QPointer<MemberPeeks> self(this);
-    if (!peers.runGeometryTransition(*stack, QStringLiteral("request-peek"),
-                                     [self, noteID, makeKey, completion] {
-                                         if (self)
-                                             self->requestPeek(noteID, makeKey, completion);
-                                     }))
+    if (!registry.geometryGuard().runGeometryTransition(
+            *stack, QStringLiteral("request-peek"), [self, noteID, makeKey, completion] {
+                if (self)
+                    self->requestPeek(noteID, makeKey, completion);
+            }))
         return;
     if (stack->isCollapsed) {
         registry.stackBubbles().expandStack(*stack, true, makeKey);
@@ -103,7 +105,7 @@ void MemberPeeks::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool make
         return;
     const QPointer<MemberPeeks> self(this);
     const QPointer<NoteStack> target(&stack);
-    if (!peers.runGeometryTransition(
+    if (!registry.geometryGuard().runGeometryTransition(
             stack, QStringLiteral("peek"), [self, target, noteID, makeKey, completion] {
                 if (self && target && self->registry.isLive(target))
                     self->peekMemberOut(noteID, *target, makeKey, completion);
@@ -160,5 +162,5 @@ void MemberPeeks::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool make
     QHash<QUuid, Rect> remaining = layout;
     remaining.remove(noteID);
     registry.setLayout(std::move(remaining));
-    peers.relayoutPile(stack, std::nullopt, peekFlightSeconds, 0);
+    registry.pileLayout().relayoutPile(stack, std::nullopt, peekFlightSeconds, 0);
 }

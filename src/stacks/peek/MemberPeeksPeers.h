@@ -5,31 +5,19 @@
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
-#include <functional>
-#include <optional>
 
 class NoteStack;
-class QString;
 class QWidget;
 
-// What the peeks ask of the stack features beside them: the geometry guard and the pile's
-// layout, hover and chrome, the window order and the saved stacks. StackController answers
-// for them. Main thread only.
+// What the peeks ask of the stack features beside them: the pile's titles and chrome, the
+// window order and the saved stacks. StackController answers for them. Main thread only.
 class MemberPeeksPeers
 {
 public:
     // Geometry.
-    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
-                                       std::function<void()> rerun) = 0;
-    virtual void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
-                              double duration, double recoil) = 0;
-    virtual std::optional<QUuid> columnBottomMember(const QUuid &noteID,
-                                                    const NoteStack &stack) const = 0;
     virtual QSet<QUuid> allStackedNoteIDs() const = 0;
 
-    // Hover and chrome.
-    virtual void suppressMemberHover(NoteStack &stack, double seconds) = 0;
-    virtual void hideStackBarAndRail(NoteStack &stack) = 0;
+    // Titles and chrome.
     virtual void forceTitlesVisible(const QList<QUuid> &noteIDs) = 0;
     virtual bool isStackChromeOnActiveSpace(const QWidget &panel) const = 0;
 

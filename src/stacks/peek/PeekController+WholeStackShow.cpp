@@ -8,6 +8,7 @@
 #include "stacks/StackController.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -194,7 +195,7 @@ void PeekController::holdStackStillForReveal(NoteStack &stack, double seconds)
     stack.ordering.systemReconcileWork = {};
     stack.ordering.reconcileSuppressedUntil =
         std::max(stack.ordering.reconcileSuppressedUntil, m_stacks.mediaTime() + seconds);
-    m_stacks.suppressMemberHover(stack, seconds);
+    m_stacks.pileHover().suppressMemberHover(stack, seconds);
 }
 
 void PeekController::raiseRevealedChrome(NoteStack &stack, bool allShown)

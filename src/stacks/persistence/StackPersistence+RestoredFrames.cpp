@@ -8,6 +8,8 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/geometry/GeometryGuard.h"
+#include "stacks/geometry/PileLayout.h"
 #include "stacks/persistence/StackPersistencePeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -81,7 +83,8 @@ void StackPersistence::runRestoreRepair(const QPointer<NoteStack> &stack, int re
 {
     if (!stack || !registry.isLive(stack) || stack->isCollapsed)
         return;
-    if (!m_peers.runGeometryTransition(*stack, QStringLiteral("restore-repair"), {})) {
+    if (!registry.geometryGuard().runGeometryTransition(*stack, QStringLiteral("restore-repair"),
+                                                        {})) {
         if (retriesLeft > 0 && registry.isLive(stack))
             scheduleRestoreRepair(*stack, retriesLeft - 1, restoreRepairRetryDelay);
         return;
@@ -96,6 +99,6 @@ void StackPersistence::runRestoreRepair(const QPointer<NoteStack> &stack, int re
         return screen.contains(Point{anchor->midX(), anchor->midY()});
     });
     const Rect visible = onScreen != screens.cend() ? *onScreen : screens.first();
-    m_peers.relayoutAfterMembershipChange(*stack, ScreenInfo{visible, visible, {}}, {}, false, {},
-                                          *anchor, true);
+    registry.pileLayout().relayoutAfterMembershipChange(*stack, ScreenInfo{visible, visible, {}},
+                                                        {}, false, {}, *anchor, true);
 }

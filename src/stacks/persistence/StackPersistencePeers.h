@@ -1,29 +1,16 @@
 #pragma once
 
-#include <QtCore/QSet>
-#include <QtCore/QString>
 #include <QtCore/QUuid>
-#include <functional>
 #include <optional>
 
 class NoteStack;
-struct Rect;
-struct ScreenInfo;
-struct Size;
 
-// What the stacks file asks of the stack features beside it: presenting, laying out and
-// reshaping the stacks the launch restore rebuilds. StackController
-// answers for them. Main thread only.
+// What the stacks file asks of the stack features beside it: the last tucked member of a stack
+// the launch restore rebuilds. StackController answers for it. Main thread only.
 class StackPersistencePeers
 {
 public:
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
-    virtual bool runGeometryTransition(NoteStack &stack, const QString &event,
-                                       std::function<void()> rerun) = 0;
-    virtual void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
-                                               const QSet<QUuid> &newcomers, bool topAnchored,
-                                               const Size &frontSize, const Rect &anchor,
-                                               bool computeSize) = 0;
 
 protected:
     ~StackPersistencePeers() = default;

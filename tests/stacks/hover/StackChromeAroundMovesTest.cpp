@@ -7,6 +7,7 @@
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
@@ -147,7 +148,7 @@ TEST_F(StackChromeAroundMovesTest, HidingAllChromeWhenNothingShowsDoesNothingEls
     showBar(0.01);
     const double barAlpha = bar().windowOpacity();
     stack->chrome.barRevealGraceUntil = 5;
-    controller().hideAllStackChrome();
+    controller().chromeAroundMoves().hideAllStackChrome();
     EXPECT_EQ(rail().alpha(), 0.01);
     EXPECT_TRUE(rail().isOrderedIn());
     EXPECT_TRUE(rail().anchorNoteID);
@@ -156,7 +157,7 @@ TEST_F(StackChromeAroundMovesTest, HidingAllChromeWhenNothingShowsDoesNothingEls
     EXPECT_EQ(stack->chrome.barRevealGraceUntil, 5);
 
     showBar(1);
-    controller().hideAllStackChrome();
+    controller().chromeAroundMoves().hideAllStackChrome();
     EXPECT_EQ(stack->chrome.barRevealGraceUntil, 0);
     scheduler.advanceSeconds(0.07);
     EXPECT_GT(bar().windowOpacity(), 0);
@@ -182,8 +183,14 @@ TEST_F(StackChromeAroundMovesTest, UnderReduceMotionBothHidesTakeTheBarAwayAtOnc
 {
     reduceMotion(true);
     const QList<std::pair<const char *, std::function<void()>>> hides = {
-        {"all chrome", [this] { controller().hideAllStackChrome(); }},
-        {"bar and rail", [this] { controller().hideStackBarAndRail(*stack); }},
+        {"all chrome",
+         [this] {
+             controller().chromeAroundMoves().hideAllStackChrome();
+         }},
+        {"bar and rail",
+         [this] {
+             controller().chromeAroundMoves().hideStackBarAndRail(*stack);
+         }},
     };
     for (const auto &[name, hide] : hides) {
         SCOPED_TRACE(name);
@@ -205,7 +212,7 @@ TEST_F(StackChromeAroundMovesTest, AStripNotShownAtADragsEndGetsOneFirstOrderRep
     strip->hide();
     controller().stackZOrder().enqueueCatcherFirstOrder(*strip, true, window(c.id), *stack);
 
-    controller().handOffCatchersAfterStackDrag(*stack);
+    controller().chromeAroundMoves().handOffCatchersAfterStackDrag(*stack);
     QList<StackCatcherFirstOrderRequest> forStrip;
     for (const StackCatcherFirstOrderRequest &request :
          std::as_const(controller().stackZOrder().pendingCatcherFirstOrders)) {

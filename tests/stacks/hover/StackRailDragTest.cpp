@@ -7,6 +7,7 @@
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -85,7 +86,7 @@ protected:
     // The rail stands left of the pile where the windows are now, 45.5 pt out.
     void expectBesidePile()
     {
-        const std::optional<Rect> pile = controller().pileFrame(*stack, true);
+        const std::optional<Rect> pile = controller().pileGeometry().pileFrame(*stack, true);
         ASSERT_TRUE(pile);
         EXPECT_TRUE(rail().displayedOnLeft());
         EXPECT_NEAR(rail().frame().minX(), pile->minX() - 45.5, 1);

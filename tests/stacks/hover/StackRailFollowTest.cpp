@@ -2,6 +2,7 @@
 #include "model/stacks/StackDragSession.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChromeActions.h"
+#include "stacks/geometry/GeometryGuard.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/window/WindowLevelFlags.h"
@@ -131,14 +132,14 @@ TEST_F(StackRailFollowTest, ARecallHeldBackAsksTheGuardAgainWhenItsTurnComes)
 
     // Its turn comes, but a sheet opened again in between: it waits once more.
     sheet.hide();
-    controller().drainPendingGeometryTransition(*stack);
+    controller().geometryGuard().drainPendingGeometryTransition(*stack);
     sheet.show();
     scheduler.runDue();
     EXPECT_EQ(stack->peekedOutIDs, QList<QUuid>{b.id});
     EXPECT_EQ(stack->pendingGeometryTransitionEvent, QStringLiteral("recall-peeks"));
 
     sheet.hide();
-    controller().drainPendingGeometryTransition(*stack);
+    controller().geometryGuard().drainPendingGeometryTransition(*stack);
     scheduler.runDue();
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
 }

@@ -1,8 +1,9 @@
-#include "stacks/StackController.h"
+#include "stacks/geometry/GeometryGuard.h"
 
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
@@ -18,10 +19,9 @@ namespace {
 constexpr double blockedTransitionLifetime = 1.5;
 
 // A drag or its settle holds the geometry, and so does any flight but a hovered member's lift.
-bool isHeldByMotion(StackController &controller, const NoteStack &stack)
+bool isHeldByMotion(StackRegistry &registry, const NoteStack &stack)
 {
-    return controller.stackDrag().hasOpenStackDrag(stack) ||
-           stack.drag.dragSettleWork.isPending() ||
+    return registry.stackDrag().hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending() ||
            stack.inFlightAnimations > stack.hover.memberLiftInFlight;
 }
 
@@ -37,26 +37,28 @@ void storePendingTransition(NoteStack &stack, const QString &event, std::functio
 
 } // namespace
 
-bool StackController::runGeometryTransition(NoteStack &stack, const QString &event,
-                                            std::function<void()> rerun)
+GeometryGuard::GeometryGuard(StackRegistry &registry) : StackRoom(registry) {}
+
+bool GeometryGuard::runGeometryTransition(NoteStack &stack, const QString &event,
+                                          std::function<void()> rerun)
 {
     // Tested before motion, so a transition refused for a sheet expires even during a drag.
-    if (StackWindowOrderingPolicy::blockReason(stackZOrder(), stack)) {
+    if (StackWindowOrderingPolicy::blockReason(registry.stackZOrder(), stack)) {
         if (rerun)
             storePendingTransition(stack, event, std::move(rerun),
-                                   mediaTime() + blockedTransitionLifetime);
-        requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+                                   registry.mediaTime() + blockedTransitionLifetime);
+        registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         return false;
     }
-    if (isHeldByMotion(*this, stack)) {
+    if (isHeldByMotion(registry, stack)) {
         if (rerun)
             storePendingTransition(stack, event, std::move(rerun), std::nullopt);
         return false;
     }
-    if (stack.pendingMemberRemovalReflow && isLive(&stack)) {
+    if (stack.pendingMemberRemovalReflow && registry.isLive(&stack)) {
         // The put-off reflow goes first; when it takes off, this transition waits for it.
         drainPendingGeometryTransition(stack);
-        if (!isLive(&stack))
+        if (!registry.isLive(&stack))
             return false;
         if (!stack.pendingMemberRemovalReflow)
             return runGeometryTransition(stack, event, std::move(rerun));
@@ -66,16 +68,17 @@ bool StackController::runGeometryTransition(NoteStack &stack, const QString &eve
     return true;
 }
 
-void StackController::drainPendingGeometryTransition(NoteStack &stack)
+void GeometryGuard::drainPendingGeometryTransition(NoteStack &stack)
 {
-    if (!isLive(&stack) || StackWindowOrderingPolicy::blockReason(stackZOrder(), stack) ||
-        isHeldByMotion(*this, stack))
+    if (!registry.isLive(&stack) ||
+        StackWindowOrderingPolicy::blockReason(registry.stackZOrder(), stack) ||
+        isHeldByMotion(registry, stack))
         return;
     if (const std::optional<NoteStack::MemberRemovalReflow> parked =
             std::exchange(stack.pendingMemberRemovalReflow, std::nullopt)) {
-        memberMoves().reflowAfterMemberRemoval(std::nullopt, stack, parked->duration,
-                                               parked->anchor, false);
-        if (!isLive(&stack) || stack.inFlightAnimations != 0)
+        registry.memberMoves().reflowAfterMemberRemoval(std::nullopt, stack, parked->duration,
+                                                        parked->anchor, false);
+        if (!registry.isLive(&stack) || stack.inFlightAnimations != 0)
             return;
     }
     if (!stack.pendingGeometryTransition)
@@ -85,16 +88,16 @@ void StackController::drainPendingGeometryTransition(NoteStack &stack)
     const std::optional<double> expiresAt =
         std::exchange(stack.pendingGeometryTransitionExpiresAt, std::nullopt);
     stack.pendingGeometryTransitionEvent.reset();
-    if (expiresAt && mediaTime() > *expiresAt) {
+    if (expiresAt && registry.mediaTime() > *expiresAt) {
         qCInfo(lcWindows).noquote() << "dropped stale geometry transition" << event;
         return;
     }
     // A newer refusal or a clear before the next turn raises the generation and wins.
     const quint64 generation = stack.pendingGeometryTransitionGeneration;
-    windows.scheduler().post(this, [self = QPointer<StackController>(this),
+    windows.scheduler().post(this, [self = QPointer<GeometryGuard>(this),
                                     target = QPointer<NoteStack>(&stack), generation,
                                     rerun = std::move(rerun)] {
-        if (!self || !target || !self->isLive(target) ||
+        if (!self || !target || !self->registry.isLive(target) ||
             target->pendingGeometryTransitionGeneration != generation)
             return;
         rerun();

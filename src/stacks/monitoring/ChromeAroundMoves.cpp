@@ -1,14 +1,18 @@
-#include "stacks/StackController.h"
+#include "stacks/monitoring/ChromeAroundMoves.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
+#include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
+#include "stacks/monitoring/ChromeAroundMovesPeers.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
@@ -27,8 +31,7 @@ namespace {
 constexpr double movesStageBarFadeSeconds = 0.14;
 constexpr double movesReturnBarFadeSeconds = 0.12;
 // After a member's drag the rail may reveal while its content comes back and settles.
-constexpr double movesMemberDragRevealSeconds =
-    StackActionRailPanel::dragReturnSeconds + 0.1;
+constexpr double movesMemberDragRevealSeconds = StackActionRailPanel::dragReturnSeconds + 0.1;
 
 bool movesBarShows(const NoteStack &stack)
 {
@@ -44,14 +47,18 @@ bool movesRailShows(const NoteStack &stack)
 
 } // namespace
 
-void StackController::hideAllStackChrome()
+ChromeAroundMoves::ChromeAroundMoves(StackRegistry &registry, ChromeAroundMovesPeers &peers)
+    : StackRoom(registry), m_peers(peers)
+{}
+
+void ChromeAroundMoves::hideAllStackChrome()
 {
     if (std::ranges::none_of(stacks, [](const NoteStack *stack) {
             return movesBarShows(*stack) || movesRailShows(*stack);
         }))
         return;
     for (NoteStack *stack : QList(stacks)) {
-        stackActionRails().hideActionRail(*stack, ActionRailHide::faded());
+        registry.stackActionRails().hideActionRail(*stack, ActionRailHide::faded());
         if (!movesBarShows(*stack))
             continue;
         stack->chrome.barRevealGraceUntil = 0;
@@ -59,47 +66,38 @@ void StackController::hideAllStackChrome()
     }
 }
 
-void StackController::hideStackBarAndRail(NoteStack &stack)
+void ChromeAroundMoves::hideStackBarAndRail(NoteStack &stack)
 {
     stack.chrome.barRevealGraceUntil = 0;
     // The bar stays away until the pointer has left the pile once.
     stack.chrome.barRevealSuppressedUntilPointerExit = true;
-    stackActionRails().hideActionRail(stack, ActionRailHide::faded());
+    registry.stackActionRails().hideActionRail(stack, ActionRailHide::faded());
     if (StackBarPanel *bar = stack.chrome.stackBarPanel)
         hideStackBar(*bar, movesReturnBarFadeSeconds);
 }
 
-void StackController::hideStackBar(StackBarPanel &bar, double seconds)
+void ChromeAroundMoves::hideStackBar(StackBarPanel &bar, double seconds)
 {
-    stackChrome().fadeStackBar(bar, flights.reduceMotion() ? 0 : seconds, {});
+    registry.stackChrome().fadeStackBar(bar, flights.reduceMotion() ? 0 : seconds, {});
 }
 
-void StackController::noteWindowDragDidBegin(const QUuid &)
+void ChromeAroundMoves::memberWindowMoved(const QUuid &noteID)
 {
-    hideAllStackChrome();
-}
-
-void StackController::noteWindowDragDidEnd(const QUuid &noteID)
-{
-    memberWindowMoveEnded(noteID);
-}
-
-void StackController::memberWindowMoved(const QUuid &noteID)
-{
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     QWidget *window = windows.noteWindowWidget(noteID);
     if (!stack || !window)
         return;
     // The buttons are a question to the X server: asked only where the answer matters.
     const auto dragged = [this] {
-        return pileHover().hoverEnvironment().pointer().leftButtonPressed;
+        return registry.pileHover().hoverEnvironment().pointer().leftButtonPressed;
     };
     // A window the user takes hold of leaves its hover lift behind where it stands.
-    if (stack->hover.memberLiftInFlight > 0 && !hasFlightsOtherThanLifts(*stack) && dragged())
-        pileHover().clearMemberHoverLift(false, false, true);
+    if (stack->hover.memberLiftInFlight > 0 &&
+        !registry.stackZOrder().hasFlightsOtherThanLifts(*stack) && dragged())
+        registry.pileHover().clearMemberHoverLift(false, false, true);
     // Only a pile of one tucked window moves with it; other piles are the reconcile's.
-    if (stack->peekedOutIDs.contains(noteID) || !m_layout.contains(noteID) ||
-        stack->drag.dragSession || hasFlightsOtherThanLifts(*stack))
+    if (stack->peekedOutIDs.contains(noteID) || !registry.layout().contains(noteID) ||
+        stack->drag.dragSession || registry.stackZOrder().hasFlightsOtherThanLifts(*stack))
         return;
     for (const QUuid &member : std::as_const(stack->orderedNoteIDs)) {
         if (member != noteID && !stack->peekedOutIDs.contains(member) &&
@@ -109,9 +107,9 @@ void StackController::memberWindowMoved(const QUuid &noteID)
     const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
     if (!frame)
         return;
-    QHash<QUuid, Rect> layout = m_layout;
+    QHash<QUuid, Rect> layout = registry.layout();
     layout.insert(noteID, *frame);
-    setLayout(std::move(layout));
+    registry.setLayout(std::move(layout));
 
     StackActionRailPanel *rail = stack->chrome.stackActionRailPanel;
     if (!rail || !rail->isOrderedIn())
@@ -122,9 +120,9 @@ void StackController::memberWindowMoved(const QUuid &noteID)
         releaseActionRailFromMember(*stack, *rail, *window, *frame);
 }
 
-void StackController::carryActionRailWithMember(NoteStack &stack, StackActionRailPanel &rail,
-                                                const QUuid &noteID, QWidget &window,
-                                                const Rect &frame)
+void ChromeAroundMoves::carryActionRailWithMember(NoteStack &stack, StackActionRailPanel &rail,
+                                                  const QUuid &noteID, QWidget &window,
+                                                  const Rect &frame)
 {
     stack.chrome.stackActionRailDragRevealUntil = 0;
     if (!rail.isSuppressedForWholeStackDrag) {
@@ -135,21 +133,21 @@ void StackController::carryActionRailWithMember(NoteStack &stack, StackActionRai
         rail.setIgnoresMouseEvents(true);
         rail.setWholeStackDragFade(!flights.reduceMotion(), 0);
     }
-    stackActionRails().cancelActionRailHide(stack);
+    registry.stackActionRails().cancelActionRailHide(stack);
     rail.setAlpha(1);
     rail.anchorNoteID = noteID;
     windows.matchNoteWindowLevel(rail, noteID);
     // Hung off the window already: the rail only keeps up with its moves.
     if (ChromePanelUpkeep::hangsOff(rail, window)) {
-        stackActionRails().syncActionRailWithPile(stack, frame, false);
+        registry.stackActionRails().syncActionRailWithPile(stack, frame, false);
         return;
     }
     WindowStacking &stacking = windows.windowStacking();
     const StackWindowOrderingRuntime::Verdict verdict =
-        StackWindowOrderingRuntime::validateAnchoredTransaction(stacking, window,
-                                                                memberWindows(stack));
+        StackWindowOrderingRuntime::validateAnchoredTransaction(
+            stacking, window, registry.stackZOrder().memberWindows(stack));
     if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
-        requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+        registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         return;
     }
     if (!verdict.isAllowed())
@@ -157,7 +155,7 @@ void StackController::carryActionRailWithMember(NoteStack &stack, StackActionRai
     rail.settleAtRest(true);
     rail.railView().hideChipTooltips();
     ChromePanelUpkeep::detachUnlessParentIs(rail);
-    stackActionRails().syncActionRailWithPile(stack, frame, false);
+    registry.stackActionRails().syncActionRailWithPile(stack, frame, false);
     // The window system carries no panel along: the rail hangs off the window to stay above
     // it, and each move re-places it.
     StackWindowOrderingRuntime::orderWindow(stacking, rail, true, window, *verdict.transaction);
@@ -165,18 +163,18 @@ void StackController::carryActionRailWithMember(NoteStack &stack, StackActionRai
         ChromePanelUpkeep::hangOff(rail, window);
 }
 
-void StackController::releaseActionRailFromMember(NoteStack &stack, StackActionRailPanel &rail,
-                                                  QWidget &window, const Rect &frame)
+void ChromeAroundMoves::releaseActionRailFromMember(NoteStack &stack, StackActionRailPanel &rail,
+                                                    QWidget &window, const Rect &frame)
 {
     if (ChromePanelUpkeep::hangsOff(rail, window))
         ChromePanelUpkeep::detachUnlessParentIs(rail);
-    stackActionRails().syncActionRailWithPile(stack, frame, false);
+    registry.stackActionRails().syncActionRailWithPile(stack, frame, false);
     rail.stopFollowingDrag();
 }
 
-void StackController::memberWindowMoveEnded(const QUuid &noteID)
+void ChromeAroundMoves::memberWindowMoveEnded(const QUuid &noteID)
 {
-    NoteStack *stack = stackHolding(noteID);
+    NoteStack *stack = registry.stackHolding(noteID);
     StackActionRailPanel *rail = stack ? stack->chrome.stackActionRailPanel.data() : nullptr;
     // A release seen by the last move already stopped the following; the content still waits
     // for this end to come back.
@@ -184,23 +182,24 @@ void StackController::memberWindowMoveEnded(const QUuid &noteID)
         return;
     if (QWidget *window = windows.noteWindowWidget(noteID)) {
         if (const std::optional<Rect> frame = windows.noteWindowFrame(noteID))
-            stackActionRails().syncActionRailWithPile(*stack, *frame, false);
+            registry.stackActionRails().syncActionRailWithPile(*stack, *frame, false);
         if (ChromePanelUpkeep::hangsOff(*rail, *window))
             ChromePanelUpkeep::detachUnlessParentIs(*rail);
     }
-    stackActionRails().cancelActionRailHide(*stack);
-    applyStackZOrder(*stack, false, true);
-    stack->chrome.stackActionRailDragRevealUntil = mediaTime() + movesMemberDragRevealSeconds;
+    registry.stackActionRails().cancelActionRailHide(*stack);
+    registry.stackZOrder().applyStackZOrder(*stack, false, true);
+    stack->chrome.stackActionRailDragRevealUntil =
+        registry.mediaTime() + movesMemberDragRevealSeconds;
     rail->endWholeStackDragSuppression(rail->isOrderedIn(), 0);
 }
 
-void StackController::followPileWithStripsAndEditor(NoteStack &stack)
+void ChromeAroundMoves::followPileWithStripsAndEditor(NoteStack &stack)
 {
     if (StackHandleStripPanel *handle = stack.chrome.handleStripPanel) {
-        if (const std::optional<Rect> frame = m_stackStrips->handleStripFrame(stack, true))
+        if (const std::optional<Rect> frame = registry.stackStrips().handleStripFrame(stack, true))
             ChromePanelUpkeep::placeAt(*handle, *frame);
     }
-    const QHash<QUuid, Rect> stripFrames = m_stackStrips->memberStripFrames(stack, true);
+    const QHash<QUuid, Rect> stripFrames = registry.stackStrips().memberStripFrames(stack, true);
     for (auto it = stripFrames.cbegin(); it != stripFrames.cend(); ++it) {
         if (StackMemberStripPanel *strip = stack.chrome.memberStripPanels.value(it.key()))
             ChromePanelUpkeep::placeAt(*strip, *it);
@@ -211,18 +210,19 @@ void StackController::followPileWithStripsAndEditor(NoteStack &stack)
         editor->finishEditing(true);
 }
 
-void StackController::handOffCatchersAfterStackDrag(NoteStack &stack)
+void ChromeAroundMoves::handOffCatchersAfterStackDrag(NoteStack &stack)
 {
     followPileWithStripsAndEditor(stack);
     if (StackHandleStripPanel *handle = stack.chrome.handleStripPanel)
-        m_stackStrips->raiseCatcher(
-            *handle, stack.isCompressed ? stack.frontMemberID() : lastTuckedMemberID(stack), stack);
+        registry.stackStrips().raiseCatcher(
+            *handle, stack.isCompressed ? stack.frontMemberID() : m_peers.lastTuckedMemberID(stack),
+            stack);
     const std::optional<QUuid> frontID = stack.frontMemberID();
     if (!frontID || !windows.noteWindowWidget(*frontID))
         return;
     for (const QPointer<StackMemberStripPanel> &strip :
          std::as_const(stack.chrome.memberStripPanels)) {
         if (strip)
-            m_stackStrips->raiseCatcher(*strip, *frontID, stack);
+            registry.stackStrips().raiseCatcher(*strip, *frontID, stack);
     }
 }

@@ -1,4 +1,4 @@
-#include "stacks/StackController.h"
+#include "stacks/geometry/PileLayout.h"
 
 #include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/StackDropMath.h"
@@ -6,11 +6,15 @@
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/PileLayoutPeers.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -28,15 +32,15 @@ constexpr double relayoutHoverPauseSeconds = 0.63;
 
 } // namespace
 
-void StackController::relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
-                                                    const QSet<QUuid> &newcomers,
-                                                    bool topAnchored, const Size &frontSize,
-                                                    const Rect &anchor, bool computeSize)
+void PileLayout::relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
+                                               const QSet<QUuid> &newcomers, bool topAnchored,
+                                               const Size &frontSize, const Rect &anchor,
+                                               bool computeSize)
 {
     QList<QUuid> open = stack.orderedNoteIDs;
     open.removeIf([this](const QUuid &noteID) { return !windows.hasNoteWindow(noteID); });
     if (open.size() <= 1) {
-        m_stackLifecycle->dissolveStack(&stack, false, false, false);
+        registry.stackLifecycle().dissolveStack(&stack, false, false, false);
         return;
     }
     // Peeked-out members stay where they are.
@@ -53,13 +57,13 @@ void StackController::relayoutAfterMembershipChange(NoteStack &stack, const Scre
     const Rect &visible = screen.visibleFrame;
     const int count = int(tucked.size());
     const std::optional<double> band = windows.titleBandHeight(tucked.first());
-    const Size size =
-        computeSize ? PileLayoutMath::pileMemberSize(
-                          windows.noteWindowFrame(tucked.last()).value_or(Rect()).size, count,
-                          visible, PileLayoutMath::titleBand(band))
-                    : frontSize;
-    const double step = PileLayoutMath::pileTitleBandStep(count, visible.height(), size.height,
-                                                          band);
+    const Size size = computeSize
+                          ? PileLayoutMath::pileMemberSize(
+                                windows.noteWindowFrame(tucked.last()).value_or(Rect()).size, count,
+                                visible, PileLayoutMath::titleBand(band))
+                          : frontSize;
+    const double step =
+        PileLayoutMath::pileTitleBandStep(count, visible.height(), size.height, band);
     // The front takes the anchor's top, or the back-most member does when top-anchored.
     const double frontTop = anchor.maxY() - (topAnchored ? (count - 1) * step : 0);
     const QList<Rect> pile = PileLayoutMath::placePile(
@@ -69,20 +73,20 @@ void StackController::relayoutAfterMembershipChange(NoteStack &stack, const Scre
         placed.insert(tucked.at(i), pile.at(i));
     placed = StackDropMath::integralFrames(placed);
 
-    const QPointer<StackController> self(this);
+    const QPointer<PileLayout> self(this);
     const QPointer<NoteStack> target(&stack);
     windows.scheduler().schedule(Clock::seconds(titlesAfterRelayoutDelay), this,
                                  [self, target, tucked] {
-                                     if (self && target && self->isLive(target))
+                                     if (self && target && self->registry.isLive(target))
                                          self->refreshMemberTitlesAfterRelayout(*target, tucked);
                                  });
-    QHash<QUuid, Rect> layout = m_layout;
+    QHash<QUuid, Rect> layout = registry.layout();
     layout.insert(placed);
-    setLayout(std::move(layout));
-    suppressMemberHover(stack, relayoutHoverPauseSeconds);
+    registry.setLayout(std::move(layout));
+    registry.pileHover().suppressMemberHover(stack, relayoutHoverPauseSeconds);
     for (const QUuid &noteID : tucked)
         windows.applyWindowLevel(noteID);
-    applyStackZOrder(stack, false, false);
+    registry.stackZOrder().applyStackZOrder(stack, false, false);
 
     QList<std::pair<QWidget *, Rect>> moves;
     for (const QUuid &noteID : tucked) {
@@ -96,41 +100,40 @@ void StackController::relayoutAfterMembershipChange(NoteStack &stack, const Scre
                                              FrameFlights::resetNoteEditorAfterFlight(*window);
                                      });
     }
-    frameFlights().flyFrames(moves, relayoutFlightSeconds, std::nullopt, {}, 0);
+    registry.frameFlights().flyFrames(moves, relayoutFlightSeconds, std::nullopt, {}, 0);
 
-    pileHover().installHoverTrackers(stack);
+    registry.pileHover().installHoverTrackers(stack);
     scheduleChromeRefreshAfterMembershipChange(stack);
-    stackBubbles().configureStackBubbleView(stack);
-    scheduleStackPersistence();
+    registry.stackBubbles().configureStackBubbleView(stack);
+    registry.scheduleStackPersistence();
 }
 
-void StackController::refreshMemberTitlesAfterRelayout(NoteStack &stack,
-                                                       const QList<QUuid> &laidOutIDs)
+void PileLayout::refreshMemberTitlesAfterRelayout(NoteStack &stack, const QList<QUuid> &laidOutIDs)
 {
     QList<QUuid> shown;
     for (const QUuid &noteID : laidOutIDs) {
-        if (stackHolding(noteID) == &stack && m_layout.contains(noteID) &&
+        if (registry.stackHolding(noteID) == &stack && registry.layout().contains(noteID) &&
             !stack.peekedOutIDs.contains(noteID))
             shown.append(noteID);
     }
-    forceTitlesVisible(shown);
+    m_peers.forceTitlesVisible(shown);
     for (const QUuid &noteID : std::as_const(shown)) {
         if (QWidget *window = windows.noteWindowWidget(noteID))
-            pileHover().updatePeekBadgeOverlay(noteID, *window, stack);
+            registry.pileHover().updatePeekBadgeOverlay(noteID, *window, stack);
     }
 }
 
-void StackController::scheduleChromeRefreshAfterMembershipChange(NoteStack &stack)
+void PileLayout::scheduleChromeRefreshAfterMembershipChange(NoteStack &stack)
 {
     windows.scheduler().schedule(
         Clock::seconds(chromeAfterRelayoutDelay), this,
-        [self = QPointer<StackController>(this), target = QPointer<NoteStack>(&stack)] {
+        [self = QPointer<PileLayout>(this), target = QPointer<NoteStack>(&stack)] {
             // A flight other than a member lift still running brings its own refresh.
-            if (!self || !target || !self->isLive(target) ||
+            if (!self || !target || !self->registry.isLive(target) ||
                 target->hover.memberLiftInFlight < target->inFlightAnimations)
                 return;
-            self->stackChrome().refreshStackChrome(*target, 0, false);
+            self->registry.stackChrome().refreshStackChrome(*target, 0, false);
             target->ordering.lastZOrderPassSignature.reset();
-            self->applyStackZOrder(*target, false, true);
+            self->registry.stackZOrder().applyStackZOrder(*target, false, true);
         });
 }

@@ -1,7 +1,8 @@
-#include "stacks/StackController.h"
+#include "stacks/geometry/PileGeometry.h"
 
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -9,6 +10,7 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
+#include <cmath>
 
 namespace {
 
@@ -25,6 +27,9 @@ constexpr double chipOverhang = 4.25;
 constexpr double chipInset = 6;
 constexpr double chipRise = 7 - 5.5 - 1;
 
+// Left edges this close stand in one column.
+constexpr double columnTolerance = 0.5;
+
 Rect grown(const Rect &rect, double by)
 {
     return rect.insetBy(-by, -by);
@@ -37,12 +42,14 @@ void unite(std::optional<Rect> &into, const Rect &frame)
 
 } // namespace
 
-std::optional<Rect> StackController::memberFrame(const QUuid &noteID, bool live) const
+PileGeometry::PileGeometry(StackRegistry &registry) : StackRoom(registry) {}
+
+std::optional<Rect> PileGeometry::memberFrame(const QUuid &noteID, bool live) const
 {
-    return live ? windows.noteWindowFrame(noteID) : restingFrame(noteID);
+    return live ? windows.noteWindowFrame(noteID) : registry.restingFrame(noteID);
 }
 
-std::optional<Rect> StackController::pileFrame(const NoteStack &stack, bool live) const
+std::optional<Rect> PileGeometry::pileFrame(const NoteStack &stack, bool live) const
 {
     std::optional<Rect> pile;
     for (const QUuid &id : stack.orderedNoteIDs) {
@@ -54,7 +61,7 @@ std::optional<Rect> StackController::pileFrame(const NoteStack &stack, bool live
     return pile;
 }
 
-std::optional<ScreenInfo> StackController::screenForStack(const NoteStack &stack) const
+std::optional<ScreenInfo> PileGeometry::screenForStack(const NoteStack &stack) const
 {
     const QWidget *topmost = nullptr;
     double highestTop = 0;
@@ -69,11 +76,11 @@ std::optional<ScreenInfo> StackController::screenForStack(const NoteStack &stack
             highestTop = frame->maxY();
         }
     }
-    return topmost ? stackBubbles().screenForWindow(*topmost) : std::nullopt;
+    return topmost ? registry.stackBubbles().screenForWindow(*topmost) : std::nullopt;
 }
 
 // The rail and the bar count whether shown or not; member windows only while shown.
-bool StackController::pointerOnStackChrome(const NoteStack &stack, Point point) const
+bool PileGeometry::pointerOnStackChrome(const NoteStack &stack, Point point) const
 {
     if (const StackActionRailPanel *rail = stack.chrome.stackActionRailPanel.data();
         rail && grown(rail->frame(), railPointerSlop).contains(point))
@@ -93,7 +100,7 @@ bool StackController::pointerOnStackChrome(const NoteStack &stack, Point point) 
     return false;
 }
 
-std::optional<Rect> StackController::pileHoverRect(const NoteStack &stack) const
+std::optional<Rect> PileGeometry::pileHoverRect(const NoteStack &stack) const
 {
     std::optional<Rect> area;
     for (const QUuid &id : stack.orderedNoteIDs) {
@@ -112,7 +119,7 @@ std::optional<Rect> StackController::pileHoverRect(const NoteStack &stack) const
     return grown(*area, pileHoverMargin);
 }
 
-Rect StackController::peekChipZone(const QUuid &noteID) const
+Rect PileGeometry::peekChipZone(const QUuid &noteID) const
 {
     const QWidget *window = windows.noteWindowWidget(noteID);
     const std::optional<Rect> frame = windows.noteWindowFrame(noteID);
@@ -123,7 +130,42 @@ Rect StackController::peekChipZone(const QUuid &noteID) const
                          : frame->maxX() - chipZoneWidth + chipOverhang - chipInset;
     double y = frame->maxY() + chipRise;
     // Kept below the top of the visible frame, so the grip stays on screen.
-    if (const std::optional<ScreenInfo> screen = stackBubbles().screenForWindow(*window))
+    if (const std::optional<ScreenInfo> screen = registry.stackBubbles().screenForWindow(*window))
         y = std::min(y, screen->visibleFrame.maxY() - chipZoneHeight);
     return {x, y, chipZoneWidth, chipZoneHeight};
+}
+
+// Without a stack, a pile or a window to compare, the note counts as on the right.
+bool PileGeometry::memberSitsRightOfPile(const QUuid &noteID) const
+{
+    const NoteStack *stack = registry.stackHolding(noteID);
+    if (!stack)
+        return true;
+    const std::optional<Rect> pile = pileFrame(*stack);
+    const std::optional<Rect> window = windows.noteWindowFrame(noteID);
+    if (!pile || !window)
+        return true;
+    const Rect frame = stack->peekedOutFrames.value(noteID, *window);
+    return frame.midX() >= pile->midX();
+}
+
+std::optional<QUuid> PileGeometry::columnBottomMember(const QUuid &noteID,
+                                                      const NoteStack &stack) const
+{
+    const QHash<QUuid, Rect> frames = registry.memberFrames(stack);
+    const auto own = frames.constFind(noteID);
+    if (own == frames.cend())
+        return std::nullopt;
+    std::optional<QUuid> bottom;
+    double lowest = 0;
+    for (const QUuid &member : stack.orderedNoteIDs) {
+        const auto frame = frames.constFind(member);
+        if (frame == frames.cend() || std::abs(frame->minX() - own->minX()) > columnTolerance)
+            continue;
+        if (!bottom || frame->minY() < lowest) {
+            bottom = member;
+            lowest = frame->minY();
+        }
+    }
+    return bottom;
 }

@@ -1,23 +1,31 @@
-#include "stacks/StackController.h"
+#include "stacks/geometry/PileLayout.h"
 
 #include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/PileLayoutPeers.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
 
+PileLayout::PileLayout(StackRegistry &registry, PileLayoutPeers &peers)
+    : StackRoom(registry), m_peers(peers)
+{}
+
 // The pile is laid out again where its lowest member stands and only windows that are not
 // there already fly; the layout takes every frame in one assignment.
-void StackController::relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
-                                   double duration, double recoil)
+void PileLayout::relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID,
+                              double duration, double recoil)
 {
-    if (!isLive(&stack))
+    if (!registry.isLive(&stack))
         return;
     const QList<QUuid> tucked = uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs);
     if (tucked.isEmpty())
@@ -27,12 +35,12 @@ void StackController::relayoutPile(NoteStack &stack, const std::optional<QUuid> 
     if (!frontFrame)
         return;
     if (hover.hoveredMemberID && stack.orderedNoteIDs.contains(*hover.hoveredMemberID))
-        pileHover().clearMemberHoverLift(true, false, false);
+        registry.pileHover().clearMemberHoverLift(true, false, false);
 
     QList<std::optional<Rect>> laidOut;
     for (const QUuid &noteID : tucked) {
-        const auto frame = m_layout.constFind(noteID);
-        laidOut.append(frame == m_layout.cend() ? std::nullopt : std::optional(*frame));
+        const auto frame = registry.layout().constFind(noteID);
+        laidOut.append(frame == registry.layout().cend() ? std::nullopt : std::optional(*frame));
     }
     const std::optional<qsizetype> anchor = PileLayoutMath::pileAnchorIndex(laidOut);
     std::optional<ScreenInfo> screen =
@@ -46,7 +54,7 @@ void StackController::relayoutPile(NoteStack &stack, const std::optional<QUuid> 
     const QList<Rect> frames = PileLayoutMath::relaidPile(
         laidOut, *frontFrame, screen->visibleFrame, windows.titleBandHeight(front));
 
-    QHash<QUuid, Rect> layout = m_layout;
+    QHash<QUuid, Rect> layout = registry.layout();
     QList<std::pair<QWidget *, Rect>> moves;
     for (qsizetype i = 0; i < tucked.size(); ++i) {
         const QUuid &noteID = tucked.at(i);
@@ -61,17 +69,17 @@ void StackController::relayoutPile(NoteStack &stack, const std::optional<QUuid> 
             (recoil > 0 && focusNoteID == noteID))
             moves.append({window, target});
     }
-    setLayout(std::move(layout));
+    registry.setLayout(std::move(layout));
 
     if (stack.isCollapsed) {
-        stackBubbles().refreshBuriedContentCovers(stack);
-        stackBubbles().configureStackBubbleView(stack);
-        scheduleStackPersistence();
+        registry.stackBubbles().refreshBuriedContentCovers(stack);
+        registry.stackBubbles().configureStackBubbleView(stack);
+        registry.scheduleStackPersistence();
         return;
     }
     if (!moves.isEmpty())
-        suppressMemberHover(stack, duration);
-    applyStackZOrder(stack, false, false);
-    frameFlights().flyFrames(moves, duration, focusNoteID, {}, recoil);
-    stackChrome().refreshStackChrome(stack, duration, false);
+        registry.pileHover().suppressMemberHover(stack, duration);
+    registry.stackZOrder().applyStackZOrder(stack, false, false);
+    registry.frameFlights().flyFrames(moves, duration, focusNoteID, {}, recoil);
+    registry.stackChrome().refreshStackChrome(stack, duration, false);
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "stacks/StackRoom.h"
+
+#include <QtCore/QUuid>
+#include <optional>
+
+struct Point;
+struct Rect;
+struct ScreenInfo;
+
+// Where a pile stands: a member's frame, the union of the tucked members' frames, the screen
+// of its topmost window, the area the hover listens in, the grip beside a peeked-out member
+// and which side of the pile a member sits on. Reaches the stacks through StackRegistry. Main
+// thread only.
+class PileGeometry final : public StackRoom
+{
+public:
+    explicit PileGeometry(StackRegistry &registry);
+
+    // `live` reads the window's frame rather than the resting layout.
+    std::optional<Rect> memberFrame(const QUuid &noteID, bool live) const;
+    // The union of the tucked members' frames (live: their windows').
+    std::optional<Rect> pileFrame(const NoteStack &stack, bool live = true) const;
+    std::optional<ScreenInfo> screenForStack(const NoteStack &stack) const;
+    bool pointerOnStackChrome(const NoteStack &stack, Point point) const;
+    std::optional<Rect> pileHoverRect(const NoteStack &stack) const;
+    // The zero rectangle when the note's window is missing or hidden.
+    Rect peekChipZone(const QUuid &noteID) const;
+    bool memberSitsRightOfPile(const QUuid &noteID) const;
+    // Among the stack's members laid out in the note's column (left edges within half a point
+    // of its own, the note included), the lowest; the first in stack order on a tie, none when
+    // the note has no layout frame.
+    std::optional<QUuid> columnBottomMember(const QUuid &noteID, const NoteStack &stack) const;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "stacks/StackRoom.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <optional>
+
+class PileLayoutPeers;
+struct Rect;
+struct ScreenInfo;
+struct Size;
+
+// The tucked members laid out as a pile and flown there: again where the pile's lowest member
+// stands, or afresh after a membership change from an anchor frame, the titles, badges and
+// chrome following once the flight has landed. Reaches the stacks through StackRegistry and
+// the members' titles through PileLayoutPeers. Main thread only.
+class PileLayout final : public QObject, public StackRoom
+{
+public:
+    PileLayout(StackRegistry &registry, PileLayoutPeers &peers);
+
+    // The focus note is the reason for the reflow and may overshoot by `recoil` points.
+    void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID, double duration,
+                      double recoil);
+    // After a membership change (PileLayout+Membership.cpp); a stack left with one open member
+    // dissolves.
+    void relayoutAfterMembershipChange(NoteStack &stack, const ScreenInfo &screen,
+                                       const QSet<QUuid> &newcomers, bool topAnchored,
+                                       const Size &frontSize, const Rect &anchor, bool computeSize);
+    void scheduleChromeRefreshAfterMembershipChange(NoteStack &stack);
+
+private:
+    // The laid-out members the stack still holds show their titles and badges.
+    void refreshMemberTitlesAfterRelayout(NoteStack &stack, const QList<QUuid> &laidOutIDs);
+
+    PileLayoutPeers &m_peers;
+};
