@@ -38,6 +38,7 @@
 #include "editor/textview/TextCaret.h"
 #include "editor/textview/TextContextMenus.h"
 #include "editor/textview/TextFlow.h"
+#include "editor/textview/TextGeometry.h"
 #include "editor/textview/TextInsertions.h"
 #include "editor/textview/TextLayers.h"
 #include "editor/textview/TextScrollGuard.h"
@@ -74,6 +75,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_caret(std::make_unique<TextCaret>(*this)),
       m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
       m_textLayers(std::make_unique<TextLayers>(*this)),
+      m_textGeometry(std::make_unique<TextGeometry>(*this)),
       m_cursor(std::make_unique<TextViewCursor>(*this)),
       m_keywordPills(std::make_unique<KeywordPills>(*this)),
       m_windowDragZone(std::make_unique<WindowDragZone>(*this)),
@@ -249,6 +251,11 @@ SmartCalcEdits &MirvoTextView::smartCalcEdits() const
 TextFlow &MirvoTextView::textFlow() const
 {
     return *m_textFlow;
+}
+
+TextGeometry &MirvoTextView::textGeometry() const
+{
+    return *m_textGeometry;
 }
 
 TextLayers &MirvoTextView::textLayers() const

@@ -64,6 +64,7 @@ class FloatingQuickLook;
 class FloatingObjectViews;
 class FloatingSelection;
 class TextFlow;
+class TextGeometry;
 class TextLayers;
 class TextScrollGuard;
 class TextViewCursor;
@@ -179,11 +180,9 @@ public:
     // Keyword pills (editor/inline/KeywordPills.h).
     KeywordPills &keywordPills();
     const KeywordPills &keywordPills() const;
-    // One rect per line the range touches in viewport coordinates, white space at its ends
-    // left out: where pills and reminder capsules are drawn.
-    QList<QRectF> trimmedLineRects(const TextRange &range) const;
-    // The same, white space kept: one rect per line the range touches.
-    QList<QRectF> rangeRects(const TextRange &range) const;
+    // The rects of a range's lines, the character under a point and the selection's hit
+    // test (editor/textview/TextGeometry.h).
+    TextGeometry &textGeometry() const;
     // The squares before colour codes: made by the editor bridge, a child of the view.
     InlineHexColorSwatchController *inlineHexColorSwatchController = nullptr;
 
@@ -219,10 +218,6 @@ public:
 
     // The photos of the contact cards (editor/intake/ContactPhotos.h).
     ContactPhotos &contactPhotos() const;
-
-    // Whether a viewport point lies in one of the rectangles enclosing the selected text;
-    // false without a selection.
-    bool eventHitsSelection(const QPointF &viewportPoint) const;
 
     // The note's own undo history.
     NoteUndo *mirvoUndoManager();
@@ -307,8 +302,6 @@ public:
 
     // Redaction and its reveal (editor/formatting/RedactionReveal.h).
     RedactionReveal &redactionReveal() const;
-    // The character whose glyph lies under a point of the viewport.
-    std::optional<qsizetype> characterIndexAt(const QPointF &point) const;
 
     // Colours: the text colour, the paper and the text opacity as the note sets them; the
     // colour commands, the rainbow, the caret's and the find bar's colours
@@ -544,6 +537,7 @@ private:
 
     std::unique_ptr<RedactionReveal> m_redactionReveal;
     std::unique_ptr<TextLayers> m_textLayers;
+    std::unique_ptr<TextGeometry> m_textGeometry;
 
     std::unique_ptr<TextViewCursor> m_cursor;
     std::unique_ptr<KeywordPills> m_keywordPills;
