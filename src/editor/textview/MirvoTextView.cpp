@@ -15,6 +15,7 @@
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/MarkdownShortcutTyping.h"
 #include "editor/formatting/NoteTextColours.h"
+#include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
@@ -67,6 +68,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
       m_inlineChecklistHost(std::make_unique<InlineChecklistHost>(*this)),
       m_textFlow(std::make_unique<TextFlow>(*this)),
+      m_noteTextDefaults(std::make_unique<NoteTextDefaults>()),
       m_fontCommands(std::make_unique<FontCommands>(*this)),
       m_listEditing(std::make_unique<ListEditing>(*this)),
       m_headingRules(std::make_unique<HeadingRules>(*this)),
@@ -246,6 +248,11 @@ PasteChain &MirvoTextView::pasteChain() const
 SmartCalcEdits &MirvoTextView::smartCalcEdits() const
 {
     return *m_smartCalcEdits;
+}
+
+NoteTextDefaults &MirvoTextView::noteTextDefaults() const
+{
+    return *m_noteTextDefaults;
 }
 
 TextFlow &MirvoTextView::textFlow() const

@@ -73,6 +73,7 @@ class HeadingRules;
 class FontCommands;
 class TextCaret;
 class NoteTextColours;
+class NoteTextDefaults;
 
 // The editing view of one note. Its own scroll bars are off and its height follows its
 // content; it sits in the note's scroll view. It draws its own caret and paints in ordered
@@ -332,16 +333,9 @@ public:
     // Note settings the bridge keeps up to date.
     double baseFontSize() const { return m_baseFontSize; }
     void setBaseFontSize(double points) { m_baseFontSize = points; }
-    bool baseFontIsBold() const { return m_baseFontIsBold; }
-    void setBaseFontIsBold(bool bold) { m_baseFontIsBold = bold; }
-    bool baseFontIsItalic() const { return m_baseFontIsItalic; }
-    void setBaseFontIsItalic(bool italic) { m_baseFontIsItalic = italic; }
-    double fontScaleBase() const { return m_fontScaleBase; }
-    void setFontScaleBase(double points) { m_fontScaleBase = points; }
-    bool isChecklistMode() const { return m_checklistMode; }
-    void setChecklistMode(bool on) { m_checklistMode = on; }
-    bool isBulletListMode() const { return m_bulletListMode; }
-    void setBulletListMode(bool on) { m_bulletListMode = on; }
+    // Bold and italic base font, the text sizes' scale and the list modes
+    // (editor/formatting/NoteTextDefaults.h).
+    NoteTextDefaults &noteTextDefaults() const;
     bool disableChecklistToggle = false;
     // The layout of plain note text: the base font, the text colour and insets.
     QFont baseFont() const;
@@ -510,14 +504,10 @@ private:
     double m_heldFloatingContentHeight = 0;
 
     double m_baseFontSize = 18;
-    bool m_baseFontIsBold = false;
-    bool m_baseFontIsItalic = false;
+    std::unique_ptr<NoteTextDefaults> m_noteTextDefaults;
     std::unique_ptr<FontCommands> m_fontCommands;
     std::unique_ptr<ListEditing> m_listEditing;
     std::unique_ptr<HeadingRules> m_headingRules;
-    double m_fontScaleBase = 18;
-    bool m_checklistMode = false;
-    bool m_bulletListMode = false;
     QColor m_textColor;
     std::unique_ptr<NoteTextColours> m_textColours;
     double m_noteTextOpacity = 1;
