@@ -7,7 +7,6 @@
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/floating/FloatingQuickLook.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/floating/FloatingWrapBands.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/formatting/FontCommands.h"
@@ -37,6 +36,7 @@
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/NoteDocumentLayout.h"
 #include "editor/textview/TextCaret.h"
+#include "editor/textview/TextContentHeight.h"
 #include "editor/textview/TextContextMenus.h"
 #include "editor/textview/TextFlow.h"
 #include "editor/textview/TextGeometry.h"
@@ -62,11 +62,11 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
-#include <cmath>
 
 MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
       m_inlineChecklistHost(std::make_unique<InlineChecklistHost>(*this)),
+      m_textContentHeight(std::make_unique<TextContentHeight>(*this)),
       m_textFlow(std::make_unique<TextFlow>(*this)),
       m_noteTextDefaults(std::make_unique<NoteTextDefaults>()),
       m_fontCommands(std::make_unique<FontCommands>(*this)),
@@ -136,7 +136,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     connect(document, &QTextDocument::contentsChanged, this,
             &MirvoTextView::documentContentsChanged);
     connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            &MirvoTextView::updateContentHeight);
+            [this] { m_textContentHeight->updateContentHeight(); });
     connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { m_cursor->refreshCursorAtPointer(); });
     connect(this, &QTextEdit::cursorPositionChanged, this, &MirvoTextView::cursorMoved);
@@ -253,6 +253,11 @@ SmartCalcEdits &MirvoTextView::smartCalcEdits() const
 NoteTextDefaults &MirvoTextView::noteTextDefaults() const
 {
     return *m_noteTextDefaults;
+}
+
+TextContentHeight &MirvoTextView::textContentHeight() const
+{
+    return *m_textContentHeight;
 }
 
 TextFlow &MirvoTextView::textFlow() const
@@ -597,12 +602,6 @@ std::optional<QRectF> MirvoTextView::titleBand() const
     return QRectF(0, visibleTop(), width(), m_embeddedTitleHeight);
 }
 
-void MirvoTextView::setFloatingContentRequiredHeight(double height)
-{
-    m_floatingContentRequiredHeight = FloatingWrapBands::clamped(height);
-    updateContentHeight();
-}
-
 QScrollArea *MirvoTextView::enclosingScrollArea() const
 {
     for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
@@ -623,8 +622,7 @@ double MirvoTextView::visibleTop() const
 void MirvoTextView::documentContentsChanged()
 {
     // The height objects were granted holds only until the text changes.
-    if (std::exchange(m_heldFloatingContentHeight, 0) > 0)
-        updateContentHeight();
+    m_textContentHeight->releaseHeldHeight();
     // Loads and the view's own restyling are not edits; commands report their change once.
     if (m_applyingIncomingContent || m_programmaticDepth > 0 || m_commandDepth > 0)
         return;
@@ -651,15 +649,6 @@ void MirvoTextView::cursorMoved()
     Q_EMIT selectionDidChange();
 }
 
-void MirvoTextView::updateContentHeight()
-{
-    const double documentHeight = document()->documentLayout()->documentSize().height();
-    const int required = int(std::ceil(
-        std::max({documentHeight, m_floatingContentRequiredHeight, m_heldFloatingContentHeight})));
-    if (minimumHeight() != required)
-        setMinimumHeight(required);
-}
-
 void MirvoTextView::resizeEvent(QResizeEvent *event)
 {
     {
@@ -669,7 +658,7 @@ void MirvoTextView::resizeEvent(QResizeEvent *event)
         QTextEdit::resizeEvent(event);
     }
     noteLayout()->endDeferredLayout();
-    updateContentHeight();
+    m_textContentHeight->updateContentHeight();
     titleStrip().performLayoutPass();
 }
 

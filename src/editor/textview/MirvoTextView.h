@@ -63,6 +63,7 @@ class FloatingKeyNavigation;
 class FloatingQuickLook;
 class FloatingObjectViews;
 class FloatingSelection;
+class TextContentHeight;
 class TextFlow;
 class TextGeometry;
 class TextLayers;
@@ -265,8 +266,6 @@ public:
     FloatingKeyNavigation &floatingKeys() const;
     // Lands what floating objects hold in their views in the records; see FloatingEditPass.
     void finishFloatingObjectEdits(bool ending, bool endLabelEditors);
-    double floatingContentRequiredHeight() const { return m_floatingContentRequiredHeight; }
-    void setFloatingContentRequiredHeight(double height);
 
     // The layout of the note's text, installed with the view; the width object frames are
     // computed against; the bottom of the text in view coordinates.
@@ -275,10 +274,9 @@ public:
     double textBottom() const;
     // The text's wrap around floating objects (editor/textview/TextFlow.h).
     TextFlow &textFlow() const;
-    // The room text and objects need: the lowest object bottom (nothing when no object has a
-    // view) or the text, whichever is lower, and a margin. The view grows to it keeping its
-    // scroll position; it shrinks back only with the next text change.
-    void updateFloatingContentHeight(std::optional<double> lowestObjectBottom);
+    // The view's height from its text and the room its objects need
+    // (editor/textview/TextContentHeight.h).
+    TextContentHeight &textContentHeight() const;
 
     // Headings: their levels, the heading command and the rules around deletions
     // (editor/formatting/HeadingRules.h).
@@ -456,7 +454,6 @@ private:
     void installNoteLayout();
     void documentContentsChanged();
     void cursorMoved();
-    void updateContentHeight();
     bool routeKey(QKeyEvent *event);
     bool insertTypedText(const QString &text);
     void selectInsteadOfDeleting(const TextRange &range);
@@ -499,9 +496,8 @@ private:
     std::optional<QTextCharFormat> m_typingAttributes;
     bool m_settingTypingAttributes = false;
 
-    double m_floatingContentRequiredHeight = 0;
+    std::unique_ptr<TextContentHeight> m_textContentHeight;
     std::unique_ptr<TextFlow> m_textFlow;
-    double m_heldFloatingContentHeight = 0;
 
     double m_baseFontSize = 18;
     std::unique_ptr<NoteTextDefaults> m_noteTextDefaults;
