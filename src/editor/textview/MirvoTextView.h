@@ -164,8 +164,6 @@ public:
 
     // Right-click menus (editor/textview/TextContextMenus.h).
     TextContextMenus &contextMenus() const;
-    // The selection's text at this opacity (a percentage), as one undoable formatting edit.
-    void applySelectionOpacity(qint64 percent);
 
     // Typing attributes: the format the next typed character gets.
     QTextCharFormat typingAttributes() const;

@@ -57,7 +57,7 @@ void TextContextMenus::addSelectionOpacityMenu(QMenu &menu, const TextRange &sel
         entry->setData(percent);
         QObject::connect(entry, &QAction::triggered, opacity, [self, percent] {
             if (self)
-                self->applySelectionOpacity(percent);
+                self->textColours().applySelectionOpacity(percent);
         });
     }
 }
