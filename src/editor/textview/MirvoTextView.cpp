@@ -32,6 +32,7 @@
 #include "editor/smartcalc/SmartCalcEdits.h"
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/suggest/ReminderSuggestController.h"
+#include "editor/textview/DeletionKeys.h"
 #include "editor/textview/MirvoTextViewMutationObserver.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/NoteDocumentLayout.h"
@@ -74,6 +75,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
       m_headingRules(std::make_unique<HeadingRules>(*this)),
       m_titleStrip(std::make_unique<NoteTitleStrip>(*this)),
       m_scrollGuard(std::make_unique<TextScrollGuard>(*this)),
+      m_deletionKeys(std::make_unique<DeletionKeys>(*this)),
       m_caret(std::make_unique<TextCaret>(*this)),
       m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
       m_textLayers(std::make_unique<TextLayers>(*this)),
@@ -258,6 +260,11 @@ NoteTextDefaults &MirvoTextView::noteTextDefaults() const
 TextContentHeight &MirvoTextView::textContentHeight() const
 {
     return *m_textContentHeight;
+}
+
+DeletionKeys &MirvoTextView::deletionKeys() const
+{
+    return *m_deletionKeys;
 }
 
 TextFlow &MirvoTextView::textFlow() const

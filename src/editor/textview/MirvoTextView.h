@@ -71,6 +71,7 @@ class TextScrollGuard;
 class TextViewCursor;
 class ListEditing;
 class HeadingRules;
+class DeletionKeys;
 class FontCommands;
 class TextCaret;
 class NoteTextColours;
@@ -282,10 +283,9 @@ public:
     // While an input method composes: its text is not yet the note's.
     bool hasMarkedText() const;
 
-    // Commands.
+    // Commands; Backspace and Delete (editor/textview/DeletionKeys.h).
+    DeletionKeys &deletionKeys() const;
     void selectAll();
-    void deleteBackward();
-    void deleteForward();
     void insertNewline();
     void undo();
     void redo();
@@ -454,7 +454,6 @@ private:
     void cursorMoved();
     bool routeKey(QKeyEvent *event);
     bool insertTypedText(const QString &text);
-    void selectInsteadOfDeleting(const TextRange &range);
     bool removeLeadingEmptyLine();
 
     Scheduler *m_scheduler;
@@ -515,6 +514,7 @@ private:
     mutable std::optional<QString> m_cachedFirstLineSnapshot;
     mutable double m_cachedFirstLineOvershoot = 0;
     std::unique_ptr<TextScrollGuard> m_scrollGuard;
+    std::unique_ptr<DeletionKeys> m_deletionKeys;
     std::optional<qsizetype> m_pressedChecklistLine;
 
     std::unique_ptr<TextCaret> m_caret;
