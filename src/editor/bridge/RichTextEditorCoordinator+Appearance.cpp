@@ -3,6 +3,7 @@
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/NoteFonts.h"
 #include "editor/formatting/NoteTextColours.h"
+#include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
@@ -42,10 +43,10 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     if (scrollView)
         scrollView->applyKnobTint(value.textColorHex, value.coloredScrollerEnabled,
                                   value.textOpacity);
-    view.setChecklistMode(value.isChecklist);
-    view.setBulletListMode(value.isBulletList);
-    view.setBaseFontIsBold(value.defaultBold);
-    view.setBaseFontIsItalic(value.defaultItalic);
+    view.noteTextDefaults().setChecklistMode(value.isChecklist);
+    view.noteTextDefaults().setBulletListMode(value.isBulletList);
+    view.noteTextDefaults().setBaseFontIsBold(value.defaultBold);
+    view.noteTextDefaults().setBaseFontIsItalic(value.defaultItalic);
     // The colours that blocks themed to follow their note are drawn in, before the opacity and
     // paper that follow.
     view.applyCodeBlockTheme(CodeBlockTheme{

@@ -8,6 +8,7 @@
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/NoteFonts.h"
 #include "editor/formatting/NoteTextColours.h"
+#include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/MirvoTextView.h"
@@ -127,10 +128,10 @@ void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
     EditorBridgeHooks::run(EditorBridgeHooks::shared().beforeLoad, view, value);
     const TextRange remembered = view.selectedRange();
     view.clearTransientSelectionState();
-    view.setFontScaleBase(value.fontSize);
+    view.noteTextDefaults().setFontScaleBase(value.fontSize);
     view.setBaseFontSize(value.fontSize);
-    view.setBaseFontIsBold(value.defaultBold);
-    view.setBaseFontIsItalic(value.defaultItalic);
+    view.noteTextDefaults().setBaseFontIsBold(value.defaultBold);
+    view.noteTextDefaults().setBaseFontIsItalic(value.defaultItalic);
     view.setBaseFont(baseFont);
     view.setTextColor(colour);
     const bool keepsOwnFonts = attributed.has_value();

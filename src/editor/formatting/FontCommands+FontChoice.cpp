@@ -1,6 +1,7 @@
 #include "editor/formatting/FontCommands.h"
 
 #include "editor/formatting/NoteFonts.h"
+#include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -40,8 +41,9 @@ void FontCommands::applyNoteFontChoice(const NoteFontChoice &choice)
 {
     m_noteFontChoice = choice;
     m_view.setBaseFont(NoteFonts::fontForChoice(
-        choice, m_view.baseFontSize(), m_view.baseFontIsBold() ? QFont::Bold : QFont::Normal,
-        m_view.baseFontIsItalic()));
+        choice, m_view.baseFontSize(),
+        m_view.noteTextDefaults().baseFontIsBold() ? QFont::Bold : QFont::Normal,
+        m_view.noteTextDefaults().baseFontIsItalic()));
     // Every run takes the note's font, those set in a font of their own too.
     const auto ownFace = [](const QTextCharFormat &format) {
         return format.hasProperty(QTextFormat::FontFamilies) ||

@@ -1,6 +1,7 @@
 #include "editor/formatting/FontCommands.h"
 
 #include "editor/formatting/ListEditing.h"
+#include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -120,8 +121,9 @@ void FontCommands::applyFontSizeToSelection(double points)
 void FontCommands::applyBaseFontSize(double points)
 {
     const double newBase = std::isfinite(points) ? clampedSize(points) : m_view.baseFontSize();
-    const double reference = detectFontScaleBase(
-        *m_view.document(), m_view.fontScaleBase() > 0 ? m_view.fontScaleBase() : newBase);
+    const double scaleBase = m_view.noteTextDefaults().fontScaleBase();
+    const double reference =
+        detectFontScaleBase(*m_view.document(), scaleBase > 0 ? scaleBase : newBase);
     // Text without a size of its own follows the base font; runs with one keep their size
     // relative to it.
     struct Change
@@ -168,7 +170,7 @@ void FontCommands::applyBaseFontSize(double points)
         TextFormats::set(typing, TextAttribute::FontScale, rescaled.scale);
         m_view.setSanitizedTypingAttributes(typing);
     }
-    m_view.setFontScaleBase(newBase);
+    m_view.noteTextDefaults().setFontScaleBase(newBase);
     // List markers hang by their measured width, which the new size changed.
     m_view.listEditing().refreshListLineMetrics();
 }

@@ -1,6 +1,7 @@
 #include "editor/formatting/HeadingRules.h"
 
 #include "editor/formatting/ListEditing.h"
+#include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -56,7 +57,8 @@ void HeadingRules::applyHeadingState(QTextCharFormat &format, std::optional<int>
         TextFormats::remove(format, TextAttribute::HeadingLevel);
         TextFormats::remove(format, TextAttribute::FontScale);
         format.setFontPointSize(m_view.baseFontSize());
-        format.setFontWeight(m_view.baseFontIsBold() ? QFont::Bold : QFont::Normal);
+        format.setFontWeight(m_view.noteTextDefaults().baseFontIsBold() ? QFont::Bold
+                                                                        : QFont::Normal);
     }
 }
 

@@ -37,6 +37,8 @@ public:
     // (objects/hosting/textview/).
     void refreshObjectOutlines();
     void applyTextColor(const QColor &color);
+    // The selection's text at this opacity (a percentage), as one undoable formatting edit.
+    void applySelectionOpacity(qint64 percent);
     // Opens the shared colour panel on this view's text.
     void showColorPanel();
     // The panel's colour for the formatting target range (or the typing), then persistence.

@@ -2,6 +2,7 @@
 
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextGeometry.h"
 #include "model/values/text/TextCharacters.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
@@ -74,7 +75,7 @@ void RedactionReveal::paintBlackoutBoxes(QPainter &painter) const
         trimmed->location += redacted.location;
         const bool selected = selection.length > 0 && selection.location < trimmed->end() &&
                               trimmed->location < selection.end();
-        for (const QRectF &rect : m_view.rangeRects(*trimmed)) {
+        for (const QRectF &rect : m_view.textGeometry().rangeRects(*trimmed)) {
             if (!(rect.width() > 0 && rect.height() > 0))
                 continue;
             painter.fillRect(rect, fill);
@@ -120,7 +121,7 @@ void RedactionReveal::paintRevealedBlackoutFade(QPainter &painter) const
         return;
     QColor fill = m_view.textColor();
     fill.setAlphaF(alpha);
-    for (const QRectF &rect : m_view.rangeRects(*trimmed)) {
+    for (const QRectF &rect : m_view.textGeometry().rangeRects(*trimmed)) {
         if (rect.width() > 0 && rect.height() > 0)
             painter.fillRect(rect, fill);
     }

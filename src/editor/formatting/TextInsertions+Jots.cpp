@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
+#include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -49,7 +50,7 @@ std::optional<TextRange> TextInsertions::appendJot(const QString &jot, bool isCh
         format = TextFormats::formatAt(*m_view.document(), existing.size() - 1);
     }
     format = TextFormats::typingSanitized(format, std::nullopt);
-    replaceHeading(format, m_view.baseFontIsBold(), fontSize);
+    replaceHeading(format, m_view.noteTextDefaults().baseFontIsBold(), fontSize);
 
     const int blankLines = existing.isEmpty() || text.continuesList || listNote
                                ? 0

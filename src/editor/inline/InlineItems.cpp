@@ -12,6 +12,7 @@
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/TextGeometry.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "model/inline/CopiedInlineObjects.h"
 #include "model/inline/InlineItemAdoption.h"
@@ -71,7 +72,7 @@ AttributedText InlineItems::adoptPastedInlineItems(const AttributedText &text)
 std::optional<InlineItems::InlineItemHit> InlineItems::inlineItemAt(const QPointF &point,
                                                                     AttachmentKind kind) const
 {
-    const std::optional<qsizetype> index = m_view.characterIndexAt(point);
+    const std::optional<qsizetype> index = m_view.textGeometry().characterIndexAt(point);
     if (!index)
         return std::nullopt;
     const std::optional<QUuid> id =

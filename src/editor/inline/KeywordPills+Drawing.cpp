@@ -4,6 +4,7 @@
 #include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/PillRects.h"
+#include "editor/textview/TextGeometry.h"
 #include "editor/textview/TextViewCursor.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/objects/FloatingObjectPalette.h"
@@ -68,7 +69,7 @@ bool rangesMeet(const TextRange &a, const TextRange &b)
 
 QList<QRectF> KeywordPills::keywordPillRects(const TextRange &range) const
 {
-    QList<QRectF> rects = PillRects::pillRects(m_view.trimmedLineRects(range));
+    QList<QRectF> rects = PillRects::pillRects(m_view.textGeometry().trimmedLineRects(range));
     for (QRectF &rect : rects)
         rect.adjust(2, 0, -2, 0);
     return rects;
@@ -101,7 +102,7 @@ std::optional<InlineKeywordRange> KeywordPills::keywordHit(const QPointF &viewpo
         if (!rangesMeet(keyword.range, near))
             continue;
         const QList<QRectF> rects =
-            PillRects::paddedLineRects(m_view.trimmedLineRects(keyword.range));
+            PillRects::paddedLineRects(m_view.textGeometry().trimmedLineRects(keyword.range));
         const bool inside = std::any_of(rects.cbegin(), rects.cend(), [&](const QRectF &rect) {
             return rect.contains(viewportPoint);
         });

@@ -1,9 +1,9 @@
 #include "editor/inline/KeywordPills.h"
 
-#include "editor/textview/MirvoTextView.h"
-
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextGeometry.h"
 #include "model/inline/InlineKeywordRange.h"
 
 #include <QtCore/QPointer>
@@ -23,7 +23,7 @@ bool KeywordPills::clickKeywordPill(const InlineKeywordRange &pill)
         return true;
     }
     const std::optional<QString> term = keywordTerm(pill.id);
-    const QList<QRectF> lines = m_view.trimmedLineRects(pill.range);
+    const QList<QRectF> lines = m_view.textGeometry().trimmedLineRects(pill.range);
     if (!term || lines.isEmpty())
         return false;
     const QRectF firstLine = lines.first().translated(m_view.viewport()->pos());

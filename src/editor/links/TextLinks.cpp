@@ -1,16 +1,16 @@
 #include "editor/links/TextLinks.h"
 
-#include "editor/textview/MirvoTextView.h"
-
-#include "editor/links/HyperlinkRenameDialog.h"
-#include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/links/HyperlinkRenameDialog.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/TextGeometry.h"
 #include "model/richtext/CleanLinks.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/text/TextCharacters.h"
 #include "platform/time/Scheduler.h"
-#include "editor/formatting/RedactionReveal.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -30,7 +30,7 @@ TextLinks::TextLinks(MirvoTextView &view) : m_view(view) {}
 
 std::optional<QString> TextLinks::linkAt(const QPointF &point) const
 {
-    const auto index = m_view.characterIndexAt(point);
+    const auto index = m_view.textGeometry().characterIndexAt(point);
     if (!index)
         return std::nullopt;
     const QTextCharFormat format = TextFormats::formatAt(*m_view.document(), *index);
@@ -50,7 +50,7 @@ void TextLinks::activateLink(const QString &link)
 
 std::optional<TextLinks::LinkMenuTarget> TextLinks::hyperlinkAtPoint(const QPointF &point) const
 {
-    const auto index = m_view.characterIndexAt(point);
+    const auto index = m_view.textGeometry().characterIndexAt(point);
     if (!index)
         return std::nullopt;
     const auto link =
@@ -66,7 +66,7 @@ bool TextLinks::insertLinkMenuItems(QMenu &menu, const QPointF &point)
     if (!link)
         return false;
     // A hidden redacted link offers nothing; the revealed one does.
-    if (const auto index = m_view.characterIndexAt(point);
+    if (const auto index = m_view.textGeometry().characterIndexAt(point);
         index && m_view.redactionReveal().blackoutRange(*index)) {
         const auto revealed = m_view.redactionReveal().currentRevealedBlackoutRange();
         if (!revealed || *index < revealed->location || *index >= revealed->end())

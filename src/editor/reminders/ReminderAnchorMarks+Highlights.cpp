@@ -4,6 +4,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/PillRects.h"
+#include "editor/textview/TextGeometry.h"
 #include "editor/textview/TextViewCursor.h"
 #include "model/note/NoteReminder.h"
 #include "model/reminders/ReminderBadgeColor.h"
@@ -78,7 +79,8 @@ std::optional<NoteReminder> ReminderAnchorMarks::inlineReminderAtPoint(const QPo
         const std::optional<TextRange> range = reminderAnchorRange(anchorID);
         if (!range)
             continue;
-        const QList<QRectF> rects = PillRects::paddedLineRects(m_view.trimmedLineRects(*range));
+        const QList<QRectF> rects =
+            PillRects::paddedLineRects(m_view.textGeometry().trimmedLineRects(*range));
         if (std::any_of(rects.cbegin(), rects.cend(),
                         [&point](const QRectF &rect) { return rect.contains(point); }))
             return reminder;
@@ -100,7 +102,8 @@ void ReminderAnchorMarks::drawInlineReminderCapsules(QPainter &painter, const QR
         const std::optional<TextRange> range = reminderAnchorRange(anchorID);
         if (!range)
             continue;
-        for (const QRectF &rect : PillRects::pillRects(m_view.trimmedLineRects(*range))) {
+        for (const QRectF &rect :
+             PillRects::pillRects(m_view.textGeometry().trimmedLineRects(*range))) {
             if (!rect.intersects(QRectF(dirty)))
                 continue;
             QPainterPath shape;
@@ -131,7 +134,8 @@ void ReminderAnchorMarks::drawReminderAnchorUnderlines(QPainter &painter) const
                                     value ? Identifier::parse(*value) : std::nullopt;
                                 if (!id || !anchors.contains(*id))
                                     return;
-                                for (const QRectF &line : m_view.trimmedLineRects(run)) {
+                                for (const QRectF &line :
+                                     m_view.textGeometry().trimmedLineRects(run)) {
                                     if (line.width() <= 0)
                                         continue;
                                     const double y = line.bottom() - 2;

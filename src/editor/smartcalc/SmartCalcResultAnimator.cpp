@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/TextGeometry.h"
 #include "editor/textview/TextLayers.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Clock.h"
@@ -225,7 +226,7 @@ void SmartCalcResultAnimator::paintHighlights(QPainter &painter, const QRect &di
     painter.setPen(Qt::NoPen);
     for (const auto &[range, color] : roundedHighlights()) {
         painter.setBrush(color);
-        for (const QRectF &line : m_view->trimmedLineRects(range)) {
+        for (const QRectF &line : m_view->textGeometry().trimmedLineRects(range)) {
             const QRectF box = line.adjusted(-2, -1, 2, 1);
             if (box.width() <= 0 || box.height() <= 0 || !box.intersects(dirty))
                 continue;

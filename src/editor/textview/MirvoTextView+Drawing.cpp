@@ -8,10 +8,6 @@
 
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QTextBlock>
-#include <QtGui/QTextDocument>
-#include <QtGui/QTextLayout>
-#include <QtWidgets/QScrollBar>
 
 void MirvoTextView::paintEvent(QPaintEvent *event)
 {
@@ -46,31 +42,4 @@ void MirvoTextView::paintEvent(QPaintEvent *event)
     m_redactionReveal->paintBlackoutBoxes(painter);
     m_redactionReveal->paintRevealedBlackoutFade(painter);
     m_caret->paintCaret(painter);
-}
-
-QList<QRectF> MirvoTextView::rangeRects(const TextRange &range) const
-{
-    QList<QRectF> rects;
-    const QPointF offset(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-    for (QTextBlock block = document()->findBlock(int(range.location));
-         block.isValid() && block.position() < range.end(); block = block.next()) {
-        const QTextLayout *layout = block.layout();
-        if (!layout)
-            continue;
-        const qsizetype blockStart = block.position();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            const qsizetype lineStart = blockStart + line.textStart();
-            const qsizetype from = std::max(range.location, lineStart);
-            const qsizetype to = std::min(range.end(), lineStart + line.textLength());
-            if (from >= to)
-                continue;
-            const double left = line.cursorToX(int(from - blockStart));
-            const double right = line.cursorToX(int(to - blockStart));
-            rects.append(
-                QRectF(std::min(left, right), line.y(), std::abs(right - left), line.height())
-                    .translated(layout->position() + offset));
-        }
-    }
-    return rects;
 }

@@ -17,6 +17,7 @@
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/suggest/ReminderSuggestController.h"
+#include "editor/textview/DeletionKeys.h"
 #include "editor/textview/TextLines.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "model/richtext/TextAttribute.h"
@@ -137,9 +138,9 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
             return false;
         const QScopedValueRollback typing(m_isHandlingTypedText, true);
         if (event->key() == Qt::Key_Backspace)
-            deleteBackward();
+            m_deletionKeys->deleteBackward();
         else
-            deleteForward();
+            m_deletionKeys->deleteForward();
         typedTextDidChange(true);
         return true;
     }

@@ -34,15 +34,3 @@ double MirvoTextView::textBottom() const
 {
     return noteLayout()->textBottom();
 }
-
-void MirvoTextView::updateFloatingContentHeight(std::optional<double> lowestObjectBottom)
-{
-    if (!lowestObjectBottom) {
-        m_floatingContentRequiredHeight = 0;
-        return;
-    }
-    const double required =
-        FloatingWrapBands::requiredContentHeight(textBottom(), *lowestObjectBottom);
-    m_heldFloatingContentHeight = std::max(m_heldFloatingContentHeight, required);
-    setFloatingContentRequiredHeight(required);
-}

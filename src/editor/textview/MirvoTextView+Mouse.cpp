@@ -6,42 +6,10 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/links/TextLinks.h"
+#include "editor/textview/TextGeometry.h"
 #include "editor/textview/TextScrollGuard.h"
 
-#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QTextBlock>
-#include <QtGui/QTextDocument>
-#include <QtGui/QTextLayout>
-#include <QtWidgets/QScrollBar>
-
-std::optional<qsizetype> MirvoTextView::characterIndexAt(const QPointF &point) const
-{
-    const QPointF documentPoint =
-        point + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    // The layout finds the block under the point without walking the document: this runs on
-    // every pointer move.
-    const int nearest = document()->documentLayout()->hitTest(documentPoint, Qt::FuzzyHit);
-    const QTextBlock block = document()->findBlock(std::max(nearest, 0));
-    const QTextLayout *layout = block.layout();
-    if (nearest < 0 || !layout)
-        return std::nullopt;
-    const QPointF local = documentPoint - layout->position();
-    for (int i = 0; i < layout->lineCount(); ++i) {
-        const QTextLine line = layout->lineAt(i);
-        if (local.y() < line.y() || local.y() >= line.y() + line.height())
-            continue;
-        const QRectF glyphs = line.naturalTextRect();
-        if (local.x() < glyphs.left() || local.x() >= glyphs.right())
-            return std::nullopt;
-        const int position = line.xToCursor(local.x(), QTextLine::CursorOnCharacter);
-        const qsizetype index = block.position() + position;
-        if (position >= line.textStart() + line.textLength() || index >= textLength())
-            return std::nullopt;
-        return index;
-    }
-    return std::nullopt;
-}
 
 void MirvoTextView::mousePressEvent(QMouseEvent *event)
 {
@@ -54,7 +22,7 @@ void MirvoTextView::mousePressEvent(QMouseEvent *event)
                                   event->modifiers() == Qt::NoModifier &&
                                   event->type() == QEvent::MouseButtonPress;
     if (singlePlainClick) {
-        if (const auto index = characterIndexAt(event->position())) {
+        if (const auto index = m_textGeometry->characterIndexAt(event->position())) {
             const auto revealed = redactionReveal().currentRevealedBlackoutRange();
             if (revealed && *index >= revealed->location && *index < revealed->end()) {
                 redactionReveal().restartBlackoutRehideCountdown();

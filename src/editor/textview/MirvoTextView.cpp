@@ -7,7 +7,6 @@
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/floating/FloatingQuickLook.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/floating/FloatingWrapBands.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/formatting/FontCommands.h"
@@ -15,6 +14,7 @@
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/MarkdownShortcutTyping.h"
 #include "editor/formatting/NoteTextColours.h"
+#include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
@@ -32,12 +32,15 @@
 #include "editor/smartcalc/SmartCalcEdits.h"
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/suggest/ReminderSuggestController.h"
+#include "editor/textview/DeletionKeys.h"
 #include "editor/textview/MirvoTextViewMutationObserver.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/NoteDocumentLayout.h"
 #include "editor/textview/TextCaret.h"
+#include "editor/textview/TextContentHeight.h"
 #include "editor/textview/TextContextMenus.h"
 #include "editor/textview/TextFlow.h"
+#include "editor/textview/TextGeometry.h"
 #include "editor/textview/TextInsertions.h"
 #include "editor/textview/TextLayers.h"
 #include "editor/textview/TextScrollGuard.h"
@@ -60,20 +63,23 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
-#include <cmath>
 
 MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()),
       m_inlineChecklistHost(std::make_unique<InlineChecklistHost>(*this)),
+      m_textContentHeight(std::make_unique<TextContentHeight>(*this)),
       m_textFlow(std::make_unique<TextFlow>(*this)),
+      m_noteTextDefaults(std::make_unique<NoteTextDefaults>()),
       m_fontCommands(std::make_unique<FontCommands>(*this)),
       m_listEditing(std::make_unique<ListEditing>(*this)),
       m_headingRules(std::make_unique<HeadingRules>(*this)),
       m_titleStrip(std::make_unique<NoteTitleStrip>(*this)),
       m_scrollGuard(std::make_unique<TextScrollGuard>(*this)),
+      m_deletionKeys(std::make_unique<DeletionKeys>(*this)),
       m_caret(std::make_unique<TextCaret>(*this)),
       m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
       m_textLayers(std::make_unique<TextLayers>(*this)),
+      m_textGeometry(std::make_unique<TextGeometry>(*this)),
       m_cursor(std::make_unique<TextViewCursor>(*this)),
       m_keywordPills(std::make_unique<KeywordPills>(*this)),
       m_windowDragZone(std::make_unique<WindowDragZone>(*this)),
@@ -132,7 +138,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     connect(document, &QTextDocument::contentsChanged, this,
             &MirvoTextView::documentContentsChanged);
     connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            &MirvoTextView::updateContentHeight);
+            [this] { m_textContentHeight->updateContentHeight(); });
     connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { m_cursor->refreshCursorAtPointer(); });
     connect(this, &QTextEdit::cursorPositionChanged, this, &MirvoTextView::cursorMoved);
@@ -246,9 +252,29 @@ SmartCalcEdits &MirvoTextView::smartCalcEdits() const
     return *m_smartCalcEdits;
 }
 
+NoteTextDefaults &MirvoTextView::noteTextDefaults() const
+{
+    return *m_noteTextDefaults;
+}
+
+TextContentHeight &MirvoTextView::textContentHeight() const
+{
+    return *m_textContentHeight;
+}
+
+DeletionKeys &MirvoTextView::deletionKeys() const
+{
+    return *m_deletionKeys;
+}
+
 TextFlow &MirvoTextView::textFlow() const
 {
     return *m_textFlow;
+}
+
+TextGeometry &MirvoTextView::textGeometry() const
+{
+    return *m_textGeometry;
 }
 
 TextLayers &MirvoTextView::textLayers() const
@@ -583,12 +609,6 @@ std::optional<QRectF> MirvoTextView::titleBand() const
     return QRectF(0, visibleTop(), width(), m_embeddedTitleHeight);
 }
 
-void MirvoTextView::setFloatingContentRequiredHeight(double height)
-{
-    m_floatingContentRequiredHeight = FloatingWrapBands::clamped(height);
-    updateContentHeight();
-}
-
 QScrollArea *MirvoTextView::enclosingScrollArea() const
 {
     for (QWidget *ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
@@ -609,8 +629,7 @@ double MirvoTextView::visibleTop() const
 void MirvoTextView::documentContentsChanged()
 {
     // The height objects were granted holds only until the text changes.
-    if (std::exchange(m_heldFloatingContentHeight, 0) > 0)
-        updateContentHeight();
+    m_textContentHeight->releaseHeldHeight();
     // Loads and the view's own restyling are not edits; commands report their change once.
     if (m_applyingIncomingContent || m_programmaticDepth > 0 || m_commandDepth > 0)
         return;
@@ -637,15 +656,6 @@ void MirvoTextView::cursorMoved()
     Q_EMIT selectionDidChange();
 }
 
-void MirvoTextView::updateContentHeight()
-{
-    const double documentHeight = document()->documentLayout()->documentSize().height();
-    const int required = int(std::ceil(
-        std::max({documentHeight, m_floatingContentRequiredHeight, m_heldFloatingContentHeight})));
-    if (minimumHeight() != required)
-        setMinimumHeight(required);
-}
-
 void MirvoTextView::resizeEvent(QResizeEvent *event)
 {
     {
@@ -655,7 +665,7 @@ void MirvoTextView::resizeEvent(QResizeEvent *event)
         QTextEdit::resizeEvent(event);
     }
     noteLayout()->endDeferredLayout();
-    updateContentHeight();
+    m_textContentHeight->updateContentHeight();
     titleStrip().performLayoutPass();
 }
 

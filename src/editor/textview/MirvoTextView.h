@@ -63,15 +63,19 @@ class FloatingKeyNavigation;
 class FloatingQuickLook;
 class FloatingObjectViews;
 class FloatingSelection;
+class TextContentHeight;
 class TextFlow;
+class TextGeometry;
 class TextLayers;
 class TextScrollGuard;
 class TextViewCursor;
 class ListEditing;
 class HeadingRules;
+class DeletionKeys;
 class FontCommands;
 class TextCaret;
 class NoteTextColours;
+class NoteTextDefaults;
 
 // The editing view of one note. Its own scroll bars are off and its height follows its
 // content; it sits in the note's scroll view. It draws its own caret and paints in ordered
@@ -161,8 +165,6 @@ public:
 
     // Right-click menus (editor/textview/TextContextMenus.h).
     TextContextMenus &contextMenus() const;
-    // The selection's text at this opacity (a percentage), as one undoable formatting edit.
-    void applySelectionOpacity(qint64 percent);
 
     // Typing attributes: the format the next typed character gets.
     QTextCharFormat typingAttributes() const;
@@ -179,11 +181,9 @@ public:
     // Keyword pills (editor/inline/KeywordPills.h).
     KeywordPills &keywordPills();
     const KeywordPills &keywordPills() const;
-    // One rect per line the range touches in viewport coordinates, white space at its ends
-    // left out: where pills and reminder capsules are drawn.
-    QList<QRectF> trimmedLineRects(const TextRange &range) const;
-    // The same, white space kept: one rect per line the range touches.
-    QList<QRectF> rangeRects(const TextRange &range) const;
+    // The rects of a range's lines, the character under a point and the selection's hit
+    // test (editor/textview/TextGeometry.h).
+    TextGeometry &textGeometry() const;
     // The squares before colour codes: made by the editor bridge, a child of the view.
     InlineHexColorSwatchController *inlineHexColorSwatchController = nullptr;
 
@@ -219,10 +219,6 @@ public:
 
     // The photos of the contact cards (editor/intake/ContactPhotos.h).
     ContactPhotos &contactPhotos() const;
-
-    // Whether a viewport point lies in one of the rectangles enclosing the selected text;
-    // false without a selection.
-    bool eventHitsSelection(const QPointF &viewportPoint) const;
 
     // The note's own undo history.
     NoteUndo *mirvoUndoManager();
@@ -269,8 +265,6 @@ public:
     FloatingKeyNavigation &floatingKeys() const;
     // Lands what floating objects hold in their views in the records; see FloatingEditPass.
     void finishFloatingObjectEdits(bool ending, bool endLabelEditors);
-    double floatingContentRequiredHeight() const { return m_floatingContentRequiredHeight; }
-    void setFloatingContentRequiredHeight(double height);
 
     // The layout of the note's text, installed with the view; the width object frames are
     // computed against; the bottom of the text in view coordinates.
@@ -279,10 +273,9 @@ public:
     double textBottom() const;
     // The text's wrap around floating objects (editor/textview/TextFlow.h).
     TextFlow &textFlow() const;
-    // The room text and objects need: the lowest object bottom (nothing when no object has a
-    // view) or the text, whichever is lower, and a margin. The view grows to it keeping its
-    // scroll position; it shrinks back only with the next text change.
-    void updateFloatingContentHeight(std::optional<double> lowestObjectBottom);
+    // The view's height from its text and the room its objects need
+    // (editor/textview/TextContentHeight.h).
+    TextContentHeight &textContentHeight() const;
 
     // Headings: their levels, the heading command and the rules around deletions
     // (editor/formatting/HeadingRules.h).
@@ -290,10 +283,9 @@ public:
     // While an input method composes: its text is not yet the note's.
     bool hasMarkedText() const;
 
-    // Commands.
+    // Commands; Backspace and Delete (editor/textview/DeletionKeys.h).
+    DeletionKeys &deletionKeys() const;
     void selectAll();
-    void deleteBackward();
-    void deleteForward();
     void insertNewline();
     void undo();
     void redo();
@@ -307,8 +299,6 @@ public:
 
     // Redaction and its reveal (editor/formatting/RedactionReveal.h).
     RedactionReveal &redactionReveal() const;
-    // The character whose glyph lies under a point of the viewport.
-    std::optional<qsizetype> characterIndexAt(const QPointF &point) const;
 
     // Colours: the text colour, the paper and the text opacity as the note sets them; the
     // colour commands, the rainbow, the caret's and the find bar's colours
@@ -339,16 +329,9 @@ public:
     // Note settings the bridge keeps up to date.
     double baseFontSize() const { return m_baseFontSize; }
     void setBaseFontSize(double points) { m_baseFontSize = points; }
-    bool baseFontIsBold() const { return m_baseFontIsBold; }
-    void setBaseFontIsBold(bool bold) { m_baseFontIsBold = bold; }
-    bool baseFontIsItalic() const { return m_baseFontIsItalic; }
-    void setBaseFontIsItalic(bool italic) { m_baseFontIsItalic = italic; }
-    double fontScaleBase() const { return m_fontScaleBase; }
-    void setFontScaleBase(double points) { m_fontScaleBase = points; }
-    bool isChecklistMode() const { return m_checklistMode; }
-    void setChecklistMode(bool on) { m_checklistMode = on; }
-    bool isBulletListMode() const { return m_bulletListMode; }
-    void setBulletListMode(bool on) { m_bulletListMode = on; }
+    // Bold and italic base font, the text sizes' scale and the list modes
+    // (editor/formatting/NoteTextDefaults.h).
+    NoteTextDefaults &noteTextDefaults() const;
     bool disableChecklistToggle = false;
     // The layout of plain note text: the base font, the text colour and insets.
     QFont baseFont() const;
@@ -469,10 +452,8 @@ private:
     void installNoteLayout();
     void documentContentsChanged();
     void cursorMoved();
-    void updateContentHeight();
     bool routeKey(QKeyEvent *event);
     bool insertTypedText(const QString &text);
-    void selectInsteadOfDeleting(const TextRange &range);
     bool removeLeadingEmptyLine();
 
     Scheduler *m_scheduler;
@@ -512,19 +493,14 @@ private:
     std::optional<QTextCharFormat> m_typingAttributes;
     bool m_settingTypingAttributes = false;
 
-    double m_floatingContentRequiredHeight = 0;
+    std::unique_ptr<TextContentHeight> m_textContentHeight;
     std::unique_ptr<TextFlow> m_textFlow;
-    double m_heldFloatingContentHeight = 0;
 
     double m_baseFontSize = 18;
-    bool m_baseFontIsBold = false;
-    bool m_baseFontIsItalic = false;
+    std::unique_ptr<NoteTextDefaults> m_noteTextDefaults;
     std::unique_ptr<FontCommands> m_fontCommands;
     std::unique_ptr<ListEditing> m_listEditing;
     std::unique_ptr<HeadingRules> m_headingRules;
-    double m_fontScaleBase = 18;
-    bool m_checklistMode = false;
-    bool m_bulletListMode = false;
     QColor m_textColor;
     std::unique_ptr<NoteTextColours> m_textColours;
     double m_noteTextOpacity = 1;
@@ -538,12 +514,14 @@ private:
     mutable std::optional<QString> m_cachedFirstLineSnapshot;
     mutable double m_cachedFirstLineOvershoot = 0;
     std::unique_ptr<TextScrollGuard> m_scrollGuard;
+    std::unique_ptr<DeletionKeys> m_deletionKeys;
     std::optional<qsizetype> m_pressedChecklistLine;
 
     std::unique_ptr<TextCaret> m_caret;
 
     std::unique_ptr<RedactionReveal> m_redactionReveal;
     std::unique_ptr<TextLayers> m_textLayers;
+    std::unique_ptr<TextGeometry> m_textGeometry;
 
     std::unique_ptr<TextViewCursor> m_cursor;
     std::unique_ptr<KeywordPills> m_keywordPills;

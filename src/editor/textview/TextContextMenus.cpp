@@ -16,6 +16,7 @@
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/SelectionMenuStates.h"
+#include "editor/textview/TextGeometry.h"
 #include "editor/textview/TextInsertions.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/values/text/TextCharacters.h"
@@ -56,7 +57,7 @@ void TextContextMenus::addSelectionOpacityMenu(QMenu &menu, const TextRange &sel
         entry->setData(percent);
         QObject::connect(entry, &QAction::triggered, opacity, [self, percent] {
             if (self)
-                self->applySelectionOpacity(percent);
+                self->textColours().applySelectionOpacity(percent);
         });
     }
 }
@@ -113,7 +114,7 @@ void TextContextMenus::showContextMenu(QContextMenuEvent *event)
         menu = linkContextMenu(point);
         if (!menu && m_view.keywordPills().keywordHit(point))
             menu = keywordContextMenu();
-        if (!menu && !m_view.characterIndexAt(point))
+        if (!menu && !m_view.textGeometry().characterIndexAt(point))
             menu = m_view.objectInserter().behindTextBoxMenu(point);
     }
     if (menu) {
@@ -138,10 +139,10 @@ bool TextContextMenus::pointHitsSelection(const QPointF &point) const
     const TextRange selection = m_view.selectedRange();
     if (selection.length <= 0)
         return false;
-    if (const auto index = m_view.characterIndexAt(point);
+    if (const auto index = m_view.textGeometry().characterIndexAt(point);
         index && *index >= selection.location && *index < selection.end())
         return true;
-    return m_view.eventHitsSelection(point);
+    return m_view.textGeometry().eventHitsSelection(point);
 }
 
 QMenu *TextContextMenus::selectionContextMenu(const QPointF &point)

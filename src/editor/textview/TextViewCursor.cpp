@@ -12,6 +12,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
+#include "editor/textview/TextGeometry.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/note/NoteReminder.h"
@@ -68,7 +69,7 @@ public:
 
     bool isOverHiddenRedaction() override
     {
-        const std::optional<qsizetype> index = m_view.characterIndexAt(m_point);
+        const std::optional<qsizetype> index = m_view.textGeometry().characterIndexAt(m_point);
         if (!index || !TextFormats::has(TextFormats::formatAt(*m_view.document(), *index),
                                         TextAttribute::Blackout))
             return false;
@@ -116,7 +117,7 @@ void TextViewCursor::trackPointerMove(const QPointF &point)
 {
     if (!cursorMayChange())
         return;
-    const std::optional<qsizetype> index = m_view.characterIndexAt(point);
+    const std::optional<qsizetype> index = m_view.textGeometry().characterIndexAt(point);
     // An inline reminder's capsule wins over a keyword pill at the same place.
     const std::optional<NoteReminder> inlineReminder =
         m_view.reminderAnchorMarks().inlineReminderAtPoint(point);

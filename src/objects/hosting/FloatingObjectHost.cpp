@@ -2,6 +2,7 @@
 
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextContentHeight.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/footnotes/NoteFloatingFootnotes.h"
@@ -130,8 +131,8 @@ void FloatingObjectHost::updateFloatingContentHeight()
     const auto slots = installedSlots();
     const bool anyFrame = std::any_of(slots.cbegin(), slots.cend(),
                                       [](const auto *s) { return !s->layoutFrames().isEmpty(); });
-    m_textView.updateFloatingContentHeight(anyFrame ? std::optional(lowestFloatingObjectBottom())
-                                                    : std::nullopt);
+    m_textView.textContentHeight().updateFloatingContentHeight(
+        anyFrame ? std::optional(lowestFloatingObjectBottom()) : std::nullopt);
 }
 
 void FloatingObjectHost::reconcileAll()

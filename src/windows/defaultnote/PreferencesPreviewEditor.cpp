@@ -3,6 +3,7 @@
 #include "editor/WritingTools.h"
 #include "editor/floating/FloatingObjectInserter.h"
 #include "editor/formatting/NoteTextColours.h"
+#include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/textview/MirvoTextView.h"
@@ -66,8 +67,8 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
     MirvoTextView &view = *m_textView;
     view.setScheduler(scheduler);
     WritingTools::disable(view);
-    view.setChecklistMode(inputs.isChecklist);
-    view.setBulletListMode(inputs.isBulletList);
+    view.noteTextDefaults().setChecklistMode(inputs.isChecklist);
+    view.noteTextDefaults().setBulletListMode(inputs.isBulletList);
     view.disableChecklistToggle = true;
     view.restrictDropsToImagesOnly = true;
     new DefaultNoteDropFilter(*view.viewport());
@@ -311,10 +312,10 @@ void PreferencesPreviewEditor::updateText(const Inputs &inputs)
         view.setNoteTextOpacity(inputs.textOpacity);
     applyStorePreferences();
 
-    const bool modeChanged = view.isChecklistMode() != inputs.isChecklist ||
-                             view.isBulletListMode() != inputs.isBulletList;
-    view.setChecklistMode(inputs.isChecklist);
-    view.setBulletListMode(inputs.isBulletList);
+    const bool modeChanged = view.noteTextDefaults().isChecklistMode() != inputs.isChecklist ||
+                             view.noteTextDefaults().isBulletListMode() != inputs.isBulletList;
+    view.noteTextDefaults().setChecklistMode(inputs.isChecklist);
+    view.noteTextDefaults().setBulletListMode(inputs.isBulletList);
     if (std::abs(view.baseFontSize() - inputs.fontSize) > 0.01)
         view.setBaseFontSize(inputs.fontSize);
 

@@ -2,6 +2,7 @@
 
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextGeometry.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderPulseRules.h"
@@ -66,7 +67,7 @@ std::optional<QRectF> ReminderSurfacing::reminderAnchorRect(const MirvoTextView 
         if (!range)
             return std::nullopt;
         QRectF united;
-        for (const QRectF &line : view.trimmedLineRects(*range))
+        for (const QRectF &line : view.textGeometry().trimmedLineRects(*range))
             united = united.united(line);
         return united.isEmpty() ? std::nullopt : std::optional(united);
     }
@@ -132,7 +133,8 @@ void ReminderSurfacing::pulseReminderAnchor(const QUuid &noteID,
     if (anchor.kind == ReminderAnchor::Kind::textRange) {
         const std::optional<TextRange> range =
             textView->reminderAnchorMarks().reminderAnchorRange(anchor.id);
-        for (const QRectF &line : textView->trimmedLineRects(range.value_or(TextRange{})))
+        for (const QRectF &line :
+             textView->textGeometry().trimmedLineRects(range.value_or(TextRange{})))
             shapes.append({line.adjusted(-4, -2, 4, 2), (line.height() + 4) / 2});
     } else if (const auto rect = reminderAnchorRect(*textView, anchor)) {
         shapes.append({*rect, ReminderPulseRules::cornerRadius(anchor.kind)});

@@ -6,12 +6,13 @@
 #include "capture/keywords/KeywordPopoverPanel.h"
 #include "capture/keywords/KeywordPopoverPresenter.h"
 #include "capture/keywords/KeywordPopoverView.h"
+#include "editor/inline/KeywordPills.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextGeometry.h"
 #include "model/inline/InlineKeyword.h"
 #include "store/keywords/KeywordIndexService.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
 #include "windows/keywords/KeywordWindowServices.h"
-#include "editor/inline/KeywordPills.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -70,7 +71,7 @@ protected:
         ASSERT_NE(view, nullptr);
         const QList<InlineKeywordRange> pills = view->keywordPills().inlineKeywordRanges();
         ASSERT_FALSE(pills.isEmpty());
-        const QList<QRectF> lines = view->trimmedLineRects(pills.first().range);
+        const QList<QRectF> lines = view->textGeometry().trimmedLineRects(pills.first().range);
         ASSERT_FALSE(lines.isEmpty());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, lines.first().center().toPoint());
     }

@@ -1,6 +1,7 @@
 #include "../../windows/FullPictureSteps.h"
 #include "KeywordPopoverFixture.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/textview/TextGeometry.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -55,7 +56,9 @@ TEST_F(KeywordPopoverTest, AClickOpensThePopoverBelowThePillAndASecondClickClose
     EXPECT_EQ(presenter->panel()->width(), KeywordPopoverView::width + 2);
     MirvoTextView *view = textView(clicked.id);
     const QRectF line =
-        view->trimmedLineRects(view->keywordPills().inlineKeywordRanges().first().range).first();
+        view->textGeometry()
+            .trimmedLineRects(view->keywordPills().inlineKeywordRanges().first().range)
+            .first();
     const QPoint pillBottom = view->viewport()->mapToGlobal(line.bottomLeft().toPoint());
     EXPECT_GT(presenter->panel()->geometry().top(), pillBottom.y()) << "below the pill";
     EXPECT_EQ(labelText(u"keywordTerm"_s), u"API"_s);

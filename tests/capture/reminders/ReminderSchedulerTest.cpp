@@ -2,6 +2,8 @@
 #include "PrivateBus.h"
 #include "capture/reminders/ReminderNotificationCenter.h"
 #include "capture/reminders/ReminderScheduler.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
+#include "editor/textview/DeletionKeys.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/reminders/PendingReminderEntry.h"
 #include "platform/desktop/FreedesktopNotifications.h"
@@ -10,7 +12,6 @@
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/WindowLevelFlags.h"
-#include "editor/reminders/ReminderAnchorMarks.h"
 
 #include <QtGui/QTextCursor>
 #include <QtTest/QTest>
@@ -144,7 +145,7 @@ TEST_F(ReminderSchedulerTest, AFiredOneOffOnSelectedTextTakesItsMarkAlong)
     QTextCursor cursor = view->textCursor();
     cursor.setPosition(13);
     view->setTextCursor(cursor);
-    view->deleteBackward();
+    view->deletionKeys().deleteBackward();
     EXPECT_EQ(view->string(), u"Shop\ncall mo\nend"_s);
 }
 

@@ -7,8 +7,10 @@
 #include "capture/reminders/panel/SettingMenuButton.h"
 #include "capture/reminders/panel/UpcomingRemindersSection.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/PillRects.h"
+#include "editor/textview/TextGeometry.h"
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "model/reminders/MonthCalendarRules.h"
@@ -18,16 +20,15 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/DragHandle.h"
-#include "widgets/reminders/AutoRepeatStepperButton.h"
 #include "widgets/jot/JotReminderSurface.h"
 #include "widgets/jot/JotSchemeColors.h"
+#include "widgets/reminders/AutoRepeatStepperButton.h"
 #include "widgets/reminders/MirvoCalendarView.h"
 #include "widgets/reminders/PresetCellButton.h"
 #include "widgets/reminders/TimeStepperField.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "editor/reminders/ReminderAnchorMarks.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
 
@@ -374,7 +375,7 @@ TEST_F(RemindersPanelTest, AnInlineReminderIsACapsuleThatTheHitTestReachesFourPo
     inlineReminder.inlineSourceText = u"call the dentist"_s;
     manager->noteReminders().addReminder(noteID, inlineReminder, TextRange{0, 16}, false);
     MirvoTextView &view = *text();
-    const QList<QRectF> lines = view.trimmedLineRects(TextRange{0, 16});
+    const QList<QRectF> lines = view.textGeometry().trimmedLineRects(TextRange{0, 16});
     ASSERT_EQ(lines.size(), 1);
     const QList<QRectF> capsules = PillRects::pillRects(lines);
     ASSERT_EQ(capsules.size(), 1);

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/FontCommands.h"
+#include "editor/formatting/NoteTextDefaults.h"
 #include "model/note/HeadingRun.h"
 
 #include <QtGui/QTextDocument>
@@ -34,7 +35,7 @@ TEST(TextSizeTest, ANewBaseSizeRescalesRunsByTheirScale)
     TextViewFixture f;
     f.type(QStringLiteral("Heading\nbody text"));
     f.view->setBaseFontSize(14);
-    f.view->setFontScaleBase(14);
+    f.view->noteTextDefaults().setFontScaleBase(14);
     size(f, 0, 7, 22, 1.6);
     size(f, 8, 9, 14);
 
@@ -51,7 +52,7 @@ TEST(TextSizeTest, ARunResizedByHandIsMeasuredAgain)
     TextViewFixture f;
     f.type(QStringLiteral("big"));
     f.view->setBaseFontSize(15);
-    f.view->setFontScaleBase(15);
+    f.view->noteTextDefaults().setFontScaleBase(15);
     size(f, 0, 3, 30, 1.0); // stale: its scale no longer gives its size
     f.view->fontCommands().applyBaseFontSize(20);
     EXPECT_EQ(pointsAt(f, 1), 40);
@@ -62,7 +63,7 @@ TEST(TextSizeTest, RescalingClampsButKeepsTheScale)
     TextViewFixture f;
     f.type(QStringLiteral("twice"));
     f.view->setBaseFontSize(15);
-    f.view->setFontScaleBase(15);
+    f.view->noteTextDefaults().setFontScaleBase(15);
     size(f, 0, 5, 30, 2.0);
     f.view->fontCommands().applyBaseFontSize(30);
     EXPECT_EQ(pointsAt(f, 1), 50);

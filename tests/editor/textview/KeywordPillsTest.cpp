@@ -4,6 +4,7 @@
 #include "editor/inline/KeywordPills.h"
 #include "editor/paste/PasteChain.h"
 #include "editor/textview/TextContextMenus.h"
+#include "editor/textview/TextGeometry.h"
 #include "model/values/Identifier.h"
 
 #include <QtGui/QClipboard>
@@ -202,7 +203,7 @@ TEST(KeywordPillsTest, PillsAreDrawnBehindTheWordsAndHitOnlyWhereUnredacted)
     f.view->setNotePaperColor(QColor(Qt::white));
     const QImage before = f.view->viewport()->grab().toImage();
     const QUuid id = *f.view->keywordPills().makeKeyword(QString(), TextRange{2, 10});
-    const QList<QRectF> lines = f.view->trimmedLineRects(TextRange{2, 13});
+    const QList<QRectF> lines = f.view->textGeometry().trimmedLineRects(TextRange{2, 13});
     ASSERT_EQ(lines.size(), 1);
     const QList<QRectF> pills = f.view->keywordPills().keywordPillRects(TextRange{2, 10});
     ASSERT_EQ(pills.size(), 1);

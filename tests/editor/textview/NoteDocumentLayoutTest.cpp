@@ -2,6 +2,7 @@
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/smartcalc/SmartCalcEdits.h"
 #include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/TextContentHeight.h"
 #include "editor/textview/TextFlow.h"
 #include "platform/desktop/PointPaintDevice.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -284,11 +285,13 @@ TEST(NoteDocumentLayoutTest, TheViewWrapsObjectsByTheirBandsAgainstItsLayoutWidt
     EXPECT_TRUE(f.view->textFlow().exclusionBands().isEmpty());
 
     // A frame from a damaged record never overflows the view's height.
-    f.view->setFloatingContentRequiredHeight(1e300);
-    EXPECT_EQ(f.view->floatingContentRequiredHeight(), FloatingWrapBands::coordinateLimit);
+    f.view->textContentHeight().setFloatingContentRequiredHeight(1e300);
+    EXPECT_EQ(f.view->textContentHeight().floatingContentRequiredHeight(),
+              FloatingWrapBands::coordinateLimit);
     EXPECT_EQ(f.view->minimumHeight(), int(FloatingWrapBands::coordinateLimit));
-    f.view->setFloatingContentRequiredHeight(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 0);
+    f.view->textContentHeight().setFloatingContentRequiredHeight(
+        std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(f.view->textContentHeight().floatingContentRequiredHeight(), 0);
 }
 
 TEST(NoteDocumentLayoutTest, ObjectsBelowTheTextGrowTheViewUntilTheTextChanges)
@@ -298,28 +301,29 @@ TEST(NoteDocumentLayoutTest, ObjectsBelowTheTextGrowTheViewUntilTheTextChanges)
     const double textBottom = f.view->textBottom();
     ASSERT_LT(textBottom, 200);
 
-    f.view->updateFloatingContentHeight(600);
+    f.view->textContentHeight().updateFloatingContentHeight(600);
     QApplication::processEvents();
-    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 624);
+    EXPECT_EQ(f.view->textContentHeight().floatingContentRequiredHeight(), 624);
     EXPECT_GE(f.view->height(), 624);
     f.area.verticalScrollBar()->setValue(100);
 
     // Dragged further down: the view grows and what is shown stays where it was.
-    f.view->updateFloatingContentHeight(900);
+    f.view->textContentHeight().updateFloatingContentHeight(900);
     QApplication::processEvents();
     EXPECT_GE(f.view->height(), 924);
     EXPECT_EQ(f.area.verticalScrollBar()->value(), 100);
 
     // Dragged back up: the height stays while the text is unchanged.
-    f.view->updateFloatingContentHeight(100);
+    f.view->textContentHeight().updateFloatingContentHeight(100);
     QApplication::processEvents();
-    EXPECT_EQ(f.view->floatingContentRequiredHeight(), textBottom > 100 ? textBottom + 24 : 124);
+    EXPECT_EQ(f.view->textContentHeight().floatingContentRequiredHeight(),
+              textBottom > 100 ? textBottom + 24 : 124);
     EXPECT_GE(f.view->height(), 924);
 
     // The last object gone: nothing is required, and the frame keeps its height for now.
-    f.view->updateFloatingContentHeight(std::nullopt);
+    f.view->textContentHeight().updateFloatingContentHeight(std::nullopt);
     QApplication::processEvents();
-    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 0);
+    EXPECT_EQ(f.view->textContentHeight().floatingContentRequiredHeight(), 0);
     EXPECT_GE(f.view->height(), 924);
 
     f.type(QStringLiteral("!"));

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/textview/SelectionMenuStates.h"
+#include "editor/textview/TextGeometry.h"
 #include "model/values/Rgb.h"
 
 #include <QtGui/QTextDocument>
@@ -176,12 +177,13 @@ TEST(SelectionMenuStatesTest, ClicksOnTheSelectedTextHitIt)
     const double middle = start.center().y();
 
     fixture.select(6, 4);
-    EXPECT_TRUE(fixture.view->eventHitsSelection({start.left() + 1.0, middle}));
-    EXPECT_TRUE(fixture.view->eventHitsSelection({end.left() - 1.0, middle}));
-    EXPECT_FALSE(fixture.view->eventHitsSelection({start.left() - 3.0, middle}));
-    EXPECT_FALSE(fixture.view->eventHitsSelection({end.left() + 3.0, middle}));
-    EXPECT_FALSE(fixture.view->eventHitsSelection({start.left() + 1.0, middle + 200}));
+    EXPECT_TRUE(fixture.view->textGeometry().eventHitsSelection({start.left() + 1.0, middle}));
+    EXPECT_TRUE(fixture.view->textGeometry().eventHitsSelection({end.left() - 1.0, middle}));
+    EXPECT_FALSE(fixture.view->textGeometry().eventHitsSelection({start.left() - 3.0, middle}));
+    EXPECT_FALSE(fixture.view->textGeometry().eventHitsSelection({end.left() + 3.0, middle}));
+    EXPECT_FALSE(
+        fixture.view->textGeometry().eventHitsSelection({start.left() + 1.0, middle + 200}));
 
     fixture.select(6, 0);
-    EXPECT_FALSE(fixture.view->eventHitsSelection({start.left() + 1.0, middle}));
+    EXPECT_FALSE(fixture.view->textGeometry().eventHitsSelection({start.left() + 1.0, middle}));
 }

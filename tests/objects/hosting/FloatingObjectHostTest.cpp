@@ -1,6 +1,7 @@
 #include "HostingTestSupport.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
+#include "editor/textview/TextContentHeight.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 
@@ -118,14 +119,14 @@ TEST(FloatingObjectHostTest, DeletingAMultiSelectionAcrossKindsIsOneStep)
 TEST(FloatingObjectHostTest, TheContentHeightHoldsTheLowestObjectWithinTheCoordinateLimit)
 {
     TwoKinds f;
-    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 200 + 102 + 6 + 24)
+    EXPECT_EQ(f.view->textContentHeight().floatingContentRequiredHeight(), 200 + 102 + 6 + 24)
         << "the countdown's frame bottom and 24 pt to spare";
     f.countdown.y = 2000;
     f.countdowns.reload({f.countdown});
     EXPECT_GE(f.view->height(), 2000 + 102 + 6 + 24) << "the text view grows to hold it";
     f.countdown.y = 5e9;
     f.countdowns.reload({f.countdown});
-    EXPECT_EQ(f.view->floatingContentRequiredHeight(), 1'000'000);
+    EXPECT_EQ(f.view->textContentHeight().floatingContentRequiredHeight(), 1'000'000);
 }
 
 TEST(FloatingObjectHostTest, SelectAllDeletesWhatIsShownAndKeepsKindsNotShownYet)

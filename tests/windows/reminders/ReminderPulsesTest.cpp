@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextGeometry.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "platform/time/SystemSleepMonitor.h"
@@ -78,7 +79,7 @@ TEST_F(ReminderPulsesTest, APulseSeenActiveAfterOneSecondEndsAtFourPointFourFive
     MirvoTextView *text = manager->noteTextView(noteID);
     EXPECT_EQ(layer->parentWidget(), text->viewport());
     ASSERT_EQ(layer->shapes().size(), 1) << "one line, one capsule";
-    const QRectF line = text->trimmedLineRects(TextRange{5, 13}).first();
+    const QRectF line = text->textGeometry().trimmedLineRects(TextRange{5, 13}).first();
     EXPECT_EQ(layer->shapes().first().rect, line.adjusted(-4, -2, 4, 2));
     EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id));
 

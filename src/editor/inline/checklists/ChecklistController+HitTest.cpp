@@ -1,13 +1,14 @@
 #include "editor/inline/checklists/ChecklistController.h"
 
-#include "editor/inline/InlineItems.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/HalfOpenRect.h"
+#include "editor/inline/InlineItems.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextGeometry.h"
 
 std::optional<ChecklistController::Marker> ChecklistController::markerAt(const QPointF &point) const
 {
-    const std::optional<qsizetype> index = m_view.characterIndexAt(point);
+    const std::optional<qsizetype> index = m_view.textGeometry().characterIndexAt(point);
     if (!index)
         return std::nullopt;
     const std::optional<QUuid> id = checklistID(TextFormats::formatAt(*m_view.document(), *index));

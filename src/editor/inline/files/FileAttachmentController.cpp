@@ -7,6 +7,7 @@
 #include "editor/inline/files/AttachmentCopySaver.h"
 #include "editor/inline/files/FileChipText.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextGeometry.h"
 #include "model/values/Identifier.h"
 
 #include <QtCore/QSet>
@@ -169,7 +170,7 @@ FileAttachmentController::chipRange(const QUuid &id) const
 std::optional<FileAttachmentController::ChipHit>
 FileAttachmentController::chipHit(const QPointF &viewportPoint) const
 {
-    const std::optional<qsizetype> position = m_view.characterIndexAt(viewportPoint);
+    const std::optional<qsizetype> position = m_view.textGeometry().characterIndexAt(viewportPoint);
     const std::optional<QUuid> id = position ? chipAttachmentID(*position) : std::nullopt;
     if (!id || !record(*id))
         return std::nullopt;

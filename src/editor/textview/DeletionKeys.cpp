@@ -1,9 +1,10 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/DeletionKeys.h"
 
 #include "editor/floating/FloatingSelection.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
 
 #include <QtGui/QTextCursor>
@@ -79,22 +80,24 @@ std::optional<TextRange> reminderAnchorDeletionRange(const QTextDocument &docume
 
 } // namespace
 
-void MirvoTextView::deleteBackward()
+DeletionKeys::DeletionKeys(MirvoTextView &view) : m_view(view) {}
+
+void DeletionKeys::deleteBackward()
 {
-    if (floatingSelection().handleFloatingObjectDeletion())
+    if (m_view.floatingSelection().handleFloatingObjectDeletion())
         return;
-    const auto join = headingRules().captureLineJoinHeading(Direction::Backward);
-    if (listEditing().handleListBackspace()) {
+    const auto join = m_view.headingRules().captureLineJoinHeading(Direction::Backward);
+    if (m_view.listEditing().handleListBackspace()) {
         if (join)
-            headingRules().applyLineJoinHeading(*join);
+            m_view.headingRules().applyLineJoinHeading(*join);
         return;
     }
-    if (headingRules().clearHeadingOnEmptyLine())
+    if (m_view.headingRules().clearHeadingOnEmptyLine())
         return;
-    const QString text = string();
-    const TextRange selection = selectedRange();
+    const QString text = m_view.string();
+    const TextRange selection = m_view.selectedRange();
     if (const auto anchored =
-            reminderAnchorDeletionRange(*document(), text, selection, Direction::Backward)) {
+            reminderAnchorDeletionRange(*m_view.document(), text, selection, Direction::Backward)) {
         selectInsteadOfDeleting(*anchored);
         return;
     }
@@ -103,35 +106,35 @@ void MirvoTextView::deleteBackward()
         deleteForward();
         return;
     }
-    QTextCursor cursor = textCursor();
+    QTextCursor cursor = m_view.textCursor();
     cursor.deletePreviousChar();
-    setTextCursor(cursor);
+    m_view.setTextCursor(cursor);
     if (join)
-        headingRules().applyLineJoinHeading(*join);
+        m_view.headingRules().applyLineJoinHeading(*join);
 }
 
-void MirvoTextView::deleteForward()
+void DeletionKeys::deleteForward()
 {
-    if (floatingSelection().handleFloatingObjectDeletion())
+    if (m_view.floatingSelection().handleFloatingObjectDeletion())
         return;
-    const TextRange selection = selectedRange();
-    if (const auto anchored =
-            reminderAnchorDeletionRange(*document(), string(), selection, Direction::Forward)) {
+    const TextRange selection = m_view.selectedRange();
+    if (const auto anchored = reminderAnchorDeletionRange(*m_view.document(), m_view.string(),
+                                                          selection, Direction::Forward)) {
         selectInsteadOfDeleting(*anchored);
         return;
     }
-    const auto join = headingRules().captureLineJoinHeading(Direction::Forward);
-    QTextCursor cursor = textCursor();
+    const auto join = m_view.headingRules().captureLineJoinHeading(Direction::Forward);
+    QTextCursor cursor = m_view.textCursor();
     cursor.deleteChar();
-    setTextCursor(cursor);
+    m_view.setTextCursor(cursor);
     if (join)
-        headingRules().applyLineJoinHeading(*join);
+        m_view.headingRules().applyLineJoinHeading(*join);
 }
 
-void MirvoTextView::selectInsteadOfDeleting(const TextRange &range)
+void DeletionKeys::selectInsteadOfDeleting(const TextRange &range)
 {
-    setSelectedRangeQuietly(range);
-    setRememberedRanges(range.length > 0 ? std::optional(range) : std::nullopt);
-    releaseKeywordTypingException(range);
-    m_scrollGuard->scrollRangeToVisible(range);
+    m_view.setSelectedRangeQuietly(range);
+    m_view.setRememberedRanges(range.length > 0 ? std::optional(range) : std::nullopt);
+    m_view.releaseKeywordTypingException(range);
+    m_view.scrollGuard().scrollRangeToVisible(range);
 }
