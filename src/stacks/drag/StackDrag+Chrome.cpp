@@ -3,7 +3,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackChrome.h"
-#include "stacks/drag/StackDragPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {
