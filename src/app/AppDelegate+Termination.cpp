@@ -1,9 +1,9 @@
 #include "app/AppDelegate.h"
 
 #include "app/AlertPresenter.h"
+#include "app/QuitController.h"
 #include "app/instance/ApplicationActivation.h"
 #include "app/instance/ExternalQuitNotice.h"
-#include "app/QuitController.h"
 #include "model/note/NoteCrypto.h"
 #include "model/note/RescuedDraftNote.h"
 #include "model/values/Logging.h"

@@ -88,8 +88,7 @@ struct StackChromeRegistry
 };
 
 struct StackDragDropRegistry
-{
-};
+{};
 
 struct StackMonitorRegistry
 {

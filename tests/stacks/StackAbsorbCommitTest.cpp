@@ -2,8 +2,8 @@
 #include "FakeFrameAnimator.h"
 #include "TestSupport.h"
 #include "model/stacks/StackDragSession.h"
-#include "stacks/drag/StackDrag.h"
 #include "stacks/arrange/ArrangeCommands.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
 
 #include <QtWidgets/QMessageBox>

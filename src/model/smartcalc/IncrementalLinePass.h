@@ -258,9 +258,8 @@ private:
     };
 
     // Nothing once `stop` is requested: a long note's lines alone can keep a quit waiting.
-    static std::optional<QList<Line>> splitLines(const QString &text,
-                                                 const QList<LiveCalcRun> &runs,
-                                                 const std::stop_token &stop)
+    static std::optional<QList<Line>>
+    splitLines(const QString &text, const QList<LiveCalcRun> &runs, const std::stop_token &stop)
     {
         const QList<LineRange> ranges = lineRanges(text, text.size());
         QList<Line> lines;

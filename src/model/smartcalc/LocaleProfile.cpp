@@ -57,8 +57,7 @@ namespace {
 QString profileKey(const QLocale &locale)
 {
     return locale.name() + QChar(0x1F) + locale.decimalPoint() + QChar(0x1F) +
-           locale.groupSeparator() + QChar(0x1F) +
-           locale.currencySymbol(QLocale::CurrencyIsoCode);
+           locale.groupSeparator() + QChar(0x1F) + locale.currencySymbol(QLocale::CurrencyIsoCode);
 }
 
 std::shared_ptr<const TokenizationLocaleProfile> builtProfile(const QLocale &locale,

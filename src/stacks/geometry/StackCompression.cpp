@@ -228,15 +228,14 @@ void StackCompression::decompressStack(NoteStack &stack, bool animated)
         registry.stackChrome().refreshStackChrome(stack, animated ? compressSeconds : 0, false);
     }
 
-    windows.scheduler().schedule(Clock::seconds(seconds + decompressSettleDelay), this,
-                                 [self, target, animated, changed] {
-                                     if (!self || !target || target->isCompressed)
-                                         return;
-                                     if (animated && !changed.isEmpty())
-                                         self->windows.bumpStateRevision(changed);
-                                     self->registry.pileHover().suppressMemberHover(
-                                         *target, landedHoverPause);
-                                 });
+    windows.scheduler().schedule(
+        Clock::seconds(seconds + decompressSettleDelay), this, [self, target, animated, changed] {
+            if (!self || !target || target->isCompressed)
+                return;
+            if (animated && !changed.isEmpty())
+                self->windows.bumpStateRevision(changed);
+            self->registry.pileHover().suppressMemberHover(*target, landedHoverPause);
+        });
 }
 
 void StackCompression::refitCompressedStack(const QUuid &noteID, NoteStack &stack,

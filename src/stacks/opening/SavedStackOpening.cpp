@@ -22,17 +22,16 @@
 #include <QtCore/QPointer>
 #include <algorithm>
 
-SavedStackOpening::SavedStackOpening(StackRegistry &registry) : StackRoom(registry)
-{}
+SavedStackOpening::SavedStackOpening(StackRegistry &registry) : StackRoom(registry) {}
 
 bool SavedStackOpening::isStackBusy(const QUuid &stackID) const
 {
     const NoteStack *stack = registry.liveStack(stackID);
     if (!stack)
         return false;
-    return registry.stackDrag().hasOpenStackDrag(*stack) || stack->drag.dragSettleWork.isPending() ||
-           stack->inFlightAnimations >= 1 || stack->customSort.isCustomSortActive ||
-           stack->customSort.isCustomSortPreparing ||
+    return registry.stackDrag().hasOpenStackDrag(*stack) ||
+           stack->drag.dragSettleWork.isPending() || stack->inFlightAnimations >= 1 ||
+           stack->customSort.isCustomSortActive || stack->customSort.isCustomSortPreparing ||
            StackWindowOrderingPolicy::blockReason(registry.stackZOrder(), *stack).has_value() ||
            std::any_of(
                stack->orderedNoteIDs.cbegin(), stack->orderedNoteIDs.cend(),
@@ -63,7 +62,9 @@ void SavedStackOpening::openSavedStack(const QUuid &entryID, bool quiet,
             liveFrames.insert(frame->first, frame->second);
     }
     NoteStore &store = windows.store();
-    const auto exists = [&store](const QUuid &noteID) { return store.noteExists(noteID); };
+    const auto exists = [&store](const QUuid &noteID) {
+        return store.noteExists(noteID);
+    };
 
     // A live stack that lost or gained members since is built again from its entry, unless that
     // would leave a note of the entry out.

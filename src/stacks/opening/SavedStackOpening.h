@@ -12,7 +12,6 @@
 #include <optional>
 #include <utility>
 
-
 // Opening saved stacks: a saved stack shown again (expanded, shown whole or rebuilt from its
 // entry), the stack of a surfaced reminder's note brought back, a library note opened, and a
 // live stack closed keeping its snapshot for reopening. A busy stack is dragged, flying, custom

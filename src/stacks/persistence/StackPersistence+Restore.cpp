@@ -109,9 +109,9 @@ void StackPersistence::restoreStacks()
     const auto bytes = file.read();
     if (!bytes) {
         blockWrites(StacksFileHold::unreadable, true);
-        qWarning().noquote()
-            << QStringLiteral("Mirvo: stacks.json could not be read; writes disabled: %1")
-                   .arg(bytes.error());
+        qWarning().noquote() << QStringLiteral(
+                                    "Mirvo: stacks.json could not be read; writes disabled: %1")
+                                    .arg(bytes.error());
         return finish();
     }
     if (!*bytes)
@@ -120,7 +120,8 @@ void StackPersistence::restoreStacks()
         schema && *schema >= firstUnsupportedSchema) {
         blockWrites(StacksFileHold::newerVersion, true);
         qWarning().noquote()
-            << QStringLiteral("Mirvo: stacks.json schema %1 is newer than supported; writes disabled")
+            << QStringLiteral(
+                   "Mirvo: stacks.json schema %1 is newer than supported; writes disabled")
                    .arg(*schema);
         return finish();
     }
@@ -129,9 +130,9 @@ void StackPersistence::restoreStacks()
     if (!decoded) {
         const auto moved = file.quarantine(now);
         if (moved) {
-            qWarning().noquote()
-                << QStringLiteral("Mirvo: stacks.json failed to decode; quarantined as %1")
-                       .arg(*moved);
+            qWarning().noquote() << QStringLiteral(
+                                        "Mirvo: stacks.json failed to decode; quarantined as %1")
+                                        .arg(*moved);
         } else {
             blockWrites(StacksFileHold::damagedNotSetAside, false);
             qWarning().noquote()
@@ -245,8 +246,8 @@ void StackPersistence::restoreEntries(StackPersistenceFile file)
         stack->name = entry.name;
         stack->ordinal = entry.ordinal.value_or(0);
         stack->folderID = entry.folderID;
-        for (const auto &size : entry.memberEditSizes.value_or(
-                 QList<StackPersistenceFile::Entry::MemberEditSize>())) {
+        for (const auto &size :
+             entry.memberEditSizes.value_or(QList<StackPersistenceFile::Entry::MemberEditSize>())) {
             if (members.contains(size.noteID) && !stack->peekSizes.contains(size.noteID)) {
                 if (const auto usable = StackRestoreSanitizer::validEditSize(size))
                     stack->peekSizes.insert(size.noteID, *usable);
@@ -274,7 +275,8 @@ void StackPersistence::restoreEntries(StackPersistenceFile file)
             scheduleRestoreRepair(*stack, restoreRepairRetries, restoreRepairDelay);
     }
     // After the stacks, so a note the file lists in a stack as well stays in its stack.
-    restoreBubbledNotes(*this, file.bubbledNotes.value_or(QList<StackPersistenceFile::BubbledNote>()));
+    restoreBubbledNotes(*this,
+                        file.bubbledNotes.value_or(QList<StackPersistenceFile::BubbledNote>()));
     // The Spring forms around the bubbles just rebuilt, and takes in those it does not hold,
     // while the restore still keeps it from announcing itself.
     if (file.spring)

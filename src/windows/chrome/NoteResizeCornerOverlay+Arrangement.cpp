@@ -1,10 +1,10 @@
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 
-#include "windows/placement/ScreenArrangement.h"
-#include "windows/window/NoteWindow.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "widgets/RowPlaceLog.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/placement/ScreenArrangement.h"
 #include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QMenu>

@@ -2,11 +2,11 @@
 
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/opacity/OpacityFader.h"
-#include "windows/placement/NoteFrames.h"
-#include "windows/window/NoteWindow.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/chrome/PulsingHighlightLayer.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/placement/NoteFrames.h"
 #include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QPainter>

@@ -2,17 +2,17 @@
 
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/manager/ObservedNoteState.h"
-#include "windows/reminders/NoteReminders.h"
-#include "windows/window/CornerScaleEffect.h"
-#include "windows/window/NoteChromeState.h"
 #include "windows/chrome/NoteSettingsButton.h"
 #include "windows/chrome/NoteTitleBadgeStack.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/chrome/TitleStatusBadges.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/ObservedNoteState.h"
+#include "windows/reminders/NoteReminders.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
+#include "windows/window/CornerScaleEffect.h"
+#include "windows/window/NoteChromeState.h"
 
 NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
                                                  NoteChromeState *chrome, QWidget *parent)

@@ -1,7 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "model/note/record/NoteRecord.h"
 #include "model/note/NoteTitles.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/text/TextCharacters.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteViewModel.h"

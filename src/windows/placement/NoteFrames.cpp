@@ -3,10 +3,10 @@
 #include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/NoteFramesPeers.h"
-#include "windows/manager/ObservedNoteState.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -78,7 +78,8 @@ void NoteFrames::noteWindowFrameDidChange(const QUuid &noteID, const Rect &repor
     }
     m_windows.displayRecovery().recordHomeDisplay(noteID, frame);
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    if (m_windows.observedNoteState().isNoteCollapsed(noteID) || (noteWindow && noteWindow->collapseAnimationInFlight)) {
+    if (m_windows.observedNoteState().isNoteCollapsed(noteID) ||
+        (noteWindow && noteWindow->collapseAnimationInFlight)) {
         cancelPendingFrame(noteID);
         return;
     }
@@ -209,7 +210,7 @@ void NoteFrames::toggleCollapse(const QUuid &noteID)
     if (!noteWindow || !noteWindow->toggleCollapsed(false))
         return;
     m_windows.announce(m_windows.observedNoteState().isNoteCollapsed(noteID) ? tr("Note collapsed")
-                                                       : tr("Note expanded"));
+                                                                             : tr("Note expanded"));
 }
 
 void NoteFrames::expandIfCollapsed(const QUuid &noteID)

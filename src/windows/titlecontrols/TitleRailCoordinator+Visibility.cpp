@@ -2,14 +2,14 @@
 
 #include "platform/time/Scheduler.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
+#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/window/NoteWindow.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackServices.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 #include "windows/titlecontrols/TitleRailHub.h"
+#include "windows/window/NoteWindow.h"
 
 bool TitleRailCoordinator::anyDragRuns() const
 {

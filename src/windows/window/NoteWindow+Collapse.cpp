@@ -3,10 +3,10 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "windows/placement/NoteFrames.h"
-#include "windows/manager/ObservedNoteState.h"
-#include "windows/window/NoteFrameRules.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/ObservedNoteState.h"
+#include "windows/placement/NoteFrames.h"
+#include "windows/window/NoteFrameRules.h"
 
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QGuiApplication>

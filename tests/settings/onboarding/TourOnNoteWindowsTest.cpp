@@ -1,5 +1,4 @@
 #include "../../windows/WindowsFixture.h"
-
 #include "app/menus/WindowManagerMenuSource.h"
 #include "settings/onboarding/OnboardingManager.h"
 #include "windows/manager/NoteClosing.h"

@@ -1,11 +1,10 @@
 #include "PlacedStacks.h"
 #include "WindowsFixture.h"
-
 #include "platform/input/CursorStack.h"
+#include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/placement/ScreenArrangement.h"
 #include "windows/window/NoteFrameRules.h"
-#include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/window/NoteRootView.h"
 
 #include <QtGui/QAccessible>

@@ -5,14 +5,14 @@
 #include "windows/manager/ObservedNoteState.h"
 
 #include <QtCore/QDir>
-#include <algorithm>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
-#include <QtWidgets/QApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 

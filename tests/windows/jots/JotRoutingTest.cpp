@@ -1,5 +1,4 @@
 #include "WindowsFixture.h"
-
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteLimit.h"
 #include "model/note/record/NoteRecord.h"

@@ -7,8 +7,8 @@
 #include "windows/manager/NoteClosing.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/ObservedNoteState.h"
-#include "windows/window/CollectionBehavior.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/window/CollectionBehavior.h"
 
 namespace {
 

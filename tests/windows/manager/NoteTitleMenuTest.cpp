@@ -6,10 +6,10 @@
 #include "widgets/pickers/CloseStylePickerView.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/placement/ScreenArrangement.h"
-#include "windows/window/NoteChromeEvents.h"
-#include "windows/window/NoteRootView.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/TitleBadgeServices.h"
+#include "windows/window/NoteChromeEvents.h"
+#include "windows/window/NoteRootView.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>

@@ -1,8 +1,8 @@
 #include "PlacedStacks.h"
 #include "WindowsFixture.h"
+#include "windows/manager/ObservedNoteState.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/NoteFrames.h"
-#include "windows/manager/ObservedNoteState.h"
 
 #include <QtTest/QSignalSpy>
 

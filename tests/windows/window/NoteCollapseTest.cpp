@@ -1,14 +1,14 @@
 #include "PlacedStacks.h"
 #include "WindowsFixture.h"
-#include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/preferences/CloseButtonXStyle.h"
 #include "platform/input/PointerButtons.h"
 #include "widgets/pickers/CloseStylePickerView.h"
-#include "windows/placement/NoteFrames.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/placement/NoteFrames.h"
 
 #include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>

@@ -4,8 +4,8 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowLevels.h"
-#include "windows/window/CollectionBehavior.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/window/CollectionBehavior.h"
 #include "windows/window/WindowLevelFlags.h"
 
 #include <QtGui/QWindow>

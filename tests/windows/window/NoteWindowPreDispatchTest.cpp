@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 #include "WindowsFixture.h"
-
 #include "windows/manager/LastViewedNote.h"
 #include "windows/panels/ContextMenuPanel.h"
 

@@ -230,8 +230,9 @@ QJsonValue Json<Entry>::write(const Entry &e)
     writer.writeOptional("bubbleAllSpaces", e.bubbleAllSpaces);
     writer.writeOptional("ordinal", e.ordinal);
     if (e.memberEditSizes)
-        writeFiniteRecords(writer, "memberEditSizes", *e.memberEditSizes,
-                           [](const EditSize &size) { return std::pair{size.width, size.height}; });
+        writeFiniteRecords(writer, "memberEditSizes", *e.memberEditSizes, [](const EditSize &size) {
+            return std::pair{size.width, size.height};
+        });
     writeDate(writer, "createdAt", e.createdAt);
     writeDate(writer, "lastUsedAt", e.lastUsedAt);
     writer.writeOptional("closedMemberIDs", e.closedMemberIDs);
@@ -331,8 +332,9 @@ QJsonValue Json<File>::write(const File &f)
     writer.write("stacks", f.stacks);
     writer.writeOptional("bookmarks", f.bookmarks);
     if (f.bubbledNotes)
-        writeFiniteRecords(writer, "bubbledNotes", *f.bubbledNotes,
-                           [](const Bubbled &note) { return std::pair{note.x, note.y}; });
+        writeFiniteRecords(writer, "bubbledNotes", *f.bubbledNotes, [](const Bubbled &note) {
+            return std::pair{note.x, note.y};
+        });
     if (f.spring) {
         if (isFiniteValue(f.spring->x) && isFiniteValue(f.spring->y))
             writer.writeRaw("spring", Json<Spring>::write(*f.spring));
