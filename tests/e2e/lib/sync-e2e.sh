@@ -13,8 +13,13 @@ E2E_SYNC_PIDS=()
 sync_cleanup()
 {
     local pid
-    # A test may have paused the server.
-    for pid in "${E2E_SYNC_PIDS[@]}"; do kill -CONT "$pid" 2>/dev/null; kill -TERM "$pid" 2>/dev/null || true; done
+    # A test may have paused the server, and a helper may have ended already: neither may stop
+    # the cleanup. Each is waited for, so nothing still writes into the folder about to go.
+    for pid in "${E2E_SYNC_PIDS[@]}"; do
+        kill -CONT "$pid" 2>/dev/null || true
+        kill -TERM "$pid" 2>/dev/null || true
+    done
+    for pid in "${E2E_SYNC_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     e2e_cleanup
 }
 trap sync_cleanup EXIT
