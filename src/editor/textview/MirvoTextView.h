@@ -145,12 +145,9 @@ public:
     void didChangeText();
     // The change check of every edit the user makes: false at the character limit.
     bool shouldChangeText(const TextRange &range, qsizetype replacementLength) const;
-    // The link under a point, opening one, typed links and the link menu
+    // The link under a point, opening one, typed links, the link menu and the links' colour
     // (editor/links/TextLinks.h).
     TextLinks &textLinks() const;
-    // The colour links show in, underlined; the view redraws when it changes.
-    QColor linkTextColor() const;
-    void setLinkTextColor(const QColor &color);
 
     // The note's feature switches, as the editor bridge sets them on every update.
     ImagePlacement imagePlacement = ImagePlacement::Inline;
