@@ -5,6 +5,7 @@
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/inline/InlineCodeBlocks.h"
 #include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
@@ -50,7 +51,7 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     view.noteTextDefaults().setBaseFontIsItalic(value.defaultItalic);
     // The colours that blocks themed to follow their note are drawn in, before the opacity and
     // paper that follow.
-    view.applyCodeBlockTheme(CodeBlockTheme{
+    view.inlineCodeBlocks().applyCodeBlockTheme(CodeBlockTheme{
         value.notePaperHex.value_or(QStringLiteral("FFFFFF")), value.textColorHex,
         value.codeBlockOpacity, value.textOpacity, value.fontSize, value.rainbowTextHexes});
     view.setNoteTextOpacity(value.textOpacity);

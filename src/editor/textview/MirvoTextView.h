@@ -19,7 +19,6 @@ class AttachmentIntakeServices;
 struct NoteFormattingState;
 class InlineChecklistHost;
 class AttributedText;
-struct CodeBlockTheme;
 class FileAttachmentController;
 class FootnoteController;
 class TextViewFootnoteSource;
@@ -236,6 +235,7 @@ public:
 
     // Floating objects.
     FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
+    // The code and text block cards and their colours (editor/inline/InlineCodeBlocks.h).
     InlineCodeBlocks &inlineCodeBlocks() const;
     // Between the two, the objects' wrap and the content height wait, and are worked out once.
     void beginFloatingLayoutBatch();
@@ -247,10 +247,6 @@ public:
     // The insert commands' new objects and the text boxes behind the text
     // (editor/floating/FloatingObjectInserter.h).
     FloatingObjectInserter &objectInserter() const;
-    // The note's block colours (MirvoTextView+CodeBlockTheme.cpp): every block card takes them,
-    // and the open editor window of each floating block is shown again with them. None clears
-    // them and leaves the windows as they are.
-    void applyCodeBlockTheme(const std::optional<CodeBlockTheme> &theme);
     // Text reminders: their marks, highlights and orphans (editor/reminders/ReminderAnchorMarks.h).
     ReminderAnchorMarks &reminderAnchorMarks() const;
     // Quick Look of the selected floating object (editor/floating/FloatingQuickLook.h).
