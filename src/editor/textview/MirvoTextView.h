@@ -186,16 +186,13 @@ public:
     // Copy, cut and the selection's drag out (editor/clipboard/TextClipboard.h).
     TextClipboard &textClipboard() const;
 
-    // The paste of the clipboard (editor/paste/PasteChain.h).
+    // The paste of the clipboard and where its menus go (editor/paste/PasteChain.h).
     PasteChain &pasteChain() const;
     // The source's plain text over the selection, in the typing style, as typed text lands.
     void insertPlainTextFrom(const QMimeData &source);
     // Set on the view that edits the default content of new notes: drops and pastes bring in
     // images only, so no contact card is made.
     bool restrictDropsToImagesOnly = false;
-    // Where a small menu or object goes at the caret: below the caret line, kept inside the
-    // visible part of the view (view coordinates).
-    Point caretInsertionOrigin(double height) const;
     // Brings a just-inserted object with a 12-point margin into sight on the next turn, when
     // the scroll guard allows; nothing once the view or the object's view is gone.
     void revealInsertedObject(const QUuid &id);
