@@ -5,6 +5,8 @@
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/inline/InlineCodeBlocks.h"
+#include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/ColorMath.h"
@@ -49,7 +51,7 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     view.noteTextDefaults().setBaseFontIsItalic(value.defaultItalic);
     // The colours that blocks themed to follow their note are drawn in, before the opacity and
     // paper that follow.
-    view.applyCodeBlockTheme(CodeBlockTheme{
+    view.inlineCodeBlocks().applyCodeBlockTheme(CodeBlockTheme{
         value.notePaperHex.value_or(QStringLiteral("FFFFFF")), value.textColorHex,
         value.codeBlockOpacity, value.textOpacity, value.fontSize, value.rainbowTextHexes});
     view.setNoteTextOpacity(value.textOpacity);
@@ -134,7 +136,8 @@ void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const Ric
     // Links read against the paper, or the white a text field has without one.
     const Rgb linkColour =
         TextHyperlink::linkColor(paper ? Rgb::fromQColor(*paper) : Rgb{1, 1, 1, 1});
-    view.setLinkTextColor(linkColour.withAlpha(std::clamp(value.textOpacity, 0.0, 1.0)).toQColor());
+    view.textLinks().setLinkTextColor(
+        linkColour.withAlpha(std::clamp(value.textOpacity, 0.0, 1.0)).toQColor());
     // Image outlines and handles, and the audio bars, are drawn in the note's colours.
     if (opacityChanged || !colourSame || !paperSame)
         redrawFloatingMediaViews(view);

@@ -7,6 +7,7 @@
 #include <QtCore/QUuid>
 #include <optional>
 
+struct CodeBlockTheme;
 class QMenu;
 class QWidget;
 
@@ -43,4 +44,8 @@ public:
     // The card's context menu, built anew each time; its actions act on the block only while
     // it is still listed.
     virtual QMenu *contextMenu(const QUuid &id, QWidget *parent) = 0;
+    // The note's block colours: every card takes them, and the open editor window of each
+    // floating block is shown again with them. None clears them and leaves the windows as
+    // they are.
+    virtual void applyCodeBlockTheme(const std::optional<CodeBlockTheme> &theme) = 0;
 };

@@ -6,6 +6,7 @@
 #include "editor/links/HyperlinkRenameDialog.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/NoteDocumentLayout.h"
 #include "editor/textview/TextGeometry.h"
 #include "model/richtext/CleanLinks.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -181,4 +182,17 @@ bool TextLinks::renameHyperlink(const LinkMenuTarget &link, const QString &newDi
 void TextLinks::copyLink(const QString &link)
 {
     QGuiApplication::clipboard()->setText(link);
+}
+
+QColor TextLinks::linkTextColor() const
+{
+    return m_view.noteLayout()->linkColor();
+}
+
+void TextLinks::setLinkTextColor(const QColor &color)
+{
+    if (m_view.noteLayout()->linkColor() == color)
+        return;
+    m_view.noteLayout()->setLinkColor(color);
+    m_view.viewport()->update();
 }

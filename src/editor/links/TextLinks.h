@@ -8,6 +8,7 @@
 #include <optional>
 
 class MirvoTextView;
+class QColor;
 class QMenu;
 class QPointF;
 
@@ -59,6 +60,10 @@ public:
                          qsizetype maximumLength);
     // The link's target on the clipboard.
     static void copyLink(const QString &link);
+
+    // The colour links show in, underlined; the view redraws when it changes.
+    QColor linkTextColor() const;
+    void setLinkTextColor(const QColor &color);
 
 private:
     MirvoTextView &m_view;

@@ -7,6 +7,7 @@ class QMimeData;
 class QString;
 class QUrl;
 class QVariant;
+struct Point;
 
 // The paste of one text view's clipboard, a chain whose first step that applies takes it: our
 // own copied objects (a text box with what lies on it, single objects, files copied out of a
@@ -53,6 +54,9 @@ public:
     void pasteCodeAsBlockSelected(const QVariant &pasted);
     // "Paste Normally", "Paste" and "Paste as Plain Text": the string as pasted, untrimmed.
     void pasteChoiceAsTextSelected(const QVariant &pasted);
+    // Where a paste menu goes at the caret: below the caret line, kept inside the visible part
+    // of the view (view coordinates).
+    Point caretInsertionOrigin(double height) const;
     // Pasted reminder anchors: an anchor whose reminder lost its words to the cut comes back
     // with them, the reminder moving into this note; a copy beside words still marked, or an
     // anchor no reminder knows, is plain.

@@ -19,7 +19,6 @@ class AttachmentIntakeServices;
 struct NoteFormattingState;
 class InlineChecklistHost;
 class AttributedText;
-struct CodeBlockTheme;
 class FileAttachmentController;
 class FootnoteController;
 class TextViewFootnoteSource;
@@ -145,12 +144,9 @@ public:
     void didChangeText();
     // The change check of every edit the user makes: false at the character limit.
     bool shouldChangeText(const TextRange &range, qsizetype replacementLength) const;
-    // The link under a point, opening one, typed links and the link menu
+    // The link under a point, opening one, typed links, the link menu and the links' colour
     // (editor/links/TextLinks.h).
     TextLinks &textLinks() const;
-    // The colour links show in, underlined; the view redraws when it changes.
-    QColor linkTextColor() const;
-    void setLinkTextColor(const QColor &color);
 
     // The note's feature switches, as the editor bridge sets them on every update.
     ImagePlacement imagePlacement = ImagePlacement::Inline;
@@ -190,16 +186,13 @@ public:
     // Copy, cut and the selection's drag out (editor/clipboard/TextClipboard.h).
     TextClipboard &textClipboard() const;
 
-    // The paste of the clipboard (editor/paste/PasteChain.h).
+    // The paste of the clipboard and where its menus go (editor/paste/PasteChain.h).
     PasteChain &pasteChain() const;
     // The source's plain text over the selection, in the typing style, as typed text lands.
     void insertPlainTextFrom(const QMimeData &source);
     // Set on the view that edits the default content of new notes: drops and pastes bring in
     // images only, so no contact card is made.
     bool restrictDropsToImagesOnly = false;
-    // Where a small menu or object goes at the caret: below the caret line, kept inside the
-    // visible part of the view (view coordinates).
-    Point caretInsertionOrigin(double height) const;
     // Brings a just-inserted object with a 12-point margin into sight on the next turn, when
     // the scroll guard allows; nothing once the view or the object's view is gone.
     void revealInsertedObject(const QUuid &id);
@@ -239,6 +232,7 @@ public:
 
     // Floating objects.
     FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
+    // The code and text block cards and their colours (editor/inline/InlineCodeBlocks.h).
     InlineCodeBlocks &inlineCodeBlocks() const;
     // Between the two, the objects' wrap and the content height wait, and are worked out once.
     void beginFloatingLayoutBatch();
@@ -250,10 +244,6 @@ public:
     // The insert commands' new objects and the text boxes behind the text
     // (editor/floating/FloatingObjectInserter.h).
     FloatingObjectInserter &objectInserter() const;
-    // The note's block colours (MirvoTextView+CodeBlockTheme.cpp): every block card takes them,
-    // and the open editor window of each floating block is shown again with them. None clears
-    // them and leaves the windows as they are.
-    void applyCodeBlockTheme(const std::optional<CodeBlockTheme> &theme);
     // Text reminders: their marks, highlights and orphans (editor/reminders/ReminderAnchorMarks.h).
     ReminderAnchorMarks &reminderAnchorMarks() const;
     // Quick Look of the selected floating object (editor/floating/FloatingQuickLook.h).

@@ -35,6 +35,7 @@ public:
     const std::optional<CodeBlockTheme> &theme() const { return m_theme; }
     // A different theme reaches the blocks' open editor windows; none clears it.
     void setTheme(const std::optional<CodeBlockTheme> &theme);
+    void applyCodeBlockTheme(const std::optional<CodeBlockTheme> &theme) override;
 
     const QList<CodeSnippet> &codeBlocks() const override { return m_codeBlocks; }
     // Whether the bridge has handed a list, or one was set here: until then the empty list

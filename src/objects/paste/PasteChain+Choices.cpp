@@ -12,6 +12,8 @@
 
 #include <QtCore/QMimeData>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollArea>
+#include <algorithm>
 
 namespace {
 
@@ -38,7 +40,7 @@ QMenu *popUpPasteChoiceMenu(MirvoTextView &view, PasteChain &chain, const PasteC
             action, &QAction::triggered, &view,
             [&chain, action = item.action, carried = item.carried] { (chain.*action)(carried); });
     }
-    const Point origin = view.caretInsertionOrigin(pasteMenuAnchorHeight);
+    const Point origin = chain.caretInsertionOrigin(pasteMenuAnchorHeight);
     menu->popup(view.mapToGlobal(QPoint(int(origin.x), int(origin.y))));
     return menu;
 }
@@ -149,4 +151,16 @@ void PasteChain::pasteChoiceAsTextSelected(const QVariant &pasted)
     QMimeData plain;
     plain.setText(*text);
     m_view.insertPlainTextFrom(plain);
+}
+
+Point PasteChain::caretInsertionOrigin(double height) const
+{
+    // cursorRect lays the text out up to the caret.
+    const QRect caret = m_view.cursorRect(m_view.textCursor()).translated(m_view.viewport()->pos());
+    const QScrollArea *area = m_view.enclosingScrollArea();
+    const double visibleHeight = area ? area->viewport()->height() : m_view.height();
+    const double top = m_view.visibleTop();
+    const double lowest = std::max(top, top + visibleHeight - height);
+    const double x = std::clamp<double>(caret.left(), 0, std::max(0, m_view.width() - 1));
+    return {x, std::clamp<double>(caret.bottom() + 1, top, lowest)};
 }

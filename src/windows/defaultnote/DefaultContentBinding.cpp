@@ -1,5 +1,6 @@
 #include "windows/defaultnote/DefaultContentBinding.h"
 
+#include "editor/inline/InlineCodeBlocks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/codeblocks/CodeBlockTheme.h"
@@ -140,9 +141,9 @@ void DefaultContentBinding::applyTheme(const DefaultNoteEditor::Inputs &inputs)
         for (const QColor &color : *inputs.rainbowColors)
             rainbow->append(sixDigitHex(color));
     }
-    m_view->applyCodeBlockTheme(CodeBlockTheme{sixDigitHex(inputs.paperColor),
-                                               sixDigitHex(inputs.textColor), 1, inputs.textOpacity,
-                                               inputs.fontSize, rainbow});
+    m_view->inlineCodeBlocks().applyCodeBlockTheme(
+        CodeBlockTheme{sixDigitHex(inputs.paperColor), sixDigitHex(inputs.textColor), 1,
+                       inputs.textOpacity, inputs.fontSize, rainbow});
     if (m_view->notePaperColor() != inputs.paperColor)
         m_view->setNotePaperColor(inputs.paperColor);
     m_view->floatingObjectHost().setForegroundHex(sixDigitHex(inputs.textColor));

@@ -323,12 +323,12 @@ TEST(EditorBridgeTest, LinksShowInAColourThatReadsOnThePaper)
         value.notePaperHex = u"FFFFFF"_s;
         value.textOpacity = 0.5;
     });
-    EXPECT_EQ(f.view()->linkTextColor(),
+    EXPECT_EQ(f.view()->textLinks().linkTextColor(),
               TextHyperlink::linkColor(Rgb{1, 1, 1, 1}).withAlpha(0.5).toQColor());
     f.value.notePaperHex = u"101010"_s;
     f.host->update(f.value);
     EXPECT_EQ(
-        f.view()->linkTextColor(),
+        f.view()->textLinks().linkTextColor(),
         TextHyperlink::linkColor(ColorMath::colorFromHex(u"101010"_s)).withAlpha(0.5).toQColor());
 }
 

@@ -253,7 +253,7 @@ TEST(PasteChoicesTest, TheMenuOriginStaysInTheVisiblePartNearTheCaret)
     const QScrollBar *bar = fixture.area.verticalScrollBar();
     const double top = fixture.view->visibleTop();
     const double bottom = top + fixture.area.viewport()->height();
-    const Point origin = fixture.view->caretInsertionOrigin(4);
+    const Point origin = fixture.view->pasteChain().caretInsertionOrigin(4);
     const QRect caret = fixture.view->cursorRect();
     EXPECT_GT(bar->value(), 0);
     EXPECT_GE(origin.y, top);
@@ -262,7 +262,7 @@ TEST(PasteChoicesTest, TheMenuOriginStaysInTheVisiblePartNearTheCaret)
 
     // A caret scrolled out of sight: the origin is kept inside the visible part.
     fixture.area.verticalScrollBar()->setValue(0);
-    const Point held = fixture.view->caretInsertionOrigin(4);
+    const Point held = fixture.view->pasteChain().caretInsertionOrigin(4);
     EXPECT_LE(held.y + 4, fixture.view->visibleTop() + fixture.area.viewport()->height());
 }
 

@@ -313,10 +313,10 @@ TEST(FloatingCodeBlockViewTest, TheNotesThemeReachesCardsAndOpenEditors)
     ASSERT_TRUE(window);
     CodeBlockTheme dark = f.theme;
     dark.headerHex = QStringLiteral("101010");
-    f.view->applyCodeBlockTheme(dark);
+    f.view->inlineCodeBlocks().applyCodeBlockTheme(dark);
     EXPECT_EQ(f.viewOf(block.id)->theme(), dark);
     EXPECT_EQ(window->state().theme(), dark);
-    f.view->applyCodeBlockTheme(std::nullopt);
+    f.view->inlineCodeBlocks().applyCodeBlockTheme(std::nullopt);
     EXPECT_FALSE(f.hosting->controller().theme());
     EXPECT_EQ(window->state().theme(), dark) << "none leaves the open windows as they are";
     window->close();
