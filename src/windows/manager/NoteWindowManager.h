@@ -60,7 +60,6 @@ class UserDefaults;
 class SmartSuggestionsCoordinator;
 struct NoteFolder;
 struct NoteRecord;
-struct NoteReminder;
 struct NoteRootViewInputs;
 struct ScreenLayout;
 
@@ -410,7 +409,6 @@ public:
     // taking the keyboard from what the user is doing.
     // Surfacing (windows/surfacing/ReminderSurfacing.h).
     void surfaceNoteForReminder(const QUuid &noteID) override;
-    void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder);
 
     // Tells assistive technology, where one listens; Qt has no announcements, so it is logged.
     void announce(const QString &text) override;
@@ -425,15 +423,10 @@ public:
 
     // The tour's answers (windows/services/onboarding/NotesForTour.h).
     bool isTourTargetNote(const QUuid &noteID) const override;
-    bool tourTakesInsertAction(const QUuid &noteID) override;
-    void insertGridMoved(const QUuid &noteID, double midYFromTop) override;
 
     // Opens the preferences window (the app shell sets it, over openPreferences); every opener
     // of the window calls it, those on a tab after setPendingPreferencesTab.
     std::function<void()> openPreferencesAction;
-
-    // Voice memos (windows/voice/VoiceMemos.h).
-    void toggleVoiceRecording(const QUuid &noteID) override;
 
     // The launch visibility's (windows/launch/LaunchVisibility.h).
     void saveLaunchVisibility() override;

@@ -294,11 +294,6 @@ void NoteWindowManager::surfaceNoteForReminder(const QUuid &noteID)
     m_reminderSurfacing->surfaceNoteForReminder(noteID);
 }
 
-void NoteWindowManager::surfaceReminder(const QUuid &noteID, const NoteReminder &reminder)
-{
-    m_reminderSurfacing->surfaceReminder(noteID, reminder);
-}
-
 TitleCommits &NoteWindowManager::titleCommits() const
 {
     return *m_titleCommits;
@@ -515,11 +510,6 @@ void NoteWindowManager::observeLibraryCreateNoteRequests(QObject *context,
 VoiceMemos &NoteWindowManager::voiceMemos() const
 {
     return *m_voiceMemos;
-}
-
-void NoteWindowManager::toggleVoiceRecording(const QUuid &noteID)
-{
-    m_voiceMemos->toggleVoiceRecording(noteID);
 }
 
 NoteSharing &NoteWindowManager::noteSharing() const
