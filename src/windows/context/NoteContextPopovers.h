@@ -128,7 +128,7 @@ public:
     void closePopoverAfterInsert(const QUuid &noteID) override;
     void redactSelection(const QUuid &noteID) override;
     void removeRedactionFromSelection(const QUuid &noteID) override;
-    void showCodeBlockSearch(const QUuid &noteID) override { m_peers.showCodeBlockSearch(noteID); }
+    void showCodeBlockSearch(const QUuid &noteID) override;
     void exportNoteAsPDF(const QUuid &noteID) override { m_export.exportPDF(noteID); }
     void exportNoteAsMarkdown(const QUuid &noteID) override { m_export.exportMarkdown(noteID); }
     void exportNoteAsPNG(const QUuid &noteID) override { m_export.exportPNG(noteID); }

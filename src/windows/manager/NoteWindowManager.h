@@ -65,6 +65,7 @@ struct ScreenLayout;
 
 class FanBubblePanel;
 class CardNoteActions;
+class CodeBlockSearch;
 class DataTransfer;
 class DisplayRecovery;
 class JotRouting;
@@ -147,6 +148,7 @@ class NoteWindowManager : public NoteWindowServices,
     // The rooms, each a feature's state (made in NoteWindowManager+Rooms.cpp). Declared first,
     // they outlive every other member, whose teardown may still reach them.
     std::unique_ptr<CardNoteActions> m_cardNoteActions;
+    std::unique_ptr<CodeBlockSearch> m_codeBlockSearch;
     std::unique_ptr<DataTransfer> m_dataTransfer;
     std::unique_ptr<DisplayRecovery> m_displayRecovery;
     std::unique_ptr<JotRouting> m_jotRouting;
@@ -218,6 +220,7 @@ public:
 
     // The rooms.
     CardNoteActions &cardNoteActions() const;
+    CodeBlockSearch &codeBlockSearch() const override;
     DataTransfer &dataTransfer() const override;
     DisplayRecovery &displayRecovery() const override;
     JotRouting &jotRouting() const override;
@@ -444,7 +447,6 @@ public:
                              const std::function<void()> &completion = {}) override;
     std::optional<Rect> noteWindowFrame(const QUuid &noteID) const override;
     void moveNoteWindow(const QUuid &noteID, Point origin) override;
-    bool offersCodeBlockSearch() const override { return bool(openCodeBlockSearch); }
     const std::function<void()> &preferencesOpener() const override
     {
         return openPreferencesAction;
@@ -468,11 +470,6 @@ public:
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
     // Where the popover of a note's keyword pill stands, while one is open.
     QHash<QUuid, Rect> keywordPopoverFrames;
-    // Ctrl+Shift+F in a note (NoteWindowManager+CodeBlockSearch.cpp): closes the note's panel
-    // and opens the search of its code blocks, which the code-block feature gives; until then
-    // nothing opens.
-    std::function<void(MirvoTextView &)> openCodeBlockSearch;
-    void showCodeBlockSearch(const QUuid &noteID) override;
     std::optional<QUuid> lastUsedNoteID() override;
 
     // Titles (windows/manager/TitleCommits.h).
