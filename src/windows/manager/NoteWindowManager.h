@@ -331,7 +331,6 @@ public:
     void stopAttachmentAudioPlayback() override;
     ContextMenuPanel *contextPopover(const QUuid &noteID) const override;
     QList<QUuid> contextPopoverNoteIDs() const override;
-    bool isNoteContextPopoverShown(const QUuid &noteID) const override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;
