@@ -453,7 +453,7 @@ public:
     const NewFolderPrompt *newFolderPromptIfMade() const override { return m_newFolderPrompt; }
     ContextPopoverPresenter *makeContextPopoverPresenter() override;
     QWidget *contextPopoverPanel(const QUuid &noteID) const override;
-    OnboardingTour &tour() const { return onboardingTour(); }
+    OnboardingTour &onboardingTour() const override;
 
     // The visible frame of the screen a frame mostly lies on, else the main one's.
     Rect visibleFrameOf(const Rect &frame) const override;
@@ -517,7 +517,6 @@ Q_SIGNALS:
 private:
     void showCouldNotSaveOpenNoteAlert() override;
 
-    OnboardingTour &onboardingTour() const override;
     // Whether sync can be turned on in this process: a lent engine that is available.
     bool isCloudSyncAvailable() const override;
     CrashReportSource *crashReports() const override;
