@@ -4,11 +4,12 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/code/search/CodeBlockSearchController.h"
 #include "store/NoteStore.h"
+#include "windows/manager/CodeBlockSearch.h"
 #include "windows/manager/NoteWindowManager.h"
 
 void AppDelegate::installCodeBlockSearch()
 {
-    m_windowManager->openCodeBlockSearch = [](MirvoTextView &text) {
+    m_windowManager->codeBlockSearch().openCodeBlockSearch = [](MirvoTextView &text) {
         const NoteWindowHost *host = NoteWindowHost::of(&text);
         const std::optional<QUuid> noteID = host ? host->hostedNoteID() : std::nullopt;
         if (noteID)

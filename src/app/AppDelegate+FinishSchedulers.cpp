@@ -108,7 +108,7 @@ void AppDelegate::startReminders()
                              store->noteByID(noteID).value_or(NoteRecord{}).reminders;
                          const auto found = std::ranges::find(reminders, reminderID, &NoteReminder::id);
                          if (found != reminders.cend())
-                             windows->surfaceReminder(noteID, *found);
+                             windows->reminderSurfacing().surfaceReminder(noteID, *found);
                          else
                              windows->surfaceNoteForReminder(noteID);
                          windows->openNoteWindow(noteID, true, false, false);

@@ -5,6 +5,7 @@
 #include "objects/code/search/CodeBlockSearchPanel.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "store/NoteStore.h"
+#include "windows/manager/CodeBlockSearch.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/notes/NoteDeletion.h"
 
@@ -27,7 +28,7 @@ TEST(CodeBlockSearchWiring, CtrlShiftFOpensTheNotesPanelWhichClosesWithTheNote)
     ASSERT_EQ(delegate.store()->notes().size(), 1);
     const QUuid id = delegate.store()->notes().constFirst().id;
 
-    delegate.windowManager()->showCodeBlockSearch(id);
+    delegate.windowManager()->codeBlockSearch().showCodeBlockSearch(id);
     CodeBlockSearchController *search = CodeBlockSearchController::openFor(id);
     ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->panel().isVisible());

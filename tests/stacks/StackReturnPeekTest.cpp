@@ -120,7 +120,7 @@ TEST_F(StackReturnPeekTest, AnOpenContextPopoverClosesBeforeTheReturn)
 {
     peekBackOut();
     manager->noteContextPopovers().presentContextPopoverCentered(back.id, false);
-    ASSERT_TRUE(manager->isNoteContextPopoverShown(back.id));
+    ASSERT_TRUE(manager->windowsForStacks().isNoteContextPopoverShown(back.id));
 
     controller().memberPeeks().returnPeekedNote(back.id, *stack, false);
     EXPECT_TRUE(stack->peekedOutIDs.contains(back.id));
@@ -130,7 +130,7 @@ TEST_F(StackReturnPeekTest, AnOpenContextPopoverClosesBeforeTheReturn)
         scheduler.advanceSeconds(0.05);
         return stack->peekedOutIDs.isEmpty();
     }));
-    EXPECT_FALSE(manager->isNoteContextPopoverShown(back.id));
+    EXPECT_FALSE(manager->windowsForStacks().isNoteContextPopoverShown(back.id));
     EXPECT_EQ(announcements(), QStringList{u"Returned note to stack"_s});
 }
 

@@ -90,7 +90,7 @@ void NoteResizeCornerOverlay::endGesture()
     if (note && std::exchange(note->isHotspotResizing, false))
         note->endHotspotResize();
     if (gesture && gesture->didResize && note && note->noteID && note->windowManager)
-        note->windowManager->tour().noteDidResize();
+        note->windowManager->onboardingTour().noteDidResize();
     popResizeCursor();
 }
 

@@ -50,7 +50,7 @@ ContextPopoverPresenter::ContextPopoverPresenter(NoteWindowManager &manager,
 void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
                                       bool showsNoteInfo, double anchorX)
 {
-    const OnboardingTour &tour = m_manager.tour();
+    const OnboardingTour &tour = m_manager.onboardingTour();
     const auto tourOn = [&tour](OnboardingStep step) {
         return tour.isActive() && tour.stepIndex() == int(step);
     };
@@ -59,7 +59,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
         if (!tourOn(OnboardingStep::NoteToolbar) && !tourOn(OnboardingStep::InsertObjects)) {
             close(noteID, true, true, {});
             if (tourOn(OnboardingStep::RightClickNote))
-                m_manager.tour().hideNoteCallout();
+                m_manager.onboardingTour().hideNoteCallout();
         }
         return;
     }
@@ -133,7 +133,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
         text->titleStrip().revealTitleCloseButton(false, titleCloseButtonRevealSeconds);
     }
     if (tourOn(OnboardingStep::RightClickNote))
-        m_manager.tour().contextPopoverDidOpen();
+        m_manager.onboardingTour().contextPopoverDidOpen();
 
     const QPointer<ContextPopoverWatch> watch =
         new ContextPopoverWatch(m_manager, noteID, *panel, *noteWindow, anchor, m_pressMonitor);
@@ -150,7 +150,7 @@ void ContextPopoverPresenter::close(const QUuid &noteID, bool force, bool animat
         if (m_manager.noteContextPopovers().hasAttachedSheet(noteID) ||
             m_manager.noteContextPopovers().isFolderPromptOpen(noteID))
             return;
-        const OnboardingTour &tour = m_manager.tour();
+        const OnboardingTour &tour = m_manager.onboardingTour();
         if (tour.isActive() && m_manager.noteContextPopovers().tourStepHoldsContextPopover()) {
             if (completion)
                 completion();

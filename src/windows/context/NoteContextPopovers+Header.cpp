@@ -16,6 +16,11 @@ bool NoteContextPopovers::isRecordingInto(const QUuid &noteID) const
     return m_windows.voiceMemos().activeRecordingNoteID() == noteID;
 }
 
+void NoteContextPopovers::toggleVoiceRecording(const QUuid &noteID)
+{
+    m_windows.voiceMemos().toggleVoiceRecording(noteID);
+}
+
 bool NoteContextPopovers::isDictatingInto(const QUuid &noteID) const
 {
     return m_dictation.isDictationTargeting(noteID);

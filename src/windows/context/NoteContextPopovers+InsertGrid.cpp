@@ -3,6 +3,7 @@
 #include "editor/textview/ListPrefixType.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NoteFormatting.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/slash/SlashCommands.h"
 
 #include <QtCore/QPointer>
@@ -31,4 +32,14 @@ void NoteContextPopovers::applyListStyle(const QUuid &noteID,
                : *style == Type::Bullet  ? ListPrefixType::Bullet
                                          : ListPrefixType::Numbered;
     m_formatting.applyListKind(noteID, kind);
+}
+
+bool NoteContextPopovers::tourTakesInsertAction(const QUuid &noteID)
+{
+    return m_peers.onboardingTour().handleInsertAction(noteID);
+}
+
+void NoteContextPopovers::insertGridMoved(const QUuid &noteID, double midYFromTop)
+{
+    m_peers.onboardingTour().reportInsertGridMidYFromPopoverTop(noteID, midYFromTop);
 }

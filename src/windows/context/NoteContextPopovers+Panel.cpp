@@ -7,6 +7,7 @@
 #include "store/NoteStore.h"
 #include "windows/archive/NoteArchiver.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/CodeBlockSearch.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NoteDeletion.h"
@@ -39,7 +40,7 @@ bool NoteContextPopovers::offers(NotePopoverHost::Operation operation) const
     case Operation::lockNote:
         return m_locks.offersNoteLocking();
     case Operation::showCodeBlockSearch:
-        return m_peers.offersCodeBlockSearch();
+        return m_windows.codeBlockSearch().offersCodeBlockSearch();
     case Operation::openReminderPanel:
         return m_peers.offersReminderPanel();
     case Operation::redactSelection:
@@ -244,4 +245,9 @@ void NoteContextPopovers::stopDictation()
 bool NoteContextPopovers::archiveNote(const QUuid &noteID, std::function<void(bool)> laterAnswer)
 {
     return m_archiver.archiveNote(noteID, std::move(laterAnswer));
+}
+
+void NoteContextPopovers::showCodeBlockSearch(const QUuid &noteID)
+{
+    m_windows.codeBlockSearch().showCodeBlockSearch(noteID);
 }

@@ -88,10 +88,7 @@ public:
     void closePopover(const QUuid &noteID, const std::function<void()> &then) override;
     void resetNoteTextColor(const QUuid &noteID) override;
     void toggleCollapse(const QUuid &noteID) override;
-    void toggleVoiceRecording(const QUuid &noteID) override
-    {
-        m_peers.toggleVoiceRecording(noteID);
-    }
+    void toggleVoiceRecording(const QUuid &noteID) override;
     bool isDictationAvailable() const override;
     void startDictation(const QUuid &noteID) override;
     void stopDictation() override;
@@ -99,14 +96,8 @@ public:
     int lastInsertCarouselPage() const override { return m_lastInsertCarouselPage; }
     void setLastInsertCarouselPage(int page) override { m_lastInsertCarouselPage = page; }
     void performInsertButton(InsertButtonID button, const QUuid &noteID) override;
-    bool tourTakesInsertAction(const QUuid &noteID) override
-    {
-        return m_peers.tourTakesInsertAction(noteID);
-    }
-    void insertGridMoved(const QUuid &noteID, double midYFromTop) override
-    {
-        m_peers.insertGridMoved(noteID, midYFromTop);
-    }
+    bool tourTakesInsertAction(const QUuid &noteID) override;
+    void insertGridMoved(const QUuid &noteID, double midYFromTop) override;
     void insertListMarker(const QUuid &noteID, const QString &marker) override;
     void applyListMarker(const QUuid &noteID, const QString &marker) override;
     void applyListStyle(const QUuid &noteID,
@@ -137,7 +128,7 @@ public:
     void closePopoverAfterInsert(const QUuid &noteID) override;
     void redactSelection(const QUuid &noteID) override;
     void removeRedactionFromSelection(const QUuid &noteID) override;
-    void showCodeBlockSearch(const QUuid &noteID) override { m_peers.showCodeBlockSearch(noteID); }
+    void showCodeBlockSearch(const QUuid &noteID) override;
     void exportNoteAsPDF(const QUuid &noteID) override { m_export.exportPDF(noteID); }
     void exportNoteAsMarkdown(const QUuid &noteID) override { m_export.exportMarkdown(noteID); }
     void exportNoteAsPNG(const QUuid &noteID) override { m_export.exportPNG(noteID); }

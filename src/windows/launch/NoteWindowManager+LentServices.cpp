@@ -29,13 +29,3 @@ CrashReportSource *NoteWindowManager::crashReports() const
 {
     return m_shell.crashReports;
 }
-
-bool NoteWindowManager::tourTakesInsertAction(const QUuid &noteID)
-{
-    return onboardingTour().handleInsertAction(noteID);
-}
-
-void NoteWindowManager::insertGridMoved(const QUuid &noteID, double midYFromTop)
-{
-    onboardingTour().reportInsertGridMidYFromPopoverTop(noteID, midYFromTop);
-}

@@ -31,7 +31,8 @@ SmartSuggestionsCoordinator::SmartSuggestionsCoordinator(NoteWindowManager &mana
 {
     isQuietMoment = [this] {
         return QGuiApplication::applicationState() == Qt::ApplicationActive &&
-               !QApplication::activeModalWidget() && m_manager && !m_manager->tour().isActive();
+               !QApplication::activeModalWidget() && m_manager &&
+               !m_manager->onboardingTour().isActive();
     };
 }
 

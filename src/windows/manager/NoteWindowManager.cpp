@@ -27,6 +27,7 @@
 #include "windows/launch/WelcomeNote.h"
 #include "windows/locking/ExplainingOwnerAuthentication.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/CodeBlockSearch.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteActivation.h"

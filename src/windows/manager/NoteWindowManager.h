@@ -60,12 +60,12 @@ class UserDefaults;
 class SmartSuggestionsCoordinator;
 struct NoteFolder;
 struct NoteRecord;
-struct NoteReminder;
 struct NoteRootViewInputs;
 struct ScreenLayout;
 
 class FanBubblePanel;
 class CardNoteActions;
+class CodeBlockSearch;
 class DataTransfer;
 class DisplayRecovery;
 class JotRouting;
@@ -148,6 +148,7 @@ class NoteWindowManager : public NoteWindowServices,
     // The rooms, each a feature's state (made in NoteWindowManager+Rooms.cpp). Declared first,
     // they outlive every other member, whose teardown may still reach them.
     std::unique_ptr<CardNoteActions> m_cardNoteActions;
+    std::unique_ptr<CodeBlockSearch> m_codeBlockSearch;
     std::unique_ptr<DataTransfer> m_dataTransfer;
     std::unique_ptr<DisplayRecovery> m_displayRecovery;
     std::unique_ptr<JotRouting> m_jotRouting;
@@ -219,6 +220,7 @@ public:
 
     // The rooms.
     CardNoteActions &cardNoteActions() const;
+    CodeBlockSearch &codeBlockSearch() const override;
     DataTransfer &dataTransfer() const override;
     DisplayRecovery &displayRecovery() const override;
     JotRouting &jotRouting() const override;
@@ -329,7 +331,6 @@ public:
     void stopAttachmentAudioPlayback() override;
     ContextMenuPanel *contextPopover(const QUuid &noteID) const override;
     QList<QUuid> contextPopoverNoteIDs() const override;
-    bool isNoteContextPopoverShown(const QUuid &noteID) const override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;
@@ -410,7 +411,6 @@ public:
     // taking the keyboard from what the user is doing.
     // Surfacing (windows/surfacing/ReminderSurfacing.h).
     void surfaceNoteForReminder(const QUuid &noteID) override;
-    void surfaceReminder(const QUuid &noteID, const NoteReminder &reminder);
 
     // Tells assistive technology, where one listens; Qt has no announcements, so it is logged.
     void announce(const QString &text) override;
@@ -425,15 +425,10 @@ public:
 
     // The tour's answers (windows/services/onboarding/NotesForTour.h).
     bool isTourTargetNote(const QUuid &noteID) const override;
-    bool tourTakesInsertAction(const QUuid &noteID) override;
-    void insertGridMoved(const QUuid &noteID, double midYFromTop) override;
 
     // Opens the preferences window (the app shell sets it, over openPreferences); every opener
     // of the window calls it, those on a tab after setPendingPreferencesTab.
     std::function<void()> openPreferencesAction;
-
-    // Voice memos (windows/voice/VoiceMemos.h).
-    void toggleVoiceRecording(const QUuid &noteID) override;
 
     // The launch visibility's (windows/launch/LaunchVisibility.h).
     void saveLaunchVisibility() override;
@@ -451,7 +446,6 @@ public:
                              const std::function<void()> &completion = {}) override;
     std::optional<Rect> noteWindowFrame(const QUuid &noteID) const override;
     void moveNoteWindow(const QUuid &noteID, Point origin) override;
-    bool offersCodeBlockSearch() const override { return bool(openCodeBlockSearch); }
     const std::function<void()> &preferencesOpener() const override
     {
         return openPreferencesAction;
@@ -459,7 +453,7 @@ public:
     const NewFolderPrompt *newFolderPromptIfMade() const override { return m_newFolderPrompt; }
     ContextPopoverPresenter *makeContextPopoverPresenter() override;
     QWidget *contextPopoverPanel(const QUuid &noteID) const override;
-    OnboardingTour &tour() const { return onboardingTour(); }
+    OnboardingTour &onboardingTour() const override;
 
     // The visible frame of the screen a frame mostly lies on, else the main one's.
     Rect visibleFrameOf(const Rect &frame) const override;
@@ -475,11 +469,6 @@ public:
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
     // Where the popover of a note's keyword pill stands, while one is open.
     QHash<QUuid, Rect> keywordPopoverFrames;
-    // Ctrl+Shift+F in a note (NoteWindowManager+CodeBlockSearch.cpp): closes the note's panel
-    // and opens the search of its code blocks, which the code-block feature gives; until then
-    // nothing opens.
-    std::function<void(MirvoTextView &)> openCodeBlockSearch;
-    void showCodeBlockSearch(const QUuid &noteID) override;
     std::optional<QUuid> lastUsedNoteID() override;
 
     // Titles (windows/manager/TitleCommits.h).
@@ -528,7 +517,6 @@ Q_SIGNALS:
 private:
     void showCouldNotSaveOpenNoteAlert() override;
 
-    OnboardingTour &onboardingTour() const override;
     // Whether sync can be turned on in this process: a lent engine that is available.
     bool isCloudSyncAvailable() const override;
     CrashReportSource *crashReports() const override;

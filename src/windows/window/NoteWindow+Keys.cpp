@@ -12,6 +12,7 @@
 #include "platform/input/KeyCodeMap.h"
 #include "store/NoteStore.h"
 #include "widgets/KeepsOwnUndo.h"
+#include "windows/manager/CodeBlockSearch.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/services/StackServices.h"
@@ -81,7 +82,7 @@ bool NoteWindow::performKeyEquivalent(const QKeyEvent &event)
             return false;
         if (shifted && noteID) {
             if (windowManager)
-                windowManager->showCodeBlockSearch(*noteID);
+                windowManager->codeBlockSearch().showCodeBlockSearch(*noteID);
             return true;
         }
         NoteFindBar::open(*text);

@@ -124,14 +124,14 @@ TEST_F(StackSortTest, APeekedMembersPopoverClosesFirstAndTheMemberSortsBackIntoT
     controller().setLayout(layout);
     manager->windowsForStacks().placeNoteWindow(id(2), besidePile);
     manager->noteContextPopovers().presentContextPopoverCentered(id(2), false);
-    ASSERT_TRUE(manager->isNoteContextPopoverShown(id(2)));
+    ASSERT_TRUE(manager->windowsForStacks().isNoteContextPopoverShown(id(2)));
 
     controller().stackMenus().actionSortByTitle(*item());
     ASSERT_TRUE(processEventsUntil([this] {
         scheduler.advanceSeconds(0.05);
         return stack->orderedNoteIDs == ids({2, 1, 0});
     }));
-    EXPECT_FALSE(manager->isNoteContextPopoverShown(id(2)));
+    EXPECT_FALSE(manager->windowsForStacks().isNoteContextPopoverShown(id(2)));
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
     EXPECT_EQ(controller().layout().value(id(2)), frontFrame);
 }

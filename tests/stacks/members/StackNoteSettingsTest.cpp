@@ -55,7 +55,7 @@ TEST_F(StackNoteSettingsTest, TheGearOfALooseNoteOpensItsPopoverAtOnce)
     NoteSettingsButton &button = gear(loose);
     QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
     EXPECT_EQ(opened, QList<QUuid>{loose.id});
-    EXPECT_TRUE(manager->isNoteContextPopoverShown(loose.id));
+    EXPECT_TRUE(manager->windowsForStacks().isNoteContextPopoverShown(loose.id));
 }
 
 TEST_F(StackNoteSettingsTest, APeekedOutMemberOrTheOnlyOneShowingOpensAtOnce)

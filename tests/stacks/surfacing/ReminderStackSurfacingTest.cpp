@@ -67,7 +67,7 @@ TEST_F(ReminderStackSurfacingTest, AMemberBringsItsPileForwardPeeksOutLaterAndTh
 {
     startPile();
     RaiseLog log({{&windowOf(a), u"A"_s}, {&windowOf(b), u"B"_s}, {&windowOf(c), u"C"_s}});
-    manager->surfaceReminder(b.id, fullNoteReminder());
+    manager->reminderSurfacing().surfaceReminder(b.id, fullNoteReminder());
 
     EXPECT_EQ(manager->reminderSurfacing().stackReminderSurfaceGroup, (QSet<QUuid>{a.id, b.id, c.id}));
     EXPECT_LT(log.lastRaise(u"C"_s), log.lastRaise(u"A"_s)) << log.raised.join(u' ').toStdString();
@@ -107,7 +107,7 @@ TEST_F(ReminderStackSurfacingTest, APeekDueAfterTheSurfacingEndedDoesNothing)
 {
     RecordingWindowStacking stacking;
     startPile([&stacking](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
-    manager->surfaceReminder(c.id, fullNoteReminder());
+    manager->reminderSurfacing().surfaceReminder(c.id, fullNoteReminder());
     scheduler.advanceSeconds(0.2);
     stacking.restacks.clear();
     manager->reminderSurfacing().endReminderSurfacing(c.id);
@@ -125,7 +125,7 @@ TEST_F(ReminderStackSurfacingTest, AMemberAlreadyPeekedOutIsHighlightedWithoutAn
     controller().memberPeeks().peekMemberOut(b.id, *stack, false);
     landAndSettle();
     const qsizetype legs = animator->legs.size();
-    manager->surfaceReminder(b.id, fullNoteReminder());
+    manager->reminderSurfacing().surfaceReminder(b.id, fullNoteReminder());
     scheduler.advanceSeconds(0.36);
     EXPECT_EQ(animator->legs.size(), legs);
     EXPECT_FALSE(manager->reminderSurfacing().stackReminderPeekedNoteID) << "not the surfacing's to return";
@@ -141,7 +141,7 @@ TEST_F(ReminderStackSurfacingTest, AFoldedStackSpreadsOutAndIsPutAwayAgainAfterT
     startPile();
     controller().stackCollapsing().collapseStack(*stack, false);
     ASSERT_FALSE(windowOf(a).isVisible());
-    manager->surfaceReminder(a.id, fullNoteReminder());
+    manager->reminderSurfacing().surfaceReminder(a.id, fullNoteReminder());
     EXPECT_FALSE(stack->isCollapsed);
     EXPECT_EQ(manager->reminderSurfacing().stackReminderSurfaceGroup, (QSet<QUuid>{a.id, b.id, c.id}));
     EXPECT_TRUE(windowOf(a).isVisible() && windowOf(c).isVisible());
@@ -163,7 +163,7 @@ TEST_F(ReminderStackSurfacingTest, AFoldedStackSpreadsOutAndIsPutAwayAgainAfterT
 TEST_F(ReminderStackSurfacingTest, AClosedWindowLeavesTheGroup)
 {
     startPile();
-    manager->surfaceReminder(a.id, fullNoteReminder());
+    manager->reminderSurfacing().surfaceReminder(a.id, fullNoteReminder());
     manager->reminderSurfacing().forgetReminderSurfacing(c.id);
     EXPECT_EQ(manager->reminderSurfacing().stackReminderSurfaceGroup, (QSet<QUuid>{a.id, b.id}));
     EXPECT_FALSE(manager->reminderSurfacing().isSurfacedForReminder(c.id));
@@ -192,7 +192,7 @@ TEST_P(SavedStackSurfacingTest, ReopensOnlyAStackOfSeveralNotes)
     const QList<QUuid> saved = GetParam() == 1 ? QList<QUuid>{a.id} : QList<QUuid>{a.id, b.id};
     controller().savedStacks.setEntries({savedEntry(saved)});
 
-    manager->surfaceReminder(a.id, fullNoteReminder());
+    manager->reminderSurfacing().surfaceReminder(a.id, fullNoteReminder());
     ASSERT_TRUE(manager->window(a.id));
     EXPECT_TRUE(stored(a.id).isOpen);
     EXPECT_TRUE(manager->reminderSurfacing().isSurfacedForReminder(a.id));

@@ -72,7 +72,7 @@ protected:
 TEST_F(ReminderPulsesTest, APulseSeenActiveAfterOneSecondEndsAtFourPointFourFiveSeconds)
 {
     const NoteReminder reminder = openAnchoredNote();
-    manager->surfaceReminder(noteID, reminder);
+    manager->reminderSurfacing().surfaceReminder(noteID, reminder);
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
     ReminderHighlightLayer *layer = layers().first();
@@ -97,7 +97,7 @@ TEST_F(ReminderPulsesTest, APulseSeenActiveAfterOneSecondEndsAtFourPointFourFive
 TEST_F(ReminderPulsesTest, WithoutActivityAPulseGoesOnAndAFinishedTimersFlashGoesAfterTwoAndAHalfSeconds)
 {
     const NoteReminder reminder = openAnchoredNote();
-    manager->surfaceReminder(noteID, reminder);
+    manager->reminderSurfacing().surfaceReminder(noteID, reminder);
     scheduler.runDue();
     scheduler.advanceSeconds(30);
     EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id));
@@ -120,7 +120,7 @@ TEST_F(ReminderPulsesTest, WithoutActivityAPulseGoesOnAndAFinishedTimersFlashGoe
 TEST_F(ReminderPulsesTest, APulseStandsStillWhileItsNoteIsHiddenAndGoesOnWhenItShows)
 {
     const NoteReminder reminder = openAnchoredNote();
-    manager->surfaceReminder(noteID, reminder);
+    manager->reminderSurfacing().surfaceReminder(noteID, reminder);
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
     QPointer<ReminderHighlightLayer> layer = layers().first();
@@ -144,7 +144,7 @@ TEST_F(ReminderPulsesTest, AnAnchorWhoseTextWentFlashesTheWholeNote)
 {
     NoteReminder reminder = openAnchoredNote();
     reminder.anchor->id = Identifier::make();
-    manager->surfaceReminder(noteID, reminder);
+    manager->reminderSurfacing().surfaceReminder(noteID, reminder);
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
     EXPECT_EQ(layers().first()->parentWidget(), manager->window(noteID));
@@ -156,7 +156,7 @@ TEST_F(ReminderPulsesTest, PulsesStopForSleepAndComeBackAfterWakingOnce)
     const NoteReminder reminder = openAnchoredNote();
     TestSleepMonitor sleep;
     manager->reminderSurfacing().followSleepForReminderPulses(&sleep);
-    manager->surfaceReminder(noteID, reminder);
+    manager->reminderSurfacing().surfaceReminder(noteID, reminder);
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
 

@@ -44,7 +44,7 @@ TEST_F(ReminderSurfacingTest, AClosedNoteOpensMarkedOpenFadesInFromClearAndIsHig
     startManager();
     ASSERT_FALSE(manager->window(bank.id));
 
-    manager->surfaceReminder(bank.id, fullNoteReminder());
+    manager->reminderSurfacing().surfaceReminder(bank.id, fullNoteReminder());
     NoteWindow *opened = manager->window(bank.id);
     ASSERT_TRUE(opened);
     EXPECT_TRUE(opened->isVisible());
@@ -90,7 +90,7 @@ TEST_F(ReminderSurfacingTest, AWindowNotFullyInSightFadesInAndOneInSightIsHighli
         SCOPED_TRACE(test.name);
         test.arrange(*windows[0], *windows[1]);
         const double alpha = windows[0]->alphaValue();
-        manager->surfaceReminder(shop.id, fullNoteReminder());
+        manager->reminderSurfacing().surfaceReminder(shop.id, fullNoteReminder());
         EXPECT_EQ(windows[0]->alphaValue(), test.fullyVisible ? alpha : 0);
         EXPECT_EQ(layersOn(shop.id), test.fullyVisible ? 1 : 0);
         scheduler.advanceSeconds(0.31);

@@ -1,11 +1,11 @@
-#include "TestSupport.h"
 #include "AskedOwner.h"
+#include "TestSupport.h"
 #include "WindowsFixture.h"
-
-#include "editor/textview/MirvoTextView.h"
 #include "editor/NoteFindBar.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "windows/manager/CodeBlockSearch.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/StackServices.h"
 
@@ -148,7 +148,9 @@ TEST_F(NoteWindowKeyTableTest, EachKeyOfTheTableReachesItsCommandThroughTheWindo
          [this](const QUuid &id) { return !manager->window(id); }},
     };
     const QList<NoteWindow *> windows = openNotes(std::size(rows));
-    manager->openCodeBlockSearch = [&searched](MirvoTextView &view) { searched = &view; };
+    manager->codeBlockSearch().openCodeBlockSearch = [&searched](MirvoTextView &view) {
+        searched = &view;
+    };
     for (qsizetype i = 0; i < qsizetype(std::size(rows)); ++i) {
         const auto &row = rows[i];
         SCOPED_TRACE(row.name);

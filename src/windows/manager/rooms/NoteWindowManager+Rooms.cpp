@@ -15,6 +15,7 @@
 #include "windows/launch/LaunchVisibility.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/CodeBlockSearch.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/NoteClosing.h"
@@ -67,6 +68,7 @@ void NoteWindowManager::makeRooms()
     m_displayRecovery = std::make_unique<DisplayRecovery>(context, *this);
     m_jotRouting = std::make_unique<JotRouting>(context);
     m_keywordReveal = std::make_unique<KeywordReveal>(context);
+    m_codeBlockSearch = std::make_unique<CodeBlockSearch>(context);
     m_fanBubbleHost = std::make_unique<FanBubbleHost>(context);
     m_lastViewedNote = std::make_unique<LastViewedNote>(context);
     m_launchPrompts = std::make_unique<LaunchPrompts>(context);
@@ -136,6 +138,11 @@ void NoteWindowManager::makeRooms()
 CardNoteActions &NoteWindowManager::cardNoteActions() const
 {
     return *m_cardNoteActions;
+}
+
+CodeBlockSearch &NoteWindowManager::codeBlockSearch() const
+{
+    return *m_codeBlockSearch;
 }
 
 KeywordReveal &NoteWindowManager::keywordReveal() const
@@ -292,11 +299,6 @@ SlashCommands &NoteWindowManager::slashCommands() const
 void NoteWindowManager::surfaceNoteForReminder(const QUuid &noteID)
 {
     m_reminderSurfacing->surfaceNoteForReminder(noteID);
-}
-
-void NoteWindowManager::surfaceReminder(const QUuid &noteID, const NoteReminder &reminder)
-{
-    m_reminderSurfacing->surfaceReminder(noteID, reminder);
 }
 
 TitleCommits &NoteWindowManager::titleCommits() const
@@ -515,11 +517,6 @@ void NoteWindowManager::observeLibraryCreateNoteRequests(QObject *context,
 VoiceMemos &NoteWindowManager::voiceMemos() const
 {
     return *m_voiceMemos;
-}
-
-void NoteWindowManager::toggleVoiceRecording(const QUuid &noteID)
-{
-    m_voiceMemos->toggleVoiceRecording(noteID);
 }
 
 NoteSharing &NoteWindowManager::noteSharing() const

@@ -10,6 +10,7 @@
 #include <optional>
 
 class AttachmentIntakeServices;
+class CodeBlockSearch;
 class ContextMenuPanel;
 class CrashReportSource;
 class DataTransfer;
@@ -181,6 +182,8 @@ public:
     virtual LastViewedNote &lastViewedNote() const = 0;
     virtual void closeContextPopover(const QUuid &noteID, bool force, bool animated,
                                      const std::function<void()> &completion) = 0;
+    // The search of a note's code blocks, which its panel offers.
+    virtual CodeBlockSearch &codeBlockSearch() const = 0;
     // The voice memos, which what closes, locks or deletes a note stops first.
     virtual VoiceMemos &voiceMemos() const = 0;
     // A locked note whose content the user has not unlocked in this session.

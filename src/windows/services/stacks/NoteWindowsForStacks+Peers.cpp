@@ -17,6 +17,7 @@
 #include "windows/notes/NewNotes.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/notes/NoteFormatting.h"
+#include "windows/panels/ContextMenuPanel.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/placement/ScreenArrangement.h"
@@ -290,7 +291,8 @@ bool NoteWindowsForStacks::isNoteUnlocked(const QUuid &noteID) const
 
 bool NoteWindowsForStacks::isNoteContextPopoverShown(const QUuid &noteID) const
 {
-    return m_peers.isNoteContextPopoverShown(noteID);
+    const ContextMenuPanel *popover = m_windows.contextPopover(noteID);
+    return popover && popover->isVisible();
 }
 
 bool NoteWindowsForStacks::isFullPictureOpen() const

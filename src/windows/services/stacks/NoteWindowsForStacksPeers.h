@@ -16,7 +16,6 @@ public:
     virtual FanBubblePanel *fanBubblePanel() const = 0;
     virtual Rect frameOnVisibleScreen(const Rect &frame) const = 0;
     virtual void hideNoteTitleRail(const QUuid &noteID) = 0;
-    virtual bool isNoteContextPopoverShown(const QUuid &noteID) const = 0;
     virtual bool isTourTargetNote(const QUuid &noteID) const = 0;
     virtual bool makeHiddenNoteWindow(const QUuid &noteID) = 0;
     virtual void noteDidShow(const QUuid &noteID) = 0;

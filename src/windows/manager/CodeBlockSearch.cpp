@@ -1,0 +1,17 @@
+#include "windows/manager/CodeBlockSearch.h"
+
+#include "editor/textview/MirvoTextView.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
+
+CodeBlockSearch::CodeBlockSearch(const NoteWindowRoomContext &context) : m_windows(context.windows)
+{}
+
+void CodeBlockSearch::showCodeBlockSearch(const QUuid &noteID)
+{
+    MirvoTextView *text = m_windows.liveTextView(noteID);
+    if (!text)
+        return;
+    m_windows.closeContextPopover(noteID, false, true, {});
+    if (openCodeBlockSearch)
+        openCodeBlockSearch(*text);
+}
