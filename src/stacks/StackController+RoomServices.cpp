@@ -425,38 +425,10 @@ bool StackController::hasDropSession() const
     return m_stackDrops->dropSession != nullptr;
 }
 
-// The window order's answers.
-QList<QWidget *> StackController::memberWindows(const NoteStack &stack) const
-{
-    return m_stackZOrder->memberWindows(stack);
-}
-void StackController::requestStackOrderingRefresh(NoteStack &stack, double delay)
-{
-    m_stackZOrder->requestStackOrderingRefresh(stack, delay);
-}
-StackZOrderPass StackController::applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey)
-{
-    return m_stackZOrder->applyStackZOrder(stack, skipHidden, keepKey);
-}
+// The window order's answer.
 void StackController::applyStackZOrderOf(const QUuid &noteID)
 {
     m_stackZOrder->applyStackZOrderOf(noteID);
-}
-void StackController::raiseStackFront(NoteStack &stack, bool makeKey)
-{
-    m_stackZOrder->raiseStackFront(stack, makeKey);
-}
-bool StackController::isOrderingSuppressed() const
-{
-    return m_stackZOrder->isOrderingSuppressed();
-}
-bool StackController::hasFlightsOtherThanLifts(const NoteStack &stack) const
-{
-    return m_stackZOrder->hasFlightsOtherThanLifts(stack);
-}
-bool StackController::isStripPanelOf(const NoteStack &stack, const QWidget &window) const
-{
-    return m_stackZOrder->isStripPanelOf(stack, window);
 }
 
 // Taking an arrangement back.

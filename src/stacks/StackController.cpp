@@ -81,13 +81,13 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
     m_stackMenus = std::make_unique<StackMenus>(*this, *this);
-    m_stackDisplays = std::make_unique<StackDisplays>(*this, *this);
+    m_stackDisplays = std::make_unique<StackDisplays>(*this);
     m_frameFlights = std::make_unique<FrameFlights>(*this);
     m_memberPeeks = std::make_unique<MemberPeeks>(*this, *this);
     m_memberPresses = std::make_unique<MemberPresses>(*this, *this);
     m_pileHover = std::make_unique<PileHover>(*this, *this);
     m_stackActionRails = std::make_unique<StackActionRails>(*this, *this);
-    m_memberResizes = std::make_unique<MemberResizes>(*this, *this);
+    m_memberResizes = std::make_unique<MemberResizes>(*this);
     m_stackDrops = std::make_unique<StackDrops>(*this, *this);
     m_stackDrag = std::make_unique<StackDrag>(*this);
     m_stackMonitoring = std::make_unique<StackMonitoring>(*this);

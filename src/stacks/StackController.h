@@ -20,10 +20,8 @@
 #include "stacks/chrome/StackChromePeers.h"
 #include "stacks/chrome/StackStripsPeers.h"
 #include "stacks/chrome/StackTitleEditingPeers.h"
-#include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/StackFlights.h"
-#include "stacks/geometry/MemberResizesPeers.h"
 #include "stacks/geometry/PileLayoutPeers.h"
 #include "stacks/hover/PileHoverPeers.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
@@ -144,12 +142,10 @@ class StackController final : public QObject,
                               public StackWindowSettingsPeers,
                               public SavedStackCataloguePeers,
                               public StackMenusPeers,
-                              public StackDisplaysPeers,
                               public MemberPeeksPeers,
                               public MemberPressesPeers,
                               public PileHoverPeers,
                               public StackActionRailsPeers,
-                              public MemberResizesPeers,
                               public StackDropsPeers,
                               public CustomSortSessionPeers,
                               public StackPersistencePeers,
@@ -502,15 +498,8 @@ public:
     void endDropSession() override;
     std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const override;
 
-    // The window order's answers to the windows and the features (ordering/StackZOrder.h).
-    QList<QWidget *> memberWindows(const NoteStack &stack) const override;
-    void requestStackOrderingRefresh(NoteStack &stack, double delay) override;
-    StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) override;
+    // The window order's answer to the windows (ordering/StackZOrder.h).
     void applyStackZOrderOf(const QUuid &noteID) override;
-    void raiseStackFront(NoteStack &stack, bool makeKey) override;
-    bool isOrderingSuppressed() const override;
-    bool hasFlightsOtherThanLifts(const NoteStack &stack) const override;
-    bool isStripPanelOf(const NoteStack &stack, const QWidget &window) const override;
 
     // What the window manager asks of the stacks.
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;

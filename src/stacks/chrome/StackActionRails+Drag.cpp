@@ -7,6 +7,7 @@
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/services/StackWindowServices.h"
@@ -106,6 +107,6 @@ void StackActionRails::actionRailWholeStackDragEnded(NoteStack &stack)
     cancelActionRailHide(stack);
     // Whatever the pointer does meanwhile, the rail stays for its content's return.
     stack.chrome.stackActionRailDragRevealUntil = registry.mediaTime() + dragRailRevealSeconds;
-    peers.applyStackZOrder(stack, false, true);
+    registry.stackZOrder().applyStackZOrder(stack, false, true);
     rail->endWholeStackDragSuppression(true, dragRailRestoreDelay);
 }

@@ -16,6 +16,7 @@
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/press/MemberPresses.h"
 #include "stacks/press/StackTitleTaps.h"
@@ -215,7 +216,7 @@ public:
         const std::optional<QUuid> member = click.member ? click.member : lastTuckedMember();
         if (!MemberPresses::applicationHoldsKeyboard() ||
             controller.memberPresses().isPileFrontObscured(stack))
-            controller.raiseStackFront(stack, true);
+            controller.stackZOrder().raiseStackFront(stack, true);
         if (!isStackLive())
             return;
         if (click.clickCount > 1 && click.onTitleWords && member) {

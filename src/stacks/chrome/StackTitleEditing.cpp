@@ -6,6 +6,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -77,8 +78,8 @@ void StackTitleEditing::handMemberTitlePressToEditor(const QUuid &noteID, NoteSt
         const NoteStackChromeState &chrome = stackOfPanel->chrome;
         return &window == chrome.stackBarPanel.data() ||
                &window == chrome.stackActionRailPanel.data() ||
-               peers.isStripPanelOf(*stackOfPanel, window) ||
-               peers.memberWindows(*stackOfPanel).contains(&window);
+               registry.stackZOrder().isStripPanelOf(*stackOfPanel, window) ||
+               registry.stackZOrder().memberWindows(*stackOfPanel).contains(&window);
     };
     hooks.placeCaret = [this](QLineEdit &field, bool singleClick,
                               const std::optional<QPointF> &globalPoint) {

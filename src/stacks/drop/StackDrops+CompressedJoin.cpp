@@ -11,6 +11,7 @@
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -70,7 +71,7 @@ void StackDrops::addNoteToCompressedStack(const QUuid &noteID, NoteStack &target
     registry.pileHover().suppressMemberHover(target, joinHoverPauseSeconds);
     for (const QUuid &member : tucked)
         windows.applyWindowLevel(member);
-    peers.applyStackZOrder(target, false, false);
+    registry.stackZOrder().applyStackZOrder(target, false, false);
     registry.frameFlights().flyFrames(moves, joinFlightSeconds, std::nullopt, {}, 0);
 
     const QPointer<StackDrops> self(this);

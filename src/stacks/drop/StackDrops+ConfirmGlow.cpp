@@ -10,6 +10,7 @@
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -114,13 +115,15 @@ void StackDrops::showConfirmGlow(const QPointer<StackDrops> &drops,
     }
 
     StackGlowPanel *panel = &StackGlowPlacement::coloredPanel(bridge, self, *colourNote);
-    const StackGlowPlacement::Outcome outcome = StackGlowPlacement::placeAbove(
-        *panel, *pile, columns, *anchorID, self.peers.memberWindows(*stack), windows);
+    const StackGlowPlacement::Outcome outcome =
+        StackGlowPlacement::placeAbove(*panel, *pile, columns, *anchorID,
+                                       self.registry.stackZOrder().memberWindows(*stack), windows);
     if (outcome != StackGlowPlacement::Outcome::placed) {
         panel->orderOut();
         stack->chrome.barRevealHeldForGlow = false;
         if (outcome != StackGlowPlacement::Outcome::refused)
-            self.peers.requestStackOrderingRefresh(*stack, stackOrderingRetryDelay);
+            self.registry.stackZOrder().requestStackOrderingRefresh(*stack,
+                                                                    stackOrderingRetryDelay);
         return;
     }
     const QPointer<StackGlowPanel> weakPanel(panel);

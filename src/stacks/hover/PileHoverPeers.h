@@ -6,17 +6,16 @@
 class NoteStack;
 
 // What the pointer over piles asks of the stack features beside it: the pile's last tucked
-// member, drag probes and flights. StackController answers for them. Main thread only.
+// member and drag probes. StackController answers for them. Main thread only.
 class PileHoverPeers
 {
 public:
     // The pile.
     virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
 
-    // Drag probes and flights.
+    // Drag probes.
     // A press on a title strip is being probed for a whole-stack drag.
     virtual bool probesManualStackDrag() const = 0;
-    virtual bool hasFlightsOtherThanLifts(const NoteStack &stack) const = 0;
 
 protected:
     ~PileHoverPeers() = default;

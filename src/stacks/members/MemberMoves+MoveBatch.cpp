@@ -17,6 +17,7 @@
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -166,5 +167,5 @@ void MemberMoves::popMemberOutOfPile(const QUuid &noteID, NoteStack &stack)
     layout.remove(noteID);
     registry.setLayout(std::move(layout));
     registry.pileLayout().relayoutPile(stack, std::nullopt, moveBatchRelayoutSeconds, 0);
-    peers.applyStackZOrder(stack, false, false);
+    registry.stackZOrder().applyStackZOrder(stack, false, false);
 }

@@ -8,6 +8,7 @@
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -105,7 +106,7 @@ void MemberMoves::settlePeekedDrag(const QUuid &noteID, NoteStack &stack)
         stack.peekedOutIDs.removeAll(noteID);
         stack.peekedOutIDs.append(noteID);
         stack.ordering.lastZOrderPassSignature.reset();
-        peers.applyStackZOrder(stack, false, true);
+        registry.stackZOrder().applyStackZOrder(stack, false, true);
         windows.bumpStateRevision(stack.peekedOutIDs);
         return;
     }

@@ -11,6 +11,7 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMovesPeers.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -26,7 +27,7 @@ constexpr double reconcileRelayoutSeconds = 0.26;
 void MemberMoves::processMovedMembers(NoteStack &stack)
 {
     if (reconcileMovedMembers(stack))
-        peers.applyStackZOrder(stack, false, false);
+        registry.stackZOrder().applyStackZOrder(stack, false, false);
 }
 
 bool MemberMoves::reconcileMovedMembers(NoteStack &stack)

@@ -10,6 +10,7 @@
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -86,7 +87,7 @@ void MemberPeeks::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &stac
         peers.forceTitlesVisible(members);
         for (const QUuid &member : members)
             windows.applyWindowLevel(member);
-        peers.applyStackZOrder(stack, false, false);
+        registry.stackZOrder().applyStackZOrder(stack, false, false);
         registry.frameFlights().flyFrames(flights, retuckSeconds, noteID, {}, retuckRecoil);
         registry.stackChrome().refreshStackChrome(stack, retuckSeconds, false);
         windows.bumpStateRevision(members);
