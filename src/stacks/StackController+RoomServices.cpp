@@ -340,10 +340,6 @@ void StackController::gatherStacks(const ScreenInfo &screen, int placedNotes)
 {
     m_stackDisplays->gatherStacks(screen, placedNotes);
 }
-void StackController::forgetDisplacedStackDisplayHome(const QUuid &stackID)
-{
-    m_stackDisplays->displacedStackDisplayHomes.remove(stackID);
-}
 
 // The peeks' answers.
 void StackController::requestPeek(const QUuid &noteID, bool makeKey,
@@ -373,14 +369,10 @@ bool StackController::hideStackOfNote(const QUuid &noteID)
     return m_memberPeeks->hideStackOfNote(noteID);
 }
 
-// The pile hover's answers, and what it asks.
+// The pile hover's answer.
 void StackController::notePointerMoved(const QUuid &noteID, Point point)
 {
     m_pileHover->notePointerMoved(noteID, point);
-}
-bool StackController::probesManualStackDrag() const
-{
-    return m_stackDrag->manualStackDragProbeCount != 0;
 }
 
 // The action rail's answer to the windows, and what its chips ask.
@@ -419,10 +411,6 @@ void StackController::finishDropSession(const QUuid &noteID)
 void StackController::endDropSession()
 {
     m_stackDrops->endDropSession();
-}
-bool StackController::hasDropSession() const
-{
-    return m_stackDrops->dropSession != nullptr;
 }
 
 // The window order's answer.

@@ -61,13 +61,13 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_springDock = std::make_unique<SpringDock>(*this, *this);
     m_springReveal = std::make_unique<SpringReveal>(*this);
     m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
-    m_memberMoves = std::make_unique<MemberMoves>(*this, *this);
+    m_memberMoves = std::make_unique<MemberMoves>(*this);
     m_stackHealth = std::make_unique<StackHealth>(*this);
     m_stackLifecycle = std::make_unique<StackLifecycle>(*this, *this);
     m_stackRecolour = std::make_unique<StackRecolour>(*this);
-    m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this, *this);
+    m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this);
     m_stackWindowSettings = std::make_unique<StackWindowSettings>(*this, *this);
-    m_stackPersistence = std::make_unique<StackPersistence>(*this, *this);
+    m_stackPersistence = std::make_unique<StackPersistence>(*this);
     m_savedStackOpening = std::make_unique<SavedStackOpening>(*this);
     m_arrangeCommands = std::make_unique<ArrangeCommands>(*this, *this);
     m_stackChrome = std::make_unique<StackChrome>(*this, *this);
@@ -76,7 +76,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_geometryGuard = std::make_unique<GeometryGuard>(*this);
     m_pileGeometry = std::make_unique<PileGeometry>(*this);
     m_pileLayout = std::make_unique<PileLayout>(*this, *this);
-    m_chromeAroundMoves = std::make_unique<ChromeAroundMoves>(*this, *this);
+    m_chromeAroundMoves = std::make_unique<ChromeAroundMoves>(*this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);
     m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
@@ -84,8 +84,8 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackDisplays = std::make_unique<StackDisplays>(*this);
     m_frameFlights = std::make_unique<FrameFlights>(*this);
     m_memberPeeks = std::make_unique<MemberPeeks>(*this, *this);
-    m_memberPresses = std::make_unique<MemberPresses>(*this, *this);
-    m_pileHover = std::make_unique<PileHover>(*this, *this);
+    m_memberPresses = std::make_unique<MemberPresses>(*this);
+    m_pileHover = std::make_unique<PileHover>(*this);
     m_stackActionRails = std::make_unique<StackActionRails>(*this, *this);
     m_memberResizes = std::make_unique<MemberResizes>(*this);
     m_stackDrops = std::make_unique<StackDrops>(*this, *this);

@@ -19,18 +19,12 @@
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/chrome/StackChromePeers.h"
 #include "stacks/chrome/StackStripsPeers.h"
-#include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/PileLayoutPeers.h"
-#include "stacks/hover/PileHoverPeers.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
-#include "stacks/members/MemberMovesPeers.h"
-#include "stacks/monitoring/ChromeAroundMovesPeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
 #include "stacks/peek/MemberPeeksPeers.h"
-#include "stacks/persistence/StackPersistencePeers.h"
-#include "stacks/press/MemberPressesPeers.h"
 #include "stacks/settings/StackWindowSettingsPeers.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "windows/services/StackServices.h"
@@ -136,24 +130,18 @@ class StackController final : public QObject,
                               public StackRegistry,
                               public SpringDockPeers,
                               public StackBubblesPeers,
-                              public MemberMovesPeers,
                               public StackLifecyclePeers,
-                              public StackTitleEditingPeers,
                               public StackWindowSettingsPeers,
                               public SavedStackCataloguePeers,
                               public StackMenusPeers,
                               public MemberPeeksPeers,
-                              public MemberPressesPeers,
-                              public PileHoverPeers,
                               public StackActionRailsPeers,
                               public StackDropsPeers,
                               public CustomSortSessionPeers,
-                              public StackPersistencePeers,
                               public ArrangeCommandsPeers,
                               public StackChromePeers,
                               public StackStripsPeers,
-                              public PileLayoutPeers,
-                              public ChromeAroundMovesPeers
+                              public PileLayoutPeers
 {
     Q_OBJECT
 
@@ -215,9 +203,8 @@ public:
     // buttons and drags wired to this controller; the stack chrome keeps, places and shows it.
     std::unique_ptr<StackBarPanel> makeStackBarPanel(NoteStack &stack) override;
 
-    // The pile hover's answer to the windows, and what it asks of the drags.
+    // The pile hover's answer to the windows.
     void notePointerMoved(const QUuid &noteID, Point point) override;
-    bool probesManualStackDrag() const override;
     // Chrome kept with windows others move (monitoring/ChromeAroundMoves.h).
     void hideAllStackChrome() override;
     void noteWindowDragDidBegin(const QUuid &noteID) override;
@@ -398,8 +385,6 @@ public:
     qint64 nextCloseFadeGeneration() override { return ++closeFadeSequence; }
     // The view's owner: what a bubble asks of the stacks (bubbles/BubbleViewOwner.h).
     StackBubbleViewOwner &bubbleViewOwner() override;
-    void forgetDisplacedStackDisplayHome(const QUuid &stackID) override;
-    bool hasDropSession() const override;
 
     // The features' own classes.
     MemberMoves &memberMoves() override { return *m_memberMoves; }
@@ -496,7 +481,6 @@ public:
     void updateDropSession(const QUuid &noteID) override;
     void finishDropSession(const QUuid &noteID) override;
     void endDropSession() override;
-    std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const override;
 
     // The window order's answer to the windows (ordering/StackZOrder.h).
     void applyStackZOrderOf(const QUuid &noteID) override;

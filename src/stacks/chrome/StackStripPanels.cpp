@@ -13,6 +13,7 @@
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
@@ -171,7 +172,8 @@ public:
 
     std::optional<QUuid> lastTuckedMember() const override
     {
-        return isStackLive() ? m_controller->lastTuckedMemberID(*m_stack) : std::nullopt;
+        return isStackLive() ? m_controller->pileGeometry().lastTuckedMemberID(*m_stack)
+                             : std::nullopt;
     }
 
     bool acceptsPress(Point point) override

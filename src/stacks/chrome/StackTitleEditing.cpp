@@ -4,7 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/chrome/StackTitleEditingPeers.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -17,9 +17,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
-StackTitleEditing::StackTitleEditing(StackRegistry &registry, StackTitleEditingPeers &peers)
-    : StackRoom(registry), peers(peers)
-{}
+StackTitleEditing::StackTitleEditing(StackRegistry &registry) : StackRoom(registry) {}
 
 namespace {
 
@@ -60,7 +58,7 @@ void StackTitleEditing::handMemberTitlePressToEditor(const QUuid &noteID, NoteSt
         if (registry.isLive(stackOfPanel) && stackOfPanel->isCompressed &&
             !stackOfPanel->peekedOutIDs.contains(noteID) &&
             !registry.pileHover().isColumnHeadMember(noteID, *stackOfPanel)) {
-            if (peers.lastTuckedMemberID(*stackOfPanel) == noteID)
+            if (registry.pileGeometry().lastTuckedMemberID(*stackOfPanel) == noteID)
                 clip = stackOfPanel->chrome.handleStripPanel.data();
             else
                 clip = stackOfPanel->chrome.memberStripPanels.value(noteID).data();

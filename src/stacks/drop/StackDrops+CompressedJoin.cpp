@@ -9,6 +9,7 @@
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
@@ -29,7 +30,7 @@ constexpr double joinHoverPauseSeconds = 0.63;
 void StackDrops::addNoteToCompressedStack(const QUuid &noteID, NoteStack &target,
                                           StackGlowPanel *glow, const Rect &preStackFrame)
 {
-    const std::optional<QUuid> back = peers.lastTuckedMemberID(target);
+    const std::optional<QUuid> back = registry.pileGeometry().lastTuckedMemberID(target);
     const std::optional<Rect> anchor = back ? registry.restingFrame(*back) : std::nullopt;
     if (!anchor) {
         // Nothing to build the cascade on: the stack takes the note as an ordinary pile.

@@ -10,6 +10,7 @@
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -62,7 +63,7 @@ void StackDrops::showDropConfirmBridge(StackGlowPanel *glow, NoteStack &stack)
         unionOf(columnUnions(registry.memberChrome().memberColumnFrames(stack)));
     if (!pile)
         return;
-    if (const std::optional<QUuid> colourID = peers.lastTuckedMemberID(stack)) {
+    if (const std::optional<QUuid> colourID = registry.pileGeometry().lastTuckedMemberID(stack)) {
         if (const std::optional<NoteRecord> colourNote = windows.store().noteByID(*colourID))
             glow->setColors(StackGlowPlacement::colorOf(*colourNote), appIsInDarkMode());
     }
@@ -102,7 +103,7 @@ void StackDrops::showConfirmGlow(const QPointer<StackDrops> &drops,
         columnUnions(self.registry.memberChrome().memberColumnFrames(*stack));
     const std::optional<Rect> pile = unionOf(columns);
     const std::optional<QUuid> anchorID = stack->frontMemberID();
-    const std::optional<QUuid> colourID = self.peers.lastTuckedMemberID(*stack);
+    const std::optional<QUuid> colourID = self.registry.pileGeometry().lastTuckedMemberID(*stack);
     QWidget *anchor = anchorID && windows.isNoteWindowVisible(*anchorID)
                           ? windows.noteWindowWidget(*anchorID)
                           : nullptr;

@@ -116,7 +116,7 @@ void StackDrops::presentDropIntent(StackDropSession &session)
             return;
         }
         anchorID = targetStack->frontMemberID().value_or(*target);
-        colourID = peers.lastTuckedMemberID(*targetStack).value_or(*target);
+        colourID = registry.pileGeometry().lastTuckedMemberID(*targetStack).value_or(*target);
     }
     QWidget *anchor = windows.noteWindowWidget(anchorID);
     const std::optional<NoteRecord> colourNote = windows.store().noteByID(colourID);

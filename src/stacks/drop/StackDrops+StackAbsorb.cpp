@@ -176,7 +176,8 @@ void StackDrops::scanStackAbsorbTarget(NoteStack &stack, const std::optional<Rec
     }
     absorb.absorbCapacityRefusalTargetID.reset();
 
-    const QUuid colourID = target ? peers.lastTuckedMemberID(*target).value_or(entry.id) : entry.id;
+    const QUuid colourID =
+        target ? registry.pileGeometry().lastTuckedMemberID(*target).value_or(entry.id) : entry.id;
     const std::optional<NoteRecord> colourNote = windows.store().noteByID(colourID);
     if (!colourNote) {
         clearStackAbsorbState(stack);

@@ -7,14 +7,13 @@
 class NoteStack;
 struct ScreenInfo;
 
-// What the drops ask of the stack features beside them: the pile's last tucked member, the
-// notes' screen, the window numbers and the forced titles. StackController answers for them. Main
+// What the drops ask of the stack features beside them: the notes' screen, the window numbers
+// and the forced titles. StackController answers for them. Main
 // thread only.
 class StackDropsPeers
 {
 public:
     // Geometry.
-    virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
     virtual std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const = 0;
     virtual QList<quint64> noteWindowNumbers() const = 0;
 

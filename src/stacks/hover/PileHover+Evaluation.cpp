@@ -10,7 +10,6 @@
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/geometry/PileGeometry.h"
-#include "stacks/hover/PileHoverPeers.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"

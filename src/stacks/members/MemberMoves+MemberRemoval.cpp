@@ -13,7 +13,6 @@
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
-#include "stacks/members/MemberMovesPeers.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"

@@ -14,7 +14,6 @@
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverTracker.h"
-#include "stacks/members/MemberMovesPeers.h"
 #include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/ordering/StackZOrder.h"

@@ -5,7 +5,6 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/geometry/StackCompression.h"
-#include "stacks/members/MemberMovesPeers.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/services/StackWindowServices.h"
