@@ -18,7 +18,6 @@
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/opening/SavedStackOpening.h"
-#include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/persistence/StackPersistence.h"
@@ -324,11 +323,6 @@ void StackController::settleStackAfterMenu(const QUuid &noteID)
 bool StackController::isStackChromeOnActiveSpace(const QWidget &panel) const
 {
     return chrome.stackChromeIsOnActiveSpace(panel);
-}
-bool StackController::windowsClearForOrdering(const QList<QWidget *> &windows,
-                                              const QList<NoteStack *> &stacks)
-{
-    return StackWindowOrderingPolicy::foreignPresentationBlock(*m_stackZOrder, windows, stacks);
 }
 
 // The displays' answers.

@@ -63,7 +63,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
     m_memberMoves = std::make_unique<MemberMoves>(*this);
     m_stackHealth = std::make_unique<StackHealth>(*this);
-    m_stackLifecycle = std::make_unique<StackLifecycle>(*this, *this);
+    m_stackLifecycle = std::make_unique<StackLifecycle>(*this);
     m_stackRecolour = std::make_unique<StackRecolour>(*this);
     m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this);
     m_stackWindowSettings = std::make_unique<StackWindowSettings>(*this, *this);
@@ -75,7 +75,7 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
     m_stackCompression = std::make_unique<StackCompression>(*this);
     m_geometryGuard = std::make_unique<GeometryGuard>(*this);
     m_pileGeometry = std::make_unique<PileGeometry>(*this);
-    m_pileLayout = std::make_unique<PileLayout>(*this, *this);
+    m_pileLayout = std::make_unique<PileLayout>(*this);
     m_chromeAroundMoves = std::make_unique<ChromeAroundMoves>(*this);
     m_springMenus = std::make_unique<SpringMenus>(*this);
     m_springTour = std::make_unique<SpringTour>(*this);

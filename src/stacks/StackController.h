@@ -9,7 +9,6 @@
 #include "model/stacks/saved/SavedStackError.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/StackControllerFeatures.h"
-#include "stacks/StackLifecyclePeers.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/actions/StackMenusPeers.h"
@@ -21,7 +20,6 @@
 #include "stacks/chrome/StackStripsPeers.h"
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/StackFlights.h"
-#include "stacks/geometry/PileLayoutPeers.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
 #include "stacks/peek/MemberPeeksPeers.h"
@@ -130,7 +128,6 @@ class StackController final : public QObject,
                               public StackRegistry,
                               public SpringDockPeers,
                               public StackBubblesPeers,
-                              public StackLifecyclePeers,
                               public StackWindowSettingsPeers,
                               public SavedStackCataloguePeers,
                               public StackMenusPeers,
@@ -140,8 +137,7 @@ class StackController final : public QObject,
                               public CustomSortSessionPeers,
                               public ArrangeCommandsPeers,
                               public StackChromePeers,
-                              public StackStripsPeers,
-                              public PileLayoutPeers
+                              public StackStripsPeers
 {
     Q_OBJECT
 
@@ -267,10 +263,6 @@ public:
     // The library's answers (library/SavedStackCatalogue.h).
     LibraryStackOperations *libraryStackOperations() override;
     SavedStackAnswers *savedStackAnswers() override;
-
-    // Member queries (geometry/StackController+MemberQueries.cpp).
-    QList<quint64> noteWindowNumbers() const override;
-    void forceTitlesVisible(const QList<QUuid> &noteIDs) override;
 
     // The whole-stack drag's answers to the windows (drag/StackDrag.h).
     bool isDraggingStackOf(const QUuid &noteID) const override;
@@ -509,8 +501,6 @@ public:
     bool showStackMenuForMember(const QUuid &noteID) override;
     void settleStackAfterMenu(const QUuid &noteID) override;
     bool isStackChromeOnActiveSpace(const QWidget &panel) const override;
-    bool windowsClearForOrdering(const QList<QWidget *> &windows,
-                                 const QList<NoteStack *> &stacks) override;
 
     // Reordering by hand's answers to the windows (actions/CustomSortSession.h).
     StackCustomSortNoteState customSortState(const QUuid &noteID) const override;

@@ -3,6 +3,7 @@
 #include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/StackMemberLists.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
@@ -68,7 +69,7 @@ void StackDrops::addNoteToCompressedStack(const QUuid &noteID, NoteStack &target
     // The next expand lays the pile out afresh.
     target.compress.compressedRestore.reset();
 
-    peers.forceTitlesVisible(tucked);
+    registry.memberChrome().forceTitlesVisible(tucked);
     registry.pileHover().suppressMemberHover(target, joinHoverPauseSeconds);
     for (const QUuid &member : tucked)
         windows.applyWindowLevel(member);

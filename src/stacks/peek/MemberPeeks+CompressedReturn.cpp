@@ -2,6 +2,7 @@
 
 #include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/StackMemberLists.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
@@ -84,7 +85,7 @@ void MemberPeeks::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &stac
         registry.stackBubbles().refreshBuriedContentCovers(stack);
         registry.stackBubbles().configureStackBubbleView(stack);
     } else {
-        peers.forceTitlesVisible(members);
+        registry.memberChrome().forceTitlesVisible(members);
         for (const QUuid &member : members)
             windows.applyWindowLevel(member);
         registry.stackZOrder().applyStackZOrder(stack, false, false);
