@@ -39,9 +39,7 @@
 #include <optional>
 #include <utility>
 
-struct NoteRecord;
 class NoteStack;
-class QRandomGenerator;
 class PeekController;
 class SpringController;
 class MemberMoves;
@@ -83,40 +81,15 @@ class GeometryGuard;
 class PileGeometry;
 class PileLayout;
 class ChromeAroundMoves;
-class Date;
-class StackBarPanel; // Stack bar
-class StackActionRailPanel; // Stack action rail
-class QUndoStack;
+class StackBarPanel;
 class QWidget;
-class SpringMemberRef;
 struct ScreenInfo;
-struct ScreenLayout;
 class StackWindowServices;
-struct BubbleSlotScene;
-struct SpringDockLayout;
-struct SpringColumnSlot;
-struct SpringBubblePlacementDrag;
 class FanBubbleView;
-class QMenu;
-class QVariant;
-class QPainter;
-class QRectF;
-struct SpringDockedPanel;
-class SpringColumnPanel;
-class StackBubblePanel;
-class QColor;
 class StackHandleStripPanel;
 class StackMemberStripPanel;
-namespace StackBarPlacement {
-struct Placement;
-}
-class StackBubbleView;
 class StackBubbleViewOwner;
-// Hiding the Spring for a time
-class ClockChangeMonitor;
-class SystemSleepMonitor;
 class BubbleViewOwner;
-struct TakenNoteBubble;
 
 // Owns every live stack of note windows, the saved-stack catalogue and the stack state the
 // note windows' chrome reads: registering and unregistering stacks, their numbers, their
@@ -273,8 +246,7 @@ public:
     void moveTitleStripDrag(const QUuid &noteID, const QPointF &mouse) override;
     void endTitleStripDrag(const QUuid &noteID, const QPointF &mouse) override;
 
-private:
-public:
+    // The Spring dock's answers (spring/dock/SpringDock.h).
     void refreshSpringBubbleControls() override;
     void applySpringBubbleTheme() override;
     void layoutSpringMirrors() override;
@@ -347,7 +319,6 @@ public:
     void reconfigureBubbleViews() override;
     void setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin) override;
 
-public:
     // The peeks' answers to the windows.
     void requestPeek(const QUuid &noteID, bool makeKey,
                      std::function<void()> completion = {}) override;
@@ -357,11 +328,8 @@ public:
     void setPeekChipDirectionSink(const QUuid &noteID, std::function<void(PeekSide)> sink) override;
     bool hideStackOfNote(const QUuid &noteID) override;
 
-public:
     bool isFanParkedForReveal() const override { return spring.fanRevealOnHover; }
     void showFanBubbleMenu(FanBubbleView &view) override;
-
-public:
 
     // The Spring's state (spring/SpringController): one record for the controller's whole life,
     // made on first use; before that there is no Spring.
