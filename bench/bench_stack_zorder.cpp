@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/chrome/StackStripPanels.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -73,7 +74,7 @@ struct ZOrderDesktop
     bool pass()
     {
         stack->ordering.lastZOrderPassSignature.reset();
-        return desktop.controller().applyStackZOrder(*stack, false, false) ==
+        return desktop.controller().stackZOrder().applyStackZOrder(*stack, false, false) ==
                StackZOrderPass::ordered;
     }
 };

@@ -126,3 +126,10 @@ double MemberChrome::memberHoverLiftAmount(const NoteStack &stack) const
     }
     return restingMemberLift;
 }
+
+// The manager publishes a title flag only when it changes.
+void MemberChrome::forceTitlesVisible(const QList<QUuid> &noteIDs)
+{
+    for (const QUuid &noteID : noteIDs)
+        windows.setForceTitleVisible(true, noteID);
+}

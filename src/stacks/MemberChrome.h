@@ -26,6 +26,8 @@ public:
     void refreshMemberChromeSignatures(const QHash<QUuid, Rect> &previousLayout);
     void setNoteChromeFlag(bool isSliding, const QUuid &noteID);
     void setChipSuppressedNoteID(const std::optional<QUuid> &noteID);
+    // The notes' windows show their titles whatever their stack would hide.
+    void forceTitlesVisible(const QList<QUuid> &noteIDs);
     qint64 nextContentCoverGeneration(const QUuid &stackID);
     qint64 contentCoverGeneration(const QUuid &stackID) const
     {

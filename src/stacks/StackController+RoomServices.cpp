@@ -18,7 +18,6 @@
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/opening/SavedStackOpening.h"
-#include "stacks/ordering/StackWindowOrderingPolicy.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/persistence/StackPersistence.h"
@@ -325,11 +324,6 @@ bool StackController::isStackChromeOnActiveSpace(const QWidget &panel) const
 {
     return chrome.stackChromeIsOnActiveSpace(panel);
 }
-bool StackController::windowsClearForOrdering(const QList<QWidget *> &windows,
-                                              const QList<NoteStack *> &stacks)
-{
-    return StackWindowOrderingPolicy::foreignPresentationBlock(*m_stackZOrder, windows, stacks);
-}
 
 // The displays' answers.
 void StackController::followDisplayChange()
@@ -339,10 +333,6 @@ void StackController::followDisplayChange()
 void StackController::gatherStacks(const ScreenInfo &screen, int placedNotes)
 {
     m_stackDisplays->gatherStacks(screen, placedNotes);
-}
-void StackController::forgetDisplacedStackDisplayHome(const QUuid &stackID)
-{
-    m_stackDisplays->displacedStackDisplayHomes.remove(stackID);
 }
 
 // The peeks' answers.
@@ -373,14 +363,10 @@ bool StackController::hideStackOfNote(const QUuid &noteID)
     return m_memberPeeks->hideStackOfNote(noteID);
 }
 
-// The pile hover's answers, and what it asks.
+// The pile hover's answer.
 void StackController::notePointerMoved(const QUuid &noteID, Point point)
 {
     m_pileHover->notePointerMoved(noteID, point);
-}
-bool StackController::probesManualStackDrag() const
-{
-    return m_stackDrag->manualStackDragProbeCount != 0;
 }
 
 // The action rail's answer to the windows, and what its chips ask.
@@ -420,43 +406,11 @@ void StackController::endDropSession()
 {
     m_stackDrops->endDropSession();
 }
-bool StackController::hasDropSession() const
-{
-    return m_stackDrops->dropSession != nullptr;
-}
 
-// The window order's answers.
-QList<QWidget *> StackController::memberWindows(const NoteStack &stack) const
-{
-    return m_stackZOrder->memberWindows(stack);
-}
-void StackController::requestStackOrderingRefresh(NoteStack &stack, double delay)
-{
-    m_stackZOrder->requestStackOrderingRefresh(stack, delay);
-}
-StackZOrderPass StackController::applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey)
-{
-    return m_stackZOrder->applyStackZOrder(stack, skipHidden, keepKey);
-}
+// The window order's answer.
 void StackController::applyStackZOrderOf(const QUuid &noteID)
 {
     m_stackZOrder->applyStackZOrderOf(noteID);
-}
-void StackController::raiseStackFront(NoteStack &stack, bool makeKey)
-{
-    m_stackZOrder->raiseStackFront(stack, makeKey);
-}
-bool StackController::isOrderingSuppressed() const
-{
-    return m_stackZOrder->isOrderingSuppressed();
-}
-bool StackController::hasFlightsOtherThanLifts(const NoteStack &stack) const
-{
-    return m_stackZOrder->hasFlightsOtherThanLifts(stack);
-}
-bool StackController::isStripPanelOf(const NoteStack &stack, const QWidget &window) const
-{
-    return m_stackZOrder->isStripPanelOf(stack, window);
 }
 
 // Taking an arrangement back.

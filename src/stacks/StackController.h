@@ -9,7 +9,6 @@
 #include "model/stacks/saved/SavedStackError.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/StackControllerFeatures.h"
-#include "stacks/StackLifecyclePeers.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/actions/StackMenusPeers.h"
@@ -19,20 +18,11 @@
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/chrome/StackChromePeers.h"
 #include "stacks/chrome/StackStripsPeers.h"
-#include "stacks/chrome/StackTitleEditingPeers.h"
-#include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/StackFlights.h"
-#include "stacks/geometry/MemberResizesPeers.h"
-#include "stacks/geometry/PileLayoutPeers.h"
-#include "stacks/hover/PileHoverPeers.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
-#include "stacks/members/MemberMovesPeers.h"
-#include "stacks/monitoring/ChromeAroundMovesPeers.h"
 #include "stacks/ordering/StackZOrderPass.h"
 #include "stacks/peek/MemberPeeksPeers.h"
-#include "stacks/persistence/StackPersistencePeers.h"
-#include "stacks/press/MemberPressesPeers.h"
 #include "stacks/settings/StackWindowSettingsPeers.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "windows/services/StackServices.h"
@@ -49,9 +39,7 @@
 #include <optional>
 #include <utility>
 
-struct NoteRecord;
 class NoteStack;
-class QRandomGenerator;
 class PeekController;
 class SpringController;
 class MemberMoves;
@@ -93,40 +81,15 @@ class GeometryGuard;
 class PileGeometry;
 class PileLayout;
 class ChromeAroundMoves;
-class Date;
-class StackBarPanel; // Stack bar
-class StackActionRailPanel; // Stack action rail
-class QUndoStack;
+class StackBarPanel;
 class QWidget;
-class SpringMemberRef;
 struct ScreenInfo;
-struct ScreenLayout;
 class StackWindowServices;
-struct BubbleSlotScene;
-struct SpringDockLayout;
-struct SpringColumnSlot;
-struct SpringBubblePlacementDrag;
 class FanBubbleView;
-class QMenu;
-class QVariant;
-class QPainter;
-class QRectF;
-struct SpringDockedPanel;
-class SpringColumnPanel;
-class StackBubblePanel;
-class QColor;
 class StackHandleStripPanel;
 class StackMemberStripPanel;
-namespace StackBarPlacement {
-struct Placement;
-}
-class StackBubbleView;
 class StackBubbleViewOwner;
-// Hiding the Spring for a time
-class ClockChangeMonitor;
-class SystemSleepMonitor;
 class BubbleViewOwner;
-struct TakenNoteBubble;
 
 // Owns every live stack of note windows, the saved-stack catalogue and the stack state the
 // note windows' chrome reads: registering and unregistering stacks, their numbers, their
@@ -138,26 +101,16 @@ class StackController final : public QObject,
                               public StackRegistry,
                               public SpringDockPeers,
                               public StackBubblesPeers,
-                              public MemberMovesPeers,
-                              public StackLifecyclePeers,
-                              public StackTitleEditingPeers,
                               public StackWindowSettingsPeers,
                               public SavedStackCataloguePeers,
                               public StackMenusPeers,
-                              public StackDisplaysPeers,
                               public MemberPeeksPeers,
-                              public MemberPressesPeers,
-                              public PileHoverPeers,
                               public StackActionRailsPeers,
-                              public MemberResizesPeers,
                               public StackDropsPeers,
                               public CustomSortSessionPeers,
-                              public StackPersistencePeers,
                               public ArrangeCommandsPeers,
                               public StackChromePeers,
-                              public StackStripsPeers,
-                              public PileLayoutPeers,
-                              public ChromeAroundMovesPeers
+                              public StackStripsPeers
 {
     Q_OBJECT
 
@@ -219,9 +172,8 @@ public:
     // buttons and drags wired to this controller; the stack chrome keeps, places and shows it.
     std::unique_ptr<StackBarPanel> makeStackBarPanel(NoteStack &stack) override;
 
-    // The pile hover's answer to the windows, and what it asks of the drags.
+    // The pile hover's answer to the windows.
     void notePointerMoved(const QUuid &noteID, Point point) override;
-    bool probesManualStackDrag() const override;
     // Chrome kept with windows others move (monitoring/ChromeAroundMoves.h).
     void hideAllStackChrome() override;
     void noteWindowDragDidBegin(const QUuid &noteID) override;
@@ -285,10 +237,6 @@ public:
     LibraryStackOperations *libraryStackOperations() override;
     SavedStackAnswers *savedStackAnswers() override;
 
-    // Member queries (geometry/StackController+MemberQueries.cpp).
-    QList<quint64> noteWindowNumbers() const override;
-    void forceTitlesVisible(const QList<QUuid> &noteIDs) override;
-
     // The whole-stack drag's answers to the windows (drag/StackDrag.h).
     bool isDraggingStackOf(const QUuid &noteID) const override;
     bool isDraggingAnyStack() const override;
@@ -298,8 +246,7 @@ public:
     void moveTitleStripDrag(const QUuid &noteID, const QPointF &mouse) override;
     void endTitleStripDrag(const QUuid &noteID, const QPointF &mouse) override;
 
-private:
-public:
+    // The Spring dock's answers (spring/dock/SpringDock.h).
     void refreshSpringBubbleControls() override;
     void applySpringBubbleTheme() override;
     void layoutSpringMirrors() override;
@@ -372,7 +319,6 @@ public:
     void reconfigureBubbleViews() override;
     void setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin) override;
 
-public:
     // The peeks' answers to the windows.
     void requestPeek(const QUuid &noteID, bool makeKey,
                      std::function<void()> completion = {}) override;
@@ -382,11 +328,8 @@ public:
     void setPeekChipDirectionSink(const QUuid &noteID, std::function<void(PeekSide)> sink) override;
     bool hideStackOfNote(const QUuid &noteID) override;
 
-public:
     bool isFanParkedForReveal() const override { return spring.fanRevealOnHover; }
     void showFanBubbleMenu(FanBubbleView &view) override;
-
-public:
 
     // The Spring's state (spring/SpringController): one record for the controller's whole life,
     // made on first use; before that there is no Spring.
@@ -402,8 +345,6 @@ public:
     qint64 nextCloseFadeGeneration() override { return ++closeFadeSequence; }
     // The view's owner: what a bubble asks of the stacks (bubbles/BubbleViewOwner.h).
     StackBubbleViewOwner &bubbleViewOwner() override;
-    void forgetDisplacedStackDisplayHome(const QUuid &stackID) override;
-    bool hasDropSession() const override;
 
     // The features' own classes.
     MemberMoves &memberMoves() override { return *m_memberMoves; }
@@ -500,17 +441,9 @@ public:
     void updateDropSession(const QUuid &noteID) override;
     void finishDropSession(const QUuid &noteID) override;
     void endDropSession() override;
-    std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const override;
 
-    // The window order's answers to the windows and the features (ordering/StackZOrder.h).
-    QList<QWidget *> memberWindows(const NoteStack &stack) const override;
-    void requestStackOrderingRefresh(NoteStack &stack, double delay) override;
-    StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) override;
+    // The window order's answer to the windows (ordering/StackZOrder.h).
     void applyStackZOrderOf(const QUuid &noteID) override;
-    void raiseStackFront(NoteStack &stack, bool makeKey) override;
-    bool isOrderingSuppressed() const override;
-    bool hasFlightsOtherThanLifts(const NoteStack &stack) const override;
-    bool isStripPanelOf(const NoteStack &stack, const QWidget &window) const override;
 
     // What the window manager asks of the stacks.
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
@@ -536,8 +469,6 @@ public:
     bool showStackMenuForMember(const QUuid &noteID) override;
     void settleStackAfterMenu(const QUuid &noteID) override;
     bool isStackChromeOnActiveSpace(const QWidget &panel) const override;
-    bool windowsClearForOrdering(const QList<QWidget *> &windows,
-                                 const QList<NoteStack *> &stacks) override;
 
     // Reordering by hand's answers to the windows (actions/CustomSortSession.h).
     StackCustomSortNoteState customSortState(const QUuid &noteID) const override;

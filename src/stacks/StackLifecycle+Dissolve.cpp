@@ -4,7 +4,6 @@
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
-#include "stacks/StackLifecyclePeers.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"

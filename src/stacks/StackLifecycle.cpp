@@ -2,8 +2,8 @@
 
 #include "model/stacks/RestoredPileGeometry.h"
 #include "model/values/Geometry.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackLifecyclePeers.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
@@ -12,9 +12,7 @@
 
 #include <QtWidgets/QWidget>
 
-StackLifecycle::StackLifecycle(StackRegistry &registry, StackLifecyclePeers &peers)
-    : StackRoom(registry), m_peers(peers)
-{}
+StackLifecycle::StackLifecycle(StackRegistry &registry) : StackRoom(registry) {}
 
 bool StackLifecycle::adoptWindowFramesAsPile(NoteStack &stack, bool sendBack)
 {
@@ -39,7 +37,7 @@ bool StackLifecycle::adoptWindowFramesAsPile(NoteStack &stack, bool sendBack)
     registry.setLayout(std::move(layout));
     QList<QUuid> tucked = members;
     tucked.removeIf([&](const QUuid &noteID) { return stack.peekedOutIDs.contains(noteID); });
-    m_peers.forceTitlesVisible(tucked);
+    registry.memberChrome().forceTitlesVisible(tucked);
     for (const QUuid &noteID : std::as_const(members)) {
         if (QWidget *window = windows.noteWindowWidget(noteID))
             registry.pileHover().updatePeekBadgeOverlay(noteID, *window, stack);

@@ -7,16 +7,15 @@
 #include <QtCore/QUuid>
 
 class NoteStack;
-class StackLifecyclePeers;
 
 // A stack's start and end on the desktop: presenting it, its windows' present frames becoming
 // its layout, and dissolving it, its members left as loose windows where they stand and the
-// stack unregistered. Reaches the stacks through StackRegistry and the chrome and member state
-// the controller keeps through StackLifecyclePeers. Main thread only.
+// stack unregistered. Reaches the stacks and the features beside them through StackRegistry.
+// Main thread only.
 class StackLifecycle final : public StackRoom
 {
 public:
-    StackLifecycle(StackRegistry &registry, StackLifecyclePeers &peers);
+    explicit StackLifecycle(StackRegistry &registry);
 
     // The windows' present frames become the stack's layout; true when they already form a
     // regular pile.
@@ -35,6 +34,4 @@ public:
 private:
     // Note windows parented to a member, or a member parented to one, stand on their own.
     void detachMemberChildWindows(NoteStack &stack);
-
-    StackLifecyclePeers &m_peers;
 };

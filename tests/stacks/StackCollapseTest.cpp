@@ -2,6 +2,7 @@
 #include "FormedSpring.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -408,7 +409,7 @@ TEST_F(StackCollapseTest, ACollapsedStackKeepsItsMembersOutButNotItsPeekedOutOne
 
     // A member another path showed goes out again at the next z-order pass.
     manager->windowsForStacks().orderNoteWindowFront(b.id);
-    controller().applyStackZOrder(stack, false, false);
+    controller().stackZOrder().applyStackZOrder(stack, false, false);
     EXPECT_FALSE(shown(b));
 
     stack.isCollapsed = false;

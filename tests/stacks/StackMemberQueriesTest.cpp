@@ -1,7 +1,9 @@
 #include "StacksFixture.h"
 #include "model/stacks/RestoredPileGeometry.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/geometry/PileGeometry.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteWindow.h"
 
@@ -108,9 +110,9 @@ TEST_F(StackMemberQueriesTest, AdoptingWithOneOpenMemberWindowChangesNothing)
 TEST_F(StackMemberQueriesTest, ForcingATitleAlreadyForcedPublishesNothing)
 {
     QSignalSpy changed(manager->chromeStates().chromeState(a.id), &NoteChromeState::changed);
-    controller().forceTitlesVisible({a.id});
+    controller().memberChrome().forceTitlesVisible({a.id});
     EXPECT_EQ(changed.size(), 1);
-    controller().forceTitlesVisible({a.id, b.id});
+    controller().memberChrome().forceTitlesVisible({a.id, b.id});
     EXPECT_EQ(changed.size(), 1);
     EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(b.id));
 }
@@ -120,7 +122,7 @@ TEST_F(StackMemberQueriesTest, WindowNumbersFollowTheRegistryAndTheRightSideIsTh
     QList<quint64> expected;
     for (const QUuid &noteID : manager->noteWindowIDs())
         expected.append(manager->windowsForStacks().noteWindowNumber(noteID));
-    EXPECT_EQ(controller().noteWindowNumbers(), expected);
+    EXPECT_EQ(controller().stackZOrder().noteWindowNumbers(), expected);
     EXPECT_EQ(expected.size(), 4);
 
     // In no stack; a member without a window.

@@ -5,6 +5,7 @@
 #include "model/arrange/MemberRemovalReflowMath.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/manager/ObservedNoteState.h"
@@ -308,7 +309,7 @@ TEST_F(StackMemberRemovalTest, TheReleaseFrameFitsTheVisibleFrameKeepingTheTopLe
     EXPECT_EQ(controller().memberMoves().departureFrame(a.id),
               Rect(top.minX(), top.maxY() - 350, 250, 350));
     EXPECT_EQ(controller().memberMoves().departureFrame(b.id), v);
-    EXPECT_EQ(controller().lastTuckedMemberID(*stack), b.id);
+    EXPECT_EQ(controller().pileGeometry().lastTuckedMemberID(*stack), b.id);
 }
 
 TEST_F(StackMemberRemovalTest, AReformedPileFliesIntoItsLayout)

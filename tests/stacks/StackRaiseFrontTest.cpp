@@ -54,7 +54,7 @@ TEST_F(StackRaiseFrontTest, ARaiseBringsTheFrontForwardAndOrdersThePileBehindIt)
 {
     NoteStack *stack = startWithStack();
     focusLooseNote();
-    controller().raiseStackFront(*stack, true);
+    controller().stackZOrder().raiseStackFront(*stack, true);
     EXPECT_TRUE(frontTakesKeyboard());
     ASSERT_EQ(stacking.restacks.size(), 1);
     EXPECT_EQ(stacking.restacks.at(0).window, windowOf(back).windowHandle());
@@ -67,10 +67,10 @@ TEST_F(StackRaiseFrontTest, NothingRisesWhileOrderingSettlesOrNoMemberIsTucked)
     NoteStack *stack = startWithStack();
     focusLooseNote();
     controller().monitors.activeSpaceOrderingSuppressedUntil = now() + 0.5;
-    controller().raiseStackFront(*stack, true);
+    controller().stackZOrder().raiseStackFront(*stack, true);
     controller().monitors.activeSpaceOrderingSuppressedUntil = 0;
     stack->peekedOutIDs = {front.id, back.id};
-    controller().raiseStackFront(*stack, true);
+    controller().stackZOrder().raiseStackFront(*stack, true);
 
     EXPECT_FALSE(frontTookKeyboardMeanwhile());
     EXPECT_TRUE(stacking.restacks.isEmpty());
@@ -84,7 +84,7 @@ TEST_F(StackRaiseFrontTest, ARaiseWhileThePileFliesIsLoggedAndStillRaises)
     focusLooseNote();
     stack->inFlightAnimations = 2;
     stack->hover.memberLiftInFlight = 1;
-    controller().raiseStackFront(*stack, true);
+    controller().stackZOrder().raiseStackFront(*stack, true);
     EXPECT_TRUE(frontTakesKeyboard());
     EXPECT_EQ(log.lines().filter(u"re-tuck"),
               QStringList{QStringLiteral(
@@ -93,7 +93,7 @@ TEST_F(StackRaiseFrontTest, ARaiseWhileThePileFliesIsLoggedAndStillRaises)
 
     // Hover lifts alone are no motion of the pile.
     stack->inFlightAnimations = 1;
-    controller().raiseStackFront(*stack, false);
+    controller().stackZOrder().raiseStackFront(*stack, false);
     EXPECT_EQ(log.lines().filter(u"re-tuck").size(), 1);
 }
 
@@ -115,7 +115,7 @@ TEST_F(StackRaiseFrontTest, ASheetPutsTheRaiseOffToTheOrderingRefresh)
     AnchoredAlert::begin(sheet, QPoint(150, 150), &windowOf(front), [](int) {});
     ASSERT_TRUE(processEventsUntil([sheet] { return sheet && sheet->isVisible(); }));
 
-    controller().raiseStackFront(*stack, false);
+    controller().stackZOrder().raiseStackFront(*stack, false);
     EXPECT_TRUE(stack->ordering.orderingRefreshPending);
     EXPECT_TRUE(stack->ordering.orderingRetryWork.isPending());
     ASSERT_NO_FATAL_FAILURE(closeSheet(sheet));

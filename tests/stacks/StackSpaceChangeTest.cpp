@@ -1,5 +1,6 @@
 #include "MonitoredStacksFixture.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 
 #include <algorithm>
@@ -48,8 +49,8 @@ TEST_F(StackSpaceChangeTest, WhileASwitchSettlesOrderingWaitsThenRunsOnce)
     controller().stackMonitoring().requestSystemReconcile(*stack);
     EXPECT_FALSE(stack->ordering.systemReconcileWork.isPending());
     stacking.restacks.clear();
-    controller().requestStackOrderingRefresh(*stack, 0);
-    controller().applyStackZOrder(*stack, false, false);
+    controller().stackZOrder().requestStackOrderingRefresh(*stack, 0);
+    controller().stackZOrder().applyStackZOrder(*stack, false, false);
     scheduler.advanceSeconds(0.449);
     EXPECT_TRUE(stack->ordering.orderingRefreshPending);
     EXPECT_TRUE(stacking.restacks.isEmpty());

@@ -2,6 +2,7 @@
 #include "stacks/StackLifecycle.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/popovers/AnchoredAlert.h"
 
 #include <QtGui/QMouseEvent>
@@ -140,7 +141,7 @@ TEST_F(StackSystemObserversTest, ASheetEndingRetriesTheOrderingThatWaited)
     AnchoredAlert::begin(sheet, QPoint(150, 150), manager->window(front.id), [](int) {});
     ASSERT_TRUE(processEventsUntil([&] { return sheet && sheet->isVisible(); }));
     stacking.restacks.clear();
-    controller().requestStackOrderingRefresh(*stack, 0);
+    controller().stackZOrder().requestStackOrderingRefresh(*stack, 0);
     scheduler.runDue();
     EXPECT_TRUE(stack->ordering.orderingRefreshPending) << "held back by the sheet";
     EXPECT_TRUE(stacking.restacks.isEmpty());

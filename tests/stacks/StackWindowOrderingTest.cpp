@@ -175,8 +175,8 @@ TEST_F(StackWindowOrderingTest, TheEndOfAStacksFlightOrdersItsWindowsOnce)
 TEST_F(StackWindowOrderingTest, ALaterRequestNeverMovesTheQueuedRetry)
 {
     NoteStack *stack = startWithStack();
-    controller().requestStackOrderingRefresh(*stack, 0.5);
-    controller().requestStackOrderingRefresh(*stack, 0);
+    controller().stackZOrder().requestStackOrderingRefresh(*stack, 0.5);
+    controller().stackZOrder().requestStackOrderingRefresh(*stack, 0);
     EXPECT_EQ(restacksAfter(0.49), 0);
     EXPECT_EQ(memberRestacksAfter(0.01), 1);
     EXPECT_FALSE(stack->ordering.orderingRefreshPending);
@@ -186,7 +186,7 @@ TEST_F(StackWindowOrderingTest, ALastingSheetSpendsEightRetriesThenLeavesTheRefr
 {
     NoteStack *stack = startWithStack();
     const QPointer<QMessageBox> sheet = showSheetOver(windowOf(front));
-    controller().requestStackOrderingRefresh(*stack, 0);
+    controller().stackZOrder().requestStackOrderingRefresh(*stack, 0);
     scheduler.runDue();
     EXPECT_EQ(stack->ordering.orderingRetryAttempts, 1);
     for (int attempt = 2; attempt <= 8; ++attempt) {
@@ -203,7 +203,7 @@ TEST_F(StackWindowOrderingTest, ALastingSheetSpendsEightRetriesThenLeavesTheRefr
 
     // Once the sheet is gone, the next request finishes the owed refresh.
     closeSheet(sheet);
-    controller().requestStackOrderingRefresh(*stack, 0);
+    controller().stackZOrder().requestStackOrderingRefresh(*stack, 0);
     EXPECT_EQ(memberRestacksAfter(0), 1);
     EXPECT_FALSE(stack->ordering.orderingRefreshPending);
     EXPECT_EQ(stack->ordering.orderingRetryAttempts, 0);
@@ -214,7 +214,7 @@ TEST_F(StackWindowOrderingTest, AnOrderTheWindowSystemAlwaysRefusesStopsAfterEig
     NoteStack *stack = startWithStack();
     stacking.refuses = true;
     const LogCapture log("com.mirvo.app.StackOrdering");
-    controller().requestStackOrderingRefresh(*stack, 0);
+    controller().stackZOrder().requestStackOrderingRefresh(*stack, 0);
     scheduler.advanceSeconds(5);
     // The first try and eight retries, then the refresh stays owed without a retry.
     EXPECT_EQ(memberRestacks(), 9);
@@ -230,7 +230,7 @@ TEST_F(StackWindowOrderingTest, AFlightPostponesTheRetryWithoutSpendingAnAttempt
 {
     NoteStack *stack = startWithStack();
     stack->inFlightAnimations = 1;
-    controller().requestStackOrderingRefresh(*stack, 0);
+    controller().stackZOrder().requestStackOrderingRefresh(*stack, 0);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(stack->ordering.orderingRetryAttempts, 0);
     EXPECT_TRUE(stack->ordering.orderingRetryWork.isPending());
@@ -242,7 +242,7 @@ TEST_F(StackWindowOrderingTest, ADissolvedStackIsNeitherMarkedNorRetried)
 {
     NoteStack *stack = startWithStack();
     controller().unregisterStack(stack);
-    controller().requestStackOrderingRefresh(*stack, 0);
+    controller().stackZOrder().requestStackOrderingRefresh(*stack, 0);
     EXPECT_FALSE(stack->ordering.orderingRefreshPending);
     EXPECT_EQ(restacksAfter(1), 0);
 }

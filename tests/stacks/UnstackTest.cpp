@@ -136,11 +136,11 @@ TEST_F(UnstackTest, TheNotesKeepTheirStackedLookUntilTheyHaveLanded)
     controller().stackWindowSettings().setMembersFloatOnTop(stack, true);
     const std::optional<int> memberLevel = manager->windowsForStacks().noteWindowLevel(a.id);
     ASSERT_NE(memberLevel, looseLevel);
-    controller().forceTitlesVisible({a.id, b.id, c.id});
+    controller().memberChrome().forceTitlesVisible({a.id, b.id, c.id});
     controller().arrangeCommands().unstack(*stack);
     // D joins B in a new stack while the notes fly: B keeps a member's look.
     stackAt({{b.id, b.frame}, {d.id, d.frame}});
-    controller().forceTitlesVisible({b.id});
+    controller().memberChrome().forceTitlesVisible({b.id});
 
     animator->landNew();
     scheduler.advanceSeconds(0.45);
@@ -162,7 +162,7 @@ TEST_F(UnstackTest, AStackWithOneOpenMemberFliesNothingAndLooksLooseAtOnce)
     start({a, closed});
     NoteStack *stack = registeredStack({a.id, closed.id});
     controller().setLayout({{a.id, a.frame}});
-    controller().forceTitlesVisible({a.id});
+    controller().memberChrome().forceTitlesVisible({a.id});
     controller().arrangeCommands().unstack(*stack);
 
     EXPECT_FALSE(controller().stackHolding(a.id));

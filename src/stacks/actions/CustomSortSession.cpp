@@ -1,6 +1,7 @@
 #include "stacks/actions/CustomSortSession.h"
 
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
@@ -115,7 +116,7 @@ void CustomSortSession::prepareCustomSort(NoteStack &stack, quint64 generation)
     sort.customSortSelectedNoteIDs.clear();
     sort.customSortMembershipSnapshot =
         QSet<QUuid>(stack.orderedNoteIDs.cbegin(), stack.orderedNoteIDs.cend());
-    m_peers.forceTitlesVisible(stack.orderedNoteIDs);
+    registry.memberChrome().forceTitlesVisible(stack.orderedNoteIDs);
     registry.pileHover().hideBuriedCloseButtons(stack);
     registry.stackActionRails().hideActionRail(stack, ActionRailHide::atOnce());
     windows.bumpStateRevision(stack.orderedNoteIDs);

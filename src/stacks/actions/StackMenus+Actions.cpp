@@ -16,6 +16,8 @@
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/opening/SavedStackOpening.h"
+#include "stacks/ordering/StackWindowOrderingPolicy.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -165,7 +167,8 @@ void StackMenus::addNewNoteToStack(NoteStack &stack)
         registry.stackDrops().showStackCapacityNotice(stack, 1);
         return;
     }
-    if (!peers.windowsClearForOrdering(peers.memberWindows(stack), {&stack}) ||
+    if (!StackWindowOrderingPolicy::foreignPresentationBlock(
+            registry.stackZOrder(), registry.stackZOrder().memberWindows(stack), {&stack}) ||
         !registry.geometryGuard().runGeometryTransition(stack, newNoteInStackEvent, {}))
         return;
     const std::optional<QUuid> front = stack.frontMemberID();

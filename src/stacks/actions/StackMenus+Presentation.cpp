@@ -7,6 +7,7 @@
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -112,7 +113,7 @@ void StackMenus::restoreStackAfterMenu(NoteStack *stack)
         return;
     // The menu's loop may have let other windows over the pile: the pass must run again.
     stack->ordering.lastZOrderPassSignature.reset();
-    peers.applyStackZOrder(*stack, false, true);
+    registry.stackZOrder().applyStackZOrder(*stack, false, true);
     if (registry.isLive(stack))
         registry.stackStrips().updateStripsUnlessDragged(*stack, 0, false);
 }

@@ -13,6 +13,7 @@
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/geometry/GeometryGuard.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -27,10 +28,10 @@ constexpr double cascadeStep = 36;
 constexpr double looseLookDelay = FlightFrameMath::defaultSeconds + 0.02;
 
 // The back-most tucked member leads, the others follow in member order.
-QList<QUuid> releaseOrder(const ArrangeCommandsPeers &peers, const NoteStack &stack)
+QList<QUuid> releaseOrder(StackRegistry &registry, const NoteStack &stack)
 {
     QList<QUuid> order = stack.orderedNoteIDs;
-    if (const std::optional<QUuid> back = peers.lastTuckedMemberID(stack)) {
+    if (const std::optional<QUuid> back = registry.pileGeometry().lastTuckedMemberID(stack)) {
         order.removeAll(*back);
         order.prepend(*back);
     }
@@ -76,7 +77,7 @@ void ArrangeCommands::unstack(NoteStack &stack)
         }))
         return;
 
-    const QList<QUuid> order = releaseOrder(m_peers, stack);
+    const QList<QUuid> order = releaseOrder(registry, stack);
     const QList<StackDropMath::Target> released = releaseFrames(registry, stack, order);
     const std::optional<ScreenInfo> screen = m_peers.screenOfNotes(stack.orderedNoteIDs.mid(0, 1));
 

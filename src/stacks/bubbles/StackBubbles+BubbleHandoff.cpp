@@ -9,6 +9,7 @@
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -59,7 +60,7 @@ void finishHandoff(const HandoffEnd &end)
 
 void raiseAndPeekOut(StackBubbles &controller, NoteStack &stack, const QUuid &noteID)
 {
-    controller.peers.raiseStackFront(stack, true);
+    controller.registry.stackZOrder().raiseStackFront(stack, true);
     if (!stack.peekedOutIDs.contains(noteID))
         controller.registry.memberPeeks().peekMemberOut(noteID, stack, true);
 }

@@ -18,6 +18,7 @@
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
@@ -111,7 +112,7 @@ void StackBubbles::makeStackBubblePanel(NoteStack &stack, bool show, Point origi
 
 void StackBubbles::configureStackBubbleView(NoteStack &stack)
 {
-    std::optional<QUuid> source = peers.lastTuckedMemberID(stack);
+    std::optional<QUuid> source = registry.pileGeometry().lastTuckedMemberID(stack);
     if (!source && !stack.orderedNoteIDs.isEmpty())
         source = stack.orderedNoteIDs.constLast();
     const std::optional<NoteRecord> record =

@@ -16,6 +16,7 @@
 #include "stacks/displays/PileDisplayTranslation.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -201,9 +202,10 @@ void StackBubbles::expandStack(NoteStack &stack, bool focusFront, bool activateA
     const QList<QUuid> visible = uuidsRemovingMembers(stack.orderedNoteIDs, stack.peekedOutIDs);
     // A sheet or a foreign child on a member holds the stack in its bubble until it goes.
     const StackWindowOrderingRuntime::Verdict verdict =
-        StackWindowOrderingRuntime::validateTransaction(peers.memberWindows(stack));
+        StackWindowOrderingRuntime::validateTransaction(
+            registry.stackZOrder().memberWindows(stack));
     if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
-        peers.requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+        registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         return;
     }
 
@@ -273,7 +275,7 @@ void StackBubbles::expandStack(NoteStack &stack, bool focusFront, bool activateA
                 self->windows.setNoteWindowFollowsActiveDesktop(member, false);
         });
     }
-    peers.applyStackZOrder(stack, false, false);
+    registry.stackZOrder().applyStackZOrder(stack, false, false);
     if (focusFront && activateApp && front && !stack.membersGluedToDesktop)
         windows.makeNoteWindowKeyAsShown(*front);
 

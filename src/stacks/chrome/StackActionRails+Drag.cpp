@@ -7,6 +7,8 @@
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/PileGeometry.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/services/StackWindowServices.h"
@@ -85,7 +87,8 @@ void StackActionRails::actionRailWholeStackDragEnded(NoteStack &stack)
     }
     std::optional<QUuid> anchorID;
     for (const std::optional<QUuid> &candidate :
-         {rail->anchorNoteID, stack.frontMemberID(), peers.lastTuckedMemberID(stack)}) {
+         {rail->anchorNoteID, stack.frontMemberID(),
+          registry.pileGeometry().lastTuckedMemberID(stack)}) {
         if (candidate && !stack.peekedOutIDs.contains(*candidate) &&
             windows.noteWindowWidget(*candidate)) {
             anchorID = candidate;
@@ -106,6 +109,6 @@ void StackActionRails::actionRailWholeStackDragEnded(NoteStack &stack)
     cancelActionRailHide(stack);
     // Whatever the pointer does meanwhile, the rail stays for its content's return.
     stack.chrome.stackActionRailDragRevealUntil = registry.mediaTime() + dragRailRevealSeconds;
-    peers.applyStackZOrder(stack, false, true);
+    registry.stackZOrder().applyStackZOrder(stack, false, true);
     rail->endWholeStackDragSuppression(true, dragRailRestoreDelay);
 }

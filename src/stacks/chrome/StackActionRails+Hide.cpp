@@ -7,6 +7,7 @@
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/PileGeometry.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/services/StackWindowServices.h"
@@ -103,5 +104,5 @@ void StackActionRails::handOffActionRailAnchor(NoteStack &stack, const QUuid &de
     rail->anchorNoteID = replacement;
     windows.matchNoteWindowLevel(*rail, *replacement);
     rail->settleAtRest(true);
-    peers.applyStackZOrder(stack, false, true);
+    registry.stackZOrder().applyStackZOrder(stack, false, true);
 }

@@ -20,9 +20,9 @@ StackActionRails::chooseActionRailAnchor(const NoteStack &stack,
                                          const std::optional<QUuid> &excluded) const
 {
     const StackActionRailPanel *rail = stack.chrome.stackActionRailPanel;
-    const QList<QUuid> candidates =
-        actionRailAnchorCandidates(rail ? rail->anchorNoteID : std::nullopt, stack.frontMemberID(),
-                                   peers.lastTuckedMemberID(stack), stack.orderedNoteIDs);
+    const QList<QUuid> candidates = actionRailAnchorCandidates(
+        rail ? rail->anchorNoteID : std::nullopt, stack.frontMemberID(),
+        registry.pileGeometry().lastTuckedMemberID(stack), stack.orderedNoteIDs);
     for (const QUuid &noteID : candidates) {
         // The present anchor may have left the stack.
         if (stack.orderedNoteIDs.contains(noteID) && isEligibleRailAnchor(noteID, excluded, stack))

@@ -14,6 +14,7 @@
 #include "stacks/geometry/PileGeometry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/PeekController.h"
 #include "store/NoteStore.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -79,7 +80,7 @@ void presentActionRail(StackActionRails &rails, NoteStack &stack, bool forced,
 
     if (rail->isOrderedIn()) {
         if (anchor != oldAnchor)
-            rails.peers.applyStackZOrder(stack, false, true);
+            rails.registry.stackZOrder().applyStackZOrder(stack, false, true);
         if (!rail->isAwaitingWholeStackDragReveal()) {
             rail->setIgnoresMouseEvents(false);
             rail->recoverFadedRail();

@@ -8,7 +8,9 @@
 #include "model/values/Rgb.h"
 #include "platform/desktop/DesktopAppearance.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackChromePeers.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -27,10 +29,10 @@ QColor colourOf(const QString &hex)
 }
 
 // The record of the last member not peeked out; none when every member is out.
-std::optional<NoteRecord> lastTuckedNote(const StackChromePeers &peers,
+std::optional<NoteRecord> lastTuckedNote(StackRegistry &registry,
                                          const StackWindowServices &windows, const NoteStack &stack)
 {
-    const std::optional<QUuid> memberID = peers.lastTuckedMemberID(stack);
+    const std::optional<QUuid> memberID = registry.pileGeometry().lastTuckedMemberID(stack);
     return memberID ? windows.store().noteByID(*memberID) : std::nullopt;
 }
 
@@ -38,7 +40,7 @@ std::optional<NoteRecord> lastTuckedNote(const StackChromePeers &peers,
 
 QColor StackChrome::stackBubbleAccentColor(const NoteStack &stack) const
 {
-    const std::optional<NoteRecord> note = lastTuckedNote(m_peers, windows, stack);
+    const std::optional<NoteRecord> note = lastTuckedNote(registry, windows, stack);
     if (!note)
         return QGuiApplication::palette().color(QPalette::Highlight);
     if (const std::optional<QString> custom = note->validCustomColorHex())
@@ -52,7 +54,7 @@ QColor StackChrome::stackBubbleAccentColor(const NoteStack &stack) const
 
 QColor StackChrome::stackBarTintColor(const NoteStack &stack) const
 {
-    const std::optional<NoteRecord> note = lastTuckedNote(m_peers, windows, stack);
+    const std::optional<NoteRecord> note = lastTuckedNote(registry, windows, stack);
     if (!note)
         return QGuiApplication::palette().color(QPalette::Window);
     if (const std::optional<QString> custom = note->validCustomColorHex())

@@ -1,21 +1,18 @@
 #pragma once
 
-#include <QtCore/QUuid>
 #include <memory>
-#include <optional>
 
 class NoteStack;
 class QWidget;
 class StackBarPanel;
 
 // What the chrome around a pile asks of the stack features beside it: a new bar wired to the
-// stack actions, the pile's last tucked member, the action rail and the chrome's desktops.
+// stack actions, the action rail and the chrome's desktops.
 // StackController answers for them. Main thread only.
 class StackChromePeers
 {
 public:
     virtual std::unique_ptr<StackBarPanel> makeStackBarPanel(NoteStack &stack) = 0;
-    virtual std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const = 0;
     virtual void ensureActionRailPanel(NoteStack &stack) = 0;
     virtual void discardActionRail(NoteStack &stack) = 0;
     virtual void applyChromeSpacesBehaviour(NoteStack &stack) = 0;

@@ -13,9 +13,11 @@
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/press/MemberPresses.h"
 #include "stacks/press/StackTitleTaps.h"
@@ -170,7 +172,8 @@ public:
 
     std::optional<QUuid> lastTuckedMember() const override
     {
-        return isStackLive() ? m_controller->lastTuckedMemberID(*m_stack) : std::nullopt;
+        return isStackLive() ? m_controller->pileGeometry().lastTuckedMemberID(*m_stack)
+                             : std::nullopt;
     }
 
     bool acceptsPress(Point point) override
@@ -215,7 +218,7 @@ public:
         const std::optional<QUuid> member = click.member ? click.member : lastTuckedMember();
         if (!MemberPresses::applicationHoldsKeyboard() ||
             controller.memberPresses().isPileFrontObscured(stack))
-            controller.raiseStackFront(stack, true);
+            controller.stackZOrder().raiseStackFront(stack, true);
         if (!isStackLive())
             return;
         if (click.clickCount > 1 && click.onTitleWords && member) {

@@ -118,7 +118,7 @@ QSet<QUuid> StackStrips::columnHeadMemberIDs(const NoteStack &stack) const
 
 std::optional<Rect> StackStrips::handleStripFrame(const NoteStack &stack, bool live) const
 {
-    const std::optional<QUuid> last = m_peers.lastTuckedMemberID(stack);
+    const std::optional<QUuid> last = registry.pileGeometry().lastTuckedMemberID(stack);
     if (!last)
         return std::nullopt;
     const bool spansColumn = stack.isCompressed || stack.compress.decompressionCatcherHandoffActive;
@@ -132,7 +132,7 @@ QHash<QUuid, Rect> StackStrips::memberStripFrames(const NoteStack &stack, bool l
     if (stack.isCompressed)
         return {};
     return PileColumns::memberStripFrames(
-        pileColumns(stack, live), m_peers.lastTuckedMemberID(stack),
+        pileColumns(stack, live), registry.pileGeometry().lastTuckedMemberID(stack),
         {hover.hoveredMemberID, registry.memberChrome().memberHoverLiftAmount(stack)});
 }
 
@@ -144,7 +144,7 @@ void StackStrips::updateHandleStrip(NoteStack &stack, double duration, bool imme
     const std::optional<QUuid> anchorID =
         stack.isCompressed || stack.compress.decompressionCatcherHandoffActive
             ? stack.frontMemberID()
-            : m_peers.lastTuckedMemberID(stack);
+            : registry.pileGeometry().lastTuckedMemberID(stack);
     if (!frame || !anchorID || !windows.hasNoteWindow(*anchorID)) {
         removeHandleStrip(stack);
         return;
@@ -226,7 +226,7 @@ void StackStrips::syncMemberStripFrame(const QUuid &noteID, NoteStack &stack)
         }
     }
     QWidget *handle = stack.chrome.handleStripPanel.data();
-    if (!handle || m_peers.lastTuckedMemberID(stack) != noteID)
+    if (!handle || registry.pileGeometry().lastTuckedMemberID(stack) != noteID)
         return;
     if (const std::optional<Rect> frame = handleStripFrame(stack, false))
         ChromePanelUpkeep::placeAt(*handle, *frame);

@@ -3,7 +3,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/chrome/StackTitleEditingPeers.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/services/StackWindowServices.h"
 

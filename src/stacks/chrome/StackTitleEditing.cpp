@@ -4,8 +4,9 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/chrome/StackTitleEditingPeers.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -16,9 +17,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
-StackTitleEditing::StackTitleEditing(StackRegistry &registry, StackTitleEditingPeers &peers)
-    : StackRoom(registry), peers(peers)
-{}
+StackTitleEditing::StackTitleEditing(StackRegistry &registry) : StackRoom(registry) {}
 
 namespace {
 
@@ -59,7 +58,7 @@ void StackTitleEditing::handMemberTitlePressToEditor(const QUuid &noteID, NoteSt
         if (registry.isLive(stackOfPanel) && stackOfPanel->isCompressed &&
             !stackOfPanel->peekedOutIDs.contains(noteID) &&
             !registry.pileHover().isColumnHeadMember(noteID, *stackOfPanel)) {
-            if (peers.lastTuckedMemberID(*stackOfPanel) == noteID)
+            if (registry.pileGeometry().lastTuckedMemberID(*stackOfPanel) == noteID)
                 clip = stackOfPanel->chrome.handleStripPanel.data();
             else
                 clip = stackOfPanel->chrome.memberStripPanels.value(noteID).data();
@@ -77,8 +76,8 @@ void StackTitleEditing::handMemberTitlePressToEditor(const QUuid &noteID, NoteSt
         const NoteStackChromeState &chrome = stackOfPanel->chrome;
         return &window == chrome.stackBarPanel.data() ||
                &window == chrome.stackActionRailPanel.data() ||
-               peers.isStripPanelOf(*stackOfPanel, window) ||
-               peers.memberWindows(*stackOfPanel).contains(&window);
+               registry.stackZOrder().isStripPanelOf(*stackOfPanel, window) ||
+               registry.stackZOrder().memberWindows(*stackOfPanel).contains(&window);
     };
     hooks.placeCaret = [this](QLineEdit &field, bool singleClick,
                               const std::optional<QPointF> &globalPoint) {

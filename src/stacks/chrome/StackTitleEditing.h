@@ -8,16 +8,14 @@
 
 class NoteStack;
 class QWidget;
-class StackTitleEditingPeers;
 
 // Editing a stacked member's title in place: the editor panel over the member's title band,
 // started from a press on it and committed or torn down by the stack's operations. Reaches
-// the stacks through StackRegistry and the features beside it through StackTitleEditingPeers.
-// Main thread only.
+// the stacks and the features beside them through StackRegistry. Main thread only.
 class StackTitleEditing final : public QObject, public StackRoom
 {
 public:
-    StackTitleEditing(StackRegistry &registry, StackTitleEditingPeers &peers);
+    explicit StackTitleEditing(StackRegistry &registry);
 
     // Starting a member's title editing (+Start.cpp). The
     // press is handed on unchanged to the editor: a single click at a known location puts the
@@ -39,7 +37,4 @@ public:
     void handMemberTitlePressToEditor(const QUuid &noteID, NoteStack &stack, QWidget &titleField,
                                       const MemberTitlePress &press);
     void tearDownTitleEditor(NoteStack &stack);
-
-    // What the title editing asks of the features beside it.
-    StackTitleEditingPeers &peers;
 };

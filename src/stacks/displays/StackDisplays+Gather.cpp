@@ -4,7 +4,6 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/displays/StackPlacementFrames.h"
 #include "windows/services/StackWindowServices.h"
 

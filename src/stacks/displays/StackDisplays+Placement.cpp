@@ -4,7 +4,7 @@
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackStrips.h"
-#include "stacks/displays/StackDisplaysPeers.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -51,5 +51,5 @@ void StackDisplays::applyStackPlacement(const QHash<QUuid, Rect> &columnFrames,
     registry.stackStrips().updateHandleStrip(stack, 0, true);
     registry.stackStrips().updateMemberStrips(stack, 0, true);
     if (registry.stackHealth().isPileOnActiveSpace(stack))
-        peers.applyStackZOrder(stack, false, true);
+        registry.stackZOrder().applyStackZOrder(stack, false, true);
 }

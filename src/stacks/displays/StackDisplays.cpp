@@ -7,7 +7,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/displays/StackDisplaysPeers.h"
 #include "stacks/displays/StackPlacementFrames.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/flight/StackFlights.h"
@@ -187,9 +186,7 @@ void relocateStack(StackDisplays &displays, NoteStack &stack, const Displays &cu
 
 } // namespace
 
-StackDisplays::StackDisplays(StackRegistry &registry, StackDisplaysPeers &peers)
-    : StackRoom(registry), peers(peers)
-{}
+StackDisplays::StackDisplays(StackRegistry &registry) : StackRoom(registry) {}
 
 void StackDisplays::followDisplayChange()
 {

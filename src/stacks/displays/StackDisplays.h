@@ -9,17 +9,15 @@
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
 
-class StackDisplaysPeers;
 struct ScreenInfo;
 
 // Stacks following the displays: a pile moved with its display, sent home when a lost display
 // returns, pulled back onto one when off every display, and gathered onto a screen on request.
-// Reaches the stacks through StackRegistry and the features beside it through
-// StackDisplaysPeers. Main thread only.
+// Reaches the stacks and the features beside them through StackRegistry. Main thread only.
 class StackDisplays final : public QObject, public StackRoom
 {
 public:
-    StackDisplays(StackRegistry &registry, StackDisplaysPeers &peers);
+    explicit StackDisplays(StackRegistry &registry);
 
     // The stack moves as a whole, without animation: its members' layout frames become
     // `columnFrames` (a member missing there loses its frame), its peek frames become
@@ -50,7 +48,4 @@ public:
     // Brings the stack's flight counts down to what its running flights hold (hover lifts,
     // member windows' flights, a pending resize drain); true when a count leaked.
     bool releaseLeakedFlightCounts(NoteStack &stack);
-
-    // What the displays ask of the features beside them; their files' helpers ask it too.
-    StackDisplaysPeers &peers;
 };

@@ -3,14 +3,17 @@
 #include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/StackMemberLists.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -28,7 +31,7 @@ constexpr double joinHoverPauseSeconds = 0.63;
 void StackDrops::addNoteToCompressedStack(const QUuid &noteID, NoteStack &target,
                                           StackGlowPanel *glow, const Rect &preStackFrame)
 {
-    const std::optional<QUuid> back = peers.lastTuckedMemberID(target);
+    const std::optional<QUuid> back = registry.pileGeometry().lastTuckedMemberID(target);
     const std::optional<Rect> anchor = back ? registry.restingFrame(*back) : std::nullopt;
     if (!anchor) {
         // Nothing to build the cascade on: the stack takes the note as an ordinary pile.
@@ -66,11 +69,11 @@ void StackDrops::addNoteToCompressedStack(const QUuid &noteID, NoteStack &target
     // The next expand lays the pile out afresh.
     target.compress.compressedRestore.reset();
 
-    peers.forceTitlesVisible(tucked);
+    registry.memberChrome().forceTitlesVisible(tucked);
     registry.pileHover().suppressMemberHover(target, joinHoverPauseSeconds);
     for (const QUuid &member : tucked)
         windows.applyWindowLevel(member);
-    peers.applyStackZOrder(target, false, false);
+    registry.stackZOrder().applyStackZOrder(target, false, false);
     registry.frameFlights().flyFrames(moves, joinFlightSeconds, std::nullopt, {}, 0);
 
     const QPointer<StackDrops> self(this);

@@ -10,6 +10,8 @@
 #include "stacks/chrome/StackGlowPlacement.h"
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/PileGeometry.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -61,7 +63,7 @@ void StackDrops::showDropConfirmBridge(StackGlowPanel *glow, NoteStack &stack)
         unionOf(columnUnions(registry.memberChrome().memberColumnFrames(stack)));
     if (!pile)
         return;
-    if (const std::optional<QUuid> colourID = peers.lastTuckedMemberID(stack)) {
+    if (const std::optional<QUuid> colourID = registry.pileGeometry().lastTuckedMemberID(stack)) {
         if (const std::optional<NoteRecord> colourNote = windows.store().noteByID(*colourID))
             glow->setColors(StackGlowPlacement::colorOf(*colourNote), appIsInDarkMode());
     }
@@ -101,7 +103,7 @@ void StackDrops::showConfirmGlow(const QPointer<StackDrops> &drops,
         columnUnions(self.registry.memberChrome().memberColumnFrames(*stack));
     const std::optional<Rect> pile = unionOf(columns);
     const std::optional<QUuid> anchorID = stack->frontMemberID();
-    const std::optional<QUuid> colourID = self.peers.lastTuckedMemberID(*stack);
+    const std::optional<QUuid> colourID = self.registry.pileGeometry().lastTuckedMemberID(*stack);
     QWidget *anchor = anchorID && windows.isNoteWindowVisible(*anchorID)
                           ? windows.noteWindowWidget(*anchorID)
                           : nullptr;
@@ -114,13 +116,15 @@ void StackDrops::showConfirmGlow(const QPointer<StackDrops> &drops,
     }
 
     StackGlowPanel *panel = &StackGlowPlacement::coloredPanel(bridge, self, *colourNote);
-    const StackGlowPlacement::Outcome outcome = StackGlowPlacement::placeAbove(
-        *panel, *pile, columns, *anchorID, self.peers.memberWindows(*stack), windows);
+    const StackGlowPlacement::Outcome outcome =
+        StackGlowPlacement::placeAbove(*panel, *pile, columns, *anchorID,
+                                       self.registry.stackZOrder().memberWindows(*stack), windows);
     if (outcome != StackGlowPlacement::Outcome::placed) {
         panel->orderOut();
         stack->chrome.barRevealHeldForGlow = false;
         if (outcome != StackGlowPlacement::Outcome::refused)
-            self.peers.requestStackOrderingRefresh(*stack, stackOrderingRetryDelay);
+            self.registry.stackZOrder().requestStackOrderingRefresh(*stack,
+                                                                    stackOrderingRetryDelay);
         return;
     }
     const QPointer<StackGlowPanel> weakPanel(panel);

@@ -17,6 +17,7 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -162,17 +163,17 @@ bool StackDrops::canCommitDrop(const QUuid &draggedID, const QUuid &targetID)
         return false;
     QList<QWidget *> involved{dragged, anchor};
     if (source)
-        involved.append(peers.memberWindows(*source));
+        involved.append(registry.stackZOrder().memberWindows(*source));
     if (target)
-        involved.append(peers.memberWindows(*target));
+        involved.append(registry.stackZOrder().memberWindows(*target));
     const StackWindowOrderingRuntime::Verdict verdict =
         StackWindowOrderingRuntime::validateRelativeOrder(windows.windowStacking(), *dragged,
                                                           *anchor, involved);
     if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
         if (source)
-            peers.requestStackOrderingRefresh(*source, stackOrderingRetryDelay);
+            registry.stackZOrder().requestStackOrderingRefresh(*source, stackOrderingRetryDelay);
         if (target && target != source)
-            peers.requestStackOrderingRefresh(*target, stackOrderingRetryDelay);
+            registry.stackZOrder().requestStackOrderingRefresh(*target, stackOrderingRetryDelay);
     }
     return verdict.isAllowed();
 }

@@ -10,6 +10,7 @@
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/PileGeometry.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -115,7 +116,7 @@ void StackDrops::presentDropIntent(StackDropSession &session)
             return;
         }
         anchorID = targetStack->frontMemberID().value_or(*target);
-        colourID = peers.lastTuckedMemberID(*targetStack).value_or(*target);
+        colourID = registry.pileGeometry().lastTuckedMemberID(*targetStack).value_or(*target);
     }
     QWidget *anchor = windows.noteWindowWidget(anchorID);
     const std::optional<NoteRecord> colourNote = windows.store().noteByID(colourID);
@@ -134,7 +135,8 @@ void StackDrops::presentDropIntent(StackDropSession &session)
         targetStack ? registry.pileGeometry().pileFrame(*targetStack) : std::nullopt;
     if (!targetFrame)
         targetFrame = windows.noteWindowFrame(anchorID);
-    QList<QWidget *> involved = targetStack ? peers.memberWindows(*targetStack) : QList{anchor};
+    QList<QWidget *> involved =
+        targetStack ? registry.stackZOrder().memberWindows(*targetStack) : QList{anchor};
     if (QWidget *dragged = windows.noteWindowWidget(draggedID))
         involved.append(dragged);
     const QList<Rect> columns = targetStack ? pileColumnRects(*targetStack) : QList<Rect>();

@@ -14,6 +14,7 @@
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "stacks/ordering/StackWindowInspector.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -143,7 +144,7 @@ bool StackDrops::overlapShowsNoteWindow(quint64 draggedWindow, const QSet<quint6
     const std::optional<WindowStack> stack = windows.desktopWindowStack();
     if (!stack)
         return false;
-    const QList<quint64> noteNumbers = peers.noteWindowNumbers();
+    const QList<quint64> noteNumbers = registry.stackZOrder().noteWindowNumbers();
     QSet<quint64> passed = skippedWindows;
     if (dropSession)
         passed.insert(windowNumberOf(windows, dropSession->glowPanel.data()));

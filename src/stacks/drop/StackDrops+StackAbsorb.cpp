@@ -12,6 +12,7 @@
 #include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/PileGeometry.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -107,9 +108,9 @@ bool placeAbsorbGlow(StackDrops &drops, NoteStack &stack, const AbsorbEntry &ent
     const bool wasVisible = panel->isVisible();
 
     NoteStack *target = entry.targetStack;
-    QList<QWidget *> involved = drops.peers.memberWindows(stack);
+    QList<QWidget *> involved = drops.registry.stackZOrder().memberWindows(stack);
     if (target)
-        involved.append(drops.peers.memberWindows(*target));
+        involved.append(drops.registry.stackZOrder().memberWindows(*target));
     else if (QWidget *targetWindow = windows.noteWindowWidget(entry.id))
         involved.append(targetWindow);
     const QList<Rect> columns = target ? drops.pileColumnRects(*target) : QList<Rect>();
@@ -175,7 +176,8 @@ void StackDrops::scanStackAbsorbTarget(NoteStack &stack, const std::optional<Rec
     }
     absorb.absorbCapacityRefusalTargetID.reset();
 
-    const QUuid colourID = target ? peers.lastTuckedMemberID(*target).value_or(entry.id) : entry.id;
+    const QUuid colourID =
+        target ? registry.pileGeometry().lastTuckedMemberID(*target).value_or(entry.id) : entry.id;
     const std::optional<NoteRecord> colourNote = windows.store().noteByID(colourID);
     if (!colourNote) {
         clearStackAbsorbState(stack);

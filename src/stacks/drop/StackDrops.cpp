@@ -13,6 +13,7 @@
 #include "stacks/geometry/PileGeometry.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -103,7 +104,8 @@ void StackDrops::updateDropSession(const QUuid &noteID)
             layerDraggedMemberBelowNeighbour(noteID, *stack, session);
         } else if (session.layeredBelowID) {
             session.layeredBelowID.reset();
-            if (StackWindowOrderingRuntime::validateTransaction(peers.memberWindows(*stack))
+            if (StackWindowOrderingRuntime::validateTransaction(
+                    registry.stackZOrder().memberWindows(*stack))
                     .isAllowed())
                 windows.orderNoteWindowFront(noteID);
         }
@@ -268,7 +270,7 @@ QList<StackDropSession::Target> StackDrops::ownPileDropTargets(const NoteStack &
 
 bool StackDrops::isMemberOrderingHeldBack(const QUuid &noteID, const NoteStack &stack) const
 {
-    return peers.isOrderingSuppressed() || !windows.isNoteWindowVisible(noteID) ||
+    return registry.stackZOrder().isOrderingSuppressed() || !windows.isNoteWindowVisible(noteID) ||
            !windows.isNoteWindowOnActiveDesktop(noteID) || stack.membersShowOnAllSpaces;
 }
 
@@ -288,18 +290,19 @@ void StackDrops::layerDraggedMemberBelowNeighbour(const QUuid &noteID, NoteStack
     if (!neighbour || session.layeredBelowID == neighbour)
         return;
     QWidget *anchor = windows.noteWindowWidget(*neighbour);
-    if (peers.hasFlightsOtherThanLifts(stack)) {
-        peers.requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+    if (registry.stackZOrder().hasFlightsOtherThanLifts(stack)) {
+        registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
     } else if (anchor) {
         const StackWindowOrderingRuntime::Verdict verdict =
-            StackWindowOrderingRuntime::validateRelativeOrder(windows.windowStacking(), *dragged,
-                                                              *anchor, peers.memberWindows(stack));
+            StackWindowOrderingRuntime::validateRelativeOrder(
+                windows.windowStacking(), *dragged, *anchor,
+                registry.stackZOrder().memberWindows(stack));
         if (verdict.isAllowed()) {
             if (!StackWindowOrderingRuntime::orderRelative(windows.windowStacking(), *dragged,
                                                            false, *anchor))
-                peers.requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+                registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         } else if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred) {
-            peers.requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+            registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         }
     }
     session.layeredBelowID = neighbour;

@@ -4,7 +4,6 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/geometry/MemberResizesPeers.h"
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "windows/services/StackWindowServices.h"

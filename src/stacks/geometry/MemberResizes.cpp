@@ -8,8 +8,8 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/geometry/GeometryGuard.h"
-#include "stacks/geometry/MemberResizesPeers.h"
 #include "stacks/geometry/StackCompression.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -53,9 +53,7 @@ private:
 
 } // namespace
 
-MemberResizes::MemberResizes(StackRegistry &registry, MemberResizesPeers &peers)
-    : StackRoom(registry), m_peers(peers)
-{}
+MemberResizes::MemberResizes(StackRegistry &registry) : StackRoom(registry) {}
 
 bool MemberResizes::isPileFrontMember(const QUuid &noteID) const
 {
@@ -145,7 +143,7 @@ void MemberResizes::finishMemberResize(const QUuid &noteID)
     if (!stack)
         return;
     cancelResizeDrain(*stack);
-    m_peers.applyStackZOrder(*stack, false, false);
+    registry.stackZOrder().applyStackZOrder(*stack, false, false);
     refitPileTitleBand(*stack);
     registry.geometryGuard().drainPendingGeometryTransition(*stack);
 }
@@ -156,7 +154,7 @@ void MemberResizes::finishPeekedMemberResize(const QUuid &noteID)
     if (!stack)
         return;
     cancelResizeDrain(*stack);
-    m_peers.applyStackZOrder(*stack, false, false);
+    registry.stackZOrder().applyStackZOrder(*stack, false, false);
     registry.geometryGuard().drainPendingGeometryTransition(*stack);
 }
 

@@ -5,7 +5,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
 
-class MemberResizesPeers;
 struct Rect;
 
 // Stacked members resized by the user. A peeked-out member keeps its new size for its peeks,
@@ -14,12 +13,11 @@ struct Rect;
 // keeps its rise. A resize counts as one flight of the stack until its end or 0.1 s after its
 // last step, so its geometry transitions wait; a pile grown too tight for its title bands is
 // then laid out again, a compressed stack getting new frames to expand to. Reaches the stacks
-// through StackRegistry and the features beside it through MemberResizesPeers. Main thread
-// only.
+// and the features beside them through StackRegistry. Main thread only.
 class MemberResizes final : public QObject, public StackRoom
 {
 public:
-    MemberResizes(StackRegistry &registry, MemberResizesPeers &peers);
+    explicit MemberResizes(StackRegistry &registry);
 
     void memberWindowDidResize(const QUuid &noteID);
     void keepPeekedMemberSize(NoteStack &stack, const QUuid &noteID, const Rect &frame);
@@ -31,7 +29,4 @@ public:
     void scheduleResizeMutationDrain(NoteStack &stack);
     // The resize's flight count goes at once; a step of taking the stack down.
     void cancelResizeDrain(NoteStack &stack);
-
-private:
-    MemberResizesPeers &m_peers;
 };

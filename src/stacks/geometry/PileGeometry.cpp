@@ -10,6 +10,7 @@
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -168,4 +169,12 @@ std::optional<QUuid> PileGeometry::columnBottomMember(const QUuid &noteID,
         }
     }
     return bottom;
+}
+
+std::optional<QUuid> PileGeometry::lastTuckedMemberID(const NoteStack &stack) const
+{
+    const auto tucked =
+        std::find_if(stack.orderedNoteIDs.crbegin(), stack.orderedNoteIDs.crend(),
+                     [&](const QUuid &noteID) { return !stack.peekedOutIDs.contains(noteID); });
+    return tucked == stack.orderedNoteIDs.crend() ? std::nullopt : std::optional(*tucked);
 }

@@ -10,9 +10,9 @@ struct Rect;
 struct ScreenInfo;
 
 // Where a pile stands: a member's frame, the union of the tucked members' frames, the screen
-// of its topmost window, the area the hover listens in, the grip beside a peeked-out member
-// and which side of the pile a member sits on. Reaches the stacks through StackRegistry. Main
-// thread only.
+// of its topmost window, the area the hover listens in, the grip beside a peeked-out member,
+// which side of the pile a member sits on and its last tucked member. Reaches the stacks
+// through StackRegistry. Main thread only.
 class PileGeometry final : public StackRoom
 {
 public:
@@ -32,4 +32,6 @@ public:
     // of its own, the note included), the lowest; the first in stack order on a tie, none when
     // the note has no layout frame.
     std::optional<QUuid> columnBottomMember(const QUuid &noteID, const NoteStack &stack) const;
+    // The last member in stack order that is not peeked out; none when every member is.
+    std::optional<QUuid> lastTuckedMemberID(const NoteStack &stack) const;
 };

@@ -5,6 +5,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/time/Scheduler.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
@@ -12,7 +13,6 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
-#include "stacks/geometry/PileLayoutPeers.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
@@ -116,7 +116,7 @@ void PileLayout::refreshMemberTitlesAfterRelayout(NoteStack &stack, const QList<
             !stack.peekedOutIDs.contains(noteID))
             shown.append(noteID);
     }
-    m_peers.forceTitlesVisible(shown);
+    registry.memberChrome().forceTitlesVisible(shown);
     for (const QUuid &noteID : std::as_const(shown)) {
         if (QWidget *window = windows.noteWindowWidget(noteID))
             registry.pileHover().updatePeekBadgeOverlay(noteID, *window, stack);

@@ -9,16 +9,13 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
-#include "stacks/geometry/PileLayoutPeers.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
 
-PileLayout::PileLayout(StackRegistry &registry, PileLayoutPeers &peers)
-    : StackRoom(registry), m_peers(peers)
-{}
+PileLayout::PileLayout(StackRegistry &registry) : StackRoom(registry) {}
 
 // The pile is laid out again where its lowest member stands and only windows that are not
 // there already fly; the layout takes every frame in one assignment.

@@ -8,19 +8,18 @@
 #include <QtCore/QUuid>
 #include <optional>
 
-class PileLayoutPeers;
 struct Rect;
 struct ScreenInfo;
 struct Size;
 
 // The tucked members laid out as a pile and flown there: again where the pile's lowest member
 // stands, or afresh after a membership change from an anchor frame, the titles, badges and
-// chrome following once the flight has landed. Reaches the stacks through StackRegistry and
-// the members' titles through PileLayoutPeers. Main thread only.
+// chrome following once the flight has landed. Reaches the stacks and the features beside them
+// through StackRegistry. Main thread only.
 class PileLayout final : public QObject, public StackRoom
 {
 public:
-    PileLayout(StackRegistry &registry, PileLayoutPeers &peers);
+    explicit PileLayout(StackRegistry &registry);
 
     // The focus note is the reason for the reflow and may overshoot by `recoil` points.
     void relayoutPile(NoteStack &stack, const std::optional<QUuid> &focusNoteID, double duration,
@@ -35,6 +34,4 @@ public:
 private:
     // The laid-out members the stack still holds show their titles and badges.
     void refreshMemberTitlesAfterRelayout(NoteStack &stack, const QList<QUuid> &laidOutIDs);
-
-    PileLayoutPeers &m_peers;
 };

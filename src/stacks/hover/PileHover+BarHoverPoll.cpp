@@ -7,7 +7,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
-#include "stacks/hover/PileHoverPeers.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -125,7 +125,7 @@ void PileHover::barHoverPollTick()
         return;
     }
     // The drag code drives the chrome meanwhile; the poll keeps its pace.
-    if (peers.probesManualStackDrag() || anyStackDragged(stacks)) {
+    if (registry.stackDrag().manualStackDragProbeCount != 0 || anyStackDragged(stacks)) {
         scheduleBarHoverPollTick(barHoverPollIdle ? BarHoverPollPace::idleInterval
                                                   : BarHoverPollPace::fastInterval);
         return;

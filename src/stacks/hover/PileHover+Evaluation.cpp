@@ -10,7 +10,7 @@
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/geometry/PileGeometry.h"
-#include "stacks/hover/PileHoverPeers.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -93,7 +93,7 @@ void PileHover::evaluateMemberHover(Point point, bool buttonPressed)
                 lifted->chrome.stackActionRailValidatedHoverUntil = now + validatedHoverSeconds;
         }
         // Another flight than a hover lift moves the stack: its hover stays as it is.
-        if (peers.hasFlightsOtherThanLifts(*lifted))
+        if (registry.stackZOrder().hasFlightsOtherThanLifts(*lifted))
             return;
         if (registry.layout().contains(liftedID)) {
             const std::optional<Rect> keep = MemberHoverZones::keepZone(
@@ -108,7 +108,8 @@ void PileHover::evaluateMemberHover(Point point, bool buttonPressed)
         if (!registry.isLive(stack) || !isHoverChromeEligible(*stack) ||
             stack->drag.dragSession.has_value() || stack->drag.dragSettleWork.isPending() ||
             stack->customSort.customSortMemberHoverSuppressedUntilPointerExit ||
-            now < stack->hover.memberHoverSuppressedUntil || peers.hasFlightsOtherThanLifts(*stack))
+            now < stack->hover.memberHoverSuppressedUntil ||
+            registry.stackZOrder().hasFlightsOtherThanLifts(*stack))
             continue;
         // Every strip lies inside the bounds of the members' resting frames.
         const std::optional<Rect> resting = registry.pileGeometry().pileFrame(*stack, false);
@@ -158,7 +159,8 @@ void PileHover::refitCatchersOnApproach(NoteStack &stack)
     if (last != 0 && now - last <= approachRefitInterval)
         return;
     if (now < monitors.activeSpaceOrderingSuppressedUntil ||
-        peers.hasFlightsOtherThanLifts(stack) || !registry.stackHealth().isPileOnActiveSpace(stack))
+        registry.stackZOrder().hasFlightsOtherThanLifts(stack) ||
+        !registry.stackHealth().isPileOnActiveSpace(stack))
         return;
     stack.chrome.catcherApproachRefitAt = now;
     registry.stackStrips().updateStripsUnlessDragged(stack, 0, true);

@@ -7,7 +7,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
-#include "stacks/hover/PileHoverPeers.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"

@@ -6,7 +6,6 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/geometry/PileGeometry.h"
-#include "stacks/hover/PileHoverPeers.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "widgets/opacity/FadedWindow.h"

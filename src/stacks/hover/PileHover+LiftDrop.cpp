@@ -5,7 +5,6 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackStrips.h"
-#include "stacks/hover/PileHoverPeers.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"

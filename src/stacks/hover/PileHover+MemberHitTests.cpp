@@ -6,7 +6,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/geometry/PileGeometry.h"
-#include "stacks/hover/PileHoverPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -39,7 +38,7 @@ std::optional<QUuid> PileHover::memberUnderPointer(const NoteStack &stack, Point
     for (const bool live : {true, false}) {
         if (const std::optional<Rect> handle = registry.stackStrips().handleStripFrame(stack, live);
             handle && cursorBoxTouchesBand(false, *handle, point))
-            return peers.lastTuckedMemberID(stack);
+            return registry.pileGeometry().lastTuckedMemberID(stack);
         const QHash<QUuid, Rect> strips = registry.stackStrips().memberStripFrames(stack, live);
         for (const QUuid &noteID : stack.orderedNoteIDs) {
             const auto strip = strips.constFind(noteID);
@@ -70,7 +69,7 @@ std::optional<QUuid> PileHover::buriedTitleBandMember(const NoteStack &stack, bo
             BuriedTitleBands::memberAt(registry.stackStrips().pileColumns(stack, live), point,
                                        BuriedTitleBands::deepestBandReach))
         return member;
-    return peers.lastTuckedMemberID(stack);
+    return registry.pileGeometry().lastTuckedMemberID(stack);
 }
 
 bool PileHover::isColumnHeadMember(const QUuid &noteID, const NoteStack &stack) const

@@ -7,7 +7,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackStrips.h"
-#include "stacks/hover/PileHoverPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <utility>

@@ -7,7 +7,6 @@
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PeekBadgeActions.h"
 #include "stacks/hover/PeekBadgeOverlay.h"
-#include "stacks/hover/PileHoverPeers.h"
 #include "stacks/hover/StackHoverTracker.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbadges/StackPeekBadgeStripView.h"

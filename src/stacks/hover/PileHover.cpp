@@ -6,9 +6,7 @@
 
 #include <algorithm>
 
-PileHover::PileHover(StackRegistry &registry, PileHoverPeers &peers)
-    : StackRoom(registry), peers(peers)
-{}
+PileHover::PileHover(StackRegistry &registry) : StackRoom(registry) {}
 
 StackHoverEnvironment &PileHover::hoverEnvironment() const
 {

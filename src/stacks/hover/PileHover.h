@@ -12,7 +12,6 @@
 #include <optional>
 #include <utility>
 
-class PileHoverPeers;
 class QWidget;
 class StackHoverEnvironment;
 class WindowStack;
@@ -21,12 +20,12 @@ class WindowStack;
 // member the pointer is on and whether it reaches the pile unobstructed, the bar hover poll
 // that samples it, the buried member it lifts and that lift's flights, the pile back in its
 // quiet state, and the members' open-hand trackers and badge strips. The member hover state
-// every stack feature reads stays in the registry's hover group. Reaches the stacks through
-// StackRegistry and the features beside it through PileHoverPeers. Main thread only.
+// every stack feature reads stays in the registry's hover group. Reaches the stacks and the
+// features beside them through StackRegistry. Main thread only.
 class PileHover final : public QObject, public StackRoom
 {
 public:
-    PileHover(StackRegistry &registry, PileHoverPeers &peers);
+    explicit PileHover(StackRegistry &registry);
 
     // What the desktop tells of the pointer, its buttons and the application (replaceable by
     // tests); present: the application is active or a note window shows on the desktop in view.
@@ -105,9 +104,6 @@ public:
     bool memberHoverShowsGrabCursor(const QUuid &noteID, const NoteStack &stack) const;
     // Of the members whose layout frame shares this note's left edge, the one laid highest.
     std::optional<QUuid> highestMemberInColumn(const QUuid &noteID, const NoteStack &stack) const;
-
-    // What the pile hover asks of the features beside it; their files' helpers ask it too.
-    PileHoverPeers &peers;
 
 private:
     void barHoverPollTick();

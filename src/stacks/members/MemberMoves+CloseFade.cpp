@@ -5,7 +5,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/members/MemberMovesPeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 

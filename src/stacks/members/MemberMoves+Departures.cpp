@@ -5,7 +5,6 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 void MemberMoves::dissolveAfterDeparture(NoteStack *stack, const std::optional<QUuid> &departingID)

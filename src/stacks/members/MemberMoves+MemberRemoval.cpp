@@ -13,7 +13,7 @@
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/hover/PileHover.h"
-#include "stacks/members/MemberMovesPeers.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -158,7 +158,7 @@ void MemberMoves::relayOutRemainingPile(NoteStack &stack, const Rect &anchor, do
                     return self->windows.isNoteWindowOnActiveDesktop(noteID);
                 });
             if (onDesktop)
-                self->peers.applyStackZOrder(*target, true, true);
+                self->registry.stackZOrder().applyStackZOrder(*target, true, true);
         });
 }
 

@@ -7,7 +7,6 @@
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/hover/StackHoverTracker.h"
-#include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QObject>

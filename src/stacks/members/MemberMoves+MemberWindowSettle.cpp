@@ -6,7 +6,6 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackChrome.h"
-#include "stacks/members/MemberMovesPeers.h"
 #include "windows/services/StackWindowServices.h"
 
 void MemberMoves::settleMemberWindows(NoteStack &stack)

@@ -14,9 +14,9 @@
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverTracker.h"
-#include "stacks/members/MemberMovesPeers.h"
 #include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -166,5 +166,5 @@ void MemberMoves::popMemberOutOfPile(const QUuid &noteID, NoteStack &stack)
     layout.remove(noteID);
     registry.setLayout(std::move(layout));
     registry.pileLayout().relayoutPile(stack, std::nullopt, moveBatchRelayoutSeconds, 0);
-    peers.applyStackZOrder(stack, false, false);
+    registry.stackZOrder().applyStackZOrder(stack, false, false);
 }

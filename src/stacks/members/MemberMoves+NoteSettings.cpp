@@ -5,7 +5,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/geometry/StackCompression.h"
-#include "stacks/members/MemberMovesPeers.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -55,7 +55,7 @@ void MemberMoves::requestNoteSettings(const QUuid &noteID, QWidget *anchorView, 
         windows.openNoteContextPopover(noteID, anchorView);
         return;
     }
-    peers.raiseStackFront(*stack, true);
+    registry.stackZOrder().raiseStackFront(*stack, true);
     if (!target || !registry.isLive(target))
         return;
     registry.memberPeeks().peekMemberOut(noteID, *target, true);

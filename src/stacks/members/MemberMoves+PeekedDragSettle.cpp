@@ -5,9 +5,10 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/members/MemberMovesPeers.h"
+#include "stacks/displays/StackDisplays.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -99,13 +100,13 @@ void MemberMoves::settlePeekedDrag(const QUuid &noteID, NoteStack &stack)
     if (windows.isNoteTextBeingEdited(noteID) || stack.isCollapsed ||
         !frameHitsPile(stack, *frame)) {
         // Let go away from the pile: it stays peeked out where it is, in front of the others.
-        peers.forgetDisplacedStackDisplayHome(stack.id);
+        registry.stackDisplays().displacedStackDisplayHomes.remove(stack.id);
         stack.peekedOutFrames.insert(noteID, *frame);
         stack.dragPoppedIDs.insert(noteID);
         stack.peekedOutIDs.removeAll(noteID);
         stack.peekedOutIDs.append(noteID);
         stack.ordering.lastZOrderPassSignature.reset();
-        peers.applyStackZOrder(stack, false, true);
+        registry.stackZOrder().applyStackZOrder(stack, false, true);
         windows.bumpStateRevision(stack.peekedOutIDs);
         return;
     }

@@ -7,10 +7,11 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/drop/StackDrops.h"
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"
-#include "stacks/members/MemberMovesPeers.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -26,7 +27,7 @@ constexpr double reconcileRelayoutSeconds = 0.26;
 void MemberMoves::processMovedMembers(NoteStack &stack)
 {
     if (reconcileMovedMembers(stack))
-        peers.applyStackZOrder(stack, false, false);
+        registry.stackZOrder().applyStackZOrder(stack, false, false);
 }
 
 bool MemberMoves::reconcileMovedMembers(NoteStack &stack)
@@ -71,7 +72,7 @@ bool MemberMoves::reconcileMustWait(NoteStack &stack)
     if (registry.mediaTime() < monitors.activeSpaceOrderingSuppressedUntil ||
         registry.stackDrag().hasOpenStackDrag(stack) || stack.drag.dragSettleWork.isPending())
         return true;
-    if (peers.hasDropSession()) {
+    if (registry.stackDrops().dropSession != nullptr) {
         // A drop may still take a member from this stack or give it one.
         registry.stackMonitoring().requestSystemReconcile(stack);
         return true;

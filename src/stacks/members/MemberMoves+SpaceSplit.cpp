@@ -4,8 +4,8 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/displays/StackDisplays.h"
 #include "stacks/hover/PileHover.h"
-#include "stacks/members/MemberMovesPeers.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -86,7 +86,7 @@ bool MemberMoves::detachMembersSplitAcrossSpaces(NoteStack &stack, const QSet<QU
     }
     if (hover.hoveredMemberID && leaving.contains(*hover.hoveredMemberID))
         registry.pileHover().clearMemberHoverLift(false, true, false);
-    peers.forgetDisplacedStackDisplayHome(stack.id);
+    registry.stackDisplays().displacedStackDisplayHomes.remove(stack.id);
     stack.ordering.pendingMovedIDs.clear();
     stack.ordering.pendingMoveBatchWork.cancel();
     stack.ordering.pendingMoveBatchWork = {};

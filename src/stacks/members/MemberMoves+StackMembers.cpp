@@ -6,7 +6,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/chrome/StackActionRails.h"
-#include "stacks/members/MemberMovesPeers.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "widgets/stacktitle/StackTitleEditorPanel.h"
 #include "windows/services/StackWindowServices.h"

@@ -1,7 +1,5 @@
 #include "stacks/members/MemberMoves.h"
 
-MemberMoves::MemberMoves(StackRegistry &registry, MemberMovesPeers &peers)
-    : StackRoom(registry), peers(peers)
-{}
+MemberMoves::MemberMoves(StackRegistry &registry) : StackRoom(registry) {}
 
 MemberMoves::~MemberMoves() = default;

@@ -12,21 +12,19 @@
 #include <functional>
 #include <optional>
 
-class MemberMovesPeers;
 class NoteStack;
 class QWidget;
 
 // Members coming and going: a member moved, closed, faded out, pulled out of its pile, left
 // on another desktop or carried off in a batch of moves, the stack brought back in step with
 // its windows, the members that leave and what a stack left with one member does. Reaches the
-// stacks through StackRegistry and the features beside it through MemberMovesPeers. Main
-// thread only.
+// stacks and the features beside them through StackRegistry. Main thread only.
 class MemberMoves final : public QObject, public StackRoom
 {
     Q_OBJECT
 
 public:
-    MemberMoves(StackRegistry &registry, MemberMovesPeers &peers);
+    explicit MemberMoves(StackRegistry &registry);
     ~MemberMoves() override;
 
     // Members whose windows closed leave the stack, their saved stack keeping them as closed
@@ -228,6 +226,4 @@ public:
     // at this interval for a release outside our windows.
     static constexpr double peekedDragSettleDelay = 0.08;
     static constexpr double peekedReleasePollInterval = 0.05;
-    // What the moves ask of the features beside them; their files' helpers ask it too.
-    MemberMovesPeers &peers;
 };

@@ -8,9 +8,9 @@
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
-#include "stacks/monitoring/ChromeAroundMovesPeers.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackbar/StackBarPanel.h"
@@ -47,9 +47,7 @@ bool movesRailShows(const NoteStack &stack)
 
 } // namespace
 
-ChromeAroundMoves::ChromeAroundMoves(StackRegistry &registry, ChromeAroundMovesPeers &peers)
-    : StackRoom(registry), m_peers(peers)
-{}
+ChromeAroundMoves::ChromeAroundMoves(StackRegistry &registry) : StackRoom(registry) {}
 
 void ChromeAroundMoves::hideAllStackChrome()
 {
@@ -214,9 +212,11 @@ void ChromeAroundMoves::handOffCatchersAfterStackDrag(NoteStack &stack)
 {
     followPileWithStripsAndEditor(stack);
     if (StackHandleStripPanel *handle = stack.chrome.handleStripPanel)
-        registry.stackStrips().raiseCatcher(
-            *handle, stack.isCompressed ? stack.frontMemberID() : m_peers.lastTuckedMemberID(stack),
-            stack);
+        registry.stackStrips().raiseCatcher(*handle,
+                                            stack.isCompressed
+                                                ? stack.frontMemberID()
+                                                : registry.pileGeometry().lastTuckedMemberID(stack),
+                                            stack);
     const std::optional<QUuid> frontID = stack.frontMemberID();
     if (!frontID || !windows.noteWindowWidget(*frontID))
         return;

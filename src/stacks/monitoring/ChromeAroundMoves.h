@@ -4,7 +4,6 @@
 
 #include <QtCore/QUuid>
 
-class ChromeAroundMovesPeers;
 class QWidget;
 class StackActionRailPanel;
 class StackBarPanel;
@@ -13,12 +12,11 @@ struct Rect;
 // The chrome kept with windows others move: a note drag hides every bar and rail; a pile of
 // one tucked window carries its rail while the user drags that window; the strips and title
 // editor follow a dragged pile and the strips go back above its windows once the drag ends.
-// Reaches the stacks through StackRegistry and the pile's last tucked member through
-// ChromeAroundMovesPeers. Main thread only.
+// Reaches the stacks and the features beside them through StackRegistry. Main thread only.
 class ChromeAroundMoves final : public StackRoom
 {
 public:
-    ChromeAroundMoves(StackRegistry &registry, ChromeAroundMovesPeers &peers);
+    explicit ChromeAroundMoves(StackRegistry &registry);
 
     void hideAllStackChrome();
     void hideStackBarAndRail(NoteStack &stack);
@@ -34,6 +32,4 @@ private:
                                    const QUuid &noteID, QWidget &window, const Rect &frame);
     void releaseActionRailFromMember(NoteStack &stack, StackActionRailPanel &rail, QWidget &window,
                                      const Rect &frame);
-
-    ChromeAroundMovesPeers &m_peers;
 };

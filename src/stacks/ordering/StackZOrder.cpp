@@ -248,3 +248,11 @@ void StackZOrder::cancelCatcherFirstOrders(NoteStack &stack)
         catcherFirstOrderWork = {};
     }
 }
+
+QList<quint64> StackZOrder::noteWindowNumbers() const
+{
+    QList<quint64> numbers;
+    for (const QUuid &noteID : windows.noteWindowIDs())
+        numbers.append(windows.noteWindowNumber(noteID));
+    return numbers;
+}

@@ -61,6 +61,8 @@ public:
     // What the z-order pass reads of the screen. A window's place in the on-screen order
     // (window numbers, front first); the largest for one the order does not list.
     qsizetype screenOrderPosition(const QWidget &window, const QList<quint64> &order) const;
+    // Every note window's number, in the windows' own order.
+    QList<quint64> noteWindowNumbers() const;
     // The candidate furthest front in the order, the earlier one on a tie; none for no
     // candidates.
     QWidget *frontmostWindow(const QList<QWidget *> &candidates, const QList<quint64> &order) const;

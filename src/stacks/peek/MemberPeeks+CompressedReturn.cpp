@@ -2,6 +2,7 @@
 
 #include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/StackMemberLists.h"
+#include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
@@ -10,6 +11,7 @@
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -83,10 +85,10 @@ void MemberPeeks::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &stac
         registry.stackBubbles().refreshBuriedContentCovers(stack);
         registry.stackBubbles().configureStackBubbleView(stack);
     } else {
-        peers.forceTitlesVisible(members);
+        registry.memberChrome().forceTitlesVisible(members);
         for (const QUuid &member : members)
             windows.applyWindowLevel(member);
-        peers.applyStackZOrder(stack, false, false);
+        registry.stackZOrder().applyStackZOrder(stack, false, false);
         registry.frameFlights().flyFrames(flights, retuckSeconds, noteID, {}, retuckRecoil);
         registry.stackChrome().refreshStackChrome(stack, retuckSeconds, false);
         windows.bumpStateRevision(members);

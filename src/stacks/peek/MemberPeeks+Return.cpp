@@ -13,6 +13,7 @@
 #include "stacks/monitoring/ChromeAroundMoves.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/ordering/StackWindowInspector.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -73,7 +74,7 @@ void MemberPeeks::returnPeekedNote(const QUuid &noteID, NoteStack &stack, bool s
     windows.hideNoteTitleRail(noteID);
     windows.closeNoteContextPopover(noteID);
     // A stack shown on every desktop is on the one in view too: its members rejoin the pile.
-    const bool cannotRejoin = peers.isOrderingSuppressed() ||
+    const bool cannotRejoin = registry.stackZOrder().isOrderingSuppressed() ||
                               !windows.isNoteWindowVisible(noteID) ||
                               !windows.isNoteWindowOnActiveDesktop(noteID);
     if (!silent && cannotRejoin) {
@@ -178,7 +179,7 @@ bool MemberPeeks::dismissTextInputBeforeReturn(const QUuid &noteID, NoteStack &s
                                        weakWindow = QPointer<QWidget>(window), noteID, silent] {
         rerunReturnPeekAfterInputDismissal(self, target, weakWindow, noteID, silent);
     };
-    peers.requestStackOrderingRefresh(stack, 0);
+    registry.stackZOrder().requestStackOrderingRefresh(stack, 0);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/ordering/StackZOrderPass.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "stacks/peek/PeekController.h"
@@ -62,13 +63,14 @@ void MemberPeeks::settlePeekedMember(const PeekSettle &settle)
         return;
 
     const StackWindowOrderingRuntime::Verdict verdict =
-        StackWindowOrderingRuntime::validateTransaction(peeks.peers.memberWindows(stack));
+        StackWindowOrderingRuntime::validateTransaction(
+            peeks.registry.stackZOrder().memberWindows(stack));
     if (verdict.isAllowed()) {
         peeks.windows.raiseNoteWindowInTransaction(noteID, settle.makeKey);
-        peeks.peers.applyStackZOrder(stack, false, true);
+        peeks.registry.stackZOrder().applyStackZOrder(stack, false, true);
         offerUnlock(peeks, noteID);
     } else if (isPassingBlock(verdict.reason)) {
-        peeks.peers.requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+        peeks.registry.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
     }
     if (settle.completion)
         settle.completion();

@@ -13,6 +13,7 @@
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeksPeers.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
@@ -77,7 +78,7 @@ void MemberPeeks::requestPeek(const QUuid &noteID, bool makeKey, std::function<v
         if (registry.isLive(stack) && stack->isCompressed)
             registry.stackCompression().decompressStack(*stack, true);
     } else {
-        peers.raiseStackFront(*stack, makeKey);
+        registry.stackZOrder().raiseStackFront(*stack, makeKey);
         if (!registry.isLive(stack))
             return;
         if (!stack->isCompressed) {
@@ -147,7 +148,7 @@ void MemberPeeks::peekMemberOut(const QUuid &noteID, NoteStack &stack, bool make
 
     const quint64 generation = stack.presentationTransitionGeneration;
     stack.ordering.lastZOrderPassSignature.reset();
-    peers.applyStackZOrder(stack, false, true);
+    registry.stackZOrder().applyStackZOrder(stack, false, true);
     if (window)
         registry.frameFlights().animateWindowFrame(
             *window, peekFlightSeconds,

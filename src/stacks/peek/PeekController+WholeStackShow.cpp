@@ -82,7 +82,7 @@ void PeekController::showWholeStack(NoteStack &stack, bool immediate)
         // gone. Either way nothing was shown: the windows readied for it go back as they were.
         restoreReadiedMembers(stack.id, readied, fadedBefore);
         if (verdict.kind == StackWindowOrderingRuntime::Verdict::Kind::deferred)
-            m_stacks.requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
+            m_stacks.stackZOrder().requestStackOrderingRefresh(stack, stackOrderingRetryDelay);
         return;
     }
     const bool takesOverHide = prior.isPeekedOut;
@@ -100,7 +100,7 @@ void PeekController::showWholeStack(NoteStack &stack, bool immediate)
         services.raiseNoteWindowInTransaction(*member, false);
     for (const QUuid &noteID : partition.out)
         services.raiseNoteWindowInTransaction(noteID, false);
-    m_stacks.applyStackZOrder(stack, false, false);
+    m_stacks.stackZOrder().applyStackZOrder(stack, false, false);
     if (!partition.reveal.isEmpty() && services.hasNoteWindow(partition.reveal.constFirst())) {
         const QUuid front = partition.reveal.constFirst();
         if (immediate)

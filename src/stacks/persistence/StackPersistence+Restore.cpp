@@ -14,7 +14,7 @@
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/persistence/StackPersistencePeers.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "store/stacks/StacksFile.h"
@@ -75,11 +75,10 @@ void restoreBubbledNotes(StackPersistence &room,
 // A stack saved collapsed goes back into its bubble without animation, its pile laid out
 // around its last tucked member when the windows do not stand as one, so that it expands as a
 // pile. A collapse held off by a sheet waits for it rather than lapsing.
-void collapseRestoredStack(StackPersistence &room, StackPersistencePeers &peers, NoteStack &stack,
-                           bool piled)
+void collapseRestoredStack(StackPersistence &room, NoteStack &stack, bool piled)
 {
     if (!piled) {
-        std::optional<QUuid> anchor = peers.lastTuckedMemberID(stack);
+        std::optional<QUuid> anchor = room.registry.pileGeometry().lastTuckedMemberID(stack);
         if (!anchor && !stack.orderedNoteIDs.isEmpty())
             anchor = stack.orderedNoteIDs.constLast();
         if (const std::optional<Rect> frame =
@@ -270,7 +269,7 @@ void StackPersistence::restoreEntries(StackPersistenceFile file)
         restoreMemberFrames(*stack, members);
         const bool piled = registry.stackLifecycle().presentStack(*stack, false);
         if (collapsed)
-            collapseRestoredStack(*this, m_peers, *stack, piled);
+            collapseRestoredStack(*this, *stack, piled);
         else if (!piled)
             scheduleRestoreRepair(*stack, restoreRepairRetries, restoreRepairDelay);
     }

@@ -10,7 +10,6 @@
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/PileLayout.h"
-#include "stacks/persistence/StackPersistencePeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 

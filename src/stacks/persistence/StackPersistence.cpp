@@ -13,7 +13,6 @@
 #include "stacks/drag/StackDrag.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
-#include "stacks/persistence/StackPersistencePeers.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
@@ -179,9 +178,7 @@ void leaveOutTourLoan(const SpringTourLoan &loan, StackPersistenceFile &file)
 
 } // namespace
 
-StackPersistence::StackPersistence(StackRegistry &registry, StackPersistencePeers &peers)
-    : StackRoom(registry), m_peers(peers)
-{}
+StackPersistence::StackPersistence(StackRegistry &registry) : StackRoom(registry) {}
 
 void StackPersistence::scheduleStackPersistence()
 {

@@ -10,19 +10,17 @@
 #include <QtCore/QUuid>
 #include <optional>
 
-class StackPersistencePeers;
 struct NoteRecord;
 
 // The stacks file: its saves (a debounced one, one at once, a retry after a failed write, the
 // last one before quit), the launch restore that reads it and rebuilds the stacks around the
 // open note windows, and the restored members' frames. Nothing is written before the launch
 // restore has finished, nor ever once the load found a file it must not replace. Reaches the
-// stacks through StackRegistry and the features beside it through StackPersistencePeers. Main
-// thread only.
+// stacks and the features beside them through StackRegistry. Main thread only.
 class StackPersistence final : public QObject, public StackRoom, public FlushParticipant
 {
 public:
-    StackPersistence(StackRegistry &registry, StackPersistencePeers &peers);
+    explicit StackPersistence(StackRegistry &registry);
 
     void scheduleStackPersistence();
     void persistStacksNow();
@@ -60,6 +58,4 @@ private:
     void releaseSaveToken();
     // A write that failed is tried again by itself, later after each failure in a row.
     void retryFailedWrite();
-
-    StackPersistencePeers &m_peers;
 };

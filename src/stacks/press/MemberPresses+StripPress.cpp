@@ -8,7 +8,6 @@
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
-#include "stacks/press/MemberPressesPeers.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 

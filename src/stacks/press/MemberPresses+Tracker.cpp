@@ -4,7 +4,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/ordering/StackZOrder.h"
-#include "stacks/press/MemberPressesPeers.h"
 #include "stacks/press/StackMemberPressTracker.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"

@@ -16,7 +16,6 @@
 #include "stacks/members/MemberMoves.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
-#include "stacks/press/MemberPressesPeers.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -53,9 +52,7 @@ QRectF customSortBadge(double width, double height, double band)
 
 } // namespace
 
-MemberPresses::MemberPresses(StackRegistry &registry, MemberPressesPeers &peers)
-    : StackRoom(registry), peers(peers)
-{}
+MemberPresses::MemberPresses(StackRegistry &registry) : StackRoom(registry) {}
 
 bool MemberPresses::applicationHoldsKeyboard()
 {

@@ -10,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-class MemberPressesPeers;
 class QEvent;
 class QMouseEvent;
 class QWidget;
@@ -19,12 +18,12 @@ class QWindow;
 // Presses on stack members: the routing of a left press on a member's window before it is
 // delivered, the tracker that follows an undecided press to a tap, a whole-stack drag or a long
 // press, the pile hit tests, the close presses on members' title buttons, and the strips' hot
-// spots and presses. Reaches the stacks through StackRegistry and the features beside it
-// through MemberPressesPeers. Main thread only.
+// spots and presses. Reaches the stacks and the features beside them through StackRegistry.
+// Main thread only.
 class MemberPresses final : public QObject, public StackRoom
 {
 public:
-    MemberPresses(StackRegistry &registry, MemberPressesPeers &peers);
+    explicit MemberPresses(StackRegistry &registry);
 
     // A left press on a note's window before it is delivered; true swallows it.
     bool routeStackMemberPress(QWindow &window, QMouseEvent &event);
@@ -105,9 +104,6 @@ public:
     // The strip's accessibility press: decompresses a compressed stack, else peeks the member
     // out with the keyboard.
     void stripAccessibilityPress(const QUuid &noteID, NoteStack &stack);
-
-    // What the presses ask of the features beside them; the press tracker asks it too.
-    MemberPressesPeers &peers;
 
 private:
     // The last press the routing decided: the next press counts its clicks from it, and the

@@ -8,8 +8,8 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/geometry/PileGeometry.h"
 #include "stacks/hover/PileHover.h"
-#include "stacks/press/MemberPressesPeers.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -66,7 +66,7 @@ void StackMemberPressTracker::start(const Point &pressPoint)
     }
     m_windowGeneration = windows.suppressNoteWindowOrderFront(m_noteID);
     if (m_settings.allowsStackDrag && m_settings.showsPressFeedback && !m_stack->isCompressed &&
-        presses.peers.lastTuckedMemberID(*m_stack) != m_noteID &&
+        presses.registry.pileGeometry().lastTuckedMemberID(*m_stack) != m_noteID &&
         m_stack->frontMemberID() != m_noteID)
         setPressedLook(true);
 

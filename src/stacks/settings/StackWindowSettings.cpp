@@ -3,6 +3,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "stacks/settings/StackWindowSettingsPeers.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
@@ -66,7 +67,7 @@ void StackWindowSettings::setMembersFloatOnTop(NoteStack *stack, bool on)
         [this](NoteStack &changed) {
             if (changed.isCollapsed)
                 return;
-            m_peers.applyStackZOrder(changed, false, false);
+            registry.stackZOrder().applyStackZOrder(changed, false, false);
             registry.stackChrome().refreshStackChrome(changed, 0, true);
         });
 }
@@ -91,7 +92,7 @@ void StackWindowSettings::setMembersGluedToDesktop(NoteStack *stack, bool on)
                        front && windows.isNoteWindowVisible(*front)) {
                 windows.orderNoteWindowFront(*front);
                 changed.ordering.lastZOrderPassSignature.reset();
-                m_peers.applyStackZOrder(changed, false, true);
+                registry.stackZOrder().applyStackZOrder(changed, false, true);
             }
             registry.stackChrome().refreshStackChrome(changed, 0, true);
         });
@@ -109,7 +110,7 @@ void StackWindowSettings::setMembersShowOnAllSpaces(NoteStack *stack, bool on)
             m_peers.applyChromeSpacesBehaviour(changed);
             if (changed.isCollapsed)
                 return;
-            m_peers.applyStackZOrder(changed, false, false);
+            registry.stackZOrder().applyStackZOrder(changed, false, false);
             registry.stackChrome().refreshStackChrome(changed, 0, true);
         });
 }
@@ -125,5 +126,5 @@ void StackWindowSettings::sendGluedMembersBack(NoteStack *stack)
             windows.orderNoteWindowBack(member);
     }
     stack->ordering.lastZOrderPassSignature.reset();
-    m_peers.applyStackZOrder(*stack, false, true);
+    registry.stackZOrder().applyStackZOrder(*stack, false, true);
 }

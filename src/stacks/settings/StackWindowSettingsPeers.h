@@ -1,16 +1,13 @@
 #pragma once
 
-#include "stacks/ordering/StackZOrderPass.h"
-
 class NoteStack;
 
-// What the stack window settings ask of the stack features beside them: the members' order,
-// the chrome and its desktops, and the word that a setting is about to change. StackController
-// answers for them. Main thread only.
+// What the stack window settings ask of the stack features beside them: the chrome and its
+// desktops, and the word that a setting is about to change. StackController answers for them. Main
+// thread only.
 class StackWindowSettingsPeers
 {
 public:
-    virtual StackZOrderPass applyStackZOrder(NoteStack &stack, bool skipHidden, bool keepKey) = 0;
     virtual void applyChromeSpacesBehaviour(NoteStack &stack) = 0;
     virtual void announceStackSettingsChange() = 0;
 

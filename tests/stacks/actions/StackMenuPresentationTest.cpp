@@ -6,6 +6,7 @@
 #include "stacks/actions/StackMenus.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackStrips.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
@@ -157,7 +158,7 @@ TEST_F(StackMenuPresentationTest, TheRailStaysWhileItsMenuIsOpenAndMayHideAfter)
 TEST_F(StackMenuPresentationTest, AfterAMenuTheExpandedPileOrdersAgainAndItsStripsFollow)
 {
     ASSERT_TRUE(stack->chrome.handleStripPanel);
-    controller().applyStackZOrder(*stack, false, true);
+    controller().stackZOrder().applyStackZOrder(*stack, false, true);
     const auto ordersAfterRestore = [&](NoteStack *restored) {
         stacking.restacks.clear();
         controller().stackStrips().removeHandleStrip(*stack);
