@@ -1,6 +1,6 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/TextFlow.h"
+#include "editor/textview/layout/TextFlow.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtGui/QKeyEvent>

@@ -1,7 +1,7 @@
 #include "editor/formatting/HeadingRules.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/TextLines.h"
+#include "editor/textview/layout/TextLines.h"
 #include "model/richtext/HeadingState.h"
 #include "model/values/text/TextCharacters.h"
 

@@ -6,7 +6,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/TextCaret.h"
-#include "editor/textview/TextLines.h"
+#include "editor/textview/layout/TextLines.h"
 #include "model/note/HeadingRun.h"
 #include "model/values/text/TextCharacters.h"
 

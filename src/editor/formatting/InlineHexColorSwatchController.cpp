@@ -1,7 +1,7 @@
 #include "editor/formatting/InlineHexColorSwatchController.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "platform/desktop/PointPaintDevice.h"
 #include "editor/formatting/TextFormats.h"
 #include "platform/time/Scheduler.h"

@@ -4,7 +4,7 @@
 #include "editor/textview/ListPrefixType.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
-#include "editor/textview/TextLines.h"
+#include "editor/textview/layout/TextLines.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/text/TextCharacters.h"

@@ -5,7 +5,7 @@
 #include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
-#include "editor/textview/TextLines.h"
+#include "editor/textview/layout/TextLines.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "model/values/text/TextCharacters.h"
 #include "platform/desktop/PointPaintDevice.h"

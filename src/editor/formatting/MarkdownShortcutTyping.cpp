@@ -9,7 +9,7 @@
 #include "editor/textview/CaretAfterUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
-#include "editor/textview/TextLines.h"
+#include "editor/textview/layout/TextLines.h"
 #include "model/keywords/KeywordIndex.h"
 #include "model/richtext/MarkdownShortcuts.h"
 #include "model/richtext/NoteListPrefix.h"

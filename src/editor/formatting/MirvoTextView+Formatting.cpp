@@ -3,7 +3,7 @@
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
-#include "editor/textview/TextLines.h"
+#include "editor/textview/layout/TextLines.h"
 #include "model/richtext/TextFormatMapping.h"
 
 #include <QtGui/QTextBlock>

@@ -2,7 +2,7 @@
 
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/TextGeometry.h"
+#include "editor/textview/layout/TextGeometry.h"
 #include "model/values/text/TextCharacters.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>

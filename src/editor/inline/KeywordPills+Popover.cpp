@@ -3,7 +3,7 @@
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/TextGeometry.h"
+#include "editor/textview/layout/TextGeometry.h"
 #include "model/inline/InlineKeywordRange.h"
 
 #include <QtCore/QPointer>

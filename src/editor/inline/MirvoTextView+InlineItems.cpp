@@ -11,7 +11,7 @@
 #include "editor/inline/files/FileChipBridgeSteps.h"
 #include "editor/inline/files/FileChipHandler.h"
 #include "editor/smartcalc/LiveCalcBridgeSteps.h"
-#include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "editor/textview/ReminderOrphanBridgeSteps.h"
 #include "model/richtext/TextAttachment.h"
 

@@ -3,7 +3,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
-#include "editor/textview/TextLayers.h"
+#include "editor/textview/layout/TextLayers.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/Identifier.h"
 

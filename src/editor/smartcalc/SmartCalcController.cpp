@@ -9,7 +9,7 @@
 #include "editor/smartcalc/SmartCalcResultAnimator.h"
 #include "editor/smartcalc/SmartCalcText.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "model/richtext/AttributedText.h"
 #include "model/smartcalc/CaretSuggestion.h"
 #include "model/smartcalc/DefinitionRoster.h"

@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
-#include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 
 #include <QtCore/QTextBoundaryFinder>
 #include <QtGui/QTextBlock>

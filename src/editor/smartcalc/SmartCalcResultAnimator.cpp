@@ -1,9 +1,9 @@
 #include "editor/smartcalc/SmartCalcResultAnimator.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/NoteDocumentLayout.h"
-#include "editor/textview/TextGeometry.h"
-#include "editor/textview/TextLayers.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
+#include "editor/textview/layout/TextGeometry.h"
+#include "editor/textview/layout/TextLayers.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"

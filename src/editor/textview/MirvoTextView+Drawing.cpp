@@ -4,7 +4,7 @@
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/TextCaret.h"
-#include "editor/textview/TextLayers.h"
+#include "editor/textview/layout/TextLayers.h"
 
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>

@@ -18,7 +18,7 @@
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/textview/DeletionKeys.h"
-#include "editor/textview/TextLines.h"
+#include "editor/textview/layout/TextLines.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"

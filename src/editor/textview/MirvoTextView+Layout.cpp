@@ -1,7 +1,7 @@
 #include "editor/textview/MirvoTextView.h"
 
 #include "editor/floating/FloatingWrapBands.h"
-#include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextFrame>

@@ -6,7 +6,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/links/TextLinks.h"
-#include "editor/textview/TextGeometry.h"
+#include "editor/textview/layout/TextGeometry.h"
 #include "editor/textview/TextScrollGuard.h"
 
 #include <QtGui/QMouseEvent>

@@ -178,7 +178,7 @@ public:
     KeywordPills &keywordPills();
     const KeywordPills &keywordPills() const;
     // The rects of a range's lines, the character under a point and the selection's hit
-    // test (editor/textview/TextGeometry.h).
+    // test (editor/textview/layout/TextGeometry.h).
     TextGeometry &textGeometry() const;
     // The squares before colour codes: made by the editor bridge, a child of the view.
     InlineHexColorSwatchController *inlineHexColorSwatchController = nullptr;
@@ -261,10 +261,10 @@ public:
     NoteDocumentLayout *noteLayout() const;
     double floatingLayoutWidth() const;
     double textBottom() const;
-    // The text's wrap around floating objects (editor/textview/TextFlow.h).
+    // The text's wrap around floating objects (editor/textview/layout/TextFlow.h).
     TextFlow &textFlow() const;
     // The view's height from its text and the room its objects need
-    // (editor/textview/TextContentHeight.h).
+    // (editor/textview/layout/TextContentHeight.h).
     TextContentHeight &textContentHeight() const;
 
     // Headings: their levels, the heading command and the rules around deletions
@@ -365,7 +365,7 @@ public:
     // (editor/floating/FloatingObjectViews.h).
     FloatingObjectViews &floatingObjectViews() const;
 
-    // The painters of the layers around the text (editor/textview/TextLayers.h).
+    // The painters of the layers around the text (editor/textview/layout/TextLayers.h).
     TextLayers &textLayers() const;
     // A press in the window drag zone is the note's chrome (editor/textview/WindowDragZone.h).
     WindowDragZone &windowDragZone() const;

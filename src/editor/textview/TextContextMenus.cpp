@@ -16,7 +16,7 @@
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/SelectionMenuStates.h"
-#include "editor/textview/TextGeometry.h"
+#include "editor/textview/layout/TextGeometry.h"
 #include "editor/textview/TextInsertions.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/values/text/TextCharacters.h"

@@ -12,7 +12,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
-#include "editor/textview/TextGeometry.h"
+#include "editor/textview/layout/TextGeometry.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/note/NoteReminder.h"

@@ -1,6 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "model/richtext/TextAttachment.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/inline/CodeBlockCardHandler.h"

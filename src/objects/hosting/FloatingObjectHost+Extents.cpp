@@ -1,7 +1,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "model/jots/JotLayout.h"
 #include "objects/hosting/FloatingObjectView.h"
 

@@ -2,7 +2,7 @@
 
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/TextContentHeight.h"
+#include "editor/textview/layout/TextContentHeight.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/footnotes/NoteFloatingFootnotes.h"

@@ -3,7 +3,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/TextLayers.h"
+#include "editor/textview/layout/TextLayers.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/objects/FloatingObjectColorTheme.h"

@@ -1,6 +1,6 @@
 #include "windows/previews/FanCardParagraphTops.h"
 
-#include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "model/previews/PreviewText.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"

@@ -2,7 +2,7 @@
 
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "platform/time/Scheduler.h"
 

@@ -8,7 +8,7 @@
 #include "capture/keywords/KeywordPopoverView.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/TextGeometry.h"
+#include "editor/textview/layout/TextGeometry.h"
 #include "model/inline/InlineKeyword.h"
 #include "store/keywords/KeywordIndexService.h"
 #include "windows/keywords/KeywordRemovalUndo.h"

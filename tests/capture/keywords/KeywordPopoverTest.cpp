@@ -1,7 +1,7 @@
 #include "../../windows/FullPictureSteps.h"
 #include "KeywordPopoverFixture.h"
 #include "editor/inline/KeywordPills.h"
-#include "editor/textview/TextGeometry.h"
+#include "editor/textview/layout/TextGeometry.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>

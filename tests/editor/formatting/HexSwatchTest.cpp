@@ -1,6 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/formatting/InlineHexColorSwatchController.h"
-#include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "editor/bridge/NoteUndo.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "editor/inline/KeywordPills.h"
 #include "editor/paste/PasteChain.h"
 #include "editor/textview/TextContextMenus.h"
-#include "editor/textview/TextGeometry.h"
+#include "editor/textview/layout/TextGeometry.h"
 #include "model/values/Identifier.h"
 
 #include <QtGui/QClipboard>

@@ -1,9 +1,9 @@
 #include "EditorTestSupport.h"
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/smartcalc/SmartCalcEdits.h"
-#include "editor/textview/NoteDocumentLayout.h"
-#include "editor/textview/TextContentHeight.h"
-#include "editor/textview/TextFlow.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
+#include "editor/textview/layout/TextContentHeight.h"
+#include "editor/textview/layout/TextFlow.h"
 #include "platform/desktop/PointPaintDevice.h"
 #include "platform/desktop/fonts/Fonts.h"
 

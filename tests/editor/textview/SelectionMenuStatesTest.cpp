@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/textview/SelectionMenuStates.h"
-#include "editor/textview/TextGeometry.h"
+#include "editor/textview/layout/TextGeometry.h"
 #include "model/values/Rgb.h"
 
 #include <QtGui/QTextDocument>

@@ -1,7 +1,7 @@
 #include "DividerFixture.h"
 #include "editor/floating/FloatingObjectDeletionConfirmation.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextFlow.h"
+#include "editor/textview/layout/TextFlow.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>

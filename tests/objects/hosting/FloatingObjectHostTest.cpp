@@ -1,7 +1,7 @@
 #include "HostingTestSupport.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
-#include "editor/textview/TextContentHeight.h"
+#include "editor/textview/layout/TextContentHeight.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 

@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/TextGeometry.h"
+#include "editor/textview/layout/TextGeometry.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "platform/time/SystemSleepMonitor.h"

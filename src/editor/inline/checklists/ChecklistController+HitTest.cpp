@@ -4,7 +4,7 @@
 #include "editor/inline/HalfOpenRect.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/TextGeometry.h"
+#include "editor/textview/layout/TextGeometry.h"
 
 std::optional<ChecklistController::Marker> ChecklistController::markerAt(const QPointF &point) const
 {

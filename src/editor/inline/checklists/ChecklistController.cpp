@@ -1,7 +1,7 @@
 #include "editor/inline/checklists/ChecklistController.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/NoteUndoListRestore.h"
 #include "editor/formatting/TextFormats.h"

@@ -7,7 +7,7 @@
 #include "editor/inline/files/AttachmentCopySaver.h"
 #include "editor/inline/files/FileChipText.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/TextGeometry.h"
+#include "editor/textview/layout/TextGeometry.h"
 #include "model/values/Identifier.h"
 
 #include <QtCore/QSet>

@@ -1,7 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"

@@ -2,7 +2,7 @@
 
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtCore/QCoreApplication>

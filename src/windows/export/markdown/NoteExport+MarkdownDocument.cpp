@@ -1,7 +1,7 @@
 #include "windows/export/NoteExport.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "model/export/markdown/MarkdownBlackout.h"
 #include "model/export/markdown/MarkdownDividerMarkers.h"
 #include "model/export/markdown/MarkdownDocument.h"

@@ -1,4 +1,4 @@
-#include "editor/textview/PillRects.h"
+#include "editor/textview/layout/PillRects.h"
 
 #include <algorithm>
 #include <numeric>

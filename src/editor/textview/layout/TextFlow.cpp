@@ -1,8 +1,8 @@
-#include "editor/textview/TextFlow.h"
+#include "editor/textview/layout/TextFlow.h"
 
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 
 TextFlow::TextFlow(MirvoTextView &view) : m_view(view) {}
 

@@ -1,4 +1,4 @@
-#include "editor/textview/TextLayers.h"
+#include "editor/textview/layout/TextLayers.h"
 
 #include "editor/textview/MirvoTextView.h"
 

@@ -1,4 +1,4 @@
-#include "editor/textview/TextContentHeight.h"
+#include "editor/textview/layout/TextContentHeight.h"
 
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/MirvoTextView.h"

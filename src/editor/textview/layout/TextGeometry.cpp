@@ -1,4 +1,4 @@
-#include "editor/textview/TextGeometry.h"
+#include "editor/textview/layout/TextGeometry.h"
 
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/SelectionMenuStates.h"

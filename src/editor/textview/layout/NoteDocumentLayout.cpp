@@ -1,4 +1,4 @@
-#include "editor/textview/NoteDocumentLayout.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/formatting/TextFormats.h"
