@@ -80,6 +80,7 @@
 #include <QtGui/QSessionManager>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -154,7 +155,8 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
     // Only the copy that runs writes: a second copy leaves every file as it was. Closing
     // stamps what earlier runs left as changed: this run begins after that, so the sweeps
     // still tell their files from its own.
-    m_launchedAt = closeOwnFolders() ? FileChangeTime::afterNow() : FileChangeTime::now();
+    const std::optional<FileChangeTime::Stamp> closed = closeOwnFolders();
+    m_launchedAt = closed ? FileChangeTime::after(*closed) : FileChangeTime::now();
     StartupTrace::mark("single instance checked");
     // From here what no open note needs to show waits for their first paint.
     m_launchPainting.emplace();
@@ -204,14 +206,17 @@ AppDelegate::LaunchOutcome AppDelegate::launch(const InstanceHandoff &ownArgumen
 }
 
 // Folders an earlier version left readable to others are closed before anything is written.
-bool AppDelegate::closeOwnFolders() const
+std::optional<FileChangeTime::Stamp> AppDelegate::closeOwnFolders() const
 {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    bool closed = false;
+    std::optional<FileChangeTime::Stamp> lastChange;
     for (const QString &folder :
-         {m_folders.data, m_folders.state, cache.isEmpty() ? QString() : cache + u"/Mirvo"})
-        closed = OwnerOnlyFiles::closeFolder(folder) || closed;
-    return closed;
+         {m_folders.data, m_folders.state, cache.isEmpty() ? QString() : cache + u"/Mirvo"}) {
+        // A folder is closed after everything in it: its stamp is its closing's last.
+        if (OwnerOnlyFiles::closeFolder(folder))
+            lastChange = std::max(lastChange.value_or(0), FileChangeTime::of(folder).value_or(0));
+    }
+    return lastChange;
 }
 
 bool AppDelegate::enforceSingleInstance(const InstanceHandoff &ownArguments)

@@ -148,7 +148,8 @@ Q_SIGNALS:
 
 private:
     bool enforceSingleInstance(const InstanceHandoff &ownArguments);
-    bool closeOwnFolders() const;
+    // The stamp of the closing's last change; none when every folder was closed already.
+    std::optional<FileChangeTime::Stamp> closeOwnFolders() const;
     void listenForHandoffs();
     void installQuitSources();
     void applyToolTipDelay();

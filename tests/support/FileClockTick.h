@@ -2,10 +2,8 @@
 
 #include "platform/files/FileChangeTime.h"
 
-#include <QtCore/QDeadlineTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <thread>
 
 // A reading of the file clock later than the change time of every file made so far. Files can
 // be stamped ahead of the clock's last tick (the kernel hands out finer stamps to files whose
@@ -19,12 +17,5 @@ inline FileChangeTime::Stamp fileClockAfterNow()
     if (!file.open(QIODevice::WriteOnly))
         return FileChangeTime::now();
     file.close();
-    const FileChangeTime::Stamp made = FileChangeTime::of(probe).value_or(FileChangeTime::now());
-    const QDeadlineTimer deadline(1000);
-    FileChangeTime::Stamp now = FileChangeTime::now();
-    while (now <= made && !deadline.hasExpired()) {
-        std::this_thread::yield();
-        now = FileChangeTime::now();
-    }
-    return now;
+    return FileChangeTime::after(FileChangeTime::of(probe).value_or(FileChangeTime::now()));
 }

@@ -1,5 +1,6 @@
 #include "platform/files/FileChangeTime.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QFile>
 #include <sys/stat.h>
 #include <time.h>
@@ -24,12 +25,11 @@ Stamp now()
     return stampOf(time);
 }
 
-// The coarse clock moves in ticks of a few milliseconds.
-Stamp afterNow()
+Stamp after(Stamp changed)
 {
-    const Stamp changes = now();
-    Stamp later = changes;
-    while (later <= changes)
+    const QDeadlineTimer deadline(1000);
+    Stamp later = now();
+    while (later <= changed && !deadline.hasExpired())
         later = now();
     return later;
 }

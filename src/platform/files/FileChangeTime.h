@@ -13,8 +13,10 @@ namespace FileChangeTime {
 using Stamp = qint64;
 
 Stamp now();
-// The first reading past now: whatever was changed until this call is stamped before it.
-Stamp afterNow();
+// The first reading past a change's stamp. A change whose time was just read is stamped from
+// the precise clock, up to a tick ahead of this one, so the clock is watched until it passes
+// the stamp itself: a tick or two, a second at most for a clock set back since.
+Stamp after(Stamp changed);
 // The entry itself, not what a link names; none when it cannot be read.
 std::optional<Stamp> of(const QString &path);
 
