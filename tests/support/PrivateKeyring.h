@@ -3,6 +3,7 @@
 #include "PrivateBus.h"
 #include "TestSupport.h"
 
+#include <QtCore/QDebug>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtDBus/QDBusConnectionInterface>
@@ -29,6 +30,13 @@ public:
                        {u"--foreground"_s, u"--unlock"_s, u"--components=secrets"_s});
         if (!m_daemon.waitForStarted(5000))
             return;
+        // A daemon that ends before the test lets it go says why, or the next request only
+        // learns that nothing answers.
+        QObject::connect(&m_daemon, &QProcess::finished, [this](int code, QProcess::ExitStatus) {
+            if (!m_ending)
+                qWarning().noquote() << "gnome-keyring-daemon ended early with" << code << ":"
+                                     << m_daemon.readAllStandardError();
+        });
         m_daemon.write("test-password");
         m_daemon.closeWriteChannel();
         m_running = processEventsUntil([this] {
@@ -44,6 +52,7 @@ public:
     }
     ~PrivateKeyring()
     {
+        m_ending = true;
         m_daemon.kill();
         m_daemon.waitForFinished(5000);
         if (!m_running)
@@ -72,4 +81,5 @@ private:
     QProcess m_daemon;
     QByteArray m_desktopBus;
     bool m_running = false;
+    bool m_ending = false;
 };
