@@ -39,11 +39,14 @@ admin() { curl -sf -u admin:admin-secret -H 'Content-Type: application/json' "$@
 e2e_wait_until curl -sf "$server/" ||
     e2e_skip "pouchdb-server did not start: $(cat "$E2E_ROOT/sync-server/out.txt")"
 database=userdb-616c696365 # "alice" in hex
+# Each step says what went wrong: under set -e a bare failure would end the test in silence.
 admin -X PUT "$server/_users/org.couchdb.user:alice" \
-    -d '{"name": "alice", "password": "alice-password", "roles": [], "type": "user"}' >/dev/null
-admin -X PUT "$server/$database" >/dev/null
+    -d '{"name": "alice", "password": "alice-password", "roles": [], "type": "user"}' >/dev/null ||
+    e2e_fail "the admin could not make alice: $(tail -n 5 "$E2E_ROOT/sync-server/log.txt" 2>/dev/null)"
+admin -X PUT "$server/$database" >/dev/null || e2e_fail "the admin could not make alice's database"
 admin -X PUT "$server/$database/_security" \
-    -d '{"members": {"names": ["alice"], "roles": []}}' >/dev/null
+    -d '{"members": {"names": ["alice"], "roles": []}}' >/dev/null ||
+    e2e_fail "the admin could not open alice's database to her"
 
 # --- The session bus, and gnome-keyring on it with an unlocked login keyring.
 dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
