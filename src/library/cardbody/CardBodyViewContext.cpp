@@ -3,6 +3,7 @@
 #include "library/cardbody/CardNode.h"
 #include "library/cardbody/CardTextLinkState.h"
 #include "library/cardbody/InlineCapsuleState.h"
+#include "library/cardbody/KeptState.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "library/minis/MiniControlButton.h"
 #include "library/minis/MiniHold.h"
@@ -70,10 +71,7 @@ bool CardBodyViewContext::darkAppearance() const
 
 MiniViewState &CardBodyViewContext::miniState(const QUuid &objectID)
 {
-    std::shared_ptr<MiniViewState> &state = m_minis[objectID];
-    if (!state)
-        state = std::make_shared<MiniViewState>();
-    return *state;
+    return keptState(m_minis, objectID);
 }
 
 CardMiniNodes CardBodyViewContext::miniNodes(const CardMiniRequest &request)
@@ -93,10 +91,7 @@ CardTextLinkState &CardBodyViewContext::textLinkState(qsizetype segmentPosition)
 
 InlineCapsuleState &CardBodyViewContext::capsuleState(const QUuid &capsuleID)
 {
-    std::shared_ptr<InlineCapsuleState> &state = m_capsules[capsuleID];
-    if (!state)
-        state = std::make_shared<InlineCapsuleState>();
-    return *state;
+    return keptState(m_capsules, capsuleID);
 }
 
 void CardBodyViewContext::keepTextStates(const QList<CardBodySegment> &segments)

@@ -137,10 +137,8 @@ CardOverlayNode::CardOverlayNode(std::unique_ptr<CardNode> content,
 
 QSizeF CardOverlayNode::layout(double offeredWidth)
 {
-    CardNode &content = *children().front();
+    const QSizeF size = layoutFirstChild(offeredWidth);
     CardNode &overlay = *children().back();
-    const QSizeF size = content.layout(offeredWidth);
-    content.frame = QRectF(QPointF(), size);
     const QSizeF pinned = overlay.layout(std::max(0.0, size.width() - 2 * m_inset));
     overlay.frame =
         QRectF(QPointF(size.width() - m_inset - pinned.width(), m_inset), pinned);

@@ -54,6 +54,14 @@ CardNode &CardNode::addChild(std::unique_ptr<CardNode> child)
     return *m_children.back();
 }
 
+QSizeF CardNode::layoutFirstChild(double offeredWidth)
+{
+    CardNode &child = *m_children.front();
+    const QSizeF size = child.layout(offeredWidth);
+    child.frame = QRectF(QPointF(), size);
+    return size;
+}
+
 void CardNode::paintChildrenClipped(QPainter &painter, const QPainterPath *shape) const
 {
     painter.save();

@@ -88,6 +88,8 @@ public:
     QRectF rootFrame() const;
 
 protected:
+    // Lays the first child out at `offeredWidth` at this node's origin; answers its size.
+    QSizeF layoutFirstChild(double offeredWidth);
     // The children as `paint` draws them, clipped to `shape` when one is given; the painter is as
     // it was after.
     void paintChildrenClipped(QPainter &painter, const QPainterPath *shape) const;

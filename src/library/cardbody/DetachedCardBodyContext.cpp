@@ -2,6 +2,7 @@
 
 #include "library/cardbody/CardTextLinkState.h"
 #include "library/cardbody/InlineCapsuleState.h"
+#include "library/cardbody/KeptState.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "library/minis/MiniViewState.h"
 #include "model/appearance/AppDarkMode.h"
@@ -37,28 +38,19 @@ MiniViewState &DetachedCardBodyContext::miniState(const QUuid &objectID)
 {
     if (m_minisFrom)
         return m_minisFrom->miniState(objectID);
-    std::shared_ptr<MiniViewState> &state = m_minis[objectID];
-    if (!state)
-        state = std::make_shared<MiniViewState>();
-    return *state;
+    return keptState(m_minis, objectID);
 }
 
 CardTextLinkState &DetachedCardBodyContext::textLinkState(qsizetype segmentPosition)
 {
-    std::shared_ptr<CardTextLinkState> &state = m_texts[segmentPosition];
-    if (!state)
-        state = std::make_shared<CardTextLinkState>();
-    return *state;
+    return keptState(m_texts, segmentPosition);
 }
 
 InlineCapsuleState &DetachedCardBodyContext::capsuleState(const QUuid &capsuleID)
 {
     if (m_minisFrom)
         return m_minisFrom->capsuleState(capsuleID);
-    std::shared_ptr<InlineCapsuleState> &state = m_capsules[capsuleID];
-    if (!state)
-        state = std::make_shared<InlineCapsuleState>();
-    return *state;
+    return keptState(m_capsules, capsuleID);
 }
 
 MiniThumbnails &DetachedCardBodyContext::thumbnails()

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "library/view/LibraryPresentationActions.h"
 #include "model/library/LibraryItem.h"
 #include "model/library/LibrarySection.h"
-#include "widgets/accessibility/LibraryRowAction.h"
 
 #include <QtWidgets/QWidget>
 #include <functional>
@@ -10,7 +10,6 @@
 class LibraryCardDragController;
 class LibraryNoteCard;
 class LibrarySelection;
-class QMenu;
 class QScrollArea;
 struct LibraryCardServices;
 
@@ -27,13 +26,8 @@ class LibraryCardsView final : public QWidget
     Q_OBJECT
 
 public:
-    struct Actions
+    struct Actions : LibraryPresentationActions
     {
-        // Opens the notes (grid order) on the desktop; the selection is left alone.
-        std::function<void(const QList<QUuid> &ids)> openItems;
-        // Fills the actions menu for the notes (grid order).
-        std::function<void(QMenu &menu, const QList<QUuid> &ids)> fillActionsMenu;
-        std::function<LibraryRowActions(const LibraryItem &item)> noteActions;
         // Moves the payload as the drag of `dragged` onto `target` plans; answers the new
         // order, the order on show when nothing moved, or nothing without a manual order.
         std::function<QList<QUuid>(const QList<QUuid> &payload, const QUuid &dragged,

@@ -7,35 +7,26 @@
 #include "widgets/RowPlaceLog.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QAccessible>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
-#include <mutex>
 
 namespace {
 
-QAccessibleInterface *makeDeletedNoteItemAccessible(const QString &, QObject *object)
+NamedActionsAccessible::Description describeItem(DeletedNoteItemView &item)
 {
-    auto *item = qobject_cast<DeletedNoteItemView *>(object);
-    if (!item)
-        return nullptr;
-    return new NamedActionsAccessible(item, [item = QPointer<DeletedNoteItemView>(item)] {
-        NamedActionsAccessible::Description description;
-        if (!item)
-            return description;
-        const DeletedNoteItemInputs &inputs = item->inputs();
-        description.label = item->accessibilityText();
-        description.isSelected = inputs.isSelected;
-        description.actions = {
-            {inputs.entry.id, item->restoreButton().look().label, inputs.onRestore},
-            {inputs.entry.id, item->deleteButton().look().label, inputs.onDeletePermanently},
-        };
-        return description;
-    });
+    NamedActionsAccessible::Description description;
+    const DeletedNoteItemInputs &inputs = item.inputs();
+    description.label = item.accessibilityText();
+    description.isSelected = inputs.isSelected;
+    description.actions = {
+        {inputs.entry.id, item.restoreButton().look().label, inputs.onRestore},
+        {inputs.entry.id, item.deleteButton().look().label, inputs.onDeletePermanently},
+    };
+    return description;
 }
 
 bool deletedItemMovedTooFar(QPoint from, QPoint to)
@@ -66,8 +57,7 @@ DeletedNoteItemView::~DeletedNoteItemView() = default;
 
 void DeletedNoteItemView::installAccessibility()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(makeDeletedNoteItemAccessible); });
+    NamedActionsAccessible::installFor<DeletedNoteItemView>(describeItem);
 }
 
 void DeletedNoteItemView::setInputs(DeletedNoteItemInputs inputs)

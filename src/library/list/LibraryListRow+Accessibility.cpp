@@ -5,37 +5,27 @@
 #include "platform/time/Scheduler.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
 
-#include <QtCore/QPointer>
 #include <QtCore/QStringList>
-#include <mutex>
 
 namespace {
 
-QAccessibleInterface *makeLibraryListRowAccessible(const QString &, QObject *object)
+NamedActionsAccessible::Description describeRow(LibraryListRow &row)
 {
-    auto *row = qobject_cast<LibraryListRow *>(object);
-    if (!row)
-        return nullptr;
-    return new NamedActionsAccessible(row, [row = QPointer<LibraryListRow>(row)] {
-        NamedActionsAccessible::Description description;
-        if (!row)
-            return description;
-        const LibraryListRowInputs &inputs = row->inputs();
-        description.label = row->accessibilityText();
-        description.isSelected = inputs.isSelected;
-        description.primaryActionName = LibraryListRow::tr("Open");
-        description.primaryAction = inputs.onOpen;
-        description.actions = inputs.a11yActions;
-        return description;
-    });
+    NamedActionsAccessible::Description description;
+    const LibraryListRowInputs &inputs = row.inputs();
+    description.label = row.accessibilityText();
+    description.isSelected = inputs.isSelected;
+    description.primaryActionName = LibraryListRow::tr("Open");
+    description.primaryAction = inputs.onOpen;
+    description.actions = inputs.a11yActions;
+    return description;
 }
 
 } // namespace
 
 void LibraryListRow::installAccessibility()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(makeLibraryListRowAccessible); });
+    NamedActionsAccessible::installFor<LibraryListRow>(describeRow);
 }
 
 QString LibraryListRow::accessibilityText() const

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "library/view/LibraryPresentationActions.h"
 #include "model/library/LibraryItem.h"
 #include "model/library/LibraryItemComparator.h"
 #include "model/library/LibrarySortKey.h"
-#include "widgets/accessibility/LibraryRowAction.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPoint>
@@ -34,12 +34,8 @@ class LibraryListView final : public QWidget
     Q_OBJECT
 
 public:
-    struct Actions
+    struct Actions : LibraryPresentationActions
     {
-        std::function<void(const QList<QUuid> &ids)> openItems;
-        // Fills the actions menu for the notes (display order).
-        std::function<void(QMenu &menu, const QList<QUuid> &ids)> fillActionsMenu;
-        std::function<LibraryRowActions(const LibraryItem &item)> noteActions;
         std::function<void()> onExitSelectMode;
         // Moves the notes to just before `before`, or to the end without it; none: no reordering.
         std::function<void(const QList<QUuid> &ids, const std::optional<QUuid> &before)> reorder;

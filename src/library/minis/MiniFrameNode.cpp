@@ -11,10 +11,7 @@ MiniFrameNode::MiniFrameNode(std::unique_ptr<CardNode> content, std::function<vo
 
 QSizeF MiniFrameNode::layout(double offeredWidth)
 {
-    CardNode &content = *children().front();
-    const QSizeF size = content.layout(offeredWidth);
-    content.frame = QRectF(QPointF(), size);
-    return size;
+    return layoutFirstChild(offeredWidth);
 }
 
 void MiniFrameNode::pointerReleased(QPointF point, bool inside)

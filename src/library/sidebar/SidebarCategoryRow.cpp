@@ -13,7 +13,6 @@
 #include <QtGui/QCursor>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QPainter>
-#include <mutex>
 
 namespace {
 
@@ -25,34 +24,28 @@ constexpr double categoryRowDimmed = 0.45;
 constexpr double categoryRowIndicatorHeight = 2.5;
 constexpr double categoryRowIndicatorInset = 6;
 
-QAccessibleInterface *makeSidebarCategoryRowAccessible(const QString &, QObject *object)
+NamedActionsAccessible::Description describeRow(SidebarCategoryRow &shown)
 {
-    auto *row = qobject_cast<SidebarCategoryRow *>(object);
-    if (!row)
-        return nullptr;
-    return new NamedActionsAccessible(row, [row = QPointer<SidebarCategoryRow>(row)] {
-        NamedActionsAccessible::Description description;
-        if (!row)
-            return description;
-        description.label = row->accessibleLabel();
-        description.isSelected = row->isSelected();
-        description.primaryActionName = SidebarCategoryRow::tr("Select");
-        description.primaryAction = [row] {
-            if (row)
-                row->selectSection();
-        };
-        // Offered on every movable row, also where the move would do nothing.
-        if (row->categoryID() != u"deleted") {
-            for (const auto &[name, offset] : {std::pair(SidebarCategoryRow::tr("Move Up"), -1),
-                                               std::pair(SidebarCategoryRow::tr("Move Down"), 1)}) {
-                description.actions.append({QUuid(), name, [row, offset = offset] {
-                                                if (row)
-                                                    row->moveBy(offset);
-                                            }});
-            }
+    const QPointer<SidebarCategoryRow> row(&shown);
+    NamedActionsAccessible::Description description;
+    description.label = shown.accessibleLabel();
+    description.isSelected = shown.isSelected();
+    description.primaryActionName = SidebarCategoryRow::tr("Select");
+    description.primaryAction = [row] {
+        if (row)
+            row->selectSection();
+    };
+    // Offered on every movable row, also where the move would do nothing.
+    if (shown.categoryID() != u"deleted") {
+        for (const auto &[name, offset] : {std::pair(SidebarCategoryRow::tr("Move Up"), -1),
+                                           std::pair(SidebarCategoryRow::tr("Move Down"), 1)}) {
+            description.actions.append({QUuid(), name, [row, offset = offset] {
+                                            if (row)
+                                                row->moveBy(offset);
+                                        }});
         }
-        return description;
-    });
+    }
+    return description;
 }
 
 } // namespace
@@ -74,8 +67,7 @@ SidebarCategoryRow::~SidebarCategoryRow() = default;
 
 void SidebarCategoryRow::installAccessibility()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(makeSidebarCategoryRowAccessible); });
+    NamedActionsAccessible::installFor<SidebarCategoryRow>(describeRow);
 }
 
 LibrarySection SidebarCategoryRow::section() const

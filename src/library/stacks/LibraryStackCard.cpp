@@ -13,7 +13,6 @@
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
-#include <mutex>
 
 namespace {
 
@@ -122,30 +121,20 @@ void LibraryStackCard::setExtraActions(std::function<LibraryRowActions(const Ent
 
 void LibraryStackCard::installAccessibility()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
-            auto *card = qobject_cast<LibraryStackCard *>(object);
-            if (!card)
-                return nullptr;
-            return new LibraryStackCardAccessible(card, [card = QPointer<LibraryStackCard>(card)] {
-                NamedActionsAccessible::Description description;
-                if (!card)
-                    return description;
-                description.label = card->m_state.displayName(card->entry());
-                description.isSelected = card->isSelected();
-                // The default action, as a press: it selects, never deselects.
-                description.primaryActionName = QAccessibleActionInterface::pressAction();
-                description.primaryAction = [state = QPointer(&card->m_state),
-                                             id = card->entry().id] {
-                    if (state)
-                        state->selectStack(id);
-                };
-                description.actions = card->accessibilityActions();
-                return description;
-            });
+    NamedActionsAccessible::installFor<LibraryStackCard, LibraryStackCardAccessible>(
+        [](LibraryStackCard &card) {
+            NamedActionsAccessible::Description description;
+            description.label = card.m_state.displayName(card.entry());
+            description.isSelected = card.isSelected();
+            // The default action, as a press: it selects, never deselects.
+            description.primaryActionName = QAccessibleActionInterface::pressAction();
+            description.primaryAction = [state = QPointer(&card.m_state), id = card.entry().id] {
+                if (state)
+                    state->selectStack(id);
+            };
+            description.actions = card.accessibilityActions();
+            return description;
         });
-    });
 }
 
 void LibraryStackCard::paintEvent(QPaintEvent *)

@@ -9,6 +9,18 @@
 #include <QtCore/QSet>
 #include <algorithm>
 
+namespace {
+
+QHash<QUuid, CardPreviewRefreshStamp> stampsByNote(const QList<CardPreviewRefreshStamp> &stamps)
+{
+    QHash<QUuid, CardPreviewRefreshStamp> byNote;
+    for (const CardPreviewRefreshStamp &stamp : stamps)
+        byNote.insert(stamp.id, stamp); // a later twin wins
+    return byNote;
+}
+
+} // namespace
+
 LibraryPreviewRefresh::LibraryPreviewRefresh(LibraryServices &services, QObject *context, Host host,
                                              QHash<QUuid, CardPreviewRefreshStamp> &stamps)
     : m_services(services), m_context(context), m_host(std::move(host)), m_stamps(stamps)
@@ -71,9 +83,7 @@ bool LibraryPreviewRefresh::keepValidPreviews()
 {
     if (!m_host.isShowingCards() || m_previews.isEmpty())
         return false;
-    QHash<QUuid, CardPreviewRefreshStamp> current;
-    for (const CardPreviewRefreshStamp &stamp : m_host.currentStamps())
-        current.insert(stamp.id, stamp); // a later twin wins
+    const QHash<QUuid, CardPreviewRefreshStamp> current = stampsByNote(m_host.currentStamps());
     QHash<QUuid, NotePreview> kept;
     for (auto preview = m_previews.cbegin(); preview != m_previews.cend(); ++preview) {
         const auto stored = m_stamps.constFind(preview.key());
@@ -139,9 +149,7 @@ void LibraryPreviewRefresh::refresh(int generation)
     if (!isCurrent(generation))
         return;
     const QList<NoteRecord> notes = m_host.sectionNotes();
-    QHash<QUuid, CardPreviewRefreshStamp> current;
-    for (const CardPreviewRefreshStamp &stamp : m_host.currentStamps())
-        current.insert(stamp.id, stamp); // a later twin wins
+    const QHash<QUuid, CardPreviewRefreshStamp> current = stampsByNote(m_host.currentStamps());
 
     QHash<QUuid, NotePreview> kept;
     for (auto preview = m_previews.cbegin(); preview != m_previews.cend(); ++preview) {

@@ -52,17 +52,8 @@ void LibraryWindow::buildCards()
     m_loggedCards = std::make_unique<LibraryRowPlaceLog::LoggedCardPlaces>();
 
     LibraryView *view = m_view.get();
-    const auto fillActionsMenu = [view](QMenu &menu, const QList<QUuid> &ids) {
-        view->fillNoteActionsMenu(menu, ids);
-    };
-    LibraryCardsView::Actions actions;
-    actions.openItems = [view](const QList<QUuid> &ids) {
-        view->openNotes(ids);
-    };
-    actions.fillActionsMenu = fillActionsMenu;
-    actions.noteActions = [view](const LibraryItem &item) {
-        return view->rowActions(item);
-    };
+    LibraryCardsView::Actions actions{LibraryPresentationActions::of(*view)};
+    const auto fillActionsMenu = actions.fillActionsMenu;
     actions.moveCards = [view](const QList<QUuid> &payload, const QUuid &dragged,
                                const QUuid &target) {
         return view->moveCards(payload, dragged, target);

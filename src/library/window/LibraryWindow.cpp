@@ -116,16 +116,7 @@ void LibraryWindow::buildParts()
     m_toolbar = new LibraryToolbar(m_services.libraryScheduler());
     m_topBar = new LibraryTopBar(m_toolbar, this);
     LibraryView *view = m_view.get();
-    LibraryListView::Actions listActions;
-    listActions.openItems = [view](const QList<QUuid> &ids) {
-        view->openNotes(ids);
-    };
-    listActions.fillActionsMenu = [view](QMenu &menu, const QList<QUuid> &ids) {
-        view->fillNoteActionsMenu(menu, ids);
-    };
-    listActions.noteActions = [view](const LibraryItem &item) {
-        return view->rowActions(item);
-    };
+    LibraryListView::Actions listActions{LibraryPresentationActions::of(*view)};
     listActions.onExitSelectMode = [view] {
         view->setSelectMode(false);
     };

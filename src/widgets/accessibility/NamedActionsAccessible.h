@@ -2,8 +2,10 @@
 
 #include "widgets/accessibility/LibraryRowAction.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QAccessibleWidget>
 #include <functional>
+#include <mutex>
 
 // A widget that assistive technology finds as one button with a spoken label and named actions:
 // the primary action first ("Open"), then the widget's own. Its children are hidden. The
@@ -25,6 +27,11 @@ public:
 
     NamedActionsAccessible(QWidget *widget, Describe describe);
 
+    // Installs, once, the factory that gives every `Widget` an `Accessible` (this class, or one
+    // that adds to its texts) described by `describe`; a widget gone has an empty description.
+    template<typename Widget, typename Accessible = NamedActionsAccessible>
+    static void installFor(Description (*describe)(Widget &widget));
+
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     int childCount() const override { return 0; }
@@ -40,3 +47,21 @@ public:
 private:
     Describe m_describe;
 };
+
+template<typename Widget, typename Accessible>
+void NamedActionsAccessible::installFor(Description (*describe)(Widget &widget))
+{
+    static std::once_flag once;
+    static Description (*describeWidget)(Widget &) = nullptr;
+    std::call_once(once, [describe] {
+        describeWidget = describe;
+        QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
+            auto *widget = qobject_cast<Widget *>(object);
+            if (!widget)
+                return nullptr;
+            return new Accessible(widget, [widget = QPointer<Widget>(widget)] {
+                return widget ? describeWidget(*widget) : Description();
+            });
+        });
+    });
+}

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtGui/QColor>
+#include "widgets/glyphs/SymbolFace.h"
+
 #include <QtWidgets/QAbstractButton>
 
 // A symbol from the registry as a button with no bezel: the widget is the symbol's own box, so
@@ -21,7 +22,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_symbol;
-    double m_pointSize;
-    QColor m_color;
+    SymbolFace m_face;
 };

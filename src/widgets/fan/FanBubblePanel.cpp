@@ -1,18 +1,14 @@
 #include "widgets/fan/FanBubblePanel.h"
 
 #include "model/fan/FanBubblePlacement.h"
-#include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/desktop/windows/WindowInputRegion.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/fan/FanBubbleView.h"
-#include "widgets/opacity/FadedWindow.h"
-#include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtGui/QRegion>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
-#include <algorithm>
 
 FanBubblePanel::FanBubblePanel(std::function<void()> onTap, std::function<void(Point)> onMoved)
     : FanBubblePanel(std::move(onTap), std::move(onMoved), Scheduler::main(),
@@ -21,15 +17,13 @@ FanBubblePanel::FanBubblePanel(std::function<void()> onTap, std::function<void(P
 
 FanBubblePanel::FanBubblePanel(std::function<void()> onTap, std::function<void(Point)> onMoved,
                                Scheduler &scheduler, VirtualDesktops &desktops)
-    : DesktopFloatPanel(desktops),
+    : DesktopBubblePanel(desktops, FanBubbleGeometry::panelSide),
       m_view(new FanBubbleView(std::move(onTap), std::move(onMoved), scheduler, this))
 {
     setObjectName(QStringLiteral("fan-bubble-panel"));
     // What the window list and the desktop's tools call it.
     setWindowTitle(QStringLiteral("Mirvo fan bubble"));
-    const int side = int(FanBubbleGeometry::panelSide);
-    resize(side, side);
-    m_view->setGeometry(rect());
+    holdView(*m_view);
     connect(m_view, &FanBubbleView::inputRegionChanged, this, &FanBubblePanel::updateInputRegion);
     // The input shape belongs to the native window and is in its screen's pixels.
     if (QWindow *native = windowHandle())
@@ -39,28 +33,16 @@ FanBubblePanel::FanBubblePanel(std::function<void()> onTap, std::function<void(P
 
 FanBubblePanel::~FanBubblePanel() = default;
 
-void FanBubblePanel::setOrigin(Point origin)
+void FanBubblePanel::originChanged()
 {
-    if (!isFinite(origin))
-        return;
-    m_origin = origin;
-    moveWindow(ScreenSpace::toQt(frame()).topLeft().toPoint());
     // A hidden window hears of its move only once it shows, perhaps while displays change.
     if (!isVisible())
         recordHomeAfterMove();
 }
 
-Rect FanBubblePanel::frame() const
+void FanBubblePanel::fadedOutChanged()
 {
-    return Rect(m_origin, {FanBubbleGeometry::panelSide, FanBubbleGeometry::panelSide});
-}
-
-void FanBubblePanel::setAlpha(double alpha)
-{
-    const bool tookClicks = takesClicks();
-    if (FadedWindow::setOpacity(*this, std::clamp(alpha, 0.0, 1.0), m_fadedOut))
-        raise();
-    if (takesClicks() != tookClicks)
+    if (!m_ignoresMouseEvents)
         updateInputRegion();
 }
 
@@ -69,22 +51,6 @@ void FanBubblePanel::setAlpha(double alpha)
 bool FanBubblePanel::takesClicks() const
 {
     return !m_ignoresMouseEvents && alpha() > fadedOutAlpha;
-}
-
-void FanBubblePanel::orderFront()
-{
-    if (!isVisible())
-        show();
-    raise();
-}
-
-void FanBubblePanel::orderOut()
-{
-    m_fadedOut = false;
-    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
-    if (tooltip.owner() == m_view)
-        tooltip.hide();
-    hide();
 }
 
 void FanBubblePanel::setIgnoresMouseEvents(bool ignores)

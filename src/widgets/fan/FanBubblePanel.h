@@ -1,8 +1,7 @@
 #pragma once
 
 #include "model/fan/FanBubbleDisplayHome.h"
-#include "model/values/Geometry.h"
-#include "widgets/bubbles/DesktopFloatPanel.h"
+#include "widgets/bubbles/DesktopBubblePanel.h"
 
 #include <functional>
 
@@ -14,10 +13,10 @@ class VirtualDesktops;
 // bubble and the Spring's mirror bubbles on other displays. 67.2 points square, on top of the
 // floating windows, on every desktop, never taking the keyboard; only the disc, the badge and
 // the shown buttons take clicks (the window's input region), the rest reaches the windows below.
-// Ordering it out also takes down the bubble tooltip its view owns. It remembers a per-display
+// It remembers a per-display
 // home (where it sat on which display) so its owner can put it back after displays change;
 // where and when it shows is its owner's. Main thread.
-class FanBubblePanel final : public DesktopFloatPanel
+class FanBubblePanel final : public DesktopBubblePanel
 {
     Q_OBJECT
 
@@ -30,16 +29,6 @@ public:
 
     FanBubbleView &bubbleView() const { return *m_view; }
 
-    // The panel's lower-left corner in the design's screen space, kept exactly as given.
-    Point origin() const { return m_origin; }
-    void setOrigin(Point origin);
-    Rect frame() const;
-    double alpha() const { return windowOpacity(); }
-    // Faded out, the panel is also ordered out where no compositor blends it (FadedWindow).
-    void setAlpha(double alpha);
-    // Shown without activation, above its level's windows; and hidden again.
-    void orderFront();
-    void orderOut();
     bool isOrderedIn() const { return isVisible(); }
     // Every click passes through while set (a parked bubble waiting for its reveal).
     void setIgnoresMouseEvents(bool ignores);
@@ -59,6 +48,8 @@ public:
 protected:
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void originChanged() override;
+    void fadedOutChanged() override;
 
 private:
     void updateInputRegion();
@@ -66,8 +57,6 @@ private:
     void recordHomeAfterMove();
 
     FanBubbleView *m_view;
-    Point m_origin;
-    bool m_fadedOut = false;
     bool m_ignoresMouseEvents = false;
     FanBubbleDisplayHome m_home;
     std::function<bool()> m_homeSuppressed;

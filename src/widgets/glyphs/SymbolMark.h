@@ -1,8 +1,8 @@
 #pragma once
 
 #include "widgets/WidgetAccessibility.h"
+#include "widgets/glyphs/SymbolFace.h"
 
-#include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
 // A registry symbol drawn in one colour as a widget of its natural size, for layouts that set a
@@ -22,7 +22,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_symbol;
-    double m_pointSize;
-    QColor m_color;
+    SymbolFace m_face;
 };

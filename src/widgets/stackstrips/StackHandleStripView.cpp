@@ -4,7 +4,6 @@
 #include "widgets/stackstrips/StackStripOwner.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QContextMenuEvent>
 #include <QtGui/QMouseEvent>
 #include <cmath>
 
@@ -47,22 +46,6 @@ QString StackHandleStripView::fallbackLabel() const
     return tr("Move stack");
 }
 
-void StackHandleStripView::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::RightButton) {
-        showMenu();
-        return;
-    }
-    if (event->button() == Qt::LeftButton)
-        press(screenPoint(*event), 1, event->modifiers().testFlag(Qt::ControlModifier));
-}
-
-void StackHandleStripView::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        press(screenPoint(*event), 2, event->modifiers().testFlag(Qt::ControlModifier));
-}
-
 void StackHandleStripView::press(Point point, int clickCount, bool controlHeld)
 {
     cancelHold();
@@ -70,7 +53,7 @@ void StackHandleStripView::press(Point point, int clickCount, bool controlHeld)
     endProbe();
     m_pointerGestureAccepted = false;
     if (controlHeld) {
-        showMenu();
+        showMenu(point);
         return;
     }
     m_owner.cancelPendingTitleTap();
@@ -162,14 +145,7 @@ void StackHandleStripView::mouseReleaseEvent(QMouseEvent *event)
                          .pressTime = m_pressTime});
 }
 
-void StackHandleStripView::contextMenuEvent(QContextMenuEvent *event)
-{
-    // The right press showed the menu already; a keyboard menu request shows it here.
-    if (event->reason() != QContextMenuEvent::Mouse)
-        showMenu();
-}
-
-void StackHandleStripView::showMenu()
+void StackHandleStripView::showMenu(Point)
 {
     cancelHold();
     m_owner.cancelPendingTitleTap();

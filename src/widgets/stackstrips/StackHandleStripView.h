@@ -36,17 +36,15 @@ protected:
     std::optional<QUuid> memberAt(Point point) const override;
     std::optional<QUuid> labelledMember() const override;
     QString fallbackLabel() const override;
+    void press(Point point, int clickCount, bool controlHeld) override;
+    // The stack's menu, where its owner puts it.
+    void showMenu(Point point) override;
 
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void press(Point point, int clickCount, bool controlHeld);
-    void showMenu();
     void holdFired();
     void cancelHold();
     void endProbe();

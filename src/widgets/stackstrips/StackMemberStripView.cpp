@@ -1,9 +1,7 @@
 #include "widgets/stackstrips/StackMemberStripView.h"
 
-#include "platform/desktop/ScreenSpace.h"
 #include "widgets/stackstrips/StackStripOwner.h"
 
-#include <QtGui/QContextMenuEvent>
 #include <QtGui/QMouseEvent>
 
 StackMemberStripView::StackMemberStripView(std::unique_ptr<StackMemberStripOwner> owner,
@@ -32,22 +30,6 @@ std::optional<QUuid> StackMemberStripView::labelledMember() const
 QString StackMemberStripView::fallbackLabel() const
 {
     return tr("Open stacked note");
-}
-
-void StackMemberStripView::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::RightButton) {
-        showMenu(screenPoint(*event));
-        return;
-    }
-    if (event->button() == Qt::LeftButton)
-        press(screenPoint(*event), 1, event->modifiers().testFlag(Qt::ControlModifier));
-}
-
-void StackMemberStripView::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        press(screenPoint(*event), 2, event->modifiers().testFlag(Qt::ControlModifier));
 }
 
 void StackMemberStripView::press(Point point, int clickCount, bool controlHeld)
@@ -91,12 +73,6 @@ void StackMemberStripView::mouseReleaseEvent(QMouseEvent *event)
     if (!std::exchange(m_pendingDoubleClick, false) || !m_owner.isStackLive())
         return;
     m_owner.doubleClickReleased(m_pressedTitleWords, m_dragStart);
-}
-
-void StackMemberStripView::contextMenuEvent(QContextMenuEvent *event)
-{
-    if (event->reason() != QContextMenuEvent::Mouse)
-        showMenu(ScreenSpace::fromQt(QPointF(event->globalPos())));
 }
 
 void StackMemberStripView::showMenu(Point point)

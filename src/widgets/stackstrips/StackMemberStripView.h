@@ -27,16 +27,12 @@ protected:
     std::optional<QUuid> memberAt(Point point) const override;
     std::optional<QUuid> labelledMember() const override;
     QString fallbackLabel() const override;
+    void press(Point point, int clickCount, bool controlHeld) override;
+    void showMenu(Point point) override;
 
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void press(Point point, int clickCount, bool controlHeld);
-    void showMenu(Point point);
-
     std::unique_ptr<StackMemberStripOwner> m_ownerHeld;
     StackMemberStripOwner &m_owner;
     const QUuid m_noteID;

@@ -5,6 +5,7 @@
 #include "widgets/opacity/WindowsBeneath.h"
 #include "widgets/stackstrips/StackStripOwner.h"
 
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QEnterEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -24,6 +25,29 @@ StackStripView::StackStripView(StackStripOwner &owner, QWidget *parent)
 Point StackStripView::screenPoint(const QMouseEvent &event)
 {
     return ScreenSpace::fromQt(event.globalPosition());
+}
+
+void StackStripView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        showMenu(screenPoint(*event));
+        return;
+    }
+    if (event->button() == Qt::LeftButton)
+        press(screenPoint(*event), 1, event->modifiers().testFlag(Qt::ControlModifier));
+}
+
+void StackStripView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        press(screenPoint(*event), 2, event->modifiers().testFlag(Qt::ControlModifier));
+}
+
+// The right press showed the menu already; a keyboard menu request shows it here.
+void StackStripView::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() != QContextMenuEvent::Mouse)
+        showMenu(ScreenSpace::fromQt(QPointF(event->globalPos())));
 }
 
 QPainterPath StackStripView::fillPath() const

@@ -45,12 +45,19 @@ protected:
     // "Open stacked note: " and the title of this member, or `fallbackLabel` without one.
     virtual std::optional<QUuid> labelledMember() const = 0;
     virtual QString fallbackLabel() const = 0;
+    // A left press or double click at `point`, with its number of clicks.
+    virtual void press(Point point, int clickCount, bool controlHeld) = 0;
+    // A right press, or a menu asked for from the keyboard, at `point`.
+    virtual void showMenu(Point point) = 0;
 
     static Point screenPoint(const QMouseEvent &event);
 
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

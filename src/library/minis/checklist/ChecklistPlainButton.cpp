@@ -8,10 +8,7 @@ ChecklistPlainButton::ChecklistPlainButton(std::unique_ptr<CardNode> label, Setu
 
 QSizeF ChecklistPlainButton::layout(double offeredWidth)
 {
-    CardNode &label = *children().front();
-    const QSizeF size = label.layout(offeredWidth);
-    label.frame = QRectF(QPointF(), size);
-    return size;
+    return layoutFirstChild(offeredWidth);
 }
 
 void ChecklistPlainButton::pointerReleased(QPointF, bool inside)

@@ -11,9 +11,7 @@ CaptionedCellNode::CaptionedCellNode(std::unique_ptr<CardNode> cell,
 
 QSizeF CaptionedCellNode::layout(double offeredWidth)
 {
-    CardNode &cell = *children().front();
-    const QSizeF cellSize = cell.layout(offeredWidth);
-    cell.frame = QRectF(QPointF(), cellSize);
+    const QSizeF cellSize = layoutFirstChild(offeredWidth);
     if (children().size() < 2)
         return cellSize;
     CardNode &caption = *children().back();

@@ -22,10 +22,7 @@ ProgressScrubNode::ProgressScrubNode(std::unique_ptr<CardNode> row, const Progre
 
 QSizeF ProgressScrubNode::layout(double offeredWidth)
 {
-    CardNode &row = *children().front();
-    const QSizeF size = row.layout(offeredWidth);
-    row.frame = QRectF(QPointF(), size);
-    return size;
+    return layoutFirstChild(offeredWidth);
 }
 
 QRectF ProgressScrubNode::barRect() const

@@ -41,9 +41,7 @@ WidgetCardNode::WidgetCardNode(std::unique_ptr<CardNode> content, Rgb fill, Rgb 
 
 QSizeF WidgetCardNode::layout(double offeredWidth)
 {
-    CardNode &content = *children().front();
-    const QSizeF size = content.layout(offeredWidth);
-    content.frame = QRectF(QPointF(), size);
+    const QSizeF size = layoutFirstChild(offeredWidth);
     const double width = m_chrome.fillsWidth ? std::max(size.width(), offeredWidth) : size.width();
     return {width, size.height()};
 }

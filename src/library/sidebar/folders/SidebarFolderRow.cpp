@@ -17,14 +17,12 @@
 #include "widgets/painting/ColorMixing.h"
 
 #include <QtCore/QMimeData>
-#include <QtGui/QAccessible>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QDrag>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QScrollArea>
-#include <mutex>
 
 namespace {
 
@@ -43,38 +41,32 @@ const SpringEasing &folderRowIconSpring()
     return SpringEasings::spring<300, 60>();
 }
 
-QAccessibleInterface *makeFolderRowAccessible(const QString &, QObject *object)
+NamedActionsAccessible::Description describeRow(SidebarFolderRow &shown)
 {
-    auto *row = qobject_cast<SidebarFolderRow *>(object);
-    if (!row)
-        return nullptr;
-    return new NamedActionsAccessible(row, [row = QPointer<SidebarFolderRow>(row)] {
-        NamedActionsAccessible::Description description;
-        if (!row)
-            return description;
-        description.label = SidebarFolderRow::tr("%1, %n notes", nullptr, int(row->count()))
-                                .arg(row->folder().name);
-        description.isSelected = row->isSelected();
-        description.primaryActionName = SidebarFolderRow::tr("Show");
-        description.primaryAction = [row] {
-            if (row)
-                row->select();
-        };
-        const QUuid id = row->folder().id;
-        description.actions = {
-            {id, SidebarFolderRow::tr("Move Up"),
-             [row] {
-                 if (row)
-                     row->moveByStep(-1);
-             }},
-            {id, SidebarFolderRow::tr("Move Down"),
-             [row] {
-                 if (row)
-                     row->moveByStep(+1);
-             }},
-        };
-        return description;
-    });
+    const QPointer<SidebarFolderRow> row(&shown);
+    NamedActionsAccessible::Description description;
+    description.label =
+        SidebarFolderRow::tr("%1, %n notes", nullptr, int(shown.count())).arg(shown.folder().name);
+    description.isSelected = shown.isSelected();
+    description.primaryActionName = SidebarFolderRow::tr("Show");
+    description.primaryAction = [row] {
+        if (row)
+            row->select();
+    };
+    const QUuid id = shown.folder().id;
+    description.actions = {
+        {id, SidebarFolderRow::tr("Move Up"),
+         [row] {
+             if (row)
+                 row->moveByStep(-1);
+         }},
+        {id, SidebarFolderRow::tr("Move Down"),
+         [row] {
+             if (row)
+                 row->moveByStep(+1);
+         }},
+    };
+    return description;
 }
 
 } // namespace
@@ -84,8 +76,7 @@ SidebarFolderRow::SidebarFolderRow(SidebarHost &host, QWidget *parent)
       m_iconScaleTween(ScheduledTween::redrawing(host.scheduler(), *this, m_iconScale)),
       m_dropLookTween(ScheduledTween::redrawing(host.scheduler(), *this, m_dropLook))
 {
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(makeFolderRowAccessible); });
+    NamedActionsAccessible::installFor<SidebarFolderRow>(describeRow);
     setFixedHeight(rowHeight());
     setMouseTracking(true);
     setAcceptDrops(true);

@@ -33,6 +33,18 @@ public:
         setFixedSize(SidebarColorPopoverView::circleSide, SidebarColorPopoverView::circleSide);
         setCursor(Qt::PointingHandCursor);
     }
+
+protected:
+    // Fills the whole circle; answers its bounds.
+    QRectF paintDisc(QPainter &painter, const QColor &fill)
+    {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF bounds = rect();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawEllipse(bounds);
+        return bounds;
+    }
 };
 
 class ColorPopoverSwatch final : public ColorPopoverCircleButton
@@ -46,11 +58,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF bounds = rect();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_fill);
-        painter.drawEllipse(bounds);
+        const QRectF bounds = paintDisc(painter, m_fill);
         colorPopoverRing(painter, bounds, colorPopoverPrimary(m_isDark, m_current ? 0.55 : 0.12),
                          m_current ? 2 : 1);
     }
@@ -72,11 +80,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF bounds = rect();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colorPopoverPrimary(m_isDark, 0.08));
-        painter.drawEllipse(bounds);
+        const QRectF bounds = paintDisc(painter, colorPopoverPrimary(m_isDark, 0.08));
         constexpr double symbolSide = 13;
         const QRectF symbol(bounds.center().x() - symbolSide / 2,
                             bounds.center().y() - symbolSide / 2, symbolSide, symbolSide);

@@ -21,7 +21,6 @@
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
-#include <mutex>
 
 namespace {
 
@@ -117,30 +116,21 @@ QString StackMemberRow::accessibilityValue() const
 
 void StackMemberRow::installAccessibility()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
-            auto *row = qobject_cast<StackMemberRow *>(object);
-            if (!row)
-                return nullptr;
-            return new StackMemberRowAccessible(row, [row = QPointer<StackMemberRow>(row)] {
-                NamedActionsAccessible::Description description;
-                if (!row)
-                    return description;
-                const QPointer<LibraryStacksPaneState> state(&row->m_state);
-                const QUuid noteID = row->m_noteID;
-                description.label = row->facts().title;
-                description.isSelected = row->isSelected();
-                description.primaryActionName = StackMemberRow::tr("Select");
-                description.primaryAction = [state, noteID] {
-                    if (state)
-                        state->selectMember(noteID);
-                };
-                description.actions = row->m_state.memberActions(noteID);
-                return description;
-            });
+    NamedActionsAccessible::installFor<StackMemberRow, StackMemberRowAccessible>(
+        [](StackMemberRow &row) {
+            NamedActionsAccessible::Description description;
+            const QPointer<LibraryStacksPaneState> state(&row.m_state);
+            const QUuid noteID = row.m_noteID;
+            description.label = row.facts().title;
+            description.isSelected = row.isSelected();
+            description.primaryActionName = StackMemberRow::tr("Select");
+            description.primaryAction = [state, noteID] {
+                if (state)
+                    state->selectMember(noteID);
+            };
+            description.actions = row.m_state.memberActions(noteID);
+            return description;
         });
-    });
 }
 
 void StackMemberRow::paintEvent(QPaintEvent *)
