@@ -52,11 +52,11 @@ class StackWindowServices;
 struct ScreenInfo;
 struct StackRooms;
 
-// Owns every live stack of note windows, the saved-stack catalogue and the stack state the
-// note windows' chrome reads: registering and unregistering stacks, their numbers, their
-// window settings, the members' chrome flags, the hover lift and deferred title taps. Each
-// later stack feature adds its work in a file of its own (StackController+Feature.cpp) and its
-// teardown to the one ordered list unregistering runs. Main thread only.
+// Owns every live stack of note windows, the saved-stack catalogue, the state the stack
+// features share and the features' own classes (held in StackRooms, reached through the
+// registry): registering and unregistering stacks, their numbers and the windows' answers.
+// Each stack feature keeps its work in a class of its own and its teardown in the one ordered
+// list unregistering runs. Main thread only.
 class StackController final : public QObject,
                               public StackServices,
                               public StackRegistry,
