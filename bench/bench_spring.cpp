@@ -126,7 +126,7 @@ void BM_LiveSpringMembers(benchmark::State &state)
         state.SkipWithError("the Spring did not form");
         return;
     }
-    const StackController &stacks = desktop.controller();
+    StackController &stacks = desktop.controller();
     for (auto _ : state)
         benchmark::DoNotOptimize(stacks.springDock().liveSpringMembers());
 }

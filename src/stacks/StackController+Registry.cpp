@@ -5,6 +5,7 @@
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackLifecycle.h"
+#include "stacks/StackRooms.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
@@ -39,7 +40,7 @@ void StackController::registerStack(NoteStack *stack)
     stackMonitoring().installMouseDownMonitor();
     stackMonitoring().observeMemberWindows(*stack);
     if (persistence.stackPersistenceWritesBlocked)
-        m_stackPersistence->tellOnceStacksCannotBeKept();
+        m_rooms->stackPersistence->tellOnceStacksCannotBeKept();
     scheduleStackPersistence();
 }
 
@@ -89,10 +90,10 @@ void StackController::unregisterStack(NoteStack *stack)
         windows.setStackTitleChromePinned(false, member);
         windows.updateStackTitleHover(false, member);
     }
-    m_memberChrome->contentCoverGen.remove(stack->id);
+    m_rooms->memberChrome->contentCoverGen.remove(stack->id);
     stackDisplays().displacedStackDisplayHomes.remove(stack->id);
     stacks.removeAll(stack);
-    if (!m_stackLifecycle->preservingSavedStackIDs.contains(stack->id)) {
+    if (!m_rooms->stackLifecycle->preservingSavedStackIDs.contains(stack->id)) {
         savedStacks.removeEntry(stack->id);
         forgetClosedStackSnapshot(stack->id);
     }

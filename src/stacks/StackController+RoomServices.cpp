@@ -1,6 +1,7 @@
 #include "stacks/StackController.h"
 
 #include "stacks/StackHealth.h"
+#include "stacks/StackRooms.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/ArrangeCommands.h"
@@ -31,294 +32,294 @@
 
 void StackController::handleStackMemberPress(const QUuid &noteID)
 {
-    m_stackHealth->handleStackMemberPress(noteID);
+    m_rooms->stackHealth->handleStackMemberPress(noteID);
 }
 
 void StackController::refreshSpringBubbleControls()
 {
-    m_springDock->refreshSpringBubbleControls();
+    m_rooms->springDock->refreshSpringBubbleControls();
 }
 void StackController::applySpringBubbleTheme()
 {
-    m_springDock->applySpringColor();
+    m_rooms->springDock->applySpringColor();
 }
 void StackController::layoutSpringMirrors()
 {
-    m_springDock->syncSpringMirrorPanels();
+    m_rooms->springDock->syncSpringMirrorPanels();
 }
 void StackController::prepareSpringForTour()
 {
-    m_springDock->prepareSpringForTour();
+    m_rooms->springDock->prepareSpringForTour();
 }
 void StackController::setSpringEnabled(bool enabled)
 {
-    m_springDock->setSpringEnabled(enabled);
+    m_rooms->springDock->setSpringEnabled(enabled);
 }
 void StackController::setAlwaysShowFanBubble(bool on)
 {
-    m_springDock->setAlwaysShowFanBubble(on);
+    m_rooms->springDock->setAlwaysShowFanBubble(on);
 }
 void StackController::dockFanInSpring()
 {
-    m_springDock->includeFanInSpring();
+    m_rooms->springDock->includeFanInSpring();
 }
 void StackController::receiveFanCollapse(bool springIncludedFan)
 {
-    m_springDock->springFanDidClose(springIncludedFan);
+    m_rooms->springDock->springFanDidClose(springIncludedFan);
 }
 void StackController::handleFanBubbleRemoveFromSpring()
 {
-    m_springDock->handleFanBubbleRemoveFromSpring();
+    m_rooms->springDock->handleFanBubbleRemoveFromSpring();
 }
 bool StackController::fanBubbleMovedInSpring()
 {
-    return m_springDock->fanBubbleMovedInSpring();
+    return m_rooms->springDock->fanBubbleMovedInSpring();
 }
 void StackController::detachFanFromSpringForTour()
 {
-    m_springDock->removeFanFromSpring();
+    m_rooms->springDock->removeFanFromSpring();
 }
 void StackController::dockNoteBubbleForTour(const QUuid &noteID, std::function<void()> completion)
 {
-    m_springDock->dockNoteBubbleForTour(noteID, std::move(completion));
+    m_rooms->springDock->dockNoteBubbleForTour(noteID, std::move(completion));
 }
 void StackController::endSpringTourPreparation()
 {
-    m_springDock->endSpringTourPreparation();
+    m_rooms->springDock->endSpringTourPreparation();
 }
 
 // The bubbles' answers.
 bool StackController::expandCollapsedStackHolding(const QUuid &noteID)
 {
-    return m_stackBubbles->expandCollapsedStackHolding(noteID);
+    return m_rooms->stackBubbles->expandCollapsedStackHolding(noteID);
 }
 bool StackController::collapseStackOfNote(const QUuid &noteID)
 {
-    return m_stackBubbles->collapseStackOfNote(noteID);
+    return m_rooms->stackBubbles->collapseStackOfNote(noteID);
 }
 void StackController::removeNoteBubble(const QUuid &noteID, bool relayout, bool force)
 {
-    m_stackBubbles->removeNoteBubble(noteID, relayout, force);
+    m_rooms->stackBubbles->removeNoteBubble(noteID, relayout, force);
 }
 void StackController::releaseExpandedBubbleSlot(const QUuid &noteID)
 {
-    m_stackBubbles->releaseExpandedBubbleSlot(noteID);
+    m_rooms->stackBubbles->releaseExpandedBubbleSlot(noteID);
 }
 QList<Rect> StackController::visibleBubbleFrames() const
 {
-    return m_stackBubbles->visibleBubbleFrames();
+    return m_rooms->stackBubbles->visibleBubbleFrames();
 }
 void StackController::gatherBubbles(const ScreenInfo &screen)
 {
-    m_stackBubbles->gatherBubbles(screen);
+    m_rooms->stackBubbles->gatherBubbles(screen);
 }
 bool StackController::isNoteBubbleHidden(const QUuid &noteID) const
 {
-    return m_stackBubbles->isNoteBubbleHidden(noteID);
+    return m_rooms->stackBubbles->isNoteBubbleHidden(noteID);
 }
 bool StackController::setNoteBubbleShown(const QUuid &noteID, bool shown)
 {
-    return m_stackBubbles->setNoteBubbleShown(noteID, shown);
+    return m_rooms->stackBubbles->setNoteBubbleShown(noteID, shown);
 }
 bool StackController::collapseNoteToBubble(const QUuid &noteID)
 {
-    return m_stackBubbles->collapseNoteToBubble(noteID);
+    return m_rooms->stackBubbles->collapseNoteToBubble(noteID);
 }
 bool StackController::hasBubbleForNote(const QUuid &noteID) const
 {
-    return m_stackBubbles->hasBubbleForNote(noteID);
+    return m_rooms->stackBubbles->hasBubbleForNote(noteID);
 }
 bool StackController::isNoteInSpring(const QUuid &noteID) const
 {
-    return m_stackBubbles->isNoteInSpring(noteID);
+    return m_rooms->stackBubbles->isNoteInSpring(noteID);
 }
 void StackController::discardNoteBubble(const QUuid &noteID)
 {
-    m_stackBubbles->discardNoteBubble(noteID);
+    m_rooms->stackBubbles->discardNoteBubble(noteID);
 }
 void StackController::updateFanBubbleDropHighlight()
 {
-    m_stackBubbles->updateFanBubbleDropHighlight();
+    m_rooms->stackBubbles->updateFanBubbleDropHighlight();
 }
 bool StackController::finishFanBubbleDrop()
 {
-    return m_stackBubbles->finishFanBubbleDrop();
+    return m_rooms->stackBubbles->finishFanBubbleDrop();
 }
 bool StackController::isSpringFormed() const
 {
-    return m_stackBubbles->isSpringFormed();
+    return m_rooms->stackBubbles->isSpringFormed();
 }
 bool StackController::springIncludesFan() const
 {
-    return m_stackBubbles->springIncludesFan();
+    return m_rooms->stackBubbles->springIncludesFan();
 }
 void StackController::moveBubblesOffFanBubble()
 {
-    m_stackBubbles->moveBubblesOffFanBubble();
+    m_rooms->stackBubbles->moveBubblesOffFanBubble();
 }
 Point StackController::clampDraggedFanBubble(Point wanted, Point current) const
 {
-    return m_stackBubbles->clampDraggedFanBubble(wanted, current);
+    return m_rooms->stackBubbles->clampDraggedFanBubble(wanted, current);
 }
 void StackController::reconfigureBubbleViews()
 {
-    m_stackBubbles->reconfigureBubbleViews();
+    m_rooms->stackBubbles->reconfigureBubbleViews();
 }
 void StackController::setDisplacedBubbleHome(const void *panel, const std::optional<Point> &origin)
 {
-    m_stackBubbles->setDisplacedBubbleHome(panel, origin);
+    m_rooms->stackBubbles->setDisplacedBubbleHome(panel, origin);
 }
 
 // The edge reveal's answers.
 void StackController::springPillSizePreferenceDidChange()
 {
-    m_springReveal->springPillSizePreferenceDidChange();
+    m_rooms->springReveal->springPillSizePreferenceDidChange();
 }
 void StackController::springSidePreferenceDidChange()
 {
-    m_springReveal->springSidePreferenceDidChange();
+    m_rooms->springReveal->springSidePreferenceDidChange();
 }
 void StackController::springAutoHidePreferenceDidChange()
 {
-    m_springReveal->springAutoHidePreferenceDidChange();
+    m_rooms->springReveal->springAutoHidePreferenceDidChange();
 }
 void StackController::syncFanRevealWithPreferences()
 {
-    m_springReveal->syncFanRevealWithPreferences();
+    m_rooms->springReveal->syncFanRevealWithPreferences();
 }
 void StackController::resetFanReveal()
 {
-    m_springReveal->resetFanReveal();
+    m_rooms->springReveal->resetFanReveal();
 }
 void StackController::fanBubbleCornerDidChange()
 {
-    m_springReveal->fanBubbleCornerDidChange();
+    m_rooms->springReveal->fanBubbleCornerDidChange();
 }
 void StackController::fanRevealCornerMoved(Point origin)
 {
-    m_springReveal->fanRevealCornerMoved(origin);
+    m_rooms->springReveal->fanRevealCornerMoved(origin);
 }
 void StackController::fanPillSizePreferenceDidChange()
 {
-    m_springReveal->fanPillSizePreferenceDidChange();
+    m_rooms->springReveal->fanPillSizePreferenceDidChange();
 }
 void StackController::syncFanRevealHintPanels()
 {
-    m_springReveal->syncFanRevealHintPanels();
+    m_rooms->springReveal->syncFanRevealHintPanels();
 }
 void StackController::refreshFanRevealPillColors()
 {
-    m_springReveal->refreshFanRevealPillColors();
+    m_rooms->springReveal->refreshFanRevealPillColors();
 }
 
 // The member moves' answers.
 bool StackController::openNoteSettings(const QUuid &noteID, QWidget *gear)
 {
-    return m_memberMoves->openNoteSettings(noteID, gear);
+    return m_rooms->memberMoves->openNoteSettings(noteID, gear);
 }
 void StackController::removeNoteFromStacks(const QUuid &noteID)
 {
-    m_memberMoves->removeNoteFromStacks(noteID);
+    m_rooms->memberMoves->removeNoteFromStacks(noteID);
 }
 void StackController::removeClosingNoteFromStacks(const QUuid &noteID)
 {
-    m_memberMoves->removeClosingNoteFromStacks(noteID);
+    m_rooms->memberMoves->removeClosingNoteFromStacks(noteID);
 }
 bool StackController::releasePulledOutMember(const QUuid &noteID)
 {
-    return m_memberMoves->releasePulledOutMember(noteID);
+    return m_rooms->memberMoves->releasePulledOutMember(noteID);
 }
 bool StackController::closeStackMemberWithFade(const QUuid &noteID)
 {
-    return m_memberMoves->closeStackMemberWithFade(noteID);
+    return m_rooms->memberMoves->closeStackMemberWithFade(noteID);
 }
 void StackController::cancelCloseFade(const QUuid &noteID)
 {
-    m_memberMoves->cancelCloseFade(noteID);
+    m_rooms->memberMoves->cancelCloseFade(noteID);
 }
 
 // The recolouring's answers.
 QList<QUuid> StackController::folderNoteIDs(const QUuid &folderID) const
 {
-    return m_stackRecolour->folderNoteIDs(folderID);
+    return m_rooms->stackRecolour->folderNoteIDs(folderID);
 }
 void StackController::recolorNotesUniquely(const QList<QUuid> &noteIDs)
 {
-    m_stackRecolour->recolorNotesUniquely(noteIDs);
+    m_rooms->stackRecolour->recolorNotesUniquely(noteIDs);
 }
 void StackController::recolorNotesAsSpectrum(const QList<QUuid> &noteIDs, std::optional<double> hue)
 {
-    m_stackRecolour->recolorNotesAsSpectrum(noteIDs, hue);
+    m_rooms->stackRecolour->recolorNotesAsSpectrum(noteIDs, hue);
 }
 void StackController::recolorNotesInColor(const QList<QUuid> &noteIDs, StickyColor color)
 {
-    m_stackRecolour->recolorNotesInColor(noteIDs, color);
+    m_rooms->stackRecolour->recolorNotesInColor(noteIDs, color);
 }
 
 // The bubble menus' answer.
 void StackController::showFanBubbleMenu(FanBubbleView &view)
 {
-    m_springMenus->showFanBubbleMenu(view);
+    m_rooms->springMenus->showFanBubbleMenu(view);
 }
 
 // The Spring lessons' answers.
 void StackController::takeSpringBackFromTour()
 {
-    m_springTour->takeSpringBackFromTour();
+    m_rooms->springTour->takeSpringBackFromTour();
 }
 void StackController::expandNoteBubbleOutOfSpring(const QUuid &noteID)
 {
-    m_springTour->expandNoteBubbleOutOfSpring(noteID);
+    m_rooms->springTour->expandNoteBubbleOutOfSpring(noteID);
 }
 bool StackController::springExists() const
 {
-    return m_springTour->springExists();
+    return m_rooms->springTour->springExists();
 }
 bool StackController::prepareSpringMouseoverForTour(std::function<void()> ready)
 {
-    return m_springTour->prepareSpringMouseoverForTour(std::move(ready));
+    return m_rooms->springTour->prepareSpringMouseoverForTour(std::move(ready));
 }
 std::optional<SpringTourAnchor>
 StackController::springTourAnchor(const Point &near,
                                   const std::optional<Rect> &rememberedHint) const
 {
-    return m_springTour->springTourAnchor(near, rememberedHint);
+    return m_rooms->springTour->springTourAnchor(near, rememberedHint);
 }
 void StackController::endSpringMouseoverForTour(bool turnRevealOff)
 {
-    m_springTour->endSpringMouseoverForTour(turnRevealOff);
+    m_rooms->springTour->endSpringMouseoverForTour(turnRevealOff);
 }
 bool StackController::attachFanToSpringForTour()
 {
-    return m_springTour->attachFanToSpringForTour();
+    return m_rooms->springTour->attachFanToSpringForTour();
 }
 bool StackController::springShowsFanUnfolded() const
 {
-    return m_springTour->springShowsFanUnfolded();
+    return m_rooms->springTour->springShowsFanUnfolded();
 }
 
 // The catalogue's answers to the windows and the library.
 LibraryStackOperations *StackController::libraryStackOperations()
 {
-    return m_savedStackCatalogue.get();
+    return m_rooms->savedStackCatalogue.get();
 }
 SavedStackAnswers *StackController::savedStackAnswers()
 {
-    return m_savedStackCatalogue.get();
+    return m_rooms->savedStackCatalogue.get();
 }
 
 // The stack menus' answers, and what they ask.
 void StackController::showPeekedMemberMenu(const QUuid &noteID)
 {
-    m_stackMenus->showPeekedMemberMenu(noteID);
+    m_rooms->stackMenus->showPeekedMemberMenu(noteID);
 }
 bool StackController::showStackMenuForMember(const QUuid &noteID)
 {
-    return m_stackMenus->showStackMenuForMember(noteID);
+    return m_rooms->stackMenus->showStackMenuForMember(noteID);
 }
 void StackController::settleStackAfterMenu(const QUuid &noteID)
 {
-    m_stackMenus->settleStackAfterMenu(noteID);
+    m_rooms->stackMenus->settleStackAfterMenu(noteID);
 }
 bool StackController::isStackChromeOnActiveSpace(const QWidget &panel) const
 {
@@ -328,51 +329,51 @@ bool StackController::isStackChromeOnActiveSpace(const QWidget &panel) const
 // The displays' answers.
 void StackController::followDisplayChange()
 {
-    m_stackDisplays->followDisplayChange();
+    m_rooms->stackDisplays->followDisplayChange();
 }
 void StackController::gatherStacks(const ScreenInfo &screen, int placedNotes)
 {
-    m_stackDisplays->gatherStacks(screen, placedNotes);
+    m_rooms->stackDisplays->gatherStacks(screen, placedNotes);
 }
 
 // The peeks' answers.
 void StackController::requestPeek(const QUuid &noteID, bool makeKey,
                                   std::function<void()> completion)
 {
-    m_memberPeeks->requestPeek(noteID, makeKey, std::move(completion));
+    m_rooms->memberPeeks->requestPeek(noteID, makeKey, std::move(completion));
 }
 bool StackController::returnPeekedNoteIfOut(const QUuid &noteID)
 {
-    return m_memberPeeks->returnPeekedNoteIfOut(noteID);
+    return m_rooms->memberPeeks->returnPeekedNoteIfOut(noteID);
 }
 std::optional<bool> StackController::peekedOutState(const QUuid &noteID) const
 {
-    return m_memberPeeks->peekedOutState(noteID);
+    return m_rooms->memberPeeks->peekedOutState(noteID);
 }
 std::optional<PeekSide> StackController::peekedOutSide(const QUuid &noteID) const
 {
-    return m_memberPeeks->peekedOutSide(noteID);
+    return m_rooms->memberPeeks->peekedOutSide(noteID);
 }
 void StackController::setPeekChipDirectionSink(const QUuid &noteID,
                                                std::function<void(PeekSide)> sink)
 {
-    m_memberPeeks->setPeekChipDirectionSink(noteID, std::move(sink));
+    m_rooms->memberPeeks->setPeekChipDirectionSink(noteID, std::move(sink));
 }
 bool StackController::hideStackOfNote(const QUuid &noteID)
 {
-    return m_memberPeeks->hideStackOfNote(noteID);
+    return m_rooms->memberPeeks->hideStackOfNote(noteID);
 }
 
 // The pile hover's answer.
 void StackController::notePointerMoved(const QUuid &noteID, Point point)
 {
-    m_pileHover->notePointerMoved(noteID, point);
+    m_rooms->pileHover->notePointerMoved(noteID, point);
 }
 
 // The action rail's answer to the windows, and what its chips ask.
 void StackController::noteTitleRailPresented()
 {
-    m_stackActionRails->noteTitleRailPresented();
+    m_rooms->stackActionRails->noteTitleRailPresented();
 }
 void StackController::recallPeekedNotesFromChrome(NoteStack &stack, QObject &requester)
 {
@@ -382,184 +383,184 @@ void StackController::recallPeekedNotesFromChrome(NoteStack &stack, QObject &req
 // The member resizes' answers.
 void StackController::memberWindowDidResize(const QUuid &noteID)
 {
-    m_memberResizes->memberWindowDidResize(noteID);
+    m_rooms->memberResizes->memberWindowDidResize(noteID);
 }
 void StackController::finishMemberResize(const QUuid &noteID)
 {
-    m_memberResizes->finishMemberResize(noteID);
+    m_rooms->memberResizes->finishMemberResize(noteID);
 }
 void StackController::finishPeekedMemberResize(const QUuid &noteID)
 {
-    m_memberResizes->finishPeekedMemberResize(noteID);
+    m_rooms->memberResizes->finishPeekedMemberResize(noteID);
 }
 
 // The drops' answers.
 void StackController::updateDropSession(const QUuid &noteID)
 {
-    m_stackDrops->updateDropSession(noteID);
+    m_rooms->stackDrops->updateDropSession(noteID);
 }
 void StackController::finishDropSession(const QUuid &noteID)
 {
-    m_stackDrops->finishDropSession(noteID);
+    m_rooms->stackDrops->finishDropSession(noteID);
 }
 void StackController::endDropSession()
 {
-    m_stackDrops->endDropSession();
+    m_rooms->stackDrops->endDropSession();
 }
 
 // The window order's answer.
 void StackController::applyStackZOrderOf(const QUuid &noteID)
 {
-    m_stackZOrder->applyStackZOrderOf(noteID);
+    m_rooms->stackZOrder->applyStackZOrderOf(noteID);
 }
 
 // Taking an arrangement back.
 bool StackController::hasArrangementSnapshot() const
 {
-    return m_arrangeUndo->hasArrangementSnapshot();
+    return m_rooms->arrangeUndo->hasArrangementSnapshot();
 }
 void StackController::restorePreviousLayout()
 {
-    m_arrangeUndo->restorePreviousLayout();
+    m_rooms->arrangeUndo->restorePreviousLayout();
 }
 
 // The whole-stack drag's answers to the windows.
 bool StackController::isDraggingStackOf(const QUuid &noteID) const
 {
-    return m_stackDrag->isDraggingStackOf(noteID);
+    return m_rooms->stackDrag->isDraggingStackOf(noteID);
 }
 bool StackController::isDraggingAnyStack() const
 {
-    return m_stackDrag->isDraggingAnyStack();
+    return m_rooms->stackDrag->isDraggingAnyStack();
 }
 StackServices::TitleStripPress StackController::pressTitleStrip(const QUuid &noteID)
 {
-    return m_stackDrag->pressTitleStrip(noteID);
+    return m_rooms->stackDrag->pressTitleStrip(noteID);
 }
 void StackController::endTitleStripProbe(const QUuid &noteID)
 {
-    m_stackDrag->endTitleStripProbe(noteID);
+    m_rooms->stackDrag->endTitleStripProbe(noteID);
 }
 bool StackController::beginTitleStripDrag(const QUuid &noteID, const QPointF &start)
 {
-    return m_stackDrag->beginTitleStripDrag(noteID, start);
+    return m_rooms->stackDrag->beginTitleStripDrag(noteID, start);
 }
 void StackController::moveTitleStripDrag(const QUuid &noteID, const QPointF &mouse)
 {
-    m_stackDrag->moveTitleStripDrag(noteID, mouse);
+    m_rooms->stackDrag->moveTitleStripDrag(noteID, mouse);
 }
 void StackController::endTitleStripDrag(const QUuid &noteID, const QPointF &mouse)
 {
-    m_stackDrag->endTitleStripDrag(noteID, mouse);
+    m_rooms->stackDrag->endTitleStripDrag(noteID, mouse);
 }
 
 void StackController::scheduleStackPersistence()
 {
-    m_stackPersistence->scheduleStackPersistence();
+    m_rooms->stackPersistence->scheduleStackPersistence();
 }
 void StackController::persistStacksNow()
 {
-    m_stackPersistence->persistStacksNow();
+    m_rooms->stackPersistence->persistStacksNow();
 }
 void StackController::restoreStacks()
 {
-    m_stackPersistence->restoreStacks();
+    m_rooms->stackPersistence->restoreStacks();
 }
 void StackController::lendSpringToTour(const QUuid &noteID)
 {
-    m_stackPersistence->lendSpringToTour(noteID);
+    m_rooms->stackPersistence->lendSpringToTour(noteID);
 }
 
 // Reordering by hand's answers to the windows.
 StackCustomSortNoteState StackController::customSortState(const QUuid &noteID) const
 {
-    return m_customSortSession->customSortState(noteID);
+    return m_rooms->customSortSession->customSortState(noteID);
 }
 bool StackController::carriesCustomSortDone(const QUuid &noteID) const
 {
-    return m_customSortSession->carriesCustomSortDone(noteID);
+    return m_rooms->customSortSession->carriesCustomSortDone(noteID);
 }
 void StackController::finishCustomSortFromDone(const QUuid &noteID)
 {
-    m_customSortSession->finishCustomSortFromDone(noteID);
+    m_rooms->customSortSession->finishCustomSortFromDone(noteID);
 }
 bool StackController::openSavedStackContainingNote(const QUuid &noteID)
 {
-    return m_savedStackOpening->openSavedStackContainingNote(noteID);
+    return m_rooms->savedStackOpening->openSavedStackContainingNote(noteID);
 }
 bool StackController::reopenSavedStackOfNote(const QUuid &noteID)
 {
-    return m_savedStackOpening->reopenSavedStackOfNote(noteID);
+    return m_rooms->savedStackOpening->reopenSavedStackOfNote(noteID);
 }
 std::optional<bool> StackController::isStackOfNoteCollapsed(const QUuid &noteID) const
 {
-    return m_savedStackOpening->isStackOfNoteCollapsed(noteID);
+    return m_rooms->savedStackOpening->isStackOfNoteCollapsed(noteID);
 }
 void StackController::expandStackOfNote(const QUuid &noteID)
 {
-    m_savedStackOpening->expandStackOfNote(noteID);
+    m_rooms->savedStackOpening->expandStackOfNote(noteID);
 }
 void StackController::refreshBuriedContentCoversOf(const QUuid &noteID)
 {
-    m_savedStackOpening->refreshBuriedContentCoversOf(noteID);
+    m_rooms->savedStackOpening->refreshBuriedContentCoversOf(noteID);
 }
 void StackController::reorderStackOfNoteAfresh(const QUuid &noteID)
 {
-    m_savedStackOpening->reorderStackOfNoteAfresh(noteID);
+    m_rooms->savedStackOpening->reorderStackOfNoteAfresh(noteID);
 }
 bool StackController::canStackVisibleNotes() const
 {
-    return m_arrangeCommands->canStackVisibleNotes();
+    return m_rooms->arrangeCommands->canStackVisibleNotes();
 }
 void StackController::stackVisibleNotes()
 {
-    m_arrangeCommands->stackVisibleNotes();
+    m_rooms->arrangeCommands->stackVisibleNotes();
 }
 void StackController::stackOpenNotes(const QList<QUuid> &noteIDs,
                                      const std::optional<QUuid> &folderID)
 {
-    m_arrangeCommands->stackNotesByID(noteIDs, folderID, true);
+    m_rooms->arrangeCommands->stackNotesByID(noteIDs, folderID, true);
 }
 void StackController::showStackCapacityNotice(int count, const std::optional<QUuid> &anchorNoteID,
                                               const std::optional<QUuid> &targetStackID)
 {
-    m_arrangeCommands->showStackCapacityNotice(count, anchorNoteID, targetStackID);
+    m_rooms->arrangeCommands->showStackCapacityNotice(count, anchorNoteID, targetStackID);
 }
 void StackController::arrangeVisibleNotes()
 {
-    m_arrangeCommands->arrangeVisibleNotes();
+    m_rooms->arrangeCommands->arrangeVisibleNotes();
 }
 void StackController::arrangeOpenedNotes(const QList<QUuid> &noteIDs, const ScreenInfo &screen)
 {
-    m_arrangeCommands->arrangeOpenedNotes(noteIDs, screen);
+    m_rooms->arrangeCommands->arrangeOpenedNotes(noteIDs, screen);
 }
 void StackController::promptAndSaveCurrentLayout(QWidget *parent)
 {
-    m_arrangeCommands->promptAndSaveCurrentLayout(parent);
+    m_rooms->arrangeCommands->promptAndSaveCurrentLayout(parent);
 }
 void StackController::applySavedLayout(const QUuid &layoutID)
 {
-    m_arrangeCommands->applySavedLayout(layoutID);
+    m_rooms->arrangeCommands->applySavedLayout(layoutID);
 }
 QList<StackServices::SavedLayout> StackController::savedLayouts() const
 {
-    return m_arrangeCommands->savedLayouts();
+    return m_rooms->arrangeCommands->savedLayouts();
 }
 void StackController::unstackNoteStack(const QUuid &noteID)
 {
-    m_arrangeCommands->unstackNoteStack(noteID);
+    m_rooms->arrangeCommands->unstackNoteStack(noteID);
 }
 
 // The chrome kept with moved windows' answers to the windows.
 void StackController::hideAllStackChrome()
 {
-    m_chromeAroundMoves->hideAllStackChrome();
+    m_rooms->chromeAroundMoves->hideAllStackChrome();
 }
 void StackController::noteWindowDragDidBegin(const QUuid &)
 {
-    m_chromeAroundMoves->hideAllStackChrome();
+    m_rooms->chromeAroundMoves->hideAllStackChrome();
 }
 void StackController::noteWindowDragDidEnd(const QUuid &noteID)
 {
-    m_chromeAroundMoves->memberWindowMoveEnded(noteID);
+    m_rooms->chromeAroundMoves->memberWindowMoveEnded(noteID);
 }

@@ -6,46 +6,11 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackHealth.h"
-#include "stacks/StackLifecycle.h"
-#include "stacks/actions/CustomSortSession.h"
-#include "stacks/actions/StackMenus.h"
-#include "stacks/arrange/ArrangeCommands.h"
-#include "stacks/arrange/ArrangeUndo.h"
-#include "stacks/arrange/StackRecolour.h"
+#include "stacks/StackRooms.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
-#include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/StackActionRails.h"
-#include "stacks/chrome/StackChrome.h"
-#include "stacks/chrome/StackStrips.h"
-#include "stacks/chrome/StackTitleEditing.h"
-#include "stacks/displays/StackDisplays.h"
-#include "stacks/drag/StackDrag.h"
-#include "stacks/drop/StackDrops.h"
-#include "stacks/flight/FrameFlights.h"
-#include "stacks/geometry/GeometryGuard.h"
-#include "stacks/geometry/MemberResizes.h"
-#include "stacks/geometry/PileGeometry.h"
-#include "stacks/geometry/PileLayout.h"
-#include "stacks/geometry/StackCompression.h"
-#include "stacks/hover/PileHover.h"
-#include "stacks/library/SavedStackCatalogue.h"
-#include "stacks/members/MemberMoves.h"
-#include "stacks/monitoring/ChromeAroundMoves.h"
-#include "stacks/monitoring/StackMonitoring.h"
-#include "stacks/opening/SavedStackOpening.h"
 #include "stacks/ordering/StackZOrder.h"
-#include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
-#include "stacks/persistence/StackPersistence.h"
-#include "stacks/press/MemberPresses.h"
-#include "stacks/press/StackTitleTaps.h"
 #include "stacks/settings/StackWindowSettings.h"
-#include "stacks/spring/SpringController.h"
-#include "stacks/spring/behaviour/SpringReveal.h"
-#include "stacks/spring/dock/SpringDock.h"
-#include "stacks/spring/menus/SpringMenus.h"
-#include "stacks/spring/tour/SpringTour.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -54,46 +19,9 @@
 #include <chrono>
 
 StackController::StackController(StackWindowServices &windows, QObject *parent)
-    : QObject(parent), windows(windows)
+    : QObject(parent), windows(windows), m_rooms(std::make_unique<StackRooms>())
 {
-    m_memberChrome = std::make_unique<MemberChrome>(*this);
-    m_stackTitleTaps = std::make_unique<StackTitleTaps>(*this);
-    m_springDock = std::make_unique<SpringDock>(*this, *this);
-    m_springReveal = std::make_unique<SpringReveal>(*this);
-    m_stackBubbles = std::make_unique<StackBubbles>(*this, *this);
-    m_memberMoves = std::make_unique<MemberMoves>(*this);
-    m_stackHealth = std::make_unique<StackHealth>(*this);
-    m_stackLifecycle = std::make_unique<StackLifecycle>(*this);
-    m_stackRecolour = std::make_unique<StackRecolour>(*this);
-    m_stackTitleEditing = std::make_unique<StackTitleEditing>(*this);
-    m_stackWindowSettings = std::make_unique<StackWindowSettings>(*this, *this);
-    m_stackPersistence = std::make_unique<StackPersistence>(*this);
-    m_savedStackOpening = std::make_unique<SavedStackOpening>(*this);
-    m_arrangeCommands = std::make_unique<ArrangeCommands>(*this, *this);
-    m_stackChrome = std::make_unique<StackChrome>(*this, *this);
-    m_stackStrips = std::make_unique<StackStrips>(*this, *this);
-    m_stackCompression = std::make_unique<StackCompression>(*this);
-    m_geometryGuard = std::make_unique<GeometryGuard>(*this);
-    m_pileGeometry = std::make_unique<PileGeometry>(*this);
-    m_pileLayout = std::make_unique<PileLayout>(*this);
-    m_chromeAroundMoves = std::make_unique<ChromeAroundMoves>(*this);
-    m_springMenus = std::make_unique<SpringMenus>(*this);
-    m_springTour = std::make_unique<SpringTour>(*this);
-    m_savedStackCatalogue = std::make_unique<SavedStackCatalogue>(*this, *this);
-    m_stackMenus = std::make_unique<StackMenus>(*this, *this);
-    m_stackDisplays = std::make_unique<StackDisplays>(*this);
-    m_frameFlights = std::make_unique<FrameFlights>(*this);
-    m_memberPeeks = std::make_unique<MemberPeeks>(*this, *this);
-    m_memberPresses = std::make_unique<MemberPresses>(*this);
-    m_pileHover = std::make_unique<PileHover>(*this);
-    m_stackActionRails = std::make_unique<StackActionRails>(*this, *this);
-    m_memberResizes = std::make_unique<MemberResizes>(*this);
-    m_stackDrops = std::make_unique<StackDrops>(*this, *this);
-    m_stackDrag = std::make_unique<StackDrag>(*this);
-    m_stackMonitoring = std::make_unique<StackMonitoring>(*this);
-    m_customSortSession = std::make_unique<CustomSortSession>(*this, *this);
-    m_stackZOrder = std::make_unique<StackZOrder>(*this);
-    m_arrangeUndo = std::make_unique<ArrangeUndo>(*this);
+    m_rooms->make(*this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
         const QWindow *native = window.windowHandle();
         return !native || VirtualDesktops::system().isOnActiveDesktop(*native);
@@ -110,61 +38,11 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
 
 StackController::~StackController() = default;
 
-StackLifecycle &StackController::stackLifecycle()
-{
-    return *m_stackLifecycle;
-}
-
-StackStrips &StackController::stackStrips()
-{
-    return *m_stackStrips;
-}
-
-MemberChrome &StackController::memberChrome()
-{
-    return *m_memberChrome;
-}
-
-StackTitleTaps &StackController::stackTitleTaps()
-{
-    return *m_stackTitleTaps;
-}
-
-StackCompression &StackController::stackCompression()
-{
-    return *m_stackCompression;
-}
-
-GeometryGuard &StackController::geometryGuard()
-{
-    return *m_geometryGuard;
-}
-
-PileGeometry &StackController::pileGeometry()
-{
-    return *m_pileGeometry;
-}
-
-PileLayout &StackController::pileLayout()
-{
-    return *m_pileLayout;
-}
-
-ChromeAroundMoves &StackController::chromeAroundMoves()
-{
-    return *m_chromeAroundMoves;
-}
-
-StackCollapsing &StackController::stackCollapsing()
-{
-    return *m_stackBubbles;
-}
-
 StackBubbleViewOwner &StackController::bubbleViewOwner()
 {
-    if (!m_bubbleViewOwner)
-        m_bubbleViewOwner = std::make_unique<BubbleViewOwner>(*this);
-    return *m_bubbleViewOwner;
+    if (!m_rooms->bubbleViewOwner)
+        m_rooms->bubbleViewOwner = std::make_unique<BubbleViewOwner>(*this);
+    return *m_rooms->bubbleViewOwner;
 }
 
 PeekController &StackController::peek()
@@ -180,7 +58,7 @@ PeekController &StackController::peek()
 void StackController::setLayout(QHash<QUuid, Rect> layout)
 {
     const QHash<QUuid, Rect> previous = std::exchange(m_layout, std::move(layout));
-    m_memberChrome->refreshMemberChromeSignatures(previous);
+    m_rooms->memberChrome->refreshMemberChromeSignatures(previous);
 }
 
 double StackController::mediaTime() const
@@ -303,17 +181,17 @@ std::optional<bool> StackController::membersShowOnAllSpaces(const QUuid &noteID)
 
 void StackController::setMembersFloatOnTop(const QUuid &noteID, bool floating)
 {
-    m_stackWindowSettings->setMembersFloatOnTop(stackHolding(noteID), floating);
+    m_rooms->stackWindowSettings->setMembersFloatOnTop(stackHolding(noteID), floating);
 }
 
 void StackController::setMembersGluedToDesktop(const QUuid &noteID, bool glued)
 {
-    m_stackWindowSettings->setMembersGluedToDesktop(stackHolding(noteID), glued);
+    m_rooms->stackWindowSettings->setMembersGluedToDesktop(stackHolding(noteID), glued);
 }
 
 void StackController::setMembersShowOnAllSpaces(const QUuid &noteID, bool everywhere)
 {
-    m_stackWindowSettings->setMembersShowOnAllSpaces(stackHolding(noteID), everywhere);
+    m_rooms->stackWindowSettings->setMembersShowOnAllSpaces(stackHolding(noteID), everywhere);
 }
 
 void StackController::announceStackSettingsChange()

@@ -39,63 +39,24 @@
 #include <optional>
 #include <utility>
 
+class FanBubbleView;
 class NoteStack;
 class PeekController;
-class SpringController;
-class MemberMoves;
-class SpringDock;
-class SavedStackCatalogue;
-class SpringMenus;
-class SpringTour;
-class StackMenus;
-class SpringReveal;
-class StackBubbles;
-class StackCollapsing;
-class StackDisplays;
-class FrameFlights;
-class MemberPeeks;
-class MemberPresses;
-class MemberResizes;
-class StackDrops;
-class StackDrag;
-class StackMonitoring;
-class CustomSortSession;
-class StackZOrder;
-class ArrangeUndo;
-class StackHealth;
-class StackLifecycle;
-class PileHover;
-class StackActionRails;
-class StackRecolour;
-class StackTitleEditing;
-class StackWindowSettings;
-class StackPersistence;
-class SavedStackOpening;
-class ArrangeCommands;
-class StackChrome;
-class StackStrips;
-class MemberChrome;
-class StackTitleTaps;
-class StackCompression;
-class GeometryGuard;
-class PileGeometry;
-class PileLayout;
-class ChromeAroundMoves;
-class StackBarPanel;
 class QWidget;
-struct ScreenInfo;
-class StackWindowServices;
-class FanBubbleView;
+class SpringController;
+class StackBarPanel;
+class StackBubbleViewOwner;
 class StackHandleStripPanel;
 class StackMemberStripPanel;
-class StackBubbleViewOwner;
-class BubbleViewOwner;
+class StackWindowServices;
+struct ScreenInfo;
+struct StackRooms;
 
-// Owns every live stack of note windows, the saved-stack catalogue and the stack state the
-// note windows' chrome reads: registering and unregistering stacks, their numbers, their
-// window settings, the members' chrome flags, the hover lift and deferred title taps. Each
-// later stack feature adds its work in a file of its own (StackController+Feature.cpp) and its
-// teardown to the one ordered list unregistering runs. Main thread only.
+// Owns every live stack of note windows, the saved-stack catalogue, the state the stack
+// features share and the features' own classes (held in StackRooms, reached through the
+// registry): registering and unregistering stacks, their numbers and the windows' answers.
+// Each stack feature keeps its work in a class of its own and its teardown in the one ordered
+// list unregistering runs. Main thread only.
 class StackController final : public QObject,
                               public StackServices,
                               public StackRegistry,
@@ -334,8 +295,8 @@ public:
     // The Spring's state (spring/SpringController): one record for the controller's whole life,
     // made on first use; before that there is no Spring.
     SpringController &springState() override;
-    const SpringController *springStateIfMade() const { return m_springState.get(); }
-    SpringController *springStateIfMade() override { return m_springState.get(); }
+    const SpringController *springStateIfMade() const;
+    SpringController *springStateIfMade() override;
     StackSpringRegistry &springRegistry() override { return spring; }
     StackBubbleRegistry &bubbleRegistry() override { return bubbles; }
     StackHoverRegistry &hoverRegistry() override { return hover; }
@@ -346,97 +307,6 @@ public:
     // The view's owner: what a bubble asks of the stacks (bubbles/BubbleViewOwner.h).
     StackBubbleViewOwner &bubbleViewOwner() override;
 
-    // The features' own classes.
-    MemberMoves &memberMoves() override { return *m_memberMoves; }
-    const MemberMoves &memberMoves() const { return *m_memberMoves; }
-    SpringDock &springDock() override { return *m_springDock; }
-    const SpringDock &springDock() const { return *m_springDock; }
-    SpringMenus &springMenus() override { return *m_springMenus; }
-    SpringTour &springTour() override { return *m_springTour; }
-    SavedStackCatalogue &savedStackCatalogue() override { return *m_savedStackCatalogue; }
-    StackMenus &stackMenus() override { return *m_stackMenus; }
-    StackDisplays &stackDisplays() override { return *m_stackDisplays; }
-    FrameFlights &frameFlights() override { return *m_frameFlights; }
-    MemberPeeks &memberPeeks() override { return *m_memberPeeks; }
-    MemberPresses &memberPresses() override { return *m_memberPresses; }
-    PileHover &pileHover() override { return *m_pileHover; }
-    const PileHover &pileHover() const { return *m_pileHover; }
-    StackActionRails &stackActionRails() override { return *m_stackActionRails; }
-    MemberResizes &memberResizes() override { return *m_memberResizes; }
-    StackDrops &stackDrops() override { return *m_stackDrops; }
-    StackDrag &stackDrag() override { return *m_stackDrag; }
-    StackMonitoring &stackMonitoring() override { return *m_stackMonitoring; }
-    CustomSortSession &customSortSession() override { return *m_customSortSession; }
-    StackZOrder &stackZOrder() override { return *m_stackZOrder; }
-    const StackZOrder &stackZOrder() const { return *m_stackZOrder; }
-    ArrangeUndo &arrangeUndo() override { return *m_arrangeUndo; }
-    SpringReveal &springReveal() override { return *m_springReveal; }
-    const SpringReveal &springReveal() const { return *m_springReveal; }
-    StackBubbles &stackBubbles() override { return *m_stackBubbles; }
-    StackCollapsing &stackCollapsing() override;
-    StackHealth &stackHealth() override { return *m_stackHealth; }
-    const StackHealth &stackHealth() const { return *m_stackHealth; }
-    StackLifecycle &stackLifecycle() override;
-    StackRecolour &stackRecolour() override { return *m_stackRecolour; }
-    StackTitleEditing &stackTitleEditing() override { return *m_stackTitleEditing; }
-    StackWindowSettings &stackWindowSettings() override { return *m_stackWindowSettings; }
-    StackPersistence &stackPersistence() override { return *m_stackPersistence; }
-    SavedStackOpening &savedStackOpening() override { return *m_savedStackOpening; }
-    ArrangeCommands &arrangeCommands() override { return *m_arrangeCommands; }
-    StackChrome &stackChrome() override { return *m_stackChrome; }
-    StackStrips &stackStrips() override;
-    MemberChrome &memberChrome() override;
-    StackTitleTaps &stackTitleTaps() override;
-    StackCompression &stackCompression() override;
-    GeometryGuard &geometryGuard() override;
-    PileGeometry &pileGeometry() override;
-    PileLayout &pileLayout() override;
-    ChromeAroundMoves &chromeAroundMoves() override;
-    const StackBubbles &stackBubbles() const { return *m_stackBubbles; }
-
-private:
-    std::unique_ptr<SpringController> m_springState;
-    std::unique_ptr<SpringDock> m_springDock;
-    std::unique_ptr<SpringMenus> m_springMenus;
-    std::unique_ptr<SpringTour> m_springTour;
-    std::unique_ptr<SavedStackCatalogue> m_savedStackCatalogue;
-    std::unique_ptr<StackMenus> m_stackMenus;
-    std::unique_ptr<StackDisplays> m_stackDisplays;
-    std::unique_ptr<FrameFlights> m_frameFlights;
-    std::unique_ptr<MemberPeeks> m_memberPeeks;
-    std::unique_ptr<MemberPresses> m_memberPresses;
-    std::unique_ptr<PileHover> m_pileHover;
-    std::unique_ptr<StackActionRails> m_stackActionRails;
-    std::unique_ptr<MemberResizes> m_memberResizes;
-    std::unique_ptr<StackDrops> m_stackDrops;
-    std::unique_ptr<StackDrag> m_stackDrag;
-    std::unique_ptr<StackMonitoring> m_stackMonitoring;
-    std::unique_ptr<CustomSortSession> m_customSortSession;
-    std::unique_ptr<StackZOrder> m_stackZOrder;
-    std::unique_ptr<ArrangeUndo> m_arrangeUndo;
-    std::unique_ptr<MemberMoves> m_memberMoves;
-    std::unique_ptr<StackHealth> m_stackHealth;
-    std::unique_ptr<StackLifecycle> m_stackLifecycle;
-    std::unique_ptr<StackRecolour> m_stackRecolour;
-    std::unique_ptr<StackTitleEditing> m_stackTitleEditing;
-    std::unique_ptr<StackWindowSettings> m_stackWindowSettings;
-    std::unique_ptr<StackPersistence> m_stackPersistence;
-    std::unique_ptr<SavedStackOpening> m_savedStackOpening;
-    std::unique_ptr<ArrangeCommands> m_arrangeCommands;
-    std::unique_ptr<StackChrome> m_stackChrome;
-    std::unique_ptr<StackStrips> m_stackStrips;
-    std::unique_ptr<MemberChrome> m_memberChrome;
-    std::unique_ptr<StackTitleTaps> m_stackTitleTaps;
-    std::unique_ptr<StackCompression> m_stackCompression;
-    std::unique_ptr<GeometryGuard> m_geometryGuard;
-    std::unique_ptr<PileGeometry> m_pileGeometry;
-    std::unique_ptr<PileLayout> m_pileLayout;
-    std::unique_ptr<ChromeAroundMoves> m_chromeAroundMoves;
-    std::unique_ptr<SpringReveal> m_springReveal;
-    std::unique_ptr<StackBubbles> m_stackBubbles;
-    std::unique_ptr<BubbleViewOwner> m_bubbleViewOwner;
-
-public:
     // The drops' answers to the windows (drop/StackDrops.h).
     void updateDropSession(const QUuid &noteID) override;
     void finishDropSession(const QUuid &noteID) override;
@@ -487,7 +357,9 @@ private:
     using TeardownStep = std::function<void(StackController &, NoteStack &)>;
     static const QList<TeardownStep> &teardownSteps();
     void endPresentationTransitions(NoteStack &stack);
+    StackRooms &rooms() override { return *m_rooms; }
 
+    std::unique_ptr<StackRooms> m_rooms;
     QHash<QUuid, Rect> m_layout;
     PeekController *m_peek = nullptr;
 };

@@ -56,6 +56,7 @@ struct StackBubbleRegistry;
 struct StackHoverRegistry;
 struct StackMonitorRegistry;
 struct StackPersistenceState;
+struct StackRooms;
 struct StackSpringRegistry;
 
 // What a stack feature's own class asks of the stacks it works on: the live stacks and their
@@ -106,50 +107,53 @@ public:
     virtual void announceForAccessibility(const QString &text,
                                           const std::optional<QUuid> &noteID) = 0;
 
-    // The features' own classes, for one another.
-    virtual MemberMoves &memberMoves() = 0;
-    virtual SpringDock &springDock() = 0;
-    virtual SpringMenus &springMenus() = 0;
-    virtual SpringTour &springTour() = 0;
-    virtual SavedStackCatalogue &savedStackCatalogue() = 0;
-    virtual SpringReveal &springReveal() = 0;
-    virtual StackBubbles &stackBubbles() = 0;
+    // The features' own classes, for one another (StackRegistry.cpp).
+    MemberMoves &memberMoves();
+    SpringDock &springDock();
+    SpringMenus &springMenus();
+    SpringTour &springTour();
+    SavedStackCatalogue &savedStackCatalogue();
+    SpringReveal &springReveal();
+    StackBubbles &stackBubbles();
     // The bubbles' collapse and expand, for the features that need no more of them.
-    virtual StackCollapsing &stackCollapsing() = 0;
-    virtual StackHealth &stackHealth() = 0;
+    StackCollapsing &stackCollapsing();
+    StackHealth &stackHealth();
     // Presenting and dissolving stacks.
-    virtual StackLifecycle &stackLifecycle() = 0;
-    virtual StackMenus &stackMenus() = 0;
-    virtual StackDisplays &stackDisplays() = 0;
-    virtual FrameFlights &frameFlights() = 0;
-    virtual MemberPeeks &memberPeeks() = 0;
-    virtual MemberPresses &memberPresses() = 0;
-    virtual PileHover &pileHover() = 0;
-    virtual StackActionRails &stackActionRails() = 0;
-    virtual MemberResizes &memberResizes() = 0;
-    virtual StackDrops &stackDrops() = 0;
-    virtual StackDrag &stackDrag() = 0;
-    virtual StackMonitoring &stackMonitoring() = 0;
-    virtual CustomSortSession &customSortSession() = 0;
-    virtual StackZOrder &stackZOrder() = 0;
-    virtual ArrangeUndo &arrangeUndo() = 0;
-    virtual StackRecolour &stackRecolour() = 0;
-    virtual StackTitleEditing &stackTitleEditing() = 0;
-    virtual StackWindowSettings &stackWindowSettings() = 0;
-    virtual StackPersistence &stackPersistence() = 0;
-    virtual SavedStackOpening &savedStackOpening() = 0;
-    virtual ArrangeCommands &arrangeCommands() = 0;
-    virtual StackChrome &stackChrome() = 0;
-    virtual StackStrips &stackStrips() = 0;
-    virtual MemberChrome &memberChrome() = 0;
-    virtual StackTitleTaps &stackTitleTaps() = 0;
-    virtual StackCompression &stackCompression() = 0;
+    StackLifecycle &stackLifecycle();
+    StackMenus &stackMenus();
+    StackDisplays &stackDisplays();
+    FrameFlights &frameFlights();
+    MemberPeeks &memberPeeks();
+    MemberPresses &memberPresses();
+    PileHover &pileHover();
+    StackActionRails &stackActionRails();
+    MemberResizes &memberResizes();
+    StackDrops &stackDrops();
+    StackDrag &stackDrag();
+    StackMonitoring &stackMonitoring();
+    CustomSortSession &customSortSession();
+    StackZOrder &stackZOrder();
+    ArrangeUndo &arrangeUndo();
+    StackRecolour &stackRecolour();
+    StackTitleEditing &stackTitleEditing();
+    StackWindowSettings &stackWindowSettings();
+    StackPersistence &stackPersistence();
+    SavedStackOpening &savedStackOpening();
+    ArrangeCommands &arrangeCommands();
+    StackChrome &stackChrome();
+    StackStrips &stackStrips();
+    MemberChrome &memberChrome();
+    StackTitleTaps &stackTitleTaps();
+    StackCompression &stackCompression();
     // Every change of a whole stack's geometry asks it first.
-    virtual GeometryGuard &geometryGuard() = 0;
-    virtual PileGeometry &pileGeometry() = 0;
-    virtual PileLayout &pileLayout() = 0;
-    virtual ChromeAroundMoves &chromeAroundMoves() = 0;
+    GeometryGuard &geometryGuard();
+    PileGeometry &pileGeometry();
+    PileLayout &pileLayout();
+    ChromeAroundMoves &chromeAroundMoves();
 
 protected:
+    // Where the features' own classes are kept.
+    virtual StackRooms &rooms() = 0;
+
     ~StackRegistry() = default;
 };
