@@ -1,5 +1,6 @@
 #include "model/objects/code/FloatingCodeBlock.h"
 
+#include "model/objects/FloatingObjectJson.h"
 #include "model/values/FieldRules.h"
 #include "model/values/ValueEquality.h"
 
@@ -23,9 +24,7 @@ JsonResult<FloatingCodeBlock> Json<FloatingCodeBlock>::read(const QJsonValue &va
         return std::unexpected(reader.error());
     using namespace FieldRules;
     FloatingCodeBlock block;
-    block.colorTheme = FloatingObjectColors::readTheme(*reader);
-    block.customColorHex = FloatingObjectColors::readCustomHex(*reader);
-    block.id = identifier(*reader);
+    FloatingObjectJson::readColorAndID(*reader, block);
     block.title = reader->lenientOptional<QString>("title");
     block.code = reader->lenient<QString>("code", {});
     block.language = reader->lenientOptional<QString>("language");
@@ -50,9 +49,7 @@ JsonResult<FloatingCodeBlock> Json<FloatingCodeBlock>::read(const QJsonValue &va
 QJsonValue Json<FloatingCodeBlock>::write(const FloatingCodeBlock &block)
 {
     JsonObjectWriter writer;
-    writer.write("colorTheme", block.colorTheme);
-    writer.writeOptional("customColorHex", block.customColorHex);
-    writer.write("id", block.id);
+    FloatingObjectJson::writeColorAndID(writer, block);
     writer.writeOptional("title", block.title);
     writer.write("code", block.code);
     writer.writeOptional("language", block.language);
