@@ -32,4 +32,11 @@ template<class Record> auto position(double defaultX, double defaultY)
                       retainedMember("y", &Record::y, defaultY, heldTo(defaultY)));
 }
 
+// "scale" of a card drawn to scale: 1 when missing, else as the record's heldScale holds it.
+template<class Record> auto scale()
+{
+    return retainedMember("scale", &Record::scale, 1.0,
+                          [](double scale) { return std::optional(Record::heldScale(scale)); });
+}
+
 } // namespace RetainedFloatingObject

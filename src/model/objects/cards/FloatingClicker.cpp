@@ -35,8 +35,7 @@ MIRVO_DEFINE_RETAINED_RECORD(
     retainedMember("tapIncreases", &FloatingClicker::tapIncreases, true),
     retainedMember("hapticsEnabled", &FloatingClicker::hapticsEnabled, true),
     retainedMember("addedAt", &FloatingClicker::addedAt, &Date::now),
-    retainedMember("scale", &FloatingClicker::scale, 1.0,
-                   [](double scale) { return std::optional(FloatingClicker::heldScale(scale)); }),
+    RetainedFloatingObject::scale<FloatingClicker>(),
     RetainedFloatingObject::position<FloatingClicker>(40, 60))
 
 double FloatingClicker::heldScale(double scale)

@@ -26,8 +26,7 @@ MIRVO_DEFINE_RETAINED_RECORD(
     retainedMember("finishSound", &FloatingCountdown::finishSound, ReminderSound::none),
     retainedMember("showsSeconds", &FloatingCountdown::showsSeconds, true),
     retainedMember("addedAt", &FloatingCountdown::addedAt, &Date::now, countdownDate()),
-    retainedMember("scale", &FloatingCountdown::scale, 1.0,
-                   [](double scale) { return std::optional(FloatingCountdown::heldScale(scale)); }),
+    RetainedFloatingObject::scale<FloatingCountdown>(),
     RetainedFloatingObject::position<FloatingCountdown>(40, 60))
 
 void FloatingCountdown::settleAfterReading()

@@ -73,10 +73,7 @@ MIRVO_DEFINE_RETAINED_RECORD(
                                   : std::nullopt;
                    }),
     retainedMember("addedAt", &FloatingFocusTimer::addedAt, &Date::now),
-    retainedMember("scale", &FloatingFocusTimer::scale, 1.0,
-                   [](double scale) {
-                       return std::optional(FloatingFocusTimer::heldScale(scale));
-                   }),
+    RetainedFloatingObject::scale<FloatingFocusTimer>(),
     RetainedFloatingObject::position<FloatingFocusTimer>(40, 60))
 
 void FloatingFocusTimer::settleAfterReading()
