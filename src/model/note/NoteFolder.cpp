@@ -1,7 +1,6 @@
 #include "model/note/NoteFolder.h"
 
 #include "model/values/Identifier.h"
-#include "model/values/JsonFields.h"
 #include "model/values/text/TextCharacters.h"
 #include "model/values/text/TextEquality.h"
 
@@ -181,26 +180,49 @@ bool NoteFolder::operator==(const NoteFolder &other) const
            textEquals(glyphEmoji, other.glyphEmoji);
 }
 
-namespace {
-
-constexpr auto noteFolderFields =
-    std::tuple{JsonFields::required("id", &NoteFolder::id),
-               JsonFields::required("name", &NoteFolder::name),
-               JsonFields::optional("colorHex", &NoteFolder::colorHex),
-               JsonFields::required("orderIndex", &NoteFolder::orderIndex),
-               JsonFields::required("createdAt", &NoteFolder::createdAt),
-               JsonFields::optional("modifiedAt", &NoteFolder::modifiedAt),
-               JsonFields::optional("isPinned", &NoteFolder::isPinned),
-               JsonFields::optional("glyphEmoji", &NoteFolder::glyphEmoji)};
-
-} // namespace
-
 JsonResult<NoteFolder> Json<NoteFolder>::read(const QJsonValue &value)
 {
-    return JsonFields::read<NoteFolder>(value, noteFolderFields);
+    auto reader = JsonObjectReader::from(value);
+    if (!reader)
+        return std::unexpected(reader.error());
+    auto id = reader->required<QUuid>("id");
+    if (!id)
+        return std::unexpected(id.error());
+    auto name = reader->required<QString>("name");
+    if (!name)
+        return std::unexpected(name.error());
+    auto colorHex = reader->optional<QString>("colorHex");
+    if (!colorHex)
+        return std::unexpected(colorHex.error());
+    auto orderIndex = reader->required<qint64>("orderIndex");
+    if (!orderIndex)
+        return std::unexpected(orderIndex.error());
+    auto createdAt = reader->required<Date>("createdAt");
+    if (!createdAt)
+        return std::unexpected(createdAt.error());
+    auto modifiedAt = reader->optional<Date>("modifiedAt");
+    if (!modifiedAt)
+        return std::unexpected(modifiedAt.error());
+    auto isPinned = reader->optional<bool>("isPinned");
+    if (!isPinned)
+        return std::unexpected(isPinned.error());
+    auto glyphEmoji = reader->optional<QString>("glyphEmoji");
+    if (!glyphEmoji)
+        return std::unexpected(glyphEmoji.error());
+    return NoteFolder{*id,        *name,       *colorHex, *orderIndex,
+                      *createdAt, *modifiedAt, *isPinned, *glyphEmoji};
 }
 
 QJsonValue Json<NoteFolder>::write(const NoteFolder &folder)
 {
-    return JsonFields::write(folder, noteFolderFields);
+    JsonObjectWriter writer;
+    writer.write("id", folder.id);
+    writer.write("name", folder.name);
+    writer.writeOptional("colorHex", folder.colorHex);
+    writer.write("orderIndex", folder.orderIndex);
+    writer.write("createdAt", folder.createdAt);
+    writer.writeOptional("modifiedAt", folder.modifiedAt);
+    writer.writeOptional("isPinned", folder.isPinned);
+    writer.writeOptional("glyphEmoji", folder.glyphEmoji);
+    return writer.take();
 }

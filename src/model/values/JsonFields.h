@@ -2,15 +2,14 @@
 
 #include "model/values/Json.h"
 
-#include <QtCore/QJsonObject>
 #include <tuple>
 
 // The members of a record that is read strictly, each with its key, as one table that gives
 // both the reading and the writing, so the two cannot drift apart:
 //     constexpr auto fields = std::tuple{JsonFields::required("id", &Record::id),
 //                                        JsonFields::optional("name", &Record::name)};
-// A record that keeps the members a newer version wrote names its QJsonObject for them too.
-// Records with rules of their own (clamping, lenient values) read and write by hand.
+// Records with rules of their own (clamping, lenient values, unknown members kept) read and
+// write by hand.
 namespace JsonFields {
 
 // Must be present and read.
@@ -69,29 +68,6 @@ bool readInto(const JsonObjectReader &reader, Record &record, const Field &field
     return true;
 }
 
-// The members of `object` that the table does not name.
-template<class... Fields>
-QJsonObject membersOutside(const QJsonObject &object, const std::tuple<Fields...> &fields)
-{
-    const auto named = [&](const QString &key) {
-        return std::apply(
-            [&](const auto &...field) { return ((key == QLatin1StringView(field.key)) || ...); },
-            fields);
-    };
-    QJsonObject rest;
-    for (auto member = object.constBegin(); member != object.constEnd(); ++member)
-        if (!named(member.key()))
-            rest.insert(member.key(), member.value());
-    return rest;
-}
-
-template<class Record, class... Fields>
-void writeFields(JsonObjectWriter &writer, const Record &record,
-                 const std::tuple<Fields...> &fields)
-{
-    std::apply([&](const auto &...field) { (field.writeTo(writer, record), ...); }, fields);
-}
-
 } // namespace Detail
 
 // The members in the table's order; the first that does not read fails the record.
@@ -115,29 +91,7 @@ template<class Record, class... Fields>
 QJsonValue write(const Record &record, const std::tuple<Fields...> &fields)
 {
     JsonObjectWriter writer;
-    Detail::writeFields(writer, record, fields);
-    return writer.take();
-}
-
-// The same, keeping the members the table does not name in `unknown`.
-template<class Record, class... Fields>
-JsonResult<Record> read(const QJsonValue &value, const std::tuple<Fields...> &fields,
-                        QJsonObject Record::*unknown)
-{
-    auto record = read<Record>(value, fields);
-    if (record)
-        (*record).*unknown = Detail::membersOutside(value.toObject(), fields);
-    return record;
-}
-
-// The table's members, then the kept ones it does not name.
-template<class Record, class... Fields>
-QJsonValue write(const Record &record, const std::tuple<Fields...> &fields,
-                 QJsonObject Record::*unknown)
-{
-    JsonObjectWriter writer;
-    Detail::writeFields(writer, record, fields);
-    writer.mergeMissing(record.*unknown);
+    std::apply([&](const auto &...field) { (field.writeTo(writer, record), ...); }, fields);
     return writer.take();
 }
 

@@ -1,4 +1,3 @@
-#include "JsonTestSupport.h"
 #include "model/values/JsonFields.h"
 
 #include <QtCore/QUuid>
@@ -74,32 +73,4 @@ TEST(JsonFieldsTest, WritesWhatItReadsAndLeavesAnAbsentOptionalOut)
     EXPECT_EQ(back->count, 7);
     EXPECT_EQ(back->name, QStringLiteral("b"));
     EXPECT_EQ(back->pinned, false);
-}
-
-TEST(JsonFieldsTest, KeepsTheMembersTheTableDoesNotNameAndWritesThemBack)
-{
-    struct Kept
-    {
-        qint64 count = 0;
-        std::optional<bool> pinned;
-        QJsonObject unknownMembers;
-    };
-    constexpr auto keptFields = std::tuple{JsonFields::required("count", &Kept::count),
-                                           JsonFields::optional("pinned", &Kept::pinned)};
-    auto kept =
-        JsonFields::read<Kept>(jsonValue(R"({"count": 2, "newer": {"a": [1]}, "pinned": null})"),
-                               keptFields, &Kept::unknownMembers);
-    ASSERT_TRUE(kept.has_value());
-    // A named member stays out of the kept ones even when it reads as absent.
-    EXPECT_EQ(kept->unknownMembers, jsonObject(R"({"newer": {"a": [1]}})"));
-
-    // The table's own value wins over a kept member of the same name.
-    kept->count = 5;
-    kept->unknownMembers.insert(QStringLiteral("count"), 9);
-    EXPECT_EQ(JsonFields::write(*kept, keptFields, &Kept::unknownMembers).toObject(),
-              jsonObject(R"({"count": 5, "newer": {"a": [1]}})"));
-
-    EXPECT_FALSE(
-        JsonFields::read<Kept>(QJsonValue(3), keptFields, &Kept::unknownMembers).has_value())
-        << "not an object";
 }

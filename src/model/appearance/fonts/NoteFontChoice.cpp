@@ -1,7 +1,5 @@
 #include "model/appearance/fonts/NoteFontChoice.h"
 
-#include "model/values/JsonFields.h"
-
 #include <QtCore/QHashFunctions>
 
 QString NoteFontChoice::label() const
@@ -35,25 +33,45 @@ size_t qHash(const NoteFontChoice &choice, size_t seed)
                       choice.preset.has_value(), Enums::rawValue(choice.fallback));
 }
 
-namespace {
-
-constexpr auto noteFontChoiceFields =
-    std::tuple{JsonFields::required("id", &NoteFontChoice::id),
-               JsonFields::required("displayName", &NoteFontChoice::displayName),
-               JsonFields::optional("familyName", &NoteFontChoice::familyName),
-               JsonFields::optional("postScriptName", &NoteFontChoice::postScriptName),
-               JsonFields::required("source", &NoteFontChoice::source),
-               JsonFields::optional("preset", &NoteFontChoice::preset),
-               JsonFields::required("fallback", &NoteFontChoice::fallback)};
-
-} // namespace
-
 JsonResult<NoteFontChoice> Json<NoteFontChoice>::read(const QJsonValue &value)
 {
-    return JsonFields::read<NoteFontChoice>(value, noteFontChoiceFields);
+    const auto reader = JsonObjectReader::from(value);
+    if (!reader)
+        return std::unexpected(reader.error());
+    auto id = reader->required<QString>("id");
+    if (!id)
+        return std::unexpected(id.error());
+    auto displayName = reader->required<QString>("displayName");
+    if (!displayName)
+        return std::unexpected(displayName.error());
+    auto familyName = reader->optional<QString>("familyName");
+    if (!familyName)
+        return std::unexpected(familyName.error());
+    auto postScriptName = reader->optional<QString>("postScriptName");
+    if (!postScriptName)
+        return std::unexpected(postScriptName.error());
+    auto source = reader->required<NoteFontSource>("source");
+    if (!source)
+        return std::unexpected(source.error());
+    auto preset = reader->optional<NoteFontStyle>("preset");
+    if (!preset)
+        return std::unexpected(preset.error());
+    auto fallback = reader->required<NoteFontStyle>("fallback");
+    if (!fallback)
+        return std::unexpected(fallback.error());
+    return NoteFontChoice{*id,     *displayName, *familyName, *postScriptName,
+                          *source, *preset,      *fallback};
 }
 
-QJsonValue Json<NoteFontChoice>::write(const NoteFontChoice &choice)
+QJsonValue Json<NoteFontChoice>::write(const NoteFontChoice &value)
 {
-    return JsonFields::write(choice, noteFontChoiceFields);
+    JsonObjectWriter writer;
+    writer.write("id", value.id);
+    writer.write("displayName", value.displayName);
+    writer.writeOptional("familyName", value.familyName);
+    writer.writeOptional("postScriptName", value.postScriptName);
+    writer.write("source", value.source);
+    writer.writeOptional("preset", value.preset);
+    writer.write("fallback", value.fallback);
+    return writer.take();
 }
