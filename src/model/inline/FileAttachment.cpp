@@ -1,5 +1,6 @@
 #include "model/inline/FileAttachment.h"
 
+#include "model/objects/FloatingObjectJson.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/values/FieldRules.h"
@@ -72,9 +73,7 @@ JsonResult<FloatingFileAttachment> Json<FloatingFileAttachment>::read(const QJso
         return std::unexpected(reader.error());
     using namespace FieldRules;
     FloatingFileAttachment file;
-    file.colorTheme = FloatingObjectColors::readTheme(*reader);
-    file.customColorHex = FloatingObjectColors::readCustomHex(*reader);
-    file.id = identifier(*reader);
+    FloatingObjectJson::readColorAndID(*reader, file);
     readFileDescription(*reader, file);
     file.x = coordinate(*reader, "x");
     file.y = coordinate(*reader, "y");
@@ -85,9 +84,7 @@ JsonResult<FloatingFileAttachment> Json<FloatingFileAttachment>::read(const QJso
 QJsonValue Json<FloatingFileAttachment>::write(const FloatingFileAttachment &file)
 {
     JsonObjectWriter writer;
-    writer.write("colorTheme", file.colorTheme);
-    writer.writeOptional("customColorHex", file.customColorHex);
-    writer.write("id", file.id);
+    FloatingObjectJson::writeColorAndID(writer, file);
     writeFileDescription(writer, file);
     writer.write("x", file.x);
     writer.write("y", file.y);

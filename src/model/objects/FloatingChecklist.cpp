@@ -1,10 +1,11 @@
 #include "model/objects/FloatingChecklist.h"
 
 #include "model/inline/InlineChecklist.h"
+#include "model/objects/FloatingObjectJson.h"
 #include "model/values/FieldRules.h"
 #include "model/values/Identifier.h"
-#include "model/values/text/TextCharacters.h"
 #include "model/values/ValueEquality.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QStringList>
 
@@ -117,7 +118,7 @@ JsonResult<FloatingChecklist> Json<FloatingChecklist>::read(const QJsonValue &va
         return std::unexpected(reader.error());
     using namespace FieldRules;
     FloatingChecklist checklist;
-    checklist.id = identifier(*reader);
+    FloatingObjectJson::readColorAndID(*reader, checklist);
     checklist.items = InlineChecklist::sanitizedItems(
         decodeLenientChecklistItems(reader->object().value(QLatin1StringView("items"))));
     checklist.x = coordinate(*reader, "x", defaultX);
@@ -129,8 +130,6 @@ JsonResult<FloatingChecklist> Json<FloatingChecklist>::read(const QJsonValue &va
     checklist.completionWaveEnabled = reader->lenient("completionWaveEnabled", true);
     checklist.completionStyle =
         reader->lenient("completionStyle", ChecklistCompletionStyle::checkmark);
-    checklist.colorTheme = FloatingObjectColors::readTheme(*reader);
-    checklist.customColorHex = FloatingObjectColors::readCustomHex(*reader);
     checklist.fontScale = reader->lenient("fontScale", 1.0);
     checklist.rowDensity = reader->lenient("rowDensity", 1.0);
     checklist.title = reader->lenientOptional<QString>("title");
@@ -145,7 +144,7 @@ JsonResult<FloatingChecklist> Json<FloatingChecklist>::read(const QJsonValue &va
 QJsonValue Json<FloatingChecklist>::write(const FloatingChecklist &checklist)
 {
     JsonObjectWriter writer;
-    writer.write("id", checklist.id);
+    FloatingObjectJson::writeColorAndID(writer, checklist);
     writer.write("items", checklist.items);
     writer.write("x", checklist.x, defaultX);
     writer.write("y", checklist.y, defaultY);
@@ -155,8 +154,6 @@ QJsonValue Json<FloatingChecklist>::write(const FloatingChecklist &checklist)
     writer.write("moveCompletedItemsToBottom", checklist.moveCompletedItemsToBottom);
     writer.write("completionWaveEnabled", checklist.completionWaveEnabled);
     writer.write("completionStyle", checklist.completionStyle);
-    writer.write("colorTheme", checklist.colorTheme);
-    writer.writeOptional("customColorHex", checklist.customColorHex);
     writer.write("fontScale", checklist.fontScale, 1.0);
     writer.write("rowDensity", checklist.rowDensity, 1.0);
     writer.writeOptional("title", checklist.title);

@@ -1,5 +1,6 @@
 #include "model/objects/FloatingDivider.h"
 
+#include "model/objects/FloatingObjectJson.h"
 #include "model/values/FieldRules.h"
 #include "model/values/ValueEquality.h"
 
@@ -21,9 +22,7 @@ JsonResult<FloatingDivider> Json<FloatingDivider>::read(const QJsonValue &value)
         return std::unexpected(reader.error());
     using namespace FieldRules;
     FloatingDivider divider;
-    divider.colorTheme = FloatingObjectColors::readTheme(*reader);
-    divider.customColorHex = FloatingObjectColors::readCustomHex(*reader);
-    divider.id = identifier(*reader);
+    FloatingObjectJson::readColorAndID(*reader, divider);
     divider.y = coordinate(*reader, "y");
     if (const auto x = reader->lenientOptional<double>("x"))
         divider.x = clampedCoordinate(*x);
@@ -34,9 +33,7 @@ JsonResult<FloatingDivider> Json<FloatingDivider>::read(const QJsonValue &value)
 QJsonValue Json<FloatingDivider>::write(const FloatingDivider &divider)
 {
     JsonObjectWriter writer;
-    writer.write("colorTheme", divider.colorTheme);
-    writer.writeOptional("customColorHex", divider.customColorHex);
-    writer.write("id", divider.id);
+    FloatingObjectJson::writeColorAndID(writer, divider);
     writer.write("y", divider.y);
     writer.writeOptional("x", divider.x);
     writer.writeOptional("widthPoints", divider.widthPoints);

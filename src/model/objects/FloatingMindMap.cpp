@@ -1,9 +1,10 @@
 #include "model/objects/FloatingMindMap.h"
 
+#include "model/objects/FloatingObjectJson.h"
 #include "model/values/FieldRules.h"
 #include "model/values/Identifier.h"
-#include "model/values/text/TextCharacters.h"
 #include "model/values/ValueEquality.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
@@ -119,9 +120,7 @@ JsonResult<FloatingMindMap> Json<FloatingMindMap>::read(const QJsonValue &value)
         return std::unexpected(reader.error());
     using namespace FieldRules;
     FloatingMindMap map;
-    map.colorTheme = FloatingObjectColors::readTheme(*reader);
-    map.customColorHex = FloatingObjectColors::readCustomHex(*reader);
-    map.id = identifier(*reader);
+    FloatingObjectJson::readColorAndID(*reader, map);
     if (const auto title = reader->lenientOptional<QString>("title"))
         map.title = FloatingMindMap::sanitizedTitle(*title);
     map.nodes = reader->lenientList<MindMapNode>("nodes");
@@ -144,9 +143,7 @@ JsonResult<FloatingMindMap> Json<FloatingMindMap>::read(const QJsonValue &value)
 QJsonValue Json<FloatingMindMap>::write(const FloatingMindMap &map)
 {
     JsonObjectWriter writer;
-    writer.write("colorTheme", map.colorTheme);
-    writer.writeOptional("customColorHex", map.customColorHex);
-    writer.write("id", map.id);
+    FloatingObjectJson::writeColorAndID(writer, map);
     writer.writeOptional("title", map.title);
     writer.write("nodes", map.nodes);
     writer.write("x", map.x);

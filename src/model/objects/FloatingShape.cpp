@@ -1,8 +1,9 @@
 #include "model/objects/FloatingShape.h"
 
-#include "model/values/text/EmojiText.h"
+#include "model/objects/FloatingObjectJson.h"
 #include "model/values/FieldRules.h"
 #include "model/values/ValueEquality.h"
+#include "model/values/text/EmojiText.h"
 
 #include <cmath>
 #include <numbers>
@@ -52,9 +53,7 @@ JsonResult<FloatingShape> Json<FloatingShape>::read(const QJsonValue &value)
         return std::unexpected(reader.error());
     using namespace FieldRules;
     FloatingShape shape;
-    shape.colorTheme = FloatingObjectColors::readTheme(*reader);
-    shape.customColorHex = FloatingObjectColors::readCustomHex(*reader);
-    shape.id = identifier(*reader);
+    FloatingObjectJson::readColorAndID(*reader, shape);
     shape.x = coordinate(*reader, "x");
     shape.y = coordinate(*reader, "y");
     shape.width = positiveClamped(*reader, "width", 120, 1, sizeCeiling);
@@ -78,9 +77,7 @@ JsonResult<FloatingShape> Json<FloatingShape>::read(const QJsonValue &value)
 QJsonValue Json<FloatingShape>::write(const FloatingShape &shape)
 {
     JsonObjectWriter writer;
-    writer.write("colorTheme", shape.colorTheme);
-    writer.writeOptional("customColorHex", shape.customColorHex);
-    writer.write("id", shape.id);
+    FloatingObjectJson::writeColorAndID(writer, shape);
     writer.write("x", shape.x);
     writer.write("y", shape.y);
     writer.write("width", shape.width, 120.0);

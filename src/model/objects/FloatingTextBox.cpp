@@ -1,5 +1,6 @@
 #include "model/objects/FloatingTextBox.h"
 
+#include "model/objects/FloatingObjectJson.h"
 #include "model/values/FieldRules.h"
 #include "model/values/ValueEquality.h"
 
@@ -33,9 +34,7 @@ JsonResult<FloatingTextBox> Json<FloatingTextBox>::read(const QJsonValue &value)
         return std::unexpected(reader.error());
     using namespace FieldRules;
     FloatingTextBox box;
-    box.colorTheme = FloatingObjectColors::readTheme(*reader);
-    box.customColorHex = FloatingObjectColors::readCustomHex(*reader);
-    box.id = identifier(*reader);
+    FloatingObjectJson::readColorAndID(*reader, box);
     box.text = reader->lenient<QString>("text", {});
     // A malformed link drops alone; the others survive the next save.
     box.hyperlinks =
@@ -58,9 +57,7 @@ JsonResult<FloatingTextBox> Json<FloatingTextBox>::read(const QJsonValue &value)
 QJsonValue Json<FloatingTextBox>::write(const FloatingTextBox &box)
 {
     JsonObjectWriter writer;
-    writer.write("colorTheme", box.colorTheme);
-    writer.writeOptional("customColorHex", box.customColorHex);
-    writer.write("id", box.id);
+    FloatingObjectJson::writeColorAndID(writer, box);
     writer.write("text", box.text);
     writer.writeOptional("hyperlinks", box.hyperlinks);
     writer.write("x", box.x);

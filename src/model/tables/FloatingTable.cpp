@@ -1,5 +1,6 @@
 #include "model/tables/FloatingTable.h"
 
+#include "model/objects/RetainedFloatingObject.h"
 #include "model/values/FieldRules.h"
 #include "model/values/Identifier.h"
 
@@ -8,13 +9,6 @@
 #include <cmath>
 
 namespace {
-
-auto tableCoordinate(double fallback)
-{
-    return [fallback](double value) {
-        return std::optional(FieldRules::clampedCoordinate(value, fallback));
-    };
-}
 
 std::optional<double> heldWidthFraction(double fraction)
 {
@@ -67,19 +61,13 @@ MIRVO_DEFINE_RETAINED_RECORD(TableStyle,
                              retainedMember("showsTotalRow", &TableStyle::showsTotalRow, false))
 
 MIRVO_DEFINE_RETAINED_RECORD(
-    FloatingTable,
-    retainedMember("colorTheme", &FloatingTable::colorTheme, FloatingObjectColorTheme::followNote),
-    retainedOptional("customColorHex", &FloatingTable::customColorHex,
-                     [](const QString &hex) { return normalizedFloatingObjectHex(hex); }),
-    retainedMember("id", &FloatingTable::id, &Identifier::make),
+    FloatingTable, RetainedFloatingObject::colorAndID<FloatingTable>(),
     retainedOptional("title", &FloatingTable::title),
     retainedLenientList("columns", &FloatingTable::columns, FloatingTable::maximumColumns),
     retainedLenientList("rows", &FloatingTable::rows, FloatingTable::maximumRows),
     retainedMember("style", &FloatingTable::style, TableStyle()),
-    retainedMember("x", &FloatingTable::x, FloatingTable::defaultX,
-                   tableCoordinate(FloatingTable::defaultX)),
-    retainedMember("y", &FloatingTable::y, FloatingTable::defaultY,
-                   tableCoordinate(FloatingTable::defaultY)),
+    RetainedFloatingObject::position<FloatingTable>(FloatingTable::defaultX,
+                                                    FloatingTable::defaultY),
     retainedMember("width", &FloatingTable::width, FloatingTable::defaultWidth,
                    [](double width) { return std::optional(FloatingTable::readWidth(width)); }),
     retainedOptional("manualHeight", &FloatingTable::manualHeight,

@@ -305,10 +305,28 @@ private:
     std::tuple<Members...> m_members;
 };
 
-template<class Record, class... Members>
-RetainedForm<Record, Members...> retainedForm(Members... members)
+namespace RetainedDetail {
+
+template<class Member> std::tuple<Member> asGroup(Member member)
 {
-    return RetainedForm<Record, Members...>(std::move(members)...);
+    return std::tuple<Member>(std::move(member));
+}
+template<class... Members> std::tuple<Members...> asGroup(std::tuple<Members...> group)
+{
+    return group;
+}
+
+} // namespace RetainedDetail
+
+// Takes members, and groups of members that several records share (a std::tuple of them), in
+// the order given.
+template<class Record, class... MembersOrGroups> auto retainedForm(MembersOrGroups... given)
+{
+    return std::apply(
+        [](auto... members) {
+            return RetainedForm<Record, decltype(members)...>(std::move(members)...);
+        },
+        std::tuple_cat(RetainedDetail::asGroup(std::move(given))...));
 }
 
 // Defines the equality operator and the JSON trait of a retained record from its modelled

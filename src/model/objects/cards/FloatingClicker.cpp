@@ -1,7 +1,6 @@
 #include "model/objects/cards/FloatingClicker.h"
 
-#include "model/values/FieldRules.h"
-#include "model/values/Identifier.h"
+#include "model/objects/RetainedFloatingObject.h"
 #include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QLocale>
@@ -16,23 +15,10 @@ auto clickerClampedTo(qint64 low, qint64 high)
     };
 }
 
-// A position that is not finite takes its default; any other is held to ±1,000,000.
-auto clickerCoordinate(double fallback)
-{
-    return [fallback](double value) {
-        return std::optional(FieldRules::clampedCoordinate(value, fallback));
-    };
-}
-
 } // namespace
 
 MIRVO_DEFINE_RETAINED_RECORD(
-    FloatingClicker,
-    retainedMember("colorTheme", &FloatingClicker::colorTheme,
-                   FloatingObjectColorTheme::followNote),
-    retainedOptional("customColorHex", &FloatingClicker::customColorHex,
-                     [](const QString &hex) { return normalizedFloatingObjectHex(hex); }),
-    retainedMember("id", &FloatingClicker::id, &Identifier::make),
+    FloatingClicker, RetainedFloatingObject::colorAndID<FloatingClicker>(),
     retainedOptional("title", &FloatingClicker::title,
                      [](const QString &title) {
                          return std::optional(TextCharacters::leadingGraphemes(
@@ -49,10 +35,8 @@ MIRVO_DEFINE_RETAINED_RECORD(
     retainedMember("tapIncreases", &FloatingClicker::tapIncreases, true),
     retainedMember("hapticsEnabled", &FloatingClicker::hapticsEnabled, true),
     retainedMember("addedAt", &FloatingClicker::addedAt, &Date::now),
-    retainedMember("scale", &FloatingClicker::scale, 1.0,
-                   [](double scale) { return std::optional(FloatingClicker::heldScale(scale)); }),
-    retainedMember("x", &FloatingClicker::x, 40.0, clickerCoordinate(40)),
-    retainedMember("y", &FloatingClicker::y, 60.0, clickerCoordinate(60)))
+    RetainedFloatingObject::scale<FloatingClicker>(),
+    RetainedFloatingObject::position<FloatingClicker>(40, 60))
 
 double FloatingClicker::heldScale(double scale)
 {

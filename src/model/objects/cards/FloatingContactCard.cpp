@@ -1,9 +1,10 @@
 #include "model/objects/cards/FloatingContactCard.h"
 
+#include "model/objects/FloatingObjectJson.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/values/FieldRules.h"
-#include "model/values/text/TextCharacters.h"
 #include "model/values/ValueEquality.h"
+#include "model/values/text/TextCharacters.h"
 
 namespace {
 
@@ -51,9 +52,7 @@ JsonResult<FloatingContactCard> Json<FloatingContactCard>::read(const QJsonValue
     using namespace FieldRules;
     using Card = FloatingContactCard;
     Card card;
-    card.colorTheme = FloatingObjectColors::readTheme(*reader);
-    card.customColorHex = FloatingObjectColors::readCustomHex(*reader);
-    card.id = identifier(*reader);
+    FloatingObjectJson::readColorAndID(*reader, card);
     card.kind = reader->lenient("kind", FloatingContactCardKind::email);
     card.name = reader->lenient<QString>("name", {});
     card.value = reader->lenient<QString>("value", {});
@@ -77,9 +76,7 @@ JsonResult<FloatingContactCard> Json<FloatingContactCard>::read(const QJsonValue
 QJsonValue Json<FloatingContactCard>::write(const FloatingContactCard &card)
 {
     JsonObjectWriter writer;
-    writer.write("colorTheme", card.colorTheme);
-    writer.writeOptional("customColorHex", card.customColorHex);
-    writer.write("id", card.id);
+    FloatingObjectJson::writeColorAndID(writer, card);
     writer.write("kind", card.kind);
     writer.write("name", card.name);
     writer.write("value", card.value);

@@ -1,7 +1,6 @@
 #include "model/objects/cards/FloatingCountdown.h"
 
-#include "model/values/FieldRules.h"
-#include "model/values/Identifier.h"
+#include "model/objects/RetainedFloatingObject.h"
 
 #include <cmath>
 #include <limits>
@@ -18,31 +17,17 @@ auto countdownDate()
     };
 }
 
-auto countdownCoordinate(double fallback)
-{
-    return [fallback](double value) {
-        return std::optional(FieldRules::clampedCoordinate(value, fallback));
-    };
-}
-
 } // namespace
 
 MIRVO_DEFINE_RETAINED_RECORD(
-    FloatingCountdown,
-    retainedMember("colorTheme", &FloatingCountdown::colorTheme,
-                   FloatingObjectColorTheme::followNote),
-    retainedOptional("customColorHex", &FloatingCountdown::customColorHex,
-                     [](const QString &hex) { return normalizedFloatingObjectHex(hex); }),
-    retainedMember("id", &FloatingCountdown::id, &Identifier::make),
+    FloatingCountdown, RetainedFloatingObject::colorAndID<FloatingCountdown>(),
     retainedOptional("title", &FloatingCountdown::title),
     retainedMember("targetDate", &FloatingCountdown::targetDate, unreadTarget, countdownDate()),
     retainedMember("finishSound", &FloatingCountdown::finishSound, ReminderSound::none),
     retainedMember("showsSeconds", &FloatingCountdown::showsSeconds, true),
     retainedMember("addedAt", &FloatingCountdown::addedAt, &Date::now, countdownDate()),
-    retainedMember("scale", &FloatingCountdown::scale, 1.0,
-                   [](double scale) { return std::optional(FloatingCountdown::heldScale(scale)); }),
-    retainedMember("x", &FloatingCountdown::x, 40.0, countdownCoordinate(40)),
-    retainedMember("y", &FloatingCountdown::y, 60.0, countdownCoordinate(60)))
+    RetainedFloatingObject::scale<FloatingCountdown>(),
+    RetainedFloatingObject::position<FloatingCountdown>(40, 60))
 
 void FloatingCountdown::settleAfterReading()
 {

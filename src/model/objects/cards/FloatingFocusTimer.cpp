@@ -1,7 +1,7 @@
 #include "model/objects/cards/FloatingFocusTimer.h"
 
+#include "model/objects/RetainedFloatingObject.h"
 #include "model/values/FieldRules.h"
-#include "model/values/Identifier.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
@@ -42,22 +42,10 @@ QString timerText(const char *english)
     return QCoreApplication::translate("FloatingFocusTimer", english);
 }
 
-auto timerCoordinate(double fallback)
-{
-    return [fallback](double value) {
-        return std::optional(FieldRules::clampedCoordinate(value, fallback));
-    };
-}
-
 } // namespace
 
 MIRVO_DEFINE_RETAINED_RECORD(
-    FloatingFocusTimer,
-    retainedMember("colorTheme", &FloatingFocusTimer::colorTheme,
-                   FloatingObjectColorTheme::followNote),
-    retainedOptional("customColorHex", &FloatingFocusTimer::customColorHex,
-                     [](const QString &hex) { return normalizedFloatingObjectHex(hex); }),
-    retainedMember("id", &FloatingFocusTimer::id, &Identifier::make),
+    FloatingFocusTimer, RetainedFloatingObject::colorAndID<FloatingFocusTimer>(),
     retainedOptional("title", &FloatingFocusTimer::title),
     retainedMember("mode", &FloatingFocusTimer::mode, FloatingFocusTimer::Mode::focus),
     retainedMember("focusDuration", &FloatingFocusTimer::focusDuration, 1500.0, timerDuration()),
@@ -85,12 +73,8 @@ MIRVO_DEFINE_RETAINED_RECORD(
                                   : std::nullopt;
                    }),
     retainedMember("addedAt", &FloatingFocusTimer::addedAt, &Date::now),
-    retainedMember("scale", &FloatingFocusTimer::scale, 1.0,
-                   [](double scale) {
-                       return std::optional(FloatingFocusTimer::heldScale(scale));
-                   }),
-    retainedMember("x", &FloatingFocusTimer::x, 40.0, timerCoordinate(40)),
-    retainedMember("y", &FloatingFocusTimer::y, 60.0, timerCoordinate(60)))
+    RetainedFloatingObject::scale<FloatingFocusTimer>(),
+    RetainedFloatingObject::position<FloatingFocusTimer>(40, 60))
 
 void FloatingFocusTimer::settleAfterReading()
 {

@@ -1,5 +1,6 @@
 #include "model/objects/cards/FloatingFolderShortcut.h"
 
+#include "model/objects/FloatingObjectJson.h"
 #include "model/values/FieldRules.h"
 #include "model/values/ValueEquality.h"
 
@@ -10,9 +11,7 @@ JsonResult<FloatingFolderShortcut> Json<FloatingFolderShortcut>::read(const QJso
         return std::unexpected(reader.error());
     using namespace FieldRules;
     FloatingFolderShortcut card;
-    card.colorTheme = FloatingObjectColors::readTheme(*reader);
-    card.customColorHex = FloatingObjectColors::readCustomHex(*reader);
-    card.id = identifier(*reader);
+    FloatingObjectJson::readColorAndID(*reader, card);
     card.caption = reader->lenientOptional<QString>("caption");
     card.bookmarkData = reader->lenient<QByteArray>("bookmarkData", {});
     card.displayName = reader->lenient("displayName", QStringLiteral("Folder"));
@@ -38,9 +37,7 @@ bool FloatingFolderShortcut::operator==(const FloatingFolderShortcut &other) con
 QJsonValue Json<FloatingFolderShortcut>::write(const FloatingFolderShortcut &card)
 {
     JsonObjectWriter writer;
-    writer.write("colorTheme", card.colorTheme);
-    writer.writeOptional("customColorHex", card.customColorHex);
-    writer.write("id", card.id);
+    FloatingObjectJson::writeColorAndID(writer, card);
     writer.writeOptional("caption", card.caption);
     writer.write("bookmarkData", card.bookmarkData);
     writer.write("displayName", card.displayName);

@@ -1,8 +1,9 @@
 #include "model/objects/cards/FloatingLinkPreview.h"
 
+#include "model/objects/FloatingObjectJson.h"
 #include "model/values/FieldRules.h"
-#include "model/values/text/TextCharacters.h"
 #include "model/values/ValueEquality.h"
+#include "model/values/text/TextCharacters.h"
 
 JsonResult<FloatingLinkPreview> Json<FloatingLinkPreview>::read(const QJsonValue &value)
 {
@@ -12,9 +13,7 @@ JsonResult<FloatingLinkPreview> Json<FloatingLinkPreview>::read(const QJsonValue
     using namespace FieldRules;
     using Card = FloatingLinkPreview;
     Card card;
-    card.colorTheme = FloatingObjectColors::readTheme(*reader);
-    card.customColorHex = FloatingObjectColors::readCustomHex(*reader);
-    card.id = identifier(*reader);
+    FloatingObjectJson::readColorAndID(*reader, card);
     card.urlString = reader->lenient<QString>("urlString", {});
     card.title = reader->lenientOptional<QString>("title");
     card.domain =
@@ -48,9 +47,7 @@ bool FloatingLinkPreview::operator==(const FloatingLinkPreview &other) const
 QJsonValue Json<FloatingLinkPreview>::write(const FloatingLinkPreview &card)
 {
     JsonObjectWriter writer;
-    writer.write("colorTheme", card.colorTheme);
-    writer.writeOptional("customColorHex", card.customColorHex);
-    writer.write("id", card.id);
+    FloatingObjectJson::writeColorAndID(writer, card);
     writer.write("urlString", card.urlString);
     writer.writeOptional("title", card.title);
     writer.write("domain", card.domain);

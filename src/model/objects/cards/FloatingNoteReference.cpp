@@ -1,5 +1,6 @@
 #include "model/objects/cards/FloatingNoteReference.h"
 
+#include "model/objects/FloatingObjectJson.h"
 #include "model/values/FieldRules.h"
 #include "model/values/ValueEquality.h"
 
@@ -16,9 +17,7 @@ bool FloatingNoteReference::operator==(const FloatingNoteReference &other) const
 QJsonValue Json<FloatingNoteReference>::write(const FloatingNoteReference &card)
 {
     JsonObjectWriter writer;
-    writer.write("colorTheme", card.colorTheme);
-    writer.writeOptional("customColorHex", card.customColorHex);
-    writer.write("id", card.id);
+    FloatingObjectJson::writeColorAndID(writer, card);
     writer.write("targetNoteID", card.targetNoteID);
     writer.write("addedAt", card.addedAt);
     writer.write("x", card.x);
@@ -37,9 +36,7 @@ JsonResult<FloatingNoteReference> Json<FloatingNoteReference>::read(const QJsonV
         return std::unexpected(reader.error());
     using namespace FieldRules;
     FloatingNoteReference card;
-    card.colorTheme = FloatingObjectColors::readTheme(*reader);
-    card.customColorHex = FloatingObjectColors::readCustomHex(*reader);
-    card.id = identifier(*reader);
+    FloatingObjectJson::readColorAndID(*reader, card);
     // A fresh target names no note, so the card shows a missing note.
     card.targetNoteID = identifier(*reader, "targetNoteID");
     card.addedAt = reader->lenient("addedAt", Date::now());

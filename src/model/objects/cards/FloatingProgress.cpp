@@ -1,8 +1,7 @@
 #include "model/objects/cards/FloatingProgress.h"
 
+#include "model/objects/RetainedFloatingObject.h"
 #include "model/objects/cards/ProgressAmounts.h"
-#include "model/values/FieldRules.h"
-#include "model/values/Identifier.h"
 #include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QSet>
@@ -15,13 +14,6 @@ auto progressPositive()
 {
     return [](double value) {
         return std::optional(FloatingProgress::sanitizedPositive(value));
-    };
-}
-
-auto progressCoordinate(double fallback)
-{
-    return [fallback](double value) {
-        return std::optional(FieldRules::clampedCoordinate(value, fallback));
     };
 }
 
@@ -40,7 +32,7 @@ const QSet<QString> &progressUnitAbbreviations()
 } // namespace
 
 MIRVO_DEFINE_RETAINED_RECORD(
-    FloatingProgress, retainedMember("id", &FloatingProgress::id, &Identifier::make),
+    FloatingProgress, RetainedFloatingObject::colorAndID<FloatingProgress>(),
     retainedOptional("title", &FloatingProgress::title),
     retainedMember("current", &FloatingProgress::current, 0.0),
     retainedMember("target", &FloatingProgress::target, 100.0, progressPositive()),
@@ -52,15 +44,10 @@ MIRVO_DEFINE_RETAINED_RECORD(
     retainedMember("showsCompletionBadge", &FloatingProgress::showsCompletionBadge, true),
     retainedMember("celebratesCompletion", &FloatingProgress::celebratesCompletion, true),
     retainedMember("hapticsEnabled", &FloatingProgress::hapticsEnabled, true),
-    retainedMember("colorTheme", &FloatingProgress::colorTheme,
-                   FloatingObjectColorTheme::followNote),
-    retainedOptional("customColorHex", &FloatingProgress::customColorHex,
-                     [](const QString &hex) { return normalizedFloatingObjectHex(hex); }),
     retainedMember("addedAt", &FloatingProgress::addedAt, &Date::now),
     retainedMember("width", &FloatingProgress::width, FloatingProgress::defaultWidth,
                    [](double width) { return std::optional(FloatingProgress::heldWidth(width)); }),
-    retainedMember("x", &FloatingProgress::x, 40.0, progressCoordinate(40)),
-    retainedMember("y", &FloatingProgress::y, 60.0, progressCoordinate(60)))
+    RetainedFloatingObject::position<FloatingProgress>(40, 60))
 
 void FloatingProgress::settleAfterReading()
 {

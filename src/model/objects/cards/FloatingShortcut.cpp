@@ -1,20 +1,13 @@
 #include "model/objects/cards/FloatingShortcut.h"
 
+#include "model/objects/RetainedFloatingObject.h"
 #include "model/values/FieldRules.h"
-#include "model/values/Identifier.h"
 #include "model/values/text/TextCharacters.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-auto shortcutCoordinate(double fallback)
-{
-    return [fallback](double value) {
-        return std::optional(FieldRules::clampedCoordinate(value, fallback));
-    };
-}
 
 auto shortcutText()
 {
@@ -40,18 +33,12 @@ double shortcutHeld(const std::optional<double> &chosen, double fallback, double
 } // namespace
 
 MIRVO_DEFINE_RETAINED_RECORD(
-    FloatingShortcut,
-    retainedMember("colorTheme", &FloatingShortcut::colorTheme,
-                   FloatingObjectColorTheme::followNote),
-    retainedOptional("customColorHex", &FloatingShortcut::customColorHex,
-                     [](const QString &hex) { return normalizedFloatingObjectHex(hex); }),
-    retainedMember("id", &FloatingShortcut::id, &Identifier::make),
+    FloatingShortcut, RetainedFloatingObject::colorAndID<FloatingShortcut>(),
     retainedMember("shortcutID", &FloatingShortcut::shortcutID, QString()),
     retainedMember("name", &FloatingShortcut::name, QString(), shortcutText()),
     retainedOptional("folder", &FloatingShortcut::folder, shortcutText()),
     retainedMember("addedAt", &FloatingShortcut::addedAt, &Date::now),
-    retainedMember("x", &FloatingShortcut::x, 40.0, shortcutCoordinate(40)),
-    retainedMember("y", &FloatingShortcut::y, 60.0, shortcutCoordinate(60)),
+    RetainedFloatingObject::position<FloatingShortcut>(40, 60),
     retainedOptional("widthPoints", &FloatingShortcut::widthPoints, shortcutSize()),
     retainedOptional("heightPoints", &FloatingShortcut::heightPoints, shortcutSize()))
 

@@ -1,5 +1,7 @@
 #include "model/objects/code/FloatingCodeBlock.h"
 
+#include "model/codeblocks/CodeBlockJson.h"
+#include "model/objects/FloatingObjectJson.h"
 #include "model/values/FieldRules.h"
 #include "model/values/ValueEquality.h"
 
@@ -23,12 +25,8 @@ JsonResult<FloatingCodeBlock> Json<FloatingCodeBlock>::read(const QJsonValue &va
         return std::unexpected(reader.error());
     using namespace FieldRules;
     FloatingCodeBlock block;
-    block.colorTheme = FloatingObjectColors::readTheme(*reader);
-    block.customColorHex = FloatingObjectColors::readCustomHex(*reader);
-    block.id = identifier(*reader);
-    block.title = reader->lenientOptional<QString>("title");
-    block.code = reader->lenient<QString>("code", {});
-    block.language = reader->lenientOptional<QString>("language");
+    FloatingObjectJson::readColorAndID(*reader, block);
+    CodeBlockJson::readCodeAndOptions(*reader, block);
     block.x = coordinate(*reader, "x");
     block.y = coordinate(*reader, "y");
     block.width = positiveSize(*reader, "width", 320);
@@ -36,26 +34,14 @@ JsonResult<FloatingCodeBlock> Json<FloatingCodeBlock>::read(const QJsonValue &va
     block.caption = reader->lenientOptional<QString>("caption");
     block.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
     block.isOutlined = reader->lenient("isOutlined", false);
-    block.wrapLines = reader->lenient("wrapLines", true);
-    block.showLineNumbers = reader->lenient("showLineNumbers", true);
-    block.tabSize =
-        std::clamp<qint64>(reader->lenient<qint64>("tabSize", 4), FloatingCodeBlock::minimumTabSize,
-                           FloatingCodeBlock::maximumTabSize);
-    block.codeTheme = reader->lenient("codeTheme", CodeThemePreset::mirvoDefault);
-    block.richTextData = reader->lenientOptional<QByteArray>("richTextData");
-    block.richTextBaseColorHex = reader->lenientOptional<QString>("richTextBaseColorHex");
     return block;
 }
 
 QJsonValue Json<FloatingCodeBlock>::write(const FloatingCodeBlock &block)
 {
     JsonObjectWriter writer;
-    writer.write("colorTheme", block.colorTheme);
-    writer.writeOptional("customColorHex", block.customColorHex);
-    writer.write("id", block.id);
-    writer.writeOptional("title", block.title);
-    writer.write("code", block.code);
-    writer.writeOptional("language", block.language);
+    FloatingObjectJson::writeColorAndID(writer, block);
+    CodeBlockJson::writeCodeAndOptions(writer, block);
     writer.write("x", block.x);
     writer.write("y", block.y);
     writer.write("width", block.width, 320.0);
@@ -63,11 +49,5 @@ QJsonValue Json<FloatingCodeBlock>::write(const FloatingCodeBlock &block)
     writer.writeOptional("caption", block.caption);
     writer.writeOptional("footnoteID", block.footnoteID);
     writer.write("isOutlined", block.isOutlined);
-    writer.write("wrapLines", block.wrapLines);
-    writer.write("showLineNumbers", block.showLineNumbers);
-    writer.write("tabSize", block.tabSize);
-    writer.write("codeTheme", block.codeTheme);
-    writer.writeOptional("richTextData", block.richTextData);
-    writer.writeOptional("richTextBaseColorHex", block.richTextBaseColorHex);
     return writer.take();
 }

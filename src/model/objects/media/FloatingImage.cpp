@@ -1,11 +1,12 @@
 #include "model/objects/media/FloatingImage.h"
 
+#include "model/objects/FloatingObjectJson.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/values/AttachmentFileName.h"
 #include "model/values/FieldRules.h"
 #include "model/values/Logging.h"
-#include "model/values/text/TextCharacters.h"
 #include "model/values/ValueEquality.h"
+#include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QCoreApplication>
 #include <cmath>
@@ -103,11 +104,8 @@ JsonResult<FloatingImage> Json<FloatingImage>::read(const QJsonValue &value)
     auto reader = JsonObjectReader::from(value);
     if (!reader)
         return std::unexpected(reader.error());
-    using namespace FieldRules;
     FloatingImage image;
-    image.colorTheme = FloatingObjectColors::readTheme(*reader);
-    image.customColorHex = reader->lenientOptional<QString>("customColorHex");
-    image.id = identifier(*reader);
+    FloatingObjectJson::readColorAndID(*reader, image);
     if (auto data = keptUnlessUnreadable<QByteArray>(*reader, "data"))
         image.data.emplace(std::move(*data));
     image.fileExtension = reader->lenient<QString>("fileExtension", {});
@@ -132,7 +130,7 @@ JsonResult<FloatingImage> Json<FloatingImage>::read(const QJsonValue &value)
 QJsonValue Json<FloatingImage>::write(const FloatingImage &image)
 {
     JsonObjectWriter writer;
-    writer.write("id", image.id);
+    FloatingObjectJson::writeColorAndID(writer, image);
     writer.writeOptional("data", image.data);
     writer.write("fileExtension", image.fileExtension, QStringLiteral("png"));
     writer.write("naturalWidth", image.naturalWidth, defaultNaturalSide);
@@ -144,8 +142,6 @@ QJsonValue Json<FloatingImage>::write(const FloatingImage &image)
     writer.writeOptional("caption", image.caption);
     writer.write("isOutlined", image.isOutlined);
     writer.write("rotation", image.rotation);
-    writer.write("colorTheme", image.colorTheme);
-    writer.writeOptional("customColorHex", image.customColorHex);
     writer.write("isFlippedHorizontally", image.isFlippedHorizontally);
     writer.write("isFlippedVertically", image.isFlippedVertically);
     writer.writeOptional("cropRect", image.cropRect);

@@ -1,5 +1,6 @@
 #include "model/objects/media/FloatingVideo.h"
 
+#include "model/objects/FloatingObjectJson.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/values/FieldRules.h"
 #include "model/values/ValueEquality.h"
@@ -44,11 +45,8 @@ JsonResult<FloatingVideo> Json<FloatingVideo>::read(const QJsonValue &value)
     auto reader = JsonObjectReader::from(value);
     if (!reader)
         return std::unexpected(reader.error());
-    using namespace FieldRules;
     FloatingVideo video;
-    video.colorTheme = FloatingObjectColors::readTheme(*reader);
-    video.customColorHex = reader->lenientOptional<QString>("customColorHex");
-    video.id = identifier(*reader);
+    FloatingObjectJson::readColorAndID(*reader, video);
     video.filename = reader->lenient("filename", QStringLiteral("Media"));
     video.sizeBytes = reader->lenient<qint64>("sizeBytes", 0);
     video.fileExtension = reader->lenient("fileExtension", QStringLiteral("mov"));
@@ -69,9 +67,7 @@ JsonResult<FloatingVideo> Json<FloatingVideo>::read(const QJsonValue &value)
 QJsonValue Json<FloatingVideo>::write(const FloatingVideo &video)
 {
     JsonObjectWriter writer;
-    writer.write("colorTheme", video.colorTheme);
-    writer.writeOptional("customColorHex", video.customColorHex);
-    writer.write("id", video.id);
+    FloatingObjectJson::writeColorAndID(writer, video);
     writer.write("filename", video.filename);
     writer.write("sizeBytes", video.sizeBytes);
     writer.write("fileExtension", video.fileExtension, QStringLiteral("mov"));
