@@ -114,6 +114,9 @@ public:
         return true;
     }
 
+    // The widest a card's body is drawn: the layout width + 18, never below 80.
+    double widestBody() const { return std::max(textView().floatingLayoutWidth() + 18, 80.0); }
+
     // The view origin a body at `bodyOrigin` of `body` size is shown at, inside the band.
     Point clampedViewOrigin(Point bodyOrigin, Size body) const
     {
