@@ -63,6 +63,19 @@ protected:
     {}
     ~CardKindHosting() = default;
 
+    // Makes the hosting a child of its slot's lifetime, so it lives as long as the kind, and
+    // gives the slot the hosting's views, laid out by its frameFor.
+    template<class Hosting>
+    void installViews(Hosting *hosting, View *(Hosting::*makeView)(const Record &))
+    {
+        hosting->setParent(m_kind.slot().lifetime());
+        m_kind.installViews(
+            hosting,
+            [hosting, makeView](const Record &record) { return (hosting->*makeView)(record); },
+            [hosting](const Record &record) { return hosting->frameFor(record); },
+            [this] { return deleteSelected(); });
+    }
+
     Kind m_kind;
 
 private:

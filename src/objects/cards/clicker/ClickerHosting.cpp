@@ -19,11 +19,7 @@ ClickerHosting::ClickerHosting(FloatingObjectHost &host)
                       {QStringLiteral("Move Clicker"), QStringLiteral("Resize Clicker"),
                        QStringLiteral("Remove Clicker")})
 {
-    setParent(m_kind.slot().lifetime());
-    m_kind.installViews(
-        this, [this](const FloatingClicker &record) { return makeView(record); },
-        [this](const FloatingClicker &record) { return frameFor(record); },
-        [this] { return deleteSelected(); });
+    installViews(this, &ClickerHosting::makeView);
 }
 
 FloatingClickerView *ClickerHosting::makeView(const FloatingClicker &record)

@@ -20,11 +20,7 @@ CountdownHosting::CountdownHosting(FloatingObjectHost &host)
                       {QStringLiteral("Move Countdown"), QStringLiteral("Resize Countdown"),
                        QStringLiteral("Delete Countdown")})
 {
-    setParent(m_kind.slot().lifetime());
-    m_kind.installViews(
-        this, [this](const FloatingCountdown &record) { return makeView(record); },
-        [this](const FloatingCountdown &record) { return frameFor(record); },
-        [this] { return deleteSelected(); });
+    installViews(this, &CountdownHosting::makeView);
 }
 
 FloatingCountdownView *CountdownHosting::makeView(const FloatingCountdown &record)

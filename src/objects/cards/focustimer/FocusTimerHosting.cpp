@@ -35,11 +35,7 @@ FocusTimerHosting::FocusTimerHosting(FloatingObjectHost &host)
                       {QStringLiteral("Move Timer"), QStringLiteral("Resize Timer"),
                        QStringLiteral("Delete Timer")})
 {
-    setParent(m_kind.slot().lifetime());
-    m_kind.installViews(
-        this, [this](const FloatingFocusTimer &record) { return makeView(record); },
-        [this](const FloatingFocusTimer &record) { return frameFor(record); },
-        [this] { return deleteSelected(); });
+    installViews(this, &FocusTimerHosting::makeView);
     m_kind.slot().restoreRuleSinceStep = &FocusTimerHosting::restoredTimers;
 }
 

@@ -26,11 +26,7 @@ ProgressHosting::ProgressHosting(FloatingObjectHost &host)
           host, FloatingKind::progress,
           {QStringLiteral("Move Progress"), QString(), QStringLiteral("Delete Progress")})
 {
-    setParent(m_kind.slot().lifetime());
-    m_kind.installViews(
-        this, [this](const FloatingProgress &record) { return makeView(record); },
-        [this](const FloatingProgress &record) { return frameFor(record); },
-        [this] { return deleteSelected(); });
+    installViews(this, &ProgressHosting::makeView);
 }
 
 FloatingProgressView *ProgressHosting::makeView(const FloatingProgress &record)
