@@ -82,6 +82,20 @@ public:
         return nullptr;
     }
 
+    // A copy of the records with the one of the id changed by `change`; none without it.
+    std::optional<Records> changedRecords(const QUuid &id,
+                                          const std::function<void(Record &)> &change) const
+    {
+        Records changed = m_records;
+        for (Record &r : changed) {
+            if (r.id == id) {
+                change(r);
+                return changed;
+            }
+        }
+        return std::nullopt;
+    }
+
     // Called with every list that apply or a view stores; set by the editor bridge.
     std::function<void(const Records &)> onChange;
     // The kind's own step after the change callback (a notification, the wrap bands).

@@ -192,19 +192,6 @@ void ImageHosting::click(FloatingImageView &view, bool extendsSelection)
         select(view.imageID());
 }
 
-std::optional<QList<FloatingImage>>
-ImageHosting::changed(const QUuid &id, const std::function<void(FloatingImage &)> &change) const
-{
-    QList<FloatingImage> records = m_slot.records();
-    for (FloatingImage &record : records) {
-        if (record.id == id) {
-            change(record);
-            return records;
-        }
-    }
-    return std::nullopt;
-}
-
 bool ImageHosting::deleteSelected()
 {
     const auto selected = m_slot.selectedID();
