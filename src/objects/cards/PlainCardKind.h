@@ -106,8 +106,8 @@ public:
     // The Delete key's: false when no card of the kind is selected.
     bool removeSelected(const QString &actionName) const
     {
-        const auto selected = m_slot->selectedID();
-        if (!selected || !m_slot->record(*selected))
+        const auto selected = m_slot->selectedRecordID();
+        if (!selected)
             return false;
         m_slot->setSelectedID(std::nullopt);
         m_slot->apply(without(*selected), actionName);

@@ -23,11 +23,10 @@ QString blockDeletionName(const FloatingCodeBlock &block)
 
 bool CodeBlockHosting::deleteSelected()
 {
-    const auto selected = m_slot.selectedID();
-    if (!selected || !m_slot.record(*selected))
-        return false;
-    deleteBlock(*selected);
-    return true;
+    const auto selected = m_slot.selectedRecordID();
+    if (selected)
+        deleteBlock(*selected);
+    return selected.has_value();
 }
 
 void CodeBlockHosting::deleteBlock(const QUuid &id)

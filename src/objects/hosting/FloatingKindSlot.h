@@ -82,6 +82,13 @@ public:
         return nullptr;
     }
 
+    // The selected object's id while its record is in the list; none otherwise.
+    std::optional<QUuid> selectedRecordID() const
+    {
+        const auto selected = selectedID();
+        return selected && record(*selected) ? selected : std::nullopt;
+    }
+
     // A copy of the records with the one of the id changed by `change`; none without it.
     std::optional<Records> changedRecords(const QUuid &id,
                                           const std::function<void(Record &)> &change) const

@@ -63,11 +63,10 @@ std::optional<QUuid> TextBoxHosting::insert()
 
 bool TextBoxHosting::deleteSelected()
 {
-    const auto selected = m_slot.selectedID();
-    if (!selected || !m_slot.record(*selected))
-        return false;
-    deleteBox(*selected);
-    return true;
+    const auto selected = m_slot.selectedRecordID();
+    if (selected)
+        deleteBox(*selected);
+    return selected.has_value();
 }
 
 void TextBoxHosting::deleteBox(const QUuid &id)

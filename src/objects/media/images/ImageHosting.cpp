@@ -194,11 +194,10 @@ void ImageHosting::click(FloatingImageView &view, bool extendsSelection)
 
 bool ImageHosting::deleteSelected()
 {
-    const auto selected = m_slot.selectedID();
-    if (!selected || !m_slot.record(*selected))
-        return false;
-    deleteImage(*selected);
-    return true;
+    const auto selected = m_slot.selectedRecordID();
+    if (selected)
+        deleteImage(*selected);
+    return selected.has_value();
 }
 
 void ImageHosting::deleteImage(const QUuid &id)

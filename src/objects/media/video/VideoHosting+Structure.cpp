@@ -86,9 +86,8 @@ void VideoHosting::deleteFloatingVideo(const QUuid &id)
 
 bool VideoHosting::deleteSelected()
 {
-    const auto selected = m_slot.selectedID();
-    if (!selected || !m_slot.record(*selected))
-        return false;
-    deleteFloatingVideo(*selected);
-    return true;
+    const auto selected = m_slot.selectedRecordID();
+    if (selected)
+        deleteFloatingVideo(*selected);
+    return selected.has_value();
 }
