@@ -106,13 +106,16 @@ public:
     // The Delete key's: false when no card of the kind is selected.
     bool removeSelected(const QString &actionName) const
     {
-        const auto selected = m_slot->selectedID();
-        if (!selected || !m_slot->record(*selected))
+        const auto selected = m_slot->selectedRecordID();
+        if (!selected)
             return false;
         m_slot->setSelectedID(std::nullopt);
         m_slot->apply(without(*selected), actionName);
         return true;
     }
+
+    // The widest a card's body is drawn: the layout width + 18, never below 80.
+    double widestBody() const { return std::max(textView().floatingLayoutWidth() + 18, 80.0); }
 
     // The view origin a body at `bodyOrigin` of `body` size is shown at, inside the band.
     Point clampedViewOrigin(Point bodyOrigin, Size body) const

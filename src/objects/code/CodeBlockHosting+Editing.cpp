@@ -36,7 +36,7 @@ void CodeBlockHosting::changeLanguage(const QUuid &id, const QString &menuIdenti
         language = QStringLiteral("Plain Code");
     if (found->language == language)
         return;
-    apply(*changed(id, [&](FloatingCodeBlock &block) { block.language = language; }),
+    apply(*m_slot.changedRecords(id, [&](FloatingCodeBlock &block) { block.language = language; }),
           QStringLiteral("Change Language"));
     if (const FloatingCodeBlock *updated = m_slot.record(id))
         refreshOpenEditor(*updated);
@@ -49,7 +49,8 @@ void CodeBlockHosting::changeTheme(const QUuid &id, CodeThemePreset preset)
         return;
     const QString name = found->isTextBlock() ? QStringLiteral("Change Text Theme")
                                               : QStringLiteral("Change Code Theme");
-    apply(*changed(id, [&](FloatingCodeBlock &block) { block.codeTheme = preset; }), name);
+    apply(*m_slot.changedRecords(id, [&](FloatingCodeBlock &block) { block.codeTheme = preset; }),
+          name);
 }
 
 void CodeBlockHosting::applyThemeToAll(const QUuid &id)
@@ -99,7 +100,7 @@ void CodeBlockHosting::setThemeAsDefault(const QUuid &id)
 
 void CodeBlockHosting::applyEditedSnippet(const QUuid &id, const CodeSnippet &snippet)
 {
-    const auto records = changed(id, [&](FloatingCodeBlock &block) {
+    const auto records = m_slot.changedRecords(id, [&](FloatingCodeBlock &block) {
         takeEditedFields(block, snippet);
         block.language = snippet.language;
     });

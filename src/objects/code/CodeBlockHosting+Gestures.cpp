@@ -52,7 +52,7 @@ void CodeBlockHosting::endGesture(FloatingCodeBlockView &view, Gesture gesture)
         gesture == Gesture::move && m_host.endMultiDrag && m_host.endMultiDrag(view.blockID());
     constexpr double m = CodeBlockGeometry::margin;
     const Rect frame = view.frame();
-    const auto records = changed(view.blockID(), [&](FloatingCodeBlock &block) {
+    const auto records = m_slot.changedRecords(view.blockID(), [&](FloatingCodeBlock &block) {
         block.x = frame.minX() + m;
         block.y = frame.minY() + m;
         if (gesture == Gesture::resize) {

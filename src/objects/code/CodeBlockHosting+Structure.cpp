@@ -23,11 +23,10 @@ QString blockDeletionName(const FloatingCodeBlock &block)
 
 bool CodeBlockHosting::deleteSelected()
 {
-    const auto selected = m_slot.selectedID();
-    if (!selected || !m_slot.record(*selected))
-        return false;
-    deleteBlock(*selected);
-    return true;
+    const auto selected = m_slot.selectedRecordID();
+    if (selected)
+        deleteBlock(*selected);
+    return selected.has_value();
 }
 
 void CodeBlockHosting::deleteBlock(const QUuid &id)
@@ -106,7 +105,7 @@ std::optional<QUuid> CodeBlockHosting::duplicate(const QUuid &id)
 
 void CodeBlockHosting::setCaption(const QUuid &id, const std::optional<QString> &caption)
 {
-    const auto records = changed(id, [&](FloatingCodeBlock &block) {
+    const auto records = m_slot.changedRecords(id, [&](FloatingCodeBlock &block) {
         block.height = CodeBlockGeometry::heightForCaption(
             block.height, CodeBlockGeometry::hasCaption(block.caption),
             CodeBlockGeometry::hasCaption(caption));
@@ -125,7 +124,8 @@ void CodeBlockHosting::toggleOutline(const QUuid &id)
         return;
     const QString name = found->isTextBlock() ? QStringLiteral("Outline Text Block")
                                               : QStringLiteral("Outline Code Block");
-    apply(*changed(id, [](FloatingCodeBlock &block) { block.isOutlined = !block.isOutlined; }),
+    apply(*m_slot.changedRecords(
+              id, [](FloatingCodeBlock &block) { block.isOutlined = !block.isOutlined; }),
           name);
 }
 
@@ -137,6 +137,6 @@ void CodeBlockHosting::fitToContent(const QUuid &id)
     const double height = CodeBlockGeometry::fittedHeight(*found, m_host.textView().height());
     if (std::abs(height - found->height) <= 0.5)
         return;
-    apply(*changed(id, [&](FloatingCodeBlock &block) { block.height = height; }),
+    apply(*m_slot.changedRecords(id, [&](FloatingCodeBlock &block) { block.height = height; }),
           QStringLiteral("Fit to Content"));
 }

@@ -116,20 +116,6 @@ void CodeBlockHosting::updateView(FloatingCodeBlockView &view, const FloatingCod
     }
 }
 
-std::optional<QList<FloatingCodeBlock>>
-CodeBlockHosting::changed(const QUuid &id,
-                          const std::function<void(FloatingCodeBlock &)> &change) const
-{
-    QList<FloatingCodeBlock> records = m_slot.records();
-    for (FloatingCodeBlock &record : records) {
-        if (record.id == id) {
-            change(record);
-            return records;
-        }
-    }
-    return std::nullopt;
-}
-
 CodeSnippet CodeBlockHosting::snippetOf(const FloatingCodeBlock &block)
 {
     CodeSnippet snippet;

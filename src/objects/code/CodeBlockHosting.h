@@ -103,9 +103,6 @@ private:
     CodeBlockHosting(FloatingObjectHost &host, Slot &slot);
     FloatingCodeBlockView *makeView(const FloatingCodeBlock &record);
     void updateView(FloatingCodeBlockView &view, const FloatingCodeBlock &record);
-    // A copy of the records with the block changed by `change`; none without the block.
-    std::optional<QList<FloatingCodeBlock>>
-    changed(const QUuid &id, const std::function<void(FloatingCodeBlock &)> &change) const;
     void applyThemeToKind(bool textBlocks, CodeThemePreset preset);
     void refreshOpenEditor(const FloatingCodeBlock &block) const;
 

@@ -33,6 +33,18 @@ QColor fillFor(TextHighlightPreset preset, const QColor &paper, const QColor &te
         .toQColor();
 }
 
+// Gives each retinted run of the document its new fill.
+void applyFills(QTextCursor &cursor, const QList<RetintedHighlight> &fills)
+{
+    for (const RetintedHighlight &fill : fills) {
+        cursor.setPosition(int(fill.location));
+        cursor.setPosition(int(fill.location + fill.length), QTextCursor::KeepAnchor);
+        QTextCharFormat background;
+        background.setBackground(fill.background.toQColor());
+        cursor.mergeCharFormat(background);
+    }
+}
+
 // A read-only editor refuses every change, as a text view's should-change check would.
 bool mayEdit(const QTextEdit *view)
 {
@@ -205,13 +217,7 @@ void CodeTextBridgeCoordinator::setTextColor(const std::optional<QColor> &color)
                                                            Rgb::fromQColor(defaultHighlightPaperColor),
                                                            fills);
         QTextCursor retint(&document);
-        for (const RetintedHighlight &fill : fills) {
-            retint.setPosition(int(fill.location));
-            retint.setPosition(int(fill.location + fill.length), QTextCursor::KeepAnchor);
-            QTextCharFormat background;
-            background.setBackground(fill.background.toQColor());
-            retint.mergeCharFormat(background);
-        }
+        applyFills(retint, fills);
         cursor.endEditBlock();
     }
     refreshActiveFormatting();
@@ -231,13 +237,7 @@ bool CodeTextBridgeCoordinator::retintHighlightsForPaper()
     if (!fills.isEmpty()) {
         QTextCursor retint(&document);
         retint.beginEditBlock();
-        for (const RetintedHighlight &fill : fills) {
-            retint.setPosition(int(fill.location));
-            retint.setPosition(int(fill.location + fill.length), QTextCursor::KeepAnchor);
-            QTextCharFormat background;
-            background.setBackground(fill.background.toQColor());
-            retint.mergeCharFormat(background);
-        }
+        applyFills(retint, fills);
         retint.endEditBlock();
     }
     bool changed = !fills.isEmpty();

@@ -82,6 +82,27 @@ public:
         return nullptr;
     }
 
+    // The selected object's id while its record is in the list; none otherwise.
+    std::optional<QUuid> selectedRecordID() const
+    {
+        const auto selected = selectedID();
+        return selected && record(*selected) ? selected : std::nullopt;
+    }
+
+    // A copy of the records with the one of the id changed by `change`; none without it.
+    std::optional<Records> changedRecords(const QUuid &id,
+                                          const std::function<void(Record &)> &change) const
+    {
+        Records changed = m_records;
+        for (Record &r : changed) {
+            if (r.id == id) {
+                change(r);
+                return changed;
+            }
+        }
+        return std::nullopt;
+    }
+
     // Called with every list that apply or a view stores; set by the editor bridge.
     std::function<void(const Records &)> onChange;
     // The kind's own step after the change callback (a notification, the wrap bands).

@@ -7,18 +7,7 @@ void FloatingMindMapView::wheelEvent(QWheelEvent *event)
     const QWheelEvent local(viewPoint(event->position()), event->globalPosition(),
                             event->pixelDelta(), event->angleDelta(), event->buttons(),
                             event->modifiers(), event->phase(), event->inverted());
-    switch (m_panZoom.wheel(local, panZoomCanvas(canvasNodeRects()))) {
-    case MindMapPanZoom::Outcome::passOn:
-        event->ignore();
-        return;
-    case MindMapPanZoom::Outcome::moved:
-        positionNodeEditor();
-        update();
-        break;
-    case MindMapPanZoom::Outcome::unchanged:
-        break;
-    }
-    event->accept();
+    event->setAccepted(followPanZoom(m_panZoom.wheel(local, panZoomCanvas(canvasNodeRects()))));
 }
 
 bool FloatingMindMapView::nativeGestureEvent(QNativeGestureEvent *event)
@@ -27,9 +16,16 @@ bool FloatingMindMapView::nativeGestureEvent(QNativeGestureEvent *event)
                                     event->fingerCount(), viewPoint(event->position()),
                                     viewPoint(event->position()), event->globalPosition(),
                                     event->value(), event->delta(), 0);
-    switch (m_panZoom.nativeGesture(local, panZoomCanvas(canvasNodeRects()))) {
+    const bool taken =
+        followPanZoom(m_panZoom.nativeGesture(local, panZoomCanvas(canvasNodeRects())));
+    event->setAccepted(taken);
+    return taken;
+}
+
+bool FloatingMindMapView::followPanZoom(MindMapPanZoom::Outcome outcome)
+{
+    switch (outcome) {
     case MindMapPanZoom::Outcome::passOn:
-        event->ignore();
         return false;
     case MindMapPanZoom::Outcome::moved:
         positionNodeEditor();
@@ -38,6 +34,5 @@ bool FloatingMindMapView::nativeGestureEvent(QNativeGestureEvent *event)
     case MindMapPanZoom::Outcome::unchanged:
         break;
     }
-    event->accept();
     return true;
 }

@@ -331,6 +331,8 @@ private:
     MindMapPanZoom::Canvas panZoomCanvas(const QHash<QUuid, QRectF> &rects) const;
     void storeViewport(const FloatingMindMap::Viewport &viewport);
     bool nativeGestureEvent(QNativeGestureEvent *event);
+    // Follows a wheel or gesture step of the pan and zoom; false when the map passes it on.
+    bool followPanZoom(MindMapPanZoom::Outcome outcome);
 
     // Helpers of selecting, editing and the idea commands.
     void restoreFocusAfterEditing(bool restore);

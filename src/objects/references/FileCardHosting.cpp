@@ -28,11 +28,10 @@ FileCardHosting &FileCardHosting::install(FloatingObjectHost &host)
         }
     };
     host.setDeleteSelectedRule(FloatingKind::file, [hosting, &slot] {
-        const auto selected = slot.selectedID();
-        if (!selected || !slot.record(*selected))
-            return false;
-        hosting->deleteCard(*selected);
-        return true;
+        const auto selected = slot.selectedRecordID();
+        if (selected)
+            hosting->deleteCard(*selected);
+        return selected.has_value();
     });
     // Cards wait for the note's look; when it comes they appear.
     connect(&host, &FloatingObjectHost::foregroundHexChanged, hosting,

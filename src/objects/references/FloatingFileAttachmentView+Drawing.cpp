@@ -7,7 +7,7 @@ void FloatingFileAttachmentView::paintContent(QPainter &painter, const QRectF &b
     const Rect bodyRect = Rect::from(body);
     const QRectF icon = iconRect(bodyRect).toQRectF();
     drawFileChipIcon(painter, m_theme, isHovering() && !isDragging(), isPressedLook(), icon);
-    drawFileChipExtension(painter, m_file.fileExtension, m_theme, icon);
+    drawFileChipExtension(painter, record().fileExtension, m_theme, icon);
     if (!filenameEditor())
-        drawFileChipName(painter, m_file.filename, m_theme, fileNameRect(bodyRect).toQRectF());
+        drawFileChipName(painter, record().filename, m_theme, fileNameRect(bodyRect).toQRectF());
 }

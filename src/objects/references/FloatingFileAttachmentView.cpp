@@ -20,9 +20,9 @@ constexpr double nameHeight = 14;
 
 FloatingFileAttachmentView::FloatingFileAttachmentView(const FloatingFileAttachment &file,
                                                        const Clock &clock, Delegate delegate)
-    : ReferenceCardFrameView(file.id, ReferenceCardFrame::fileAttachment(),
-                             ReferenceCardGesturePolicy::fileAttachment(), clock),
-      m_file(file), m_delegate(std::move(delegate))
+    : RecordReferenceCardView(file, ReferenceCardFrame::fileAttachment(),
+                              ReferenceCardGesturePolicy::fileAttachment(), clock),
+      m_delegate(std::move(delegate))
 {
     // The badges lie right of the 66-point frame, up to x 112 with their hit margin.
     setOutset(48);
@@ -30,10 +30,10 @@ FloatingFileAttachmentView::FloatingFileAttachmentView(const FloatingFileAttachm
 
 void FloatingFileAttachmentView::setAttachment(const FloatingFileAttachment &file)
 {
-    const bool drawnChanged = file.filename != m_file.filename ||
-                              file.fileExtension != m_file.fileExtension ||
-                              file.footnoteID != m_file.footnoteID;
-    m_file = file;
+    const bool drawnChanged = file.filename != record().filename ||
+                              file.fileExtension != record().fileExtension ||
+                              file.footnoteID != record().footnoteID;
+    takeRecord(file);
     if (!drawnChanged)
         return;
     update();
@@ -50,7 +50,7 @@ void FloatingFileAttachmentView::setTheme(const FileChipTheme &theme)
 
 QString FloatingFileAttachmentView::displayName() const
 {
-    return FileAttachmentNames::displayName(m_file.filename);
+    return FileAttachmentNames::displayName(record().filename);
 }
 
 Rect FloatingFileAttachmentView::iconRect(const Rect &body)
@@ -61,11 +61,6 @@ Rect FloatingFileAttachmentView::iconRect(const Rect &body)
 Rect FloatingFileAttachmentView::fileNameRect(const Rect &body)
 {
     return {body.minX(), body.minY() + iconHeight + nameGap, body.width(), nameHeight};
-}
-
-FloatingObjectColorController::Selection FloatingFileAttachmentView::colorSelection() const
-{
-    return FloatingObjectColorController::Selection::of(m_file);
 }
 
 QString FloatingFileAttachmentView::colorActionName() const
@@ -157,7 +152,8 @@ void FloatingFileAttachmentView::beginRenaming()
 {
     if (m_editor || !parentWidget() || !m_delegate.canRename || !m_delegate.canRename())
         return;
-    InlineTitleEditor *editor = FileChipNameEditor::make(parentWidget(), m_theme, m_file.filename);
+    InlineTitleEditor *editor =
+        FileChipNameEditor::make(parentWidget(), m_theme, record().filename);
     const QPointer<FloatingFileAttachmentView> self(this);
     connect(editor, &InlineTitleEditor::returned, this, [self](const QString &) {
         if (self && self->m_editor)

@@ -2,7 +2,7 @@
 
 #include "editor/inline/files/chips/FileChipTheme.h"
 #include "model/objects/media/FloatingFileAttachment.h"
-#include "objects/references/frame/ReferenceCardFrameView.h"
+#include "objects/references/frame/RecordReferenceCardView.h"
 
 #include <QtCore/QPointer>
 #include <functional>
@@ -15,7 +15,7 @@ class InlineTitleEditor;
 // click opens it (on the name line: renames it in place); its menu opens, previews, copies,
 // reveals, saves, renames, colours and deletes it. It leaves the keyboard with the text and
 // never touches the file: every operation is its hosting's.
-class FloatingFileAttachmentView final : public ReferenceCardFrameView
+class FloatingFileAttachmentView final : public RecordReferenceCardView<FloatingFileAttachment>
 {
     Q_OBJECT
 
@@ -43,7 +43,7 @@ public:
     FloatingFileAttachmentView(const FloatingFileAttachment &file, const Clock &clock,
                                Delegate delegate);
 
-    const FloatingFileAttachment &attachment() const { return m_file; }
+    const FloatingFileAttachment &attachment() const { return record(); }
     // Redraws only when the name, extension or footnote changed.
     void setAttachment(const FloatingFileAttachment &file);
     // The note's text colour, opacity and size the icon and name are drawn with.
@@ -69,9 +69,6 @@ public:
     void aboutToBeRemoved() override;
 
 protected:
-    std::optional<QString> caption() const override { return std::nullopt; }
-    std::optional<QUuid> footnoteID() const override { return m_file.footnoteID; }
-    FloatingObjectColorController::Selection colorSelection() const override;
     QString colorActionName() const override;
     QString deleteTitle() const override;
     Qt::CursorShape bodyCursorAt(Point framePoint) const override;
@@ -87,7 +84,6 @@ private:
     bool canPreview() const;
     void endRenaming(const std::optional<QString> &typed, bool textTakesFocus);
 
-    FloatingFileAttachment m_file;
     Delegate m_delegate;
     FileChipTheme m_theme{QString(), QStringLiteral("808080")};
     Point m_doubleClickPoint;

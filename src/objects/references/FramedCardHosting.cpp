@@ -71,11 +71,10 @@ template<class Record, class View> void FramedCardHosting<Record, View>::copy(co
 
 template<class Record, class View> bool FramedCardHosting<Record, View>::deleteSelected()
 {
-    const auto selected = m_slot.selectedID();
-    if (!selected || !m_slot.record(*selected))
-        return false;
-    deleteCard(*selected);
-    return true;
+    const auto selected = m_slot.selectedRecordID();
+    if (selected)
+        deleteCard(*selected);
+    return selected.has_value();
 }
 
 template<class Record, class View>

@@ -256,11 +256,10 @@ void ShapeHosting::deleteFloatingShape(const QUuid &id)
 
 bool ShapeHosting::deleteSelected()
 {
-    const std::optional<QUuid> id = m_slot.selectedID();
-    if (!id || !m_slot.record(*id))
-        return false;
-    deleteFloatingShape(*id);
-    return true;
+    const std::optional<QUuid> id = m_slot.selectedRecordID();
+    if (id)
+        deleteFloatingShape(*id);
+    return id.has_value();
 }
 
 void ShapeHosting::commitFloatingShapeFrame(const QUuid &id, const QString &actionName)

@@ -63,11 +63,10 @@ std::optional<QUuid> TextBoxHosting::insert()
 
 bool TextBoxHosting::deleteSelected()
 {
-    const auto selected = m_slot.selectedID();
-    if (!selected || !m_slot.record(*selected))
-        return false;
-    deleteBox(*selected);
-    return true;
+    const auto selected = m_slot.selectedRecordID();
+    if (selected)
+        deleteBox(*selected);
+    return selected.has_value();
 }
 
 void TextBoxHosting::deleteBox(const QUuid &id)
@@ -90,7 +89,7 @@ void TextBoxHosting::removeFootnote(const QUuid &id)
 void TextBoxHosting::change(FloatingTextBoxView &view, const QString &actionName,
                             const std::function<void(FloatingTextBox &)> &edit)
 {
-    if (const auto records = changed(view.boxID(), edit))
+    if (const auto records = m_slot.changedRecords(view.boxID(), edit))
         apply(*records, actionName);
 }
 
@@ -104,7 +103,7 @@ void TextBoxHosting::selectFromView(FloatingTextBoxView &view, bool toggles)
 
 void TextBoxHosting::textDidChange(FloatingTextBoxView &view, bool startsTypingStep)
 {
-    const auto records = changed(view.boxID(), [&](FloatingTextBox &box) {
+    const auto records = m_slot.changedRecords(view.boxID(), [&](FloatingTextBox &box) {
         box.text = view.record().text;
         box.hyperlinks = view.record().hyperlinks;
     });

@@ -153,7 +153,7 @@ void TextBoxHosting::endGesture(FloatingTextBoxView &view, bool resized)
     NoteUndo *undo = m_host.undoManager();
     if (linked && undo)
         undo->beginGroup();
-    const auto records = changed(view.boxID(), [&](FloatingTextBox &box) {
+    const auto records = m_slot.changedRecords(view.boxID(), [&](FloatingTextBox &box) {
         box.x = body.minX();
         box.y = body.minY();
         box.width = body.width();

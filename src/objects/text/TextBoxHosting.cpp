@@ -121,19 +121,6 @@ void TextBoxHosting::apply(const QList<FloatingTextBox> &records,
     m_slot.apply(records, actionName);
 }
 
-std::optional<QList<FloatingTextBox>>
-TextBoxHosting::changed(const QUuid &id, const std::function<void(FloatingTextBox &)> &change) const
-{
-    QList<FloatingTextBox> records = m_slot.records();
-    for (FloatingTextBox &record : records) {
-        if (record.id == id) {
-            change(record);
-            return records;
-        }
-    }
-    return std::nullopt;
-}
-
 // Geometry
 
 int TextBoxHosting::badgeCount(const FloatingTextBox &box) const

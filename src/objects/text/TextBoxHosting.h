@@ -106,9 +106,6 @@ private:
     TextBoxHosting(FloatingObjectHost &host, Slot &slot);
     FloatingTextBoxView *makeView(const FloatingTextBox &record);
     void dress(FloatingTextBoxView &view) const;
-    // A copy of the records with the box changed by `change`; none without the box.
-    std::optional<QList<FloatingTextBox>>
-    changed(const QUuid &id, const std::function<void(FloatingTextBox &)> &change) const;
     void change(FloatingTextBoxView &view, const QString &actionName,
                 const std::function<void(FloatingTextBox &)> &edit);
     void deleteBox(const QUuid &id);

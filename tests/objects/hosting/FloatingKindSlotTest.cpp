@@ -102,3 +102,22 @@ TEST(FloatingKindSlotTest, UndoFollowsTheKindsRestoreRule)
     EXPECT_EQ(f.slot->records().first().y, 20);
     EXPECT_EQ(f.slot->records().first().title, QStringLiteral("live"));
 }
+
+TEST(FloatingKindSlotTest, AChangedCopyAndTheSelectedRecordAskAfterTheListAsItIs)
+{
+    HostingFixture f;
+    const FloatingClicker a = testClicker(20, 20);
+    f.slot->reload({a});
+
+    const auto moved = f.slot->changedRecords(a.id, [](FloatingClicker &c) { c.y = 80; });
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_EQ(moved->first().y, 80);
+    EXPECT_EQ(f.slot->records().first().y, 20) << "the copy leaves the slot's list as it was";
+    EXPECT_FALSE(f.slot->changedRecords(QUuid::createUuid(), [](FloatingClicker &) {}));
+
+    f.slot->setSelectedIDQuietly(a.id);
+    EXPECT_EQ(f.slot->selectedRecordID(), a.id);
+    f.slot->storeRecordsQuietly({});
+    ASSERT_EQ(f.slot->selectedID(), a.id);
+    EXPECT_EQ(f.slot->selectedRecordID(), std::nullopt) << "a selection whose record went is none";
+}

@@ -14,13 +14,12 @@ ClickerHosting *ClickerHosting::of(const FloatingObjectHost &host)
     return KindHostings::on<ClickerHosting>(host, FloatingKind::clicker);
 }
 
-ClickerHosting::ClickerHosting(FloatingObjectHost &host) : m_kind(host, FloatingKind::clicker)
+ClickerHosting::ClickerHosting(FloatingObjectHost &host)
+    : CardKindHosting(host, FloatingKind::clicker,
+                      {QStringLiteral("Move Clicker"), QStringLiteral("Resize Clicker"),
+                       QStringLiteral("Remove Clicker")})
 {
-    setParent(m_kind.slot().lifetime());
-    m_kind.installViews(
-        this, [this](const FloatingClicker &record) { return makeView(record); },
-        [this](const FloatingClicker &record) { return frameFor(record); },
-        [this] { return deleteSelected(); });
+    installViews(this, &ClickerHosting::makeView);
 }
 
 FloatingClickerView *ClickerHosting::makeView(const FloatingClicker &record)
@@ -38,8 +37,7 @@ FloatingClickerView *ClickerHosting::makeView(const FloatingClicker &record)
 Rect ClickerHosting::frameFor(const FloatingClicker &clicker) const
 {
     const double scale = FloatingClicker::heldScale(clicker.scale);
-    const double width = std::min(std::max(m_kind.textView().floatingLayoutWidth() + 18, 80.0),
-                                  FloatingClickerView::baseBodyWidth * scale);
+    const double width = std::min(m_kind.widestBody(), FloatingClickerView::baseBodyWidth * scale);
     const double height =
         FloatingClickerView::baseBodyHeight * width / FloatingClickerView::baseBodyWidth;
     return m_kind.frameAround({clicker.x, clicker.y}, {width, height});
@@ -57,24 +55,4 @@ QUuid ClickerHosting::insert()
     record.x = body.x;
     record.y = body.y;
     return m_kind.insert(record, QStringLiteral("Insert Clicker"));
-}
-
-void ClickerHosting::commitMove(FloatingClickerView &view)
-{
-    m_kind.commitMove(view, QStringLiteral("Move Clicker"));
-}
-
-void ClickerHosting::commitResize(FloatingClickerView &view, double scale)
-{
-    m_kind.commitScale(view, scale, QStringLiteral("Resize Clicker"));
-}
-
-void ClickerHosting::deleteCard(FloatingClickerView &view)
-{
-    m_kind.remove(view.clickerID(), QStringLiteral("Remove Clicker"));
-}
-
-bool ClickerHosting::deleteSelected()
-{
-    return m_kind.removeSelected(QStringLiteral("Remove Clicker"));
 }

@@ -15,13 +15,12 @@ CountdownHosting *CountdownHosting::of(const FloatingObjectHost &host)
     return KindHostings::on<CountdownHosting>(host, FloatingKind::countdown);
 }
 
-CountdownHosting::CountdownHosting(FloatingObjectHost &host) : m_kind(host, FloatingKind::countdown)
+CountdownHosting::CountdownHosting(FloatingObjectHost &host)
+    : CardKindHosting(host, FloatingKind::countdown,
+                      {QStringLiteral("Move Countdown"), QStringLiteral("Resize Countdown"),
+                       QStringLiteral("Delete Countdown")})
 {
-    setParent(m_kind.slot().lifetime());
-    m_kind.installViews(
-        this, [this](const FloatingCountdown &record) { return makeView(record); },
-        [this](const FloatingCountdown &record) { return frameFor(record); },
-        [this] { return deleteSelected(); });
+    installViews(this, &CountdownHosting::makeView);
 }
 
 FloatingCountdownView *CountdownHosting::makeView(const FloatingCountdown &record)
@@ -52,29 +51,9 @@ Date CountdownHosting::now() const
 Rect CountdownHosting::frameFor(const FloatingCountdown &countdown) const
 {
     const double scale = FloatingCountdown::heldScale(countdown.scale);
-    const double maximumWidth = std::max(m_kind.textView().floatingLayoutWidth() + 18, 80.0);
-    const double width = std::min(maximumWidth, FloatingCountdownView::baseBodyWidth * scale);
+    const double width =
+        std::min(m_kind.widestBody(), FloatingCountdownView::baseBodyWidth * scale);
     const double height =
         FloatingCountdownView::baseBodyHeight * width / FloatingCountdownView::baseBodyWidth;
     return m_kind.frameAround({countdown.x, countdown.y}, {width, height});
-}
-
-void CountdownHosting::commitMove(FloatingCountdownView &view)
-{
-    m_kind.commitMove(view, QStringLiteral("Move Countdown"));
-}
-
-void CountdownHosting::commitResize(FloatingCountdownView &view, double scale)
-{
-    m_kind.commitScale(view, scale, QStringLiteral("Resize Countdown"));
-}
-
-bool CountdownHosting::deleteSelected()
-{
-    return m_kind.removeSelected(QStringLiteral("Delete Countdown"));
-}
-
-void CountdownHosting::deleteCard(FloatingCountdownView &view)
-{
-    m_kind.remove(view.countdownID(), QStringLiteral("Delete Countdown"));
 }

@@ -31,13 +31,11 @@ FocusTimerHosting *FocusTimerHosting::of(const FloatingObjectHost &host)
 }
 
 FocusTimerHosting::FocusTimerHosting(FloatingObjectHost &host)
-    : m_kind(host, FloatingKind::focusTimer)
+    : CardKindHosting(host, FloatingKind::focusTimer,
+                      {QStringLiteral("Move Timer"), QStringLiteral("Resize Timer"),
+                       QStringLiteral("Delete Timer")})
 {
-    setParent(m_kind.slot().lifetime());
-    m_kind.installViews(
-        this, [this](const FloatingFocusTimer &record) { return makeView(record); },
-        [this](const FloatingFocusTimer &record) { return frameFor(record); },
-        [this] { return deleteSelected(); });
+    installViews(this, &FocusTimerHosting::makeView);
     m_kind.slot().restoreRuleSinceStep = &FocusTimerHosting::restoredTimers;
 }
 
@@ -62,23 +60,13 @@ Size FocusTimerHosting::bodySize(double scale) const
     const double held = FloatingFocusTimer::heldScale(scale);
     const double fullWidth = timerBaseWidth * held;
     const double fullHeight = FloatingFocusTimerView::baseBodyHeight * held;
-    const double width =
-        std::min(std::max(m_kind.textView().floatingLayoutWidth() + 18, 80.0), fullWidth);
+    const double width = std::min(m_kind.widestBody(), fullWidth);
     return {width, fullHeight * width / fullWidth};
 }
 
 Rect FocusTimerHosting::frameFor(const FloatingFocusTimer &timer) const
 {
     return m_kind.frameAround({timer.x, timer.y}, bodySize(timer.scale));
-}
-
-void FocusTimerHosting::apply(const QList<FloatingFocusTimer> &records,
-                              const std::optional<QString> &actionName, bool registersUndo)
-{
-    if (registersUndo)
-        m_kind.slot().apply(records, actionName);
-    else
-        m_kind.applyWithoutUndo(records);
 }
 
 QUuid FocusTimerHosting::insert()
@@ -96,31 +84,11 @@ QUuid FocusTimerHosting::insert()
     return m_kind.insert(timer, QStringLiteral("Insert Timer"));
 }
 
-void FocusTimerHosting::commitResize(FloatingFocusTimerView &view, double scale)
-{
-    m_kind.commitScale(view, scale, QStringLiteral("Resize Timer"));
-}
-
-void FocusTimerHosting::commitMove(FloatingFocusTimerView &view)
-{
-    m_kind.commitMove(view, QStringLiteral("Move Timer"));
-}
-
-void FocusTimerHosting::deleteCard(FloatingFocusTimerView &view)
-{
-    m_kind.remove(view.focusTimerID(), QStringLiteral("Delete Timer"));
-}
-
 void FocusTimerHosting::timerDidFinish(FloatingFocusTimerView &view)
 {
     const FloatingObjectHost &host = m_kind.host();
     if (m_kind.slot().view(view.focusTimerID()) == &view && host.surfaceNoteForFinishedTimer)
         host.surfaceNoteForFinishedTimer();
-}
-
-bool FocusTimerHosting::deleteSelected()
-{
-    return m_kind.removeSelected(QStringLiteral("Delete Timer"));
 }
 
 QList<FloatingFocusTimer>

@@ -21,13 +21,12 @@ ProgressHosting *ProgressHosting::of(const FloatingObjectHost &host)
     return KindHostings::on<ProgressHosting>(host, FloatingKind::progress);
 }
 
-ProgressHosting::ProgressHosting(FloatingObjectHost &host) : m_kind(host, FloatingKind::progress)
+ProgressHosting::ProgressHosting(FloatingObjectHost &host)
+    : CardKindHosting(
+          host, FloatingKind::progress,
+          {QStringLiteral("Move Progress"), QString(), QStringLiteral("Delete Progress")})
 {
-    setParent(m_kind.slot().lifetime());
-    m_kind.installViews(
-        this, [this](const FloatingProgress &record) { return makeView(record); },
-        [this](const FloatingProgress &record) { return frameFor(record); },
-        [this] { return deleteSelected(); });
+    installViews(this, &ProgressHosting::makeView);
 }
 
 FloatingProgressView *ProgressHosting::makeView(const FloatingProgress &record)
@@ -39,26 +38,13 @@ FloatingProgressView *ProgressHosting::makeView(const FloatingProgress &record)
 
 double ProgressHosting::bodyWidth(double chosenWidth) const
 {
-    return std::min(std::max(m_kind.textView().floatingLayoutWidth() + 18, 80.0),
-                    FloatingProgress::heldWidth(chosenWidth));
+    return std::min(m_kind.widestBody(), FloatingProgress::heldWidth(chosenWidth));
 }
 
 Rect ProgressHosting::frameFor(const FloatingProgress &progress) const
 {
     return m_kind.frameAround({progress.x, progress.y},
                               {bodyWidth(progress.width), FloatingProgress::bodyHeight});
-}
-
-void ProgressHosting::apply(const QList<FloatingProgress> &records,
-                            const std::optional<QString> &actionName)
-{
-    m_kind.slot().apply(records, actionName);
-}
-
-void ProgressHosting::update(const FloatingProgress &record,
-                             const std::optional<QString> &actionName)
-{
-    m_kind.replace(record, actionName);
 }
 
 QUuid ProgressHosting::insert(const FloatingProgress &templateRecord)
@@ -73,19 +59,4 @@ QUuid ProgressHosting::insert(const FloatingProgress &templateRecord)
     progress.x = body.x;
     progress.y = body.y;
     return m_kind.insert(progress, QStringLiteral("Insert Progress"));
-}
-
-void ProgressHosting::commitMove(FloatingProgressView &view)
-{
-    m_kind.commitMove(view, QStringLiteral("Move Progress"));
-}
-
-void ProgressHosting::deleteCard(FloatingProgressView &view)
-{
-    m_kind.remove(view.progressID(), QStringLiteral("Delete Progress"));
-}
-
-bool ProgressHosting::deleteSelected()
-{
-    return m_kind.removeSelected(QStringLiteral("Delete Progress"));
 }

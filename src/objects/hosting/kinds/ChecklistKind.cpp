@@ -1,10 +1,10 @@
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/clipboard/ObjectFootnoteClipboard.h"
-#include "model/note/record/NoteRecord.h"
 #include "model/note/SearchText.h"
-#include "objects/hosting/FloatingAccessibility.h"
+#include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingHostContext.h"
 #include "objects/hosting/FloatingKindTraits.h"
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 #include <QtCore/QMimeData>
 
@@ -15,9 +15,7 @@ template<> FloatingKindTraits<FloatingChecklist> floatingKindTraits<FloatingChec
     traits.recordList = &NoteRecord::floatingChecklists;
     traits.wrapShrink = 0.0;
     traits.takesObjectAlpha = true;
-    traits.label = [](const FloatingChecklist &record) {
-        return FloatingAccessibility::label(&record);
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingChecklist>;
     traits.deletionStatus = [](const FloatingChecklist &record) {
         FloatingObjectDeletionAttachmentStatus status;
         status.hasFootnote =

@@ -1,10 +1,7 @@
-#include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/clipboard/ObjectPlainText.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QMimeData>
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 template<> FloatingKindTraits<FloatingClicker> floatingKindTraits<FloatingClicker>()
 {
@@ -14,13 +11,8 @@ template<> FloatingKindTraits<FloatingClicker> floatingKindTraits<FloatingClicke
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Clicker")};
     traits.takesObjectAlpha = true;
-    traits.label = [](const FloatingClicker &record) {
-        return FloatingAccessibility::label(&record);
-    };
-    traits.writeClipboard = [](QMimeData &data, const FloatingClicker &record,
-                               const FloatingHostContext &) {
-        ObjectCopyWriters::write(data, record);
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingClicker>;
+    traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingClicker>;
     traits.copyLine = [](const FloatingClicker &record) {
         return ObjectPlainText::clickerLine(record);
     };

@@ -1,9 +1,6 @@
-#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QMimeData>
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 template<> FloatingKindTraits<FloatingCodeBlock> floatingKindTraits<FloatingCodeBlock>()
 {
@@ -12,20 +9,10 @@ template<> FloatingKindTraits<FloatingCodeBlock> floatingKindTraits<FloatingCode
     traits.recordList = &NoteRecord::floatingCodeBlocks;
     traits.wrapShrink = 30;
     traits.nudge = {true, 30, QStringLiteral("Move Code Block")};
-    traits.label = [](const FloatingCodeBlock &record) {
-        return FloatingAccessibility::label(&record);
-    };
-    traits.deletionStatus = [](const FloatingCodeBlock &record) {
-        FloatingObjectDeletionAttachmentStatus status;
-        status.hasFootnote = record.footnoteID.has_value();
-        status.reminderAnchor =
-            ReminderAnchor{ReminderAnchor::Kind::floatingCodeBlock, record.id, {}};
-        return status;
-    };
-    traits.writeClipboard = [](QMimeData &data, const FloatingCodeBlock &record,
-                               const FloatingHostContext &) {
-        ObjectCopyWriters::write(data, record);
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingCodeBlock>;
+    traits.deletionStatus = CommonKindTraits::footnoteAndReminders<FloatingCodeBlock>(
+        ReminderAnchor::Kind::floatingCodeBlock);
+    traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingCodeBlock>;
     traits.copyLine = [](const FloatingCodeBlock &record) {
         return record.code;
     };

@@ -1,9 +1,6 @@
-#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QMimeData>
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 template<> FloatingKindTraits<FloatingContactCard> floatingKindTraits<FloatingContactCard>()
 {
@@ -13,20 +10,10 @@ template<> FloatingKindTraits<FloatingContactCard> floatingKindTraits<FloatingCo
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Contact Card")};
     traits.takesObjectAlpha = true;
-    traits.label = [](const FloatingContactCard &record) {
-        return FloatingAccessibility::label(&record);
-    };
-    traits.deletionStatus = [](const FloatingContactCard &record) {
-        FloatingObjectDeletionAttachmentStatus status;
-        status.hasFootnote = record.footnoteID.has_value();
-        status.reminderAnchor =
-            ReminderAnchor{ReminderAnchor::Kind::floatingContactCard, record.id, {}};
-        return status;
-    };
-    traits.writeClipboard = [](QMimeData &data, const FloatingContactCard &record,
-                               const FloatingHostContext &) {
-        ObjectCopyWriters::write(data, record);
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingContactCard>;
+    traits.deletionStatus = CommonKindTraits::footnoteAndReminders<FloatingContactCard>(
+        ReminderAnchor::Kind::floatingContactCard);
+    traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingContactCard>;
     traits.copyLine = [](const FloatingContactCard &record) {
         return record.value;
     };

@@ -1,10 +1,7 @@
-#include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/clipboard/ObjectPlainText.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QMimeData>
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 template<> FloatingKindTraits<FloatingCountdown> floatingKindTraits<FloatingCountdown>()
 {
@@ -14,13 +11,8 @@ template<> FloatingKindTraits<FloatingCountdown> floatingKindTraits<FloatingCoun
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Countdown")};
     traits.takesObjectAlpha = true;
-    traits.label = [](const FloatingCountdown &record) {
-        return FloatingAccessibility::label(&record);
-    };
-    traits.writeClipboard = [](QMimeData &data, const FloatingCountdown &record,
-                               const FloatingHostContext &) {
-        ObjectCopyWriters::write(data, record);
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingCountdown>;
+    traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingCountdown>;
     traits.copyLine = [](const FloatingCountdown &record) {
         return ObjectPlainText::countdown(record);
     };

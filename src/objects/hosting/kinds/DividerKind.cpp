@@ -1,9 +1,6 @@
-#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QMimeData>
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 template<> FloatingKindTraits<FloatingDivider> floatingKindTraits<FloatingDivider>()
 {
@@ -14,18 +11,13 @@ template<> FloatingKindTraits<FloatingDivider> floatingKindTraits<FloatingDivide
     traits.wrapShrink = std::nullopt;
     traits.nudge = {true, 0, QStringLiteral("Move Divider")};
     traits.takesObjectAlpha = true;
-    traits.label = [](const FloatingDivider &record) {
-        return FloatingAccessibility::label(&record);
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingDivider>;
     traits.deletionStatus = [](const FloatingDivider &record) {
         FloatingObjectDeletionAttachmentStatus status;
         status.reminderAnchor =
             ReminderAnchor{ReminderAnchor::Kind::floatingDivider, record.id, {}};
         return status;
     };
-    traits.writeClipboard = [](QMimeData &data, const FloatingDivider &record,
-                               const FloatingHostContext &) {
-        ObjectCopyWriters::write(data, record);
-    };
+    traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingDivider>;
     return traits;
 }

@@ -1,6 +1,6 @@
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 template<> FloatingKindTraits<FloatingFileAttachment> floatingKindTraits<FloatingFileAttachment>()
 {
@@ -9,14 +9,8 @@ template<> FloatingKindTraits<FloatingFileAttachment> floatingKindTraits<Floatin
     traits.recordList = &NoteRecord::floatingFileAttachments;
     traits.wrapShrink = 3;
     traits.nudge = {true, 3, QStringLiteral("Move File")};
-    traits.label = [](const FloatingFileAttachment &record) {
-        return FloatingAccessibility::label(&record);
-    };
-    traits.deletionStatus = [](const FloatingFileAttachment &record) {
-        FloatingObjectDeletionAttachmentStatus status;
-        status.hasFootnote = record.footnoteID.has_value();
-        status.reminderAnchor = ReminderAnchor{ReminderAnchor::Kind::floatingFile, record.id, {}};
-        return status;
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingFileAttachment>;
+    traits.deletionStatus = CommonKindTraits::footnoteAndReminders<FloatingFileAttachment>(
+        ReminderAnchor::Kind::floatingFile);
     return traits;
 }

@@ -1,11 +1,8 @@
-#include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/clipboard/ObjectPlainText.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+#include "objects/hosting/kinds/CommonKindTraits.h"
 #include "platform/time/Scheduler.h"
-
-#include <QtCore/QMimeData>
 
 template<> FloatingKindTraits<FloatingFocusTimer> floatingKindTraits<FloatingFocusTimer>()
 {
@@ -15,13 +12,8 @@ template<> FloatingKindTraits<FloatingFocusTimer> floatingKindTraits<FloatingFoc
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Timer")};
     traits.takesObjectAlpha = true;
-    traits.label = [](const FloatingFocusTimer &record) {
-        return FloatingAccessibility::label(&record);
-    };
-    traits.writeClipboard = [](QMimeData &data, const FloatingFocusTimer &record,
-                               const FloatingHostContext &) {
-        ObjectCopyWriters::write(data, record);
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingFocusTimer>;
+    traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingFocusTimer>;
     traits.copyLine = [](const FloatingFocusTimer &record) {
         return ObjectPlainText::focusTimerLine(record, Scheduler::main().clock().now());
     };

@@ -1,9 +1,6 @@
-#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QMimeData>
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 template<> FloatingKindTraits<FloatingFolderShortcut> floatingKindTraits<FloatingFolderShortcut>()
 {
@@ -13,19 +10,9 @@ template<> FloatingKindTraits<FloatingFolderShortcut> floatingKindTraits<Floatin
     traits.wrapShrink = 8;
     traits.nudge = {true, 8, QStringLiteral("Move Folder Embed")};
     traits.takesObjectAlpha = true;
-    traits.label = [](const FloatingFolderShortcut &record) {
-        return FloatingAccessibility::label(&record);
-    };
-    traits.deletionStatus = [](const FloatingFolderShortcut &record) {
-        FloatingObjectDeletionAttachmentStatus status;
-        status.hasFootnote = record.footnoteID.has_value();
-        status.reminderAnchor =
-            ReminderAnchor{ReminderAnchor::Kind::floatingFolderShortcut, record.id, {}};
-        return status;
-    };
-    traits.writeClipboard = [](QMimeData &data, const FloatingFolderShortcut &record,
-                               const FloatingHostContext &) {
-        ObjectCopyWriters::write(data, record);
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingFolderShortcut>;
+    traits.deletionStatus = CommonKindTraits::footnoteAndReminders<FloatingFolderShortcut>(
+        ReminderAnchor::Kind::floatingFolderShortcut);
+    traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingFolderShortcut>;
     return traits;
 }

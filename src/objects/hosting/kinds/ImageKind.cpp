@@ -1,9 +1,9 @@
 #include "objects/hosting/kinds/ImageKind.h"
 
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingKindTraits.h"
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 Point floatingImageRecordOrigin(const Rect &frame, const FloatingImageMeasures &measures)
 {
@@ -32,14 +32,8 @@ template<> FloatingKindTraits<FloatingImage> floatingKindTraits<FloatingImage>()
             placeAtViewOrigin(record, frame.origin, bodyInset);
         }
     };
-    traits.label = [](const FloatingImage &record) {
-        return FloatingAccessibility::label(&record);
-    };
-    traits.deletionStatus = [](const FloatingImage &record) {
-        FloatingObjectDeletionAttachmentStatus status;
-        status.hasFootnote = record.footnoteID.has_value();
-        status.reminderAnchor = ReminderAnchor{ReminderAnchor::Kind::floatingImage, record.id, {}};
-        return status;
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingImage>;
+    traits.deletionStatus =
+        CommonKindTraits::footnoteAndReminders<FloatingImage>(ReminderAnchor::Kind::floatingImage);
     return traits;
 }

@@ -1,9 +1,6 @@
-#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QMimeData>
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 template<> FloatingKindTraits<FloatingLinkPreview> floatingKindTraits<FloatingLinkPreview>()
 {
@@ -13,20 +10,10 @@ template<> FloatingKindTraits<FloatingLinkPreview> floatingKindTraits<FloatingLi
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Link")};
     traits.takesObjectAlpha = true;
-    traits.label = [](const FloatingLinkPreview &record) {
-        return FloatingAccessibility::label(&record);
-    };
-    traits.deletionStatus = [](const FloatingLinkPreview &record) {
-        FloatingObjectDeletionAttachmentStatus status;
-        status.hasFootnote = record.footnoteID.has_value();
-        status.reminderAnchor =
-            ReminderAnchor{ReminderAnchor::Kind::floatingLinkPreview, record.id, {}};
-        return status;
-    };
-    traits.writeClipboard = [](QMimeData &data, const FloatingLinkPreview &record,
-                               const FloatingHostContext &) {
-        ObjectCopyWriters::write(data, record);
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingLinkPreview>;
+    traits.deletionStatus = CommonKindTraits::footnoteAndReminders<FloatingLinkPreview>(
+        ReminderAnchor::Kind::floatingLinkPreview);
+    traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingLinkPreview>;
     traits.copyLine = [](const FloatingLinkPreview &record) {
         return record.urlString;
     };

@@ -1,9 +1,6 @@
-#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QMimeData>
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 template<> FloatingKindTraits<FloatingMindMap> floatingKindTraits<FloatingMindMap>()
 {
@@ -13,13 +10,8 @@ template<> FloatingKindTraits<FloatingMindMap> floatingKindTraits<FloatingMindMa
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Mind Map")};
     traits.takesObjectAlpha = true;
-    traits.label = [](const FloatingMindMap &record) {
-        return FloatingAccessibility::label(&record);
-    };
-    traits.writeClipboard = [](QMimeData &data, const FloatingMindMap &record,
-                               const FloatingHostContext &) {
-        ObjectCopyWriters::write(data, record);
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingMindMap>;
+    traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingMindMap>;
     traits.copyLine = [](const FloatingMindMap &record) {
         return record.searchTexts();
     };

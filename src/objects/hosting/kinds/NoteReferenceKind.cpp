@@ -1,8 +1,8 @@
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingHostContext.h"
 #include "objects/hosting/FloatingKindTraits.h"
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 #include <QtCore/QMimeData>
 
@@ -14,16 +14,9 @@ template<> FloatingKindTraits<FloatingNoteReference> floatingKindTraits<Floating
     traits.wrapShrink = 8;
     traits.nudge = {true, 8, QStringLiteral("Move Note Embed")};
     traits.takesObjectAlpha = true;
-    traits.label = [](const FloatingNoteReference &record) {
-        return FloatingAccessibility::label(&record);
-    };
-    traits.deletionStatus = [](const FloatingNoteReference &record) {
-        FloatingObjectDeletionAttachmentStatus status;
-        status.hasFootnote = record.footnoteID.has_value();
-        status.reminderAnchor =
-            ReminderAnchor{ReminderAnchor::Kind::floatingNoteReference, record.id, {}};
-        return status;
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingNoteReference>;
+    traits.deletionStatus = CommonKindTraits::footnoteAndReminders<FloatingNoteReference>(
+        ReminderAnchor::Kind::floatingNoteReference);
     traits.writeClipboard = [](QMimeData &data, const FloatingNoteReference &record,
                                const FloatingHostContext &host) {
         ObjectCopyWriters::write(data, record, host.noteReferenceTitle(record.targetNoteID));

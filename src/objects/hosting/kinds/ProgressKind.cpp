@@ -1,10 +1,7 @@
-#include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/clipboard/ObjectPlainText.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QMimeData>
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 template<> FloatingKindTraits<FloatingProgress> floatingKindTraits<FloatingProgress>()
 {
@@ -14,13 +11,8 @@ template<> FloatingKindTraits<FloatingProgress> floatingKindTraits<FloatingProgr
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Progress")};
     traits.takesObjectAlpha = true;
-    traits.label = [](const FloatingProgress &record) {
-        return FloatingAccessibility::label(&record);
-    };
-    traits.writeClipboard = [](QMimeData &data, const FloatingProgress &record,
-                               const FloatingHostContext &) {
-        ObjectCopyWriters::write(data, record);
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingProgress>;
+    traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingProgress>;
     traits.copyLine = [](const FloatingProgress &record) {
         return ObjectPlainText::progressLine(record);
     };

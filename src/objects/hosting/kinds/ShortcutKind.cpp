@@ -1,9 +1,6 @@
-#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QMimeData>
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 template<> FloatingKindTraits<FloatingShortcut> floatingKindTraits<FloatingShortcut>()
 {
@@ -13,13 +10,8 @@ template<> FloatingKindTraits<FloatingShortcut> floatingKindTraits<FloatingShort
     traits.wrapShrink = 6;
     traits.nudge = {true, 6, QStringLiteral("Move Shortcut")};
     traits.takesObjectAlpha = true;
-    traits.label = [](const FloatingShortcut &record) {
-        return FloatingAccessibility::label(&record);
-    };
-    traits.writeClipboard = [](QMimeData &data, const FloatingShortcut &record,
-                               const FloatingHostContext &) {
-        ObjectCopyWriters::write(data, record);
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingShortcut>;
+    traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingShortcut>;
     traits.copyLine = [](const FloatingShortcut &record) {
         return record.name;
     };

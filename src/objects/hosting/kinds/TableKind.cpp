@@ -1,10 +1,7 @@
-#include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/tables/TableExport.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
-
-#include <QtCore/QMimeData>
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 template<> FloatingKindTraits<FloatingTable> floatingKindTraits<FloatingTable>()
 {
@@ -12,19 +9,10 @@ template<> FloatingKindTraits<FloatingTable> floatingKindTraits<FloatingTable>()
     traits.name = QStringLiteral("Table");
     traits.recordList = &NoteRecord::floatingTables;
     traits.wrapShrink = 0.0;
-    traits.label = [](const FloatingTable &record) {
-        return FloatingAccessibility::label(&record);
-    };
-    traits.deletionStatus = [](const FloatingTable &record) {
-        FloatingObjectDeletionAttachmentStatus status;
-        status.hasFootnote = record.footnoteID.has_value();
-        status.reminderAnchor = ReminderAnchor{ReminderAnchor::Kind::floatingTable, record.id, {}};
-        return status;
-    };
-    traits.writeClipboard = [](QMimeData &data, const FloatingTable &record,
-                               const FloatingHostContext &) {
-        ObjectCopyWriters::write(data, record);
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingTable>;
+    traits.deletionStatus =
+        CommonKindTraits::footnoteAndReminders<FloatingTable>(ReminderAnchor::Kind::floatingTable);
+    traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingTable>;
     traits.copyLine = [](const FloatingTable &record) {
         return TableExport::markdownText(record, TableExport::MarkdownEscaping::off);
     };

@@ -1,6 +1,6 @@
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 template<> FloatingKindTraits<FloatingTextBox> floatingKindTraits<FloatingTextBox>()
 {
@@ -10,16 +10,9 @@ template<> FloatingKindTraits<FloatingTextBox> floatingKindTraits<FloatingTextBo
     traits.wrapShrink = 3;
     traits.nudge = {true, 3, QStringLiteral("Move Text Box")};
     traits.takesObjectAlpha = true;
-    traits.label = [](const FloatingTextBox &record) {
-        return FloatingAccessibility::label(&record);
-    };
-    traits.deletionStatus = [](const FloatingTextBox &record) {
-        FloatingObjectDeletionAttachmentStatus status;
-        status.hasFootnote = record.footnoteID.has_value();
-        status.reminderAnchor =
-            ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, record.id, {}};
-        return status;
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingTextBox>;
+    traits.deletionStatus = CommonKindTraits::footnoteAndReminders<FloatingTextBox>(
+        ReminderAnchor::Kind::floatingTextBox);
     // The copy to the clipboard is the hosting's: the bundle needs the box's view.
     traits.copyLine = [](const FloatingTextBox &record) {
         return record.text;

@@ -1,6 +1,6 @@
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
+#include "objects/hosting/kinds/CommonKindTraits.h"
 
 template<> FloatingKindTraits<FloatingVideo> floatingKindTraits<FloatingVideo>()
 {
@@ -10,14 +10,8 @@ template<> FloatingKindTraits<FloatingVideo> floatingKindTraits<FloatingVideo>()
     traits.wrapShrink = 8;
     traits.nudge = {true, 8, QStringLiteral("Move Video")};
     traits.takesObjectAlpha = true;
-    traits.label = [](const FloatingVideo &record) {
-        return FloatingAccessibility::label(&record);
-    };
-    traits.deletionStatus = [](const FloatingVideo &record) {
-        FloatingObjectDeletionAttachmentStatus status;
-        status.hasFootnote = record.footnoteID.has_value();
-        status.reminderAnchor = ReminderAnchor{ReminderAnchor::Kind::floatingVideo, record.id, {}};
-        return status;
-    };
+    traits.label = &CommonKindTraits::spokenLabel<FloatingVideo>;
+    traits.deletionStatus =
+        CommonKindTraits::footnoteAndReminders<FloatingVideo>(ReminderAnchor::Kind::floatingVideo);
     return traits;
 }

@@ -86,7 +86,7 @@ void ImageHosting::imageViewSetColor(FloatingImageView &view, FloatingObjectColo
                                      const std::optional<QString> &customHex,
                                      const QString &actionName)
 {
-    if (const auto records = changed(view.imageID(), [&](FloatingImage &image) {
+    if (const auto records = m_slot.changedRecords(view.imageID(), [&](FloatingImage &image) {
             image.colorTheme = theme;
             image.customColorHex = customHex;
         }))

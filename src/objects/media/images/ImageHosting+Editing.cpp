@@ -94,7 +94,7 @@ void ImageHosting::imageViewDidEnd(FloatingImageView &view, FloatingImageGesture
     const Rect frame = view.frame();
     const Rect start = view.dragStartFrame();
     const double L = layoutWidth();
-    const auto records = changed(view.imageID(), [&](FloatingImage &image) {
+    const auto records = m_slot.changedRecords(view.imageID(), [&](FloatingImage &image) {
         switch (gesture) {
         case FloatingImageGesture::resize:
             image.widthPoints = width;
@@ -145,7 +145,7 @@ void ImageHosting::restoreScrollOrigin(const std::optional<QPoint> &origin)
 
 void ImageHosting::flip(const QUuid &id, bool horizontal)
 {
-    const auto records = changed(id, [&](FloatingImage &image) {
+    const auto records = m_slot.changedRecords(id, [&](FloatingImage &image) {
         bool &flag = horizontal ? image.isFlippedHorizontally : image.isFlippedVertically;
         flag = !flag;
     });
@@ -160,7 +160,7 @@ void ImageHosting::resetRotation(const QUuid &id)
     const FloatingImage *found = m_slot.record(id);
     if (!found || found->rotation == 0)
         return;
-    apply(*changed(id, [](FloatingImage &image) { image.rotation = 0; }),
+    apply(*m_slot.changedRecords(id, [](FloatingImage &image) { image.rotation = 0; }),
           QStringLiteral("Reset Rotation"));
 }
 
@@ -170,7 +170,8 @@ void ImageHosting::toggleOutline(const QUuid &id)
     if (!found)
         return;
     const bool was = found->isOutlined;
-    apply(*changed(id, [](FloatingImage &image) { image.isOutlined = !image.isOutlined; }),
+    apply(*m_slot.changedRecords(
+              id, [](FloatingImage &image) { image.isOutlined = !image.isOutlined; }),
           was ? QStringLiteral("Remove Outline") : QStringLiteral("Outline Image"));
 }
 
@@ -186,10 +187,11 @@ void ImageHosting::setCaption(const QUuid &id, const std::optional<QString> &cap
     const QString name = old.isEmpty()   ? QStringLiteral("Add Caption")
                          : now.isEmpty() ? QStringLiteral("Remove Caption")
                                          : QStringLiteral("Edit Caption");
-    apply(*changed(id,
-                   [&](FloatingImage &image) {
-                       image.caption = now.isEmpty() ? std::nullopt : std::optional(now);
-                   }),
+    apply(*m_slot.changedRecords(id,
+                                 [&](FloatingImage &image) {
+                                     image.caption =
+                                         now.isEmpty() ? std::nullopt : std::optional(now);
+                                 }),
           name);
     textView().floatingSelection().deselectAllFloatingObjects();
 }
@@ -200,6 +202,6 @@ void ImageHosting::setCrop(const QUuid &id, const std::optional<Rect> &crop)
     if (!found || found->cropRect == crop)
         return;
     const FloatingImage cropped = FloatingImageGeometry::cropped(*found, crop, layoutWidth());
-    apply(*changed(id, [&](FloatingImage &image) { image = cropped; }),
+    apply(*m_slot.changedRecords(id, [&](FloatingImage &image) { image = cropped; }),
           crop ? QStringLiteral("Crop Image") : QStringLiteral("Reset Crop"));
 }

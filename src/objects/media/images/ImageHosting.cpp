@@ -192,26 +192,12 @@ void ImageHosting::click(FloatingImageView &view, bool extendsSelection)
         select(view.imageID());
 }
 
-std::optional<QList<FloatingImage>>
-ImageHosting::changed(const QUuid &id, const std::function<void(FloatingImage &)> &change) const
-{
-    QList<FloatingImage> records = m_slot.records();
-    for (FloatingImage &record : records) {
-        if (record.id == id) {
-            change(record);
-            return records;
-        }
-    }
-    return std::nullopt;
-}
-
 bool ImageHosting::deleteSelected()
 {
-    const auto selected = m_slot.selectedID();
-    if (!selected || !m_slot.record(*selected))
-        return false;
-    deleteImage(*selected);
-    return true;
+    const auto selected = m_slot.selectedRecordID();
+    if (selected)
+        deleteImage(*selected);
+    return selected.has_value();
 }
 
 void ImageHosting::deleteImage(const QUuid &id)

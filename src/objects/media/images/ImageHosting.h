@@ -208,8 +208,6 @@ private:
     // The note window's moves, live resizes, hiding and showing, once the text view is in one.
     void observeNoteWindow();
     QWidget *noteWindow() const;
-    std::optional<QList<FloatingImage>>
-    changed(const QUuid &id, const std::function<void(FloatingImage &)> &change) const;
     std::optional<QPoint> scrollOrigin() const;
     void refreshLayoutAfterLiveStep();
     void holdGIFSuspension(bool &held, bool hold);

@@ -32,18 +32,26 @@ void FloatingVideoView::beginCaptionEdit()
     update();
 }
 
-void FloatingVideoView::commitCaptionEdit()
+QLineEdit *FloatingVideoView::closeCaptionEditor()
 {
     QLineEdit *editor = m_captionEditor;
     if (!editor)
-        return;
+        return nullptr;
     m_captionEditor = nullptr;
     editor->removeEventFilter(this);
+    editor->hide();
+    editor->deleteLater();
+    return editor;
+}
+
+void FloatingVideoView::commitCaptionEdit()
+{
+    const QLineEdit *editor = closeCaptionEditor();
+    if (!editor)
+        return;
     const QString trimmed = editor->text().trimmed();
     const std::optional<QString> caption =
         trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
-    editor->hide();
-    editor->deleteLater();
     setCaption(caption);
     if (FloatingVideoViewDelegate *host = delegate())
         host->floatingVideoViewSetCaption(*this, caption);
@@ -53,13 +61,8 @@ void FloatingVideoView::commitCaptionEdit()
 
 void FloatingVideoView::cancelCaptionEdit()
 {
-    QLineEdit *editor = m_captionEditor;
-    if (!editor)
+    if (!closeCaptionEditor())
         return;
-    m_captionEditor = nullptr;
-    editor->removeEventFilter(this);
-    editor->hide();
-    editor->deleteLater();
     if (MirvoTextView *textView = hostTextView())
         textView->setFocus(Qt::OtherFocusReason);
     if (FloatingVideoViewDelegate *host = delegate())

@@ -204,6 +204,8 @@ private:
     void deleteObject();
     MirvoTextView *hostTextView() const;
     Scheduler &scheduler() const;
+    // Lets go of the open caption field, which goes on the next turn; none while none is open.
+    QLineEdit *closeCaptionEditor();
 
     // Media (FloatingVideoView.cpp).
     void loadMedia(const QString &path);

@@ -63,7 +63,7 @@ void VideoHosting::floatingVideoViewDidEndGesture(FloatingVideoView &view)
     const Point origin = view.frame().origin;
     const bool movedOthers = m_host.endMultiDrag && m_host.endMultiDrag(view.videoID());
     const auto snapshot = std::exchange(m_preGestureSnapshot, std::nullopt);
-    const auto placed = changed(view.videoID(), [&](FloatingVideo &video) {
+    const auto placed = m_slot.changedRecords(view.videoID(), [&](FloatingVideo &video) {
         video.x = origin.x + VideoGeometry::margin;
         video.y = origin.y + VideoGeometry::margin;
     });

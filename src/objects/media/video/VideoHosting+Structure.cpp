@@ -9,8 +9,8 @@ void VideoHosting::floatingVideoViewSetCaption(FloatingVideoView &view,
 {
     const std::optional<QString> stored =
         caption && !caption->trimmed().isEmpty() ? caption : std::nullopt;
-    const auto videos =
-        changed(view.videoID(), [&](FloatingVideo &video) { video.caption = stored; });
+    const auto videos = m_slot.changedRecords(
+        view.videoID(), [&](FloatingVideo &video) { video.caption = stored; });
     if (!videos)
         return;
     apply(*videos);
@@ -30,7 +30,7 @@ void VideoHosting::floatingVideoViewDidChangeLayout(FloatingVideoView &view)
 
 void VideoHosting::floatingVideoViewToggleOutline(FloatingVideoView &view)
 {
-    if (const auto videos = changed(
+    if (const auto videos = m_slot.changedRecords(
             view.videoID(), [](FloatingVideo &video) { video.isOutlined = !video.isOutlined; }))
         apply(*videos, QStringLiteral("Outline Video"));
 }
@@ -39,7 +39,7 @@ void VideoHosting::floatingVideoViewSetColor(FloatingVideoView &view,
                                              const FloatingObjectColorController::Selection &color,
                                              const QString &actionName)
 {
-    if (const auto videos = changed(view.videoID(), [&](FloatingVideo &video) {
+    if (const auto videos = m_slot.changedRecords(view.videoID(), [&](FloatingVideo &video) {
             video.colorTheme = color.theme;
             video.customColorHex = color.customHex;
         }))
@@ -55,7 +55,7 @@ void VideoHosting::updateFloatingVideoNaturalSize(const QUuid &id, Size size)
     if (!video || (std::abs(video->naturalWidth - size.width) <= 0.5 &&
                    std::abs(video->naturalHeight - size.height) <= 0.5))
         return;
-    const auto measured = changed(id, [&](FloatingVideo &changed) {
+    const auto measured = m_slot.changedRecords(id, [&](FloatingVideo &changed) {
         changed.naturalWidth = std::min(size.width, 1'000'000.0);
         changed.naturalHeight = std::min(size.height, 1'000'000.0);
     });
@@ -86,9 +86,8 @@ void VideoHosting::deleteFloatingVideo(const QUuid &id)
 
 bool VideoHosting::deleteSelected()
 {
-    const auto selected = m_slot.selectedID();
-    if (!selected || !m_slot.record(*selected))
-        return false;
-    deleteFloatingVideo(*selected);
-    return true;
+    const auto selected = m_slot.selectedRecordID();
+    if (selected)
+        deleteFloatingVideo(*selected);
+    return selected.has_value();
 }

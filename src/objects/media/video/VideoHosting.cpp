@@ -160,16 +160,3 @@ void VideoHosting::updateView(FloatingVideoView &view, const FloatingVideo &vide
     view.setHasReminder(hasReminder(video.id));
     view.setMediaPath(mediaPathOf(video));
 }
-
-std::optional<QList<FloatingVideo>>
-VideoHosting::changed(const QUuid &id, const std::function<void(FloatingVideo &)> &change) const
-{
-    QList<FloatingVideo> videos = m_slot.records();
-    for (FloatingVideo &video : videos) {
-        if (video.id == id) {
-            change(video);
-            return videos;
-        }
-    }
-    return std::nullopt;
-}

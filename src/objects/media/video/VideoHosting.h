@@ -105,9 +105,6 @@ private:
     QString mediaPathOf(const FloatingVideo &video) const;
     bool hasReminder(const QUuid &id) const;
     const PrivateTemporaryRoot *stagingRoot() const;
-    // A copy of the records with the object changed; none without it.
-    std::optional<QList<FloatingVideo>>
-    changed(const QUuid &id, const std::function<void(FloatingVideo &)> &change) const;
 
     FloatingObjectHost &m_host;
     Slot &m_slot;

@@ -54,7 +54,7 @@ void FloatingContactCardView::paintAvatar(QPainter &painter, const QRectF &squar
         painter.drawImage(square, m_avatar);
         painter.restore();
     } else {
-        const QString initials = contactInitials(m_card.name);
+        const QString initials = contactInitials(record().name);
         if (!initials.isEmpty()) {
             const double size = initials.size() == 1
                                     ? std::clamp(square.height() * 0.46, 18.0, 30.0)

@@ -39,24 +39,24 @@ QString mapHelp()
 
 FloatingContactCardView::FloatingContactCardView(const FloatingContactCard &card,
                                                  const Clock &clock, Delegate delegate)
-    : ReferenceCardFrameView(card.id, ReferenceCardFrame::contactCard(),
-                             ReferenceCardGesturePolicy::contactCard(), clock),
-      m_card(card), m_delegate(std::move(delegate))
+    : RecordReferenceCardView(card, ReferenceCardFrame::contactCard(),
+                              ReferenceCardGesturePolicy::contactCard(), clock),
+      m_delegate(std::move(delegate))
 {
     // Room for the card's shadow around the frame.
     setOutset(8);
     // The stored photo passed the avatar check when it was read: small and of one frame.
-    if (m_card.avatarData)
-        m_avatar = QImage::fromData(*m_card.avatarData);
+    if (record().avatarData)
+        m_avatar = QImage::fromData(*record().avatarData);
 }
 
 void FloatingContactCardView::setCard(const FloatingContactCard &card)
 {
-    if (card == m_card)
+    if (card == record())
         return;
-    if (card.avatarData != m_card.avatarData)
+    if (card.avatarData != record().avatarData)
         m_avatar = card.avatarData ? QImage::fromData(*card.avatarData) : QImage();
-    m_card = card;
+    takeRecord(card);
     update();
     updateAccessibility();
 }
@@ -93,7 +93,7 @@ QString FloatingContactCardView::pillLabel(FloatingContactCardAction action)
 
 ContactCardGeometry::ActionLayout FloatingContactCardView::actionLayout() const
 {
-    const QList<FloatingContactCardAction> actions = ContactCardGeometry::pillActions(m_card);
+    const QList<FloatingContactCardAction> actions = ContactCardGeometry::pillActions(record());
     const QFontMetricsF metrics(Fonts::system(12, QFont::DemiBold));
     QList<double> natural;
     for (const FloatingContactCardAction action : actions)
@@ -104,21 +104,21 @@ ContactCardGeometry::ActionLayout FloatingContactCardView::actionLayout() const
 
 QString FloatingContactCardView::displayName() const
 {
-    const QString name = TextCharacters::trimmedWhitespaceAndNewlines(m_card.name);
+    const QString name = TextCharacters::trimmedWhitespaceAndNewlines(record().name);
     return name.isEmpty() ? tr("Contact") : name;
 }
 
 QStringList FloatingContactCardView::detailLines() const
 {
-    QStringList lines{m_card.kind == FloatingContactCardKind::phone
-                          ? formatPhoneNumberForDisplay(m_card.value)
-                          : m_card.value};
-    if (m_card.extraPhone)
-        lines.append(formatPhoneNumberForDisplay(*m_card.extraPhone));
-    if (m_card.extraEmail)
-        lines.append(*m_card.extraEmail);
-    if (m_card.address)
-        lines.append(*m_card.address);
+    QStringList lines{record().kind == FloatingContactCardKind::phone
+                          ? formatPhoneNumberForDisplay(record().value)
+                          : record().value};
+    if (record().extraPhone)
+        lines.append(formatPhoneNumberForDisplay(*record().extraPhone));
+    if (record().extraEmail)
+        lines.append(*record().extraEmail);
+    if (record().address)
+        lines.append(*record().address);
     return lines;
 }
 
@@ -187,8 +187,8 @@ void FloatingContactCardView::send(ContactCardCommand command)
 
 void FloatingContactCardView::primaryAction()
 {
-    perform(m_card.kind == FloatingContactCardKind::phone ? FloatingContactCardAction::call
-                                                          : FloatingContactCardAction::email);
+    perform(record().kind == FloatingContactCardKind::phone ? FloatingContactCardAction::call
+                                                            : FloatingContactCardAction::email);
 }
 
 void FloatingContactCardView::doubleClickAction()
@@ -218,11 +218,6 @@ void FloatingContactCardView::copyDetail(const std::optional<QString> &detail)
         QGuiApplication::clipboard()->setText(*detail);
 }
 
-FloatingObjectColorController::Selection FloatingContactCardView::colorSelection() const
-{
-    return FloatingObjectColorController::Selection::of(m_card);
-}
-
 QString FloatingContactCardView::colorActionName() const
 {
     return QStringLiteral("Change Contact Color");
@@ -236,22 +231,22 @@ QString FloatingContactCardView::deleteTitle() const
 void FloatingContactCardView::addOwnMenuItems(QMenu &menu)
 {
     // The actions in one order whatever the kind, unlike the pills.
-    for (const FloatingContactCardAction action : contactCardActions(m_card))
+    for (const FloatingContactCardAction action : contactCardActions(record()))
         addMenuItem(menu, menuTitle(action), [this, action] { perform(action); });
     if (!menu.isEmpty())
         menu.addSeparator();
-    if (contactCardPhone(m_card))
-        addMenuItem(menu, tr("Copy Number"), [this] { copyDetail(contactCardPhone(m_card)); });
-    if (contactCardEmail(m_card))
-        addMenuItem(menu, tr("Copy Email"), [this] { copyDetail(contactCardEmail(m_card)); });
-    if (m_card.address)
-        addMenuItem(menu, tr("Copy Address"), [this] { copyDetail(m_card.address); });
+    if (contactCardPhone(record()))
+        addMenuItem(menu, tr("Copy Number"), [this] { copyDetail(contactCardPhone(record())); });
+    if (contactCardEmail(record()))
+        addMenuItem(menu, tr("Copy Email"), [this] { copyDetail(contactCardEmail(record())); });
+    if (record().address)
+        addMenuItem(menu, tr("Copy Address"), [this] { copyDetail(record().address); });
     addMenuItem(menu, tr("Add to Contacts"), [this] { send(ContactCardCommand::addToContacts); });
     menu.addSeparator();
     addMenuItem(menu, tr("Rename…"), [this] { send(ContactCardCommand::rename); });
     addMenuItem(menu, tr("Add Info…"), [this] { send(ContactCardCommand::addInfo); });
     addMenuItem(menu, tr("Choose Photo…"), [this] { send(ContactCardCommand::choosePhoto); });
-    if (m_card.avatarData)
+    if (record().avatarData)
         addMenuItem(menu, tr("Remove Photo"), [this] { send(ContactCardCommand::removePhoto); });
 }
 
@@ -262,8 +257,8 @@ QString FloatingContactCardView::accessibleLabel() const
 
 QString FloatingContactCardView::accessibleHelp() const
 {
-    return m_card.kind == FloatingContactCardKind::email ? tr("Emails this contact")
-                                                         : tr("Calls this contact");
+    return record().kind == FloatingContactCardKind::email ? tr("Emails this contact")
+                                                           : tr("Calls this contact");
 }
 
 QList<FloatingObjectView::AccessibleAction> FloatingContactCardView::accessibleActions() const
@@ -280,25 +275,25 @@ QList<FloatingObjectView::AccessibleAction> FloatingContactCardView::accessibleA
     };
     QList<AccessibleAction> offered;
     // Every pill the card offers, also those the layout leaves out.
-    for (const FloatingContactCardAction action : ContactCardGeometry::pillActions(m_card))
+    for (const FloatingContactCardAction action : ContactCardGeometry::pillActions(record()))
         offered.append({action == FloatingContactCardAction::map ? mapHelp() : pillLabel(action),
                         run([action](FloatingContactCardView &view) { view.perform(action); })});
     offered.append({tr("Choose Photo…"), command(ContactCardCommand::choosePhoto)});
-    if (m_card.avatarData)
+    if (record().avatarData)
         offered.append({tr("Remove Photo"), command(ContactCardCommand::removePhoto)});
     offered.append({tr("Rename"), command(ContactCardCommand::rename)});
     offered.append({tr("Add Info…"), command(ContactCardCommand::addInfo)});
-    if (contactCardPhone(m_card))
+    if (contactCardPhone(record()))
         offered.append({tr("Copy Number"), run([](FloatingContactCardView &view) {
-                            view.copyDetail(contactCardPhone(view.m_card));
+                            view.copyDetail(contactCardPhone(view.record()));
                         })});
-    if (contactCardEmail(m_card))
+    if (contactCardEmail(record()))
         offered.append({tr("Copy Email"), run([](FloatingContactCardView &view) {
-                            view.copyDetail(contactCardEmail(view.m_card));
+                            view.copyDetail(contactCardEmail(view.record()));
                         })});
-    if (m_card.address)
+    if (record().address)
         offered.append({tr("Copy Address"), run([](FloatingContactCardView &view) {
-                            view.copyDetail(view.m_card.address);
+                            view.copyDetail(view.record().address);
                         })});
     offered.append({tr("Add to Contacts"), command(ContactCardCommand::addToContacts)});
     offered.append({tr("Delete Contact"), command(ContactCardCommand::remove)});

@@ -2,7 +2,7 @@
 
 #include "model/objects/cards/ContactActions.h"
 #include "model/objects/cards/FloatingContactCard.h"
-#include "objects/references/frame/ReferenceCardFrameView.h"
+#include "objects/references/frame/RecordReferenceCardView.h"
 
 #include <QtGui/QImage>
 #include <functional>
@@ -28,7 +28,7 @@ enum class ContactCardCommand {
 // the pointer, the keys and the menu as the reference card frame does with the contact card's
 // values; a double click on the name or details renames it. It draws what its record holds and
 // asks its hosting for every change.
-class FloatingContactCardView final : public ReferenceCardFrameView
+class FloatingContactCardView final : public RecordReferenceCardView<FloatingContactCard>
 {
     Q_OBJECT
 
@@ -45,7 +45,7 @@ public:
     FloatingContactCardView(const FloatingContactCard &card, const Clock &clock, Delegate delegate);
 
     QUuid cardID() const { return objectID(); }
-    const FloatingContactCard &card() const { return m_card; }
+    const FloatingContactCard &card() const { return record(); }
     // Takes the card; only a changed card redraws, and only a changed photo is decoded again.
     void setCard(const FloatingContactCard &card);
 
@@ -72,9 +72,6 @@ public:
     void activateFromKeyboard(bool preview) override;
 
 protected:
-    std::optional<QString> caption() const override { return std::nullopt; }
-    std::optional<QUuid> footnoteID() const override { return m_card.footnoteID; }
-    FloatingObjectColorController::Selection colorSelection() const override;
     QString colorActionName() const override;
     QString deleteTitle() const override;
     std::optional<int> actionAt(Point framePoint) const override;
@@ -98,7 +95,6 @@ private:
     void paintActions(QPainter &painter, const ContactCardGeometry::ActionLayout &layout,
                       const FloatingObjectPalette &colors);
 
-    FloatingContactCard m_card;
     Delegate m_delegate;
     QImage m_avatar;
     bool m_dropHighlighted = false;

@@ -15,16 +15,15 @@
 
 FloatingFolderShortcutView::FloatingFolderShortcutView(const FloatingFolderShortcut &shortcut,
                                                        const Clock &clock, Delegate delegate)
-    : ReferenceCardFrameView(shortcut.id, ReferenceCardFrame::folderShortcut(),
-                             ReferenceCardGesturePolicy::folderShortcut(), clock),
-      m_shortcut(shortcut), m_delegate(std::move(delegate))
+    : RecordReferenceCardView(shortcut, ReferenceCardFrame::folderShortcut(),
+                              ReferenceCardGesturePolicy::folderShortcut(), clock),
+      m_delegate(std::move(delegate))
 {}
 
 void FloatingFolderShortcutView::setShortcut(const FloatingFolderShortcut &shortcut)
 {
-    if (shortcut == m_shortcut)
+    if (!takeRecord(shortcut))
         return;
-    m_shortcut = shortcut;
     update();
     updateAccessibility();
 }
@@ -56,11 +55,6 @@ void FloatingFolderShortcutView::activateFromKeyboard(bool preview)
 {
     if (!preview)
         primaryAction();
-}
-
-FloatingObjectColorController::Selection FloatingFolderShortcutView::colorSelection() const
-{
-    return FloatingObjectColorController::Selection::of(m_shortcut);
 }
 
 QString FloatingFolderShortcutView::colorActionName() const
@@ -99,9 +93,8 @@ void FloatingFolderShortcutView::paintContent(QPainter &painter, const QRectF &b
 
     const QFont font = presetSystemFont(NoteFontStyle::System, 16, QFont::Medium);
     const QFontMetricsF metrics(font);
-    const double content =
-        std::min(std::ceil(metrics.horizontalAdvance(m_shortcut.displayName)) + 30,
-                 std::max(0.0, bodyRect.width() - 20));
+    const double content = std::min(std::ceil(metrics.horizontalAdvance(record().displayName)) + 30,
+                                    std::max(0.0, bodyRect.width() - 20));
     const double left = bodyRect.left() + (bodyRect.width() - content) / 2;
     const double middle = bodyRect.center().y();
     CardSymbols::draw(painter, CardSymbols::Symbol::folder, {left + 10, middle}, 19,
@@ -110,13 +103,13 @@ void FloatingFolderShortcutView::paintContent(QPainter &painter, const QRectF &b
     painter.setPen(withOpacity(ink, lit || isPressedLook() ? 0.95 : 0.85));
     const QRectF name(left + 30, middle - 10, std::max(0.0, content - 30), 20);
     painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(m_shortcut.displayName, Qt::ElideRight, name.width()));
+                     metrics.elidedText(record().displayName, Qt::ElideRight, name.width()));
 }
 
 QString FloatingFolderShortcutView::accessibleLabel() const
 {
-    QString label = tr("Folder shortcut: %1").arg(m_shortcut.displayName);
-    if (const QString shown = m_shortcut.caption.value_or(QString()).trimmed(); !shown.isEmpty())
+    QString label = tr("Folder shortcut: %1").arg(record().displayName);
+    if (const QString shown = record().caption.value_or(QString()).trimmed(); !shown.isEmpty())
         label += QStringLiteral(", ") + shown;
     return label;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/objects/cards/FloatingFolderShortcut.h"
-#include "objects/references/frame/ReferenceCardFrameView.h"
+#include "objects/references/frame/RecordReferenceCardView.h"
 
 #include <functional>
 
@@ -10,7 +10,7 @@
 // travels more than 4 points drags instead) and is never selected by one. Its menu reveals
 // the folder in its parent, copies its path and points it at another folder. It draws what
 // its record holds and asks its hosting for every change and every use of the folder.
-class FloatingFolderShortcutView final : public ReferenceCardFrameView
+class FloatingFolderShortcutView final : public RecordReferenceCardView<FloatingFolderShortcut>
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ public:
     FloatingFolderShortcutView(const FloatingFolderShortcut &shortcut, const Clock &clock,
                                Delegate delegate);
 
-    const FloatingFolderShortcut &shortcut() const { return m_shortcut; }
+    const FloatingFolderShortcut &shortcut() const { return record(); }
     void setShortcut(const FloatingFolderShortcut &shortcut);
 
     QString accessibleLabel() const override;
@@ -36,9 +36,6 @@ public:
     void activateFromKeyboard(bool preview) override;
 
 protected:
-    std::optional<QString> caption() const override { return m_shortcut.caption; }
-    std::optional<QUuid> footnoteID() const override { return m_shortcut.footnoteID; }
-    FloatingObjectColorController::Selection colorSelection() const override;
     QString colorActionName() const override;
     QString deleteTitle() const override;
     void primaryAction() override;
@@ -51,6 +48,5 @@ protected:
 private:
     void send(const std::function<void(FloatingFolderShortcutView &)> &action);
 
-    FloatingFolderShortcut m_shortcut;
     Delegate m_delegate;
 };

@@ -32,9 +32,9 @@ void FloatingLinkPreviewView::paintContent(QPainter &painter, const QRectF &body
         ink.setAlphaF(0.72f);
         painter.setPen(ink);
         painter.setFont(floatingObjectFont(*this, parts.secondSize, QFont::Normal));
-        const QString second = m_card.metadataState == FloatingLinkPreviewMetadataState::loading
+        const QString second = record().metadataState == FloatingLinkPreviewMetadataState::loading
                                    ? tr("Loading preview...")
-                                   : m_card.domain;
+                                   : record().domain;
         drawElided(painter,
                    {block.left(), block.top() + top + parts.titleSize + parts.lineGap,
                     block.width(), parts.secondSize + 5},
@@ -77,7 +77,7 @@ void FloatingLinkPreviewView::paintIcon(QPainter &painter, const QRectF &tile,
         painter.setFont(
             Fonts::system(std::clamp(tile.width() * 0.46, 18.0, 30.0), QFont::DemiBold));
         const QString letter =
-            m_card.domain.isEmpty() ? QStringLiteral("L") : m_card.domain.left(1).toUpper();
+            record().domain.isEmpty() ? QStringLiteral("L") : record().domain.left(1).toUpper();
         painter.drawText(tile, Qt::AlignCenter, letter);
     }
     painter.setPen(QPen(colors.surface.border.toQColor(), 1));

@@ -9,9 +9,9 @@
 
 FloatingLinkPreviewView::FloatingLinkPreviewView(const FloatingLinkPreview &card,
                                                  const Clock &clock, Delegate delegate)
-    : ReferenceCardFrameView(card.id, ReferenceCardFrame::link(),
-                             ReferenceCardGesturePolicy::link(), clock),
-      m_card(card), m_delegate(std::move(delegate)),
+    : RecordReferenceCardView(card, ReferenceCardFrame::link(), ReferenceCardGesturePolicy::link(),
+                              clock),
+      m_delegate(std::move(delegate)),
       m_icon(card.iconData ? LinkPreviewIcon::image(*card.iconData) : QImage())
 {
     // Room for the card's shadow around the frame.
@@ -20,30 +20,25 @@ FloatingLinkPreviewView::FloatingLinkPreviewView(const FloatingLinkPreview &card
 
 void FloatingLinkPreviewView::setCard(const FloatingLinkPreview &card)
 {
-    if (card == m_card)
+    if (card == record())
         return;
-    if (card.iconData != m_card.iconData) {
+    if (card.iconData != record().iconData) {
         m_icon = card.iconData ? LinkPreviewIcon::image(*card.iconData) : QImage();
         m_shownIcon = QImage();
     }
-    m_card = card;
+    takeRecord(card);
     update();
     updateAccessibility();
 }
 
 QString FloatingLinkPreviewView::displayTitle() const
 {
-    if (const QString title = m_card.title.value_or(QString()).trimmed(); !title.isEmpty())
+    if (const QString title = record().title.value_or(QString()).trimmed(); !title.isEmpty())
         return title;
-    const QUrl url(m_card.urlString, QUrl::StrictMode);
+    const QUrl url(record().urlString, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty())
-        return m_card.domain.isEmpty() ? m_card.urlString : m_card.domain;
+        return record().domain.isEmpty() ? record().urlString : record().domain;
     return LinkPreviewAddress::displayDomainAndPath(url);
-}
-
-FloatingObjectColorController::Selection FloatingLinkPreviewView::colorSelection() const
-{
-    return FloatingObjectColorController::Selection::of(m_card);
 }
 
 QString FloatingLinkPreviewView::colorActionName() const
@@ -124,8 +119,8 @@ void FloatingLinkPreviewView::addOwnMenuItems(QMenu &menu)
 
 QString FloatingLinkPreviewView::accessibleLabel() const
 {
-    QString label = tr("Link preview: %1, %2").arg(displayTitle(), m_card.domain);
-    if (const QString shown = m_card.caption.value_or(QString()).trimmed(); !shown.isEmpty())
+    QString label = tr("Link preview: %1, %2").arg(displayTitle(), record().domain);
+    if (const QString shown = record().caption.value_or(QString()).trimmed(); !shown.isEmpty())
         label += QStringLiteral(", ") + shown;
     return label;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/objects/cards/FloatingLinkPreview.h"
-#include "objects/references/frame/ReferenceCardFrameView.h"
+#include "objects/references/frame/RecordReferenceCardView.h"
 
 #include <QtGui/QImage>
 #include <functional>
@@ -11,7 +11,7 @@
 // a column with an open button and a menu button. It takes the pointer, the keys and the menu
 // as the reference card frame does with the link card's values; the tile opens the link like
 // the open button. It draws what its record holds and asks its hosting for every change.
-class FloatingLinkPreviewView final : public ReferenceCardFrameView
+class FloatingLinkPreviewView final : public RecordReferenceCardView<FloatingLinkPreview>
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ public:
                             Delegate delegate);
 
     QUuid linkID() const { return objectID(); }
-    const FloatingLinkPreview &card() const { return m_card; }
+    const FloatingLinkPreview &card() const { return record(); }
     // Takes the card; only a changed card redraws, and only a changed icon is decoded again.
     void setCard(const FloatingLinkPreview &card);
     // The icon as drawn; null for none or for stored data that is refused.
@@ -51,9 +51,6 @@ public:
     void activateFromKeyboard(bool preview) override;
 
 protected:
-    std::optional<QString> caption() const override { return m_card.caption; }
-    std::optional<QUuid> footnoteID() const override { return m_card.footnoteID; }
-    FloatingObjectColorController::Selection colorSelection() const override;
     QString colorActionName() const override;
     QString deleteTitle() const override;
     std::optional<int> actionAt(Point framePoint) const override;
@@ -71,7 +68,6 @@ private:
     void paintIcon(QPainter &painter, const QRectF &tile, const FloatingObjectPalette &colors);
     void paintActions(QPainter &painter, const FloatingObjectPalette &colors);
 
-    FloatingLinkPreview m_card;
     Delegate m_delegate;
     QImage m_icon;
     QImage m_shownIcon;

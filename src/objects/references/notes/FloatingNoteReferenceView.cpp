@@ -15,19 +15,18 @@ constexpr double titleEditorWidth = 500;
 
 } // namespace
 
-FloatingNoteReferenceView::FloatingNoteReferenceView(
-    const FloatingNoteReference &reference, std::optional<FloatingNoteReferenceInfo> info,
-    const Clock &clock, Delegate delegate)
-    : ReferenceCardFrameView(reference.id, ReferenceCardFrame::noteReference(),
-                             ReferenceCardGesturePolicy::noteReference(), clock),
-      m_reference(reference), m_info(std::move(info)), m_delegate(std::move(delegate))
+FloatingNoteReferenceView::FloatingNoteReferenceView(const FloatingNoteReference &reference,
+                                                     std::optional<FloatingNoteReferenceInfo> info,
+                                                     const Clock &clock, Delegate delegate)
+    : RecordReferenceCardView(reference, ReferenceCardFrame::noteReference(),
+                              ReferenceCardGesturePolicy::noteReference(), clock),
+      m_info(std::move(info)), m_delegate(std::move(delegate))
 {}
 
 void FloatingNoteReferenceView::setReference(const FloatingNoteReference &reference)
 {
-    if (reference == m_reference)
+    if (!takeRecord(reference))
         return;
-    m_reference = reference;
     update();
     updateAccessibility();
 }
@@ -72,11 +71,6 @@ void FloatingNoteReferenceView::activateFromKeyboard(bool preview)
 {
     if (!preview)
         primaryAction();
-}
-
-FloatingObjectColorController::Selection FloatingNoteReferenceView::colorSelection() const
-{
-    return FloatingObjectColorController::Selection::of(m_reference);
 }
 
 QString FloatingNoteReferenceView::colorActionName() const
@@ -160,7 +154,7 @@ void FloatingNoteReferenceView::fitWidthToTitle(const QString &typed)
         title = m_info ? m_info->title : QString();
     if (title.isEmpty())
         title = tr("Untitled");
-    const double natural = m_reference.widthPoints.value_or(ReferenceCardGeometry::measuredTitleWidth(
+    const double natural = record().widthPoints.value_or(ReferenceCardGeometry::measuredTitleWidth(
         title, m_info ? m_info->fontStyle : NoteFontStyle::System));
     const ReferenceCardFrame &values = frameValues();
     const double width = std::clamp(natural, values.minimumBody.width, values.maximumBody.width) +
@@ -199,7 +193,7 @@ void FloatingNoteReferenceView::endNewNoteTitleEditing(bool commit)
 QString FloatingNoteReferenceView::accessibleLabel() const
 {
     QString label = tr("Note reference: %1").arg(displayTitle());
-    if (const QString shown = m_reference.caption.value_or(QString()).trimmed(); !shown.isEmpty())
+    if (const QString shown = record().caption.value_or(QString()).trimmed(); !shown.isEmpty())
         label += QStringLiteral(", ") + shown;
     return label;
 }

@@ -2,7 +2,7 @@
 
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "model/objects/cards/FloatingNoteReferenceInfo.h"
-#include "objects/references/frame/ReferenceCardFrameView.h"
+#include "objects/references/frame/RecordReferenceCardView.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtCore/QPointer>
@@ -16,7 +16,7 @@
 // note's colours, and a click asks whether to delete the embed. Right after the user embeds a
 // note made for it, a title editor over the chip names that note. The card never changes its
 // record: every change goes to its hosting.
-class FloatingNoteReferenceView final : public ReferenceCardFrameView
+class FloatingNoteReferenceView final : public RecordReferenceCardView<FloatingNoteReference>
 {
     Q_OBJECT
 
@@ -34,7 +34,7 @@ public:
                               std::optional<FloatingNoteReferenceInfo> info, const Clock &clock,
                               Delegate delegate);
 
-    const FloatingNoteReference &reference() const { return m_reference; }
+    const FloatingNoteReference &reference() const { return record(); }
     void setReference(const FloatingNoteReference &reference);
     const std::optional<FloatingNoteReferenceInfo> &info() const { return m_info; }
     void setInfo(const std::optional<FloatingNoteReferenceInfo> &info);
@@ -54,9 +54,6 @@ public:
     void activateFromKeyboard(bool preview) override;
 
 protected:
-    std::optional<QString> caption() const override { return m_reference.caption; }
-    std::optional<QUuid> footnoteID() const override { return m_reference.footnoteID; }
-    FloatingObjectColorController::Selection colorSelection() const override;
     QString colorActionName() const override;
     QString deleteTitle() const override;
     void primaryAction() override;
@@ -73,7 +70,6 @@ private:
     void fitWidthToTitle(const QString &typed);
     void layoutTitleEditor();
 
-    FloatingNoteReference m_reference;
     std::optional<FloatingNoteReferenceInfo> m_info;
     Delegate m_delegate;
     QPointer<InlineTitleEditor> m_titleEditor;

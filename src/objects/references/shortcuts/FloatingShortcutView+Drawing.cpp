@@ -50,7 +50,7 @@ void FloatingShortcutView::paintContent(QPainter &painter, const QRectF &bodyRec
         const QRectF tile = parts.iconTile->toQRectF();
         QPainterPath tileShape;
         tileShape.addRoundedRect(tile, tileRadius, tileRadius);
-        const QImage icon = isBound() ? m_bridge.cachedIcon(m_shortcut.shortcutID) : QImage();
+        const QImage icon = isBound() ? m_bridge.cachedIcon(record().shortcutID) : QImage();
         if (!icon.isNull()) {
             painter.save();
             painter.setClipPath(tileShape);
@@ -67,7 +67,7 @@ void FloatingShortcutView::paintContent(QPainter &painter, const QRectF &bodyRec
 
     const QRectF text = parts.text.toQRectF();
     const QString title =
-        isBound() && !m_shortcut.name.isEmpty() ? m_shortcut.name : tr("Choose Shortcut…");
+        isBound() && !record().name.isEmpty() ? record().name : tr("Choose Shortcut…");
     const QFont titleFont = Fonts::system(13, QFont::DemiBold);
     const QFont statusFont = Fonts::system(10, QFont::Medium);
     const double titleHeight = QFontMetricsF(titleFont).height();

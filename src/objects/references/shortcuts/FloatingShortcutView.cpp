@@ -38,9 +38,9 @@ QCollator nameOrder()
 FloatingShortcutView::FloatingShortcutView(const FloatingShortcut &shortcut, Scheduler &scheduler,
                                            ShortcutsBridge &bridge, ShortcutsBindingCache &bindings,
                                            Delegate delegate)
-    : ReferenceCardFrameView(shortcut.id, ReferenceCardFrame::shortcut(),
-                             ReferenceCardGesturePolicy::shortcut(), scheduler.clock()),
-      m_shortcut(shortcut), m_scheduler(scheduler), m_bridge(bridge), m_bindings(bindings),
+    : RecordReferenceCardView(shortcut, ReferenceCardFrame::shortcut(),
+                              ReferenceCardGesturePolicy::shortcut(), scheduler.clock()),
+      m_scheduler(scheduler), m_bridge(bridge), m_bindings(bindings),
       m_delegate(std::move(delegate))
 {
     // Room for the card's shadow.
@@ -51,10 +51,10 @@ FloatingShortcutView::FloatingShortcutView(const FloatingShortcut &shortcut, Sch
 
 void FloatingShortcutView::setRecord(const FloatingShortcut &shortcut)
 {
-    if (shortcut == m_shortcut)
+    if (shortcut == record())
         return;
-    const bool rebound = shortcut.shortcutID != m_shortcut.shortcutID;
-    m_shortcut = shortcut;
+    const bool rebound = shortcut.shortcutID != record().shortcutID;
+    takeRecord(shortcut);
     update();
     updateAccessibility();
     setToolTip(statusText().value_or(QString()));
@@ -95,12 +95,7 @@ std::optional<QString> FloatingShortcutView::statusText() const
         return failed->text;
     if (!isBound())
         return tr("Pick one of your shortcuts");
-    return m_shortcut.folder;
-}
-
-FloatingObjectColorController::Selection FloatingShortcutView::colorSelection() const
-{
-    return FloatingObjectColorController::Selection::of(m_shortcut);
+    return record().folder;
 }
 
 QString FloatingShortcutView::colorActionName() const
@@ -259,8 +254,9 @@ void FloatingShortcutView::addOwnMenuItems(QMenu &menu)
     addMenuItem(menu, isBound() ? tr("Change Shortcut…") : tr("Choose Shortcut…"),
                 [this] { loadShortcutList(); });
     if (isBound())
-        addMenuItem(menu, tr("Open in Shortcuts"), [this] { openInShortcuts(); },
-                    m_bridge.openShortcutURL(m_shortcut.name).has_value());
+        addMenuItem(
+            menu, tr("Open in Shortcuts"), [this] { openInShortcuts(); },
+            m_bridge.openShortcutURL(record().name).has_value());
     menu.addSeparator();
 }
 
@@ -317,7 +313,7 @@ void FloatingShortcutView::runShortcut()
         return;
     m_runInFlight = true;
     const quint64 generation = m_requestGeneration;
-    const QString shortcutID = m_shortcut.shortcutID;
+    const QString shortcutID = record().shortcutID;
     setRunState(Started{});
     const QPointer<FloatingShortcutView> self(this);
     m_bridge.runShortcut(shortcutID, this,
@@ -330,7 +326,7 @@ void FloatingShortcutView::runShortcut()
 void FloatingShortcutView::handleRunResult(quint64 generation, const QString &shortcutID,
                                            const ShortcutsBridge::RunResult &result)
 {
-    if (generation != m_requestGeneration || shortcutID != m_shortcut.shortcutID)
+    if (generation != m_requestGeneration || shortcutID != record().shortcutID)
         return;
     m_runInFlight = false;
     using Kind = ShortcutsBridge::RunFailure::Kind;
@@ -411,7 +407,7 @@ void FloatingShortcutView::showShortcutPicker(const QList<ShortcutDescriptor> &s
         for (const ShortcutDescriptor &shortcut : std::as_const(list)) {
             QAction *item = menu.addAction(shortcut.name);
             item->setCheckable(true);
-            item->setChecked(shortcut.id == m_shortcut.shortcutID);
+            item->setChecked(shortcut.id == record().shortcutID);
             connect(
                 item, &QAction::triggered, this,
                 [self, shortcut] {
@@ -437,11 +433,11 @@ void FloatingShortcutView::showShortcutPicker(const QList<ShortcutDescriptor> &s
 
 void FloatingShortcutView::bindPickedShortcut(const ShortcutDescriptor &picked)
 {
-    FloatingShortcut changed = m_shortcut;
+    FloatingShortcut changed = record();
     changed.shortcutID = picked.id;
     changed.name = picked.name;
     changed.folder = heldFolder(picked.folder);
-    if (changed == m_shortcut)
+    if (changed == record())
         return;
     store(changed, QStringLiteral("Choose Shortcut"), true);
     const QPointer<FloatingShortcutView> self(this);
@@ -456,12 +452,12 @@ void FloatingShortcutView::applyBindCheck(const QString &pickedID, const QString
                                           const std::optional<QString> &readName)
 {
     if (!readName || readName->isEmpty() || *readName == pickedName ||
-        m_shortcut.shortcutID != pickedID)
+        record().shortcutID != pickedID)
         return;
-    FloatingShortcut changed = m_shortcut;
+    FloatingShortcut changed = record();
     changed.name = FloatingShortcut::heldName(*readName);
     changed.folder = heldFolder(changed.folder);
-    if (changed != m_shortcut)
+    if (changed != record())
         store(changed, QStringLiteral("Update Shortcut Name"), false);
 }
 
@@ -475,7 +471,7 @@ void FloatingShortcutView::refreshBinding()
 {
     if (!isBound() || m_bridge.automationPermission() != ShortcutsBridge::Permission::granted)
         return;
-    const QString shortcutID = m_shortcut.shortcutID;
+    const QString shortcutID = record().shortcutID;
     const QPointer<FloatingShortcutView> self(this);
     ShortcutsBridge *bridge = &m_bridge;
     // The cache's answer serves every card of the shortcut, so it is not tied to this one.
@@ -493,24 +489,24 @@ void FloatingShortcutView::refreshBinding()
 void FloatingShortcutView::applyRefreshedBinding(const QString &shortcutID,
                                                  const std::optional<ShortcutBinding> &read)
 {
-    if (!read || m_shortcut.shortcutID != shortcutID)
+    if (!read || record().shortcutID != shortcutID)
         return;
-    FloatingShortcut changed = m_shortcut;
+    FloatingShortcut changed = record();
     changed.name = FloatingShortcut::heldName(read->name);
     changed.folder = heldFolder(read->folder);
-    if (changed != m_shortcut)
+    if (changed != record())
         store(changed, QStringLiteral("Update Shortcut Name"), false);
 }
 
 void FloatingShortcutView::loadIconIfNeeded()
 {
-    if (!isBound() || !m_bridge.cachedIcon(m_shortcut.shortcutID).isNull() ||
+    if (!isBound() || !m_bridge.cachedIcon(record().shortcutID).isNull() ||
         m_bridge.automationPermission() != ShortcutsBridge::Permission::granted)
         return;
-    const QString shortcutID = m_shortcut.shortcutID;
+    const QString shortcutID = record().shortcutID;
     const QPointer<FloatingShortcutView> self(this);
     m_bridge.loadIcon(shortcutID, this, [self, shortcutID] {
-        if (self && self->m_shortcut.shortcutID == shortcutID)
+        if (self && self->record().shortcutID == shortcutID)
             self->update();
     });
 }
@@ -519,7 +515,7 @@ void FloatingShortcutView::openInShortcuts()
 {
     if (!isBound())
         return;
-    if (const std::optional<QUrl> url = m_bridge.openShortcutURL(m_shortcut.name);
+    if (const std::optional<QUrl> url = m_bridge.openShortcutURL(record().name);
         url && m_delegate.openUrl)
         m_delegate.openUrl(*url);
 }
@@ -541,14 +537,14 @@ void FloatingShortcutView::aboutToBeRemoved()
 
 QString FloatingShortcutView::accessibleLabel() const
 {
-    if (isBound() && !m_shortcut.name.isEmpty())
-        return tr("Run %1").arg(m_shortcut.name);
+    if (isBound() && !record().name.isEmpty())
+        return tr("Run %1").arg(record().name);
     return tr("Choose Shortcut");
 }
 
 QString FloatingShortcutView::accessibleValue() const
 {
-    QString value = std::holds_alternative<Idle>(m_runState) ? m_shortcut.folder.value_or(QString())
+    QString value = std::holds_alternative<Idle>(m_runState) ? record().folder.value_or(QString())
                                                              : statusText().value_or(QString());
     if (isSelected())
         value += (value.isEmpty() ? QString() : QStringLiteral(", ")) + tr("selected");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/objects/cards/FloatingShortcut.h"
-#include "objects/references/frame/ReferenceCardFrameView.h"
+#include "objects/references/frame/RecordReferenceCardView.h"
 #include "platform/shortcuts/ShortcutsBridge.h"
 
 #include <QtCore/QPointer>
@@ -19,7 +19,7 @@ class ShortcutsBindingCache;
 // for 4 s. All it asks of the desktop goes through the shortcuts bridge, and every completion
 // made stale by a new binding, a new run or the card's removal does nothing. It never changes
 // its record: new records go to its hosting.
-class FloatingShortcutView final : public ReferenceCardFrameView
+class FloatingShortcutView final : public RecordReferenceCardView<FloatingShortcut>
 {
     Q_OBJECT
 
@@ -67,10 +67,10 @@ public:
                          Delegate delegate);
 
     QUuid shortcutObjectID() const { return objectID(); }
-    const FloatingShortcut &shortcut() const { return m_shortcut; }
+    const FloatingShortcut &shortcut() const { return record(); }
     // A changed record redraws; a new binding makes every request out stale.
     void setRecord(const FloatingShortcut &shortcut);
-    bool isBound() const { return !m_shortcut.shortcutID.isEmpty(); }
+    bool isBound() const { return !record().shortcutID.isEmpty(); }
 
     // In frame coordinates, from the body.
     struct Layout
@@ -109,10 +109,7 @@ public:
     void aboutToBeRemoved() override;
 
 protected:
-    std::optional<QString> caption() const override { return std::nullopt; }
-    std::optional<QUuid> footnoteID() const override { return std::nullopt; }
     bool offersFootnotesAndReminders() const override { return false; }
-    FloatingObjectColorController::Selection colorSelection() const override;
     QString colorActionName() const override;
     QString deleteTitle() const override;
     bool hoverMoved(std::optional<Point> framePoint) override;
@@ -149,7 +146,6 @@ private:
     void showMenuAt(const QPoint &globalPosition);
     FloatingGearSpin &gearSpin();
 
-    FloatingShortcut m_shortcut;
     Scheduler &m_scheduler;
     ShortcutsBridge &m_bridge;
     ShortcutsBindingCache &m_bindings;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "editor/clipboard/ObjectCopyWriters.h"
+#include "objects/hosting/FloatingAccessibility.h"
+#include "objects/hosting/FloatingKindTraits.h"
+
+#include <QtCore/QMimeData>
+
+class FloatingHostContext;
+
+// The traits most kinds answer alike, for each kind's own file to take.
+namespace CommonKindTraits {
+
+// The object's spoken label, as FloatingAccessibility words it for its kind.
+template<class Record> QString spokenLabel(const Record &record)
+{
+    return FloatingAccessibility::label(&record);
+}
+
+// Deleting the object also takes its footnote and the reminders anchored at it.
+template<class Record>
+std::function<FloatingObjectDeletionAttachmentStatus(const Record &)>
+footnoteAndReminders(ReminderAnchor::Kind anchor)
+{
+    return [anchor](const Record &record) {
+        FloatingObjectDeletionAttachmentStatus status;
+        status.hasFootnote = record.footnoteID.has_value();
+        status.reminderAnchor = ReminderAnchor{anchor, record.id, {}};
+        return status;
+    };
+}
+
+// The object's own clipboard formats, as ObjectCopyWriters writes them for its kind.
+template<class Record>
+void writeOwnCopy(QMimeData &data, const Record &record, const FloatingHostContext &)
+{
+    ObjectCopyWriters::write(data, record);
+}
+
+} // namespace CommonKindTraits

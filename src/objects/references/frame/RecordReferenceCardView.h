@@ -1,0 +1,52 @@
+#pragma once
+
+#include "objects/references/frame/ReferenceCardFrameView.h"
+
+#include <optional>
+
+// A reference card over one record of its kind: the record the card shows, and the caption,
+// footnote and colour the frame reads from it (none where the kind's records carry none). The
+// card's record changes only when the hosting pushes it back.
+template<class Record> class RecordReferenceCardView : public ReferenceCardFrameView
+{
+public:
+    const Record &record() const { return m_record; }
+
+protected:
+    RecordReferenceCardView(const Record &record, ReferenceCardFrame frameValues,
+                            ReferenceCardGesturePolicy policy, const Clock &clock)
+        : ReferenceCardFrameView(record.id, std::move(frameValues), std::move(policy), clock),
+          m_record(record)
+    {}
+
+    // Takes the record the hosting pushed in; false when it is the one shown.
+    bool takeRecord(const Record &record)
+    {
+        if (record == m_record)
+            return false;
+        m_record = record;
+        return true;
+    }
+
+    std::optional<QString> caption() const final
+    {
+        if constexpr (requires { m_record.caption; })
+            return m_record.caption;
+        else
+            return std::nullopt;
+    }
+    std::optional<QUuid> footnoteID() const final
+    {
+        if constexpr (requires { m_record.footnoteID; })
+            return m_record.footnoteID;
+        else
+            return std::nullopt;
+    }
+    FloatingObjectColorController::Selection colorSelection() const final
+    {
+        return FloatingObjectColorController::Selection::of(m_record);
+    }
+
+private:
+    Record m_record;
+};
