@@ -29,6 +29,7 @@ start_under_callgrind()
         "$1" "$build_dir/mirvo" >"$wrapper"
     chmod +x "$wrapper"
     MIRVO_BINARY=$wrapper
+    # shellcheck disable=SC2119 # started without arguments
     QT_LOGGING_RULES="com.mirvo.app.Startup.info=true" e2e_start_mirvo
     e2e_wait_for_log "freed heap returned"
 }
