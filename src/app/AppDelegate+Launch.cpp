@@ -21,6 +21,7 @@
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/time/Scheduler.h"
 #include "store/files/StorePaths.h"
+#include "widgets/input/ApplicationEventMonitor.h"
 #include "windows/launch/SmartSuggestionsCoordinator.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/previews/NotePreviews.h"
@@ -31,6 +32,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #include <QtGui/QGuiApplication>
+#include <utility>
 
 void LaunchServices::evaluateHousekeeping(NoteWindowManager &manager)
 {
@@ -94,8 +96,20 @@ void AppDelegate::startDeferredServices()
         if (m_quit->state() == QuitController::State::Idle)
             sweepLeftoverTemporaryFiles();
     });
-    // The reminder phrase parser, off the typing path: the first keystroke finds it built.
-    m_parserWarmUp = ReminderParserWarmUp::start(QLocale(), ReminderCalendar::current());
+    warmUpParserAtFirstKey();
+}
+
+// The reminder phrase parser is built off the typing path once the first key is pressed: its
+// compiled patterns hold megabytes no note needs before then, and the keys of a phrase's first
+// word leave it the time to finish.
+void AppDelegate::warmUpParserAtFirstKey()
+{
+    m_parserWarmUpKey =
+        ApplicationEventMonitor::shared().addKeyDown([this](const QKeyEvent &, QObject *) {
+            ApplicationEventMonitor::shared().remove(std::exchange(m_parserWarmUpKey, 0));
+            m_parserWarmUp = ReminderParserWarmUp::start(QLocale(), ReminderCalendar::current());
+            return false;
+        });
 }
 
 void AppDelegate::tellOfTakenShortcuts()

@@ -60,6 +60,7 @@
 #include "sync/CloudAccount.h"
 #include "sync/CloudDatabase.h"
 #include "sync/SyncEngine.h"
+#include "widgets/input/ApplicationEventMonitor.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
 #include "windows/keywords/KeywordWindowServices.h"
 #include "windows/launch/LaunchPrompts.h"
@@ -115,6 +116,8 @@ AppDelegate::AppDelegate(Folders folders, std::unique_ptr<UserDefaults> defaults
 
 AppDelegate::~AppDelegate()
 {
+    if (m_parserWarmUpKey)
+        ApplicationEventMonitor::shared().remove(m_parserWarmUpKey);
     // Its keys and views call the window manager and the keyword services until it goes, as
     // the focus leaves it when its native window is destroyed.
     delete m_library.data();

@@ -122,6 +122,8 @@ public:
     LocalKeyMonitor *localKeyMonitor() const { return m_localKeys; }
     JotBarPanelController *jotBar() const { return m_jotBar.get(); }
     GlobalShortcutManager *globalShortcuts() const { return m_globalShortcuts.get(); }
+    // The reminder phrase parser is built once the launch has painted and a key is pressed.
+    bool parserWarmUpStarted() const { return m_parserWarmUp != nullptr; }
     // "Check for Updates…" calls its checkForUpdates.
     UpdateController *updateController() const { return m_updates; }
     // The notes and their windows; exist once launch has passed the single-instance check.
@@ -157,6 +159,7 @@ private:
     void installStatusItem();
     // What the launch put off until every open note had painted once, in its one order.
     void startDeferredServices();
+    void warmUpParserAtFirstKey();
     // One notification naming the global shortcuts another program kept from the launch.
     void tellOfTakenShortcuts();
     void startNotes();
@@ -214,6 +217,7 @@ private:
     std::unique_ptr<LaunchServices> m_launchServices;
     std::unique_ptr<CrashReporter> m_crashReporter; // outlives the window manager
     std::unique_ptr<ReminderParserWarmUp> m_parserWarmUp;
+    quint64 m_parserWarmUpKey = 0; // the key handler that starts it, until it has
     AlertPresenter *m_alerts;
     std::unique_ptr<QuitController> m_quit;
     std::unique_ptr<SingleInstanceLock> m_instanceLock;

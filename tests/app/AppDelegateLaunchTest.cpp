@@ -143,6 +143,24 @@ TEST(AppDelegateLaunch, AQuitBeforeThePreviewWarmUpLeavesItUnstarted)
     EXPECT_TRUE(steps.isEmpty());
 }
 
+// Its compiled patterns are megabytes no note needs until something is typed.
+TEST(AppDelegateLaunch, TheReminderParserIsBuiltAtTheFirstKeyPressed)
+{
+    QTemporaryDir root;
+    AppDelegate delegate(launchFolders(root), std::make_unique<MemoryUserDefaults>());
+    ASSERT_EQ(delegate.launch({}), AppDelegate::LaunchOutcome::Continue);
+    ASSERT_TRUE(processEventsUntil([] {
+        return QThreadPool::globalInstance()->maxThreadCount() == QThread::idealThreadCount();
+    }));
+    EXPECT_FALSE(delegate.parserWarmUpStarted());
+
+    QLineEdit window;
+    window.show();
+    QTest::keyClick(&window, Qt::Key_R);
+    EXPECT_TRUE(delegate.parserWarmUpStarted());
+    EXPECT_EQ(window.text(), "r");
+}
+
 TEST(AppDelegateLaunch, TheNewNoteKeyIsLoggedAndRunOnce)
 {
     QTemporaryDir root;
