@@ -10,6 +10,7 @@
 #include "windows/archive/NoteArchiver.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/NoteFlushPeers.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -174,7 +175,7 @@ std::expected<void, FlushFailure> NoteFlush::flushForQuit()
 
 void NoteFlush::quitApproved()
 {
-    m_peers.saveLaunchVisibility();
+    m_windows.launchVisibility().saveLaunchVisibility();
     // The last flush follows on the next turn; a long text's remaining slices would come first.
     for (const QUuid &noteID : m_windows.openWindowIDs())
         if (NoteEditorSurface *surface = editorSurfaceOf(m_windows.window(noteID)))
@@ -183,7 +184,7 @@ void NoteFlush::quitApproved()
 
 void NoteFlush::willTerminate()
 {
-    m_peers.saveLaunchVisibility();
+    m_windows.launchVisibility().saveLaunchVisibility();
     m_windows.voiceMemos().stopVoiceCaptureForQuit();
     m_windows.voiceMemos().rescueOfferedVoiceMemos();
 }

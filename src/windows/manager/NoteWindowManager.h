@@ -214,7 +214,6 @@ public:
     PeekServices *peekIfMade() const override;
 
     // Peek: the targets', the whole-stack show's and reopen's services.
-    QSet<QUuid> &userHiddenBubbleNotes() override;
     bool makeHiddenNoteWindow(const QUuid &noteID) override;
     QWidget *ensureNoteWindow(const QUuid &noteID) override;
 
@@ -259,9 +258,6 @@ public:
     // Opens the preferences window (the app shell sets it, over openPreferences); every opener
     // of the window calls it, those on a tab after setPendingPreferencesTab.
     std::function<void()> openPreferencesAction;
-
-    // The launch visibility's (windows/launch/LaunchVisibility.h).
-    void saveLaunchVisibility() override;
 
     void closeEveryContextPopover(bool evenHeldOpen) override;
 

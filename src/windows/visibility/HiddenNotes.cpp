@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -53,7 +54,7 @@ QList<QUuid> HiddenNotes::hiddenBubblesToShow() const
 {
     QList<QUuid> hidden;
     const StackServices *stacks = m_windows.stackIfMade();
-    for (const QUuid &noteID : m_peers.userHiddenBubbleNotes()) {
+    for (const QUuid &noteID : m_windows.launchVisibility().userHiddenBubbleNoteIDs) {
         if (stacks && stacks->isNoteBubbleHidden(noteID))
             hidden.append(noteID);
     }
@@ -97,7 +98,7 @@ void HiddenNotes::showHiddenNotes()
     PeekServices *peeks = m_windows.peek();
     if (peeks && !hiddenBubblesToShow().isEmpty())
         peeks->reshowNoteBubbles();
-    m_peers.userHiddenBubbleNotes().clear();
+    m_windows.launchVisibility().userHiddenBubbleNoteIDs.clear();
     if (peeks) {
         // The peek may take a stack off the hidden set while it shows it.
         const QSet<QUuid> hiddenStacks = m_peers.userHiddenStacks();

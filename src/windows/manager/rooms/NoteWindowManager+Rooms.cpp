@@ -230,16 +230,6 @@ void NoteWindowManager::start()
     m_rooms->launchSequence->start();
 }
 
-void NoteWindowManager::saveLaunchVisibility()
-{
-    m_rooms->launchVisibility->saveLaunchVisibility();
-}
-
-QSet<QUuid> &NoteWindowManager::userHiddenBubbleNotes()
-{
-    return m_rooms->launchVisibility->userHiddenBubbleNoteIDs;
-}
-
 bool NoteWindowManager::isApplicationActive() const
 {
     return m_rooms->noteActivation->isApplicationActive();

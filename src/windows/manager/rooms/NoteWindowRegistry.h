@@ -27,6 +27,7 @@ class LastViewedNote;
 class JotRouting;
 class LaunchPrompts;
 class LaunchSequence;
+class LaunchVisibility;
 class LibraryWindowOpener;
 class LiveEditorBudget;
 class MirvoTextView;
@@ -154,6 +155,8 @@ public:
     virtual void libraryOpenSettings() = 0;
     // The launch, which also runs an action once no menu, alert or overlay is up.
     virtual LaunchSequence &launchSequence() const = 0;
+    // The notes, stacks and bubbles hidden at quit, and what is saved of them.
+    virtual LaunchVisibility &launchVisibility() const = 0;
     virtual void recordBreadcrumb(const QString &event) = 0;
     // The tour running now, else one that lets everything through.
     virtual OnboardingTour &onboardingTour() const = 0;

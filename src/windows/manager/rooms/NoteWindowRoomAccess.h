@@ -5,7 +5,6 @@
 class CardNoteActions;
 class HiddenNotes;
 class KeywordReveal;
-class LaunchVisibility;
 class ManyNotesOpener;
 class NoteChromeStates;
 class NoteDictation;
@@ -35,7 +34,7 @@ public:
     LastViewedNote &lastViewedNote() const override;
     LaunchPrompts &launchPrompts() const override;
     LaunchSequence &launchSequence() const override;
-    LaunchVisibility &launchVisibility() const;
+    LaunchVisibility &launchVisibility() const override;
     LibraryWindowOpener &libraryWindowOpener() const override;
     LiveEditorBudget &liveEditorBudget() const override;
     ManyNotesOpener &manyNotesOpener() const;

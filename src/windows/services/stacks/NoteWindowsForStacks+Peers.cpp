@@ -9,6 +9,7 @@
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/fullpicture/FullPicturePresence.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteWindowLevels.h"
@@ -51,7 +52,7 @@ QSet<QUuid> &NoteWindowsForStacks::userHiddenNotes()
 
 QSet<QUuid> &NoteWindowsForStacks::userHiddenBubbleNotes()
 {
-    return m_peers.userHiddenBubbleNotes();
+    return m_windows.launchVisibility().userHiddenBubbleNoteIDs;
 }
 
 UserDefaults &NoteWindowsForStacks::userDefaults() const

@@ -27,7 +27,6 @@ public:
     virtual void scheduleUserBoundarySync() = 0;
     virtual std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const = 0;
     virtual void stopAttachmentAudioPlayback() = 0;
-    virtual QSet<QUuid> &userHiddenBubbleNotes() = 0;
     virtual QSet<QUuid> &userHiddenNotes() = 0;
     virtual QSet<QUuid> &userHiddenStacks() = 0;
 
