@@ -252,9 +252,6 @@ public:
     // back to the default style when the note has one of its own.
     QMenu *closeButtonStyleMenu(const QUuid &noteID, QWidget *parent) override;
 
-    // The tour's answers (windows/services/onboarding/NotesForTour.h).
-    bool isTourTargetNote(const QUuid &noteID) const override;
-
     // Opens the preferences window (the app shell sets it, over openPreferences); every opener
     // of the window calls it, those on a tab after setPendingPreferencesTab.
     std::function<void()> openPreferencesAction;

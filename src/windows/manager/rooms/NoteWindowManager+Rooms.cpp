@@ -175,11 +175,6 @@ void NoteWindowManager::showAnchoredReminderPanel(const QUuid &noteID,
     m_rooms->reminderPanels->showReminderPanel(noteID, context);
 }
 
-bool NoteWindowManager::isTourTargetNote(const QUuid &noteID) const
-{
-    return m_rooms->notesForTour->isTourTargetNote(noteID);
-}
-
 StackWindowServices &NoteWindowManager::windowsForStacks() const
 {
     return *m_rooms->noteWindowsForStacks;

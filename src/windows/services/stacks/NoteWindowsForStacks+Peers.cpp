@@ -24,6 +24,7 @@
 #include "windows/placement/ScreenArrangement.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
@@ -264,7 +265,7 @@ std::optional<QUuid> NoteWindowsForStacks::lastViewedNoteOrNewUnderPointer()
 
 bool NoteWindowsForStacks::isTourTargetNote(const QUuid &noteID) const
 {
-    return m_peers.isTourTargetNote(noteID);
+    return m_windows.notesForTour().isTourTargetNote(noteID);
 }
 
 bool NoteWindowsForStacks::isOnboardingTourActive() const
