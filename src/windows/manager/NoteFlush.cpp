@@ -21,6 +21,7 @@
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
@@ -163,7 +164,7 @@ std::expected<void, FlushFailure> NoteFlush::flushForQuit()
     // An archive whose copies are still being made is finished before anything else is saved.
     m_windows.noteArchiver().finishArchivesUnderWay();
     // Opacities a peek raised go back to their records before the notes are written.
-    if (PeekServices *peeks = m_windows.peekIfMade())
+    if (PeekServices *peeks = m_windows.peekShortcut().peekIfMade())
         peeks->writeBackBoostedOpacities();
     const FlushOutcome outcome = flushEverything(true);
     if (!outcome.saved || !quickJotSaved)

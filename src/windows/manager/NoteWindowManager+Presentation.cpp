@@ -38,7 +38,7 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
     // Shown, the note is no longer letting go of anything: the editor is back before the
     // window is seen, and no hidden-note work fires on it later.
     hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
-    reloadUnloadedEditor(noteID);
+    liveEditorBudget().reloadUnloadedEditor(noteID);
     QSet<QUuid> collapsed = observedNoteState().collapsedNoteIDs;
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     window.noteIsCollapsed = record && record->isCollapsed;

@@ -216,11 +216,6 @@ void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &no
 // Before the stacks are first used there are none, so no note lies in one.
 bool NoteWindowManager::isBuriedInStack(const QUuid &noteID) const
 {
-    return isLaidOutBehindFrontMember(noteID);
-}
-
-bool NoteWindowManager::isLaidOutBehindFrontMember(const QUuid &noteID) const
-{
     return m_stack && m_stack->isLaidOutBehindFrontMember(noteID);
 }
 

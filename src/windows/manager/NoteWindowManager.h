@@ -141,7 +141,6 @@ public:
 
     // Stack membership, as the stacks answer it.
     bool isBuriedInStack(const QUuid &noteID) const override;
-    bool isLaidOutBehindFrontMember(const QUuid &noteID) const;
     bool isInStackLayout(const QUuid &noteID) const override;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
 
@@ -209,10 +208,6 @@ public:
     Rect openingWindowFrame(const Rect &expandedFrame, bool collapsed) const;
     NoteRootViewInputs rootViewInputs(const QUuid &noteID);
 
-    // The peek (windows/services/peek/PeekShortcut.h).
-    PeekServices *peek() override;
-    PeekServices *peekIfMade() const override;
-
     // Peek: the targets', the whole-stack show's and reopen's services.
     bool makeHiddenNoteWindow(const QUuid &noteID) override;
     QWidget *ensureNoteWindow(const QUuid &noteID) override;
@@ -268,14 +263,12 @@ public:
     void closeContextPopover(const QUuid &noteID, bool force = false, bool animated = true,
                              const std::function<void()> &completion = {}) override;
     std::optional<Rect> noteWindowFrame(const QUuid &noteID) const override;
-    void moveNoteWindow(const QUuid &noteID, Point origin) override;
     const std::function<void()> &preferencesOpener() const override
     {
         return openPreferencesAction;
     }
     const NewFolderPrompt *newFolderPromptIfMade() const override { return m_newFolderPrompt; }
     ContextPopoverPresenter *makeContextPopoverPresenter() override;
-    QWidget *contextPopoverPanel(const QUuid &noteID) const override;
     OnboardingTour &onboardingTour() const override;
 
     // The visible frame of the screen a frame mostly lies on, else the main one's.
@@ -314,7 +307,6 @@ public:
     // The note's text view, its editor unloaded or not: the live editors' (LiveEditorBudget).
     MirvoTextView *liveTextView(const QUuid &noteID) override;
     MirvoTextView *shownTextView(const QUuid &noteID) const override;
-    void reloadUnloadedEditor(const QUuid &noteID) override;
     QWidget *makeNoteRootView(NoteViewModel &model, NoteWindow &window) override;
     QList<QUuid> notesWithContextPopover() const override;
 
@@ -356,7 +348,6 @@ private:
     void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate,
                         bool fadeIn) override;
     void presentNewNoteWindow(NoteWindow &window, bool activate, bool animated, bool fadeIn);
-    bool isApplicationActive() const override;
     void applyNoteWindowSizeLimits(NoteWindow &window) override;
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);

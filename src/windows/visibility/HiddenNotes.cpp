@@ -10,6 +10,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/HiddenNotesPeers.h"
 #include "windows/visibility/LiveEditorBudget.h"
@@ -95,7 +96,7 @@ void HiddenNotes::hideAllNotes()
 
 void HiddenNotes::showHiddenNotes()
 {
-    PeekServices *peeks = m_windows.peek();
+    PeekServices *peeks = m_windows.peekShortcut().peek();
     if (peeks && !hiddenBubblesToShow().isEmpty())
         peeks->reshowNoteBubbles();
     m_windows.launchVisibility().userHiddenBubbleNoteIDs.clear();

@@ -225,11 +225,6 @@ void NoteWindowManager::start()
     m_rooms->launchSequence->start();
 }
 
-bool NoteWindowManager::isApplicationActive() const
-{
-    return m_rooms->noteActivation->isApplicationActive();
-}
-
 bool NoteWindowManager::isUserHidden(const QUuid &noteID) const
 {
     return userHiddenNoteIDs.contains(noteID);
@@ -243,11 +238,6 @@ MirvoTextView *NoteWindowManager::liveTextView(const QUuid &noteID)
 MirvoTextView *NoteWindowManager::shownTextView(const QUuid &noteID) const
 {
     return m_rooms->liveEditorBudget->shownTextView(noteID);
-}
-
-void NoteWindowManager::reloadUnloadedEditor(const QUuid &noteID)
-{
-    m_rooms->liveEditorBudget->reloadUnloadedEditor(noteID);
 }
 
 QWidget *NoteWindowManager::makeNoteRootView(NoteViewModel &model, NoteWindow &window)
@@ -269,11 +259,6 @@ void NoteWindowManager::closeContextPopover(const QUuid &noteID, bool force, boo
 std::optional<Rect> NoteWindowManager::noteWindowFrame(const QUuid &noteID) const
 {
     return m_rooms->noteContextPopovers->noteWindowFrame(noteID);
-}
-
-void NoteWindowManager::moveNoteWindow(const QUuid &noteID, Point origin)
-{
-    m_rooms->noteContextPopovers->moveNoteWindow(noteID, origin);
 }
 
 void NoteWindowManager::libraryOpenSettings()
@@ -303,11 +288,6 @@ bool NoteWindowManager::isMinimized(const QUuid &noteID) const
     return minimizedNoteIDs.contains(noteID);
 }
 
-QWidget *NoteWindowManager::contextPopoverPanel(const QUuid &noteID) const
-{
-    return contextPopovers.value(noteID);
-}
-
 ContextMenuPanel *NoteWindowManager::contextPopover(const QUuid &noteID) const
 {
     return contextPopovers.value(noteID);
@@ -323,14 +303,4 @@ QList<QUuid> NoteWindowManager::notesWithContextPopover() const
     QList<QUuid> noteIDs = contextPopovers.keys();
     noteIDs.removeIf([this](const QUuid &noteID) { return !contextPopovers.value(noteID); });
     return noteIDs;
-}
-
-PeekServices *NoteWindowManager::peek()
-{
-    return m_rooms->peekShortcut->peek();
-}
-
-PeekServices *NoteWindowManager::peekIfMade() const
-{
-    return m_rooms->peekShortcut->peekIfMade();
 }
