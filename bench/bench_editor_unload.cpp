@@ -54,7 +54,7 @@ void BM_UnloadLargeHiddenNote(benchmark::State &state)
             state.SkipWithError("the editor was not unloaded");
             break;
         }
-        manager.reloadUnloadedEditor(note.id);
+        manager.liveEditorBudget().reloadUnloadedEditor(note.id);
         settle();
         state.ResumeTiming();
     }

@@ -85,8 +85,7 @@ TEST_F(StackRegistryTest, TheManagersStackQuestionsAnswerFromTheLayout)
 
     EXPECT_FALSE(manager->isBuriedInStack(a));
     EXPECT_TRUE(manager->isBuriedInStack(b));
-    EXPECT_TRUE(manager->isLaidOutBehindFrontMember(b));
-    EXPECT_FALSE(manager->isLaidOutBehindFrontMember(c));
+    EXPECT_FALSE(manager->isBuriedInStack(c)) << "peeked out of the pile";
     EXPECT_TRUE(manager->isInStackLayout(a));
     EXPECT_FALSE(manager->isInStackLayout(c));
     const std::optional<StackMemberPlacement> placement = manager->stackPlacement(b);

@@ -208,7 +208,7 @@ void WindowManagerMenuSource::closeAllNotes()
     const std::optional<QUuid> lastViewed = m_manager.lastViewedNote().lastViewedNoteID;
     for (const QUuid &id : m_manager.openWindowIDs()) {
         // The tour's note stays while a step is shown on it.
-        if (!m_manager.isTourTargetNote(id))
+        if (!m_manager.notesForTour().isTourTargetNote(id))
             m_manager.closeNote(id, true, false);
     }
     if (lastViewed)

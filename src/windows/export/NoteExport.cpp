@@ -7,6 +7,7 @@
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "windows/export/LibraryExportTarget.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
@@ -120,7 +121,7 @@ void NoteExport::exportNoteInFormat(const QUuid &noteID, LibraryExportFormat for
 
 NoteWindow *NoteExport::exportWindow(const QUuid &noteID)
 {
-    m_windows.reloadUnloadedEditor(noteID);
+    m_windows.liveEditorBudget().reloadUnloadedEditor(noteID);
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return nullptr;

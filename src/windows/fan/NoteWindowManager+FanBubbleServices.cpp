@@ -8,19 +8,14 @@
 
 // The fan bubble's room, and the preferences page and the breadcrumbs the rooms ask for.
 
-FanBubbleHost &NoteWindowManager::fanBubbleHost() const
-{
-    return *m_fanBubbleHost;
-}
-
 FanBubblePanel *NoteWindowManager::fanBubblePanel() const
 {
-    return m_fanBubbleHost->fanBubblePanel();
+    return fanBubbleHost().fanBubblePanel();
 }
 
 void NoteWindowManager::openFanPreferences()
 {
-    m_notesForPreferences->setPendingPreferencesTab(PrefsTab::FullPicture);
+    notesForPreferences().setPendingPreferencesTab(PrefsTab::FullPicture);
     if (openPreferencesAction)
         openPreferencesAction();
 }

@@ -21,6 +21,7 @@
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekDefaults.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteWindow.h"
 
 LaunchSequence::LaunchSequence(const NoteWindowRoomContext &context, LastViewedNote &lastViewed,
@@ -40,8 +41,9 @@ void LaunchSequence::start()
     m_visibility.consumeLaunchVisibility();
     m_peers.bindViewModelsToStore();
     // Opacities a killed run left raised by a peek go back before any note shows.
-    if (PeekServices *peeks =
-            m_defaults.contains(PeekDefaults::raisedOpacitiesKey) ? m_windows.peek() : nullptr)
+    if (PeekServices *peeks = m_defaults.contains(PeekDefaults::raisedOpacitiesKey)
+                                  ? m_windows.peekShortcut().peek()
+                                  : nullptr)
         peeks->restoreBoostedOpacities();
     if (m_shell.recentlyDeleted)
         m_shell.recentlyDeleted->startExpiry();

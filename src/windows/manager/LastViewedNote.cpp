@@ -6,6 +6,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/peek/PeekDefaults.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QScreen>
@@ -22,7 +23,7 @@ void LastViewedNote::recordLastViewed(const QUuid &noteID)
     writeLastUsedNoteID(noteID);
     m_store.recordLastViewed(noteID);
     // A note outside the stack last dragged takes the peek shortcut's attention from it.
-    if (PeekServices *peeks = m_windows.peekIfMade())
+    if (PeekServices *peeks = m_windows.peekShortcut().peekIfMade())
         peeks->forgetStackDragPeekTargetUnlessMember(noteID);
 }
 
@@ -54,8 +55,9 @@ void LastViewedNote::restoreLastViewedAtLaunch()
     lastViewedNoteID = std::nullopt;
     resolveLastViewedNoteID();
     // Only a target kept from an earlier run makes the peek (and the stacks) this early.
-    if (PeekServices *peeks =
-            m_defaults.contains(PeekDefaults::stackDragTargetStackKey) ? m_windows.peek() : nullptr)
+    if (PeekServices *peeks = m_defaults.contains(PeekDefaults::stackDragTargetStackKey)
+                                  ? m_windows.peekShortcut().peek()
+                                  : nullptr)
         peeks->restoreStackDragPeekTarget();
 }
 
@@ -73,7 +75,7 @@ std::optional<QUuid> LastViewedNote::resolveLastViewedNoteID()
 void LastViewedNote::forgetLastViewed()
 {
     lastViewedNoteID = std::nullopt;
-    if (PeekServices *peeks = m_windows.peek())
+    if (PeekServices *peeks = m_windows.peekShortcut().peek())
         peeks->forgetStackDragPeekTarget();
     writeLastUsedNoteID(std::nullopt);
 }

@@ -10,6 +10,7 @@
 #include "windows/archive/NoteArchiver.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/NoteFlushPeers.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -20,6 +21,7 @@
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/voice/VoiceMemos.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
@@ -162,7 +164,7 @@ std::expected<void, FlushFailure> NoteFlush::flushForQuit()
     // An archive whose copies are still being made is finished before anything else is saved.
     m_windows.noteArchiver().finishArchivesUnderWay();
     // Opacities a peek raised go back to their records before the notes are written.
-    if (PeekServices *peeks = m_windows.peekIfMade())
+    if (PeekServices *peeks = m_windows.peekShortcut().peekIfMade())
         peeks->writeBackBoostedOpacities();
     const FlushOutcome outcome = flushEverything(true);
     if (!outcome.saved || !quickJotSaved)
@@ -174,7 +176,7 @@ std::expected<void, FlushFailure> NoteFlush::flushForQuit()
 
 void NoteFlush::quitApproved()
 {
-    m_peers.saveLaunchVisibility();
+    m_windows.launchVisibility().saveLaunchVisibility();
     // The last flush follows on the next turn; a long text's remaining slices would come first.
     for (const QUuid &noteID : m_windows.openWindowIDs())
         if (NoteEditorSurface *surface = editorSurfaceOf(m_windows.window(noteID)))
@@ -183,7 +185,7 @@ void NoteFlush::quitApproved()
 
 void NoteFlush::willTerminate()
 {
-    m_peers.saveLaunchVisibility();
+    m_windows.launchVisibility().saveLaunchVisibility();
     m_windows.voiceMemos().stopVoiceCaptureForQuit();
     m_windows.voiceMemos().rescueOfferedVoiceMemos();
 }

@@ -62,7 +62,7 @@ void NoteKeyFocus::noteWindowDidBecomeKey(const QUuid &noteID)
         return;
     // A buried window clicked to the front has its editor at once, not its picture until the
     // next visibility pass.
-    m_windows.reloadUnloadedEditor(noteID);
+    m_windows.liveEditorBudget().reloadUnloadedEditor(noteID);
     // The keyboard coming back as the overview goes is no opening of the note.
     if (!m_windows.fullPictureHost().isKeyboardReturningFromFullPicture())
         m_windows.noteDidShow(noteID);

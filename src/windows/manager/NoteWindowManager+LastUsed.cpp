@@ -10,12 +10,12 @@
 
 void NoteWindowManager::recordLastViewed(const QUuid &noteID)
 {
-    m_lastViewedNote->recordLastViewed(noteID);
+    lastViewedNote().recordLastViewed(noteID);
 }
 
 std::optional<QUuid> NoteWindowManager::lastUsedNoteID()
 {
-    return m_lastViewedNote->resolveLastViewedNoteID();
+    return lastViewedNote().resolveLastViewedNoteID();
 }
 
 void NoteWindowManager::noteDidShow(const QUuid &noteID)

@@ -33,11 +33,11 @@ bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool 
     NoteWindow *built = makeNoteWindow(noteID, *record);
     m_windows.insert(noteID, built);
     m_windowOrder.append(noteID);
-    m_displayRecovery->recordOpenedNoteGeometry(noteID, built->frame());
+    displayRecovery().recordOpenedNoteGeometry(noteID, built->frame());
     // Opening the note is seeing its conflict copy notice.
     m_store.conflictCopyNotices().remove(noteID);
     m_store.updateNote(noteID, true, &NoteStore::markOpen);
-    m_noteWindowLevels->applyWindowLevel(noteID);
+    noteWindowLevels().applyWindowLevel(noteID);
     presentNewNoteWindow(*built, activate, animated, fadeIn);
     if (activate)
         noteDidShow(noteID);

@@ -38,7 +38,7 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
     // Shown, the note is no longer letting go of anything: the editor is back before the
     // window is seen, and no hidden-note work fires on it later.
     hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
-    reloadUnloadedEditor(noteID);
+    liveEditorBudget().reloadUnloadedEditor(noteID);
     QSet<QUuid> collapsed = observedNoteState().collapsedNoteIDs;
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     window.noteIsCollapsed = record && record->isCollapsed;
@@ -48,7 +48,7 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
         collapsed.remove(noteID);
     observedNoteState().setCollapsedNoteIDs(collapsed);
 
-    m_noteFrames->repairHardCappedLooseNoteFrame(window);
+    noteFrames().repairHardCappedLooseNoteFrame(window);
     // A window left where no screen shows it (a display went away) comes back onto one. A
     // stack member keeps its place in the pile, a collapsed band its own frame.
     if (!stackPlacement(noteID) && !window.noteIsCollapsed) {
@@ -70,13 +70,13 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
         moved = true;
         window.bringToActiveSpace([this, noteID, movedWindow = QPointer<NoteWindow>(&window)] {
             if (movedWindow && m_windows.value(noteID) == movedWindow)
-                m_noteWindowLevels->applyWindowLevel(noteID);
+                noteWindowLevels().applyWindowLevel(noteID);
         });
     }
-    m_noteActivation->activateAndOrderFrontNoteWindow(&window, activate, false, window);
+    noteActivation().activateAndOrderFrontNoteWindow(&window, activate, false, window);
     // A window pulled over from another desktop gets its level once it is there.
     if (!moved)
-        m_noteWindowLevels->applyWindowLevel(noteID);
+        noteWindowLevels().applyWindowLevel(noteID);
     if (fade)
         ::fadeWindowIn(window, fadeInMs);
 
@@ -106,22 +106,22 @@ void NoteWindowManager::presentNewNoteWindow(NoteWindow &window, bool activate, 
     if (animated && !screens().screens.isEmpty() && NoteFrameRules::isUsableRect(frame)) {
         window.setAlphaValue(0);
         if (AccessibilitySettings::reduceMotion()) {
-            m_noteActivation->activateAndOrderFrontNoteWindow(&window, activate, false, window);
+            noteActivation().activateAndOrderFrontNoteWindow(&window, activate, false, window);
             ::fadeWindowIn(window, reducedMotionFadeMs);
         } else {
             window.setFrame(frame.offsetBy(0, presentationSlideDistance));
-            m_noteActivation->activateAndOrderFrontNoteWindow(&window, activate, false, window);
+            noteActivation().activateAndOrderFrontNoteWindow(&window, activate, false, window);
             window.flyFrame(window.sanitizeFrame(frame),
                             [self = QPointer<NoteWindowManager>(this),
                              presented = QPointer<NoteWindow>(&window)] {
                                 if (self && presented)
-                                    self->m_noteFrames->repairHardCappedLooseNoteFrame(*presented);
+                                    self->noteFrames().repairHardCappedLooseNoteFrame(*presented);
                             });
             ::fadeWindowIn(window, presentationSlideMs);
         }
     } else {
         window.setAlphaValue(fadeIn ? 0 : 1);
-        m_noteActivation->activateAndOrderFrontNoteWindow(&window, activate, false, window);
+        noteActivation().activateAndOrderFrontNoteWindow(&window, activate, false, window);
         if (fadeIn)
             ::fadeWindowIn(window, fadeInMs);
     }

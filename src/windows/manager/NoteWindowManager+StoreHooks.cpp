@@ -12,11 +12,9 @@ void NoteWindowManager::connectStoreHooks()
     connect(&m_store, &NoteStore::foldersChanged, this, &NoteWindowManager::foldersDidChange);
     connect(&m_store, &NoteStore::notesDeletedFromCloud, this,
             &NoteWindowManager::dropWindowsOfNotesDeletedFromCloud);
-    connect(&m_store, &NoteStore::notesChanged, m_noteLocks.get(),
-            &NoteLocks::touchEditedUnlockedNotes);
+    connect(&m_store, &NoteStore::notesChanged, &noteLocks(), &NoteLocks::touchEditedUnlockedNotes);
     // A fetched body replaced the opened one: it must be unlocked again.
-    connect(&m_store, &NoteStore::noteUnlockRevoked, m_noteLocks.get(),
-            &NoteLocks::forgetUnlockState);
+    connect(&m_store, &NoteStore::noteUnlockRevoked, &noteLocks(), &NoteLocks::forgetUnlockState);
 }
 
 void NoteWindowManager::foldersDidChange()

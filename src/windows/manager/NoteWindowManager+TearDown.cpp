@@ -36,7 +36,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     // A bubble stands for the window; it goes with it, its place remembered.
     if (m_stack)
         m_stack->removeNoteBubble(noteID, true, false);
-    m_noteFrames->cancelPendingFrame(noteID);
+    noteFrames().cancelPendingFrame(noteID);
     const QPointer<NoteWindow> noteWindow = m_windows.value(noteID);
     if (noteWindow) {
         noteWindow->orderOut();
@@ -51,9 +51,9 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     m_windowOrder.removeAll(noteID);
     hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
     liveEditorBudget().forgetNote(noteID);
-    if (m_noteClosing->keyHandoffOnCloseNoteIDs.remove(noteID))
-        m_noteKeyFocus->promoteNextNoteWindowToKey();
-    m_displayRecovery->forgetNote(noteID);
+    if (noteClosing().keyHandoffOnCloseNoteIDs.remove(noteID))
+        noteKeyFocus().promoteNextNoteWindowToKey();
+    displayRecovery().forgetNote(noteID);
     chromeStates().dropForcedTitle(noteID);
     if (PeekServices *peeks = peekShortcut().peekIfMade())
         peeks->clearPeekState(noteID);

@@ -62,7 +62,7 @@ void NoteWindowManager::refreshTitleRailInputs(const QUuid &noteID)
     inputs.suppressedForDropPreview =
         observedNoteState().dropGlowSuppressedRadioNoteID() == noteID &&
         observedNoteState().draggingNoteID() != noteID;
-    inputs.highlightsCollapseForTour = m_notesForTour->isSpringBubblesStepTarget(noteID);
+    inputs.highlightsCollapseForTour = notesForTour().isSpringBubblesStepTarget(noteID);
     inputs.pinnedForTour = onboardingTour().pinsTitleControls(noteID);
     rail->applyInputs(inputs);
     if (const QWidget *chip = rail->chip(TitleRailCoordinator::ChipKind::Collapse);

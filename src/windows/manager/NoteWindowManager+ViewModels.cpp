@@ -94,7 +94,7 @@ void NoteWindowManager::syncViewModels()
         const QUuid id = update.model->id();
         update.model->setNote(std::move(update.note));
         if (update.levelChanged)
-            m_noteWindowLevels->applyWindowLevel(id);
+            noteWindowLevels().applyWindowLevel(id);
         if (!renumbered)
             refreshWindowTitle(id);
     }

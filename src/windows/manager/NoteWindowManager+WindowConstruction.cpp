@@ -60,7 +60,7 @@ Rect NoteWindowManager::nextNewNoteFrame() const
             taken.append(open->frame().origin);
     }
     // So are the places of notes the launch has yet to open.
-    for (const QUuid &id : m_launchSequence->launchNotesToOpen()) {
+    for (const QUuid &id : launchSequence().launchNotesToOpen()) {
         if (const std::optional<NoteRecord> pending = m_store.noteByID(id);
             pending && pending->isOpen)
             taken.append(openingWindowFrame(pending->frame, pending->isCollapsed).origin);
@@ -87,7 +87,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
         frame = Rect(frame.minX(), frame.maxY() - restoredHeight, frame.size.width, restoredHeight);
         m_store.updateNote(noteID, true, [frame](NoteRecord &note) { note.frame = frame; });
     }
-    QHash<QUuid, Rect> &spawnFrames = m_fullPictureHost->pendingFullPictureSpawnFrames;
+    QHash<QUuid, Rect> &spawnFrames = fullPictureHost().pendingFullPictureSpawnFrames;
     if (const auto spawn = spawnFrames.find(noteID); spawn != spawnFrames.end()) {
         frame = *spawn;
         spawnFrames.erase(spawn);
@@ -116,12 +116,12 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     auto *layout = new QVBoxLayout(noteWindow);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new NoteRootView(*this, *model, noteWindow));
-    m_newNotes->connectNewNoteFromSelection(*noteWindow);
+    newNotes().connectNewNoteFromSelection(*noteWindow);
     reminderPanels().connectReminderPanelRequests(*noteWindow);
     m_chromeEvents->observe(*noteWindow);
     mountTitleRail(*noteWindow, noteID);
     connect(noteWindow, &NoteWindow::frameChangedByUser, this, [this, noteID](const Rect &changed) {
-        m_noteFrames->windowFrameChangedByUser(noteID, changed);
+        noteFrames().windowFrameChangedByUser(noteID, changed);
     });
     connect(noteWindow, &NoteWindow::screenDidChange, this,
             [this, noteWindow] { applyNoteWindowSizeLimits(*noteWindow); });
@@ -141,8 +141,7 @@ void NoteWindowManager::addCloseShortcut(NoteWindow &noteWindow, const QUuid &no
         noteWindow.addAction(action);
         connect(action, &QAction::triggered, this, [this, noteID, command] {
             // The window goes away: not inside its own key handling.
-            m_scheduler.post(this,
-                             [this, noteID, command] { (m_noteClosing.get()->*command)(noteID); });
+            m_scheduler.post(this, [this, noteID, command] { (noteClosing().*command)(noteID); });
         });
     };
     add(Qt::CTRL | Qt::Key_W, &NoteClosing::closeNoteFromShortcut);

@@ -38,6 +38,7 @@
 #include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/ShellPresence.h"
+#include "windows/manager/rooms/NoteWindowRooms.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
@@ -95,13 +96,13 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
         });
     // Block viewers hand their typing to the notes before the notes are written.
     CodeBlockViewers::useStore(&store);
-    m_noteFlush->editorCommits().add(EditorCommitList::Stage::BeforeNotes, this,
-                                     [](bool) { CodeBlockViewers::flushAllPendingEdits(); });
+    noteFlush().editorCommits().add(EditorCommitList::Stage::BeforeNotes, this,
+                                    [](bool) { CodeBlockViewers::flushAllPendingEdits(); });
     if (!m_shell.compositorRuns)
         m_shell.compositorRuns = &DesktopCompositor::isActive;
     // Listening from the start: a composition begun before the first commit still counts.
     CompositionProbe::shared();
-    m_noteFlush->readCodeBlocks =
+    noteFlush().readCodeBlocks =
         [](const MirvoTextView &view) -> std::optional<QList<CodeSnippet>> {
         const CodeBlockController &blocks = CodeBlockController::of(view.floatingObjectHost());
         if (!blocks.hasList())
@@ -109,8 +110,8 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
         return blocks.codeBlocks();
     };
     // The recording row's title follows the recording.
-    NotePopoverHostChanges &popoverChanges = m_noteContextPopovers->popoverChanges();
-    connect(m_voiceMemos.get(), &VoiceMemos::activeRecordingNoteIDChanged, &popoverChanges,
+    NotePopoverHostChanges &popoverChanges = noteContextPopovers().popoverChanges();
+    connect(&voiceMemos(), &VoiceMemos::activeRecordingNoteIDChanged, &popoverChanges,
             [this, &popoverChanges] {
                 for (const QUuid &noteID : contextPopovers.keys())
                     Q_EMIT popoverChanges.noteStateChanged(noteID);
@@ -121,15 +122,15 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     connect(m_chromeEvents, &NoteChromeEvents::liveResizeDidEnd, this,
             [this](const QUuid &noteID) { onboardingTour().noteLiveResizeDidEnd(noteID); });
     // The title controls the step talks about stay shown.
-    connect(m_notesForTour.get(), &NotesForTour::onboardingTourChanged, this, [this] {
+    connect(&notesForTour(), &NotesForTour::onboardingTourChanged, this, [this] {
         for (const QUuid &noteID : std::as_const(m_windowOrder))
             refreshTitleRailInputs(noteID);
     });
-    m_displayRecovery->startDisplayRecovery();
+    displayRecovery().startDisplayRecovery();
     connectStoreHooks();
-    m_fanBubbleHost->installDarkModeBubbleRepaint();
+    fanBubbleHost().installDarkModeBubbleRepaint();
     // One bridge for the program: the cards in every note and the runs the cards start.
-    m_cardNoteActions->installProgramBridge();
+    cardNoteActions().installProgramBridge();
 }
 
 GlobalPressMonitor *NoteWindowManager::pressesElsewhere() const
@@ -139,19 +140,19 @@ GlobalPressMonitor *NoteWindowManager::pressesElsewhere() const
 
 NoteWindowManager::~NoteWindowManager()
 {
-    m_cardNoteActions->releaseProgramBridge();
+    cardNoteActions().releaseProgramBridge();
     // A dictation lets go of its note's text view before the windows go.
-    m_noteDictation->discardController();
+    noteDictation().discardController();
     // The overview's callbacks still see a manager until its members go: it goes first.
-    m_fullPictureHost->discardOverviews();
+    fullPictureHost().discardOverviews();
     // The copies under way finish; their staging folders go at the next launch.
-    m_noteArchiver->endArchiveQueue();
-    m_noteFrames->cancelPendingFrameWork();
+    noteArchiver().endArchiveQueue();
+    noteFrames().cancelPendingFrameWork();
     for (const QPointer<NoteWindow> &window : std::as_const(m_windows))
         delete window.data();
     for (const QPointer<NoteWindow> &window : std::as_const(m_closedWindows))
         delete window.data();
-    m_fanBubbleHost->discardFanBubblePanels();
+    fanBubbleHost().discardFanBubblePanels();
 }
 
 DeviceOwnerAuthentication &NoteWindowManager::authentication() const
@@ -205,7 +206,7 @@ void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &no
     for (const QUuid &id : noteIDs) {
         stack().removeNoteFromStacks(id);
         noteLocks().forgetUnlockState(id);
-        m_launchVisibility->forgetLaunchVeil(id);
+        launchVisibility().forgetLaunchVeil(id);
         userHiddenNoteIDs.remove(id);
         if (window(id))
             tearDownNoteWindow(id);
@@ -214,11 +215,6 @@ void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &no
 
 // Before the stacks are first used there are none, so no note lies in one.
 bool NoteWindowManager::isBuriedInStack(const QUuid &noteID) const
-{
-    return isLaidOutBehindFrontMember(noteID);
-}
-
-bool NoteWindowManager::isLaidOutBehindFrontMember(const QUuid &noteID) const
 {
     return m_stack && m_stack->isLaidOutBehindFrontMember(noteID);
 }

@@ -9,7 +9,7 @@
 #include "windows/launch/LaunchVisibilityPeers.h"
 #include "windows/manager/NoteFlushPeers.h"
 #include "windows/manager/ObservedNoteStatePeers.h"
-#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomAccess.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotesPeers.h"
 #include "windows/placement/DisplayRecoveryPeers.h"
@@ -35,22 +35,14 @@
 #include <optional>
 
 class AttachmentIntakeServices;
-class CrashReportSource;
 class ContextMenuPanel;
-class ContextPopoverPresenter;
-class GlobalPressMonitor;
-class DeviceOwnerAuthentication;
 class ExplainingOwnerAuthentication;
 class JotBarControl;
 class NotePreviewCache;
-class MirvoTextView;
 class NoteStore;
 class NoteViewModel;
 class NoteWindow;
-class OnboardingTour;
-class QWidget;
 class Scheduler;
-class QMenu;
 class StackServices;
 class NewFolderPrompt;
 class TitleRailCoordinator;
@@ -61,62 +53,7 @@ class SmartSuggestionsCoordinator;
 struct NoteFolder;
 struct NoteRecord;
 struct NoteRootViewInputs;
-struct ScreenLayout;
-
-class FanBubblePanel;
-class CardNoteActions;
-class CodeBlockSearch;
-class DataTransfer;
-class DisplayRecovery;
-class JotRouting;
-class KeywordReveal;
-class FanBubbleHost;
-class FullPictureHost;
-class HiddenNoteWork;
-class HiddenNotes;
-class LastViewedNote;
-class LaunchPrompts;
-class LaunchSequence;
-class LaunchVisibility;
-class LibraryWindowOpener;
-class LiveEditorBudget;
-class ManyNotesOpener;
-class NoteActivation;
-class NoteArchiver;
-class NoteChromeStates;
-class NoteClosing;
-class NoteContextPopovers;
-class NoteDeletion;
-class NoteExport;
-class NotesForLibrary;
-class NoteDictation;
-class NoteDuplication;
-class NoteFavorites;
-class NoteKeyFocus;
-class NoteFlush;
-class NewNotes;
-class NoteFormatting;
-class NoteFrames;
-class NoteInserts;
-class NoteLocks;
-class NotePreviews;
-class NoteReminders;
-class NoteSharing;
-class NoteVisibility;
-class NoteWindowsForStacks;
-class NoteWindowLevels;
-class NotesForPreferences;
-class NotesForTour;
-class ObservedNoteState;
-class PeekShortcut;
-class ReminderPanels;
-class ReminderSurfacing;
-class ShellPresence;
-class ScreenArrangement;
-class SlashCommands;
-class TitleCommits;
-class VoiceMemos;
-class WelcomeNote;
+struct NoteWindowRooms;
 
 // The one long-lived coordinator of open notes: the registry of note windows and their view
 // models, the per-note state that lives outside the note records, the launch that reopens what
@@ -140,69 +77,16 @@ class NoteWindowManager : public NoteWindowServices,
                           public NoteFlushPeers,
                           public DisplayRecoveryPeers,
                           public ObservedNoteStatePeers,
-                          public NoteWindowRegistry
+                          public NoteWindowRoomAccess
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
 
-    // The rooms, each a feature's state (made in NoteWindowManager+Rooms.cpp). Declared first,
-    // they outlive every other member, whose teardown may still reach them.
-    std::unique_ptr<CardNoteActions> m_cardNoteActions;
-    std::unique_ptr<CodeBlockSearch> m_codeBlockSearch;
-    std::unique_ptr<DataTransfer> m_dataTransfer;
-    std::unique_ptr<DisplayRecovery> m_displayRecovery;
-    std::unique_ptr<JotRouting> m_jotRouting;
-    std::unique_ptr<KeywordReveal> m_keywordReveal;
-    std::unique_ptr<FanBubbleHost> m_fanBubbleHost;
-    std::unique_ptr<FullPictureHost> m_fullPictureHost;
-    std::unique_ptr<LastViewedNote> m_lastViewedNote;
-    std::unique_ptr<LaunchPrompts> m_launchPrompts;
-    std::unique_ptr<LibraryWindowOpener> m_libraryWindowOpener;
-    std::unique_ptr<LiveEditorBudget> m_liveEditorBudget;
-    std::unique_ptr<ManyNotesOpener> m_manyNotesOpener;
-    std::unique_ptr<NoteActivation> m_noteActivation;
-    std::unique_ptr<NoteArchiver> m_noteArchiver;
-    std::unique_ptr<NoteChromeStates> m_noteChromeStates;
-    std::unique_ptr<NoteClosing> m_noteClosing;
-    std::unique_ptr<NoteDeletion> m_noteDeletion;
-    std::unique_ptr<NoteDictation> m_noteDictation;
-    std::unique_ptr<NoteDuplication> m_noteDuplication;
-    std::unique_ptr<NoteExport> m_noteExport;
-    std::unique_ptr<NoteFavorites> m_noteFavorites;
-    std::unique_ptr<NoteFormatting> m_noteFormatting;
-    std::unique_ptr<NoteFrames> m_noteFrames;
-    std::unique_ptr<NoteInserts> m_noteInserts;
-    std::unique_ptr<NoteKeyFocus> m_noteKeyFocus;
-    std::unique_ptr<NewNotes> m_newNotes;
-    std::unique_ptr<NoteLocks> m_noteLocks;
-    std::unique_ptr<NotePreviews> m_notePreviews;
-    std::unique_ptr<NoteReminders> m_noteReminders;
-    std::unique_ptr<ReminderPanels> m_reminderPanels;
-    std::unique_ptr<NoteSharing> m_noteSharing;
-    std::unique_ptr<NoteWindowsForStacks> m_noteWindowsForStacks;
-    std::unique_ptr<NoteWindowLevels> m_noteWindowLevels;
-    // Holds the peek, which outlives the stacks that hold it by reference.
-    std::unique_ptr<PeekShortcut> m_peekShortcut;
-    std::unique_ptr<ReminderSurfacing> m_reminderSurfacing;
-    std::unique_ptr<ShellPresence> m_shellPresence;
-    std::unique_ptr<ScreenArrangement> m_screenArrangement;
-    std::unique_ptr<TitleCommits> m_titleCommits;
-    std::unique_ptr<VoiceMemos> m_voiceMemos;
-    std::unique_ptr<NotesForPreferences> m_notesForPreferences;
-    std::unique_ptr<NotesForTour> m_notesForTour;
-    std::unique_ptr<WelcomeNote> m_welcomeNote;
-    // Hold other rooms: declared after them.
-    std::unique_ptr<NoteContextPopovers> m_noteContextPopovers;
-    std::unique_ptr<NoteFlush> m_noteFlush;
-    std::unique_ptr<ObservedNoteState> m_observedNoteState;
-    std::unique_ptr<NotesForLibrary> m_notesForLibrary;
-    std::unique_ptr<HiddenNoteWork> m_hiddenNoteWork;
-    std::unique_ptr<SlashCommands> m_slashCommands;
-    std::unique_ptr<NoteVisibility> m_noteVisibility;
-    std::unique_ptr<HiddenNotes> m_hiddenNotes;
-    std::unique_ptr<LaunchVisibility> m_launchVisibility;
-    std::unique_ptr<LaunchSequence> m_launchSequence;
+    // The rooms, each a feature's state (windows/manager/rooms/NoteWindowRooms.h). Declared
+    // first, they outlive every other member, whose teardown may still reach them.
+    std::unique_ptr<NoteWindowRooms> m_rooms;
     void makeRooms();
+    NoteWindowRooms &rooms() const override;
 
 public:
     using Shell = NoteWindowShell;
@@ -218,69 +102,15 @@ public:
     UserDefaults &userDefaults() const { return m_defaults; }
     Shell &shell() { return m_shell; }
 
-    // The rooms.
-    CardNoteActions &cardNoteActions() const;
-    CodeBlockSearch &codeBlockSearch() const override;
-    DataTransfer &dataTransfer() const override;
-    DisplayRecovery &displayRecovery() const override;
-    JotRouting &jotRouting() const override;
-    KeywordReveal &keywordReveal() const;
-    FanBubbleHost &fanBubbleHost() const override;
-    HiddenNoteWork &hiddenNoteWork() const override;
-    FullPictureHost &fullPictureHost() const override;
-    FullPicturePresence &fullPicturePresence() const override;
-    HiddenNotes &hiddenNotes() const;
-    LastViewedNote &lastViewedNote() const override;
-    LaunchPrompts &launchPrompts() const override;
-    LaunchSequence &launchSequence() const override;
-    LaunchVisibility &launchVisibility() const;
-    LibraryWindowOpener &libraryWindowOpener() const override;
-    LiveEditorBudget &liveEditorBudget() const override;
-    ManyNotesOpener &manyNotesOpener() const;
-    NoteActivation &noteActivation() const override;
-    NoteArchiver &noteArchiver() const override;
-    NoteChromeStates &chromeStates() const;
-    NoteClosing &noteClosing() const override;
-    NoteContextPopovers &noteContextPopovers() const override;
-    NotesForLibrary &notesForLibrary() const;
-    NoteDeletion &noteDeletion() const override;
-    NoteDictation &noteDictation() const;
-    NoteDuplication &noteDuplication() const override;
-    NoteExport &noteExport() const override;
-    NoteFavorites &noteFavorites() const;
-    NoteFlush &noteFlush() const override;
-    NoteFormatting &noteFormatting() const override;
-    NoteFrames &noteFrames() const override;
-    NoteInserts &noteInserts() const;
-    NoteKeyFocus &noteKeyFocus() const override;
     void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) override;
-    NewNotes &newNotes() const override;
-    NoteLocks &noteLocks() const override;
-    NotePreviews &previews() const;
-    PeekShortcut &peekShortcut() const override;
-    NotesForPreferences &notesForPreferences() const override;
-    NotesForTour &notesForTour() const override;
-    NoteReminders &noteReminders() const override;
-    NoteSharing &noteSharing() const override;
-    NoteVisibility &noteVisibility() const override;
-    ObservedNoteState &observedNoteState() const override;
     bool isNoteUnlocked(const QUuid &noteID) const override;
     bool isNoteOrStackDragging() const override;
-    NoteWindowLevels &noteWindowLevels() const override;
-    ReminderPanels &reminderPanels() const override;
-    ReminderSurfacing &reminderSurfacing() const override;
-    ShellPresence &shellPresence() const override;
-    ScreenArrangement &screenArrangement() const override;
     // What the menus of a note ask of the screen arrangement (NoteWindowServices).
     int activeSpaceVisibleWindowCount() const override;
     bool canStackVisibleNotes() const override;
     void stackVisibleNotes() override;
-    SlashCommands &slashCommands() const override;
-    TitleCommits &titleCommits() const override;
-    VoiceMemos &voiceMemos() const override;
     // What the stacks ask of the windows (NoteWindowsForStacks); handed to the stack controller.
     StackWindowServices &windowsForStacks() const override;
-    WelcomeNote &welcomeNote() const override;
 
     // Registry.
     NoteWindow *window(const QUuid &noteID) const override;
@@ -311,7 +141,6 @@ public:
 
     // Stack membership, as the stacks answer it.
     bool isBuriedInStack(const QUuid &noteID) const override;
-    bool isLaidOutBehindFrontMember(const QUuid &noteID) const;
     bool isInStackLayout(const QUuid &noteID) const override;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
 
@@ -379,12 +208,7 @@ public:
     Rect openingWindowFrame(const Rect &expandedFrame, bool collapsed) const;
     NoteRootViewInputs rootViewInputs(const QUuid &noteID);
 
-    // The peek (windows/services/peek/PeekShortcut.h).
-    PeekServices *peek() override;
-    PeekServices *peekIfMade() const override;
-
     // Peek: the targets', the whole-stack show's and reopen's services.
-    QSet<QUuid> &userHiddenBubbleNotes() override;
     bool makeHiddenNoteWindow(const QUuid &noteID) override;
     QWidget *ensureNoteWindow(const QUuid &noteID) override;
 
@@ -423,15 +247,9 @@ public:
     // back to the default style when the note has one of its own.
     QMenu *closeButtonStyleMenu(const QUuid &noteID, QWidget *parent) override;
 
-    // The tour's answers (windows/services/onboarding/NotesForTour.h).
-    bool isTourTargetNote(const QUuid &noteID) const override;
-
     // Opens the preferences window (the app shell sets it, over openPreferences); every opener
     // of the window calls it, those on a tab after setPendingPreferencesTab.
     std::function<void()> openPreferencesAction;
-
-    // The launch visibility's (windows/launch/LaunchVisibility.h).
-    void saveLaunchVisibility() override;
 
     void closeEveryContextPopover(bool evenHeldOpen) override;
 
@@ -445,14 +263,12 @@ public:
     void closeContextPopover(const QUuid &noteID, bool force = false, bool animated = true,
                              const std::function<void()> &completion = {}) override;
     std::optional<Rect> noteWindowFrame(const QUuid &noteID) const override;
-    void moveNoteWindow(const QUuid &noteID, Point origin) override;
     const std::function<void()> &preferencesOpener() const override
     {
         return openPreferencesAction;
     }
     const NewFolderPrompt *newFolderPromptIfMade() const override { return m_newFolderPrompt; }
     ContextPopoverPresenter *makeContextPopoverPresenter() override;
-    QWidget *contextPopoverPanel(const QUuid &noteID) const override;
     OnboardingTour &onboardingTour() const override;
 
     // The visible frame of the screen a frame mostly lies on, else the main one's.
@@ -491,7 +307,6 @@ public:
     // The note's text view, its editor unloaded or not: the live editors' (LiveEditorBudget).
     MirvoTextView *liveTextView(const QUuid &noteID) override;
     MirvoTextView *shownTextView(const QUuid &noteID) const override;
-    void reloadUnloadedEditor(const QUuid &noteID) override;
     QWidget *makeNoteRootView(NoteViewModel &model, NoteWindow &window) override;
     QList<QUuid> notesWithContextPopover() const override;
 
@@ -533,7 +348,6 @@ private:
     void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate,
                         bool fadeIn) override;
     void presentNewNoteWindow(NoteWindow &window, bool activate, bool animated, bool fadeIn);
-    bool isApplicationActive() const override;
     void applyNoteWindowSizeLimits(NoteWindow &window) override;
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);

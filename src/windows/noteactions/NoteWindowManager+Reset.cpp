@@ -60,8 +60,8 @@ void NoteWindowManager::resetApp()
     setFlag(&AppPreferences::hasSeenOnboarding);
     setFlag(&AppPreferences::hasSeenSyncPrompt);
     m_store.flushPendingSaves();
-    m_shellPresence->applyDockIconVisibility();
-    m_shellPresence->applyShortcutPreferences();
+    shellPresence().applyDockIconVisibility();
+    shellPresence().applyShortcutPreferences();
 
     m_scheduler.schedule(std::chrono::milliseconds(relaunchDelayMs), this, [this] {
         if (m_shell.relaunch)

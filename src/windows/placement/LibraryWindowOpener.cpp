@@ -5,6 +5,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
+#include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/AuxiliaryWindowPlacement.h"
@@ -61,7 +62,7 @@ void LibraryWindowOpener::showLibraryWindow(const std::function<void()> &openWin
 
     QWidget *library = libraryWindow();
     if (!library) {
-        if (!m_windows.isApplicationActive())
+        if (!m_windows.noteActivation().isApplicationActive())
             m_windows.activateApplication();
         if (openWindow)
             openWindow();
@@ -84,7 +85,7 @@ void LibraryWindowOpener::showLibraryWindow(const std::function<void()> &openWin
     library->show();
     library->raise();
     library->activateWindow();
-    if (!m_windows.isApplicationActive())
+    if (!m_windows.noteActivation().isApplicationActive())
         m_windows.activateApplication();
 }
 

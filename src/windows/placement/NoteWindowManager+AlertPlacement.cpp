@@ -7,7 +7,7 @@
 
 QPoint NoteWindowManager::alertAnchor() const
 {
-    if (const FullPictureOverview *overview = m_fullPictureHost->fullPictureController())
+    if (const FullPictureOverview *overview = fullPictureHost().fullPictureController())
         return overview->panelGeometry().center();
     return QCursor::pos();
 }

@@ -7,6 +7,7 @@
 #include "objects/cards/SoundPlayer.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "store/NoteStore.h"
+#include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/reminders/NoteReminders.h"
 
@@ -79,7 +80,7 @@ std::optional<Rect> ReminderPanels::noteWindowFrame(const QUuid &noteID) const
 
 void ReminderPanels::moveNoteWindow(const QUuid &noteID, Point origin)
 {
-    m_windows.moveNoteWindow(noteID, origin);
+    m_windows.noteContextPopovers().moveNoteWindow(noteID, origin);
 }
 
 Scheduler &ReminderPanels::scheduler() const

@@ -157,7 +157,7 @@ bool NoteSharing::saveNoteText(const QUuid &noteID, const QString &path)
 
 void NoteSharing::shareNote(const QUuid &noteID)
 {
-    QWidget *anchor = m_peers.contextPopoverPanel(noteID);
+    QWidget *anchor = m_windows.contextPopover(noteID);
     if (!anchor)
         anchor = m_windows.window(noteID);
     // Only the guards here: each command builds its text when it is chosen.

@@ -12,6 +12,7 @@
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/slash/NoteFavorites.h"
 #include "windows/slash/SlashCommandsPeers.h"
 #include "windows/slash/SlashExportTarget.h"
@@ -102,7 +103,7 @@ void SlashCommands::collapseNoteFromSlash(const QUuid &noteID)
     // With the Spring off nothing becomes a bubble: the note (or its stack) peeks instead.
     if (m_store.preferences().springEnabled && m_windows.stack().collapseNoteToBubble(noteID))
         return;
-    if (PeekServices *peeks = m_windows.peek())
+    if (PeekServices *peeks = m_windows.peekShortcut().peek())
         peeks->peekNote(noteID, true);
 }
 

@@ -19,6 +19,7 @@
 #include "windows/surfacing/SurfacedWindowFadeIn.h"
 #include "windows/surfacing/SurfacedWindowLevel.h"
 #include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/window/NoteWindow.h"
 
@@ -88,7 +89,7 @@ void ReminderSurfacing::surfaceNote(const QUuid &noteID,
     m_windows.stack().cancelCloseFade(noteID);
     m_windows.stack().removeNoteBubble(noteID, true, false);
     m_windows.hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
-    m_windows.reloadUnloadedEditor(noteID);
+    m_windows.liveEditorBudget().reloadUnloadedEditor(noteID);
     // Not left invisible behind the Full Picture.
     m_windows.fullPictureHost().restoreNoteFromFullPictureFade(noteID);
 

@@ -4,11 +4,13 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/HiddenNotesPeers.h"
 #include "windows/visibility/LiveEditorBudget.h"
@@ -53,7 +55,7 @@ QList<QUuid> HiddenNotes::hiddenBubblesToShow() const
 {
     QList<QUuid> hidden;
     const StackServices *stacks = m_windows.stackIfMade();
-    for (const QUuid &noteID : m_peers.userHiddenBubbleNotes()) {
+    for (const QUuid &noteID : m_windows.launchVisibility().userHiddenBubbleNoteIDs) {
         if (stacks && stacks->isNoteBubbleHidden(noteID))
             hidden.append(noteID);
     }
@@ -94,10 +96,10 @@ void HiddenNotes::hideAllNotes()
 
 void HiddenNotes::showHiddenNotes()
 {
-    PeekServices *peeks = m_windows.peek();
+    PeekServices *peeks = m_windows.peekShortcut().peek();
     if (peeks && !hiddenBubblesToShow().isEmpty())
         peeks->reshowNoteBubbles();
-    m_peers.userHiddenBubbleNotes().clear();
+    m_windows.launchVisibility().userHiddenBubbleNoteIDs.clear();
     if (peeks) {
         // The peek may take a stack off the hidden set while it shows it.
         const QSet<QUuid> hiddenStacks = m_peers.userHiddenStacks();

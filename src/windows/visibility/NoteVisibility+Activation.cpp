@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
+#include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
@@ -46,7 +47,7 @@ void NoteVisibility::resumeVisibleNotesOnActivation()
 void NoteVisibility::runActivationSteps(QList<std::function<void()>> steps, qsizetype index)
 {
     // Leaving the program again abandons what is left.
-    if (!m_peers.isApplicationActive() || index >= steps.size())
+    if (!m_windows.noteActivation().isApplicationActive() || index >= steps.size())
         return;
     steps[index]();
     m_scheduler.schedule(Clock::seconds(activationStepSeconds), this,

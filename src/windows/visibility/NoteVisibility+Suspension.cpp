@@ -6,6 +6,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 #include "windows/fullpicture/FullPicturePresence.h"
+#include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/visibility/HiddenNoteWork.h"
 #include "windows/visibility/LiveEditorBudget.h"
@@ -94,7 +95,7 @@ void NoteVisibility::trimAfterResigningActive()
     pendingBackgroundTrim.cancel();
     pendingBackgroundTrim =
         m_scheduler.schedule(Clock::seconds(inactiveTrimDelaySeconds), this, [this] {
-            if (!m_peers.isApplicationActive())
+            if (!m_windows.noteActivation().isApplicationActive())
                 trimBackgroundResources(false);
         });
 }

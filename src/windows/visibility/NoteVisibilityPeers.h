@@ -5,15 +5,13 @@
 #include <QtCore/QUuid>
 #include <optional>
 
-// What the note windows' visibility still asks of the window manager: the minimised notes, a
-// note's place in its stack and whether the program is in front.
-// NoteWindowManager implements it.
+// What the note windows' visibility still asks of the window manager: the minimised notes and a
+// note's place in its stack. NoteWindowManager implements it.
 class NoteVisibilityPeers
 {
 public:
     virtual bool isMinimized(const QUuid &noteID) const = 0;
     virtual std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const = 0;
-    virtual bool isApplicationActive() const = 0;
 
 protected:
     ~NoteVisibilityPeers() = default;

@@ -3,6 +3,7 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/onboarding/NotesForTour.h"
 
 void NoteRootView::returnToStack()
 {
@@ -16,7 +17,7 @@ void NoteRootView::closeFromPeekEdge()
         return;
     const QUuid id = m_model->id();
     // The tour waits for its own step on this note.
-    if (m_manager.isTourTargetNote(id))
+    if (m_manager.notesForTour().isTourTargetNote(id))
         return;
     if (!m_manager.stack().peekedOutState(id).value_or(false)) {
         closeNoteSoon();

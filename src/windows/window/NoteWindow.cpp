@@ -195,7 +195,7 @@ void NoteWindow::makeKeyAndOrderFront()
     }
     // Suppressed: the window may become key, but never comes forward. A stack member laid out
     // behind its front member stays unfocused as well.
-    if (noteID && windowManager && windowManager->isLaidOutBehindFrontMember(*noteID))
+    if (noteID && windowManager && windowManager->isBuriedInStack(*noteID))
         return;
     makeKeyWindow();
 }

@@ -6,6 +6,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/LastViewedNote.h"
 
 #include <functional>
@@ -146,14 +147,14 @@ TEST_F(PeekTargetsTest, HiddenBubblesFadeBackInAndAFoldedSpringShowsOnlyItsPins)
     const QPointer<StackBubblePanel> docked = bubbleFor(c.id, {500, 120});
     const QPointer<StackBubblePanel> shown = bubbleFor(b.id, {600, 120});
     shown->orderFront();
-    manager->userHiddenBubbleNotes().insert(loose.id);
+    manager->launchVisibility().userHiddenBubbleNoteIDs.insert(loose.id);
     SpringController &spring = controller().springState();
     spring.isCollapsed = true;
     spring.pinnedMembers = {SpringMemberRef::note(loose.id)};
     spring.snoozedUntil = Date(launchTime + 600);
 
     peek().reshowNoteBubbles();
-    EXPECT_TRUE(manager->userHiddenBubbleNotes().isEmpty());
+    EXPECT_TRUE(manager->launchVisibility().userHiddenBubbleNoteIDs.isEmpty());
     EXPECT_FALSE(hidden->isVisible()) << "a snoozed Spring shows none";
 
     spring.snoozedUntil.reset();

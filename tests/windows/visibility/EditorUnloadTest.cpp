@@ -172,7 +172,7 @@ TEST_F(EditorUnloadTest, ReloadingANoteThatIsNotUnloadedDoesNothing)
     NoteWindowManager &windows = startWithNotes({open});
     MirvoTextView *before = windows.shownTextView(open.id);
     windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.cancel();
-    windows.reloadUnloadedEditor(open.id);
+    windows.liveEditorBudget().reloadUnloadedEditor(open.id);
     EXPECT_EQ(windows.liveTextView(open.id), before);
     EXPECT_FALSE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
 }

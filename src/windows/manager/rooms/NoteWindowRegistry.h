@@ -27,6 +27,7 @@ class LastViewedNote;
 class JotRouting;
 class LaunchPrompts;
 class LaunchSequence;
+class LaunchVisibility;
 class LibraryWindowOpener;
 class LiveEditorBudget;
 class MirvoTextView;
@@ -53,7 +54,6 @@ class NotesForPreferences;
 class NotesForTour;
 class ObservedNoteState;
 class OnboardingTour;
-class PeekServices;
 class PeekShortcut;
 class QWidget;
 class ReminderPanels;
@@ -69,7 +69,6 @@ struct AlertRequest;
 struct NoteRecord;
 struct NoteReminder;
 struct NoteReminderRecurrence;
-struct Point;
 struct Rect;
 struct ScreenInfo;
 struct ScreenLayout;
@@ -97,9 +96,7 @@ public:
     // Takes the note out of the ones the user hid, or out of the minimised ones.
     virtual void clearUserHidden(const QUuid &noteID) = 0;
     virtual void clearMinimized(const QUuid &noteID) = 0;
-    // Brings an editor unloaded while hidden back; the text view of a shown note, none for one
-    // unloaded.
-    virtual void reloadUnloadedEditor(const QUuid &noteID) = 0;
+    // The text view of a shown note, none for one unloaded.
     virtual MirvoTextView *shownTextView(const QUuid &noteID) const = 0;
     // Level, desktops and back-ordering of a note's window and its popovers.
     virtual NoteWindowLevels &noteWindowLevels() const = 0;
@@ -125,12 +122,10 @@ public:
     // Whether a reminder panel exists to open.
     virtual bool offersReminderPanel() const = 0;
     // A panel of the note opens within the visible frame of the note's screen; the note's window
-    // frame in screen space, and moving it.
+    // frame in screen space.
     virtual Rect visibleFrameOf(const Rect &frame) const = 0;
     virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
-    virtual void moveNoteWindow(const QUuid &noteID, Point origin) = 0;
     virtual void activateApplication() = 0;
-    virtual bool isApplicationActive() const = 0;
     virtual ScreenLayout screens() const = 0;
     // Presses and pointer movement in other programs.
     virtual GlobalPressMonitor *pressesElsewhere() const = 0;
@@ -154,6 +149,8 @@ public:
     virtual void libraryOpenSettings() = 0;
     // The launch, which also runs an action once no menu, alert or overlay is up.
     virtual LaunchSequence &launchSequence() const = 0;
+    // The notes, stacks and bubbles hidden at quit, and what is saved of them.
+    virtual LaunchVisibility &launchVisibility() const = 0;
     virtual void recordBreadcrumb(const QString &event) = 0;
     // The tour running now, else one that lets everything through.
     virtual OnboardingTour &onboardingTour() const = 0;
@@ -192,12 +189,10 @@ public:
     // What imports into a note need of the program; one for every note window.
     virtual const std::shared_ptr<AttachmentIntakeServices> &intakeServices() = 0;
 
-    // What the tour shows on the notes: the lent tour, the stacks once made, the peek, the Fan
-    // bubble, a note's context popover, and the notes it makes and closes.
+    // What the tour shows on the notes: the lent tour, the stacks once made, the Fan bubble, a
+    // note's context popover, and the notes it makes and closes.
     virtual StackServices *stackIfMade() const = 0;
     virtual JotRouting &jotRouting() const = 0;
-    virtual PeekServices *peek() = 0;
-    virtual PeekServices *peekIfMade() const = 0;
     virtual NoteContextPopovers &noteContextPopovers() const = 0;
     virtual ContextMenuPanel *contextPopover(const QUuid &noteID) const = 0;
     virtual void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) = 0;

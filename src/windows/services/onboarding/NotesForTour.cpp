@@ -17,6 +17,7 @@
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
+#include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/window/NoteWindow.h"
 
@@ -199,13 +200,13 @@ void NotesForTour::closeTourContextPopover(const QUuid &noteID, std::function<vo
 
 bool NotesForTour::peekHideIsPending(const QUuid &noteID) const
 {
-    const PeekServices *peeks = m_windows.peekIfMade();
+    const PeekServices *peeks = m_windows.peekShortcut().peekIfMade();
     return peeks && peeks->hasPendingLooseHide(noteID);
 }
 
 void NotesForTour::peekTourNote(const QUuid &noteID)
 {
-    if (PeekServices *peeks = m_windows.peek())
+    if (PeekServices *peeks = m_windows.peekShortcut().peek())
         peeks->peekNote(noteID, true);
 }
 

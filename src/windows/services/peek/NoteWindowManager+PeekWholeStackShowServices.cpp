@@ -16,9 +16,9 @@ bool NoteWindowManager::makeHiddenNoteWindow(const QUuid &noteID)
     m_constructingWindowNoteIDs.remove(noteID);
     if (!built)
         return false;
-    m_displayRecovery->recordOpenedNoteGeometry(noteID, window(noteID)->frame());
+    displayRecovery().recordOpenedNoteGeometry(noteID, window(noteID)->frame());
     m_store.updateNote(noteID, true, &NoteStore::markOpen);
-    m_noteWindowLevels->applyWindowLevel(noteID);
+    noteWindowLevels().applyWindowLevel(noteID);
     liveEditorBudget().scheduleLiveEditorBudgetEnforcement(
         LiveEditorBudget::budgetPassDelaySeconds);
     return true;

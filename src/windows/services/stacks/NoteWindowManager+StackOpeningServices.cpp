@@ -9,7 +9,7 @@ void NoteWindowManager::openNoteRestoringStack(const QUuid &noteID, bool activat
 
 QSet<QUuid> &NoteWindowManager::userHiddenStacks()
 {
-    return m_launchVisibility->userHiddenStackIDs;
+    return launchVisibility().userHiddenStackIDs;
 }
 
 QSet<QUuid> &NoteWindowManager::userHiddenNotes()

@@ -3,6 +3,7 @@
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/visibility/HiddenNoteWork.h"
+#include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
 
 void NoteWindowsForStacks::orderNoteWindowFrontRegardless(const QUuid &noteID)
@@ -34,7 +35,7 @@ void NoteWindowsForStacks::readyNoteWindowToShow(const QUuid &noteID)
         noteWindow->showNormal();
     m_windows.clearMinimized(noteID);
     m_windows.hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
-    m_windows.reloadUnloadedEditor(noteID);
+    m_windows.liveEditorBudget().reloadUnloadedEditor(noteID);
 }
 
 bool NoteWindowsForStacks::focusNoteTextView(const QUuid &noteID)

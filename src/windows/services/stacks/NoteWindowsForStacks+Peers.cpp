@@ -9,6 +9,7 @@
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/fullpicture/FullPicturePresence.h"
+#include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteWindowLevels.h"
@@ -23,6 +24,7 @@
 #include "windows/placement/ScreenArrangement.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
@@ -51,7 +53,7 @@ QSet<QUuid> &NoteWindowsForStacks::userHiddenNotes()
 
 QSet<QUuid> &NoteWindowsForStacks::userHiddenBubbleNotes()
 {
-    return m_peers.userHiddenBubbleNotes();
+    return m_windows.launchVisibility().userHiddenBubbleNoteIDs;
 }
 
 UserDefaults &NoteWindowsForStacks::userDefaults() const
@@ -263,7 +265,7 @@ std::optional<QUuid> NoteWindowsForStacks::lastViewedNoteOrNewUnderPointer()
 
 bool NoteWindowsForStacks::isTourTargetNote(const QUuid &noteID) const
 {
-    return m_peers.isTourTargetNote(noteID);
+    return m_windows.notesForTour().isTourTargetNote(noteID);
 }
 
 bool NoteWindowsForStacks::isOnboardingTourActive() const

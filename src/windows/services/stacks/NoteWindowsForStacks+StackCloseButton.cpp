@@ -5,6 +5,7 @@
 #include "windows/chrome/NoteSettingsButton.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/window/NoteWindow.h"
 
@@ -96,7 +97,7 @@ void NoteWindowsForStacks::showPeekedCloseMenu(const QUuid &noteID)
 void NoteWindowsForStacks::closeNoteFromTitle(const QUuid &noteID)
 {
     // The close control does nothing for the tour's note while a step is shown on it.
-    if (m_peers.isTourTargetNote(noteID))
+    if (m_windows.notesForTour().isTourTargetNote(noteID))
         return;
     // The close comes from inside the window's own event handling: leave the event first.
     QMetaObject::invokeMethod(

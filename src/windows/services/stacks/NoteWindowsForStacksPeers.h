@@ -3,8 +3,8 @@
 #include "windows/services/StackWindowServices.h"
 
 // What NoteWindowsForStacks still asks of the window manager's other features (the fan bubble,
-// popovers, the tour, frames, the peek, last viewed notes, hidden windows); each answer means
-// what its StackWindowServices namesake says.
+// popovers, frames, the peek, last viewed notes, hidden windows); each answer means what its
+// StackWindowServices namesake says.
 // NoteWindowManager implements it.
 class NoteWindowsForStacksPeers
 {
@@ -16,7 +16,6 @@ public:
     virtual FanBubblePanel *fanBubblePanel() const = 0;
     virtual Rect frameOnVisibleScreen(const Rect &frame) const = 0;
     virtual void hideNoteTitleRail(const QUuid &noteID) = 0;
-    virtual bool isTourTargetNote(const QUuid &noteID) const = 0;
     virtual bool makeHiddenNoteWindow(const QUuid &noteID) = 0;
     virtual void noteDidShow(const QUuid &noteID) = 0;
     virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
@@ -27,7 +26,6 @@ public:
     virtual void scheduleUserBoundarySync() = 0;
     virtual std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const = 0;
     virtual void stopAttachmentAudioPlayback() = 0;
-    virtual QSet<QUuid> &userHiddenBubbleNotes() = 0;
     virtual QSet<QUuid> &userHiddenNotes() = 0;
     virtual QSet<QUuid> &userHiddenStacks() = 0;
 
