@@ -62,7 +62,7 @@ void StackBubbleView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(m_alpha);
+    painter.setOpacity(alpha());
     paintDisc(painter, StackBubbleLook::discDrawing(m_look));
     paintGlyph(painter);
     if (m_pillShown && m_pillAlpha > 0)

@@ -48,7 +48,7 @@ void FanBubbleView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setOpacity(m_alpha);
+    painter.setOpacity(alpha());
     paintDisc(painter);
     paintGlyph(painter);
     if (m_badgeShown)

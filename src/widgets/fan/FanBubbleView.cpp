@@ -3,14 +3,12 @@
 #include "model/appearance/SurfaceColors.h"
 #include "model/bubbles/StackBubbleLook.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/input/GlobalPointer.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/fan/FanBubbleArtwork.h"
 
 #include <QtGui/QPalette>
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -18,7 +16,6 @@ namespace {
 constexpr double alphaSeconds = 0.16;
 constexpr double idleRestAlphaSeconds = 0.6;
 constexpr double idleRestDimming = 0.18;
-constexpr double alphaTolerance = 0.001;
 constexpr double badgeFadeSeconds = 0.25;
 constexpr double pressedGlyphScale = 0.86;
 constexpr double glyphPressSeconds = 0.12;
@@ -32,9 +29,8 @@ constexpr double tourPulsePeak = 0.46;
 
 FanBubbleView::FanBubbleView(std::function<void()> onTap, std::function<void(Point)> onMoved,
                              Scheduler &scheduler, QWidget *parent)
-    : QWidget(parent), m_scheduler(scheduler), m_pointer(&GlobalPointer::system()),
+    : BubbleView(dragThreshold, scheduler, parent), m_scheduler(scheduler),
       m_glyphCenterX(fanGlyphCenterX),
-      m_alphaTween(ScheduledTween::redrawing(scheduler, *this, m_alpha)),
       m_glyphTween(ScheduledTween::redrawing(scheduler, *this, m_glyphScale)),
       m_badgeTween(ScheduledTween::redrawing(scheduler, *this, m_badgeAlpha)),
       m_tourPulse(ScheduledTween::redrawing(scheduler, *this, m_tourPulseScale))
@@ -129,26 +125,12 @@ double FanBubbleView::restingAlphaTarget(const StackBarTheme &theme, bool engage
     return StackBubbleLook::dimmedAlpha(theme) - (idleRest ? idleRestDimming : 0);
 }
 
-void FanBubbleView::setAlphaAtOnce(double alpha)
-{
-    m_alphaTween->stop();
-    m_alpha = alpha;
-    m_alphaTarget = alpha;
-    update();
-}
-
 void FanBubbleView::updateRestingAlpha()
 {
     const bool engaged = m_isHovered || m_isPressed || m_isDropHighlighted || m_isTourEmphasized;
-    const double target = restingAlphaTarget(m_theme, engaged, m_idleRest);
-    if (std::abs(m_alphaTarget - target) <= alphaTolerance)
-        return;
-    if (AccessibilitySettings::reduceMotion() || !isInWindow())
-        return setAlphaAtOnce(target);
     const bool intoRest = m_idleRest && !m_isHovered && !m_isPressed;
-    m_alphaTarget = target;
-    m_alphaTween->start(m_alpha, target, intoRest ? idleRestAlphaSeconds : alphaSeconds,
-                        QEasingCurve::OutCubic);
+    easeAlphaTo(restingAlphaTarget(m_theme, engaged, m_idleRest),
+                intoRest ? idleRestAlphaSeconds : alphaSeconds);
 }
 
 void FanBubbleView::syncHoverFrames()
