@@ -3,6 +3,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/GlobalPointer.h"
+#include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
 
 #include <QtGui/QAccessible>
@@ -12,8 +13,8 @@
 #include <utility>
 
 BubbleView::BubbleView(double dragThreshold, Scheduler &scheduler, QWidget *parent)
-    : QWidget(parent), m_pointer(&GlobalPointer::system()), m_drag(dragThreshold),
-      m_alphaTween(ScheduledTween::redrawing(scheduler, *this, m_alpha))
+    : QWidget(parent), m_scheduler(scheduler), m_pointer(&GlobalPointer::system()),
+      m_drag(dragThreshold), m_alphaTween(ScheduledTween::redrawing(scheduler, *this, m_alpha))
 {}
 
 BubbleView::~BubbleView() = default;
@@ -77,6 +78,14 @@ void BubbleView::performAccessibleNamedAction(const QString &name)
 {
     if (name == QAccessibleActionInterface::showMenuAction())
         accessibilityShowMenu();
+}
+
+void BubbleView::bubbleTipPressed()
+{
+    showPressed(true);
+    m_tipPressEnd.cancel();
+    m_tipPressEnd =
+        m_scheduler.schedule(Clock::seconds(tipPressSeconds), this, [this] { showPressed(false); });
 }
 
 void BubbleView::setAlphaAtOnce(double alpha)

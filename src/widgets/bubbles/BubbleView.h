@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "platform/time/ScheduledWork.h"
 #include "widgets/WidgetAccessibility.h"
 #include "widgets/bubbles/BubbleDragGesture.h"
 #include "widgets/popovers/BubbleTooltipController.h"
@@ -13,14 +14,16 @@ class ScheduledTween;
 
 // What the desktop bubbles' drawn views share: a left press on the bubble is followed to its
 // release and becomes a drag of the panel past the gesture's threshold, the right button and
-// the accessibility show-menu action open the bubble's menu, and the bubble's alpha eases to
-// where it rests. Each view says where the bubble is hit and what its press, drag and release
-// do. Main thread.
+// the accessibility show-menu action open the bubble's menu, a press on its tooltip shows it
+// pressed for a moment, and the bubble's alpha eases to where it rests. Each view says where the
+// bubble is hit, what its press, drag and release do and how it looks pressed. Main thread.
 class BubbleView : public QWidget, public BubbleTipPressTarget, public AccessibleActionable
 {
     Q_OBJECT
 
 public:
+    static constexpr double tipPressSeconds = 0.12;
+
     ~BubbleView() override;
 
     // Where presses and drags read the pointer on screen; the window system's by default.
@@ -32,6 +35,8 @@ public:
     // The bubble's menu; false where it has none.
     virtual bool accessibilityShowMenu() = 0;
     void performAccessibleNamedAction(const QString &name) override;
+    // A press on the tooltip: the bubble looks pressed for tipPressSeconds.
+    void bubbleTipPressed() override;
 
 protected:
     BubbleView(double dragThreshold, Scheduler &scheduler, QWidget *parent = nullptr);
@@ -55,7 +60,10 @@ protected:
     virtual void leftWindow() = 0;
     // Whether eases can show; outside it they land at once.
     virtual bool isInWindow() const = 0;
+    // The whole pressed look on or off.
+    virtual void showPressed(bool pressed) = 0;
 
+    Scheduler &scheduler() const { return m_scheduler; }
     const GlobalPointer &pointer() const { return *m_pointer; }
     BubbleDragGesture &drag() { return m_drag; }
     const BubbleDragGesture &drag() const { return m_drag; }
@@ -68,6 +76,7 @@ protected:
     void easeAlphaTo(double target, double seconds);
 
 private:
+    Scheduler &m_scheduler;
     GlobalPointer *m_pointer;
     // A left press on the bubble is followed from its press to its release.
     bool m_tracksPress = false;
@@ -76,4 +85,5 @@ private:
     // Where the alpha is heading, so that an ease reversed before its first frame turns back.
     double m_alphaTarget = 1;
     ScheduledTween *m_alphaTween;
+    ScheduledWork m_tipPressEnd;
 };

@@ -24,8 +24,7 @@ void StackBubbleView::press(const QPointF &point, Point pointer)
             m_owner.settleSpringForInteraction();
     }
     drag().press(pointer, panelOrigin());
-    setPressed(true);
-    setGlyphPressed(true);
+    showPressed(true);
 }
 
 void StackBubbleView::dragTo(const QPointF &point, Point pointer)
@@ -92,8 +91,7 @@ void StackBubbleView::release(const QPointF &point, Point pointer)
         return;
     }
     tooltip.animatePress(this, false);
-    setPressed(false);
-    setGlyphPressed(false);
+    showPressed(false);
     if (drag().hasBegun()) {
         tooltip.endDragSuppression(this);
         if (member && owner.completeSpringBubblePlacement(*member)) {
@@ -166,9 +164,14 @@ void StackBubbleView::abandonPress()
         cancelSpringPlacement();
     }
     m_reorderEligible = false;
-    setPressed(false);
-    setGlyphPressed(false);
+    showPressed(false);
     drag().popCursor();
+}
+
+void StackBubbleView::showPressed(bool pressed)
+{
+    setPressed(pressed);
+    setGlyphPressed(pressed);
 }
 
 void StackBubbleView::leftWindow()

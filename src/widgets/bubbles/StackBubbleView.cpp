@@ -45,7 +45,7 @@ StackBubbleView::StackBubbleView(StackBubbleViewOwner &owner, QObject *stack,
       m_bubbledNoteID(bubbledNoteID), m_glyphSymbol(glyphSymbol), m_pillShown(!bubbledNoteID),
       m_baseLabel(baseLabel),
       m_glyphTween(ScheduledTween::redrawing(scheduler, *this, m_glyphScale)),
-      m_scheduler(scheduler), m_hoverArea([this] { beginHover(); }, [this] { endHover(); }),
+      m_hoverArea([this] { beginHover(); }, [this] { endHover(); }),
       m_removeXDwell(
           scheduler, *this, [this] { updateRemoveXVisibility(); },
           [this] { return m_removeXEnabled && isHovered() && !drag().hasBegun(); }),

@@ -49,7 +49,6 @@ public:
     static constexpr double removeXZoneSeconds = CornerButtonDwell::zoneSeconds;
     static constexpr double removeXFadeInSeconds = 0.22;
     static constexpr double removeXFadeOutSeconds = 0.09;
-    static constexpr double tipPressSeconds = 0.12;
     static constexpr double hoverRecheckDelay = 0.03;
     // Points: a press moved further than dragThreshold drags; the pill and the x take the
     // pointer hitGrowth beyond their frames; a press on the x stays on it removeXPressGrowth
@@ -161,8 +160,6 @@ public:
 
     bool didPushDragCursor() const { return drag().didPushCursor(); }
 
-    // A press on the tooltip: the bubble looks pressed for 0.12 s.
-    void bubbleTipPressed() override;
     // Expands the note or toggles the live stack; false for a stack that is gone.
     bool accessibilityPress() override;
     QStringList accessibleNamedActions() const override;
@@ -215,6 +212,7 @@ private:
     // The gesture ends without its release: no click, no drop, the cursor back.
     void abandonPress() override;
     void leftWindow() override;
+    void showPressed(bool pressed) override;
     // A placement this bubble's drag began in the Spring's column ends, the column put back.
     void cancelSpringPlacement();
     void updateAccessibleName();
@@ -239,11 +237,9 @@ private:
     double m_glyphScale = 1;
     ScheduledTween *m_glyphTween;
 
-    Scheduler &m_scheduler;
     // Inside trackingRect since the last entry.
     BubbleHoverArea m_hoverArea;
     ScheduledWork m_hoverRecheck;
-    ScheduledWork m_tipPressEnd;
     bool m_reorderEligible = false;
     bool m_removeXEnabled = false;
     bool m_removeXOnLeft = true;

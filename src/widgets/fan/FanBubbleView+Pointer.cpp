@@ -183,10 +183,7 @@ void FanBubbleView::press(const QPointF &point, Point pointer)
         pressesButton(m_settingsButton, isSettingsButtonShown(), m_pressingSettings))
         return;
     drag().press(pointer, panelOrigin());
-    m_isPressed = true;
-    updateRestingAlpha();
-    applyPressScale(true);
-    update();
+    showPressed(true);
 }
 
 void FanBubbleView::dragTo(const QPointF &point, Point pointer)
@@ -240,10 +237,7 @@ void FanBubbleView::release(const QPointF &point, Point)
             action();
         return;
     }
-    m_isPressed = false;
-    updateRestingAlpha();
-    applyPressScale(true);
-    update();
+    showPressed(false);
     if (!drag().hasBegun()) {
         tap();
         return;

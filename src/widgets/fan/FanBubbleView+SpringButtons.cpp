@@ -146,7 +146,7 @@ void FanBubbleView::fadeBadgeUnderButtons(double target)
 ScheduledTween *FanBubbleView::springButtonTween(SpringCornerButton &button)
 {
     return new ScheduledTween(
-        m_scheduler, [this, &button](double alpha) { setSpringButtonAlpha(button, alpha); }, this);
+        scheduler(), [this, &button](double alpha) { setSpringButtonAlpha(button, alpha); }, this);
 }
 
 // What takes clicks changes as a button passes half its alpha.

@@ -19,7 +19,6 @@ constexpr double idleRestDimming = 0.18;
 constexpr double badgeFadeSeconds = 0.25;
 constexpr double pressedGlyphScale = 0.86;
 constexpr double glyphPressSeconds = 0.12;
-constexpr double tipPressSeconds = 0.12;
 // The tour's pulse: up to 1.13 by 0.46 of its 1.35 s, back to 1 by its end, again and again.
 constexpr double tourPulseScale = 1.13;
 constexpr double tourPulseSeconds = 1.35;
@@ -29,8 +28,7 @@ constexpr double tourPulsePeak = 0.46;
 
 FanBubbleView::FanBubbleView(std::function<void()> onTap, std::function<void(Point)> onMoved,
                              Scheduler &scheduler, QWidget *parent)
-    : BubbleView(dragThreshold, scheduler, parent), m_scheduler(scheduler),
-      m_glyphCenterX(fanGlyphCenterX),
+    : BubbleView(dragThreshold, scheduler, parent), m_glyphCenterX(fanGlyphCenterX),
       m_glyphTween(ScheduledTween::redrawing(scheduler, *this, m_glyphScale)),
       m_badgeTween(ScheduledTween::redrawing(scheduler, *this, m_badgeAlpha)),
       m_tourPulse(ScheduledTween::redrawing(scheduler, *this, m_tourPulseScale))
@@ -162,7 +160,7 @@ void FanBubbleView::stepFanFrame(int target, int step)
         if (m_currentFanFrame != target)
             stepFanFrame(target, step);
     };
-    m_fanTimer = m_scheduler.schedule(Clock::seconds(hoverFrameInterval), this, tick);
+    m_fanTimer = scheduler().schedule(Clock::seconds(hoverFrameInterval), this, tick);
 }
 
 void FanBubbleView::updateOpenStateLabel()
@@ -212,18 +210,12 @@ void FanBubbleView::applyPressScale(bool animated)
     m_glyphTween->start(m_glyphScale, target, glyphPressSeconds, QEasingCurve::InOutQuad);
 }
 
-void FanBubbleView::bubbleTipPressed()
+void FanBubbleView::showPressed(bool pressed)
 {
-    const auto showPressed = [this](bool pressed) {
-        m_isPressed = pressed;
-        updateRestingAlpha();
-        applyPressScale(true);
-        update();
-    };
-    showPressed(true);
-    m_tipPressEnd.cancel();
-    m_tipPressEnd = m_scheduler.schedule(Clock::seconds(tipPressSeconds), this,
-                                         [showPressed] { showPressed(false); });
+    m_isPressed = pressed;
+    updateRestingAlpha();
+    applyPressScale(true);
+    update();
 }
 
 void FanBubbleView::setTourEmphasis(bool emphasized, bool reduceMotion)

@@ -120,8 +120,6 @@ public:
     void setTourEmphasis(bool emphasized, bool reduceMotion);
     bool isTourEmphasized() const { return m_isTourEmphasized; }
     bool isTourPulseRunning() const;
-    // A press on the tooltip: the bubble flashes as pressed for 0.12 s.
-    void bubbleTipPressed() override;
 
     // Spring anchor mode and caret (+Anchor.cpp).
     void setMirvoMode(bool on);
@@ -218,9 +216,9 @@ private:
     void abandonPress() override;
     void tap();
     void leftWindow() override;
+    void showPressed(bool pressed) override;
 
     Callbacks m_callbacks;
-    Scheduler &m_scheduler;
 
     // Look.
     QImage m_glyph;
@@ -239,7 +237,6 @@ private:
     ScheduledTween *m_glyphTween;
     ScheduledTween *m_badgeTween;
     ScheduledTween *m_tourPulse;
-    ScheduledWork m_tipPressEnd;
     bool m_isFanOpen = false;
     bool m_isHovered = false;
     bool m_isPressed = false;
@@ -264,7 +261,7 @@ private:
     bool m_removeXEnabled = false;
     bool m_removeXOnLeft = true;
     bool m_pressingRemoveX = false;
-    CornerButtonDwell m_removeXDwell{m_scheduler, *this, [this] { updateSpringButtons(); },
+    CornerButtonDwell m_removeXDwell{scheduler(), *this, [this] { updateSpringButtons(); },
                                      [this] {
                                          return m_isHovered && !drag().hasBegun() &&
                                                 anySpringButton();
