@@ -27,8 +27,6 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/stackbar/StackBarPanel.h"
-#include "widgets/stackstrips/StackHandleStripPanel.h"
-#include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -198,13 +196,7 @@ void StackBubbles::hideStackChromeImmediately(NoteStack &stack)
         bar->hide();
         bar->setWindowOpacity(1);
     }
-    if (StackHandleStripPanel *strip = stack.chrome.handleStripPanel)
-        strip->hide();
-    for (const QPointer<StackMemberStripPanel> &strip :
-         std::as_const(stack.chrome.memberStripPanels)) {
-        if (strip)
-            strip->hide();
-    }
+    ChromePanelUpkeep::hideStrips(stack.chrome);
 }
 
 // Occlusion is not known here: a shown member counts as seen.

@@ -15,6 +15,7 @@
 #include "stacks/bubbles/BubbleWindowFade.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/chrome/ActionRailHide.h"
+#include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
@@ -32,8 +33,6 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/stackbar/StackBarPanel.h"
-#include "widgets/stackstrips/StackHandleStripPanel.h"
-#include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -165,13 +164,7 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
     registry.stackActionRails().hideActionRail(stack, {.animated = true, .fadeOnly = true});
     // The bar fades with the members; the strips go at once.
     const QPointer<QWidget> bar = stack.chrome.stackBarPanel.data();
-    if (StackHandleStripPanel *strip = stack.chrome.handleStripPanel)
-        strip->hide();
-    for (const QPointer<StackMemberStripPanel> &strip :
-         std::as_const(stack.chrome.memberStripPanels)) {
-        if (strip)
-            strip->hide();
-    }
+    ChromePanelUpkeep::hideStrips(stack.chrome);
 
     const bool immediate = !animated || flights.reduceMotion();
     const double arrival = immediate ? 0 : arrivalSeconds;

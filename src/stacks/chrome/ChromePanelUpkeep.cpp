@@ -2,6 +2,9 @@
 
 #include "model/values/Geometry.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QRectF>
@@ -60,6 +63,16 @@ void discard(QWidget &panel)
 {
     stow(panel);
     panel.deleteLater();
+}
+
+void hideStrips(const NoteStackChromeState &chrome)
+{
+    if (StackHandleStripPanel *strip = chrome.handleStripPanel)
+        strip->hide();
+    for (const QPointer<StackMemberStripPanel> &strip : std::as_const(chrome.memberStripPanels)) {
+        if (strip)
+            strip->hide();
+    }
 }
 
 } // namespace ChromePanelUpkeep

@@ -4,6 +4,7 @@
 
 class QWidget;
 class StackWindowServices;
+struct NoteStackChromeState;
 struct Rect;
 
 // The window side of a stack's chrome panels (bar, rail, strips, title editor): the desktops
@@ -50,5 +51,7 @@ bool hangsOff(const QWidget &panel, const QWidget &window);
 void stow(QWidget &panel);
 // Stowed, and gone once control returns to the event loop.
 void discard(QWidget &panel);
+// The stack's handle strip and member strips hidden at once.
+void hideStrips(const NoteStackChromeState &chrome);
 
 } // namespace ChromePanelUpkeep

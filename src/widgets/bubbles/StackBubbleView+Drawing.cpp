@@ -1,28 +1,19 @@
 #include "widgets/bubbles/StackBubbleView.h"
 
 #include "model/appearance/SurfaceColors.h"
-#include "platform/desktop/fonts/Fonts.h"
+#include "widgets/bubbles/BubblePill.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
-#include <QtGui/QFontMetricsF>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QRegion>
-#include <algorithm>
 
 namespace {
 
 // The art squares of the glyphs: a 20-point semibold symbol over the disc, a 9-point bold lock.
 constexpr double glyphSide = 24;
 constexpr double lockSide = 10;
-constexpr double countPoints = 11;
-constexpr double pillCornerRadius = 10;
-
-QFont countFont()
-{
-    return Fonts::system(countPoints, QFont::Bold);
-}
 
 QRectF inset(const QRectF &rect, double amount)
 {
@@ -35,11 +26,7 @@ QRectF inset(const QRectF &rect, double amount)
 // stack bubble is never locked, so the pill holds one of them, centred.
 QRectF StackBubbleView::pillRect() const
 {
-    using namespace StackBubbleLook;
-    const double content =
-        isNoteBubble() ? lockSide : QFontMetricsF(countFont()).horizontalAdvance(m_countText);
-    const double width = std::max(pillMinimumWidth, content + 2 * pillPadding);
-    return viewRect({pillCentre.x - width / 2, pillCentre.y - pillHeight / 2, width, pillHeight});
+    return BubblePill::frame(isNoteBubble() ? lockSide : BubblePill::countWidth(m_countText));
 }
 
 QRegion StackBubbleView::visibleShape(double margin) const
@@ -49,8 +36,8 @@ QRegion StackBubbleView::visibleShape(double margin) const
     QRegion shape(inset(viewRect(disc.bounds), -margin).toAlignedRect(), QRegion::Ellipse);
     if (m_pillShown && m_pillAlpha > 0) {
         QPainterPath pill;
-        pill.addRoundedRect(inset(pillRect(), -margin), pillCornerRadius + margin,
-                            pillCornerRadius + margin);
+        pill.addRoundedRect(inset(pillRect(), -margin), BubblePill::cornerRadius + margin,
+                            BubblePill::cornerRadius + margin);
         shape += QRegion(pill.toFillPolygon().toPolygon());
     }
     if (!m_removeX.hidden && m_removeX.alpha > 0)
@@ -62,7 +49,7 @@ void StackBubbleView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(m_alpha);
+    painter.setOpacity(alpha());
     paintDisc(painter, StackBubbleLook::discDrawing(m_look));
     paintGlyph(painter);
     if (m_pillShown && m_pillAlpha > 0)
@@ -116,18 +103,14 @@ void StackBubbleView::paintPill(QPainter &painter) const
     const QRectF pill = pillRect();
     const double opacity = painter.opacity();
     painter.setOpacity(opacity * m_pillAlpha);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_look.accent.toQColor());
-    painter.drawRoundedRect(pill, pillCornerRadius, pillCornerRadius);
-    const QColor ink = SurfaceColors::contrastingTextColor(m_look.accent).toQColor();
+    BubblePill::paintPlate(painter, pill, m_look.accent);
     if (isNoteBubble()) {
         QRectF lock(0, 0, lockSide, lockSide);
         lock.moveCenter(pill.center());
-        SymbolRegistry::draw(painter, u"lock.fill", lock, ink);
+        SymbolRegistry::draw(painter, u"lock.fill", lock,
+                             SurfaceColors::contrastingTextColor(m_look.accent).toQColor());
     } else {
-        painter.setFont(countFont());
-        painter.setPen(ink);
-        painter.drawText(pill, Qt::AlignCenter, m_countText);
+        BubblePill::paintCount(painter, pill, m_look.accent, m_countText);
     }
     painter.setOpacity(opacity);
 }

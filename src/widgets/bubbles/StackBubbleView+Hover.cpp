@@ -38,7 +38,7 @@ void StackBubbleView::beginHover()
     if (const double held = m_owner.bubbleHoverSuppressionLeft(); held > 0) {
         if (!m_hoverRecheck.isPending())
             m_hoverRecheck =
-                m_scheduler.schedule(Clock::seconds(held + hoverRecheckDelay), this, [this] {
+                scheduler().schedule(Clock::seconds(held + hoverRecheckDelay), this, [this] {
                     if (BubbleTitleTip::windowShows(*this) &&
                         rect().contains(mapFromGlobal(QCursor::pos())))
                         beginHover();
@@ -82,17 +82,6 @@ std::pair<QColor, QColor> StackBubbleView::tooltipColors() const
                 m_look.accent.toQColor()};
     return {m_look.accent.toQColor(),
             SurfaceColors::contrastingTextColor(m_look.accent).toQColor()};
-}
-
-void StackBubbleView::bubbleTipPressed()
-{
-    setPressed(true);
-    setGlyphPressed(true);
-    m_tipPressEnd.cancel();
-    m_tipPressEnd = m_scheduler.schedule(Clock::seconds(tipPressSeconds), this, [this] {
-        setPressed(false);
-        setGlyphPressed(false);
-    });
 }
 
 void StackBubbleView::refreshCursor()

@@ -1,59 +1,15 @@
 #include "widgets/bubbles/StackBubbleView.h"
 
 #include "model/stacks/SpringMemberRef.h"
-#include "platform/desktop/ScreenSpace.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleViewOwner.h"
 
 #include <QtGui/QAccessible>
-#include <QtGui/QContextMenuEvent>
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QMenu>
 #include <utility>
 
-bool StackBubbleView::event(QEvent *event)
-{
-    if (event->type() == QEvent::ParentChange && !parentWidget())
-        leftWindow();
-    // A hidden window never hears the release of the press it was taking.
-    else if (event->type() == QEvent::Hide && m_tracksPress)
-        abandonPress();
-    return QWidget::event(event);
-}
-
-// The clear corners are no part of the bubble: a press there is left to what lies behind.
-void StackBubbleView::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton || !hitsBubble(event->position())) {
-        event->ignore();
-        return;
-    }
-    // Where the press was, not where the pointer is once a busy program hears of it: a drag
-    // measured from a late reading would leave the bubble short of the pointer.
-    press(event->position(), ScreenSpace::fromQt(event->globalPosition()));
-}
-
-void StackBubbleView::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!m_tracksPress)
-        trackPointer(event->position());
-    else if (event->buttons().testFlag(Qt::LeftButton))
-        dragTo(event->position(), BubbleDragGesture::pointerOnScreen(*m_pointer, *event));
-}
-
-void StackBubbleView::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton || !m_tracksPress) {
-        event->ignore();
-        return;
-    }
-    release(event->position(), BubbleDragGesture::pointerOnScreen(*m_pointer, *event));
-}
-
 void StackBubbleView::press(const QPointF &point, Point pointer)
 {
-    BubbleTooltipController::shared().animatePress(this, true);
-    m_tracksPress = true;
     if (removeXTakesPointer() && grown(m_removeX.frame, hitGrowth).contains(point)) {
         m_pressingRemoveX = true;
         m_removeX.pressed = true;
@@ -67,9 +23,8 @@ void StackBubbleView::press(const QPointF &point, Point pointer)
         if (m_owner.isSpringMember(*member) && !m_owner.isSpringPinned(*member))
             m_owner.settleSpringForInteraction();
     }
-    m_drag.press(pointer, panelOrigin());
-    setPressed(true);
-    setGlyphPressed(true);
+    drag().press(pointer, panelOrigin());
+    showPressed(true);
 }
 
 void StackBubbleView::dragTo(const QPointF &point, Point pointer)
@@ -82,19 +37,19 @@ void StackBubbleView::dragTo(const QPointF &point, Point pointer)
     }
     BubbleTooltipController &tooltip = BubbleTooltipController::shared();
     const std::optional<SpringMemberRef> member = springMemberRef();
-    if (!m_drag.hasBegun()) {
-        if (!m_drag.beginsAt(pointer))
+    if (!drag().hasBegun()) {
+        if (!drag().beginsAt(pointer))
             return;
         tooltip.beginDragSuppression(this);
         updateRemoveXVisibility();
         m_reorderEligible = member &&
-                            m_owner.isInSpringCatchZone(m_drag.panelStart(), std::nullopt) &&
+                            m_owner.isInSpringCatchZone(drag().panelStart(), std::nullopt) &&
                             m_owner.canReorderDockedMember(*member);
     }
     StackBubblePanel *bubblePanel = panel();
     if (bubblePanel) {
-        bubblePanel->setOrigin(m_owner.clampedBubbleOrigin(m_drag.followingOrigin(pointer),
-                                                           bubblePanel->origin()));
+        bubblePanel->setOrigin(
+            m_owner.clampedBubbleOrigin(drag().followingOrigin(pointer), bubblePanel->origin()));
     }
     tooltip.reposition(this);
     const Point origin = panelOrigin();
@@ -123,9 +78,8 @@ void StackBubbleView::release(const QPointF &point, Point pointer)
     const QPointer<StackBubbleView> self(this);
     StackBubbleViewOwner &owner = m_owner;
     BubbleTooltipController &tooltip = BubbleTooltipController::shared();
-    m_tracksPress = false;
     // The cursor comes back before whatever the release sets off.
-    m_drag.popCursor();
+    drag().popCursor();
     const std::optional<SpringMemberRef> member = springMemberRef();
     if (std::exchange(m_pressingRemoveX, false)) {
         const bool inside = grown(m_removeX.frame, removeXPressGrowth).contains(point);
@@ -137,23 +91,22 @@ void StackBubbleView::release(const QPointF &point, Point pointer)
         return;
     }
     tooltip.animatePress(this, false);
-    setPressed(false);
-    setGlyphPressed(false);
-    if (m_drag.hasBegun()) {
+    showPressed(false);
+    if (drag().hasBegun()) {
         tooltip.endDragSuppression(this);
         if (member && owner.completeSpringBubblePlacement(*member)) {
             if (self) {
-                m_drag.end();
+                drag().end();
                 m_reorderEligible = false;
             }
             return;
         }
     }
     const bool placing = member && owner.isPlacingSpringBubble(*member);
-    if (m_drag.hasBegun() && m_reorderEligible && !placing && releaseInSpringColumn(pointer))
+    if (drag().hasBegun() && m_reorderEligible && !placing && releaseInSpringColumn(pointer))
         return;
     m_reorderEligible = false;
-    if (m_drag.end())
+    if (drag().end())
         dropOrStay();
     else if (owner.isFreshTap())
         performPrimaryAction();
@@ -172,13 +125,13 @@ bool StackBubbleView::releaseInSpringColumn(Point pointer)
     const QPointer<StackBubbleView> self(this);
     StackBubbleViewOwner &owner = m_owner;
     owner.clearBubbleDragTarget();
-    m_drag.end();
+    drag().end();
     m_reorderEligible = false;
     if (owner.hasSpringReorderSnapshot()) {
         owner.finishSpringReorder();
         return true;
     }
-    const double moved = m_drag.travel(pointer);
+    const double moved = drag().travel(pointer);
     owner.snapDockedMemberHome(*member);
     if (self && moved < columnClickDistance && owner.isFreshTap())
         performPrimaryAction();
@@ -202,23 +155,28 @@ void StackBubbleView::dropOrStay()
 
 void StackBubbleView::abandonPress()
 {
-    m_tracksPress = false;
+    stopTrackingPress();
     m_pressingRemoveX = false;
     m_removeX.pressed = false;
     // No release will take the target it lit or the gap it opened in the Spring's column.
-    if (m_drag.end()) {
+    if (drag().end()) {
         m_owner.clearBubbleDragTarget();
         cancelSpringPlacement();
     }
     m_reorderEligible = false;
-    setPressed(false);
-    setGlyphPressed(false);
-    m_drag.popCursor();
+    showPressed(false);
+    drag().popCursor();
+}
+
+void StackBubbleView::showPressed(bool pressed)
+{
+    setPressed(pressed);
+    setGlyphPressed(pressed);
 }
 
 void StackBubbleView::leftWindow()
 {
-    m_drag.popCursor();
+    drag().popCursor();
     BubbleTooltipController::shared().hideUnlessHovered(this);
     cancelSpringPlacement();
 }
@@ -228,14 +186,6 @@ void StackBubbleView::cancelSpringPlacement()
     if (const std::optional<SpringMemberRef> member = springMemberRef();
         member && m_owner.isPlacingSpringBubble(*member))
         m_owner.cancelSpringBubblePlacement();
-}
-
-void StackBubbleView::contextMenuEvent(QContextMenuEvent *)
-{
-    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
-    if (tooltip.owner() == this)
-        tooltip.hide();
-    accessibilityShowMenu();
 }
 
 bool StackBubbleView::accessibilityShowMenu()
@@ -265,10 +215,4 @@ bool StackBubbleView::accessibilityPress()
 QStringList StackBubbleView::accessibleNamedActions() const
 {
     return {QAccessibleActionInterface::showMenuAction()};
-}
-
-void StackBubbleView::performAccessibleNamedAction(const QString &name)
-{
-    if (name == QAccessibleActionInterface::showMenuAction())
-        accessibilityShowMenu();
 }

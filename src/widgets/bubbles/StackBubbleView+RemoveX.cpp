@@ -33,7 +33,7 @@ void StackBubbleView::startRemoveXDwell()
 // A pointer resting near the x's place shows it sooner than the dwell.
 void StackBubbleView::trackRemoveXZone(const QPointF &point)
 {
-    if (m_removeXEnabled && isHovered() && !m_removeXDwell.hasElapsed() && !m_drag.hasBegun())
+    if (m_removeXEnabled && isHovered() && !m_removeXDwell.hasElapsed() && !drag().hasBegun())
         m_removeXDwell.trackZone(grown(m_removeX.frame, removeXZoneGrowth).contains(point));
 }
 
@@ -45,8 +45,7 @@ void StackBubbleView::cancelRemoveXTimers()
 void StackBubbleView::updateRemoveXVisibility()
 {
     const bool shows = m_removeXEnabled && isHovered() && m_removeXDwell.hasElapsed() &&
-                       !m_drag.hasBegun() &&
-                       m_owner.bubbleHoverSuppressionLeft() <= 0;
+                       !drag().hasBegun() && m_owner.bubbleHoverSuppressionLeft() <= 0;
     const double removeXTarget = shows ? 1 : 0;
     // On the right the x stands where the pill is.
     const double pillTarget = shows && !m_removeXOnLeft && m_pillShown ? 0 : 1;

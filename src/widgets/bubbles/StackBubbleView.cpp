@@ -3,13 +3,11 @@
 #include "model/appearance/SurfaceColors.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/input/GlobalPointer.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleViewOwner.h"
 
 #include <QtGui/QPalette>
-#include <cmath>
 
 // The bubble's layout is given with y upward from the bottom edge; Qt paints from the top.
 QRectF StackBubbleView::viewRect(const Rect &rect)
@@ -43,20 +41,14 @@ StackBubbleView::StackBubbleView(StackBubbleViewOwner &owner, QObject *stack,
                                  const std::optional<QUuid> &bubbledNoteID,
                                  const QString &glyphSymbol, const QString &glyphDescription,
                                  const QString &baseLabel, Scheduler &scheduler)
-    : m_owner(owner),
-      m_stack(stack),
-      m_bubbledNoteID(bubbledNoteID),
-      m_glyphSymbol(glyphSymbol),
-      m_pillShown(!bubbledNoteID),
+    : BubbleView(dragThreshold, scheduler), m_owner(owner), m_stack(stack),
+      m_bubbledNoteID(bubbledNoteID), m_glyphSymbol(glyphSymbol), m_pillShown(!bubbledNoteID),
       m_baseLabel(baseLabel),
-      m_alphaTween(ScheduledTween::redrawing(scheduler, *this, m_alpha)),
       m_glyphTween(ScheduledTween::redrawing(scheduler, *this, m_glyphScale)),
-      m_scheduler(scheduler),
-      m_pointer(&GlobalPointer::system()),
       m_hoverArea([this] { beginHover(); }, [this] { endHover(); }),
       m_removeXDwell(
           scheduler, *this, [this] { updateRemoveXVisibility(); },
-          [this] { return m_removeXEnabled && isHovered() && !m_drag.hasBegun(); }),
+          [this] { return m_removeXEnabled && isHovered() && !drag().hasBegun(); }),
       m_removeXTween(new ScheduledTween(
           scheduler, [this](double alpha) { setCornerAlphas(alpha, m_pillAlpha); }, this)),
       m_pillTween(new ScheduledTween(
@@ -225,25 +217,9 @@ Point StackBubbleView::panelOrigin() const
     return bubblePanel ? bubblePanel->origin() : Point{};
 }
 
-void StackBubbleView::setAlphaAtOnce(double alpha)
-{
-    m_alphaTween->stop();
-    m_alpha = alpha;
-    m_alphaTarget = alpha;
-    update();
-}
-
 void StackBubbleView::updateRestingAlpha()
 {
-    const double target = StackBubbleLook::restingAlpha(m_look);
-    // Measured against where a running ease is heading, so one reversed before its first frame
-    // still turns back.
-    if (std::abs(m_alphaTarget - target) <= 0.001)
-        return;
-    if (AccessibilitySettings::reduceMotion() || !isInWindow())
-        return setAlphaAtOnce(target);
-    m_alphaTarget = target;
-    m_alphaTween->start(m_alpha, target, alphaSeconds, QEasingCurve::OutCubic);
+    easeAlphaTo(StackBubbleLook::restingAlpha(m_look), alphaSeconds);
 }
 
 void StackBubbleView::pulseToRestingAlpha()
@@ -252,9 +228,7 @@ void StackBubbleView::pulseToRestingAlpha()
         AccessibilitySettings::reduceMotion())
         return;
     setAlphaAtOnce(1);
-    m_alphaTarget = StackBubbleLook::dimmedAlpha(m_look.theme);
-    m_alphaTween->start(1, m_alphaTarget, pulseSeconds,
-                        QEasingCurve::OutCubic);
+    easeAlphaTo(StackBubbleLook::dimmedAlpha(m_look.theme), pulseSeconds);
 }
 
 void StackBubbleView::setGlyphPressed(bool pressed)

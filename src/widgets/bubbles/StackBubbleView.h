@@ -2,20 +2,16 @@
 
 #include "model/bubbles/StackBubbleLook.h"
 #include "platform/time/ScheduledWork.h"
-#include "widgets/WidgetAccessibility.h"
-#include "widgets/bubbles/BubbleDragGesture.h"
 #include "widgets/bubbles/BubbleHoverArea.h"
+#include "widgets/bubbles/BubbleView.h"
 #include "widgets/bubbles/CornerButtonDwell.h"
 #include "widgets/bubbles/SpringRemoveButton.h"
-#include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
-#include <QtWidgets/QWidget>
 #include <memory>
 #include <optional>
 
-class GlobalPointer;
 class QRegion;
 class Scheduler;
 class ScheduledTween;
@@ -39,9 +35,7 @@ class StackBubbleViewOwner;
 // click expands the note or toggles the stack once, even when double; past 6 points the press
 // drags the panel, through the owner's clamp, to a drop target, the Spring's column or a new
 // place. The right button and the accessibility actions open the menu or press the bubble.
-class StackBubbleView final : public QWidget,
-                              public BubbleTipPressTarget,
-                              public AccessibleActionable
+class StackBubbleView final : public BubbleView
 {
     Q_OBJECT
 
@@ -55,7 +49,6 @@ public:
     static constexpr double removeXZoneSeconds = CornerButtonDwell::zoneSeconds;
     static constexpr double removeXFadeInSeconds = 0.22;
     static constexpr double removeXFadeOutSeconds = 0.09;
-    static constexpr double tipPressSeconds = 0.12;
     static constexpr double hoverRecheckDelay = 0.03;
     // Points: a press moved further than dragThreshold drags; the pill and the x take the
     // pointer hitGrowth beyond their frames; a press on the x stays on it removeXPressGrowth
@@ -128,7 +121,6 @@ public:
     // The pill's visibility: always for a stack bubble, while locked for a note bubble.
     void updateBadgeVisibility();
 
-    double alpha() const { return m_alpha; }
     double glyphScale() const { return m_glyphScale; }
     StackBarTheme theme() const { return m_look.theme; }
     Rgb currentAccent() const { return m_look.accent; }
@@ -146,7 +138,7 @@ public:
     // What takes the pointer: the disc within hitRadius of its centre, the shown pill and the x
     // while more than half visible, both grown by hitGrowth.
     QRegion hitShape() const;
-    bool hitsBubble(const QPointF &point) const;
+    bool hitsBubble(const QPointF &point) const override;
     // Where the pointer counts as over the bubble: the disc's square, the shown pill and, while
     // the x may appear, its frame, both grown by hitGrowth. In view coordinates.
     QRectF trackingRect() const;
@@ -166,19 +158,13 @@ public:
     void cancelRemoveXTimers();
     double pillAlpha() const { return m_pillAlpha; }
 
-    // Where presses and drags read the pointer on screen; the window system's by default.
-    void setPointer(GlobalPointer &pointer) { m_pointer = &pointer; }
-    bool isDragging() const { return m_drag.hasBegun(); }
-    bool didPushDragCursor() const { return m_drag.didPushCursor(); }
+    bool didPushDragCursor() const { return drag().didPushCursor(); }
 
-    // A press on the tooltip: the bubble looks pressed for 0.12 s.
-    void bubbleTipPressed() override;
     // Expands the note or toggles the live stack; false for a stack that is gone.
     bool accessibilityPress() override;
     QStringList accessibleNamedActions() const override;
-    void performAccessibleNamedAction(const QString &name) override;
     // The bubble's menu; false for a stack that is gone.
-    bool accessibilityShowMenu();
+    bool accessibilityShowMenu() override;
 
 Q_SIGNALS:
     // The visible shape changed: the disc grew or shrank, or the pill or the x came or went.
@@ -186,19 +172,14 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    bool event(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     static QRectF viewRect(const Rect &rect);
     static QPointF viewPoint(Point point);
     static QRectF grown(const QRectF &rect, double amount);
-    bool isInWindow() const;
+    bool isInWindow() const override;
     // Once more than half faded in.
     bool removeXTakesPointer() const;
     StackBubblePanel *panel() const;
@@ -208,7 +189,7 @@ private:
     bool performPrimaryAction();
 
     // Hover (StackBubbleView+Hover.cpp).
-    void trackPointer(const QPointF &point);
+    void trackPointer(const QPointF &point) override;
     void beginHover();
     void endHover();
     void showTooltip();
@@ -222,18 +203,18 @@ private:
     void setCornerAlphas(double removeX, double pill);
 
     // Press, drag and release (StackBubbleView+Pointer.cpp).
-    void press(const QPointF &point, Point pointer);
-    void dragTo(const QPointF &point, Point pointer);
-    void release(const QPointF &point, Point pointer);
+    void press(const QPointF &point, Point pointer) override;
+    void dragTo(const QPointF &point, Point pointer) override;
+    void release(const QPointF &point, Point pointer) override;
     // True when the Spring's column took the release.
     bool releaseInSpringColumn(Point pointer);
     void dropOrStay();
     // The gesture ends without its release: no click, no drop, the cursor back.
-    void abandonPress();
-    void leftWindow();
+    void abandonPress() override;
+    void leftWindow() override;
+    void showPressed(bool pressed) override;
     // A placement this bubble's drag began in the Spring's column ends, the column put back.
     void cancelSpringPlacement();
-    void setAlphaAtOnce(double alpha);
     void updateAccessibleName();
     void paintDisc(QPainter &painter, const StackBubbleLook::DiscDrawing &drawing) const;
     void paintGlyph(QPainter &painter) const;
@@ -253,22 +234,12 @@ private:
     std::optional<QString> m_bubbleTitle;
     // Theme, accent, note colours and the engaging flags.
     StackBubbleLook::DiscState m_look;
-    double m_alpha = 1;
-    // Where the alpha rests once a running ease ends.
-    double m_alphaTarget = 1;
     double m_glyphScale = 1;
-    ScheduledTween *m_alphaTween;
     ScheduledTween *m_glyphTween;
 
-    Scheduler &m_scheduler;
-    GlobalPointer *m_pointer;
     // Inside trackingRect since the last entry.
     BubbleHoverArea m_hoverArea;
     ScheduledWork m_hoverRecheck;
-    ScheduledWork m_tipPressEnd;
-    // A left press on the bubble is followed from its press to its release.
-    bool m_tracksPress = false;
-    BubbleDragGesture m_drag{dragThreshold};
     bool m_reorderEligible = false;
     bool m_removeXEnabled = false;
     bool m_removeXOnLeft = true;

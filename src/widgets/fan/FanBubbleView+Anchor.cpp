@@ -87,7 +87,7 @@ QList<QImage> FanBubbleView::makeCaretFrames(bool fromUp, bool toUp) const
 
 void FanBubbleView::stepCaretFrame(double interval)
 {
-    m_caretTimer = m_scheduler.schedule(Clock::seconds(interval), this, [this, interval] {
+    m_caretTimer = scheduler().schedule(Clock::seconds(interval), this, [this, interval] {
         if (m_caretFrameIdx >= m_caretFrames.size())
             return;
         setGlyphImage(m_caretFrames[m_caretFrameIdx++]);

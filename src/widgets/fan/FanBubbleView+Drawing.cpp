@@ -1,27 +1,16 @@
 #include "widgets/fan/FanBubbleView.h"
 
-#include "model/appearance/SurfaceColors.h"
 #include "model/bubbles/StackBubbleLook.h"
-#include "platform/desktop/fonts/Fonts.h"
+#include "widgets/bubbles/BubblePill.h"
 #include "widgets/fan/FanBubbleArtwork.h"
 
-#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
-#include <algorithm>
 
 namespace {
 
 // The view is laid out with y upward from its bottom edge; Qt paints from the top.
 constexpr double discCentreX = StackBubbleLook::discCentre;
 constexpr double discCentreY = FanBubbleView::viewSide - StackBubbleLook::discCentre;
-constexpr double badgePoints = 11;
-constexpr double badgeCornerRadius = 10;
-
-QFont badgeFont()
-{
-    return Fonts::system(badgePoints, QFont::Bold);
-}
-
 QRectF inset(const QRectF &rect, double amount)
 {
     return rect.adjusted(amount, amount, -amount, -amount);
@@ -36,11 +25,7 @@ QColor withAlpha(const Rgb &color, double alpha)
 
 QRectF FanBubbleView::badgeRect() const
 {
-    using namespace StackBubbleLook;
-    const QString text = QString::number(m_springCount);
-    const double width = std::max(
-        pillMinimumWidth, QFontMetricsF(badgeFont()).horizontalAdvance(text) + 2 * pillPadding);
-    return {pillCentre.x - width / 2, viewSide - pillCentre.y - pillHeight / 2, width, pillHeight};
+    return BubblePill::frame(BubblePill::countWidth(QString::number(m_springCount)));
 }
 
 void FanBubbleView::paintEvent(QPaintEvent *)
@@ -48,7 +33,7 @@ void FanBubbleView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setOpacity(m_alpha);
+    painter.setOpacity(alpha());
     paintDisc(painter);
     paintGlyph(painter);
     if (m_badgeShown)
@@ -106,11 +91,7 @@ void FanBubbleView::paintBadge(QPainter &painter) const
     const QRectF plate = badgeRect();
     const double opacity = painter.opacity();
     painter.setOpacity(opacity * m_badgeAlpha);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_currentAccent.toQColor());
-    painter.drawRoundedRect(plate, badgeCornerRadius, badgeCornerRadius);
-    painter.setFont(badgeFont());
-    painter.setPen(SurfaceColors::contrastingTextColor(m_currentAccent).toQColor());
-    painter.drawText(plate, Qt::AlignCenter, QString::number(m_springCount));
+    BubblePill::paintPlate(painter, plate, m_currentAccent);
+    BubblePill::paintCount(painter, plate, m_currentAccent, QString::number(m_springCount));
     painter.setOpacity(opacity);
 }

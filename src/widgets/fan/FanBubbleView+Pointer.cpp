@@ -9,9 +9,7 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QAccessible>
-#include <QtGui/QContextMenuEvent>
 #include <QtGui/QEnterEvent>
-#include <QtGui/QMouseEvent>
 #include <QtGui/QPainterPath>
 #include <QtGui/QRegion>
 #include <cmath>
@@ -90,19 +88,9 @@ std::optional<Qt::CursorShape> FanBubbleView::cursorShapeAt(const QPointF &point
 // A button that came or went under a resting pointer changes its cursor.
 void FanBubbleView::refreshCursor()
 {
-    if (const std::optional<Point> pointer = m_pointer->location();
-        pointer && m_hoverArea.isInside())
-        showBubbleCursor(*this, cursorShapeAt(mapFromGlobal(ScreenSpace::toQt(*pointer))));
-}
-
-bool FanBubbleView::event(QEvent *event)
-{
-    if (event->type() == QEvent::ParentChange && !parentWidget())
-        leftWindow();
-    // A hidden window never hears the release of the press it was taking.
-    else if (event->type() == QEvent::Hide && m_tracksPress)
-        abandonPress();
-    return QWidget::event(event);
+    if (const std::optional<Point> location = pointer().location();
+        location && m_hoverArea.isInside())
+        showBubbleCursor(*this, cursorShapeAt(mapFromGlobal(ScreenSpace::toQt(*location))));
 }
 
 void FanBubbleView::enterEvent(QEnterEvent *event)
@@ -163,7 +151,7 @@ void FanBubbleView::showTooltip()
 
 void FanBubbleView::resetHoverState()
 {
-    m_drag.popCursor();
+    drag().popCursor();
     m_isHovered = false;
     updateRestingAlpha();
     syncHoverFrames();
@@ -181,38 +169,8 @@ Point FanBubbleView::panelOrigin() const
     return panel ? panel->origin() : Point{};
 }
 
-// The clear corners are no part of the bubble: a press there is left to what lies behind.
-void FanBubbleView::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton || !hitsBubble(event->position())) {
-        event->ignore();
-        return;
-    }
-    // Where the press was, not where the pointer is once a busy program hears of it.
-    press(event->position(), ScreenSpace::fromQt(event->globalPosition()));
-}
-
-void FanBubbleView::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!m_tracksPress)
-        trackPointer(event->position());
-    else if (event->buttons().testFlag(Qt::LeftButton))
-        dragTo(event->position(), BubbleDragGesture::pointerOnScreen(*m_pointer, *event));
-}
-
-void FanBubbleView::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton || !m_tracksPress) {
-        event->ignore();
-        return;
-    }
-    release(event->position());
-}
-
 void FanBubbleView::press(const QPointF &point, Point pointer)
 {
-    BubbleTooltipController::shared().animatePress(this, true);
-    m_tracksPress = true;
     const auto pressesButton = [&](SpringCornerButton &button, bool shown, bool &pressing) {
         if (!shown || !grown(button.frame, hitGrowth).contains(point))
             return false;
@@ -224,11 +182,8 @@ void FanBubbleView::press(const QPointF &point, Point pointer)
     if (pressesButton(m_removeXButton, isRemoveButtonShown(), m_pressingRemoveX) ||
         pressesButton(m_settingsButton, isSettingsButtonShown(), m_pressingSettings))
         return;
-    m_drag.press(pointer, panelOrigin());
-    m_isPressed = true;
-    updateRestingAlpha();
-    applyPressScale(true);
-    update();
+    drag().press(pointer, panelOrigin());
+    showPressed(true);
 }
 
 void FanBubbleView::dragTo(const QPointF &point, Point pointer)
@@ -241,17 +196,17 @@ void FanBubbleView::dragTo(const QPointF &point, Point pointer)
         return;
     }
     BubbleTooltipController &tooltip = BubbleTooltipController::shared();
-    if (!m_drag.hasBegun()) {
-        if (!m_drag.beginsAt(pointer))
+    if (!drag().hasBegun()) {
+        if (!drag().beginsAt(pointer))
             return;
         updateSpringButtons();
         tooltip.beginDragSuppression(this);
     }
-    Point origin = m_drag.followingOrigin(pointer);
+    Point origin = drag().followingOrigin(pointer);
     if (m_callbacks.clampDragOrigin)
         origin = m_callbacks.clampDragOrigin(origin);
     FanBubblePanel *panel = qobject_cast<FanBubblePanel *>(window());
-    const Point before = panel ? panel->origin() : m_drag.panelStart();
+    const Point before = panel ? panel->origin() : drag().panelStart();
     if (panel)
         panel->setOrigin(origin);
     tooltip.reposition(this);
@@ -265,13 +220,12 @@ void FanBubbleView::dragTo(const QPointF &point, Point pointer)
 }
 
 // What the release sets off may take the bubble down: nothing of it is touched after that.
-void FanBubbleView::release(const QPointF &point)
+void FanBubbleView::release(const QPointF &point, Point)
 {
     BubbleTooltipController &tooltip = BubbleTooltipController::shared();
-    m_tracksPress = false;
     tooltip.animatePress(this, false);
     // The cursor comes back before whatever the release sets off.
-    m_drag.popCursor();
+    drag().popCursor();
     if (SpringCornerButton *button = pressedSpringButton()) {
         const bool removes = std::exchange(m_pressingRemoveX, false);
         m_pressingSettings = false;
@@ -283,11 +237,8 @@ void FanBubbleView::release(const QPointF &point)
             action();
         return;
     }
-    m_isPressed = false;
-    updateRestingAlpha();
-    applyPressScale(true);
-    update();
-    if (!m_drag.hasBegun()) {
+    showPressed(false);
+    if (!drag().hasBegun()) {
         tap();
         return;
     }
@@ -298,7 +249,7 @@ void FanBubbleView::release(const QPointF &point)
     if (!(dropped && dropped()) && self && moved)
         moved(panelOrigin());
     if (self)
-        m_drag.end();
+        drag().end();
 }
 
 SpringCornerButton *FanBubbleView::pressedSpringButton()
@@ -310,14 +261,14 @@ SpringCornerButton *FanBubbleView::pressedSpringButton()
 
 void FanBubbleView::abandonPress()
 {
-    if (std::exchange(m_tracksPress, false))
+    if (stopTrackingPress())
         BubbleTooltipController::shared().animatePress(this, false);
     m_pressingRemoveX = false;
     m_pressingSettings = false;
     m_removeXButton.pressed = false;
     m_settingsButton.pressed = false;
-    m_drag.end();
-    m_drag.popCursor();
+    drag().end();
+    drag().popCursor();
     if (std::exchange(m_isPressed, false)) {
         updateRestingAlpha();
         applyPressScale(false);
@@ -330,14 +281,6 @@ void FanBubbleView::leftWindow()
     abandonPress();
     cancelRemoveXDwell();
     BubbleTooltipController::shared().hideUnlessHovered(this);
-}
-
-void FanBubbleView::contextMenuEvent(QContextMenuEvent *)
-{
-    BubbleTooltipController &tooltip = BubbleTooltipController::shared();
-    if (tooltip.owner() == this)
-        tooltip.hide();
-    accessibilityShowMenu();
 }
 
 void FanBubbleView::tap()
@@ -367,10 +310,4 @@ QStringList FanBubbleView::accessibleNamedActions() const
     if (!m_callbacks.onContextMenu)
         return {};
     return {QAccessibleActionInterface::showMenuAction()};
-}
-
-void FanBubbleView::performAccessibleNamedAction(const QString &name)
-{
-    if (name == QAccessibleActionInterface::showMenuAction())
-        accessibilityShowMenu();
 }

@@ -85,7 +85,7 @@ void FanBubbleView::cancelRemoveXDwell()
 // A pointer aimed straight at a button's place shows the buttons sooner than the dwell.
 void FanBubbleView::trackButtonZone(const QPointF &point)
 {
-    if (!anySpringButton() || !m_isHovered || m_removeXDwell.hasElapsed() || m_drag.hasBegun())
+    if (!anySpringButton() || !m_isHovered || m_removeXDwell.hasElapsed() || drag().hasBegun())
         return;
     constexpr double zoneGrowth = 4;
     const auto nearButton = [&](const SpringCornerButton &button) {
@@ -98,7 +98,7 @@ void FanBubbleView::trackButtonZone(const QPointF &point)
 
 void FanBubbleView::updateSpringButtons()
 {
-    const bool rested = m_isHovered && m_removeXDwell.hasElapsed() && !m_drag.hasBegun();
+    const bool rested = m_isHovered && m_removeXDwell.hasElapsed() && !drag().hasBegun();
     const bool wantsRemove = m_removeXEnabled && rested;
     const bool wantsSettings = m_callbacks.onOpenSettings && rested;
     // A button on the right stands where the badge is.
@@ -146,7 +146,7 @@ void FanBubbleView::fadeBadgeUnderButtons(double target)
 ScheduledTween *FanBubbleView::springButtonTween(SpringCornerButton &button)
 {
     return new ScheduledTween(
-        m_scheduler, [this, &button](double alpha) { setSpringButtonAlpha(button, alpha); }, this);
+        scheduler(), [this, &button](double alpha) { setSpringButtonAlpha(button, alpha); }, this);
 }
 
 // What takes clicks changes as a button passes half its alpha.

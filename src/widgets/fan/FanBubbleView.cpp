@@ -3,14 +3,12 @@
 #include "model/appearance/SurfaceColors.h"
 #include "model/bubbles/StackBubbleLook.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "platform/input/GlobalPointer.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/fan/FanBubbleArtwork.h"
 
 #include <QtGui/QPalette>
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -18,11 +16,9 @@ namespace {
 constexpr double alphaSeconds = 0.16;
 constexpr double idleRestAlphaSeconds = 0.6;
 constexpr double idleRestDimming = 0.18;
-constexpr double alphaTolerance = 0.001;
 constexpr double badgeFadeSeconds = 0.25;
 constexpr double pressedGlyphScale = 0.86;
 constexpr double glyphPressSeconds = 0.12;
-constexpr double tipPressSeconds = 0.12;
 // The tour's pulse: up to 1.13 by 0.46 of its 1.35 s, back to 1 by its end, again and again.
 constexpr double tourPulseScale = 1.13;
 constexpr double tourPulseSeconds = 1.35;
@@ -32,9 +28,7 @@ constexpr double tourPulsePeak = 0.46;
 
 FanBubbleView::FanBubbleView(std::function<void()> onTap, std::function<void(Point)> onMoved,
                              Scheduler &scheduler, QWidget *parent)
-    : QWidget(parent), m_scheduler(scheduler), m_pointer(&GlobalPointer::system()),
-      m_glyphCenterX(fanGlyphCenterX),
-      m_alphaTween(ScheduledTween::redrawing(scheduler, *this, m_alpha)),
+    : BubbleView(dragThreshold, scheduler, parent), m_glyphCenterX(fanGlyphCenterX),
       m_glyphTween(ScheduledTween::redrawing(scheduler, *this, m_glyphScale)),
       m_badgeTween(ScheduledTween::redrawing(scheduler, *this, m_badgeAlpha)),
       m_tourPulse(ScheduledTween::redrawing(scheduler, *this, m_tourPulseScale))
@@ -129,26 +123,12 @@ double FanBubbleView::restingAlphaTarget(const StackBarTheme &theme, bool engage
     return StackBubbleLook::dimmedAlpha(theme) - (idleRest ? idleRestDimming : 0);
 }
 
-void FanBubbleView::setAlphaAtOnce(double alpha)
-{
-    m_alphaTween->stop();
-    m_alpha = alpha;
-    m_alphaTarget = alpha;
-    update();
-}
-
 void FanBubbleView::updateRestingAlpha()
 {
     const bool engaged = m_isHovered || m_isPressed || m_isDropHighlighted || m_isTourEmphasized;
-    const double target = restingAlphaTarget(m_theme, engaged, m_idleRest);
-    if (std::abs(m_alphaTarget - target) <= alphaTolerance)
-        return;
-    if (AccessibilitySettings::reduceMotion() || !isInWindow())
-        return setAlphaAtOnce(target);
     const bool intoRest = m_idleRest && !m_isHovered && !m_isPressed;
-    m_alphaTarget = target;
-    m_alphaTween->start(m_alpha, target, intoRest ? idleRestAlphaSeconds : alphaSeconds,
-                        QEasingCurve::OutCubic);
+    easeAlphaTo(restingAlphaTarget(m_theme, engaged, m_idleRest),
+                intoRest ? idleRestAlphaSeconds : alphaSeconds);
 }
 
 void FanBubbleView::syncHoverFrames()
@@ -180,7 +160,7 @@ void FanBubbleView::stepFanFrame(int target, int step)
         if (m_currentFanFrame != target)
             stepFanFrame(target, step);
     };
-    m_fanTimer = m_scheduler.schedule(Clock::seconds(hoverFrameInterval), this, tick);
+    m_fanTimer = scheduler().schedule(Clock::seconds(hoverFrameInterval), this, tick);
 }
 
 void FanBubbleView::updateOpenStateLabel()
@@ -230,18 +210,12 @@ void FanBubbleView::applyPressScale(bool animated)
     m_glyphTween->start(m_glyphScale, target, glyphPressSeconds, QEasingCurve::InOutQuad);
 }
 
-void FanBubbleView::bubbleTipPressed()
+void FanBubbleView::showPressed(bool pressed)
 {
-    const auto showPressed = [this](bool pressed) {
-        m_isPressed = pressed;
-        updateRestingAlpha();
-        applyPressScale(true);
-        update();
-    };
-    showPressed(true);
-    m_tipPressEnd.cancel();
-    m_tipPressEnd = m_scheduler.schedule(Clock::seconds(tipPressSeconds), this,
-                                         [showPressed] { showPressed(false); });
+    m_isPressed = pressed;
+    updateRestingAlpha();
+    applyPressScale(true);
+    update();
 }
 
 void FanBubbleView::setTourEmphasis(bool emphasized, bool reduceMotion)

@@ -4,21 +4,17 @@
 #include "model/values/Geometry.h"
 #include "model/values/Rgb.h"
 #include "platform/time/ScheduledWork.h"
-#include "widgets/WidgetAccessibility.h"
-#include "widgets/bubbles/BubbleDragGesture.h"
 #include "widgets/bubbles/BubbleHoverArea.h"
+#include "widgets/bubbles/BubbleView.h"
 #include "widgets/bubbles/CornerButtonDwell.h"
 #include "widgets/bubbles/SpringRemoveButton.h"
 #include "widgets/bubbles/SpringSettingsButton.h"
-#include "widgets/popovers/BubbleTooltipController.h"
 
 #include <QtCore/QList>
 #include <QtGui/QImage>
-#include <QtWidgets/QWidget>
 #include <functional>
 #include <optional>
 
-class GlobalPointer;
 class QRegion;
 class Scheduler;
 class ScheduledTween;
@@ -33,7 +29,7 @@ class ScheduledTween;
 //
 // Look (FanBubbleView.cpp, +Drawing.cpp), anchor mode and caret (+Anchor.cpp), pointer, drag
 // and the Spring buttons (+Pointer.cpp, +SpringButtons.cpp).
-class FanBubbleView final : public QWidget, public BubbleTipPressTarget, public AccessibleActionable
+class FanBubbleView final : public BubbleView
 {
     Q_OBJECT
 
@@ -80,8 +76,6 @@ public:
     ~FanBubbleView() override;
 
     Callbacks &callbacks() { return m_callbacks; }
-    // Where presses and drags read the pointer on screen; the window system's by default.
-    void setPointer(GlobalPointer &pointer) { m_pointer = &pointer; }
 
     // Owner-written state; each change updates the alpha, the label or the drawing it affects.
     void setFanOpen(bool open);
@@ -103,7 +97,6 @@ public:
     // light, 0.18 less in idle rest. Eased over 0.16 s, 0.6 s into idle rest.
     static double restingAlphaTarget(const StackBarTheme &theme, bool engaged, bool idleRest);
     void updateRestingAlpha();
-    double alpha() const { return m_alpha; }
     void syncHoverFrames();
     void animateFanFrames(int target);
     int currentFanFrame() const { return m_currentFanFrame; }
@@ -127,8 +120,6 @@ public:
     void setTourEmphasis(bool emphasized, bool reduceMotion);
     bool isTourEmphasized() const { return m_isTourEmphasized; }
     bool isTourPulseRunning() const;
-    // A press on the tooltip: the bubble flashes as pressed for 0.12 s.
-    void bubbleTipPressed() override;
 
     // Spring anchor mode and caret (+Anchor.cpp).
     void setMirvoMode(bool on);
@@ -156,12 +147,10 @@ public:
     // What takes clicks: the disc, the shown badge and the shown buttons; the rest passes through
     // to the windows below (the panel's input region).
     QRegion inputRegion() const;
-    bool hitsBubble(const QPointF &point) const;
-    bool isDragging() const { return m_drag.hasBegun(); }
+    bool hitsBubble(const QPointF &point) const override;
     bool accessibilityPress() override;
-    bool accessibilityShowMenu();
+    bool accessibilityShowMenu() override;
     QStringList accessibleNamedActions() const override;
-    void performAccessibleNamedAction(const QString &name) override;
 
 Q_SIGNALS:
     // What takes clicks changed: the badge or a button came or went.
@@ -169,16 +158,12 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    bool event(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    bool isInWindow() const;
+    // In a window of its own, and that window shown.
+    bool isInWindow() const override;
     void setGlyphImage(const QImage &image);
     void updateAccessibleName(const QString &text);
 
@@ -193,7 +178,6 @@ private:
     // The first hover frame, or the resting icon without frames.
     void showFanGlyph();
     void stepFanFrame(int target, int step);
-    void setAlphaAtOnce(double alpha);
     void runTourPulse();
     void paintDisc(QPainter &painter) const;
     void paintGlyph(QPainter &painter) const;
@@ -214,7 +198,7 @@ private:
     void fadeBadgeUnderButtons(double target);
     std::optional<Qt::CursorShape> cursorShapeAt(const QPointF &point) const;
     void refreshCursor();
-    void trackPointer(const QPointF &point);
+    void trackPointer(const QPointF &point) override;
     void beginHover();
     void endHover();
     void showTooltip();
@@ -223,19 +207,18 @@ private:
     void trackButtonZone(const QPointF &point);
     void updateSpringButtons();
     Point panelOrigin() const;
-    void press(const QPointF &point, Point pointer);
-    void dragTo(const QPointF &point, Point pointer);
-    void release(const QPointF &point);
+    void press(const QPointF &point, Point pointer) override;
+    void dragTo(const QPointF &point, Point pointer) override;
+    void release(const QPointF &point, Point pointer) override;
     // The button a press is on, if any.
     SpringCornerButton *pressedSpringButton();
     // The gesture ends without its release: no tap, no move, the cursor back.
-    void abandonPress();
+    void abandonPress() override;
     void tap();
-    void leftWindow();
+    void leftWindow() override;
+    void showPressed(bool pressed) override;
 
     Callbacks m_callbacks;
-    Scheduler &m_scheduler;
-    GlobalPointer *m_pointer;
 
     // Look.
     QImage m_glyph;
@@ -249,16 +232,11 @@ private:
     int m_springCount = 0;
     bool m_badgeShown = false;
     double m_badgeAlpha = 1;
-    double m_alpha = 1;
-    // Where the alpha is heading, so that an ease reversed before its first frame turns back.
-    double m_alphaTarget = 1;
     double m_glyphScale = 1;
     double m_tourPulseScale = 1;
-    ScheduledTween *m_alphaTween;
     ScheduledTween *m_glyphTween;
     ScheduledTween *m_badgeTween;
     ScheduledTween *m_tourPulse;
-    ScheduledWork m_tipPressEnd;
     bool m_isFanOpen = false;
     bool m_isHovered = false;
     bool m_isPressed = false;
@@ -283,12 +261,14 @@ private:
     bool m_removeXEnabled = false;
     bool m_removeXOnLeft = true;
     bool m_pressingRemoveX = false;
-    CornerButtonDwell m_removeXDwell{
-        m_scheduler, *this, [this] { updateSpringButtons(); },
-        [this] { return m_isHovered && !m_drag.hasBegun() && anySpringButton(); }};
+    CornerButtonDwell m_removeXDwell{scheduler(), *this, [this] { updateSpringButtons(); },
+                                     [this] {
+                                         return m_isHovered && !drag().hasBegun() &&
+                                                anySpringButton();
+                                     }};
     // Inside interactiveRect since the pointer last entered the window.
-    BubbleHoverArea m_hoverArea{[this] { beginHover(); }, [this] { endHover(); }};
-    // A left press on the bubble is followed from its press to its release.
-    bool m_tracksPress = false;
-    BubbleDragGesture m_drag{dragThreshold};
+    BubbleHoverArea m_hoverArea{[this] { beginHover(); },
+                                [this] {
+                                    endHover();
+                                }};
 };
