@@ -25,11 +25,11 @@ void MirvoTextView::paintEvent(QPaintEvent *event)
         painter.setClipRect(below);
         for (const TextLayer layer :
              {TextLayer::BehindTextBoxBackdrops, TextLayer::ReminderAnchorHighlights})
-            m_textLayers->paintLayer(layer, painter, dirty);
+            textLayers().paintLayer(layer, painter, dirty);
         keywordPills().drawKeywordPills(painter, dirty);
         for (const TextLayer layer :
              {TextLayer::KeywordPillBackgrounds, TextLayer::SmartCalcResultHighlights})
-            m_textLayers->paintLayer(layer, painter, dirty);
+            textLayers().paintLayer(layer, painter, dirty);
     }
     QPaintEvent text(below);
     QTextEdit::paintEvent(&text);
@@ -38,8 +38,8 @@ void MirvoTextView::paintEvent(QPaintEvent *event)
     // Above the text, below the floating objects (child widgets paint after the view).
     if (inlineHexColorSwatchController)
         inlineHexColorSwatchController->paintSwatches(painter, dirty);
-    m_textLayers->paintLayer(TextLayer::ReminderAnchorUnderlines, painter, dirty);
-    m_redactionReveal->paintBlackoutBoxes(painter);
-    m_redactionReveal->paintRevealedBlackoutFade(painter);
-    m_caret->paintCaret(painter);
+    textLayers().paintLayer(TextLayer::ReminderAnchorUnderlines, painter, dirty);
+    redactionReveal().paintBlackoutBoxes(painter);
+    redactionReveal().paintRevealedBlackoutFade(painter);
+    caret().paintCaret(painter);
 }

@@ -59,8 +59,8 @@ void MirvoTextView::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (inlineItems().endTallyHoldForKey(*event) ||
-        (m_smartCalc->smartCalcController() && !hasMarkedText() &&
-         m_smartCalc->smartCalcController()->handleKeyDown(*event)) ||
+        (smartCalc().smartCalcController() && !hasMarkedText() &&
+         smartCalc().smartCalcController()->handleKeyDown(*event)) ||
         routeKey(event)) {
         event->accept();
         return;
@@ -138,9 +138,9 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
             return false;
         const QScopedValueRollback typing(m_isHandlingTypedText, true);
         if (event->key() == Qt::Key_Backspace)
-            m_deletionKeys->deleteBackward();
+            deletionKeys().deleteBackward();
         else
-            m_deletionKeys->deleteForward();
+            deletionKeys().deleteForward();
         typedTextDidChange(true);
         return true;
     }
@@ -169,8 +169,8 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
 bool MirvoTextView::insertTypedText(const QString &text)
 {
     // Typing ends a floating selection first.
-    if (m_floatingSelection->floatingSelectionIsActive())
-        m_floatingSelection->deselectAllFloatingObjects();
+    if (floatingSelection().floatingSelectionIsActive())
+        floatingSelection().deselectAllFloatingObjects();
     const TextRange selection = selectedRange();
     if (!shouldChangeText(selection, text.size())) {
         QApplication::beep();
@@ -184,7 +184,7 @@ bool MirvoTextView::insertTypedText(const QString &text)
     if (!text.isEmpty() && TextCharacters::isWhitespaceOrNewline(text.back().unicode()))
         textLinks().linkTypedWebAddress(cursor.position() - 1);
     typedTextDidChange(false);
-    m_scrollGuard->scrollRangeToVisible(selectedRange());
+    scrollGuard().scrollRangeToVisible(selectedRange());
     return true;
 }
 
@@ -254,8 +254,8 @@ bool MirvoTextView::hasMarkedText() const
 
 void MirvoTextView::insertNewline()
 {
-    if (m_floatingSelection->floatingSelectionIsActive())
-        m_floatingSelection->deselectAllFloatingObjects();
+    if (floatingSelection().floatingSelectionIsActive())
+        floatingSelection().deselectAllFloatingObjects();
     // A new line ends a typed web address, unless the Return removed text instead.
     const qsizetype addressEnd = selectedRange().location;
     const qsizetype lengthBefore = textLength();
@@ -263,7 +263,7 @@ void MirvoTextView::insertNewline()
         if (textLength() > lengthBefore)
             textLinks().linkTypedWebAddress(addressEnd);
     });
-    if (m_listEditing->handleListReturn())
+    if (listEditing().handleListReturn())
         return;
     if (!shouldChangeText(selectedRange(), 1)) {
         QApplication::beep();
@@ -273,7 +273,7 @@ void MirvoTextView::insertNewline()
     QTextCursor cursor = textCursor();
     cursor.insertText(QStringLiteral("\n"), typing);
     setTextCursor(cursor);
-    m_listEditing->applyListParagraphStyle(cursor.position());
+    listEditing().applyListParagraphStyle(cursor.position());
     // A heading ends with its line: Return at its end goes on in body text.
     const QString text = string();
     if (TextFormats::has(typing, TextAttribute::HeadingLevel) &&
@@ -282,5 +282,5 @@ void MirvoTextView::insertNewline()
         headingRules().applyHeadingState(body, std::nullopt);
         setSanitizedTypingAttributes(body);
     }
-    m_scrollGuard->scrollRangeToVisible(selectedRange());
+    scrollGuard().scrollRangeToVisible(selectedRange());
 }

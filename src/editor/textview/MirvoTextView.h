@@ -200,10 +200,7 @@ public:
     // Intake of dropped and pasted files, folders, images and media. The services give the
     // note around the editor; without them nothing is imported.
     void setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services);
-    const std::shared_ptr<AttachmentIntakeServices> &intakeServices() const
-    {
-        return m_intakeServices;
-    }
+    const std::shared_ptr<AttachmentIntakeServices> &intakeServices() const;
     // Dropped and pasted files, folders, images and media (editor/intake/AttachmentIntake.h).
     AttachmentIntake &attachmentIntake() const;
 
@@ -221,7 +218,7 @@ public:
     // The cursor the floating object under the point asks for; none where no object reaches.
     std::optional<Qt::CursorShape> floatingObjectCursorAt(const QPointF &point) const;
     // The note's footnotes and their markers (editor/footnotes), made with the view.
-    FootnoteController &footnoteController() const { return *m_footnoteController; }
+    FootnoteController &footnoteController() const;
     // The note's file chips and their actions (editor/inline/files), made with the view.
     FileAttachmentController &fileAttachmentController() const;
     // The same footnotes as the balloon and the floating objects reach them; closing its
@@ -231,7 +228,7 @@ public:
     void scheduleFootnoteBalloon(const QUuid &footnoteID);
 
     // Floating objects.
-    FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
+    FloatingObjectHost &floatingObjectHost() const;
     // The code and text block cards and their colours (editor/inline/InlineCodeBlocks.h).
     InlineCodeBlocks &inlineCodeBlocks() const;
     // Between the two, the objects' wrap and the content height wait, and are worked out once.
@@ -439,23 +436,20 @@ public:
     bool isUsableRange(const TextRange &range) const;
 
 private:
+    struct Rooms;
     void installNoteLayout();
+    void installInlineItems();
+    // The code and text block cards' handler, last of the inline items' (objects/code/).
+    void installCodeBlockCards();
+    // The floating objects' host, the footnote source and the hit router, made with the view.
+    void installFloatingObjectHosting();
     void documentContentsChanged();
     void cursorMoved();
     bool routeKey(QKeyEvent *event);
     bool insertTypedText(const QString &text);
-    bool removeLeadingEmptyLine();
 
     Scheduler *m_scheduler;
-    std::unique_ptr<NoteUndo> m_undo;
-    std::unique_ptr<InlineChecklistHost> m_inlineChecklistHost;
-    std::unique_ptr<FootnoteController> m_footnoteController;
-    // After the controller, so it goes first and can still commit an open balloon.
-    std::unique_ptr<TextViewFootnoteSource> m_footnoteSource;
     std::weak_ptr<MirvoTextViewMutationObserver> m_mutationObserver;
-    FloatingObjectHost *m_floatingObjectHost; // a child, made with the view
-    FloatingHitRouter *m_hitRouter;           // the viewport's child
-    FloatingSelection *m_floatingSelection = nullptr; // a child, made with the host
 
     qint64 m_contentChangeStamp = 0;
     // The string as it was when the document stood at this stamp.
@@ -474,70 +468,27 @@ private:
     qint64 m_lastSyncedContentStamp = -1;
     bool m_applyingIncomingContent = false;
     int m_programmaticDepth = 0;
-    std::unique_ptr<ReminderAnchorMarks> m_reminderAnchorMarks;
     bool m_isHandlingTypedText = false;
     int m_commandDepth = 0;
 
     std::optional<TextRange> m_preservedSelectionRange;
     std::optional<TextRange> m_externalFormattingRange;
     std::optional<QTextCharFormat> m_typingAttributes;
-    bool m_settingTypingAttributes = false;
-
-    std::unique_ptr<TextContentHeight> m_textContentHeight;
-    std::unique_ptr<TextFlow> m_textFlow;
 
     double m_baseFontSize = 18;
-    std::unique_ptr<NoteTextDefaults> m_noteTextDefaults;
-    std::unique_ptr<FontCommands> m_fontCommands;
-    std::unique_ptr<ListEditing> m_listEditing;
-    std::unique_ptr<HeadingRules> m_headingRules;
     QColor m_textColor;
-    std::unique_ptr<NoteTextColours> m_textColours;
     double m_noteTextOpacity = 1;
     std::optional<QColor> m_notePaperColor;
     QSizeF m_textContainerInset{21, 10};
 
     bool m_embeddedTitleAlwaysShown = false;
     double m_embeddedTitleHeight = 0;
-    std::unique_ptr<NoteTitleStrip> m_titleStrip;
     // The first line the headroom was last measured for, with its fonts.
     mutable std::optional<QString> m_cachedFirstLineSnapshot;
     mutable double m_cachedFirstLineOvershoot = 0;
-    std::unique_ptr<TextScrollGuard> m_scrollGuard;
-    std::unique_ptr<DeletionKeys> m_deletionKeys;
     std::optional<qsizetype> m_pressedChecklistLine;
 
-    std::unique_ptr<TextCaret> m_caret;
-
-    std::unique_ptr<RedactionReveal> m_redactionReveal;
-    std::unique_ptr<TextLayers> m_textLayers;
-    std::unique_ptr<TextGeometry> m_textGeometry;
-
-    std::unique_ptr<TextViewCursor> m_cursor;
-    std::unique_ptr<KeywordPills> m_keywordPills;
-    std::unique_ptr<WindowDragZone> m_windowDragZone;
-    std::unique_ptr<MarkdownShortcutTyping> m_markdownShortcutTyping;
-    std::unique_ptr<TextContextMenus> m_contextMenus;
-    std::unique_ptr<TextLinks> m_textLinks;
-    std::unique_ptr<PasteChain> m_pasteChain;
-    std::unique_ptr<TextClipboard> m_textClipboard;
-    std::unique_ptr<FloatingQuickLook> m_quickLook;
-    std::unique_ptr<FloatingObjectInserter> m_objectInserter;
-    std::unique_ptr<TextInsertions> m_textInsertions;
-    std::unique_ptr<FloatingKeyNavigation> m_floatingKeys;
-    std::unique_ptr<AttachmentIntake> m_attachmentIntake;
-    std::unique_ptr<ContactPhotos> m_contactPhotos;
-    std::unique_ptr<TextDrops> m_textDrops;
-    std::unique_ptr<FloatingObjectViews> m_floatingObjectViews;
-    std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
-    void installInlineItems();
-    // The code and text block cards' handler, last of the inline items' (objects/code/).
-    void installCodeBlockCards();
-    // The floating objects' host, the footnote source and the hit router, made with the view.
-    void installFloatingObjectHosting();
-    std::unique_ptr<InlineItems> m_inlineItems;
-    std::unique_ptr<FileAttachmentController> m_fileAttachmentController;
-    std::unique_ptr<SmartCalcEdits> m_smartCalcEdits;
-    // Last, so it goes first: its ghosts and animations still find the view whole.
-    std::unique_ptr<SmartCalcSwitch> m_smartCalc;
+    // Last, so the rooms go first, while the view's own state is still whole
+    // (MirvoTextViewRooms.h).
+    std::unique_ptr<Rooms> m_rooms;
 };
