@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/layout/TextLines.h"
+#include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextFormatMapping.h"
 
 #include <QtGui/QTextBlock>

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "model/appearance/AppearanceEnums.h"
-#include "model/appearance/fonts/NoteFontChoice.h"
-#include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
-#include "model/values/Geometry.h"
 #include "model/values/text/TextRange.h"
-#include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QUuid>
 #include <QtGui/QTextCharFormat>
@@ -18,23 +14,19 @@
 class AttachmentIntakeServices;
 struct NoteFormattingState;
 class InlineChecklistHost;
-class AttributedText;
 class FileAttachmentController;
 class FootnoteController;
 class TextViewFootnoteSource;
-struct HeadingRun;
 class InlineCodeBlocks;
 class InlineHexColorSwatchController;
 class KeywordPills;
 class LinkOpener;
 class ReminderAnchorMarks;
-class FloatingHitRouter;
 class FloatingObjectHost;
 class MirvoTextViewMutationObserver;
 class NoteTitleStrip;
 class TitleStripForObjects;
 class PointerButtons;
-enum class FloatingKind;
 class NoteUndo;
 class NoteDocumentLayout;
 class InlineItems;
@@ -46,13 +38,11 @@ class AttachmentIntake;
 class ContactPhotos;
 class TextDrops;
 class QKeyEvent;
-class QMenu;
 class QMouseEvent;
 class QScrollArea;
 class Scheduler;
 class SmartCalcEdits;
 class SmartCalcSwitch;
-struct FontRun;
 class MarkdownShortcutTyping;
 class PasteChain;
 class TextClipboard;
