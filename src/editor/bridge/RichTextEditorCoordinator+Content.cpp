@@ -10,6 +10,7 @@
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/ColorMath.h"
@@ -184,7 +185,7 @@ void RichTextEditor::Coordinator::finishLoad(MirvoTextView &view, const RichText
     }
     view.setSelectedRangeQuietly(selection);
     view.setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
-    view.releaseKeywordTypingException(selection);
+    view.typingAttributes().releaseKeywordException(selection);
 
     if (value.legacyAutomaticTextColorHex &&
         *value.legacyAutomaticTextColorHex != value.textColorHex && hasStoredRichText) {
@@ -241,5 +242,5 @@ void RichTextEditor::Coordinator::applyEmptyPlainState(MirvoTextView &view,
     QTextCharFormat typing;
     if (value.defaultUnderline)
         TextFormats::set(typing, TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
-    view.setSanitizedTypingAttributes(typing);
+    view.typingAttributes().setSanitized(typing);
 }

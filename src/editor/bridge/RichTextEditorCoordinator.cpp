@@ -8,6 +8,7 @@
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/RedactionReveal.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
@@ -118,7 +119,7 @@ void RichTextEditor::Coordinator::textDidChange()
             view->listEditing().mergeLinesPreservingAttributes(normalized);
             view->setSelectedRangeQuietly(TextRange{std::min(caret, view->textLength()), 0});
             view->setRememberedRanges(std::nullopt);
-            view->releaseKeywordTypingException(view->selectedRange());
+            view->typingAttributes().releaseKeywordException(view->selectedRange());
             m_isNormalizingList = false;
         }
     }
@@ -131,9 +132,9 @@ void RichTextEditor::Coordinator::textDidChange()
         EditorBridgeHooks::run(hooks.syncInlineItemsFromText, *view, m_parent);
     }
     EditorBridgeHooks::run(hooks.refreshTableToolbars, *view, m_parent);
-    if (view->textLength() == 0 && view->preEditTypingAttributes && !replaying)
-        view->setSanitizedTypingAttributes(*view->preEditTypingAttributes);
-    view->preEditTypingAttributes.reset();
+    if (view->textLength() == 0 && view->typingAttributes().preEdit && !replaying)
+        view->typingAttributes().setSanitized(*view->typingAttributes().preEdit);
+    view->typingAttributes().preEdit.reset();
     takeLease();
     schedulePersistenceWork(typingDelay);
     publishFormattingState();

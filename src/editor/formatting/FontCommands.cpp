@@ -2,6 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/layout/TextLines.h"
@@ -48,9 +49,9 @@ void FontCommands::toggleFontTrait(FontTrait trait)
         transformFontsInTargetRange(flipping);
         return;
     }
-    QTextCharFormat typing = m_view.typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes().format();
     flipping(typing);
-    m_view.setSanitizedTypingAttributes(typing);
+    m_view.typingAttributes().setSanitized(typing);
 }
 
 void FontCommands::transformFontsInTargetRange(const MirvoTextView::Restyle &transform)
@@ -58,7 +59,7 @@ void FontCommands::transformFontsInTargetRange(const MirvoTextView::Restyle &tra
     const TextRange range = m_view.formattingTargetRange();
     if (!m_view.isUsableRange(range) || !m_view.shouldChangeText(range, range.length))
         return;
-    m_view.preEditTypingAttributes = m_view.typingAttributes();
+    m_view.typingAttributes().preEdit = m_view.typingAttributes().format();
     {
         const MirvoTextView::CommandChange change(m_view);
         QTextCursor cursor(m_view.document());
@@ -69,8 +70,8 @@ void FontCommands::transformFontsInTargetRange(const MirvoTextView::Restyle &tra
     m_view.didChangeText();
     m_view.setSelectedRangeQuietly(range);
     m_view.setRememberedRanges(range);
-    m_view.releaseKeywordTypingException(range);
-    m_view.syncTypingAttributesAtCaret();
+    m_view.typingAttributes().releaseKeywordException(range);
+    m_view.typingAttributes().syncAtCaret();
 }
 
 namespace {
@@ -86,12 +87,12 @@ void FontCommands::toggleTextAttribute(TextAttribute key, qint64 value)
 {
     const TextRange target = m_view.formattingTargetRange();
     if (!m_view.isUsableRange(target)) {
-        QTextCharFormat typing = m_view.typingAttributes();
+        QTextCharFormat typing = m_view.typingAttributes().format();
         if (attributeValue(typing, key) == value)
             TextFormats::remove(typing, key);
         else
             TextFormats::set(typing, key, value);
-        m_view.setSanitizedTypingAttributes(typing);
+        m_view.typingAttributes().setSanitized(typing);
         return;
     }
     if (!m_view.shouldChangeText(target, target.length))
@@ -129,8 +130,8 @@ void FontCommands::toggleTextAttribute(TextAttribute key, qint64 value)
     // persisted at once.
     m_view.setSelectedRangeQuietly(target);
     m_view.setRememberedRanges(target);
-    m_view.releaseKeywordTypingException(target);
-    m_view.syncTypingAttributesAtCaret();
+    m_view.typingAttributes().releaseKeywordException(target);
+    m_view.typingAttributes().syncAtCaret();
     m_view.notifyMutationObserver();
 }
 

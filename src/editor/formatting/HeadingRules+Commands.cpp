@@ -1,5 +1,6 @@
 #include "editor/formatting/HeadingRules.h"
 
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/TextLines.h"
 #include "model/richtext/HeadingState.h"
@@ -66,8 +67,8 @@ void HeadingRules::applyHeadingLevel(std::optional<int> level, bool toggle)
     // The selection stays as the user made it; a caret types on in the new style.
     m_view.setSelectedRangeQuietly(selection);
     if (selection.length == 0) {
-        QTextCharFormat typing = m_view.typingAttributes();
+        QTextCharFormat typing = m_view.typingAttributes().format();
         applyHeadingState(typing, level);
-        m_view.setSanitizedTypingAttributes(typing);
+        m_view.typingAttributes().setSanitized(typing);
     }
 }

@@ -1,8 +1,9 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
+#include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/layout/TextLines.h"
 #include "model/richtext/TextFormatMapping.h"
 
@@ -48,7 +49,7 @@ bool MirvoTextView::performFormattingEdit(const TextRange &range, const QString 
     didChangeText();
     setSelectedRangeQuietly(range);
     setRememberedRanges(range);
-    releaseKeywordTypingException(range);
+    typingAttributes().releaseKeywordException(range);
     notifyMutationObserver();
     return true;
 }

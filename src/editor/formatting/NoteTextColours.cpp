@@ -3,6 +3,7 @@
 #include "editor/FindBarTheme.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "model/appearance/ColorMath.h"
@@ -81,7 +82,7 @@ void NoteTextColours::applyNoteTextColor(const QColor &color, const std::optiona
                                          bool keepCustomColors)
 {
     const QPalette before = m_view.palette();
-    QTextCharFormat typing = m_view.typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes().format();
     setForeground(typing, resolveRunTextColor(TextFormats::foreground(typing), color, previous,
                                               keepCustomColors, before));
     // Text without a colour of its own follows the view's.
@@ -112,7 +113,7 @@ void NoteTextColours::applyNoteTextColor(const QColor &color, const std::optiona
             });
         cursor.endEditBlock();
     }
-    m_view.setSanitizedTypingAttributes(typing);
+    m_view.typingAttributes().setSanitized(typing);
     m_view.viewport()->update();
     refreshObjectOutlines();
 }
@@ -156,9 +157,9 @@ void NoteTextColours::applyTextColor(const QColor &color)
 {
     const TextRange range = m_view.formattingTargetRange();
     if (!m_view.isUsableRange(range)) {
-        QTextCharFormat typing = m_view.typingAttributes();
+        QTextCharFormat typing = m_view.typingAttributes().format();
         typing.setForeground(color);
-        m_view.setSanitizedTypingAttributes(typing);
+        m_view.typingAttributes().setSanitized(typing);
         return;
     }
     m_view.performFormattingEdit(

@@ -2,6 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 
@@ -14,7 +15,7 @@ bool TextInsertions::insertTemplateText(const QString &text, qsizetype caretOffs
     if (selection.location < 0 || selection.end() > m_view.textLength())
         return false;
     // What is inserted is never part of a link it lands in.
-    QTextCharFormat format = m_view.typingAttributes();
+    QTextCharFormat format = m_view.typingAttributes().format();
     TextFormats::remove(format, TextAttribute::Link);
     TextFormats::remove(format, TextAttribute::CleanLinksOriginalDisplay);
     if (!m_view.shouldChangeText(selection, text.size()))
@@ -30,7 +31,7 @@ bool TextInsertions::insertTemplateText(const QString &text, qsizetype caretOffs
     const TextRange selected{selection.location + caretOffset, selectionLength};
     m_view.setSelectedRangeQuietly(selected);
     m_view.setRememberedRanges(selectionLength > 0 ? std::optional(selected) : std::nullopt);
-    m_view.releaseKeywordTypingException(selected);
+    m_view.typingAttributes().releaseKeywordException(selected);
     m_view.didChangeText();
     return true;
 }

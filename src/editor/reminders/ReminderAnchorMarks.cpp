@@ -1,6 +1,7 @@
 #include "editor/reminders/ReminderAnchorMarks.h"
 
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/textview/layout/TextLayers.h"
@@ -99,6 +100,6 @@ std::optional<TextRange> ReminderAnchorMarks::replaceReminderMarkerText(
     moved = std::min(moved, m_view.textLength());
     m_view.setSelectedRangeQuietly(TextRange{moved, 0});
     m_view.setRememberedRanges(std::nullopt);
-    m_view.releaseKeywordTypingException(TextRange{moved, 0});
+    m_view.typingAttributes().releaseKeywordException(TextRange{moved, 0});
     return TextRange{range.location, newLength};
 }

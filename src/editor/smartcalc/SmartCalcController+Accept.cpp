@@ -2,6 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/smartcalc/SmartCalcEdits.h"
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/smartcalc/SmartCalcResultAnimator.h"
@@ -62,7 +63,7 @@ bool SmartCalcController::accept(const Suggestion &suggestion)
     const qsizetype caret = point + accepted.size();
     view->setSelectedRangeQuietly({caret, 0});
     view->setRememberedRanges(std::nullopt);
-    view->releaseKeywordTypingException({caret, 0});
+    view->typingAttributes().releaseKeywordException({caret, 0});
     view->didChangeText();
     if (resultLength >= 1) {
         const TextRange result{caret - resultLength, resultLength};

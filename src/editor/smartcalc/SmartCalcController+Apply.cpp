@@ -2,6 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/smartcalc/SmartCalcEdits.h"
 #include "editor/smartcalc/SmartCalcResultAnimator.h"
 #include "editor/smartcalc/SmartCalcText.h"
@@ -254,6 +255,6 @@ void SmartCalcController::applyLiveCalcActions(const QList<LiveCalcAction> &acti
                              std::max<qsizetype>(0, std::min(selection.length, length - location))};
     view->setSelectedRangeQuietly(restored);
     view->setRememberedRanges(restored.length >= 1 ? std::optional(restored) : std::nullopt);
-    view->releaseKeywordTypingException(restored);
+    view->typingAttributes().releaseKeywordException(restored);
     m_animator->animateRecalculatedResults(targets);
 }

@@ -9,6 +9,7 @@
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/MarkdownShortcutTyping.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/links/TextLinks.h"
@@ -18,8 +19,8 @@
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/textview/DeletionKeys.h"
-#include "editor/textview/layout/TextLines.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/layout/TextLines.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"
 
@@ -179,7 +180,7 @@ bool MirvoTextView::insertTypedText(const QString &text)
     keywordPills().keywordTypingWillInsert(text);
     const QScopedValueRollback typing(m_isHandlingTypedText, true);
     QTextCursor cursor = textCursor();
-    cursor.insertText(text, typingAttributes());
+    cursor.insertText(text, typingAttributes().format());
     setTextCursor(cursor);
     if (!text.isEmpty() && TextCharacters::isWhitespaceOrNewline(text.back().unicode()))
         textLinks().linkTypedWebAddress(cursor.position() - 1);
@@ -236,7 +237,7 @@ void MirvoTextView::insertPlainTextFrom(const QMimeData &source)
         QApplication::beep();
         return;
     }
-    const QTextCharFormat typingBefore = typingAttributes();
+    const QTextCharFormat typingBefore = typingAttributes().format();
     QTextCursor cursor = textCursor();
     const qsizetype start = cursor.selectionStart();
     cursor.insertText(text, typingBefore);
@@ -269,7 +270,7 @@ void MirvoTextView::insertNewline()
         QApplication::beep();
         return;
     }
-    const QTextCharFormat typing = typingAttributes();
+    const QTextCharFormat typing = typingAttributes().format();
     QTextCursor cursor = textCursor();
     cursor.insertText(QStringLiteral("\n"), typing);
     setTextCursor(cursor);
@@ -278,9 +279,9 @@ void MirvoTextView::insertNewline()
     const QString text = string();
     if (TextFormats::has(typing, TextAttribute::HeadingLevel) &&
         TextLines::lineText(text, TextLines::lineRange(text, cursor.position())).isEmpty()) {
-        QTextCharFormat body = typingAttributes();
+        QTextCharFormat body = typingAttributes().format();
         headingRules().applyHeadingState(body, std::nullopt);
-        setSanitizedTypingAttributes(body);
+        typingAttributes().setSanitized(body);
     }
     scrollGuard().scrollRangeToVisible(selectedRange());
 }

@@ -18,6 +18,7 @@
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
@@ -72,6 +73,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()), m_rooms(std::make_unique<Rooms>())
 {
     Rooms &rooms = *m_rooms;
+    rooms.typingAttributes = std::make_unique<TypingAttributes>(*this);
     rooms.inlineChecklistHost = std::make_unique<InlineChecklistHost>(*this);
     rooms.textContentHeight = std::make_unique<TextContentHeight>(*this);
     rooms.textFlow = std::make_unique<TextFlow>(*this);
@@ -377,6 +379,11 @@ void MirvoTextView::setIntakeServices(std::shared_ptr<AttachmentIntakeServices> 
     m_rooms->intakeServices = std::move(services);
 }
 
+TypingAttributes &MirvoTextView::typingAttributes() const
+{
+    return *m_rooms->typingAttributes;
+}
+
 TextClipboard &MirvoTextView::textClipboard() const
 {
     return *m_rooms->textClipboard;
@@ -402,29 +409,14 @@ const KeywordPills &MirvoTextView::keywordPills() const
     return *m_rooms->keywordPills;
 }
 
-MirvoTextView::StringStamp MirvoTextView::stringStamp() const
-{
-    // The revision moves with every outermost edit, before any slot hears of it; the count of
-    // changes covers what resets the revision (clearing the document).
-    const QTextDocument *document = this->document();
-    return StringStamp{m_documentChanges, document->revision(), document->characterCount()};
-}
-
 QString MirvoTextView::string() const
 {
-    const StringStamp stamp = stringStamp();
-    if (m_cachedStringStamp != stamp) {
-        m_cachedString = TextDocumentBridge::plainText(*document());
-        m_cachedStringStamp = stamp;
-    }
-    return m_cachedString;
+    return m_rooms->plainText.text(*document(), m_documentChanges);
 }
 
 QString MirvoTextView::string(const TextRange &range) const
 {
-    if (m_cachedStringStamp == stringStamp())
-        return m_cachedString.mid(range.location, range.length);
-    return TextDocumentBridge::plainText(*document(), range);
+    return m_rooms->plainText.text(*document(), m_documentChanges, range);
 }
 
 qsizetype MirvoTextView::textLength() const
@@ -443,7 +435,7 @@ void MirvoTextView::setSelectedRange(const TextRange &range)
     setSelectedRangeQuietly(range);
     const TextRange selected = selectedRange();
     setRememberedRanges(selected.length > 0 ? std::optional(selected) : std::nullopt);
-    releaseKeywordTypingException(selected);
+    typingAttributes().releaseKeywordException(selected);
 }
 
 void MirvoTextView::setSelectedRangeQuietly(const TextRange &range)
@@ -656,15 +648,8 @@ void MirvoTextView::cursorMoved()
     floatingSelection().endFloatingSelectAllUnlessAllTextSelected();
     const TextRange selection = selectedRange();
     setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
-    releaseKeywordTypingException(selection);
-    m_typingAttributes.reset();
-    if (!textCursor().hasSelection()) {
-        // The typing format follows the caret, without what typing never carries.
-        QTextCursor cursor = textCursor();
-        cursor.setCharFormat(typingAttributes());
-        const QSignalBlocker blocker(this);
-        setTextCursor(cursor);
-    }
+    typingAttributes().releaseKeywordException(selection);
+    typingAttributes().followCaret();
     caret().restartCaretBlink();
     scrollGuard().scrollCaretToVisible();
     viewport()->update();

@@ -63,6 +63,7 @@ class HeadingRules;
 class DeletionKeys;
 class FontCommands;
 class TextCaret;
+class TypingAttributes;
 class NoteTextColours;
 class NoteTextDefaults;
 
@@ -152,16 +153,10 @@ public:
     // Right-click menus (editor/textview/TextContextMenus.h).
     TextContextMenus &contextMenus() const;
 
-    // Typing attributes: the format the next typed character gets.
-    QTextCharFormat typingAttributes() const;
-    void setSanitizedTypingAttributes(const QTextCharFormat &format);
-    std::optional<QTextCharFormat> preEditTypingAttributes;
-    std::optional<QString> keywordTypingStampException;
-    void releaseKeywordTypingException(const TextRange &range);
+    // The format the next typed character gets (editor/formatting/TypingAttributes.h).
+    TypingAttributes &typingAttributes() const;
     // Templates, dictated text, jots and "Open in New Note" (editor/textview/TextInsertions.h).
     TextInsertions &textInsertions() const;
-    void syncTypingAttributesAtCaret();
-    std::optional<QTextCharFormat> formatAtInsertionPoint() const;
     NoteFormattingState formattingState() const;
 
     // Keyword pills (editor/inline/KeywordPills.h).
@@ -340,13 +335,6 @@ public:
     // The caret the view draws, its blink and placement (editor/textview/TextCaret.h).
     TextCaret &caret() const;
 
-    // The typing attributes as set, none while they follow the caret; putting them back as
-    // they were (an export's picture of the note).
-    const std::optional<QTextCharFormat> &explicitTypingAttributes() const
-    {
-        return m_typingAttributes;
-    }
-    void setExplicitTypingAttributes(const std::optional<QTextCharFormat> &format);
     // The floating objects' views: their listing, alpha and extents, the image views of an
     // export, what assistive technology finds and how they follow the embedded title
     // (editor/floating/FloatingObjectViews.h).
@@ -442,19 +430,7 @@ private:
     std::weak_ptr<MirvoTextViewMutationObserver> m_mutationObserver;
 
     qint64 m_contentChangeStamp = 0;
-    // The string as it was when the document stood at this stamp.
-    struct StringStamp
-    {
-        quint64 changes = 0;
-        int revision = 0;
-        int characterCount = 0;
-
-        bool operator==(const StringStamp &) const = default;
-    };
-    StringStamp stringStamp() const;
     quint64 m_documentChanges = 0;
-    mutable std::optional<StringStamp> m_cachedStringStamp;
-    mutable QString m_cachedString;
     qint64 m_lastSyncedContentStamp = -1;
     bool m_applyingIncomingContent = false;
     int m_programmaticDepth = 0;
@@ -463,7 +439,6 @@ private:
 
     std::optional<TextRange> m_preservedSelectionRange;
     std::optional<TextRange> m_externalFormattingRange;
-    std::optional<QTextCharFormat> m_typingAttributes;
 
     double m_baseFontSize = 18;
     QColor m_textColor;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/PlainTextCache.h"
 
 #include <memory>
 
@@ -46,6 +47,7 @@ class TextLinks;
 class TextScrollGuard;
 class TextViewCursor;
 class TextViewFootnoteSource;
+class TypingAttributes;
 class WindowDragZone;
 
 // The view's features, each in its own object. They go in the reverse of this order, so a
@@ -57,7 +59,9 @@ struct MirvoTextView::Rooms
     Rooms(const Rooms &) = delete;
     Rooms &operator=(const Rooms &) = delete;
 
+    PlainTextCache plainText;
     std::unique_ptr<NoteUndo> undo;
+    std::unique_ptr<TypingAttributes> typingAttributes;
     std::unique_ptr<InlineChecklistHost> inlineChecklistHost;
     std::unique_ptr<FootnoteController> footnoteController;
     // After the controller, so it goes first and can still commit an open balloon.

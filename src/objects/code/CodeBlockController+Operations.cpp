@@ -2,11 +2,12 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/EditedBlockFields.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtGui/QTextCursor>
@@ -92,7 +93,7 @@ void CodeBlockController::convertToPlainText(const QUuid &id)
     if (!view.shouldChangeText(*range, replacement.size()))
         return;
     QTextCharFormat format;
-    const QTextCharFormat typing = view.typingAttributes();
+    const QTextCharFormat typing = view.typingAttributes().format();
     format.setFont(typing.hasProperty(QTextFormat::FontFamilies) ? typing.font() : view.baseFont());
     if (typing.hasProperty(QTextFormat::ForegroundBrush))
         format.setForeground(typing.foreground());
@@ -102,7 +103,7 @@ void CodeBlockController::convertToPlainText(const QUuid &id)
     const TextRange caret{range->location + replacement.size(), 0};
     view.setSelectedRange(caret);
     view.setRememberedRanges(std::nullopt);
-    view.releaseKeywordTypingException(caret);
+    view.typingAttributes().releaseKeywordException(caret);
 }
 
 void CodeBlockController::changeBlock(const QUuid &id,

@@ -1,6 +1,7 @@
 #include "windows/slash/SlashCommands.h"
 
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/keywords/KeywordWordRange.h"
@@ -32,11 +33,11 @@ void SlashCommands::insertKeywordFromSlash(const QUuid &noteID)
                 return;
             textView->setSelectedRangeQuietly(*pill);
             textView->setRememberedRanges(pill->length >= 1 ? std::optional(*pill) : std::nullopt);
-            textView->releaseKeywordTypingException(*pill);
-            textView->keywordTypingStampException = idText;
-            QTextCharFormat typing = textView->typingAttributes();
+            textView->typingAttributes().releaseKeywordException(*pill);
+            textView->typingAttributes().keywordStampException = idText;
+            QTextCharFormat typing = textView->typingAttributes().format();
             TextFormats::set(typing, TextAttribute::Keyword, idText);
-            textView->setSanitizedTypingAttributes(typing);
+            textView->typingAttributes().setSanitized(typing);
             return;
         }
         range = *word;

@@ -2,6 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
@@ -159,7 +160,7 @@ void NoteReminders::addReminder(const QUuid &noteID, const NoteReminder &reminde
     if (marked && placeCaretAfterAnchor) {
         textView->setSelectedRangeQuietly(TextRange{marked->end(), 0});
         textView->setRememberedRanges(std::nullopt);
-        textView->releaseKeywordTypingException(textView->selectedRange());
+        textView->typingAttributes().releaseKeywordException(textView->selectedRange());
     }
     // The history may outlive this manager in a closing window; the text itself goes back
     // and forth with the document's own step.

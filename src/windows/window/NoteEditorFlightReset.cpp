@@ -1,9 +1,10 @@
 #include "windows/window/NoteEditorFlightReset.h"
 
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
@@ -44,7 +45,7 @@ void resetNoteEditorToTop(const QPointer<MirvoTextView> &text,
         // The text view's own selection rules would remember the old range.
         text->QTextEdit::setTextCursor(start);
         text->setRememberedRanges(std::nullopt);
-        text->releaseKeywordTypingException(TextRange{0, 0});
+        text->typingAttributes().releaseKeywordException(TextRange{0, 0});
     }
     if (text) {
         if (auto *layout = qobject_cast<NoteDocumentLayout *>(text->document()->documentLayout()))

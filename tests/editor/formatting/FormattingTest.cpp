@@ -4,6 +4,7 @@
 #include "editor/formatting/NoteFonts.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextColorPanel.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "widgets/color/HexField.h"
 #include "widgets/color/MirvoColorPicker.h"
 
@@ -159,8 +160,8 @@ TEST(FormattingTest, RainbowRecolouringOfEditedLinesMatchesAWholePass)
             EXPECT_EQ(TextFormats::integer(edited.formatAt(i), TextAttribute::Rainbow),
                       TextFormats::integer(whole.formatAt(i), TextAttribute::Rainbow));
         }
-        EXPECT_EQ(edited.view->typingAttributes().foreground().color().name(),
-                  whole.view->typingAttributes().foreground().color().name())
+        EXPECT_EQ(edited.view->typingAttributes().format().foreground().color().name(),
+                  whole.view->typingAttributes().format().foreground().color().name())
             << edited.text().toStdString();
     }
 }

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/HeadingRules.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "model/note/HeadingRun.h"
 
@@ -105,12 +106,13 @@ TEST(HeadingRulesTest, NoJoinRuleAfterAListLineOrAnEmptyLine)
 TEST(HeadingRulesTest, BackspaceOnAnEmptyFirstLineDropsTheHeadingTypingWouldCarry)
 {
     TextViewFixture f;
-    QTextCharFormat typing = f.view->typingAttributes();
+    QTextCharFormat typing = f.view->typingAttributes().format();
     f.view->headingRules().applyHeadingState(typing, 1);
-    f.view->setSanitizedTypingAttributes(typing);
+    f.view->typingAttributes().setSanitized(typing);
     f.key(Qt::Key_Backspace);
-    EXPECT_FALSE(TextFormats::has(f.view->typingAttributes(), TextAttribute::HeadingLevel));
-    EXPECT_EQ(f.view->typingAttributes().fontPointSize(), f.view->baseFontSize());
+    EXPECT_FALSE(
+        TextFormats::has(f.view->typingAttributes().format(), TextAttribute::HeadingLevel));
+    EXPECT_EQ(f.view->typingAttributes().format().fontPointSize(), f.view->baseFontSize());
     f.type(QStringLiteral("a"));
     EXPECT_FALSE(headingRulesLevel(f, 0));
     // Without a heading to drop Backspace goes on to the text.

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/TextScrollGuard.h"
 
 #include <QtWidgets/QScrollBar>
@@ -32,14 +33,15 @@ TEST(SelectionTest, TypingNeverCarriesRedactionAndOnlyTheExtendableKeyword)
     format.setFontItalic(true);
     TextFormats::set(format, TextAttribute::Blackout, true);
     TextFormats::set(format, TextAttribute::Keyword, keyword);
-    f.view->setSanitizedTypingAttributes(format);
-    EXPECT_TRUE(f.view->typingAttributes().fontItalic());
-    EXPECT_FALSE(TextFormats::has(f.view->typingAttributes(), TextAttribute::Blackout));
-    EXPECT_FALSE(TextFormats::has(f.view->typingAttributes(), TextAttribute::Keyword));
+    f.view->typingAttributes().setSanitized(format);
+    EXPECT_TRUE(f.view->typingAttributes().format().fontItalic());
+    EXPECT_FALSE(TextFormats::has(f.view->typingAttributes().format(), TextAttribute::Blackout));
+    EXPECT_FALSE(TextFormats::has(f.view->typingAttributes().format(), TextAttribute::Keyword));
 
-    f.view->keywordTypingStampException = keyword;
-    f.view->setSanitizedTypingAttributes(format);
-    EXPECT_EQ(TextFormats::text(f.view->typingAttributes(), TextAttribute::Keyword), keyword);
+    f.view->typingAttributes().keywordStampException = keyword;
+    f.view->typingAttributes().setSanitized(format);
+    EXPECT_EQ(TextFormats::text(f.view->typingAttributes().format(), TextAttribute::Keyword),
+              keyword);
     f.type(QStringLiteral("x"));
     EXPECT_FALSE(f.has(0, TextAttribute::Blackout));
 }
