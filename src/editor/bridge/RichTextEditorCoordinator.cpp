@@ -17,6 +17,7 @@
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "model/richtext/ListMarkerNormalization.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"
@@ -118,7 +119,7 @@ void RichTextEditor::Coordinator::textDidChange()
             const qsizetype caret = view->selectedRange().location;
             view->listEditing().mergeLinesPreservingAttributes(normalized);
             view->setSelectedRangeQuietly(TextRange{std::min(caret, view->textLength()), 0});
-            view->setRememberedRanges(std::nullopt);
+            view->rememberedSelection().forget();
             view->typingAttributes().releaseKeywordException(view->selectedRange());
             m_isNormalizingList = false;
         }

@@ -4,6 +4,7 @@
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
 
 #include <QtGui/QTextCursor>
@@ -35,7 +36,7 @@ bool TextInsertions::replaceWithDictatedText(const TextRange &range, const QStri
         m_view.didChangeText();
         const TextRange caret{range.location + text.size(), 0};
         m_view.setSelectedRangeQuietly(caret);
-        m_view.setRememberedRanges(std::nullopt);
+        m_view.rememberedSelection().forget();
         m_view.typingAttributes().releaseKeywordException(caret);
         m_view.scrollGuard().scrollRangeToVisible(caret);
     };

@@ -6,6 +6,7 @@
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextCaret.h"
 
 #include <QtGui/QKeyEvent>
@@ -108,7 +109,7 @@ void FontCommands::stepTextSize(bool larger)
 
 void FontCommands::applyFontSizeToSelection(double points)
 {
-    const TextRange range = m_view.formattingTargetRange();
+    const TextRange range = m_view.rememberedSelection().formattingTarget();
     if (range.length < 1) {
         QApplication::beep();
         return;

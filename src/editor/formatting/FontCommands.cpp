@@ -5,6 +5,7 @@
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/layout/TextLines.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextFormatMapping.h"
@@ -45,7 +46,7 @@ void FontCommands::toggleFontTrait(FontTrait trait)
     const auto flipping = [trait, base](QTextCharFormat &format) {
         format = formatTogglingTrait(format, trait, !hasTrait(format, trait, base));
     };
-    if (m_view.formattingTargetRange().length > 0) {
+    if (m_view.rememberedSelection().formattingTarget().length > 0) {
         transformFontsInTargetRange(flipping);
         return;
     }
@@ -56,7 +57,7 @@ void FontCommands::toggleFontTrait(FontTrait trait)
 
 void FontCommands::transformFontsInTargetRange(const MirvoTextView::Restyle &transform)
 {
-    const TextRange range = m_view.formattingTargetRange();
+    const TextRange range = m_view.rememberedSelection().formattingTarget();
     if (!m_view.isUsableRange(range) || !m_view.shouldChangeText(range, range.length))
         return;
     m_view.typingAttributes().preEdit = m_view.typingAttributes().format();
@@ -69,7 +70,7 @@ void FontCommands::transformFontsInTargetRange(const MirvoTextView::Restyle &tra
     }
     m_view.didChangeText();
     m_view.setSelectedRangeQuietly(range);
-    m_view.setRememberedRanges(range);
+    m_view.rememberedSelection().remember(range);
     m_view.typingAttributes().releaseKeywordException(range);
     m_view.typingAttributes().syncAtCaret();
 }
@@ -85,7 +86,7 @@ std::optional<qint64> attributeValue(const QTextCharFormat &format, TextAttribut
 
 void FontCommands::toggleTextAttribute(TextAttribute key, qint64 value)
 {
-    const TextRange target = m_view.formattingTargetRange();
+    const TextRange target = m_view.rememberedSelection().formattingTarget();
     if (!m_view.isUsableRange(target)) {
         QTextCharFormat typing = m_view.typingAttributes().format();
         if (attributeValue(typing, key) == value)
@@ -129,7 +130,7 @@ void FontCommands::toggleTextAttribute(TextAttribute key, qint64 value)
     // As bold and italic do: the range stays selected for the next command, and the change is
     // persisted at once.
     m_view.setSelectedRangeQuietly(target);
-    m_view.setRememberedRanges(target);
+    m_view.rememberedSelection().remember(target);
     m_view.typingAttributes().releaseKeywordException(target);
     m_view.typingAttributes().syncAtCaret();
     m_view.notifyMutationObserver();

@@ -2,6 +2,7 @@
 
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/layout/TextLines.h"
 #include "model/richtext/HeadingState.h"
 #include "model/values/text/TextCharacters.h"
@@ -25,7 +26,7 @@ HeadingState HeadingRules::headingState() const
 {
     const QString text = m_view.string();
     // The caret's line when nothing is selected.
-    const TextRange target = m_view.formattingTargetRange();
+    const TextRange target = m_view.rememberedSelection().formattingTarget();
     HeadingState state;
     for (qsizetype position = std::clamp<qsizetype>(target.location, 0, text.size());;) {
         const TextRange line = TextLines::lineRange(text, position);

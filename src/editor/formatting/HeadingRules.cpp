@@ -6,6 +6,7 @@
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextCaret.h"
 #include "editor/textview/layout/TextLines.h"
 #include "model/note/HeadingRun.h"
@@ -112,7 +113,8 @@ void HeadingRules::applyLineJoinHeading(const LineJoinHeading &join)
     });
     // The caret stays where the deletion left it, typing on in the joined line's style.
     m_view.setSelectedRangeQuietly(selection);
-    m_view.setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
+    m_view.rememberedSelection().remember(selection.length > 0 ? std::optional(selection)
+                                                               : std::nullopt);
     m_view.typingAttributes().releaseKeywordException(selection);
     QTextCharFormat typing = m_view.typingAttributes().format();
     applyHeadingState(typing, headingLevelAt(join.joinIndex - 1));

@@ -6,6 +6,7 @@
 #include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/layout/TextLines.h"
 #include "model/values/text/TextCharacters.h"
@@ -185,7 +186,7 @@ void ListEditing::removeListPrefix(const ListLineContext &context)
     replaceText(TextRange{context.lineStart, context.contentStart - context.lineStart}, QString(),
                 TextFormats::formatAt(*m_view.document(), context.lineStart));
     m_view.setSelectedRangeQuietly(TextRange{std::min(context.lineStart, m_view.textLength()), 0});
-    m_view.setRememberedRanges(std::nullopt);
+    m_view.rememberedSelection().forget();
     m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
     applyListParagraphStyle(context.lineStart);
     m_view.typingAttributes().syncAtCaret();
@@ -210,7 +211,7 @@ void ListEditing::removeListLine(const ListLineContext &context)
     // Before the caret is placed: the view's cursor would move with an insertion at it.
     renumberFollowingList(range.location, context.depth);
     m_view.setSelectedRangeQuietly(TextRange{std::min(range.location, m_view.textLength()), 0});
-    m_view.setRememberedRanges(std::nullopt);
+    m_view.rememberedSelection().forget();
     m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
     m_view.typingAttributes().syncAtCaret();
     clearChecklistStrikeTyping(context);
@@ -276,7 +277,7 @@ void ListEditing::joinListLineWithPrevious(const ListLineContext &context,
         setLineHangingIndent(previous.location, 0);
     renumberFollowingList(previous.location, context.depth);
     m_view.setSelectedRangeQuietly(TextRange{std::min(joinPoint, m_view.textLength()), 0});
-    m_view.setRememberedRanges(std::nullopt);
+    m_view.rememberedSelection().forget();
     m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
     m_view.typingAttributes().syncAtCaret();
     clearChecklistStrikeTyping(context);
@@ -353,7 +354,7 @@ void ListEditing::toggleChecklistLine(qsizetype lineStart)
     cursor.endEditBlock();
     m_view.notifyMutationObserver();
     m_view.setSelectedRangeQuietly(TextRange{contentEnd, 0});
-    m_view.setRememberedRanges(std::nullopt);
+    m_view.rememberedSelection().forget();
     m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
 }
 

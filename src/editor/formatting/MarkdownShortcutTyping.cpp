@@ -10,6 +10,7 @@
 #include "editor/textview/CaretAfterUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/layout/TextLines.h"
 #include "model/keywords/KeywordIndex.h"
 #include "model/richtext/MarkdownShortcuts.h"
@@ -206,7 +207,7 @@ bool MarkdownShortcutTyping::applyInlineEmphasis(
     history.setActionName(markdownEmphasisActionName(match.kind));
     m_view.didChangeText();
     m_view.setSelectedRangeQuietly(TextRange{whole.location + content.length, 0});
-    m_view.setRememberedRanges(std::nullopt);
+    m_view.rememberedSelection().forget();
     m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
     m_view.typingAttributes().setSanitized(typingBefore);
     history.closeStep();
@@ -262,7 +263,7 @@ void MarkdownShortcutTyping::applyListShortcut(const MarkdownShortcuts::ListShor
     history.setActionName(markdownListActionName(shortcut.kind));
     m_view.didChangeText();
     m_view.setSelectedRangeQuietly(TextRange{contentStart, 0});
-    m_view.setRememberedRanges(std::nullopt);
+    m_view.rememberedSelection().forget();
     m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
     // A checked item typed from scratch is typed struck through.
     if (checked && restLength == 0)
@@ -300,7 +301,7 @@ void MarkdownShortcutTyping::applyHeadingShortcut(int level, qsizetype lineStart
     history.setActionName(MirvoTextView::tr("Heading"));
     m_view.didChangeText();
     m_view.setSelectedRangeQuietly(TextRange{lineStart, 0});
-    m_view.setRememberedRanges(std::nullopt);
+    m_view.rememberedSelection().forget();
     m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
     QTextCharFormat typing = m_view.typingAttributes().format();
     m_view.headingRules().applyHeadingState(typing, level);

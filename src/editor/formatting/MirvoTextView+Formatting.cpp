@@ -4,6 +4,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/layout/TextLines.h"
 #include "model/richtext/TextFormatMapping.h"
 
@@ -48,7 +49,7 @@ bool MirvoTextView::performFormattingEdit(const TextRange &range, const QString 
     mirvoUndoManager()->setActionName(actionName);
     didChangeText();
     setSelectedRangeQuietly(range);
-    setRememberedRanges(range);
+    rememberedSelection().remember(range);
     typingAttributes().releaseKeywordException(range);
     notifyMutationObserver();
     return true;

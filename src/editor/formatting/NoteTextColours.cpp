@@ -6,6 +6,7 @@
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/StickyColor.h"
 #include "model/values/Rgb.h"
@@ -155,7 +156,7 @@ bool NoteTextColours::adjustTextContrast(const QColor &paper, const QColor &text
 
 void NoteTextColours::applyTextColor(const QColor &color)
 {
-    const TextRange range = m_view.formattingTargetRange();
+    const TextRange range = m_view.rememberedSelection().formattingTarget();
     if (!m_view.isUsableRange(range)) {
         QTextCharFormat typing = m_view.typingAttributes().format();
         typing.setForeground(color);

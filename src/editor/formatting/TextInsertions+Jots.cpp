@@ -8,6 +8,7 @@
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "model/jots/JotHeadings.h"
 #include "model/jots/JotLayout.h"
@@ -82,7 +83,7 @@ std::optional<TextRange> TextInsertions::appendJot(const QString &jot, bool isCh
         line = next + 1;
     }
     m_view.setSelectedRangeQuietly(TextRange{m_view.textLength(), 0});
-    m_view.setRememberedRanges(std::nullopt);
+    m_view.rememberedSelection().forget();
     m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
     m_view.notifyMutationObserver();
     m_view.scrollGuard().scrollRangeToVisible(m_view.selectedRange());

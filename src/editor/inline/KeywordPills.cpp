@@ -7,6 +7,7 @@
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/keywords/KeywordIndex.h"
 #include "model/richtext/AttributedText.h"
@@ -234,7 +235,7 @@ void KeywordPills::finishKeywordEdit(qsizetype location, qsizetype length)
 {
     const TextRange caret{location + length, 0};
     m_view.setSelectedRangeQuietly(caret);
-    m_view.setRememberedRanges(std::nullopt);
+    m_view.rememberedSelection().forget();
     m_view.typingAttributes().releaseKeywordException(caret);
     QTextCharFormat typing = m_view.typingAttributes().format();
     TextFormats::remove(typing, TextAttribute::Keyword);

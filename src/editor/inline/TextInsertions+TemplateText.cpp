@@ -5,6 +5,7 @@
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 
 #include <QtGui/QTextCursor>
 
@@ -30,7 +31,8 @@ bool TextInsertions::insertTemplateText(const QString &text, qsizetype caretOffs
     m_view.mirvoUndoManager()->setActionName(actionName);
     const TextRange selected{selection.location + caretOffset, selectionLength};
     m_view.setSelectedRangeQuietly(selected);
-    m_view.setRememberedRanges(selectionLength > 0 ? std::optional(selected) : std::nullopt);
+    m_view.rememberedSelection().remember(selectionLength > 0 ? std::optional(selected)
+                                                              : std::nullopt);
     m_view.typingAttributes().releaseKeywordException(selected);
     m_view.didChangeText();
     return true;

@@ -7,6 +7,7 @@
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/smartcalc/SmartCalcResultAnimator.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "model/smartcalc/CaretSuggestion.h"
 
 #include <QtCore/QLocale>
@@ -62,7 +63,7 @@ bool SmartCalcController::accept(const Suggestion &suggestion)
     view->mirvoUndoManager()->setActionName(tr("Accept Smart Calc Result"));
     const qsizetype caret = point + accepted.size();
     view->setSelectedRangeQuietly({caret, 0});
-    view->setRememberedRanges(std::nullopt);
+    view->rememberedSelection().forget();
     view->typingAttributes().releaseKeywordException({caret, 0});
     view->didChangeText();
     if (resultLength >= 1) {

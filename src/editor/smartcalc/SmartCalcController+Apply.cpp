@@ -7,6 +7,7 @@
 #include "editor/smartcalc/SmartCalcResultAnimator.h"
 #include "editor/smartcalc/SmartCalcText.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QScopeGuard>
@@ -254,7 +255,8 @@ void SmartCalcController::applyLiveCalcActions(const QList<LiveCalcAction> &acti
     const TextRange restored{location,
                              std::max<qsizetype>(0, std::min(selection.length, length - location))};
     view->setSelectedRangeQuietly(restored);
-    view->setRememberedRanges(restored.length >= 1 ? std::optional(restored) : std::nullopt);
+    view->rememberedSelection().remember(restored.length >= 1 ? std::optional(restored)
+                                                              : std::nullopt);
     view->typingAttributes().releaseKeywordException(restored);
     m_animator->animateRecalculatedResults(targets);
 }

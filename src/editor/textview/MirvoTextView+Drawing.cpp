@@ -5,6 +5,7 @@
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/TextCaret.h"
 #include "editor/textview/layout/TextLayers.h"
+#include "editor/title/EmbeddedTitleBand.h"
 
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
@@ -13,7 +14,7 @@ void MirvoTextView::paintEvent(QPaintEvent *event)
 {
     const QRect dirty = event->rect();
     QRect below = dirty;
-    if (const auto band = titleBand()) {
+    if (const auto band = embeddedTitleBand().rect()) {
         // Nothing of the text is painted inside the title band; the paper shows there.
         const int bandBottom = int(std::ceil(band->bottom()));
         if (dirty.bottom() + 1 <= bandBottom)

@@ -37,6 +37,7 @@
 #include "editor/textview/MirvoTextViewMutationObserver.h"
 #include "editor/textview/MirvoTextViewRooms.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextCaret.h"
 #include "editor/textview/TextContextMenus.h"
 #include "editor/textview/TextInsertions.h"
@@ -49,6 +50,7 @@
 #include "editor/textview/layout/TextFlow.h"
 #include "editor/textview/layout/TextGeometry.h"
 #include "editor/textview/layout/TextLayers.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Logging.h"
@@ -73,7 +75,9 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     : QTextEdit(parent), m_scheduler(&Scheduler::main()), m_rooms(std::make_unique<Rooms>())
 {
     Rooms &rooms = *m_rooms;
+    rooms.embeddedTitleBand = std::make_unique<EmbeddedTitleBand>(*this);
     rooms.typingAttributes = std::make_unique<TypingAttributes>(*this);
+    rooms.rememberedSelection = std::make_unique<RememberedSelection>(*this);
     rooms.inlineChecklistHost = std::make_unique<InlineChecklistHost>(*this);
     rooms.textContentHeight = std::make_unique<TextContentHeight>(*this);
     rooms.textFlow = std::make_unique<TextFlow>(*this);
@@ -379,6 +383,16 @@ void MirvoTextView::setIntakeServices(std::shared_ptr<AttachmentIntakeServices> 
     m_rooms->intakeServices = std::move(services);
 }
 
+EmbeddedTitleBand &MirvoTextView::embeddedTitleBand() const
+{
+    return *m_rooms->embeddedTitleBand;
+}
+
+RememberedSelection &MirvoTextView::rememberedSelection() const
+{
+    return *m_rooms->rememberedSelection;
+}
+
 TypingAttributes &MirvoTextView::typingAttributes() const
 {
     return *m_rooms->typingAttributes;
@@ -434,7 +448,7 @@ void MirvoTextView::setSelectedRange(const TextRange &range)
 {
     setSelectedRangeQuietly(range);
     const TextRange selected = selectedRange();
-    setRememberedRanges(selected.length > 0 ? std::optional(selected) : std::nullopt);
+    rememberedSelection().remember(selected.length > 0 ? std::optional(selected) : std::nullopt);
     typingAttributes().releaseKeywordException(selected);
 }
 
@@ -447,29 +461,6 @@ void MirvoTextView::setSelectedRangeQuietly(const TextRange &range)
     cursor.setPosition(int(start));
     cursor.setPosition(int(end), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
-}
-
-void MirvoTextView::setRememberedRanges(std::optional<TextRange> range)
-{
-    m_preservedSelectionRange = range;
-    m_externalFormattingRange = range;
-}
-
-TextRange MirvoTextView::formattingTargetRange() const
-{
-    const TextRange selection = selectedRange();
-    if (selection.length > 0)
-        return selection;
-    if (m_externalFormattingRange && m_externalFormattingRange->length > 0)
-        return *m_externalFormattingRange;
-    if (m_preservedSelectionRange && m_preservedSelectionRange->length > 0)
-        return *m_preservedSelectionRange;
-    return selection;
-}
-
-void MirvoTextView::clearTransientSelectionState()
-{
-    setRememberedRanges(std::nullopt);
 }
 
 void MirvoTextView::documentReplaced()
@@ -595,25 +586,10 @@ void MirvoTextView::invalidateWholeTextLayout()
     m_scheduler->post(this, [this] {
         const TextRange range = selectedRange();
         setSelectedRangeQuietly(range);
-        setRememberedRanges(range.length > 0 ? std::optional(range) : std::nullopt);
+        rememberedSelection().remember(range.length > 0 ? std::optional(range) : std::nullopt);
         caret().restartCaretBlink();
         viewport()->update();
     });
-}
-
-void MirvoTextView::setEmbeddedTitleBand(bool alwaysShown, double height)
-{
-    m_embeddedTitleAlwaysShown = alwaysShown;
-    m_embeddedTitleHeight = height;
-    caret().adjustInsertionIndicators();
-    viewport()->update();
-}
-
-std::optional<QRectF> MirvoTextView::titleBand() const
-{
-    if (!m_embeddedTitleAlwaysShown || !(m_embeddedTitleHeight > 0))
-        return std::nullopt;
-    return QRectF(0, visibleTop(), width(), m_embeddedTitleHeight);
 }
 
 QScrollArea *MirvoTextView::enclosingScrollArea() const
@@ -647,7 +623,7 @@ void MirvoTextView::cursorMoved()
 {
     floatingSelection().endFloatingSelectAllUnlessAllTextSelected();
     const TextRange selection = selectedRange();
-    setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
+    rememberedSelection().remember(selection.length > 0 ? std::optional(selection) : std::nullopt);
     typingAttributes().releaseKeywordException(selection);
     typingAttributes().followCaret();
     caret().restartCaretBlink();

@@ -14,6 +14,7 @@
 class AttachmentIntakeServices;
 struct NoteFormattingState;
 class InlineChecklistHost;
+class EmbeddedTitleBand;
 class FileAttachmentController;
 class FootnoteController;
 class TextViewFootnoteSource;
@@ -21,6 +22,7 @@ class InlineCodeBlocks;
 class InlineHexColorSwatchController;
 class KeywordPills;
 class LinkOpener;
+class RememberedSelection;
 class ReminderAnchorMarks;
 class FloatingObjectHost;
 class MirvoTextViewMutationObserver;
@@ -100,17 +102,8 @@ public:
     void setSelectedRange(const TextRange &range);
     // The selection alone, nothing remembered.
     void setSelectedRangeQuietly(const TextRange &range);
-    std::optional<TextRange> preservedSelectionRange() const { return m_preservedSelectionRange; }
-    std::optional<TextRange> externalFormattingRange() const { return m_externalFormattingRange; }
-    void setExternalFormattingRange(std::optional<TextRange> range)
-    {
-        m_externalFormattingRange = range;
-    }
-    void setRememberedRanges(std::optional<TextRange> range);
-    // The range formatting commands act on: the selection, else the range remembered while a
-    // menu or panel had the focus; empty when there is none.
-    TextRange formattingTargetRange() const;
-    void clearTransientSelectionState();
+    // The selection remembered for formatting commands (editor/textview/RememberedSelection.h).
+    RememberedSelection &rememberedSelection() const;
     // After the whole content was replaced: the layout settings the document keeps go back.
     void documentReplaced();
     // Marks a range with an attribute as part of loading or restyling, not as an edit.
@@ -312,18 +305,13 @@ public:
     QSizeF textContainerInset() const { return m_textContainerInset; }
     void setTextContainerInset(QSizeF inset);
 
-    // The embedded title band: nothing of the text is painted in it and the caret stays out.
-    bool embeddedTitleAlwaysShown() const { return m_embeddedTitleAlwaysShown; }
-    double embeddedTitleHeight() const { return m_embeddedTitleHeight; }
-    void setEmbeddedTitleBand(bool alwaysShown, double height);
-    // The band in view coordinates, when it is on.
-    std::optional<QRectF> titleBand() const;
+    // The band the embedded title takes and the first line's headroom
+    // (editor/title/EmbeddedTitleBand.h).
+    EmbeddedTitleBand &embeddedTitleBand() const;
     // The embedded title, its close button and its menus (editor/title/NoteTitleStrip.h).
     NoteTitleStrip &titleStrip() const;
     // The strip as the floating objects reach it (editor/title/TitleStripForObjects.h).
     TitleStripForObjects &titleStripForObjects() const;
-    // Room above the first line for glyphs that rise above their font's ascender.
-    double firstLineHeadroom() const;
     void invalidateWholeTextLayout();
 
     // Programmatic scrolling and its guard (editor/textview/TextScrollGuard.h).
@@ -437,20 +425,12 @@ private:
     bool m_isHandlingTypedText = false;
     int m_commandDepth = 0;
 
-    std::optional<TextRange> m_preservedSelectionRange;
-    std::optional<TextRange> m_externalFormattingRange;
-
     double m_baseFontSize = 18;
     QColor m_textColor;
     double m_noteTextOpacity = 1;
     std::optional<QColor> m_notePaperColor;
     QSizeF m_textContainerInset{21, 10};
 
-    bool m_embeddedTitleAlwaysShown = false;
-    double m_embeddedTitleHeight = 0;
-    // The first line the headroom was last measured for, with its fonts.
-    mutable std::optional<QString> m_cachedFirstLineSnapshot;
-    mutable double m_cachedFirstLineOvershoot = 0;
     std::optional<qsizetype> m_pressedChecklistLine;
 
     // Last, so the rooms go first, while the view's own state is still whole

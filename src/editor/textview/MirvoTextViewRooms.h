@@ -9,6 +9,7 @@ class AttachmentIntake;
 class AttachmentIntakeServices;
 class ContactPhotos;
 class DeletionKeys;
+class EmbeddedTitleBand;
 class FileAttachmentController;
 class FloatingHitRouter;
 class FloatingKeyNavigation;
@@ -31,6 +32,7 @@ class NoteTitleStrip;
 class NoteUndo;
 class PasteChain;
 class RedactionReveal;
+class RememberedSelection;
 class ReminderAnchorMarks;
 class SmartCalcEdits;
 class SmartCalcSwitch;
@@ -59,9 +61,12 @@ struct MirvoTextView::Rooms
     Rooms(const Rooms &) = delete;
     Rooms &operator=(const Rooms &) = delete;
 
-    PlainTextCache plainText;
     std::unique_ptr<NoteUndo> undo;
+    // The view's own state, which every other room may still read as it goes.
+    PlainTextCache plainText;
+    std::unique_ptr<EmbeddedTitleBand> embeddedTitleBand;
     std::unique_ptr<TypingAttributes> typingAttributes;
+    std::unique_ptr<RememberedSelection> rememberedSelection;
     std::unique_ptr<InlineChecklistHost> inlineChecklistHost;
     std::unique_ptr<FootnoteController> footnoteController;
     // After the controller, so it goes first and can still commit an open balloon.

@@ -4,6 +4,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QPainter>
@@ -103,8 +104,8 @@ QRectF TextCaret::insertionIndicatorRect() const
         if (popoverKey)
             visible = focused && (key || m_contextPopoverPreservesInsertionIndicator);
     }
-    return insertionIndicatorFrame(frame, m_view.titleBand(), maximumInsertionIndicatorHeight(),
-                                   visible);
+    return insertionIndicatorFrame(frame, m_view.embeddedTitleBand().rect(),
+                                   maximumInsertionIndicatorHeight(), visible);
 }
 
 void TextCaret::adjustInsertionIndicators()

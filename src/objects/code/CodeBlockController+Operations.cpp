@@ -5,6 +5,7 @@
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/EditedBlockFields.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
@@ -102,7 +103,7 @@ void CodeBlockController::convertToPlainText(const QUuid &id)
     replaceCard(id, *range, replacement, format, QStringLiteral("Convert to Plain Text"));
     const TextRange caret{range->location + replacement.size(), 0};
     view.setSelectedRange(caret);
-    view.setRememberedRanges(std::nullopt);
+    view.rememberedSelection().forget();
     view.typingAttributes().releaseKeywordException(caret);
 }
 

@@ -3,6 +3,7 @@
 #include "editor/formatting/NoteFonts.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/LockedNotePayload.h"
@@ -144,8 +145,8 @@ void WelcomeNote::clearUntouchedWelcomeNote()
         all.select(QTextCursor::Document);
         all.removeSelectedText();
         textView->setSelectedRangeQuietly(TextRange{0, 0});
-        textView->setRememberedRanges(std::nullopt);
-        textView->setExternalFormattingRange(std::nullopt);
+        textView->rememberedSelection().forget();
+        textView->rememberedSelection().setExternal(std::nullopt);
         textView->typingAttributes().releaseKeywordException(TextRange{0, 0});
         textView->didChangeText();
         const AppPreferences &preferences = m_store.preferences();

@@ -4,6 +4,7 @@
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "model/keywords/KeywordWordRange.h"
 #include "model/values/Identifier.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -32,7 +33,8 @@ void SlashCommands::insertKeywordFromSlash(const QUuid &noteID)
             if (!pill)
                 return;
             textView->setSelectedRangeQuietly(*pill);
-            textView->setRememberedRanges(pill->length >= 1 ? std::optional(*pill) : std::nullopt);
+            textView->rememberedSelection().remember(pill->length >= 1 ? std::optional(*pill)
+                                                                       : std::nullopt);
             textView->typingAttributes().releaseKeywordException(*pill);
             textView->typingAttributes().keywordStampException = idText;
             QTextCharFormat typing = textView->typingAttributes().format();

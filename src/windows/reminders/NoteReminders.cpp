@@ -5,6 +5,7 @@
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderChanges.h"
 #include "model/reminders/ReminderDateTexts.h"
@@ -159,7 +160,7 @@ void NoteReminders::addReminder(const QUuid &noteID, const NoteReminder &reminde
     refreshFloatingObjectReminderBadges(noteID);
     if (marked && placeCaretAfterAnchor) {
         textView->setSelectedRangeQuietly(TextRange{marked->end(), 0});
-        textView->setRememberedRanges(std::nullopt);
+        textView->rememberedSelection().forget();
         textView->typingAttributes().releaseKeywordException(textView->selectedRange());
     }
     // The history may outlive this manager in a closing window; the text itself goes back

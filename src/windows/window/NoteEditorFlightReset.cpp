@@ -3,6 +3,7 @@
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
 #include "platform/time/Scheduler.h"
@@ -44,7 +45,7 @@ void resetNoteEditorToTop(const QPointer<MirvoTextView> &text,
         start.setPosition(0);
         // The text view's own selection rules would remember the old range.
         text->QTextEdit::setTextCursor(start);
-        text->setRememberedRanges(std::nullopt);
+        text->rememberedSelection().forget();
         text->typingAttributes().releaseKeywordException(TextRange{0, 0});
     }
     if (text) {

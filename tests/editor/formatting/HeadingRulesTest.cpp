@@ -2,6 +2,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/TypingAttributes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "model/note/HeadingRun.h"
 
@@ -139,7 +140,7 @@ TEST(HeadingRulesTest, ADeletionIntoReminderTextSelectsItWholeFirstAndScrollsOnl
     f.view->scrollGuard().setSuppressScrollToVisibleUntil(f.view->systemUptime() + 1);
     f.key(Qt::Key_Backspace);
     EXPECT_EQ(f.view->selectedRange(), (TextRange{start + 5, 3}));
-    EXPECT_EQ(f.view->preservedSelectionRange(), (TextRange{start + 5, 3}));
+    EXPECT_EQ(f.view->rememberedSelection().preserved(), (TextRange{start + 5, 3}));
     EXPECT_EQ(f.area.verticalScrollBar()->value(), 0);
     f.key(Qt::Key_Backspace);
     EXPECT_TRUE(f.text().endsWith(QStringLiteral("call  today")));

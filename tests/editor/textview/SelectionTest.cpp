@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/formatting/TypingAttributes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
 
 #include <QtWidgets/QScrollBar>
@@ -10,16 +11,16 @@ TEST(SelectionTest, ASelectionIsRememberedForOutsideCommandsUntilTheCaretMoves)
     TextViewFixture f;
     f.type(QStringLiteral("one two three"));
     f.select(4, 3);
-    EXPECT_EQ(f.view->preservedSelectionRange(), (TextRange{4, 3}));
-    EXPECT_EQ(f.view->externalFormattingRange(), (TextRange{4, 3}));
+    EXPECT_EQ(f.view->rememberedSelection().preserved(), (TextRange{4, 3}));
+    EXPECT_EQ(f.view->rememberedSelection().external(), (TextRange{4, 3}));
     f.key(Qt::Key_Left);
-    EXPECT_FALSE(f.view->preservedSelectionRange());
-    EXPECT_FALSE(f.view->externalFormattingRange());
-    EXPECT_EQ(f.view->formattingTargetRange(), f.view->selectedRange());
+    EXPECT_FALSE(f.view->rememberedSelection().preserved());
+    EXPECT_FALSE(f.view->rememberedSelection().external());
+    EXPECT_EQ(f.view->rememberedSelection().formattingTarget(), f.view->selectedRange());
 
     // A panel that had the focus names the range its command acts on.
-    f.view->setExternalFormattingRange(TextRange{8, 5});
-    EXPECT_EQ(f.view->formattingTargetRange(), (TextRange{8, 5}));
+    f.view->rememberedSelection().setExternal(TextRange{8, 5});
+    EXPECT_EQ(f.view->rememberedSelection().formattingTarget(), (TextRange{8, 5}));
     f.key(Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(f.formatAt(8).fontWeight(), QFont::Bold);
     EXPECT_LT(f.formatAt(4).fontWeight(), QFont::Bold);
