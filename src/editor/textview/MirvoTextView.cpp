@@ -413,12 +413,7 @@ QMimeData *MirvoTextView::createMimeDataFromSelection() const
     return textClipboard().selectionMimeData();
 }
 
-KeywordPills &MirvoTextView::keywordPills()
-{
-    return *m_rooms->keywordPills;
-}
-
-const KeywordPills &MirvoTextView::keywordPills() const
+KeywordPills &MirvoTextView::keywordPills() const
 {
     return *m_rooms->keywordPills;
 }

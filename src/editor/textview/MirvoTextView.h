@@ -102,8 +102,6 @@ public:
     void setSelectedRange(const TextRange &range);
     // The selection alone, nothing remembered.
     void setSelectedRangeQuietly(const TextRange &range);
-    // The selection remembered for formatting commands (editor/textview/RememberedSelection.h).
-    RememberedSelection &rememberedSelection() const;
     // After the whole content was replaced: the layout settings the document keeps go back.
     void documentReplaced();
     // Marks a range with an attribute as part of loading or restyling, not as an edit.
@@ -112,6 +110,7 @@ public:
     // Restyles a range the same way: no content change, no step of its own.
     void restyleQuietly(const TextRange &range,
                         const std::function<void(QTextCharFormat &)> &restyle);
+    NoteFormattingState formattingState() const;
 
     // The handshake with the editor bridge.
     qint64 contentChangeStamp() const { return m_contentChangeStamp; }
@@ -128,87 +127,39 @@ public:
     void didChangeText();
     // The change check of every edit the user makes: false at the character limit.
     bool shouldChangeText(const TextRange &range, qsizetype replacementLength) const;
-    // The link under a point, opening one, typed links, the link menu and the links' colour
-    // (editor/links/TextLinks.h).
-    TextLinks &textLinks() const;
 
     // The note's feature switches, as the editor bridge sets them on every update.
     ImagePlacement imagePlacement = ImagePlacement::Inline;
     bool cleanLinksEnabled = true;
     bool slashCommandsEnabled = true;
     bool markdownShortcutsEnabled = true;
-    // The smart calc switch and its controller (editor/smartcalc/SmartCalcSwitch.h).
-    SmartCalcSwitch &smartCalc() const;
-    // Smart calc's edits of the text: its length check, replacements and several edits as
-    // one (editor/smartcalc/SmartCalcEdits.h).
-    SmartCalcEdits &smartCalcEdits() const;
-
-    // Right-click menus (editor/textview/TextContextMenus.h).
-    TextContextMenus &contextMenus() const;
-
-    // The format the next typed character gets (editor/formatting/TypingAttributes.h).
-    TypingAttributes &typingAttributes() const;
-    // Templates, dictated text, jots and "Open in New Note" (editor/textview/TextInsertions.h).
-    TextInsertions &textInsertions() const;
-    NoteFormattingState formattingState() const;
-
-    // Keyword pills (editor/inline/KeywordPills.h).
-    KeywordPills &keywordPills();
-    const KeywordPills &keywordPills() const;
-    // The rects of a range's lines, the character under a point and the selection's hit
-    // test (editor/textview/layout/TextGeometry.h).
-    TextGeometry &textGeometry() const;
-    // The squares before colour codes: made by the editor bridge, a child of the view.
-    InlineHexColorSwatchController *inlineHexColorSwatchController = nullptr;
-
-    // Copy, cut and the selection's drag out (editor/clipboard/TextClipboard.h).
-    TextClipboard &textClipboard() const;
-
-    // The paste of the clipboard and where its menus go (editor/paste/PasteChain.h).
-    PasteChain &pasteChain() const;
-    // The source's plain text over the selection, in the typing style, as typed text lands.
-    void insertPlainTextFrom(const QMimeData &source);
+    bool disableChecklistToggle = false;
     // Set on the view that edits the default content of new notes: drops and pastes bring in
     // images only, so no contact card is made.
     bool restrictDropsToImagesOnly = false;
+    // The squares before colour codes: made by the editor bridge, a child of the view.
+    InlineHexColorSwatchController *inlineHexColorSwatchController = nullptr;
+    // Where the pointer's button is read while an object's gesture holds its cursor: the
+    // system's unless set.
+    PointerButtons *pointerButtons = nullptr;
+
+    // The source's plain text over the selection, in the typing style, as typed text lands.
+    void insertPlainTextFrom(const QMimeData &source);
     // Brings a just-inserted object with a 12-point margin into sight on the next turn, when
     // the scroll guard allows; nothing once the view or the object's view is gone.
     void revealInsertedObject(const QUuid &id);
-
     // Intake of dropped and pasted files, folders, images and media. The services give the
     // note around the editor; without them nothing is imported.
     void setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services);
     const std::shared_ptr<AttachmentIntakeServices> &intakeServices() const;
-    // Dropped and pasted files, folders, images and media (editor/intake/AttachmentIntake.h).
-    AttachmentIntake &attachmentIntake() const;
-
-    // The road everything dropped on the view takes (editor/intake/TextDrops.h).
-    TextDrops &textDrops() const;
-
-    // The photos of the contact cards (editor/intake/ContactPhotos.h).
-    ContactPhotos &contactPhotos() const;
 
     // The note's own undo history.
     NoteUndo *mirvoUndoManager();
-    // The note's inline checklists, their clicks and cursor
-    // (editor/inline/checklists/InlineChecklistHost.h).
-    InlineChecklistHost &inlineChecklistHost() const;
     // The cursor the floating object under the point asks for; none where no object reaches.
     std::optional<Qt::CursorShape> floatingObjectCursorAt(const QPointF &point) const;
-    // The note's footnotes and their markers (editor/footnotes), made with the view.
-    FootnoteController &footnoteController() const;
-    // The note's file chips and their actions (editor/inline/files), made with the view.
-    FileAttachmentController &fileAttachmentController() const;
-    // The same footnotes as the balloon and the floating objects reach them; closing its
-    // balloon lands what was typed in it in the list.
-    TextViewFootnoteSource &footnoteSource() const;
     // Opens the footnote's balloon once the command that asked has finished.
     void scheduleFootnoteBalloon(const QUuid &footnoteID);
-
-    // Floating objects.
     FloatingObjectHost &floatingObjectHost() const;
-    // The code and text block cards and their colours (editor/inline/InlineCodeBlocks.h).
-    InlineCodeBlocks &inlineCodeBlocks() const;
     // Between the two, the objects' wrap and the content height wait, and are worked out once.
     void beginFloatingLayoutBatch();
     void endFloatingLayoutBatch();
@@ -216,18 +167,6 @@ public:
     void setFloatingInsertionLine(std::optional<double> top);
     // The opener the note's window lends the objects and file chips; none outside a note.
     LinkOpener *noteLinkOpener() const;
-    // The insert commands' new objects and the text boxes behind the text
-    // (editor/floating/FloatingObjectInserter.h).
-    FloatingObjectInserter &objectInserter() const;
-    // Text reminders: their marks, highlights and orphans (editor/reminders/ReminderAnchorMarks.h).
-    ReminderAnchorMarks &reminderAnchorMarks() const;
-    // Quick Look of the selected floating object (editor/floating/FloatingQuickLook.h).
-    FloatingQuickLook &quickLook() const;
-    // The floating objects' selection, their deletion and the reminders they carry
-    // (editor/floating/FloatingSelection.h).
-    FloatingSelection &floatingSelection() const;
-    // Keyboard access to the floating objects (editor/floating/FloatingKeyNavigation.h).
-    FloatingKeyNavigation &floatingKeys() const;
     // Lands what floating objects hold in their views in the records; see FloatingEditPass.
     void finishFloatingObjectEdits(bool ending, bool endLabelEditors);
 
@@ -236,40 +175,32 @@ public:
     NoteDocumentLayout *noteLayout() const;
     double floatingLayoutWidth() const;
     double textBottom() const;
-    // The text's wrap around floating objects (editor/textview/layout/TextFlow.h).
-    TextFlow &textFlow() const;
-    // The view's height from its text and the room its objects need
-    // (editor/textview/layout/TextContentHeight.h).
-    TextContentHeight &textContentHeight() const;
-
-    // Headings: their levels, the heading command and the rules around deletions
-    // (editor/formatting/HeadingRules.h).
-    HeadingRules &headingRules() const;
+    void invalidateWholeTextLayout();
+    QScrollArea *enclosingScrollArea() const;
+    // The top of the part of the view the scroll view shows.
+    double visibleTop() const;
     // While an input method composes: its text is not yet the note's.
     bool hasMarkedText() const;
 
-    // Commands; Backspace and Delete (editor/textview/DeletionKeys.h).
-    DeletionKeys &deletionKeys() const;
+    // Commands.
     void selectAll();
     void insertNewline();
     void undo();
     void redo();
-
     // Formatting edits: the range's attributes change as one named undo step.
     using Restyle = std::function<void(QTextCharFormat &)>;
     bool performFormattingEdit(const TextRange &range, const QString &actionName,
                                const Restyle &restyle);
-    // Bold, italic, underline, text sizes and font choices (editor/formatting/FontCommands.h).
-    FontCommands &fontCommands() const;
+    // Whether the change under way comes from typing (typed text, a composed character, the
+    // deletion keys): the slash palette lives only through such changes.
+    bool isHandlingTypedText() const { return m_isHandlingTypedText; }
+    // Typed text or a deletion key changed the text: the slash palette's hook, with the typing
+    // shortcuts.
+    void typedTextDidChange(bool deletion);
 
-    // Redaction and its reveal (editor/formatting/RedactionReveal.h).
-    RedactionReveal &redactionReveal() const;
-
-    // Colours: the text colour, the paper and the text opacity as the note sets them; the
-    // colour commands, the rainbow, the caret's and the find bar's colours
-    // (editor/formatting/NoteTextColours.h).
+    // Colours: the text colour, the paper and the text opacity as the note sets them.
     QColor textColor() const { return m_textColor; }
-    NoteTextColours &textColours() const;
+    void setTextColor(const QColor &color);
     double noteTextOpacity() const { return m_noteTextOpacity; }
     // A text opacity change of 0.001 or less is stored without a redraw.
     void setNoteTextOpacity(double opacity);
@@ -278,79 +209,72 @@ public:
     // The colour behind the text where the note has no paper of its own.
     QColor backgroundColor() const;
 
-    // Lists, their keys and commands (editor/formatting/ListEditing.h).
-    ListEditing &listEditing() const;
-
-    // Markdown typed at the caret (editor/formatting/MarkdownShortcutTyping.h); the note's
-    // setting switches it off (markdownShortcutsEnabled).
-    MarkdownShortcutTyping &markdownShortcutTyping() const;
-    // Whether the change under way comes from typing (typed text, a composed character, the
-    // deletion keys): the slash palette lives only through such changes.
-    bool isHandlingTypedText() const { return m_isHandlingTypedText; }
-    // Typed text or a deletion key changed the text: the slash palette's hook, with the typing
-    // shortcuts.
-    void typedTextDidChange(bool deletion);
-
-    // Note settings the bridge keeps up to date.
+    // The layout of plain note text, as the bridge keeps it up to date: the base font, its
+    // size and the insets.
     double baseFontSize() const { return m_baseFontSize; }
     void setBaseFontSize(double points) { m_baseFontSize = points; }
-    // Bold and italic base font, the text sizes' scale and the list modes
-    // (editor/formatting/NoteTextDefaults.h).
-    NoteTextDefaults &noteTextDefaults() const;
-    bool disableChecklistToggle = false;
-    // The layout of plain note text: the base font, the text colour and insets.
     QFont baseFont() const;
     void setBaseFont(const QFont &font);
-    void setTextColor(const QColor &color);
     QSizeF textContainerInset() const { return m_textContainerInset; }
     void setTextContainerInset(QSizeF inset);
 
-    // The band the embedded title takes and the first line's headroom
-    // (editor/title/EmbeddedTitleBand.h).
-    EmbeddedTitleBand &embeddedTitleBand() const;
-    // The embedded title, its close button and its menus (editor/title/NoteTitleStrip.h).
-    NoteTitleStrip &titleStrip() const;
-    // The strip as the floating objects reach it (editor/title/TitleStripForObjects.h).
-    TitleStripForObjects &titleStripForObjects() const;
-    void invalidateWholeTextLayout();
-
-    // Programmatic scrolling and its guard (editor/textview/TextScrollGuard.h).
-    TextScrollGuard &scrollGuard() const;
-    QScrollArea *enclosingScrollArea() const;
-    // The top of the part of the view the scroll view shows.
-    double visibleTop() const;
-
-    // The caret the view draws, its blink and placement (editor/textview/TextCaret.h).
+    // The view's features, each its own object behind its own header, which tells the rest.
+    // In editor/textview/: the caret, the right-click menus, Backspace and Delete, the
+    // pointer's hovers and cursor, the scroll guard, insertions and the window drag zone.
     TextCaret &caret() const;
-
-    // The floating objects' views: their listing, alpha and extents, the image views of an
-    // export, what assistive technology finds and how they follow the embedded title
-    // (editor/floating/FloatingObjectViews.h).
-    FloatingObjectViews &floatingObjectViews() const;
-
-    // The painters of the layers around the text (editor/textview/layout/TextLayers.h).
-    TextLayers &textLayers() const;
-    // A press in the window drag zone is the note's chrome (editor/textview/WindowDragZone.h).
-    WindowDragZone &windowDragZone() const;
-
-    // The hovers, the cursor and the press hit tests (editor/textview/TextViewCursor.h).
+    TextContextMenus &contextMenus() const;
+    DeletionKeys &deletionKeys() const;
     TextViewCursor &pointerCursor() const;
-    // Stacks tell where a member's band and sort badge are; none for a note in no stack or
-    // peeked out of it. Until stacks exist nothing answers.
-    struct StackMembership
-    {
-        std::optional<double> titleBandHeight;
-        double memberStripHeight = 0;
-        bool customSort = false;
-        bool columnHead = false;
-    };
-    std::function<std::optional<StackMembership>()> stackMembership;
-    // Where the pointer's button is read while an object's gesture holds its cursor: the
-    // system's unless set.
-    PointerButtons *pointerButtons = nullptr;
-
-    // Star ratings and tallies in the text (editor/inline/InlineItems.h).
+    RememberedSelection &rememberedSelection() const;
+    TextScrollGuard &scrollGuard() const;
+    TextInsertions &textInsertions() const;
+    WindowDragZone &windowDragZone() const;
+    // In editor/textview/layout/.
+    TextContentHeight &textContentHeight() const;
+    TextFlow &textFlow() const;
+    TextGeometry &textGeometry() const;
+    TextLayers &textLayers() const;
+    // In editor/formatting/.
+    FontCommands &fontCommands() const;
+    HeadingRules &headingRules() const;
+    ListEditing &listEditing() const;
+    MarkdownShortcutTyping &markdownShortcutTyping() const;
+    NoteTextDefaults &noteTextDefaults() const;
+    RedactionReveal &redactionReveal() const;
+    NoteTextColours &textColours() const;
+    TypingAttributes &typingAttributes() const;
+    // In editor/inline/: checklists, file chips, code and text blocks, ratings and tallies,
+    // keyword pills.
+    InlineChecklistHost &inlineChecklistHost() const;
+    FileAttachmentController &fileAttachmentController() const;
+    InlineCodeBlocks &inlineCodeBlocks() const;
     InlineItems &inlineItems() const;
+    KeywordPills &keywordPills() const;
+    // In editor/floating/.
+    FloatingKeyNavigation &floatingKeys() const;
+    FloatingObjectViews &floatingObjectViews() const;
+    FloatingSelection &floatingSelection() const;
+    FloatingObjectInserter &objectInserter() const;
+    FloatingQuickLook &quickLook() const;
+    // In editor/intake/.
+    AttachmentIntake &attachmentIntake() const;
+    ContactPhotos &contactPhotos() const;
+    TextDrops &textDrops() const;
+    // In editor/title/; the strip again as the floating objects reach it.
+    EmbeddedTitleBand &embeddedTitleBand() const;
+    NoteTitleStrip &titleStrip() const;
+    TitleStripForObjects &titleStripForObjects() const;
+    // In editor/footnotes/; the same footnotes again as the balloon and the floating objects
+    // reach them.
+    FootnoteController &footnoteController() const;
+    TextViewFootnoteSource &footnoteSource() const;
+    // In editor/links/, paste/, clipboard/, reminders/ and smartcalc/.
+    TextLinks &textLinks() const;
+    PasteChain &pasteChain() const;
+    TextClipboard &textClipboard() const;
+    ReminderAnchorMarks &reminderAnchorMarks() const;
+    SmartCalcSwitch &smartCalc() const;
+    SmartCalcEdits &smartCalcEdits() const;
 
 Q_SIGNALS:
     // The delegate's notifications.

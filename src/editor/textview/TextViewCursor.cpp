@@ -177,8 +177,8 @@ NoteCursorZones TextViewCursor::cursorZones() const
         zones.titleControls.append(Rect::from(QRectF(QRect(origin, visible.size()))));
     }
 
-    if (const std::optional<MirvoTextView::StackMembership> member =
-            m_view.stackMembership ? m_view.stackMembership() : std::nullopt) {
+    if (const std::optional<StackMembership> member =
+            stackMembership ? stackMembership() : std::nullopt) {
         // The stack formulas are for the window; the window's top-left in the view moves them.
         const QPointF windowOrigin = m_view.mapFrom(window, QPointF(0, 0));
         if (member->customSort && member->columnHead)
