@@ -5,6 +5,7 @@
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineCodeBlocks.h"
 #include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoScrollView.h"
@@ -150,7 +151,8 @@ void RichTextEditor::Coordinator::setTypingAttributes(MirvoTextView &view,
     const bool hasStoredRichText = value.richTextDataV2 || value.richTextData;
     // Text without attributes of its own follows the note's font and colour; typing starts
     // from the caret's attributes in rich text.
-    QTextCharFormat typing = hasStoredRichText ? view.typingAttributes() : QTextCharFormat();
+    QTextCharFormat typing =
+        hasStoredRichText ? view.typingAttributes().format() : QTextCharFormat();
     const qsizetype length = view.textLength();
     if (hasStoredRichText && initial && length > 0) {
         const QTextCharFormat source = TextFormats::formatAt(
@@ -172,5 +174,5 @@ void RichTextEditor::Coordinator::setTypingAttributes(MirvoTextView &view,
         if (atCaret.fontStrikeOut())
             typing.setFontStrikeOut(true);
     }
-    view.setSanitizedTypingAttributes(typing);
+    view.typingAttributes().setSanitized(typing);
 }

@@ -10,8 +10,10 @@
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/note/AttachmentPlaceholders.h"
@@ -127,7 +129,7 @@ void RichTextEditor::Coordinator::applyIncomingContent(MirvoTextView &view,
 
     EditorBridgeHooks::run(EditorBridgeHooks::shared().beforeLoad, view, value);
     const TextRange remembered = view.selectedRange();
-    view.clearTransientSelectionState();
+    view.rememberedSelection().forget();
     view.noteTextDefaults().setFontScaleBase(value.fontSize);
     view.setBaseFontSize(value.fontSize);
     view.noteTextDefaults().setBaseFontIsBold(value.defaultBold);
@@ -183,8 +185,9 @@ void RichTextEditor::Coordinator::finishLoad(MirvoTextView &view, const RichText
             selection = TextRange{std::min<qsizetype>(row->marker.size(), length), 0};
     }
     view.setSelectedRangeQuietly(selection);
-    view.setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
-    view.releaseKeywordTypingException(selection);
+    view.rememberedSelection().remember(selection.length > 0 ? std::optional(selection)
+                                                             : std::nullopt);
+    view.typingAttributes().releaseKeywordException(selection);
 
     if (value.legacyAutomaticTextColorHex &&
         *value.legacyAutomaticTextColorHex != value.textColorHex && hasStoredRichText) {
@@ -241,5 +244,5 @@ void RichTextEditor::Coordinator::applyEmptyPlainState(MirvoTextView &view,
     QTextCharFormat typing;
     if (value.defaultUnderline)
         TextFormats::set(typing, TextAttribute::UnderlineStyle, UnderlineStyleBits::Single);
-    view.setSanitizedTypingAttributes(typing);
+    view.typingAttributes().setSanitized(typing);
 }

@@ -6,6 +6,7 @@
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextViewCursor.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
@@ -176,7 +177,7 @@ void RichTextEditor::Coordinator::applyScrollingTitle(MirvoTextView &view,
     }
 
     const double height = EmbeddedTitleMetrics::stripHeight();
-    view.setEmbeddedTitleBand(value.scrollingTitleAlwaysShown, height);
+    view.embeddedTitleBand().set(value.scrollingTitleAlwaysShown, height);
     view.titleStrip().reportTitleBandHeight(std::isfinite(height) ? std::optional(height)
                                                                   : std::nullopt);
 

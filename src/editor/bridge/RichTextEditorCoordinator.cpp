@@ -8,6 +8,7 @@
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/RedactionReveal.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineCodeBlocks.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
@@ -16,6 +17,7 @@
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "model/richtext/ListMarkerNormalization.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/time/Scheduler.h"
@@ -117,8 +119,8 @@ void RichTextEditor::Coordinator::textDidChange()
             const qsizetype caret = view->selectedRange().location;
             view->listEditing().mergeLinesPreservingAttributes(normalized);
             view->setSelectedRangeQuietly(TextRange{std::min(caret, view->textLength()), 0});
-            view->setRememberedRanges(std::nullopt);
-            view->releaseKeywordTypingException(view->selectedRange());
+            view->rememberedSelection().forget();
+            view->typingAttributes().releaseKeywordException(view->selectedRange());
             m_isNormalizingList = false;
         }
     }
@@ -131,9 +133,9 @@ void RichTextEditor::Coordinator::textDidChange()
         EditorBridgeHooks::run(hooks.syncInlineItemsFromText, *view, m_parent);
     }
     EditorBridgeHooks::run(hooks.refreshTableToolbars, *view, m_parent);
-    if (view->textLength() == 0 && view->preEditTypingAttributes && !replaying)
-        view->setSanitizedTypingAttributes(*view->preEditTypingAttributes);
-    view->preEditTypingAttributes.reset();
+    if (view->textLength() == 0 && view->typingAttributes().preEdit && !replaying)
+        view->typingAttributes().setSanitized(*view->typingAttributes().preEdit);
+    view->typingAttributes().preEdit.reset();
     takeLease();
     schedulePersistenceWork(typingDelay);
     publishFormattingState();

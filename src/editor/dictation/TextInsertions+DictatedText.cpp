@@ -1,8 +1,10 @@
 #include "editor/textview/TextInsertions.h"
 
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
 
 #include <QtGui/QTextCursor>
@@ -13,7 +15,7 @@ bool TextInsertions::replaceWithDictatedText(const TextRange &range, const QStri
     if (range.location < 0 || range.end() > m_view.textLength())
         return false;
     const auto write = [this, &range](const QString &text) {
-        QTextCharFormat format = m_view.typingAttributes();
+        QTextCharFormat format = m_view.typingAttributes().format();
         if (range.location > 0) {
             // The cursor's format is that of the character before it.
             QTextCursor before(m_view.document());
@@ -34,8 +36,8 @@ bool TextInsertions::replaceWithDictatedText(const TextRange &range, const QStri
         m_view.didChangeText();
         const TextRange caret{range.location + text.size(), 0};
         m_view.setSelectedRangeQuietly(caret);
-        m_view.setRememberedRanges(std::nullopt);
-        m_view.releaseKeywordTypingException(caret);
+        m_view.rememberedSelection().forget();
+        m_view.typingAttributes().releaseKeywordException(caret);
         m_view.scrollGuard().scrollRangeToVisible(caret);
     };
     if (m_view.shouldChangeText(range, text.size())) {

@@ -3,6 +3,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/NoteUndoListRestore.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Identifier.h"
@@ -146,7 +147,8 @@ std::optional<QUuid> FootnoteController::insertFootnoteAtSelection()
     const TextRange selection = m_view.selectedRange();
     QTextDocument &document = *m_view.document();
     // The marker takes the look of the spot, never another inline object's type or identity.
-    const QTextCharFormat base = TextFormats::typingSanitized(m_view.typingAttributes(), {});
+    const QTextCharFormat base =
+        TextFormats::typingSanitized(m_view.typingAttributes().format(), {});
     const bool spaced = InlineItemText::needsLeadingSpace(document, selection);
     const InlineFootnote made = newFootnote(Identifier::make());
     const qsizetype before =

@@ -3,6 +3,7 @@
 #include "editor/formatting/NoteFonts.h"
 #include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "model/note/FontRun.h"
@@ -63,9 +64,9 @@ void FontCommands::applyNoteFontChoice(const NoteFontChoice &choice)
         m_view.restyleRuns(cursor, TextRange{0, m_view.textLength()}, followNoteFont);
         cursor.endEditBlock();
     }
-    QTextCharFormat typing = m_view.typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes().format();
     followNoteFont(typing);
-    m_view.setSanitizedTypingAttributes(typing);
+    m_view.typingAttributes().setSanitized(typing);
 }
 
 void FontCommands::applyFontChoice(const TextRange &range, const QString &actionName,

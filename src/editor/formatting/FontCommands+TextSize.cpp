@@ -3,8 +3,10 @@
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextCaret.h"
 
 #include <QtGui/QKeyEvent>
@@ -82,7 +84,7 @@ std::optional<QTextCharFormat> FontCommands::formatAtSelection() const
     const TextRange selection = m_view.selectedRange();
     if (selection.length > 0 && selection.location < m_view.textLength())
         return TextFormats::formatAt(*m_view.document(), selection.location);
-    return m_view.typingAttributes();
+    return m_view.typingAttributes().format();
 }
 
 void FontCommands::stepTextSize(bool larger)
@@ -95,9 +97,9 @@ void FontCommands::stepTextSize(bool larger)
         return;
     if (m_view.selectedRange().length < 1) {
         // Nothing selected: only the next typed characters change.
-        QTextCharFormat typing = m_view.typingAttributes();
+        QTextCharFormat typing = m_view.typingAttributes().format();
         TextFormats::setPointSize(typing, size);
-        m_view.setSanitizedTypingAttributes(typing);
+        m_view.typingAttributes().setSanitized(typing);
         m_view.caret().restartCaretBlink();
         m_view.viewport()->update();
         return;
@@ -107,7 +109,7 @@ void FontCommands::stepTextSize(bool larger)
 
 void FontCommands::applyFontSizeToSelection(double points)
 {
-    const TextRange range = m_view.formattingTargetRange();
+    const TextRange range = m_view.rememberedSelection().formattingTarget();
     if (range.length < 1) {
         QApplication::beep();
         return;
@@ -161,14 +163,14 @@ void FontCommands::applyBaseFontSize(double points)
         }
         cursor.endEditBlock();
     }
-    QTextCharFormat typing = m_view.typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes().format();
     if (typing.fontPointSize() > 0) {
         const Rescaled rescaled =
             rescale(typing.fontPointSize(), TextFormats::real(typing, TextAttribute::FontScale),
                     reference, newBase);
         TextFormats::setPointSize(typing, rescaled.points);
         TextFormats::set(typing, TextAttribute::FontScale, rescaled.scale);
-        m_view.setSanitizedTypingAttributes(typing);
+        m_view.typingAttributes().setSanitized(typing);
     }
     m_view.noteTextDefaults().setFontScaleBase(newBase);
     // List markers hang by their measured width, which the new size changed.

@@ -2,9 +2,12 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/layout/TextLines.h"
+#include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextFormatMapping.h"
 
 #include <QtGui/QTextBlock>
@@ -43,21 +46,21 @@ void FontCommands::toggleFontTrait(FontTrait trait)
     const auto flipping = [trait, base](QTextCharFormat &format) {
         format = formatTogglingTrait(format, trait, !hasTrait(format, trait, base));
     };
-    if (m_view.formattingTargetRange().length > 0) {
+    if (m_view.rememberedSelection().formattingTarget().length > 0) {
         transformFontsInTargetRange(flipping);
         return;
     }
-    QTextCharFormat typing = m_view.typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes().format();
     flipping(typing);
-    m_view.setSanitizedTypingAttributes(typing);
+    m_view.typingAttributes().setSanitized(typing);
 }
 
 void FontCommands::transformFontsInTargetRange(const MirvoTextView::Restyle &transform)
 {
-    const TextRange range = m_view.formattingTargetRange();
+    const TextRange range = m_view.rememberedSelection().formattingTarget();
     if (!m_view.isUsableRange(range) || !m_view.shouldChangeText(range, range.length))
         return;
-    m_view.preEditTypingAttributes = m_view.typingAttributes();
+    m_view.typingAttributes().preEdit = m_view.typingAttributes().format();
     {
         const MirvoTextView::CommandChange change(m_view);
         QTextCursor cursor(m_view.document());
@@ -67,9 +70,9 @@ void FontCommands::transformFontsInTargetRange(const MirvoTextView::Restyle &tra
     }
     m_view.didChangeText();
     m_view.setSelectedRangeQuietly(range);
-    m_view.setRememberedRanges(range);
-    m_view.releaseKeywordTypingException(range);
-    m_view.syncTypingAttributesAtCaret();
+    m_view.rememberedSelection().remember(range);
+    m_view.typingAttributes().releaseKeywordException(range);
+    m_view.typingAttributes().syncAtCaret();
 }
 
 namespace {
@@ -83,14 +86,14 @@ std::optional<qint64> attributeValue(const QTextCharFormat &format, TextAttribut
 
 void FontCommands::toggleTextAttribute(TextAttribute key, qint64 value)
 {
-    const TextRange target = m_view.formattingTargetRange();
+    const TextRange target = m_view.rememberedSelection().formattingTarget();
     if (!m_view.isUsableRange(target)) {
-        QTextCharFormat typing = m_view.typingAttributes();
+        QTextCharFormat typing = m_view.typingAttributes().format();
         if (attributeValue(typing, key) == value)
             TextFormats::remove(typing, key);
         else
             TextFormats::set(typing, key, value);
-        m_view.setSanitizedTypingAttributes(typing);
+        m_view.typingAttributes().setSanitized(typing);
         return;
     }
     if (!m_view.shouldChangeText(target, target.length))
@@ -127,9 +130,9 @@ void FontCommands::toggleTextAttribute(TextAttribute key, qint64 value)
     // As bold and italic do: the range stays selected for the next command, and the change is
     // persisted at once.
     m_view.setSelectedRangeQuietly(target);
-    m_view.setRememberedRanges(target);
-    m_view.releaseKeywordTypingException(target);
-    m_view.syncTypingAttributesAtCaret();
+    m_view.rememberedSelection().remember(target);
+    m_view.typingAttributes().releaseKeywordException(target);
+    m_view.typingAttributes().syncAtCaret();
     m_view.notifyMutationObserver();
 }
 

@@ -1,6 +1,8 @@
 #include "editor/formatting/HeadingRules.h"
 
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/layout/TextLines.h"
 #include "model/richtext/HeadingState.h"
 #include "model/values/text/TextCharacters.h"
@@ -24,7 +26,7 @@ HeadingState HeadingRules::headingState() const
 {
     const QString text = m_view.string();
     // The caret's line when nothing is selected.
-    const TextRange target = m_view.formattingTargetRange();
+    const TextRange target = m_view.rememberedSelection().formattingTarget();
     HeadingState state;
     for (qsizetype position = std::clamp<qsizetype>(target.location, 0, text.size());;) {
         const TextRange line = TextLines::lineRange(text, position);
@@ -66,8 +68,8 @@ void HeadingRules::applyHeadingLevel(std::optional<int> level, bool toggle)
     // The selection stays as the user made it; a caret types on in the new style.
     m_view.setSelectedRangeQuietly(selection);
     if (selection.length == 0) {
-        QTextCharFormat typing = m_view.typingAttributes();
+        QTextCharFormat typing = m_view.typingAttributes().format();
         applyHeadingState(typing, level);
-        m_view.setSanitizedTypingAttributes(typing);
+        m_view.typingAttributes().setSanitized(typing);
     }
 }

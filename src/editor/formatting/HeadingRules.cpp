@@ -3,8 +3,10 @@
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextCaret.h"
 #include "editor/textview/layout/TextLines.h"
 #include "model/note/HeadingRun.h"
@@ -111,18 +113,19 @@ void HeadingRules::applyLineJoinHeading(const LineJoinHeading &join)
     });
     // The caret stays where the deletion left it, typing on in the joined line's style.
     m_view.setSelectedRangeQuietly(selection);
-    m_view.setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
-    m_view.releaseKeywordTypingException(selection);
-    QTextCharFormat typing = m_view.typingAttributes();
+    m_view.rememberedSelection().remember(selection.length > 0 ? std::optional(selection)
+                                                               : std::nullopt);
+    m_view.typingAttributes().releaseKeywordException(selection);
+    QTextCharFormat typing = m_view.typingAttributes().format();
     applyHeadingState(typing, headingLevelAt(join.joinIndex - 1));
-    m_view.setSanitizedTypingAttributes(typing);
+    m_view.typingAttributes().setSanitized(typing);
     m_view.caret().adjustInsertionIndicators();
 }
 
 bool HeadingRules::clearHeadingOnEmptyLine()
 {
     const TextRange selection = m_view.selectedRange();
-    if (!headingLevelOf(m_view.typingAttributes()) || m_view.hasMarkedText() ||
+    if (!headingLevelOf(m_view.typingAttributes().format()) || m_view.hasMarkedText() ||
         selection.length != 0)
         return false;
     const QString text = m_view.string();
@@ -142,9 +145,9 @@ bool HeadingRules::clearHeadingOnEmptyLine()
         });
         cursor.endEditBlock();
     }
-    QTextCharFormat typing = m_view.typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes().format();
     applyHeadingState(typing, std::nullopt);
-    m_view.setSanitizedTypingAttributes(typing);
+    m_view.typingAttributes().setSanitized(typing);
     return true;
 }
 

@@ -1,11 +1,12 @@
 #include "editor/formatting/ListEditing.h"
 
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/ListPrefixType.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
-#include "editor/textview/layout/TextLines.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/layout/TextLines.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/text/TextCharacters.h"
 
@@ -97,7 +98,7 @@ void ListEditing::convertSelectedLinesToList(std::optional<ListPrefixType> type)
         for (auto edit = edits.crbegin(); edit != edits.crend(); ++edit) {
             QTextCharFormat format = edit->location < text.size()
                                          ? TextFormats::formatAt(*m_view.document(), edit->location)
-                                         : m_view.typingAttributes();
+                                         : m_view.typingAttributes().format();
             TextFormats::remove(format, TextAttribute::StrikethroughStyle);
             TextFormats::remove(format, TextAttribute::StrikethroughColor);
             cursor.setPosition(int(edit->location));
@@ -133,7 +134,7 @@ void ListEditing::insertListLine(const QString &marker, const TextRange &range)
         QApplication::beep();
         return;
     }
-    QTextCharFormat format = m_view.typingAttributes();
+    QTextCharFormat format = m_view.typingAttributes().format();
     TextFormats::remove(format, TextAttribute::UnderlineStyle);
     TextFormats::remove(format, TextAttribute::UnderlineColor);
     TextFormats::remove(format, TextAttribute::StrikethroughStyle);
@@ -151,7 +152,7 @@ void ListEditing::insertListLine(const QString &marker, const TextRange &range)
     const qsizetype caret = at + inserted.size();
     m_view.setSelectedRangeQuietly(TextRange{caret, 0});
     applyListParagraphStyle(caret);
-    m_view.setSanitizedTypingAttributes(format);
+    m_view.typingAttributes().setSanitized(format);
     m_view.notifyMutationObserver();
     m_view.scrollGuard().scrollRangeToVisible(m_view.selectedRange());
 }

@@ -2,11 +2,13 @@
 
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
-#include "editor/textview/layout/TextLines.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/layout/TextLines.h"
 #include "model/values/text/TextCharacters.h"
 #include "platform/desktop/PointPaintDevice.h"
 
@@ -165,7 +167,7 @@ bool ListEditing::handleListReturn()
         QApplication::beep();
         return true;
     }
-    QTextCharFormat format = m_view.typingAttributes();
+    QTextCharFormat format = m_view.typingAttributes().format();
     if (row->kind.isChecklist())
         setChecklistStrike(format, false);
     QTextCursor cursor = m_view.textCursor();
@@ -174,7 +176,7 @@ bool ListEditing::handleListReturn()
     cursor.endEditBlock();
     m_view.setTextCursor(cursor);
     applyListParagraphStyle(cursor.position());
-    m_view.setSanitizedTypingAttributes(format);
+    m_view.typingAttributes().setSanitized(format);
     m_view.scrollGuard().scrollRangeToVisible(m_view.selectedRange());
     return true;
 }
@@ -184,10 +186,10 @@ void ListEditing::removeListPrefix(const ListLineContext &context)
     replaceText(TextRange{context.lineStart, context.contentStart - context.lineStart}, QString(),
                 TextFormats::formatAt(*m_view.document(), context.lineStart));
     m_view.setSelectedRangeQuietly(TextRange{std::min(context.lineStart, m_view.textLength()), 0});
-    m_view.setRememberedRanges(std::nullopt);
-    m_view.releaseKeywordTypingException(m_view.selectedRange());
+    m_view.rememberedSelection().forget();
+    m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
     applyListParagraphStyle(context.lineStart);
-    m_view.syncTypingAttributesAtCaret();
+    m_view.typingAttributes().syncAtCaret();
     clearChecklistStrikeTyping(context);
     m_view.notifyMutationObserver();
 }
@@ -201,7 +203,7 @@ void ListEditing::removeListLine(const ListLineContext &context)
         range.location -= 1;
         range.length += 1;
     }
-    m_view.preEditTypingAttributes = m_view.typingAttributes();
+    m_view.typingAttributes().preEdit = m_view.typingAttributes().format();
     QTextCursor cursor(m_view.document());
     cursor.setPosition(int(range.location));
     cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
@@ -209,9 +211,9 @@ void ListEditing::removeListLine(const ListLineContext &context)
     // Before the caret is placed: the view's cursor would move with an insertion at it.
     renumberFollowingList(range.location, context.depth);
     m_view.setSelectedRangeQuietly(TextRange{std::min(range.location, m_view.textLength()), 0});
-    m_view.setRememberedRanges(std::nullopt);
-    m_view.releaseKeywordTypingException(m_view.selectedRange());
-    m_view.syncTypingAttributesAtCaret();
+    m_view.rememberedSelection().forget();
+    m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
+    m_view.typingAttributes().syncAtCaret();
     clearChecklistStrikeTyping(context);
     if (m_view.textLength() == 0)
         applyListParagraphStyle(0);
@@ -275,9 +277,9 @@ void ListEditing::joinListLineWithPrevious(const ListLineContext &context,
         setLineHangingIndent(previous.location, 0);
     renumberFollowingList(previous.location, context.depth);
     m_view.setSelectedRangeQuietly(TextRange{std::min(joinPoint, m_view.textLength()), 0});
-    m_view.setRememberedRanges(std::nullopt);
-    m_view.releaseKeywordTypingException(m_view.selectedRange());
-    m_view.syncTypingAttributesAtCaret();
+    m_view.rememberedSelection().forget();
+    m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
+    m_view.typingAttributes().syncAtCaret();
     clearChecklistStrikeTyping(context);
     m_view.notifyMutationObserver();
 }
@@ -286,11 +288,11 @@ void ListEditing::clearChecklistStrikeTyping(const ListLineContext &context)
 {
     if (context.prefixType != RowKind::Type::Checklist)
         return;
-    QTextCharFormat typing = m_view.typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes().format();
     setChecklistStrike(typing, false);
-    m_view.setSanitizedTypingAttributes(typing);
-    if (m_view.preEditTypingAttributes)
-        setChecklistStrike(*m_view.preEditTypingAttributes, false);
+    m_view.typingAttributes().setSanitized(typing);
+    if (m_view.typingAttributes().preEdit)
+        setChecklistStrike(*m_view.typingAttributes().preEdit, false);
 }
 
 std::optional<qsizetype> ListEditing::checklistMarkerHit(const QPointF &point) const
@@ -352,8 +354,8 @@ void ListEditing::toggleChecklistLine(qsizetype lineStart)
     cursor.endEditBlock();
     m_view.notifyMutationObserver();
     m_view.setSelectedRangeQuietly(TextRange{contentEnd, 0});
-    m_view.setRememberedRanges(std::nullopt);
-    m_view.releaseKeywordTypingException(m_view.selectedRange());
+    m_view.rememberedSelection().forget();
+    m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
 }
 
 void ListEditing::mergeLinesPreservingAttributes(const QString &newText)
@@ -388,7 +390,7 @@ void ListEditing::mergeLinesPreservingAttributes(const QString &newText)
         const qsizetype lineStart = starts.at(i);
         const QTextCharFormat format = lineStart < current.size()
                                            ? TextFormats::formatAt(*m_view.document(), lineStart)
-                                           : m_view.typingAttributes();
+                                           : m_view.typingAttributes().format();
         cursor.setPosition(int(lineStart));
         cursor.setPosition(int(lineStart + oldHead), QTextCursor::KeepAnchor);
         cursor.insertText(newLine.first(newLine.size() - tail).toString(), format);

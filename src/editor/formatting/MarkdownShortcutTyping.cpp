@@ -5,10 +5,12 @@
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/CaretAfterUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/layout/TextLines.h"
 #include "model/keywords/KeywordIndex.h"
 #include "model/richtext/MarkdownShortcuts.h"
@@ -140,7 +142,7 @@ bool MarkdownShortcutTyping::applyMarkdownShortcuts()
     const auto list = detectListShortcut(prefix);
     // A number typed on a heading line is part of the heading.
     if (list && !(list->kind == ListShortcut::Kind::Numbered &&
-                  markdownCarriesHeading(m_view.typingAttributes()))) {
+                  markdownCarriesHeading(m_view.typingAttributes().format()))) {
         applyListShortcut(*list, line.location,
                           TextCharacters::trimmedWhitespaceAndNewlines(following).size());
         return true;
@@ -184,7 +186,7 @@ bool MarkdownShortcutTyping::applyInlineEmphasis(
         }
     };
     // The next typed character is not formatted.
-    const QTextCharFormat typingBefore = m_view.typingAttributes();
+    const QTextCharFormat typingBefore = m_view.typingAttributes().format();
     NoteUndo &history = *m_view.mirvoUndoManager();
     history.closeStep();
     restoreCaretAfterUndo(m_view);
@@ -205,9 +207,9 @@ bool MarkdownShortcutTyping::applyInlineEmphasis(
     history.setActionName(markdownEmphasisActionName(match.kind));
     m_view.didChangeText();
     m_view.setSelectedRangeQuietly(TextRange{whole.location + content.length, 0});
-    m_view.setRememberedRanges(std::nullopt);
-    m_view.releaseKeywordTypingException(m_view.selectedRange());
-    m_view.setSanitizedTypingAttributes(typingBefore);
+    m_view.rememberedSelection().forget();
+    m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
+    m_view.typingAttributes().setSanitized(typingBefore);
     history.closeStep();
     m_view.notifyMutationObserver();
     return true;
@@ -221,7 +223,7 @@ void MarkdownShortcutTyping::applyListShortcut(const MarkdownShortcuts::ListShor
         return;
     const bool checked = shortcut.marker.startsWith(QChar(NoteListPrefix::checkedCircle));
     // The marker and what follows it are body text, the marker neither underlined nor struck.
-    QTextCharFormat typing = m_view.typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes().format();
     if (markdownCarriesHeading(typing))
         m_view.headingRules().applyHeadingState(typing, std::nullopt);
     QTextCharFormat markerFormat = typing;
@@ -261,12 +263,12 @@ void MarkdownShortcutTyping::applyListShortcut(const MarkdownShortcuts::ListShor
     history.setActionName(markdownListActionName(shortcut.kind));
     m_view.didChangeText();
     m_view.setSelectedRangeQuietly(TextRange{contentStart, 0});
-    m_view.setRememberedRanges(std::nullopt);
-    m_view.releaseKeywordTypingException(m_view.selectedRange());
+    m_view.rememberedSelection().forget();
+    m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
     // A checked item typed from scratch is typed struck through.
     if (checked && restLength == 0)
         m_view.listEditing().setChecklistStrike(markerFormat, true);
-    m_view.setSanitizedTypingAttributes(markerFormat);
+    m_view.typingAttributes().setSanitized(markerFormat);
     history.closeStep();
     m_view.notifyMutationObserver();
 }
@@ -299,11 +301,11 @@ void MarkdownShortcutTyping::applyHeadingShortcut(int level, qsizetype lineStart
     history.setActionName(MirvoTextView::tr("Heading"));
     m_view.didChangeText();
     m_view.setSelectedRangeQuietly(TextRange{lineStart, 0});
-    m_view.setRememberedRanges(std::nullopt);
-    m_view.releaseKeywordTypingException(m_view.selectedRange());
-    QTextCharFormat typing = m_view.typingAttributes();
+    m_view.rememberedSelection().forget();
+    m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
+    QTextCharFormat typing = m_view.typingAttributes().format();
     m_view.headingRules().applyHeadingState(typing, level);
-    m_view.setSanitizedTypingAttributes(typing);
+    m_view.typingAttributes().setSanitized(typing);
     history.closeStep();
     m_view.notifyMutationObserver();
 }

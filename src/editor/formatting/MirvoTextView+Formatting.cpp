@@ -1,8 +1,10 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
+#include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/layout/TextLines.h"
 #include "model/richtext/TextFormatMapping.h"
 
@@ -47,8 +49,8 @@ bool MirvoTextView::performFormattingEdit(const TextRange &range, const QString 
     mirvoUndoManager()->setActionName(actionName);
     didChangeText();
     setSelectedRangeQuietly(range);
-    setRememberedRanges(range);
-    releaseKeywordTypingException(range);
+    rememberedSelection().remember(range);
+    typingAttributes().releaseKeywordException(range);
     notifyMutationObserver();
     return true;
 }

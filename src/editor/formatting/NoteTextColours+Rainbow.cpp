@@ -1,6 +1,7 @@
 #include "editor/formatting/NoteTextColours.h"
 
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "model/values/Rgb.h"
@@ -106,9 +107,9 @@ void NoteTextColours::applyRainbowPalette()
     const std::optional<TextRange> dirty = std::exchange(m_rainbowDirty, std::nullopt);
     if (text.isEmpty()) {
         m_rainbowSettledPalette = palette;
-        QTextCharFormat typing = m_view.typingAttributes();
+        QTextCharFormat typing = m_view.typingAttributes().format();
         typing.setForeground(palette.first());
-        m_view.setSanitizedTypingAttributes(typing);
+        m_view.typingAttributes().setSanitized(typing);
         return;
     }
 
@@ -205,7 +206,7 @@ void NoteTextColours::applyRainbowPalette()
     // Typing goes on from the last visible grapheme of the whole text.
     if (span.length == 0 || span.end() < text.size())
         last = rainbowIndexBefore(text, text.size()).value_or(last);
-    QTextCharFormat typing = m_view.typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes().format();
     typing.setForeground(palette.at((last + 1) % count));
-    m_view.setSanitizedTypingAttributes(typing);
+    m_view.typingAttributes().setSanitized(typing);
 }

@@ -3,8 +3,10 @@
 #include "editor/FindBarTheme.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/StickyColor.h"
 #include "model/values/Rgb.h"
@@ -81,7 +83,7 @@ void NoteTextColours::applyNoteTextColor(const QColor &color, const std::optiona
                                          bool keepCustomColors)
 {
     const QPalette before = m_view.palette();
-    QTextCharFormat typing = m_view.typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes().format();
     setForeground(typing, resolveRunTextColor(TextFormats::foreground(typing), color, previous,
                                               keepCustomColors, before));
     // Text without a colour of its own follows the view's.
@@ -112,7 +114,7 @@ void NoteTextColours::applyNoteTextColor(const QColor &color, const std::optiona
             });
         cursor.endEditBlock();
     }
-    m_view.setSanitizedTypingAttributes(typing);
+    m_view.typingAttributes().setSanitized(typing);
     m_view.viewport()->update();
     refreshObjectOutlines();
 }
@@ -154,11 +156,11 @@ bool NoteTextColours::adjustTextContrast(const QColor &paper, const QColor &text
 
 void NoteTextColours::applyTextColor(const QColor &color)
 {
-    const TextRange range = m_view.formattingTargetRange();
+    const TextRange range = m_view.rememberedSelection().formattingTarget();
     if (!m_view.isUsableRange(range)) {
-        QTextCharFormat typing = m_view.typingAttributes();
+        QTextCharFormat typing = m_view.typingAttributes().format();
         typing.setForeground(color);
-        m_view.setSanitizedTypingAttributes(typing);
+        m_view.typingAttributes().setSanitized(typing);
         return;
     }
     m_view.performFormattingEdit(

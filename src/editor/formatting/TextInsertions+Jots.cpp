@@ -5,8 +5,10 @@
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "model/jots/JotHeadings.h"
 #include "model/jots/JotLayout.h"
@@ -43,7 +45,7 @@ std::optional<TextRange> TextInsertions::appendJot(const QString &jot, bool isCh
 
     QTextCharFormat format;
     if (existing.isEmpty()) {
-        format = m_view.typingAttributes();
+        format = m_view.typingAttributes().format();
         if (!format.hasProperty(QTextFormat::FontPointSize))
             TextFormats::setPointSize(format, fontSize);
     } else {
@@ -81,8 +83,8 @@ std::optional<TextRange> TextInsertions::appendJot(const QString &jot, bool isCh
         line = next + 1;
     }
     m_view.setSelectedRangeQuietly(TextRange{m_view.textLength(), 0});
-    m_view.setRememberedRanges(std::nullopt);
-    m_view.releaseKeywordTypingException(m_view.selectedRange());
+    m_view.rememberedSelection().forget();
+    m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
     m_view.notifyMutationObserver();
     m_view.scrollGuard().scrollRangeToVisible(m_view.selectedRange());
     return range;

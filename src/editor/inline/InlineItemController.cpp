@@ -1,10 +1,11 @@
 #include "editor/inline/InlineItemController.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/NoteUndoListRestore.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineItemText.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineRating.h"
 #include "model/inline/InlineTally.h"
 #include "platform/time/Scheduler.h"
@@ -140,7 +141,8 @@ std::optional<QUuid> InlineItemController<Record>::insert(const Record &record,
 {
     const TextRange selection = m_view.selectedRange();
     QTextDocument &document = *m_view.document();
-    const QTextCharFormat base = TextFormats::typingSanitized(m_view.typingAttributes(), {});
+    const QTextCharFormat base =
+        TextFormats::typingSanitized(m_view.typingAttributes().format(), {});
     const bool spaced = InlineItemText::needsLeadingSpace(document, selection);
     const qsizetype insertedLength = spaced ? 2 : 1;
     if (!m_view.shouldChangeText(selection, insertedLength))

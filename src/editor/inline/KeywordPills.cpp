@@ -1,12 +1,13 @@
 #include "editor/inline/KeywordPills.h"
 
-#include "editor/textview/MirvoTextView.h"
-
-#include "editor/textview/MirvoTextViewScopes.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/keywords/KeywordIndex.h"
 #include "model/richtext/AttributedText.h"
@@ -182,7 +183,7 @@ std::optional<QUuid> KeywordPills::makeKeyword(const QString &term, const TextRa
         !m_view.shouldChangeText(TextRange{caret, 0}, term.size()))
         return std::nullopt;
     const QUuid id = Identifier::make();
-    QTextCharFormat format = m_view.typingAttributes();
+    QTextCharFormat format = m_view.typingAttributes().format();
     TextFormats::set(format, TextAttribute::Keyword, Identifier::text(id));
     {
         const MirvoTextView::CommandChange change(m_view);
@@ -234,11 +235,11 @@ void KeywordPills::finishKeywordEdit(qsizetype location, qsizetype length)
 {
     const TextRange caret{location + length, 0};
     m_view.setSelectedRangeQuietly(caret);
-    m_view.setRememberedRanges(std::nullopt);
-    m_view.releaseKeywordTypingException(caret);
-    QTextCharFormat typing = m_view.typingAttributes();
+    m_view.rememberedSelection().forget();
+    m_view.typingAttributes().releaseKeywordException(caret);
+    QTextCharFormat typing = m_view.typingAttributes().format();
     TextFormats::remove(typing, TextAttribute::Keyword);
-    m_view.setSanitizedTypingAttributes(typing);
+    m_view.typingAttributes().setSanitized(typing);
     m_view.viewport()->update();
 }
 
@@ -294,7 +295,7 @@ void KeywordPills::removeKeyword(const QUuid &id)
     const std::optional<TextRange> range = keywordUnionRange(idText);
     if (!range)
         return;
-    m_view.preEditTypingAttributes = m_view.typingAttributes();
+    m_view.typingAttributes().preEdit = m_view.typingAttributes().format();
     if (!m_view.shouldChangeText(*range, range->length))
         return;
     removeKeywordMarks(keywordRunRanges(idText));
@@ -306,16 +307,16 @@ void KeywordPills::removeKeyword(const QUuid &id)
 
 void KeywordPills::endKeywordTypingException()
 {
-    m_view.keywordTypingStampException.reset();
-    m_view.setSanitizedTypingAttributes(m_view.typingAttributes());
+    m_view.typingAttributes().keywordStampException.reset();
+    m_view.typingAttributes().setSanitized(m_view.typingAttributes().format());
 }
 
 void KeywordPills::keywordTypingWillInsert(const QString &text)
 {
     guardKeywordBeforeInsertion(text);
-    if (m_view.keywordTypingStampException && std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-            return TextCharacters::isWhitespaceOrNewline(c.unicode());
-        }))
+    if (m_view.typingAttributes().keywordStampException &&
+        std::any_of(text.cbegin(), text.cend(),
+                    [](QChar c) { return TextCharacters::isWhitespaceOrNewline(c.unicode()); }))
         endKeywordTypingException();
 }
 
@@ -335,8 +336,8 @@ void KeywordPills::guardKeywordBeforeInsertion(const QString &inserted)
         const qsizetype end = keyword.range.end();
         const bool inside = k < s && s < end;
         const bool overlapped = t > 0 && k < s + t && s < end;
-        const bool extending =
-            s == end && m_view.keywordTypingStampException == Identifier::text(keyword.id);
+        const bool extending = s == end && m_view.typingAttributes().keywordStampException ==
+                                               Identifier::text(keyword.id);
         if (inside || overlapped || extending) {
             hit = keyword;
             break;
@@ -353,7 +354,7 @@ void KeywordPills::guardKeywordBeforeInsertion(const QString &inserted)
     if (KeywordIndex::isAcceptableTermSize(QString(prefix + inserted + suffix)) ||
         !KeywordIndex::isAcceptableTermSize(m_view.string(hit->range)))
         return;
-    if (m_view.keywordTypingStampException == Identifier::text(hit->id))
+    if (m_view.typingAttributes().keywordStampException == Identifier::text(hit->id))
         endKeywordTypingException();
     const qsizetype keep = KeywordIndex::normalizedTerm(prefix) ? keptEnd - k : 0;
     // Part of the typing step that follows: the insertion reports the change.

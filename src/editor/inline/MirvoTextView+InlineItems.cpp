@@ -11,15 +11,16 @@
 #include "editor/inline/files/FileChipBridgeSteps.h"
 #include "editor/inline/files/FileChipHandler.h"
 #include "editor/smartcalc/LiveCalcBridgeSteps.h"
-#include "editor/textview/layout/NoteDocumentLayout.h"
+#include "editor/textview/MirvoTextViewRooms.h"
 #include "editor/textview/ReminderOrphanBridgeSteps.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "model/richtext/TextAttachment.h"
 
 void MirvoTextView::installInlineItems()
 {
-    m_inlineItems = std::make_unique<InlineItems>(*this);
-    m_footnoteController = std::make_unique<FootnoteController>(*this);
-    m_fileAttachmentController = std::make_unique<FileAttachmentController>(*this);
+    m_rooms->inlineItems = std::make_unique<InlineItems>(*this);
+    m_rooms->footnoteController = std::make_unique<FootnoteController>(*this);
+    m_rooms->fileAttachmentController = std::make_unique<FileAttachmentController>(*this);
     NoteDocumentLayout *layout = noteLayout();
     layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::Rating),
                             makeRatingObjectHandler(*this));

@@ -2,8 +2,10 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 
 #include <QtGui/QTextCursor>
 
@@ -14,7 +16,7 @@ bool TextInsertions::insertTemplateText(const QString &text, qsizetype caretOffs
     if (selection.location < 0 || selection.end() > m_view.textLength())
         return false;
     // What is inserted is never part of a link it lands in.
-    QTextCharFormat format = m_view.typingAttributes();
+    QTextCharFormat format = m_view.typingAttributes().format();
     TextFormats::remove(format, TextAttribute::Link);
     TextFormats::remove(format, TextAttribute::CleanLinksOriginalDisplay);
     if (!m_view.shouldChangeText(selection, text.size()))
@@ -29,8 +31,9 @@ bool TextInsertions::insertTemplateText(const QString &text, qsizetype caretOffs
     m_view.mirvoUndoManager()->setActionName(actionName);
     const TextRange selected{selection.location + caretOffset, selectionLength};
     m_view.setSelectedRangeQuietly(selected);
-    m_view.setRememberedRanges(selectionLength > 0 ? std::optional(selected) : std::nullopt);
-    m_view.releaseKeywordTypingException(selected);
+    m_view.rememberedSelection().remember(selectionLength > 0 ? std::optional(selected)
+                                                              : std::nullopt);
+    m_view.typingAttributes().releaseKeywordException(selected);
     m_view.didChangeText();
     return true;
 }

@@ -34,7 +34,7 @@ void MirvoTextView::dragEnterEvent(QDragEnterEvent *event)
 
 void MirvoTextView::dragMoveEvent(QDragMoveEvent *event)
 {
-    m_textDrops->draggingUpdated(event->position());
+    textDrops().draggingUpdated(event->position());
     QTextEdit::dragMoveEvent(event);
     if (!event->isAccepted() && !event->mimeData()->formats().isEmpty())
         acceptAsCopy(*event);
@@ -42,7 +42,7 @@ void MirvoTextView::dragMoveEvent(QDragMoveEvent *event)
 
 void MirvoTextView::dragLeaveEvent(QDragLeaveEvent *event)
 {
-    m_textDrops->draggingExited();
+    textDrops().draggingExited();
     QTextEdit::dragLeaveEvent(event);
 }
 
@@ -64,7 +64,7 @@ void MirvoTextView::dropEvent(QDropEvent *event)
     });
     bool standardTook = false;
     const bool taken =
-        m_textDrops->routeDrop(*event->mimeData(), event->position(), event->source(), [&] {
+        textDrops().routeDrop(*event->mimeData(), event->position(), event->source(), [&] {
             QTextEdit::dropEvent(event);
             standardTook = event->isAccepted();
             return standardTook;

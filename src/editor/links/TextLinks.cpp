@@ -3,6 +3,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/links/HyperlinkRenameDialog.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -172,10 +173,10 @@ bool TextLinks::renameHyperlink(const LinkMenuTarget &link, const QString &newDi
     m_view.setSelectedRange(TextRange{link.range.location + newDisplay.size(), 0});
     m_view.didChangeText();
     // Text typed after the link is no part of it.
-    QTextCharFormat typing = m_view.typingAttributes();
+    QTextCharFormat typing = m_view.typingAttributes().format();
     TextFormats::remove(typing, TextAttribute::Link);
     TextFormats::remove(typing, TextAttribute::CleanLinksOriginalDisplay);
-    m_view.setSanitizedTypingAttributes(typing);
+    m_view.typingAttributes().setSanitized(typing);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/clipboard/PastedRichText.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/richtext/CleanLinks.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -38,7 +39,7 @@ bool PasteChain::pasteWithCleanLinks(const QMimeData &source, bool keepFormattin
     if (keepFormatting)
         pasted = PastedRichText::read(source);
     if (!pasted)
-        pasted = cleanLinksPlainPaste(plain, m_view.typingAttributes());
+        pasted = cleanLinksPlainPaste(plain, m_view.typingAttributes().format());
     const AttributedText cleaned = CleanLinks::applyCleanLinks(*pasted);
     if (cleaned.text() == pasted->text())
         return false;

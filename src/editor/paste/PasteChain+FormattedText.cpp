@@ -2,6 +2,7 @@
 
 #include "editor/clipboard/PastedRichText.h"
 #include "editor/clipboard/TextClipboard.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
@@ -48,7 +49,7 @@ bool PasteChain::insertPastedText(const AttributedText &text, const QMimeData &s
     QTextCursor whole(&formatted);
     whole.select(QTextCursor::Document);
 
-    const QTextCharFormat typingBefore = m_view.typingAttributes();
+    const QTextCharFormat typingBefore = m_view.typingAttributes().format();
     QTextCursor cursor = m_view.textCursor();
     const qsizetype start = cursor.selectionStart();
     cursor.beginEditBlock();

@@ -2,6 +2,7 @@
 
 #include "editor/clipboard/PastedOwnRichText.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/richtext/TextFormatMapping.h"
 
@@ -21,7 +22,8 @@ bool PasteChain::pasteOwnRichText(const QMimeData &source, bool keepFormatting)
     AttributedText text = PastedOwnRichText::withNewFootnotes(
         pasted->text, pasted->footnotesByOldID, m_view.footnoteController());
     if (!keepFormatting) {
-        TextAttributes style = TextFormatMapping::characterAttributes(m_view.typingAttributes());
+        TextAttributes style =
+            TextFormatMapping::characterAttributes(m_view.typingAttributes().format());
         style.merge(TextFormatMapping::paragraphAttributes(m_view.textCursor().blockFormat()));
         text = PastedOwnRichText::inStyle(std::move(text), style);
     }

@@ -1,8 +1,10 @@
 #include "editor/reminders/ReminderAnchorMarks.h"
 
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/layout/TextLayers.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/Identifier.h"
@@ -98,7 +100,7 @@ std::optional<TextRange> ReminderAnchorMarks::replaceReminderMarkerText(
         moved = range.location + newLength;
     moved = std::min(moved, m_view.textLength());
     m_view.setSelectedRangeQuietly(TextRange{moved, 0});
-    m_view.setRememberedRanges(std::nullopt);
-    m_view.releaseKeywordTypingException(TextRange{moved, 0});
+    m_view.rememberedSelection().forget();
+    m_view.typingAttributes().releaseKeywordException(TextRange{moved, 0});
     return TextRange{range.location, newLength};
 }

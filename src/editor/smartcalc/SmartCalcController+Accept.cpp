@@ -2,10 +2,12 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/smartcalc/SmartCalcEdits.h"
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/smartcalc/SmartCalcResultAnimator.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "model/smartcalc/CaretSuggestion.h"
 
 #include <QtCore/QLocale>
@@ -61,8 +63,8 @@ bool SmartCalcController::accept(const Suggestion &suggestion)
     view->mirvoUndoManager()->setActionName(tr("Accept Smart Calc Result"));
     const qsizetype caret = point + accepted.size();
     view->setSelectedRangeQuietly({caret, 0});
-    view->setRememberedRanges(std::nullopt);
-    view->releaseKeywordTypingException({caret, 0});
+    view->rememberedSelection().forget();
+    view->typingAttributes().releaseKeywordException({caret, 0});
     view->didChangeText();
     if (resultLength >= 1) {
         const TextRange result{caret - resultLength, resultLength};

@@ -2,10 +2,12 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/smartcalc/SmartCalcEdits.h"
 #include "editor/smartcalc/SmartCalcResultAnimator.h"
 #include "editor/smartcalc/SmartCalcText.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QScopeGuard>
@@ -253,7 +255,8 @@ void SmartCalcController::applyLiveCalcActions(const QList<LiveCalcAction> &acti
     const TextRange restored{location,
                              std::max<qsizetype>(0, std::min(selection.length, length - location))};
     view->setSelectedRangeQuietly(restored);
-    view->setRememberedRanges(restored.length >= 1 ? std::optional(restored) : std::nullopt);
-    view->releaseKeywordTypingException(restored);
+    view->rememberedSelection().remember(restored.length >= 1 ? std::optional(restored)
+                                                              : std::nullopt);
+    view->typingAttributes().releaseKeywordException(restored);
     m_animator->animateRecalculatedResults(targets);
 }

@@ -4,7 +4,9 @@
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
 
 #include <QtGui/QTextCursor>
@@ -134,7 +136,7 @@ void DeletionKeys::deleteForward()
 void DeletionKeys::selectInsteadOfDeleting(const TextRange &range)
 {
     m_view.setSelectedRangeQuietly(range);
-    m_view.setRememberedRanges(range.length > 0 ? std::optional(range) : std::nullopt);
-    m_view.releaseKeywordTypingException(range);
+    m_view.rememberedSelection().remember(range.length > 0 ? std::optional(range) : std::nullopt);
+    m_view.typingAttributes().releaseKeywordException(range);
     m_view.scrollGuard().scrollRangeToVisible(range);
 }

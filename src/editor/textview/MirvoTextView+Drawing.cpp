@@ -5,6 +5,7 @@
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/TextCaret.h"
 #include "editor/textview/layout/TextLayers.h"
+#include "editor/title/EmbeddedTitleBand.h"
 
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
@@ -13,7 +14,7 @@ void MirvoTextView::paintEvent(QPaintEvent *event)
 {
     const QRect dirty = event->rect();
     QRect below = dirty;
-    if (const auto band = titleBand()) {
+    if (const auto band = embeddedTitleBand().rect()) {
         // Nothing of the text is painted inside the title band; the paper shows there.
         const int bandBottom = int(std::ceil(band->bottom()));
         if (dirty.bottom() + 1 <= bandBottom)
@@ -25,11 +26,11 @@ void MirvoTextView::paintEvent(QPaintEvent *event)
         painter.setClipRect(below);
         for (const TextLayer layer :
              {TextLayer::BehindTextBoxBackdrops, TextLayer::ReminderAnchorHighlights})
-            m_textLayers->paintLayer(layer, painter, dirty);
+            textLayers().paintLayer(layer, painter, dirty);
         keywordPills().drawKeywordPills(painter, dirty);
         for (const TextLayer layer :
              {TextLayer::KeywordPillBackgrounds, TextLayer::SmartCalcResultHighlights})
-            m_textLayers->paintLayer(layer, painter, dirty);
+            textLayers().paintLayer(layer, painter, dirty);
     }
     QPaintEvent text(below);
     QTextEdit::paintEvent(&text);
@@ -38,8 +39,8 @@ void MirvoTextView::paintEvent(QPaintEvent *event)
     // Above the text, below the floating objects (child widgets paint after the view).
     if (inlineHexColorSwatchController)
         inlineHexColorSwatchController->paintSwatches(painter, dirty);
-    m_textLayers->paintLayer(TextLayer::ReminderAnchorUnderlines, painter, dirty);
-    m_redactionReveal->paintBlackoutBoxes(painter);
-    m_redactionReveal->paintRevealedBlackoutFade(painter);
-    m_caret->paintCaret(painter);
+    textLayers().paintLayer(TextLayer::ReminderAnchorUnderlines, painter, dirty);
+    redactionReveal().paintBlackoutBoxes(painter);
+    redactionReveal().paintRevealedBlackoutFade(painter);
+    caret().paintCaret(painter);
 }

@@ -19,8 +19,8 @@ bool MirvoTextView::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
             if (titleStrip().routeTitleMouseEvent(static_cast<QMouseEvent &>(*event)) ||
-                m_windowDragZone->handleWindowDragEvent(static_cast<QMouseEvent &>(*event)) ||
-                m_inlineChecklistHost->routeInlineChecklistMouseEvent(
+                windowDragZone().handleWindowDragEvent(static_cast<QMouseEvent &>(*event)) ||
+                inlineChecklistHost().routeInlineChecklistMouseEvent(
                     static_cast<QMouseEvent &>(*event)) ||
                 fileAttachmentController().routeMouseEvent(static_cast<QMouseEvent &>(*event)) ||
                 inlineItems().routeInlineItemMouseEvent(static_cast<QMouseEvent &>(*event)))
@@ -31,7 +31,7 @@ bool MirvoTextView::eventFilter(QObject *watched, QEvent *event)
                 probe->syncHoverState();
             break;
         case QEvent::ChildPolished:
-            m_floatingObjectViews->followFloatingViewUnderTitle(
+            floatingObjectViews().followFloatingViewUnderTitle(
                 static_cast<QChildEvent *>(event)->child(), event->type());
             break;
         default:
@@ -39,7 +39,7 @@ bool MirvoTextView::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
                event->type() == QEvent::ZOrderChange) {
-        m_floatingObjectViews->followFloatingViewUnderTitle(watched, event->type());
+        floatingObjectViews().followFloatingViewUnderTitle(watched, event->type());
     }
     return QTextEdit::eventFilter(watched, event);
 }

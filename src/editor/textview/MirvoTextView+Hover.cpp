@@ -24,17 +24,17 @@ void MirvoTextView::mouseMoveEvent(QMouseEvent *event)
     }
     // With a button held the move is a selection or a drag: hover and cursor stay.
     if (event->buttons() == Qt::NoButton)
-        m_cursor->trackPointerMove(event->position());
+        pointerCursor().trackPointerMove(event->position());
 }
 
 void MirvoTextView::enterEvent(QEnterEvent *event)
 {
     QTextEdit::enterEvent(event);
-    m_cursor->refreshCursorAtPointer();
+    pointerCursor().refreshCursorAtPointer();
 }
 
 void MirvoTextView::leaveEvent(QEvent *event)
 {
-    m_cursor->endHover();
+    pointerCursor().endHover();
     QTextEdit::leaveEvent(event);
 }

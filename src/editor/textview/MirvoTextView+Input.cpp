@@ -9,6 +9,7 @@
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/MarkdownShortcutTyping.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/links/TextLinks.h"
@@ -18,8 +19,8 @@
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/textview/DeletionKeys.h"
-#include "editor/textview/layout/TextLines.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/layout/TextLines.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/text/TextCharacters.h"
 
@@ -59,8 +60,8 @@ void MirvoTextView::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (inlineItems().endTallyHoldForKey(*event) ||
-        (m_smartCalc->smartCalcController() && !hasMarkedText() &&
-         m_smartCalc->smartCalcController()->handleKeyDown(*event)) ||
+        (smartCalc().smartCalcController() && !hasMarkedText() &&
+         smartCalc().smartCalcController()->handleKeyDown(*event)) ||
         routeKey(event)) {
         event->accept();
         return;
@@ -138,9 +139,9 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
             return false;
         const QScopedValueRollback typing(m_isHandlingTypedText, true);
         if (event->key() == Qt::Key_Backspace)
-            m_deletionKeys->deleteBackward();
+            deletionKeys().deleteBackward();
         else
-            m_deletionKeys->deleteForward();
+            deletionKeys().deleteForward();
         typedTextDidChange(true);
         return true;
     }
@@ -169,8 +170,8 @@ bool MirvoTextView::routeKey(QKeyEvent *event)
 bool MirvoTextView::insertTypedText(const QString &text)
 {
     // Typing ends a floating selection first.
-    if (m_floatingSelection->floatingSelectionIsActive())
-        m_floatingSelection->deselectAllFloatingObjects();
+    if (floatingSelection().floatingSelectionIsActive())
+        floatingSelection().deselectAllFloatingObjects();
     const TextRange selection = selectedRange();
     if (!shouldChangeText(selection, text.size())) {
         QApplication::beep();
@@ -179,12 +180,12 @@ bool MirvoTextView::insertTypedText(const QString &text)
     keywordPills().keywordTypingWillInsert(text);
     const QScopedValueRollback typing(m_isHandlingTypedText, true);
     QTextCursor cursor = textCursor();
-    cursor.insertText(text, typingAttributes());
+    cursor.insertText(text, typingAttributes().format());
     setTextCursor(cursor);
     if (!text.isEmpty() && TextCharacters::isWhitespaceOrNewline(text.back().unicode()))
         textLinks().linkTypedWebAddress(cursor.position() - 1);
     typedTextDidChange(false);
-    m_scrollGuard->scrollRangeToVisible(selectedRange());
+    scrollGuard().scrollRangeToVisible(selectedRange());
     return true;
 }
 
@@ -236,7 +237,7 @@ void MirvoTextView::insertPlainTextFrom(const QMimeData &source)
         QApplication::beep();
         return;
     }
-    const QTextCharFormat typingBefore = typingAttributes();
+    const QTextCharFormat typingBefore = typingAttributes().format();
     QTextCursor cursor = textCursor();
     const qsizetype start = cursor.selectionStart();
     cursor.insertText(text, typingBefore);
@@ -254,8 +255,8 @@ bool MirvoTextView::hasMarkedText() const
 
 void MirvoTextView::insertNewline()
 {
-    if (m_floatingSelection->floatingSelectionIsActive())
-        m_floatingSelection->deselectAllFloatingObjects();
+    if (floatingSelection().floatingSelectionIsActive())
+        floatingSelection().deselectAllFloatingObjects();
     // A new line ends a typed web address, unless the Return removed text instead.
     const qsizetype addressEnd = selectedRange().location;
     const qsizetype lengthBefore = textLength();
@@ -263,24 +264,24 @@ void MirvoTextView::insertNewline()
         if (textLength() > lengthBefore)
             textLinks().linkTypedWebAddress(addressEnd);
     });
-    if (m_listEditing->handleListReturn())
+    if (listEditing().handleListReturn())
         return;
     if (!shouldChangeText(selectedRange(), 1)) {
         QApplication::beep();
         return;
     }
-    const QTextCharFormat typing = typingAttributes();
+    const QTextCharFormat typing = typingAttributes().format();
     QTextCursor cursor = textCursor();
     cursor.insertText(QStringLiteral("\n"), typing);
     setTextCursor(cursor);
-    m_listEditing->applyListParagraphStyle(cursor.position());
+    listEditing().applyListParagraphStyle(cursor.position());
     // A heading ends with its line: Return at its end goes on in body text.
     const QString text = string();
     if (TextFormats::has(typing, TextAttribute::HeadingLevel) &&
         TextLines::lineText(text, TextLines::lineRange(text, cursor.position())).isEmpty()) {
-        QTextCharFormat body = typingAttributes();
+        QTextCharFormat body = typingAttributes().format();
         headingRules().applyHeadingState(body, std::nullopt);
-        setSanitizedTypingAttributes(body);
+        typingAttributes().setSanitized(body);
     }
-    m_scrollGuard->scrollRangeToVisible(selectedRange());
+    scrollGuard().scrollRangeToVisible(selectedRange());
 }

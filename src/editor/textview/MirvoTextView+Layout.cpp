@@ -2,6 +2,7 @@
 
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
+#include "editor/title/EmbeddedTitleBand.h"
 
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextFrame>
@@ -10,7 +11,9 @@ void MirvoTextView::installNoteLayout()
 {
     QTextDocument *document = this->document();
     auto *layout = new NoteDocumentLayout(document);
-    layout->firstLineHeadroom = [this] { return firstLineHeadroom(); };
+    layout->firstLineHeadroom = [this] {
+        return embeddedTitleBand().firstLineHeadroom();
+    };
     document->setDocumentLayout(layout);
     // The text, its fonts, inset and title come before the view shows: it is laid out once.
     layout->deferLayout();

@@ -13,30 +13,30 @@
 
 void MirvoTextView::mousePressEvent(QMouseEvent *event)
 {
-    m_scrollGuard->setInUserMouseEvent(true);
+    scrollGuard().setInUserMouseEvent(true);
     m_pressedChecklistLine.reset();
     // A click in the text ends every floating selection, Select All too, even where the caret
     // stays put: the next Backspace must edit the text, not delete an object.
-    m_floatingSelection->deselectAllFloatingObjects();
+    floatingSelection().deselectAllFloatingObjects();
     const bool singlePlainClick = event->button() == Qt::LeftButton &&
                                   event->modifiers() == Qt::NoModifier &&
                                   event->type() == QEvent::MouseButtonPress;
     if (singlePlainClick) {
-        if (const auto index = m_textGeometry->characterIndexAt(event->position())) {
+        if (const auto index = textGeometry().characterIndexAt(event->position())) {
             const auto revealed = redactionReveal().currentRevealedBlackoutRange();
             if (revealed && *index >= revealed->location && *index < revealed->end()) {
                 redactionReveal().restartBlackoutRehideCountdown();
             } else if (redactionReveal().blackoutRange(*index)) {
                 // A click on a redacted run shows it and goes no further: no caret moves.
                 redactionReveal().revealBlackout(*index);
-                m_scrollGuard->setInUserMouseEvent(false);
+                scrollGuard().setInUserMouseEvent(false);
                 event->accept();
                 return;
             }
         }
         if (const auto pill = keywordPills().keywordHit(event->position());
             pill && keywordPills().clickKeywordPill(*pill)) {
-            m_scrollGuard->setInUserMouseEvent(false);
+            scrollGuard().setInUserMouseEvent(false);
             event->accept();
             return;
         }
@@ -55,8 +55,8 @@ void MirvoTextView::mouseReleaseEvent(QMouseEvent *event)
             listEditing().toggleChecklistLine(*line);
     }
     if (event->button() == Qt::LeftButton && selectedRange().length == 0) {
-        if (const auto link = m_textLinks->linkAt(event->position()))
-            m_textLinks->activateLink(*link);
+        if (const auto link = textLinks().linkAt(event->position()))
+            textLinks().activateLink(*link);
     }
-    m_scrollGuard->setInUserMouseEvent(false);
+    scrollGuard().setInUserMouseEvent(false);
 }

@@ -18,6 +18,7 @@
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
@@ -34,19 +35,22 @@
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/textview/DeletionKeys.h"
 #include "editor/textview/MirvoTextViewMutationObserver.h"
+#include "editor/textview/MirvoTextViewRooms.h"
 #include "editor/textview/MirvoTextViewScopes.h"
-#include "editor/textview/layout/NoteDocumentLayout.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextCaret.h"
-#include "editor/textview/layout/TextContentHeight.h"
 #include "editor/textview/TextContextMenus.h"
-#include "editor/textview/layout/TextFlow.h"
-#include "editor/textview/layout/TextGeometry.h"
 #include "editor/textview/TextInsertions.h"
-#include "editor/textview/layout/TextLayers.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/TextViewAccessibility.h"
 #include "editor/textview/TextViewCursor.h"
 #include "editor/textview/WindowDragZone.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
+#include "editor/textview/layout/TextContentHeight.h"
+#include "editor/textview/layout/TextFlow.h"
+#include "editor/textview/layout/TextGeometry.h"
+#include "editor/textview/layout/TextLayers.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Logging.h"
@@ -64,44 +68,51 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
+MirvoTextView::Rooms::Rooms() = default;
+MirvoTextView::Rooms::~Rooms() = default;
+
 MirvoTextView::MirvoTextView(QWidget *parent)
-    : QTextEdit(parent), m_scheduler(&Scheduler::main()),
-      m_inlineChecklistHost(std::make_unique<InlineChecklistHost>(*this)),
-      m_textContentHeight(std::make_unique<TextContentHeight>(*this)),
-      m_textFlow(std::make_unique<TextFlow>(*this)),
-      m_noteTextDefaults(std::make_unique<NoteTextDefaults>()),
-      m_fontCommands(std::make_unique<FontCommands>(*this)),
-      m_listEditing(std::make_unique<ListEditing>(*this)),
-      m_headingRules(std::make_unique<HeadingRules>(*this)),
-      m_titleStrip(std::make_unique<NoteTitleStrip>(*this)),
-      m_scrollGuard(std::make_unique<TextScrollGuard>(*this)),
-      m_deletionKeys(std::make_unique<DeletionKeys>(*this)),
-      m_caret(std::make_unique<TextCaret>(*this)),
-      m_redactionReveal(std::make_unique<RedactionReveal>(*this)),
-      m_textLayers(std::make_unique<TextLayers>(*this)),
-      m_textGeometry(std::make_unique<TextGeometry>(*this)),
-      m_cursor(std::make_unique<TextViewCursor>(*this)),
-      m_keywordPills(std::make_unique<KeywordPills>(*this)),
-      m_windowDragZone(std::make_unique<WindowDragZone>(*this)),
-      m_markdownShortcutTyping(std::make_unique<MarkdownShortcutTyping>(*this)),
-      m_contextMenus(std::make_unique<TextContextMenus>(*this)),
-      m_textLinks(std::make_unique<TextLinks>(*this)),
-      m_pasteChain(std::make_unique<PasteChain>(*this)),
-      m_textClipboard(std::make_unique<TextClipboard>(*this)),
-      m_quickLook(std::make_unique<FloatingQuickLook>(*this)),
-      m_objectInserter(std::make_unique<FloatingObjectInserter>(*this)),
-      m_textInsertions(std::make_unique<TextInsertions>(*this)),
-      m_floatingKeys(std::make_unique<FloatingKeyNavigation>(*this)),
-      m_attachmentIntake(std::make_unique<AttachmentIntake>(*this)),
-      m_contactPhotos(std::make_unique<ContactPhotos>(*this)),
-      m_textDrops(std::make_unique<TextDrops>(
-          *this, [this](QDropEvent &event) { QTextEdit::dropEvent(&event); })),
-      m_floatingObjectViews(std::make_unique<FloatingObjectViews>(*this)),
-      m_smartCalcEdits(std::make_unique<SmartCalcEdits>(*this)),
-      m_smartCalc(std::make_unique<SmartCalcSwitch>(*this))
+    : QTextEdit(parent), m_scheduler(&Scheduler::main()), m_rooms(std::make_unique<Rooms>())
 {
+    Rooms &rooms = *m_rooms;
+    rooms.embeddedTitleBand = std::make_unique<EmbeddedTitleBand>(*this);
+    rooms.typingAttributes = std::make_unique<TypingAttributes>(*this);
+    rooms.rememberedSelection = std::make_unique<RememberedSelection>(*this);
+    rooms.inlineChecklistHost = std::make_unique<InlineChecklistHost>(*this);
+    rooms.textContentHeight = std::make_unique<TextContentHeight>(*this);
+    rooms.textFlow = std::make_unique<TextFlow>(*this);
+    rooms.noteTextDefaults = std::make_unique<NoteTextDefaults>();
+    rooms.fontCommands = std::make_unique<FontCommands>(*this);
+    rooms.listEditing = std::make_unique<ListEditing>(*this);
+    rooms.headingRules = std::make_unique<HeadingRules>(*this);
+    rooms.titleStrip = std::make_unique<NoteTitleStrip>(*this);
+    rooms.scrollGuard = std::make_unique<TextScrollGuard>(*this);
+    rooms.deletionKeys = std::make_unique<DeletionKeys>(*this);
+    rooms.caret = std::make_unique<TextCaret>(*this);
+    rooms.redactionReveal = std::make_unique<RedactionReveal>(*this);
+    rooms.textLayers = std::make_unique<TextLayers>(*this);
+    rooms.textGeometry = std::make_unique<TextGeometry>(*this);
+    rooms.cursor = std::make_unique<TextViewCursor>(*this);
+    rooms.keywordPills = std::make_unique<KeywordPills>(*this);
+    rooms.windowDragZone = std::make_unique<WindowDragZone>(*this);
+    rooms.markdownShortcutTyping = std::make_unique<MarkdownShortcutTyping>(*this);
+    rooms.contextMenus = std::make_unique<TextContextMenus>(*this);
+    rooms.textLinks = std::make_unique<TextLinks>(*this);
+    rooms.pasteChain = std::make_unique<PasteChain>(*this);
+    rooms.textClipboard = std::make_unique<TextClipboard>(*this);
+    rooms.quickLook = std::make_unique<FloatingQuickLook>(*this);
+    rooms.objectInserter = std::make_unique<FloatingObjectInserter>(*this);
+    rooms.textInsertions = std::make_unique<TextInsertions>(*this);
+    rooms.floatingKeys = std::make_unique<FloatingKeyNavigation>(*this);
+    rooms.attachmentIntake = std::make_unique<AttachmentIntake>(*this);
+    rooms.contactPhotos = std::make_unique<ContactPhotos>(*this);
+    rooms.textDrops = std::make_unique<TextDrops>(
+        *this, [this](QDropEvent &event) { QTextEdit::dropEvent(&event); });
+    rooms.floatingObjectViews = std::make_unique<FloatingObjectViews>(*this);
+    rooms.smartCalcEdits = std::make_unique<SmartCalcEdits>(*this);
+    rooms.smartCalc = std::make_unique<SmartCalcSwitch>(*this);
     installNoteLayout();
-    m_reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
+    rooms.reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -118,7 +129,7 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     palette.setColor(QPalette::Base, Qt::transparent);
     setPalette(palette);
     m_textColor = palette.color(QPalette::Text);
-    m_textColours = std::make_unique<NoteTextColours>(*this);
+    rooms.textColours = std::make_unique<NoteTextColours>(*this);
 
     QTextDocument *document = this->document();
     document->setDocumentMargin(0);
@@ -133,14 +144,14 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     connect(document, &QTextDocument::contentsChange, this,
             [this](int position, int removed, int added) {
                 ++m_documentChanges;
-                m_textColours->noteRainbowEdit(position, removed, added);
+                textColours().noteRainbowEdit(position, removed, added);
             });
     connect(document, &QTextDocument::contentsChanged, this,
             &MirvoTextView::documentContentsChanged);
     connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            [this] { m_textContentHeight->updateContentHeight(); });
+            [this] { textContentHeight().updateContentHeight(); });
     connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            [this] { m_cursor->refreshCursorAtPointer(); });
+            [this] { pointerCursor().refreshCursorAtPointer(); });
     connect(this, &QTextEdit::cursorPositionChanged, this, &MirvoTextView::cursorMoved);
     connect(this, &QTextEdit::selectionChanged, this, &MirvoTextView::cursorMoved);
     new ReminderSuggestController(*this);
@@ -151,11 +162,11 @@ MirvoTextView::~MirvoTextView()
 {
     if (const auto teardown = std::exchange(onTeardown, nullptr))
         teardown();
-    m_smartCalc->setSmartCalcEnabled(false);
+    smartCalc().setSmartCalcEnabled(false);
     // Nothing scheduled outlives the view, and no callback runs while it goes.
-    m_redactionReveal->clearBlackoutRevealState();
-    m_cursor->stopObservingScroll();
-    m_caret->cancelBlink();
+    redactionReveal().clearBlackoutRevealState();
+    pointerCursor().stopObservingScroll();
+    caret().cancelBlink();
     flushPendingEditorPersistence = nullptr;
     TextColorPanel::release(*this);
     disconnect(document(), nullptr, this, nullptr);
@@ -179,237 +190,242 @@ double MirvoTextView::systemUptime() const
 
 ReminderAnchorMarks &MirvoTextView::reminderAnchorMarks() const
 {
-    return *m_reminderAnchorMarks;
+    return *m_rooms->reminderAnchorMarks;
 }
 
 TextLinks &MirvoTextView::textLinks() const
 {
-    return *m_textLinks;
+    return *m_rooms->textLinks;
 }
 
 TextContextMenus &MirvoTextView::contextMenus() const
 {
-    return *m_contextMenus;
+    return *m_rooms->contextMenus;
 }
 
 void MirvoTextView::contextMenuEvent(QContextMenuEvent *event)
 {
-    m_contextMenus->showContextMenu(event);
+    contextMenus().showContextMenu(event);
 }
 
 MarkdownShortcutTyping &MirvoTextView::markdownShortcutTyping() const
 {
-    return *m_markdownShortcutTyping;
+    return *m_rooms->markdownShortcutTyping;
 }
 
 RedactionReveal &MirvoTextView::redactionReveal() const
 {
-    return *m_redactionReveal;
+    return *m_rooms->redactionReveal;
 }
 
 WindowDragZone &MirvoTextView::windowDragZone() const
 {
-    return *m_windowDragZone;
+    return *m_rooms->windowDragZone;
 }
 
 NoteTitleStrip &MirvoTextView::titleStrip() const
 {
-    return *m_titleStrip;
+    return *m_rooms->titleStrip;
 }
 
 TitleStripForObjects &MirvoTextView::titleStripForObjects() const
 {
-    return *m_titleStrip;
+    return *m_rooms->titleStrip;
 }
 
 InlineChecklistHost &MirvoTextView::inlineChecklistHost() const
 {
-    return *m_inlineChecklistHost;
+    return *m_rooms->inlineChecklistHost;
 }
 
 FileAttachmentController &MirvoTextView::fileAttachmentController() const
 {
-    return *m_fileAttachmentController;
+    return *m_rooms->fileAttachmentController;
+}
+
+FootnoteController &MirvoTextView::footnoteController() const
+{
+    return *m_rooms->footnoteController;
 }
 
 TextViewFootnoteSource &MirvoTextView::footnoteSource() const
 {
-    return *m_footnoteSource;
+    return *m_rooms->footnoteSource;
 }
 
 InlineItems &MirvoTextView::inlineItems() const
 {
-    return *m_inlineItems;
+    return *m_rooms->inlineItems;
 }
 
 PasteChain &MirvoTextView::pasteChain() const
 {
-    return *m_pasteChain;
+    return *m_rooms->pasteChain;
 }
 
 SmartCalcEdits &MirvoTextView::smartCalcEdits() const
 {
-    return *m_smartCalcEdits;
+    return *m_rooms->smartCalcEdits;
 }
 
 NoteTextDefaults &MirvoTextView::noteTextDefaults() const
 {
-    return *m_noteTextDefaults;
+    return *m_rooms->noteTextDefaults;
 }
 
 TextContentHeight &MirvoTextView::textContentHeight() const
 {
-    return *m_textContentHeight;
+    return *m_rooms->textContentHeight;
 }
 
 DeletionKeys &MirvoTextView::deletionKeys() const
 {
-    return *m_deletionKeys;
+    return *m_rooms->deletionKeys;
 }
 
 TextFlow &MirvoTextView::textFlow() const
 {
-    return *m_textFlow;
+    return *m_rooms->textFlow;
 }
 
 TextGeometry &MirvoTextView::textGeometry() const
 {
-    return *m_textGeometry;
+    return *m_rooms->textGeometry;
 }
 
 TextLayers &MirvoTextView::textLayers() const
 {
-    return *m_textLayers;
+    return *m_rooms->textLayers;
 }
 
 TextScrollGuard &MirvoTextView::scrollGuard() const
 {
-    return *m_scrollGuard;
+    return *m_rooms->scrollGuard;
 }
 
 TextCaret &MirvoTextView::caret() const
 {
-    return *m_caret;
+    return *m_rooms->caret;
 }
 
 FontCommands &MirvoTextView::fontCommands() const
 {
-    return *m_fontCommands;
+    return *m_rooms->fontCommands;
 }
 
 HeadingRules &MirvoTextView::headingRules() const
 {
-    return *m_headingRules;
+    return *m_rooms->headingRules;
 }
 
 ListEditing &MirvoTextView::listEditing() const
 {
-    return *m_listEditing;
+    return *m_rooms->listEditing;
 }
 
 TextViewCursor &MirvoTextView::pointerCursor() const
 {
-    return *m_cursor;
+    return *m_rooms->cursor;
 }
 
 FloatingQuickLook &MirvoTextView::quickLook() const
 {
-    return *m_quickLook;
+    return *m_rooms->quickLook;
 }
 
 FloatingKeyNavigation &MirvoTextView::floatingKeys() const
 {
-    return *m_floatingKeys;
+    return *m_rooms->floatingKeys;
 }
 
 FloatingObjectViews &MirvoTextView::floatingObjectViews() const
 {
-    return *m_floatingObjectViews;
+    return *m_rooms->floatingObjectViews;
 }
 
 FloatingObjectInserter &MirvoTextView::objectInserter() const
 {
-    return *m_objectInserter;
+    return *m_rooms->objectInserter;
 }
 
 TextInsertions &MirvoTextView::textInsertions() const
 {
-    return *m_textInsertions;
+    return *m_rooms->textInsertions;
 }
 
 AttachmentIntake &MirvoTextView::attachmentIntake() const
 {
-    return *m_attachmentIntake;
+    return *m_rooms->attachmentIntake;
 }
 
 ContactPhotos &MirvoTextView::contactPhotos() const
 {
-    return *m_contactPhotos;
+    return *m_rooms->contactPhotos;
 }
 
 TextDrops &MirvoTextView::textDrops() const
 {
-    return *m_textDrops;
+    return *m_rooms->textDrops;
 }
 
 SmartCalcSwitch &MirvoTextView::smartCalc() const
 {
-    return *m_smartCalc;
+    return *m_rooms->smartCalc;
+}
+
+const std::shared_ptr<AttachmentIntakeServices> &MirvoTextView::intakeServices() const
+{
+    return m_rooms->intakeServices;
 }
 
 void MirvoTextView::setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services)
 {
-    m_intakeServices = std::move(services);
+    m_rooms->intakeServices = std::move(services);
+}
+
+EmbeddedTitleBand &MirvoTextView::embeddedTitleBand() const
+{
+    return *m_rooms->embeddedTitleBand;
+}
+
+RememberedSelection &MirvoTextView::rememberedSelection() const
+{
+    return *m_rooms->rememberedSelection;
+}
+
+TypingAttributes &MirvoTextView::typingAttributes() const
+{
+    return *m_rooms->typingAttributes;
 }
 
 TextClipboard &MirvoTextView::textClipboard() const
 {
-    return *m_textClipboard;
+    return *m_rooms->textClipboard;
 }
 
 NoteTextColours &MirvoTextView::textColours() const
 {
-    return *m_textColours;
+    return *m_rooms->textColours;
 }
 
 QMimeData *MirvoTextView::createMimeDataFromSelection() const
 {
-    return m_textClipboard->selectionMimeData();
+    return textClipboard().selectionMimeData();
 }
 
-KeywordPills &MirvoTextView::keywordPills()
+KeywordPills &MirvoTextView::keywordPills() const
 {
-    return *m_keywordPills;
-}
-
-const KeywordPills &MirvoTextView::keywordPills() const
-{
-    return *m_keywordPills;
-}
-
-MirvoTextView::StringStamp MirvoTextView::stringStamp() const
-{
-    // The revision moves with every outermost edit, before any slot hears of it; the count of
-    // changes covers what resets the revision (clearing the document).
-    const QTextDocument *document = this->document();
-    return StringStamp{m_documentChanges, document->revision(), document->characterCount()};
+    return *m_rooms->keywordPills;
 }
 
 QString MirvoTextView::string() const
 {
-    const StringStamp stamp = stringStamp();
-    if (m_cachedStringStamp != stamp) {
-        m_cachedString = TextDocumentBridge::plainText(*document());
-        m_cachedStringStamp = stamp;
-    }
-    return m_cachedString;
+    return m_rooms->plainText.text(*document(), m_documentChanges);
 }
 
 QString MirvoTextView::string(const TextRange &range) const
 {
-    if (m_cachedStringStamp == stringStamp())
-        return m_cachedString.mid(range.location, range.length);
-    return TextDocumentBridge::plainText(*document(), range);
+    return m_rooms->plainText.text(*document(), m_documentChanges, range);
 }
 
 qsizetype MirvoTextView::textLength() const
@@ -427,8 +443,8 @@ void MirvoTextView::setSelectedRange(const TextRange &range)
 {
     setSelectedRangeQuietly(range);
     const TextRange selected = selectedRange();
-    setRememberedRanges(selected.length > 0 ? std::optional(selected) : std::nullopt);
-    releaseKeywordTypingException(selected);
+    rememberedSelection().remember(selected.length > 0 ? std::optional(selected) : std::nullopt);
+    typingAttributes().releaseKeywordException(selected);
 }
 
 void MirvoTextView::setSelectedRangeQuietly(const TextRange &range)
@@ -440,29 +456,6 @@ void MirvoTextView::setSelectedRangeQuietly(const TextRange &range)
     cursor.setPosition(int(start));
     cursor.setPosition(int(end), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
-}
-
-void MirvoTextView::setRememberedRanges(std::optional<TextRange> range)
-{
-    m_preservedSelectionRange = range;
-    m_externalFormattingRange = range;
-}
-
-TextRange MirvoTextView::formattingTargetRange() const
-{
-    const TextRange selection = selectedRange();
-    if (selection.length > 0)
-        return selection;
-    if (m_externalFormattingRange && m_externalFormattingRange->length > 0)
-        return *m_externalFormattingRange;
-    if (m_preservedSelectionRange && m_preservedSelectionRange->length > 0)
-        return *m_preservedSelectionRange;
-    return selection;
-}
-
-void MirvoTextView::clearTransientSelectionState()
-{
-    setRememberedRanges(std::nullopt);
 }
 
 void MirvoTextView::documentReplaced()
@@ -490,7 +483,7 @@ void MirvoTextView::restyleQuietly(const TextRange &range, const Restyle &restyl
     cursor.beginEditBlock();
     restyleRuns(cursor, range, restyle);
     cursor.endEditBlock();
-    m_smartCalcEdits->noteEditedBlocks(range);
+    smartCalcEdits().noteEditedBlocks(range);
 }
 
 void MirvoTextView::setMutationObserver(std::weak_ptr<MirvoTextViewMutationObserver> observer)
@@ -520,11 +513,11 @@ bool MirvoTextView::shouldChangeText(const TextRange &range, qsizetype replaceme
 
 NoteUndo *MirvoTextView::mirvoUndoManager()
 {
-    if (!m_undo) {
-        m_undo = std::make_unique<NoteUndo>();
-        m_undo->attachDocument(this);
+    if (!m_rooms->undo) {
+        m_rooms->undo = std::make_unique<NoteUndo>();
+        m_rooms->undo->attachDocument(this);
     }
-    return m_undo.get();
+    return m_rooms->undo.get();
 }
 
 void MirvoTextView::undo()
@@ -588,25 +581,10 @@ void MirvoTextView::invalidateWholeTextLayout()
     m_scheduler->post(this, [this] {
         const TextRange range = selectedRange();
         setSelectedRangeQuietly(range);
-        setRememberedRanges(range.length > 0 ? std::optional(range) : std::nullopt);
-        m_caret->restartCaretBlink();
+        rememberedSelection().remember(range.length > 0 ? std::optional(range) : std::nullopt);
+        caret().restartCaretBlink();
         viewport()->update();
     });
-}
-
-void MirvoTextView::setEmbeddedTitleBand(bool alwaysShown, double height)
-{
-    m_embeddedTitleAlwaysShown = alwaysShown;
-    m_embeddedTitleHeight = height;
-    m_caret->adjustInsertionIndicators();
-    viewport()->update();
-}
-
-std::optional<QRectF> MirvoTextView::titleBand() const
-{
-    if (!m_embeddedTitleAlwaysShown || !(m_embeddedTitleHeight > 0))
-        return std::nullopt;
-    return QRectF(0, visibleTop(), width(), m_embeddedTitleHeight);
 }
 
 QScrollArea *MirvoTextView::enclosingScrollArea() const
@@ -629,7 +607,7 @@ double MirvoTextView::visibleTop() const
 void MirvoTextView::documentContentsChanged()
 {
     // The height objects were granted holds only until the text changes.
-    m_textContentHeight->releaseHeldHeight();
+    textContentHeight().releaseHeldHeight();
     // Loads and the view's own restyling are not edits; commands report their change once.
     if (m_applyingIncomingContent || m_programmaticDepth > 0 || m_commandDepth > 0)
         return;
@@ -638,20 +616,13 @@ void MirvoTextView::documentContentsChanged()
 
 void MirvoTextView::cursorMoved()
 {
-    m_floatingSelection->endFloatingSelectAllUnlessAllTextSelected();
+    floatingSelection().endFloatingSelectAllUnlessAllTextSelected();
     const TextRange selection = selectedRange();
-    setRememberedRanges(selection.length > 0 ? std::optional(selection) : std::nullopt);
-    releaseKeywordTypingException(selection);
-    m_typingAttributes.reset();
-    if (!textCursor().hasSelection()) {
-        // The typing format follows the caret, without what typing never carries.
-        QTextCursor cursor = textCursor();
-        cursor.setCharFormat(typingAttributes());
-        const QSignalBlocker blocker(this);
-        setTextCursor(cursor);
-    }
-    m_caret->restartCaretBlink();
-    m_scrollGuard->scrollCaretToVisible();
+    rememberedSelection().remember(selection.length > 0 ? std::optional(selection) : std::nullopt);
+    typingAttributes().releaseKeywordException(selection);
+    typingAttributes().followCaret();
+    caret().restartCaretBlink();
+    scrollGuard().scrollCaretToVisible();
     viewport()->update();
     Q_EMIT selectionDidChange();
 }
@@ -665,7 +636,7 @@ void MirvoTextView::resizeEvent(QResizeEvent *event)
         QTextEdit::resizeEvent(event);
     }
     noteLayout()->endDeferredLayout();
-    m_textContentHeight->updateContentHeight();
+    textContentHeight().updateContentHeight();
     titleStrip().performLayoutPass();
 }
 
@@ -706,12 +677,12 @@ void MirvoTextView::focusInEvent(QFocusEvent *event)
     QTextEdit::focusInEvent(event);
     // Scripts driving the program wait for this before typing into the text.
     qCInfo(lcEditor) << "note text took the keyboard";
-    m_caret->revealInsertionIndicator();
+    caret().revealInsertionIndicator();
 }
 
 void MirvoTextView::focusOutEvent(QFocusEvent *event)
 {
     QTextEdit::focusOutEvent(event);
-    m_caret->adjustInsertionIndicators();
+    caret().adjustInsertionIndicators();
     Q_EMIT textDidEndEditing();
 }

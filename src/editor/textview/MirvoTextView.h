@@ -1,12 +1,8 @@
 #pragma once
 
 #include "model/appearance/AppearanceEnums.h"
-#include "model/appearance/fonts/NoteFontChoice.h"
-#include "model/richtext/NoteListPrefix.h"
 #include "model/richtext/TextAttribute.h"
-#include "model/values/Geometry.h"
 #include "model/values/text/TextRange.h"
-#include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QUuid>
 #include <QtGui/QTextCharFormat>
@@ -15,66 +11,63 @@
 #include <memory>
 #include <optional>
 
+class AttachmentIntake;
 class AttachmentIntakeServices;
-struct NoteFormattingState;
-class InlineChecklistHost;
-class AttributedText;
+class ContactPhotos;
+class DeletionKeys;
+class EmbeddedTitleBand;
 class FileAttachmentController;
+class FloatingKeyNavigation;
+class FloatingObjectHost;
+class FloatingObjectInserter;
+class FloatingObjectViews;
+class FloatingQuickLook;
+class FloatingSelection;
+class FontCommands;
 class FootnoteController;
-class TextViewFootnoteSource;
-struct HeadingRun;
+class HeadingRules;
+class InlineChecklistHost;
 class InlineCodeBlocks;
 class InlineHexColorSwatchController;
+class InlineItems;
 class KeywordPills;
 class LinkOpener;
-class ReminderAnchorMarks;
-class FloatingHitRouter;
-class FloatingObjectHost;
+class ListEditing;
+class MarkdownShortcutTyping;
 class MirvoTextViewMutationObserver;
-class NoteTitleStrip;
-class TitleStripForObjects;
-class PointerButtons;
-enum class FloatingKind;
-class NoteUndo;
 class NoteDocumentLayout;
-class InlineItems;
+struct NoteFormattingState;
+class NoteTextColours;
+class NoteTextDefaults;
+class NoteTitleStrip;
+class NoteUndo;
+class PasteChain;
+class PointerButtons;
 class RedactionReveal;
-class WindowDragZone;
-class TextContextMenus;
-class TextLinks;
-class AttachmentIntake;
-class ContactPhotos;
-class TextDrops;
-class QKeyEvent;
-class QMenu;
-class QMouseEvent;
-class QScrollArea;
+class RememberedSelection;
+class ReminderAnchorMarks;
 class Scheduler;
 class SmartCalcEdits;
 class SmartCalcSwitch;
-struct FontRun;
-class MarkdownShortcutTyping;
-class PasteChain;
+class TextCaret;
 class TextClipboard;
-class TextInsertions;
-class FloatingObjectInserter;
-class FloatingKeyNavigation;
-class FloatingQuickLook;
-class FloatingObjectViews;
-class FloatingSelection;
 class TextContentHeight;
+class TextContextMenus;
+class TextDrops;
 class TextFlow;
 class TextGeometry;
+class TextInsertions;
 class TextLayers;
+class TextLinks;
 class TextScrollGuard;
 class TextViewCursor;
-class ListEditing;
-class HeadingRules;
-class DeletionKeys;
-class FontCommands;
-class TextCaret;
-class NoteTextColours;
-class NoteTextDefaults;
+class TextViewFootnoteSource;
+class TitleStripForObjects;
+class TypingAttributes;
+class WindowDragZone;
+class QKeyEvent;
+class QMouseEvent;
+class QScrollArea;
 
 // The editing view of one note. Its own scroll bars are off and its height follows its
 // content; it sits in the note's scroll view. It draws its own caret and paints in ordered
@@ -109,17 +102,6 @@ public:
     void setSelectedRange(const TextRange &range);
     // The selection alone, nothing remembered.
     void setSelectedRangeQuietly(const TextRange &range);
-    std::optional<TextRange> preservedSelectionRange() const { return m_preservedSelectionRange; }
-    std::optional<TextRange> externalFormattingRange() const { return m_externalFormattingRange; }
-    void setExternalFormattingRange(std::optional<TextRange> range)
-    {
-        m_externalFormattingRange = range;
-    }
-    void setRememberedRanges(std::optional<TextRange> range);
-    // The range formatting commands act on: the selection, else the range remembered while a
-    // menu or panel had the focus; empty when there is none.
-    TextRange formattingTargetRange() const;
-    void clearTransientSelectionState();
     // After the whole content was replaced: the layout settings the document keeps go back.
     void documentReplaced();
     // Marks a range with an attribute as part of loading or restyling, not as an edit.
@@ -128,6 +110,7 @@ public:
     // Restyles a range the same way: no content change, no step of its own.
     void restyleQuietly(const TextRange &range,
                         const std::function<void(QTextCharFormat &)> &restyle);
+    NoteFormattingState formattingState() const;
 
     // The handshake with the editor bridge.
     qint64 contentChangeStamp() const { return m_contentChangeStamp; }
@@ -144,96 +127,39 @@ public:
     void didChangeText();
     // The change check of every edit the user makes: false at the character limit.
     bool shouldChangeText(const TextRange &range, qsizetype replacementLength) const;
-    // The link under a point, opening one, typed links, the link menu and the links' colour
-    // (editor/links/TextLinks.h).
-    TextLinks &textLinks() const;
 
     // The note's feature switches, as the editor bridge sets them on every update.
     ImagePlacement imagePlacement = ImagePlacement::Inline;
     bool cleanLinksEnabled = true;
     bool slashCommandsEnabled = true;
     bool markdownShortcutsEnabled = true;
-    // The smart calc switch and its controller (editor/smartcalc/SmartCalcSwitch.h).
-    SmartCalcSwitch &smartCalc() const;
-    // Smart calc's edits of the text: its length check, replacements and several edits as
-    // one (editor/smartcalc/SmartCalcEdits.h).
-    SmartCalcEdits &smartCalcEdits() const;
-
-    // Right-click menus (editor/textview/TextContextMenus.h).
-    TextContextMenus &contextMenus() const;
-
-    // Typing attributes: the format the next typed character gets.
-    QTextCharFormat typingAttributes() const;
-    void setSanitizedTypingAttributes(const QTextCharFormat &format);
-    std::optional<QTextCharFormat> preEditTypingAttributes;
-    std::optional<QString> keywordTypingStampException;
-    void releaseKeywordTypingException(const TextRange &range);
-    // Templates, dictated text, jots and "Open in New Note" (editor/textview/TextInsertions.h).
-    TextInsertions &textInsertions() const;
-    void syncTypingAttributesAtCaret();
-    std::optional<QTextCharFormat> formatAtInsertionPoint() const;
-    NoteFormattingState formattingState() const;
-
-    // Keyword pills (editor/inline/KeywordPills.h).
-    KeywordPills &keywordPills();
-    const KeywordPills &keywordPills() const;
-    // The rects of a range's lines, the character under a point and the selection's hit
-    // test (editor/textview/layout/TextGeometry.h).
-    TextGeometry &textGeometry() const;
-    // The squares before colour codes: made by the editor bridge, a child of the view.
-    InlineHexColorSwatchController *inlineHexColorSwatchController = nullptr;
-
-    // Copy, cut and the selection's drag out (editor/clipboard/TextClipboard.h).
-    TextClipboard &textClipboard() const;
-
-    // The paste of the clipboard and where its menus go (editor/paste/PasteChain.h).
-    PasteChain &pasteChain() const;
-    // The source's plain text over the selection, in the typing style, as typed text lands.
-    void insertPlainTextFrom(const QMimeData &source);
+    bool disableChecklistToggle = false;
     // Set on the view that edits the default content of new notes: drops and pastes bring in
     // images only, so no contact card is made.
     bool restrictDropsToImagesOnly = false;
+    // The squares before colour codes: made by the editor bridge, a child of the view.
+    InlineHexColorSwatchController *inlineHexColorSwatchController = nullptr;
+    // Where the pointer's button is read while an object's gesture holds its cursor: the
+    // system's unless set.
+    PointerButtons *pointerButtons = nullptr;
+
+    // The source's plain text over the selection, in the typing style, as typed text lands.
+    void insertPlainTextFrom(const QMimeData &source);
     // Brings a just-inserted object with a 12-point margin into sight on the next turn, when
     // the scroll guard allows; nothing once the view or the object's view is gone.
     void revealInsertedObject(const QUuid &id);
-
     // Intake of dropped and pasted files, folders, images and media. The services give the
     // note around the editor; without them nothing is imported.
     void setIntakeServices(std::shared_ptr<AttachmentIntakeServices> services);
-    const std::shared_ptr<AttachmentIntakeServices> &intakeServices() const
-    {
-        return m_intakeServices;
-    }
-    // Dropped and pasted files, folders, images and media (editor/intake/AttachmentIntake.h).
-    AttachmentIntake &attachmentIntake() const;
-
-    // The road everything dropped on the view takes (editor/intake/TextDrops.h).
-    TextDrops &textDrops() const;
-
-    // The photos of the contact cards (editor/intake/ContactPhotos.h).
-    ContactPhotos &contactPhotos() const;
+    const std::shared_ptr<AttachmentIntakeServices> &intakeServices() const;
 
     // The note's own undo history.
     NoteUndo *mirvoUndoManager();
-    // The note's inline checklists, their clicks and cursor
-    // (editor/inline/checklists/InlineChecklistHost.h).
-    InlineChecklistHost &inlineChecklistHost() const;
     // The cursor the floating object under the point asks for; none where no object reaches.
     std::optional<Qt::CursorShape> floatingObjectCursorAt(const QPointF &point) const;
-    // The note's footnotes and their markers (editor/footnotes), made with the view.
-    FootnoteController &footnoteController() const { return *m_footnoteController; }
-    // The note's file chips and their actions (editor/inline/files), made with the view.
-    FileAttachmentController &fileAttachmentController() const;
-    // The same footnotes as the balloon and the floating objects reach them; closing its
-    // balloon lands what was typed in it in the list.
-    TextViewFootnoteSource &footnoteSource() const;
     // Opens the footnote's balloon once the command that asked has finished.
     void scheduleFootnoteBalloon(const QUuid &footnoteID);
-
-    // Floating objects.
-    FloatingObjectHost &floatingObjectHost() const { return *m_floatingObjectHost; }
-    // The code and text block cards and their colours (editor/inline/InlineCodeBlocks.h).
-    InlineCodeBlocks &inlineCodeBlocks() const;
+    FloatingObjectHost &floatingObjectHost() const;
     // Between the two, the objects' wrap and the content height wait, and are worked out once.
     void beginFloatingLayoutBatch();
     void endFloatingLayoutBatch();
@@ -241,18 +167,6 @@ public:
     void setFloatingInsertionLine(std::optional<double> top);
     // The opener the note's window lends the objects and file chips; none outside a note.
     LinkOpener *noteLinkOpener() const;
-    // The insert commands' new objects and the text boxes behind the text
-    // (editor/floating/FloatingObjectInserter.h).
-    FloatingObjectInserter &objectInserter() const;
-    // Text reminders: their marks, highlights and orphans (editor/reminders/ReminderAnchorMarks.h).
-    ReminderAnchorMarks &reminderAnchorMarks() const;
-    // Quick Look of the selected floating object (editor/floating/FloatingQuickLook.h).
-    FloatingQuickLook &quickLook() const;
-    // The floating objects' selection, their deletion and the reminders they carry
-    // (editor/floating/FloatingSelection.h).
-    FloatingSelection &floatingSelection() const;
-    // Keyboard access to the floating objects (editor/floating/FloatingKeyNavigation.h).
-    FloatingKeyNavigation &floatingKeys() const;
     // Lands what floating objects hold in their views in the records; see FloatingEditPass.
     void finishFloatingObjectEdits(bool ending, bool endLabelEditors);
 
@@ -261,40 +175,32 @@ public:
     NoteDocumentLayout *noteLayout() const;
     double floatingLayoutWidth() const;
     double textBottom() const;
-    // The text's wrap around floating objects (editor/textview/layout/TextFlow.h).
-    TextFlow &textFlow() const;
-    // The view's height from its text and the room its objects need
-    // (editor/textview/layout/TextContentHeight.h).
-    TextContentHeight &textContentHeight() const;
-
-    // Headings: their levels, the heading command and the rules around deletions
-    // (editor/formatting/HeadingRules.h).
-    HeadingRules &headingRules() const;
+    void invalidateWholeTextLayout();
+    QScrollArea *enclosingScrollArea() const;
+    // The top of the part of the view the scroll view shows.
+    double visibleTop() const;
     // While an input method composes: its text is not yet the note's.
     bool hasMarkedText() const;
 
-    // Commands; Backspace and Delete (editor/textview/DeletionKeys.h).
-    DeletionKeys &deletionKeys() const;
+    // Commands.
     void selectAll();
     void insertNewline();
     void undo();
     void redo();
-
     // Formatting edits: the range's attributes change as one named undo step.
     using Restyle = std::function<void(QTextCharFormat &)>;
     bool performFormattingEdit(const TextRange &range, const QString &actionName,
                                const Restyle &restyle);
-    // Bold, italic, underline, text sizes and font choices (editor/formatting/FontCommands.h).
-    FontCommands &fontCommands() const;
+    // Whether the change under way comes from typing (typed text, a composed character, the
+    // deletion keys): the slash palette lives only through such changes.
+    bool isHandlingTypedText() const { return m_isHandlingTypedText; }
+    // Typed text or a deletion key changed the text: the slash palette's hook, with the typing
+    // shortcuts.
+    void typedTextDidChange(bool deletion);
 
-    // Redaction and its reveal (editor/formatting/RedactionReveal.h).
-    RedactionReveal &redactionReveal() const;
-
-    // Colours: the text colour, the paper and the text opacity as the note sets them; the
-    // colour commands, the rainbow, the caret's and the find bar's colours
-    // (editor/formatting/NoteTextColours.h).
+    // Colours: the text colour, the paper and the text opacity as the note sets them.
     QColor textColor() const { return m_textColor; }
-    NoteTextColours &textColours() const;
+    void setTextColor(const QColor &color);
     double noteTextOpacity() const { return m_noteTextOpacity; }
     // A text opacity change of 0.001 or less is stored without a redraw.
     void setNoteTextOpacity(double opacity);
@@ -303,91 +209,72 @@ public:
     // The colour behind the text where the note has no paper of its own.
     QColor backgroundColor() const;
 
-    // Lists, their keys and commands (editor/formatting/ListEditing.h).
-    ListEditing &listEditing() const;
-
-    // Markdown typed at the caret (editor/formatting/MarkdownShortcutTyping.h); the note's
-    // setting switches it off (markdownShortcutsEnabled).
-    MarkdownShortcutTyping &markdownShortcutTyping() const;
-    // Whether the change under way comes from typing (typed text, a composed character, the
-    // deletion keys): the slash palette lives only through such changes.
-    bool isHandlingTypedText() const { return m_isHandlingTypedText; }
-    // Typed text or a deletion key changed the text: the slash palette's hook, with the typing
-    // shortcuts.
-    void typedTextDidChange(bool deletion);
-
-    // Note settings the bridge keeps up to date.
+    // The layout of plain note text, as the bridge keeps it up to date: the base font, its
+    // size and the insets.
     double baseFontSize() const { return m_baseFontSize; }
     void setBaseFontSize(double points) { m_baseFontSize = points; }
-    // Bold and italic base font, the text sizes' scale and the list modes
-    // (editor/formatting/NoteTextDefaults.h).
-    NoteTextDefaults &noteTextDefaults() const;
-    bool disableChecklistToggle = false;
-    // The layout of plain note text: the base font, the text colour and insets.
     QFont baseFont() const;
     void setBaseFont(const QFont &font);
-    void setTextColor(const QColor &color);
     QSizeF textContainerInset() const { return m_textContainerInset; }
     void setTextContainerInset(QSizeF inset);
 
-    // The embedded title band: nothing of the text is painted in it and the caret stays out.
-    bool embeddedTitleAlwaysShown() const { return m_embeddedTitleAlwaysShown; }
-    double embeddedTitleHeight() const { return m_embeddedTitleHeight; }
-    void setEmbeddedTitleBand(bool alwaysShown, double height);
-    // The band in view coordinates, when it is on.
-    std::optional<QRectF> titleBand() const;
-    // The embedded title, its close button and its menus (editor/title/NoteTitleStrip.h).
-    NoteTitleStrip &titleStrip() const;
-    // The strip as the floating objects reach it (editor/title/TitleStripForObjects.h).
-    TitleStripForObjects &titleStripForObjects() const;
-    // Room above the first line for glyphs that rise above their font's ascender.
-    double firstLineHeadroom() const;
-    void invalidateWholeTextLayout();
-
-    // Programmatic scrolling and its guard (editor/textview/TextScrollGuard.h).
-    TextScrollGuard &scrollGuard() const;
-    QScrollArea *enclosingScrollArea() const;
-    // The top of the part of the view the scroll view shows.
-    double visibleTop() const;
-
-    // The caret the view draws, its blink and placement (editor/textview/TextCaret.h).
+    // The view's features, each its own object behind its own header, which tells the rest.
+    // In editor/textview/: the caret, the right-click menus, Backspace and Delete, the
+    // pointer's hovers and cursor, the scroll guard, insertions and the window drag zone.
     TextCaret &caret() const;
-
-    // The typing attributes as set, none while they follow the caret; putting them back as
-    // they were (an export's picture of the note).
-    const std::optional<QTextCharFormat> &explicitTypingAttributes() const
-    {
-        return m_typingAttributes;
-    }
-    void setExplicitTypingAttributes(const std::optional<QTextCharFormat> &format);
-    // The floating objects' views: their listing, alpha and extents, the image views of an
-    // export, what assistive technology finds and how they follow the embedded title
-    // (editor/floating/FloatingObjectViews.h).
-    FloatingObjectViews &floatingObjectViews() const;
-
-    // The painters of the layers around the text (editor/textview/layout/TextLayers.h).
-    TextLayers &textLayers() const;
-    // A press in the window drag zone is the note's chrome (editor/textview/WindowDragZone.h).
-    WindowDragZone &windowDragZone() const;
-
-    // The hovers, the cursor and the press hit tests (editor/textview/TextViewCursor.h).
+    TextContextMenus &contextMenus() const;
+    DeletionKeys &deletionKeys() const;
     TextViewCursor &pointerCursor() const;
-    // Stacks tell where a member's band and sort badge are; none for a note in no stack or
-    // peeked out of it. Until stacks exist nothing answers.
-    struct StackMembership
-    {
-        std::optional<double> titleBandHeight;
-        double memberStripHeight = 0;
-        bool customSort = false;
-        bool columnHead = false;
-    };
-    std::function<std::optional<StackMembership>()> stackMembership;
-    // Where the pointer's button is read while an object's gesture holds its cursor: the
-    // system's unless set.
-    PointerButtons *pointerButtons = nullptr;
-
-    // Star ratings and tallies in the text (editor/inline/InlineItems.h).
+    RememberedSelection &rememberedSelection() const;
+    TextScrollGuard &scrollGuard() const;
+    TextInsertions &textInsertions() const;
+    WindowDragZone &windowDragZone() const;
+    // In editor/textview/layout/.
+    TextContentHeight &textContentHeight() const;
+    TextFlow &textFlow() const;
+    TextGeometry &textGeometry() const;
+    TextLayers &textLayers() const;
+    // In editor/formatting/.
+    FontCommands &fontCommands() const;
+    HeadingRules &headingRules() const;
+    ListEditing &listEditing() const;
+    MarkdownShortcutTyping &markdownShortcutTyping() const;
+    NoteTextDefaults &noteTextDefaults() const;
+    RedactionReveal &redactionReveal() const;
+    NoteTextColours &textColours() const;
+    TypingAttributes &typingAttributes() const;
+    // In editor/inline/: checklists, file chips, code and text blocks, ratings and tallies,
+    // keyword pills.
+    InlineChecklistHost &inlineChecklistHost() const;
+    FileAttachmentController &fileAttachmentController() const;
+    InlineCodeBlocks &inlineCodeBlocks() const;
     InlineItems &inlineItems() const;
+    KeywordPills &keywordPills() const;
+    // In editor/floating/.
+    FloatingKeyNavigation &floatingKeys() const;
+    FloatingObjectViews &floatingObjectViews() const;
+    FloatingSelection &floatingSelection() const;
+    FloatingObjectInserter &objectInserter() const;
+    FloatingQuickLook &quickLook() const;
+    // In editor/intake/.
+    AttachmentIntake &attachmentIntake() const;
+    ContactPhotos &contactPhotos() const;
+    TextDrops &textDrops() const;
+    // In editor/title/; the strip again as the floating objects reach it.
+    EmbeddedTitleBand &embeddedTitleBand() const;
+    NoteTitleStrip &titleStrip() const;
+    TitleStripForObjects &titleStripForObjects() const;
+    // In editor/footnotes/; the same footnotes again as the balloon and the floating objects
+    // reach them.
+    FootnoteController &footnoteController() const;
+    TextViewFootnoteSource &footnoteSource() const;
+    // In editor/links/, paste/, clipboard/, reminders/ and smartcalc/.
+    TextLinks &textLinks() const;
+    PasteChain &pasteChain() const;
+    TextClipboard &textClipboard() const;
+    ReminderAnchorMarks &reminderAnchorMarks() const;
+    SmartCalcSwitch &smartCalc() const;
+    SmartCalcEdits &smartCalcEdits() const;
 
 Q_SIGNALS:
     // The delegate's notifications.
@@ -439,105 +326,38 @@ public:
     bool isUsableRange(const TextRange &range) const;
 
 private:
+    struct Rooms;
     void installNoteLayout();
-    void documentContentsChanged();
-    void cursorMoved();
-    bool routeKey(QKeyEvent *event);
-    bool insertTypedText(const QString &text);
-    bool removeLeadingEmptyLine();
-
-    Scheduler *m_scheduler;
-    std::unique_ptr<NoteUndo> m_undo;
-    std::unique_ptr<InlineChecklistHost> m_inlineChecklistHost;
-    std::unique_ptr<FootnoteController> m_footnoteController;
-    // After the controller, so it goes first and can still commit an open balloon.
-    std::unique_ptr<TextViewFootnoteSource> m_footnoteSource;
-    std::weak_ptr<MirvoTextViewMutationObserver> m_mutationObserver;
-    FloatingObjectHost *m_floatingObjectHost; // a child, made with the view
-    FloatingHitRouter *m_hitRouter;           // the viewport's child
-    FloatingSelection *m_floatingSelection = nullptr; // a child, made with the host
-
-    qint64 m_contentChangeStamp = 0;
-    // The string as it was when the document stood at this stamp.
-    struct StringStamp
-    {
-        quint64 changes = 0;
-        int revision = 0;
-        int characterCount = 0;
-
-        bool operator==(const StringStamp &) const = default;
-    };
-    StringStamp stringStamp() const;
-    quint64 m_documentChanges = 0;
-    mutable std::optional<StringStamp> m_cachedStringStamp;
-    mutable QString m_cachedString;
-    qint64 m_lastSyncedContentStamp = -1;
-    bool m_applyingIncomingContent = false;
-    int m_programmaticDepth = 0;
-    std::unique_ptr<ReminderAnchorMarks> m_reminderAnchorMarks;
-    bool m_isHandlingTypedText = false;
-    int m_commandDepth = 0;
-
-    std::optional<TextRange> m_preservedSelectionRange;
-    std::optional<TextRange> m_externalFormattingRange;
-    std::optional<QTextCharFormat> m_typingAttributes;
-    bool m_settingTypingAttributes = false;
-
-    std::unique_ptr<TextContentHeight> m_textContentHeight;
-    std::unique_ptr<TextFlow> m_textFlow;
-
-    double m_baseFontSize = 18;
-    std::unique_ptr<NoteTextDefaults> m_noteTextDefaults;
-    std::unique_ptr<FontCommands> m_fontCommands;
-    std::unique_ptr<ListEditing> m_listEditing;
-    std::unique_ptr<HeadingRules> m_headingRules;
-    QColor m_textColor;
-    std::unique_ptr<NoteTextColours> m_textColours;
-    double m_noteTextOpacity = 1;
-    std::optional<QColor> m_notePaperColor;
-    QSizeF m_textContainerInset{21, 10};
-
-    bool m_embeddedTitleAlwaysShown = false;
-    double m_embeddedTitleHeight = 0;
-    std::unique_ptr<NoteTitleStrip> m_titleStrip;
-    // The first line the headroom was last measured for, with its fonts.
-    mutable std::optional<QString> m_cachedFirstLineSnapshot;
-    mutable double m_cachedFirstLineOvershoot = 0;
-    std::unique_ptr<TextScrollGuard> m_scrollGuard;
-    std::unique_ptr<DeletionKeys> m_deletionKeys;
-    std::optional<qsizetype> m_pressedChecklistLine;
-
-    std::unique_ptr<TextCaret> m_caret;
-
-    std::unique_ptr<RedactionReveal> m_redactionReveal;
-    std::unique_ptr<TextLayers> m_textLayers;
-    std::unique_ptr<TextGeometry> m_textGeometry;
-
-    std::unique_ptr<TextViewCursor> m_cursor;
-    std::unique_ptr<KeywordPills> m_keywordPills;
-    std::unique_ptr<WindowDragZone> m_windowDragZone;
-    std::unique_ptr<MarkdownShortcutTyping> m_markdownShortcutTyping;
-    std::unique_ptr<TextContextMenus> m_contextMenus;
-    std::unique_ptr<TextLinks> m_textLinks;
-    std::unique_ptr<PasteChain> m_pasteChain;
-    std::unique_ptr<TextClipboard> m_textClipboard;
-    std::unique_ptr<FloatingQuickLook> m_quickLook;
-    std::unique_ptr<FloatingObjectInserter> m_objectInserter;
-    std::unique_ptr<TextInsertions> m_textInsertions;
-    std::unique_ptr<FloatingKeyNavigation> m_floatingKeys;
-    std::unique_ptr<AttachmentIntake> m_attachmentIntake;
-    std::unique_ptr<ContactPhotos> m_contactPhotos;
-    std::unique_ptr<TextDrops> m_textDrops;
-    std::unique_ptr<FloatingObjectViews> m_floatingObjectViews;
-    std::shared_ptr<AttachmentIntakeServices> m_intakeServices;
     void installInlineItems();
     // The code and text block cards' handler, last of the inline items' (objects/code/).
     void installCodeBlockCards();
     // The floating objects' host, the footnote source and the hit router, made with the view.
     void installFloatingObjectHosting();
-    std::unique_ptr<InlineItems> m_inlineItems;
-    std::unique_ptr<FileAttachmentController> m_fileAttachmentController;
-    std::unique_ptr<SmartCalcEdits> m_smartCalcEdits;
-    // Last, so it goes first: its ghosts and animations still find the view whole.
-    std::unique_ptr<SmartCalcSwitch> m_smartCalc;
+    void documentContentsChanged();
+    void cursorMoved();
+    bool routeKey(QKeyEvent *event);
+    bool insertTypedText(const QString &text);
+
+    Scheduler *m_scheduler;
+    std::weak_ptr<MirvoTextViewMutationObserver> m_mutationObserver;
+
+    qint64 m_contentChangeStamp = 0;
+    quint64 m_documentChanges = 0;
+    qint64 m_lastSyncedContentStamp = -1;
+    bool m_applyingIncomingContent = false;
+    int m_programmaticDepth = 0;
+    bool m_isHandlingTypedText = false;
+    int m_commandDepth = 0;
+
+    double m_baseFontSize = 18;
+    QColor m_textColor;
+    double m_noteTextOpacity = 1;
+    std::optional<QColor> m_notePaperColor;
+    QSizeF m_textContainerInset{21, 10};
+
+    std::optional<qsizetype> m_pressedChecklistLine;
+
+    // Last, so the rooms go first, while the view's own state is still whole
+    // (MirvoTextViewRooms.h).
+    std::unique_ptr<Rooms> m_rooms;
 };

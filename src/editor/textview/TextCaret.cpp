@@ -2,7 +2,9 @@
 
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QPainter>
@@ -44,8 +46,8 @@ QRectF TextCaret::insertionIndicatorFrame(const QRectF &natural, const std::opti
 double TextCaret::maximumInsertionIndicatorHeight() const
 {
     const double fallback =
-        TextFormats::lineHeight(TextFormats::font(m_view.typingAttributes(), m_view.baseFont(),
-                                                  m_view.baseFontSize())) +
+        TextFormats::lineHeight(TextFormats::font(m_view.typingAttributes().format(),
+                                                  m_view.baseFont(), m_view.baseFontSize())) +
         caretHeightAllowance;
     // Painting the caret must not copy a long note's whole text: only the caret's line is read.
     const TextRange selection = m_view.selectedRange();
@@ -102,8 +104,8 @@ QRectF TextCaret::insertionIndicatorRect() const
         if (popoverKey)
             visible = focused && (key || m_contextPopoverPreservesInsertionIndicator);
     }
-    return insertionIndicatorFrame(frame, m_view.titleBand(), maximumInsertionIndicatorHeight(),
-                                   visible);
+    return insertionIndicatorFrame(frame, m_view.embeddedTitleBand().rect(),
+                                   maximumInsertionIndicatorHeight(), visible);
 }
 
 void TextCaret::adjustInsertionIndicators()

@@ -16,8 +16,9 @@
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/SelectionMenuStates.h"
-#include "editor/textview/layout/TextGeometry.h"
 #include "editor/textview/TextInsertions.h"
+#include "editor/textview/layout/TextGeometry.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/values/text/TextCharacters.h"
 #include "widgets/RowPlaceLog.h"
@@ -71,9 +72,9 @@ void TextContextMenus::showContextMenu(QContextMenuEvent *event)
     NoteWindowHost *noteWindow = NoteWindowHost::of(&m_view);
     // The strip where it stands (pinned or scrolled with the text), or the top inset of a note
     // whose title is hidden.
-    const double stripTop = m_view.titleBand() ? m_view.visibleTop() : 0;
-    const double stripHeight = m_view.embeddedTitleHeight() > 0
-                                   ? m_view.embeddedTitleHeight()
+    const double stripTop = m_view.embeddedTitleBand().rect() ? m_view.visibleTop() : 0;
+    const double stripHeight = m_view.embeddedTitleBand().height() > 0
+                                   ? m_view.embeddedTitleBand().height()
                                    : m_view.textContainerInset().height();
     if (inView.y() >= stripTop && inView.y() < stripTop + stripHeight) {
         if (noteWindow)

@@ -1,6 +1,7 @@
 #include "editor/textview/TextScrollGuard.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/EmbeddedTitleBand.h"
 
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
@@ -43,7 +44,8 @@ void TextScrollGuard::scrollRangeToVisible(const TextRange &range)
         m_view.viewport()->mapTo(&m_view, QPoint(0, 0)));
     // Keep the bottom inset of the text free below the caret, and the title band above it.
     const int below = int(m_view.textContainerInset().height());
-    const int above = int(std::ceil(m_view.titleBand() ? m_view.embeddedTitleHeight() : 0));
+    const int above =
+        int(std::ceil(m_view.embeddedTitleBand().rect() ? m_view.embeddedTitleBand().height() : 0));
     QRect shown = target.adjusted(0, -above, 0, below);
     // The first line brings the top inset with it, so the start of the note shows whole.
     const QTextLayout *firstLayout = cursor.block().layout();

@@ -1,6 +1,7 @@
 #include "editor/textview/TextViewCursor.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "widgets/opacity/OpacityFader.h"
@@ -51,11 +52,12 @@ bool TextViewCursor::pointIsOnChrome(const QPointF &windowPoint) const
         point.y() >= shown.bottom() + 1 - chromeResizeCornerSide)
         return true;
     const double titleHeight = m_view.titleStrip().hasEmbeddedTitleField()
-                                   ? m_view.embeddedTitleHeight()
+                                   ? m_view.embeddedTitleBand().height()
                                    : m_view.textContainerInset().height();
     if (point.y() < m_view.visibleTop() + titleHeight)
         return true;
-    if (const std::optional<QRectF> band = m_view.titleBand(); band && band->contains(point))
+    if (const std::optional<QRectF> band = m_view.embeddedTitleBand().rect();
+        band && band->contains(point))
         return true;
     return point.x() < leftChromeMargin || point.x() >= m_view.width() - rightChromeMargin;
 }

@@ -13,6 +13,7 @@
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
 #include "editor/textview/layout/TextGeometry.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/note/NoteReminder.h"
@@ -157,7 +158,7 @@ NoteCursorZones TextViewCursor::cursorZones() const
     zones.height = m_view.height();
     // The embedded title's strip, else the text's top inset.
     zones.titleBandHeight = m_view.titleStrip().hasEmbeddedTitleField()
-                                ? m_view.embeddedTitleHeight()
+                                ? m_view.embeddedTitleBand().height()
                                 : m_view.textContainerInset().height();
     if (const std::optional<QRectF> title = m_view.titleStrip().embeddedTitleClickZone())
         zones.titleTextHit = Rect::from(*title);
@@ -176,8 +177,8 @@ NoteCursorZones TextViewCursor::cursorZones() const
         zones.titleControls.append(Rect::from(QRectF(QRect(origin, visible.size()))));
     }
 
-    if (const std::optional<MirvoTextView::StackMembership> member =
-            m_view.stackMembership ? m_view.stackMembership() : std::nullopt) {
+    if (const std::optional<StackMembership> member =
+            stackMembership ? stackMembership() : std::nullopt) {
         // The stack formulas are for the window; the window's top-left in the view moves them.
         const QPointF windowOrigin = m_view.mapFrom(window, QPointF(0, 0));
         if (member->customSort && member->columnHead)

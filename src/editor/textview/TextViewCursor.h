@@ -4,6 +4,7 @@
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
+#include <functional>
 #include <optional>
 
 class MirvoTextView;
@@ -56,6 +57,16 @@ public:
     void setTitleControls(const QList<QWidget *> &controls);
     // Nothing of the scroll's watch outlives the view.
     void stopObservingScroll();
+    // Stacks tell where a member's band and sort badge are; none for a note in no stack or
+    // peeked out of it. Until stacks exist nothing answers.
+    struct StackMembership
+    {
+        std::optional<double> titleBandHeight;
+        double memberStripHeight = 0;
+        bool customSort = false;
+        bool columnHead = false;
+    };
+    std::function<std::optional<StackMembership>()> stackMembership;
 
     // Hit tests in the top-level window's coordinates (TextViewCursor+PressHitTests.cpp). On
     // the title's close button or accessory controls while either shows.

@@ -6,6 +6,7 @@
 #include "editor/textview/TextCaret.h"
 #include "editor/textview/TextViewCursor.h"
 #include "editor/textview/WindowDragZone.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
@@ -124,7 +125,7 @@ void NoteTitleStrip::layoutEmbeddedTitleViews()
 {
     EmbeddedTitleStrip &strip = m_strip;
     const EmbeddedTitleSettings &settings = m_embeddedTitleSettings;
-    const double height = m_view.embeddedTitleHeight();
+    const double height = m_view.embeddedTitleBand().height();
     const double width = std::max(0.0, titleFiniteOrZero(m_view.width()));
     QWidget *accessory = strip.accessoryHost;
     if (!strip.field) {
@@ -138,8 +139,8 @@ void NoteTitleStrip::layoutEmbeddedTitleViews()
         return;
     }
     const double top =
-        m_view.embeddedTitleAlwaysShown() ? titleFiniteOrZero(m_view.visibleTop()) : 0;
-    if (m_view.embeddedTitleAlwaysShown() && height > 0)
+        m_view.embeddedTitleBand().alwaysShown() ? titleFiniteOrZero(m_view.visibleTop()) : 0;
+    if (m_view.embeddedTitleBand().alwaysShown() && height > 0)
         m_view.viewport()->update();
     double idleHeight = std::max(24.0, height - titleDividerThickness - 6 - settings.topPadding -
                                            settings.fieldToDividerGap);
@@ -211,10 +212,11 @@ QRectF NoteTitleStrip::embeddedTitleHitFrame(const QWidget &view) const
     if (&view != m_strip.field.data())
         return frame;
     const double top =
-        m_view.embeddedTitleAlwaysShown() ? titleFiniteOrZero(m_view.visibleTop()) : 0;
-    const double height = std::isfinite(m_view.embeddedTitleHeight())
-                              ? std::max(0.0, m_view.embeddedTitleHeight() - titleDividerThickness)
-                              : 0;
+        m_view.embeddedTitleBand().alwaysShown() ? titleFiniteOrZero(m_view.visibleTop()) : 0;
+    const double height =
+        std::isfinite(m_view.embeddedTitleBand().height())
+            ? std::max(0.0, m_view.embeddedTitleBand().height() - titleDividerThickness)
+            : 0;
     return QRectF(frame.x(), top, frame.width(), height);
 }
 
@@ -224,7 +226,7 @@ void NoteTitleStrip::updateEmbeddedTitleScrollObserver()
     QObject::disconnect(strip.scrollObserver);
     strip.observedScrollY.reset();
     QScrollArea *area = m_view.enclosingScrollArea();
-    if (!m_view.embeddedTitleAlwaysShown() || !strip.field || !area)
+    if (!m_view.embeddedTitleBand().alwaysShown() || !strip.field || !area)
         return;
     strip.observedScrollY = area->verticalScrollBar()->value();
     strip.scrollObserver = QObject::connect(
@@ -279,7 +281,7 @@ void NoteTitleStrip::removeEmbeddedTitle(double topInset)
     cleared.rightReservedWidth = m_embeddedTitleSettings.rightReservedWidth;
     cleared.peekReturnArrowOnCloseEdge = m_embeddedTitleSettings.peekReturnArrowOnCloseEdge;
     m_embeddedTitleSettings = cleared;
-    m_view.setEmbeddedTitleBand(false, 0);
+    m_view.embeddedTitleBand().set(false, 0);
     reportTitleBandHeight(std::nullopt);
     QObject::disconnect(strip.scrollObserver);
     strip.observedScrollY.reset();
@@ -298,11 +300,11 @@ void NoteTitleStrip::clearFloatingTitleMasks()
 // pinned strip.
 void NoteTitleStrip::layoutEmbeddedTitle(double visibleTop)
 {
-    if (!m_view.embeddedTitleAlwaysShown() || !(m_view.embeddedTitleHeight() > 0)) {
+    if (!m_view.embeddedTitleBand().alwaysShown() || !(m_view.embeddedTitleBand().height() > 0)) {
         clearFloatingTitleMasks();
         return;
     }
-    const QRectF title(0, visibleTop, m_view.width(), m_view.embeddedTitleHeight());
+    const QRectF title(0, visibleTop, m_view.width(), m_view.embeddedTitleBand().height());
     const QMarginsF outset(titleMaskOutset, titleMaskOutset, titleMaskOutset, titleMaskOutset);
     for (QWidget *view : m_view.floatingObjectViews().floatingObjectBodyViews()) {
         const QRectF overlap = QRectF(view->geometry()).marginsAdded(outset) & title;
@@ -322,7 +324,7 @@ void NoteTitleStrip::layoutEmbeddedTitle(double visibleTop)
 
 void NoteTitleStrip::raiseEmbeddedTitleViews()
 {
-    if (!m_view.embeddedTitleAlwaysShown())
+    if (!m_view.embeddedTitleBand().alwaysShown())
         return;
     EmbeddedTitleStrip &strip = m_strip;
     QList<QWidget *> wanted;

@@ -3,6 +3,7 @@
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "widgets/TitleBarTogglesView.h"
 #include "widgets/pickers/AlignmentPickerView.h"
 
@@ -221,8 +222,8 @@ QMenu *NoteTitleStrip::makeHiddenTitleMenu(QWidget *parent)
 
 QPointF NoteTitleStrip::titleMenuPosition(const QPointF &click) const
 {
-    const double top = m_view.embeddedTitleHeight() > 0
-                           ? m_view.embeddedTitleHeight() + titleMenuGapBelowStrip
+    const double top = m_view.embeddedTitleBand().height() > 0
+                           ? m_view.embeddedTitleBand().height() + titleMenuGapBelowStrip
                            : titleMenuTopWithoutStrip;
     return {click.x(), std::max(click.y(), top)};
 }

@@ -4,6 +4,7 @@
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
@@ -213,7 +214,7 @@ void NoteTitleStrip::showTitleMenu()
 void NoteTitleStrip::popUpTitleMenu(QMenu &menu)
 {
     // At the pointer, but never over the strip: below it, where it stands now.
-    const double top = m_view.embeddedTitleAlwaysShown() ? m_view.visibleTop() : 0;
+    const double top = m_view.embeddedTitleBand().alwaysShown() ? m_view.visibleTop() : 0;
     const QPointF click = m_view.mapFromGlobal(QCursor::pos().toPointF()) - QPointF(0, top);
     popUpTitleMenu(menu, (titleMenuPosition(click) + QPointF(0, top)).toPoint());
 }

@@ -22,7 +22,7 @@ class QWidget;
 // probe, the close button and the accessory beside the title (children of the view's
 // viewport), the rename in place, the title menus, and the chrome's fades while the window is
 // dragged. The settings and actions come from the editor bridge. Owned by the view; the band
-// it keeps clear of text (`setEmbeddedTitleBand`) stays the view's.
+// it keeps clear of text is EmbeddedTitleBand.
 class NoteTitleStrip : public TitleStripForObjects
 {
 public:

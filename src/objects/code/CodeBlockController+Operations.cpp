@@ -2,11 +2,13 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/code/viewer/CodeBlockViewers.h"
+#include "editor/textview/RememberedSelection.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/EditedBlockFields.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtGui/QTextCursor>
@@ -92,7 +94,7 @@ void CodeBlockController::convertToPlainText(const QUuid &id)
     if (!view.shouldChangeText(*range, replacement.size()))
         return;
     QTextCharFormat format;
-    const QTextCharFormat typing = view.typingAttributes();
+    const QTextCharFormat typing = view.typingAttributes().format();
     format.setFont(typing.hasProperty(QTextFormat::FontFamilies) ? typing.font() : view.baseFont());
     if (typing.hasProperty(QTextFormat::ForegroundBrush))
         format.setForeground(typing.foreground());
@@ -101,8 +103,8 @@ void CodeBlockController::convertToPlainText(const QUuid &id)
     replaceCard(id, *range, replacement, format, QStringLiteral("Convert to Plain Text"));
     const TextRange caret{range->location + replacement.size(), 0};
     view.setSelectedRange(caret);
-    view.setRememberedRanges(std::nullopt);
-    view.releaseKeywordTypingException(caret);
+    view.rememberedSelection().forget();
+    view.typingAttributes().releaseKeywordException(caret);
 }
 
 void CodeBlockController::changeBlock(const QUuid &id,

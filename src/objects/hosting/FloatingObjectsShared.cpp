@@ -1,6 +1,7 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -50,8 +51,8 @@ Point clampedOrigin(Point proposed, const Rect &body, const ContentBand &band)
 double floatingContentTopInset(const MirvoTextView &view, double a, double b)
 {
     const QSizeF inset = view.textContainerInset();
-    if (view.embeddedTitleHeight() > 0)
-        return inset.width() + view.embeddedTitleHeight() - 1 - b;
+    if (view.embeddedTitleBand().height() > 0)
+        return inset.width() + view.embeddedTitleBand().height() - 1 - b;
     // The accessory stands where the title would: objects keep below the whole inset.
     if (view.titleStripForObjects().embeddedTitleAccessoryHost())
         return inset.height();

@@ -15,9 +15,9 @@ void MirvoTextView::revealInsertedObject(const QUuid &id)
 {
     scheduler().post(this, [this, id] {
         const FloatingObjectView *view = floatingObjectHost().liveView(id);
-        if (!view || !m_scrollGuard->scrollGuardAllowsScrolling())
+        if (!view || !scrollGuard().scrollGuardAllowsScrolling())
             return;
         constexpr double m = insertedObjectRevealMargin;
-        m_scrollGuard->scrollViewportRectToVisible(view->frame().toQRectF().adjusted(-m, -m, m, m));
+        scrollGuard().scrollViewportRectToVisible(view->frame().toQRectF().adjusted(-m, -m, m, m));
     });
 }

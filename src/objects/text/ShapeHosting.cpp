@@ -1,6 +1,7 @@
 #include "objects/text/ShapeHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -329,7 +330,7 @@ Size ShapeHosting::floatingShapeBodySize(const FloatingShape &record) const
 ShapeGeometry::Bounds ShapeHosting::frameBounds() const
 {
     const MirvoTextView &text = textView();
-    const double title = text.embeddedTitleHeight();
+    const double title = text.embeddedTitleBand().height();
     return {0, double(text.width()), title > 0 ? title : 0};
 }
 

@@ -3,6 +3,7 @@
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/SelectionMenuStates.h"
 #include "store/NoteStore.h"
 #include "windows/archive/NoteArchiver.h"
@@ -91,7 +92,7 @@ QString NoteContextPopovers::selectedText(const QUuid &noteID) const
     const MirvoTextView *textView = m_windows.shownTextView(noteID);
     if (!textView)
         return {};
-    const TextRange range = textView->formattingTargetRange();
+    const TextRange range = textView->rememberedSelection().formattingTarget();
     QTextCursor cursor(textView->document());
     cursor.setPosition(int(range.location));
     cursor.setPosition(int(range.location + range.length), QTextCursor::KeepAnchor);
@@ -104,7 +105,7 @@ bool NoteContextPopovers::selectionTouchesRedaction(const QUuid &noteID) const
     if (!textView)
         return false;
     return SelectionMenuStates::walk<bool>(
-               *textView->document(), {textView->formattingTargetRange()},
+               *textView->document(), {textView->rememberedSelection().formattingTarget()},
                [](const QTextCharFormat &format) {
                    return TextFormats::has(format, TextAttribute::Blackout);
                })

@@ -1,6 +1,7 @@
 #include "windows/defaultnote/DefaultNoteTitleBand.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
@@ -292,7 +293,7 @@ void DefaultNoteTitleBand::configureShown(const DefaultNoteEditor::Inputs &input
     }
 
     const double height = EmbeddedTitleMetrics::stripHeight();
-    view.setEmbeddedTitleBand(title.alwaysShown, height);
+    view.embeddedTitleBand().set(title.alwaysShown, height);
     const double insetHeight = 13 + height + 2;
     if (view.textContainerInset().height() != insetHeight) {
         view.setTextContainerInset(QSizeF(view.textContainerInset().width(), insetHeight));

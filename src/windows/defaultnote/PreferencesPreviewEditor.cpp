@@ -5,6 +5,7 @@
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/WindowDragZone.h"
@@ -275,7 +276,7 @@ void PreferencesPreviewEditor::applyTypingAttributes(const Inputs &inputs)
     typing.setForeground(inputs.textColor);
     if (inputs.defaultUnderline)
         TextFormats::set(typing, TextAttribute::UnderlineStyle, qint64(UnderlineStyleBits::Single));
-    m_textView->setSanitizedTypingAttributes(typing);
+    m_textView->typingAttributes().setSanitized(typing);
 }
 
 void PreferencesPreviewEditor::applyStorePreferences()

@@ -1,7 +1,9 @@
 #include "windows/launch/WelcomeNote.h"
 
 #include "editor/formatting/NoteFonts.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/LockedNotePayload.h"
@@ -143,9 +145,9 @@ void WelcomeNote::clearUntouchedWelcomeNote()
         all.select(QTextCursor::Document);
         all.removeSelectedText();
         textView->setSelectedRangeQuietly(TextRange{0, 0});
-        textView->setRememberedRanges(std::nullopt);
-        textView->setExternalFormattingRange(std::nullopt);
-        textView->releaseKeywordTypingException(TextRange{0, 0});
+        textView->rememberedSelection().forget();
+        textView->rememberedSelection().setExternal(std::nullopt);
+        textView->typingAttributes().releaseKeywordException(TextRange{0, 0});
         textView->didChangeText();
         const AppPreferences &preferences = m_store.preferences();
         QTextCharFormat typing;
@@ -158,7 +160,7 @@ void WelcomeNote::clearUntouchedWelcomeNote()
         typing.setFontUnderline(preferences.defaultUnderline);
         // After the write: storing the emptied text resets the caret's format to the note's.
         m_windows.noteFlush().flushEditorContent(*noteID);
-        textView->setSanitizedTypingAttributes(typing);
+        textView->typingAttributes().setSanitized(typing);
     } else {
         m_store.updateNote(*noteID, true, [](NoteRecord &note) {
             note.text.clear();

@@ -3,6 +3,7 @@
 #include "editor/formatting/ListEditing.h"
 #include "editor/textview/ListPrefixType.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -72,9 +73,9 @@ void NoteFormatting::focusNoteTextAndRun(const QUuid &noteID,
         MirvoTextView &view = *weakView;
         if (!popoverHasFocus)
             weakWindow->makeFirstResponder(&view);
-        const TextRange target = view.formattingTargetRange();
+        const TextRange target = view.rememberedSelection().formattingTarget();
         if (target.length >= 1 && target.end() <= view.textLength()) {
-            view.setExternalFormattingRange(target);
+            view.rememberedSelection().setExternal(target);
             view.setSelectedRangeQuietly(target);
         }
         command(view);

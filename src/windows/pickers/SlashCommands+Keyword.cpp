@@ -1,8 +1,10 @@
 #include "windows/slash/SlashCommands.h"
 
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "model/keywords/KeywordWordRange.h"
 #include "model/values/Identifier.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -31,12 +33,13 @@ void SlashCommands::insertKeywordFromSlash(const QUuid &noteID)
             if (!pill)
                 return;
             textView->setSelectedRangeQuietly(*pill);
-            textView->setRememberedRanges(pill->length >= 1 ? std::optional(*pill) : std::nullopt);
-            textView->releaseKeywordTypingException(*pill);
-            textView->keywordTypingStampException = idText;
-            QTextCharFormat typing = textView->typingAttributes();
+            textView->rememberedSelection().remember(pill->length >= 1 ? std::optional(*pill)
+                                                                       : std::nullopt);
+            textView->typingAttributes().releaseKeywordException(*pill);
+            textView->typingAttributes().keywordStampException = idText;
+            QTextCharFormat typing = textView->typingAttributes().format();
             TextFormats::set(typing, TextAttribute::Keyword, idText);
-            textView->setSanitizedTypingAttributes(typing);
+            textView->typingAttributes().setSanitized(typing);
             return;
         }
         range = *word;

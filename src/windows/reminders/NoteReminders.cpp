@@ -2,8 +2,10 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderChanges.h"
 #include "model/reminders/ReminderDateTexts.h"
@@ -158,8 +160,8 @@ void NoteReminders::addReminder(const QUuid &noteID, const NoteReminder &reminde
     refreshFloatingObjectReminderBadges(noteID);
     if (marked && placeCaretAfterAnchor) {
         textView->setSelectedRangeQuietly(TextRange{marked->end(), 0});
-        textView->setRememberedRanges(std::nullopt);
-        textView->releaseKeywordTypingException(textView->selectedRange());
+        textView->rememberedSelection().forget();
+        textView->typingAttributes().releaseKeywordException(textView->selectedRange());
     }
     // The history may outlive this manager in a closing window; the text itself goes back
     // and forth with the document's own step.

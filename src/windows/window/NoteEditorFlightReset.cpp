@@ -1,9 +1,11 @@
 #include "windows/window/NoteEditorFlightReset.h"
 
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/layout/NoteDocumentLayout.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
@@ -43,8 +45,8 @@ void resetNoteEditorToTop(const QPointer<MirvoTextView> &text,
         start.setPosition(0);
         // The text view's own selection rules would remember the old range.
         text->QTextEdit::setTextCursor(start);
-        text->setRememberedRanges(std::nullopt);
-        text->releaseKeywordTypingException(TextRange{0, 0});
+        text->rememberedSelection().forget();
+        text->typingAttributes().releaseKeywordException(TextRange{0, 0});
     }
     if (text) {
         if (auto *layout = qobject_cast<NoteDocumentLayout *>(text->document()->documentLayout()))

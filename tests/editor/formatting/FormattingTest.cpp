@@ -4,6 +4,8 @@
 #include "editor/formatting/NoteFonts.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextColorPanel.h"
+#include "editor/formatting/TypingAttributes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "widgets/color/HexField.h"
 #include "widgets/color/MirvoColorPicker.h"
 
@@ -42,8 +44,8 @@ TEST(FormattingTest, UndoOfAFormattingEditRestoresEveryAttributeOfTheRange)
                                               }));
     EXPECT_EQ(f.formatAt(9).foreground().color(), QColor(Qt::green));
     EXPECT_EQ(f.view->selectedRange(), (TextRange{0, 12}));
-    EXPECT_EQ(f.view->preservedSelectionRange(), (TextRange{0, 12}));
-    EXPECT_EQ(f.view->externalFormattingRange(), (TextRange{0, 12}));
+    EXPECT_EQ(f.view->rememberedSelection().preserved(), (TextRange{0, 12}));
+    EXPECT_EQ(f.view->rememberedSelection().external(), (TextRange{0, 12}));
     EXPECT_EQ(history.stepCount(), steps + 1);
     EXPECT_EQ(history.undoActionName(), QStringLiteral("Change Text Size"));
 
@@ -159,8 +161,8 @@ TEST(FormattingTest, RainbowRecolouringOfEditedLinesMatchesAWholePass)
             EXPECT_EQ(TextFormats::integer(edited.formatAt(i), TextAttribute::Rainbow),
                       TextFormats::integer(whole.formatAt(i), TextAttribute::Rainbow));
         }
-        EXPECT_EQ(edited.view->typingAttributes().foreground().color().name(),
-                  whole.view->typingAttributes().foreground().color().name())
+        EXPECT_EQ(edited.view->typingAttributes().format().foreground().color().name(),
+                  whole.view->typingAttributes().format().foreground().color().name())
             << edited.text().toStdString();
     }
 }
@@ -263,8 +265,8 @@ TEST(FormattingTest, UnderlineAndStrikethroughKeysActAsBoldAndItalicDo)
         EXPECT_TRUE(f.has(5, c.attribute));
         EXPECT_EQ(f.view()->mirvoUndoManager()->undoActionName(), c.actionName);
         EXPECT_EQ(f.view()->selectedRange(), (TextRange{4, 3}));
-        EXPECT_EQ(f.view()->preservedSelectionRange(), (TextRange{4, 3}));
-        EXPECT_EQ(f.view()->externalFormattingRange(), (TextRange{4, 3}));
+        EXPECT_EQ(f.view()->rememberedSelection().preserved(), (TextRange{4, 3}));
+        EXPECT_EQ(f.view()->rememberedSelection().external(), (TextRange{4, 3}));
         // Persisted at once, without the typing pause.
         EXPECT_EQ(f.deliveries.size(), delivered + 1);
     }

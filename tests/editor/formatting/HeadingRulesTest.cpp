@@ -1,6 +1,8 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/HeadingRules.h"
+#include "editor/formatting/TypingAttributes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "model/note/HeadingRun.h"
 
@@ -105,12 +107,13 @@ TEST(HeadingRulesTest, NoJoinRuleAfterAListLineOrAnEmptyLine)
 TEST(HeadingRulesTest, BackspaceOnAnEmptyFirstLineDropsTheHeadingTypingWouldCarry)
 {
     TextViewFixture f;
-    QTextCharFormat typing = f.view->typingAttributes();
+    QTextCharFormat typing = f.view->typingAttributes().format();
     f.view->headingRules().applyHeadingState(typing, 1);
-    f.view->setSanitizedTypingAttributes(typing);
+    f.view->typingAttributes().setSanitized(typing);
     f.key(Qt::Key_Backspace);
-    EXPECT_FALSE(TextFormats::has(f.view->typingAttributes(), TextAttribute::HeadingLevel));
-    EXPECT_EQ(f.view->typingAttributes().fontPointSize(), f.view->baseFontSize());
+    EXPECT_FALSE(
+        TextFormats::has(f.view->typingAttributes().format(), TextAttribute::HeadingLevel));
+    EXPECT_EQ(f.view->typingAttributes().format().fontPointSize(), f.view->baseFontSize());
     f.type(QStringLiteral("a"));
     EXPECT_FALSE(headingRulesLevel(f, 0));
     // Without a heading to drop Backspace goes on to the text.
@@ -137,7 +140,7 @@ TEST(HeadingRulesTest, ADeletionIntoReminderTextSelectsItWholeFirstAndScrollsOnl
     f.view->scrollGuard().setSuppressScrollToVisibleUntil(f.view->systemUptime() + 1);
     f.key(Qt::Key_Backspace);
     EXPECT_EQ(f.view->selectedRange(), (TextRange{start + 5, 3}));
-    EXPECT_EQ(f.view->preservedSelectionRange(), (TextRange{start + 5, 3}));
+    EXPECT_EQ(f.view->rememberedSelection().preserved(), (TextRange{start + 5, 3}));
     EXPECT_EQ(f.area.verticalScrollBar()->value(), 0);
     f.key(Qt::Key_Backspace);
     EXPECT_TRUE(f.text().endsWith(QStringLiteral("call  today")));

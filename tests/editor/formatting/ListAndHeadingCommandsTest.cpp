@@ -2,6 +2,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/ListPrefixType.h"
 #include "model/richtext/HeadingState.h"
 
@@ -102,7 +103,7 @@ TEST(ListAndHeadingCommandsTest, InsertedListLinesDropUnderlineAndStrikethrough)
     QTextCharFormat underlined;
     underlined.setFontUnderline(true);
     underlined.setFontStrikeOut(true);
-    f.view->setSanitizedTypingAttributes(underlined);
+    f.view->typingAttributes().setSanitized(underlined);
     f.view->listEditing().insertListLine(cmdBullet, TextRange{0, 0});
     EXPECT_FALSE(f.formatAt(0).fontUnderline());
     EXPECT_FALSE(f.formatAt(0).fontStrikeOut());

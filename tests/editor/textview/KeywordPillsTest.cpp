@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/TextClipboard.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/paste/PasteChain.h"
 #include "editor/textview/TextContextMenus.h"
@@ -43,7 +44,7 @@ TEST(KeywordPillsTest, ASelectionBecomesAKeywordOverItsTrimmedWordsAsOneUndoStep
     EXPECT_EQ(f.keywords(), (QList<InlineKeywordRange>{{*id, {3, 10}}}));
     EXPECT_EQ(f.view->keywordPills().keywordTerm(*id), QStringLiteral("Blue Whale"));
     EXPECT_EQ(f.view->selectedRange(), (TextRange{13, 0})) << "the caret follows the keyword";
-    EXPECT_FALSE(TextFormats::has(f.view->typingAttributes(), TextAttribute::Keyword));
+    EXPECT_FALSE(TextFormats::has(f.view->typingAttributes().format(), TextAttribute::Keyword));
     EXPECT_EQ(f.view->mirvoUndoManager()->undoActionName(), QStringLiteral("Make Keyword"));
 
     f.view->undo();
@@ -184,15 +185,15 @@ TEST(KeywordPillsTest, APlaceholderKeywordGrowsWithTypingUntilASpaceOrTheCaretLe
     // The slash command's placeholder: typing over it continues the keyword.
     const QString idText = Identifier::text(id);
     f.view->setSelectedRangeQuietly(TextRange{3, 7});
-    f.view->keywordTypingStampException = idText;
-    QTextCharFormat typing = f.view->typingAttributes();
+    f.view->typingAttributes().keywordStampException = idText;
+    QTextCharFormat typing = f.view->typingAttributes().format();
     TextFormats::set(typing, TextAttribute::Keyword, idText);
-    f.view->setSanitizedTypingAttributes(typing);
+    f.view->typingAttributes().setSanitized(typing);
     f.type(QStringLiteral("Orca"));
     EXPECT_EQ(f.text(), QStringLiteral("go Orcas"));
     EXPECT_EQ(f.keywords(), (QList<InlineKeywordRange>{{id, {3, 4}}}));
     f.type(QStringLiteral(" x"));
-    EXPECT_FALSE(f.view->keywordTypingStampException);
+    EXPECT_FALSE(f.view->typingAttributes().keywordStampException);
     EXPECT_TRUE(f.keywordAt(8).isEmpty());
     EXPECT_EQ(f.keywords(), (QList<InlineKeywordRange>{{id, {3, 4}}}));
 }

@@ -2,6 +2,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/TextCaret.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -330,7 +331,7 @@ TEST(MirvoTextViewTest, NothingOfTheTextIsDrawnInTheTitleBand)
     ASSERT_FALSE(free.isEmpty());
     ASSERT_LT(free.first(), 30) << "the first line lies where the band will be";
 
-    f.view->setEmbeddedTitleBand(true, 30);
+    f.view->embeddedTitleBand().set(true, 30);
     const QList<int> banded = inkRows();
     ASSERT_FALSE(banded.isEmpty()) << "the text below the band is still drawn";
     EXPECT_GE(banded.first(), 30);

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/smartcalc/SmartCalcSwitch.h"
@@ -219,9 +220,9 @@ TEST_F(NoteEditorSurfaceTest, BoldTextSurvivesQuitAndRelaunch)
     EXPECT_EQ(body->attributesAt(10).get<qint64>(TextAttribute::FontWeight), qint64(QFont::Bold));
     // The view shows it so: typing after "Hel" is plain, typing in "world" bold.
     view()->setSelectedRange(TextRange{3, 0});
-    EXPECT_LT(view()->typingAttributes().fontWeight(), QFont::Bold);
+    EXPECT_LT(view()->typingAttributes().format().fontWeight(), QFont::Bold);
     view()->setSelectedRange(TextRange{8, 0});
-    EXPECT_EQ(view()->typingAttributes().fontWeight(), QFont::Bold);
+    EXPECT_EQ(view()->typingAttributes().format().fontWeight(), QFont::Bold);
 }
 
 TEST_F(NoteEditorSurfaceTest, ANoteDeletedWhileOpenKeepsItsTextOnScreen)

@@ -1,4 +1,6 @@
 #include "EditorTestSupport.h"
+#include "editor/formatting/TypingAttributes.h"
+#include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
 
 #include <QtWidgets/QScrollBar>
@@ -9,16 +11,16 @@ TEST(SelectionTest, ASelectionIsRememberedForOutsideCommandsUntilTheCaretMoves)
     TextViewFixture f;
     f.type(QStringLiteral("one two three"));
     f.select(4, 3);
-    EXPECT_EQ(f.view->preservedSelectionRange(), (TextRange{4, 3}));
-    EXPECT_EQ(f.view->externalFormattingRange(), (TextRange{4, 3}));
+    EXPECT_EQ(f.view->rememberedSelection().preserved(), (TextRange{4, 3}));
+    EXPECT_EQ(f.view->rememberedSelection().external(), (TextRange{4, 3}));
     f.key(Qt::Key_Left);
-    EXPECT_FALSE(f.view->preservedSelectionRange());
-    EXPECT_FALSE(f.view->externalFormattingRange());
-    EXPECT_EQ(f.view->formattingTargetRange(), f.view->selectedRange());
+    EXPECT_FALSE(f.view->rememberedSelection().preserved());
+    EXPECT_FALSE(f.view->rememberedSelection().external());
+    EXPECT_EQ(f.view->rememberedSelection().formattingTarget(), f.view->selectedRange());
 
     // A panel that had the focus names the range its command acts on.
-    f.view->setExternalFormattingRange(TextRange{8, 5});
-    EXPECT_EQ(f.view->formattingTargetRange(), (TextRange{8, 5}));
+    f.view->rememberedSelection().setExternal(TextRange{8, 5});
+    EXPECT_EQ(f.view->rememberedSelection().formattingTarget(), (TextRange{8, 5}));
     f.key(Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(f.formatAt(8).fontWeight(), QFont::Bold);
     EXPECT_LT(f.formatAt(4).fontWeight(), QFont::Bold);
@@ -32,14 +34,15 @@ TEST(SelectionTest, TypingNeverCarriesRedactionAndOnlyTheExtendableKeyword)
     format.setFontItalic(true);
     TextFormats::set(format, TextAttribute::Blackout, true);
     TextFormats::set(format, TextAttribute::Keyword, keyword);
-    f.view->setSanitizedTypingAttributes(format);
-    EXPECT_TRUE(f.view->typingAttributes().fontItalic());
-    EXPECT_FALSE(TextFormats::has(f.view->typingAttributes(), TextAttribute::Blackout));
-    EXPECT_FALSE(TextFormats::has(f.view->typingAttributes(), TextAttribute::Keyword));
+    f.view->typingAttributes().setSanitized(format);
+    EXPECT_TRUE(f.view->typingAttributes().format().fontItalic());
+    EXPECT_FALSE(TextFormats::has(f.view->typingAttributes().format(), TextAttribute::Blackout));
+    EXPECT_FALSE(TextFormats::has(f.view->typingAttributes().format(), TextAttribute::Keyword));
 
-    f.view->keywordTypingStampException = keyword;
-    f.view->setSanitizedTypingAttributes(format);
-    EXPECT_EQ(TextFormats::text(f.view->typingAttributes(), TextAttribute::Keyword), keyword);
+    f.view->typingAttributes().keywordStampException = keyword;
+    f.view->typingAttributes().setSanitized(format);
+    EXPECT_EQ(TextFormats::text(f.view->typingAttributes().format(), TextAttribute::Keyword),
+              keyword);
     f.type(QStringLiteral("x"));
     EXPECT_FALSE(f.has(0, TextAttribute::Blackout));
 }

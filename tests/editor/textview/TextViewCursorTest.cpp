@@ -309,8 +309,8 @@ TEST(TextViewCursorTest, AStackedMembersBandAndSortBadgeComeFromItsWindow)
 {
     EditorFixture f(QStringLiteral("member"));
     MirvoTextView *view = f.view();
-    MirvoTextView::StackMembership member{30, 12, false, true};
-    view->stackMembership = [&] {
+    TextViewCursor::StackMembership member{30, 12, false, true};
+    view->pointerCursor().stackMembership = [&] {
         return std::optional(member);
     };
     EXPECT_EQ(shapeAfterMoveTo(view, QPoint(150, 42)), Qt::OpenHandCursor) << "band and strip";

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/textview/TextViewCursor.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
@@ -72,7 +73,7 @@ TEST_F(EmbeddedTitleStripTest, ATitleReservesItsStripInTheTextAndTheScroller)
     const double strip = EmbeddedTitleMetrics::stripHeight();
     ASSERT_TRUE(view().titleStrip().embeddedTitleField());
     EXPECT_EQ(field().text(), u"Plans");
-    EXPECT_DOUBLE_EQ(view().embeddedTitleHeight(), strip);
+    EXPECT_DOUBLE_EQ(view().embeddedTitleBand().height(), strip);
     EXPECT_DOUBLE_EQ(view().textContainerInset().height(), 13 + strip + 2);
     EXPECT_EQ(scrollerInsets().top(), qRound(strip + 8));
     EXPECT_EQ(scrollerInsets().bottom(), 34);
@@ -80,7 +81,7 @@ TEST_F(EmbeddedTitleStripTest, ATitleReservesItsStripInTheTextAndTheScroller)
     // Without a title the strip goes and the text takes its plain inset.
     reapply([](RichTextEditor &value) { value.scrollingTitle.reset(); });
     EXPECT_FALSE(view().titleStrip().embeddedTitleField());
-    EXPECT_DOUBLE_EQ(view().embeddedTitleHeight(), 0);
+    EXPECT_DOUBLE_EQ(view().embeddedTitleBand().height(), 0);
     EXPECT_DOUBLE_EQ(view().textContainerInset().height(), 32);
     EXPECT_EQ(scrollerInsets(), QMargins(0, 14, 0, 34));
 }
@@ -320,9 +321,9 @@ TEST_F(EmbeddedTitleStripTest, ATextStartingWithALineFeedGetsTheProbeTextsHeadro
         std::ceil(std::clamp(EmbeddedTitleMetrics::glyphRiseAboveAscender(
                                  view().document()->defaultFont(), QStringLiteral("Mljfí")),
                              0.0, 12.0));
-    EXPECT_EQ(view().firstLineHeadroom(), fallback);
+    EXPECT_EQ(view().embeddedTitleBand().firstLineHeadroom(), fallback);
     fixture->view()->setPlainText(QString(300, u'a'));
-    EXPECT_EQ(view().firstLineHeadroom(), 0);
+    EXPECT_EQ(view().embeddedTitleBand().firstLineHeadroom(), 0);
 }
 
 TEST_F(EmbeddedTitleStripTest, PressesBeforeTheViewTellTheTitleTextItsControlsAndTheChrome)

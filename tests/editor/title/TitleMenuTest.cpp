@@ -1,7 +1,8 @@
 #include "EditorTestSupport.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/NoteTitleStrip.h"
-#include "widgets/pickers/AlignmentPickerView.h"
 #include "widgets/TitleBarTogglesView.h"
+#include "widgets/pickers/AlignmentPickerView.h"
 
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
@@ -172,7 +173,7 @@ TEST(TitleMenuTest, TheMenuOpensAtTheClickButNeverAboveTheLineBelowTheStrip)
     };
     for (const Case &c : {Case{45, {80, 20}, {80, 49}}, Case{45, {80, 300}, {80, 300}},
                           Case{0, {12, 5}, {12, 36}}, Case{0, {12, 90}, {12, 90}}}) {
-        f.view->setEmbeddedTitleBand(false, c.stripHeight);
+        f.view->embeddedTitleBand().set(false, c.stripHeight);
         EXPECT_EQ(f.view->titleStrip().titleMenuPosition(c.click), c.expected) << c.stripHeight;
     }
 }

@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "objects/color/ObjectColorController.h"
@@ -62,7 +63,7 @@ TEST_F(FloatingDividerViewTest, DragMovesTheRuleAndIsOneUndoableStep)
 
 TEST_F(FloatingDividerViewTest, TheTitleStripStaysAboveADividerBeingHandled)
 {
-    textView->setEmbeddedTitleBand(true, 30);
+    textView->embeddedTitleBand().set(true, 30);
     textView->titleStrip().ensureEmbeddedTitleViews();
     FloatingDividerView *view = insert(divider(80));
     // Another object above the divider, as a later insert puts it.

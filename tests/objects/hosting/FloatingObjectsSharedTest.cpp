@@ -1,4 +1,5 @@
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
@@ -56,7 +57,7 @@ TEST(FloatingObjectsSharedTest, ContentTopInsetFollowsTheTitleAndItsAccessory)
         MirvoTextView view;
         view.setTextContainerInset(QSizeF(20, 10));
         if (c.titleHeight > 0)
-            view.setEmbeddedTitleBand(false, c.titleHeight);
+            view.embeddedTitleBand().set(false, c.titleHeight);
         if (c.accessory)
             view.titleStrip().setEmbeddedTitleAccessory(new QWidget);
         EXPECT_EQ(floatingContentTopInset(view), c.expected)

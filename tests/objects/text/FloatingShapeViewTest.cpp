@@ -1,5 +1,6 @@
 #include "ShapeFixture.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "objects/color/ObjectColorController.h"
@@ -265,7 +266,7 @@ TEST_F(FloatingShapeViewTest, APressRightAfterAPanelClosedActsOnNothing)
 
 TEST_F(FloatingShapeViewTest, TheTitleStripStaysAboveAShapeBeingHandled)
 {
-    textView->setEmbeddedTitleBand(true, 30);
+    textView->embeddedTitleBand().set(true, 30);
     textView->titleStrip().ensureEmbeddedTitleViews();
     FloatingShapeView *view = insert(shape(80, 80));
     const QObjectList &layers = textView->viewport()->children();

@@ -1,10 +1,11 @@
 #include "WindowsFixture.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingTextBox.h"
+#include "windows/launch/WelcomeNote.h"
 #include "windows/launch/WelcomeNoteText.h"
 #include "windows/services/PreferenceAssignment.h"
-#include "windows/launch/WelcomeNote.h"
 
 #include <QtGui/QTextCursor>
 
@@ -120,9 +121,9 @@ TEST_F(WelcomeNoteTest, ClearingEmptiesAnOpenUntouchedNoteAndItsTitle)
     EXPECT_TRUE(text->string().isEmpty());
     EXPECT_EQ(text->selectedRange(), (TextRange{0, 0}));
     // The caret starts with the user's own defaults, not the greeting's bold heading.
-    EXPECT_EQ(text->typingAttributes().fontWeight(), QFont::Bold);
-    EXPECT_TRUE(text->typingAttributes().fontUnderline());
-    EXPECT_FALSE(text->typingAttributes().fontItalic());
+    EXPECT_EQ(text->typingAttributes().format().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(text->typingAttributes().format().fontUnderline());
+    EXPECT_FALSE(text->typingAttributes().format().fontItalic());
     EXPECT_TRUE(stored(welcome).text.isEmpty());
     EXPECT_TRUE(stored(welcome).title.isEmpty());
     EXPECT_FALSE(windows.welcomeNote().onboardingWelcomeNoteID);

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "windows/slash/SlashCommands.h"
 
 #include <QtTest/QTest>
@@ -54,7 +55,7 @@ TEST_F(SlashKeywordTest, WithoutAWordAPlaceholderPillIsSelectedAndTypingReplaces
     manager->slashCommands().insertKeywordFromSlash(edited.id);
     EXPECT_EQ(text.string(), u"tag: keyword"_s);
     EXPECT_EQ(text.selectedRange(), (TextRange{5, 7}));
-    EXPECT_EQ(text.preservedSelectionRange(), (TextRange{5, 7}));
+    EXPECT_EQ(text.rememberedSelection().preserved(), (TextRange{5, 7}));
     ASSERT_EQ(terms(text), QStringList{u"keyword"_s});
 
     QTest::keyClicks(&text, u"urgent"_s);

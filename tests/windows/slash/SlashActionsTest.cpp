@@ -3,6 +3,7 @@
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/RememberedSelection.h"
 #include "model/insert/InsertCommand.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/notes/NoteFormatting.h"
@@ -333,7 +334,7 @@ TEST_F(SlashActionsTest, TextCommandsRunOnTheRememberedRangeOrNotAtAll)
         {{6, 20}, std::nullopt},
     };
     for (const auto &[remembered, restored] : cases) {
-        view->setExternalFormattingRange(remembered);
+        view->rememberedSelection().setExternal(remembered);
         std::optional<TextRange> ranOn;
         manager->noteFormatting().focusNoteTextAndRun(
             record.id, [&](MirvoTextView &v) { ranOn = v.selectedRange(); });

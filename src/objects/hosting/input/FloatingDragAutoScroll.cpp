@@ -1,6 +1,7 @@
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
@@ -73,7 +74,8 @@ void FloatingDragAutoScroll::begin(QWidget &draggedView, QPointF pointerInView,
     m_document = document;
     m_onScroll = std::move(onScroll);
     const auto *text = qobject_cast<MirvoTextView *>(document);
-    m_titleInset = text && text->embeddedTitleAlwaysShown() ? text->embeddedTitleHeight() : 0;
+    m_titleInset =
+        text && text->embeddedTitleBand().alwaysShown() ? text->embeddedTitleBand().height() : 0;
     const double top = area->verticalScrollBar()->value();
     const double rel = m_pointer.y() - top;
     if (rel >= m_titleInset + bandDepth)

@@ -1,6 +1,7 @@
 #include "editor/floating/FloatingObjectViews.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
@@ -123,7 +124,8 @@ void FloatingObjectViews::followFloatingViewUnderTitle(QObject *watched, QEvent:
         view->installEventFilter(&m_view);
         return;
     }
-    if (!m_view.embeddedTitleAlwaysShown() || m_view.titleStripForObjects().isPerformingLayout())
+    if (!m_view.embeddedTitleBand().alwaysShown() ||
+        m_view.titleStripForObjects().isPerformingLayout())
         return;
     if (type == QEvent::ZOrderChange)
         m_view.titleStripForObjects().raiseEmbeddedTitleViews();

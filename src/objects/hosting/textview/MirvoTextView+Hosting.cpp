@@ -2,31 +2,32 @@
 
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
+#include "editor/textview/MirvoTextViewRooms.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/input/FloatingHitRouter.h"
 
 void MirvoTextView::installFloatingObjectHosting()
 {
-    m_floatingObjectHost = new FloatingObjectHost(*this);
-    m_footnoteSource = std::make_unique<TextViewFootnoteSource>(*this);
-    m_floatingObjectHost->setFootnoteSource(m_footnoteSource.get());
-    m_hitRouter = new FloatingHitRouter(*viewport());
+    m_rooms->floatingObjectHost = new FloatingObjectHost(*this);
+    m_rooms->footnoteSource = std::make_unique<TextViewFootnoteSource>(*this);
+    m_rooms->floatingObjectHost->setFootnoteSource(m_rooms->footnoteSource.get());
+    m_rooms->hitRouter = new FloatingHitRouter(*viewport());
     // Installed after the router, so it sees presses first: the window drag zone is chrome
     // even where an object reaches into it.
     viewport()->installEventFilter(this);
-    m_floatingSelection = &FloatingSelection::install(*this);
+    m_rooms->floatingSelection = &FloatingSelection::install(*this);
 }
 
 void MirvoTextView::selectAll()
 {
     QTextEdit::selectAll();
-    if (m_floatingSelection)
-        m_floatingSelection->selectAllFloatingObjects();
+    if (m_rooms->floatingSelection)
+        m_rooms->floatingSelection->selectAllFloatingObjects();
 }
 
 FloatingSelection &MirvoTextView::floatingSelection() const
 {
-    return *m_floatingSelection;
+    return *m_rooms->floatingSelection;
 }
 
 // The object that would take a press here gives its cursor, or the nearest of its
@@ -35,9 +36,9 @@ FloatingSelection &MirvoTextView::floatingSelection() const
 // reach out with its cursor.
 std::optional<Qt::CursorShape> MirvoTextView::floatingObjectCursorAt(const QPointF &point) const
 {
-    const QWidget *hit = m_hitRouter->widgetAt(point.toPoint());
+    const QWidget *hit = m_rooms->hitRouter->widgetAt(point.toPoint());
     if (!hit)
-        return m_hitRouter->cursorNear(point.toPoint());
+        return m_rooms->hitRouter->cursorNear(point.toPoint());
     const QWidget *area = viewport();
     for (const QWidget *widget = hit; widget && widget != area; widget = widget->parentWidget()) {
         if (widget->testAttribute(Qt::WA_SetCursor))
@@ -48,25 +49,30 @@ std::optional<Qt::CursorShape> MirvoTextView::floatingObjectCursorAt(const QPoin
 
 void MirvoTextView::scheduleFootnoteBalloon(const QUuid &footnoteID)
 {
-    m_floatingObjectHost->scheduleFootnoteBalloon(footnoteID);
+    floatingObjectHost().scheduleFootnoteBalloon(footnoteID);
 }
 
 void MirvoTextView::beginFloatingLayoutBatch()
 {
-    m_floatingObjectHost->beginLayoutBatch();
+    floatingObjectHost().beginLayoutBatch();
 }
 
 void MirvoTextView::endFloatingLayoutBatch()
 {
-    m_floatingObjectHost->endLayoutBatch();
+    floatingObjectHost().endLayoutBatch();
 }
 
 void MirvoTextView::setFloatingInsertionLine(std::optional<double> top)
 {
-    m_floatingObjectHost->setInsertionLine(top);
+    floatingObjectHost().setInsertionLine(top);
+}
+
+FloatingObjectHost &MirvoTextView::floatingObjectHost() const
+{
+    return *m_rooms->floatingObjectHost;
 }
 
 LinkOpener *MirvoTextView::noteLinkOpener() const
 {
-    return m_floatingObjectHost->linkOpener;
+    return floatingObjectHost().linkOpener;
 }

@@ -14,7 +14,7 @@ void MirvoTextView::setNoteTextOpacity(double opacity)
     if (!visible)
         return;
     viewport()->update();
-    for (FloatingObjectView *view : m_floatingObjectHost->liveViews())
+    for (FloatingObjectView *view : floatingObjectHost().liveViews())
         view->update();
 }
 
@@ -27,7 +27,7 @@ void MirvoTextView::setNotePaperColor(const std::optional<QColor> &color)
     // The kinds that draw on the paper's colour.
     for (const FloatingKind kind :
          {FloatingKind::checklist, FloatingKind::linkPreview, FloatingKind::contactCard}) {
-        if (const FloatingKindSlotBase *slot = m_floatingObjectHost->installedSlot(kind))
+        if (const FloatingKindSlotBase *slot = floatingObjectHost().installedSlot(kind))
             for (FloatingObjectView *view : slot->liveViews())
                 view->update();
     }

@@ -1,6 +1,7 @@
 #include "windows/export/capture/ExportSnapshotState.h"
 
 #include "editor/floating/FloatingObjectViews.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/textview/MirvoTextView.h"
@@ -44,7 +45,7 @@ public:
             m_cursorWidth = text->cursorWidth();
             m_textFlags = text->textInteractionFlags();
             if (auto *note = qobject_cast<MirvoTextView *>(text)) {
-                m_typing = note->explicitTypingAttributes();
+                m_typing = note->typingAttributes().explicitFormat();
                 m_caretHidden = note->caret().isInsertionPointHidden();
             }
         } else if (auto *line = qobject_cast<QLineEdit *>(&view)) {
@@ -91,7 +92,7 @@ public:
             text->setTextInteractionFlags(m_textFlags);
             text->setTextCursor(m_cursor);
             if (auto *note = qobject_cast<MirvoTextView *>(text)) {
-                note->setExplicitTypingAttributes(m_typing);
+                note->typingAttributes().setExplicitFormat(m_typing);
                 note->caret().setInsertionPointHidden(m_caretHidden);
             } else {
                 text->setCursorWidth(m_cursorWidth);

@@ -1,5 +1,7 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/title/EmbeddedTitleBand.h"
 
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextCaret.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 
 #include <QtGui/QTextBlock>
@@ -19,14 +21,31 @@ double firstLineHeadroomPoints(double rise)
 
 } // namespace
 
-// The first line's characters with their fonts, up to the first line feed or 240 characters.
-double MirvoTextView::firstLineHeadroom() const
+EmbeddedTitleBand::EmbeddedTitleBand(MirvoTextView &view) : m_view(view) {}
+
+void EmbeddedTitleBand::set(bool alwaysShown, double height)
 {
-    const QTextBlock first = document()->firstBlock();
+    m_alwaysShown = alwaysShown;
+    m_height = height;
+    m_view.caret().adjustInsertionIndicators();
+    m_view.viewport()->update();
+}
+
+std::optional<QRectF> EmbeddedTitleBand::rect() const
+{
+    if (!m_alwaysShown || !(m_height > 0))
+        return std::nullopt;
+    return QRectF(0, m_view.visibleTop(), m_view.width(), m_height);
+}
+
+// The first line's characters with their fonts, up to the first line feed or 240 characters.
+double EmbeddedTitleBand::firstLineHeadroom() const
+{
+    const QTextBlock first = m_view.document()->firstBlock();
     const QString text = first.text().left(firstLineMeasuredLength);
     if (text.isEmpty())
         return firstLineHeadroomPoints(EmbeddedTitleMetrics::glyphRiseAboveAscender(
-            document()->defaultFont(), QStringLiteral("Mljfí")));
+            m_view.document()->defaultFont(), QStringLiteral("Mljfí")));
 
     QString snapshot = text;
     QList<std::pair<QFont, QString>> runs;
@@ -43,8 +62,9 @@ double MirvoTextView::firstLineHeadroom() const
         return m_cachedFirstLineOvershoot;
     double rise = 0;
     for (const auto &[font, runText] : runs)
-        rise = std::max(rise, std::clamp(EmbeddedTitleMetrics::glyphRiseAboveAscender(font, runText),
-                                         0.0, firstLineMaximumHeadroom));
+        rise =
+            std::max(rise, std::clamp(EmbeddedTitleMetrics::glyphRiseAboveAscender(font, runText),
+                                      0.0, firstLineMaximumHeadroom));
     m_cachedFirstLineSnapshot = snapshot;
     m_cachedFirstLineOvershoot = firstLineHeadroomPoints(rise);
     return m_cachedFirstLineOvershoot;
