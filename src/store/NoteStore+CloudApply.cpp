@@ -108,8 +108,7 @@ QSet<QUuid> NoteStore::applyFetchedNotes(const QList<NoteRecord> &records,
 
 NoteRecord NoteStore::mergedFetchedRecord(const NoteRecord &remote, const NoteRecord &local)
 {
-    NoteRecord merged = remote;
-    FetchedNoteRules::keepLocalPlacement(merged, local);
+    NoteRecord merged = FetchedNoteRules::withLocalPlacement(remote, local);
     merged.reminders = FetchedNoteReminders::merged(local.reminders, remote.reminders);
     if (!local.isLocked || !remote.isLocked)
         return merged;

@@ -58,7 +58,7 @@ bool datesDiffer(Date a, Date b)
     return std::abs(a.secondsSince(b)) > dateTolerance;
 }
 
-void keepLocalPlacement(NoteRecord &fetched, const NoteRecord &local)
+NoteRecord withLocalPlacement(NoteRecord fetched, const NoteRecord &local)
 {
     fetched.frame = local.frame;
     fetched.isOpen = local.isOpen;
@@ -68,13 +68,13 @@ void keepLocalPlacement(NoteRecord &fetched, const NoteRecord &local)
     fetched.isCollapsed = local.isCollapsed;
     fetched.lastViewedAt = local.lastViewedAt;
     fetched.mergeMindMapsByID(local);
+    return fetched;
 }
 
 bool hasSameSyncedContent(const NoteRecord &local, const NoteRecord &remote,
                           const NoteCrypto &crypto)
 {
-    NoteRecord probe = remote;
-    keepLocalPlacement(probe, local);
+    NoteRecord probe = withLocalPlacement(remote, local);
     probe.mergeImageRecognizedTextByID(local);
     probe.reminders = FetchedNoteReminders::withLocalLastFirings(probe.reminders, local.reminders);
     probe.modifiedAt = local.modifiedAt;
