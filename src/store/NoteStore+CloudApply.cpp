@@ -5,6 +5,7 @@
 #include "model/note/NoteCrypto.h"
 #include "store/StoreLinks.h"
 #include "store/cloud/FetchedNoteReminders.h"
+#include "store/cloud/FetchedNoteRules.h"
 #include "store/cloud/UntitledTitleClashes.h"
 
 #include <QtCore/QScopedValueRollback>
@@ -107,15 +108,7 @@ QSet<QUuid> NoteStore::applyFetchedNotes(const QList<NoteRecord> &records,
 
 NoteRecord NoteStore::mergedFetchedRecord(const NoteRecord &remote, const NoteRecord &local)
 {
-    NoteRecord merged = remote;
-    merged.frame = local.frame;
-    merged.isOpen = local.isOpen;
-    merged.isFloating = local.isFloating;
-    merged.isGluedToDesktop = local.isGluedToDesktop;
-    merged.showsOnAllSpaces = local.showsOnAllSpaces;
-    merged.isCollapsed = local.isCollapsed;
-    merged.lastViewedAt = local.lastViewedAt;
-    merged.mergeMindMapsByID(local);
+    NoteRecord merged = FetchedNoteRules::withLocalPlacement(remote, local);
     merged.reminders = FetchedNoteReminders::merged(local.reminders, remote.reminders);
     if (!local.isLocked || !remote.isLocked)
         return merged;

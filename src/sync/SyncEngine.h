@@ -369,6 +369,11 @@ private:
     // this computer's are newer, against the fetched revision.
     struct PreferencesPush;
     std::optional<Date> preferencesBaseline() const;
+    // Hands `fetched` the server's copy, and whether there is one, unless the push went stale
+    // or the fetch failed, which end the push here.
+    using ServerPreferencesFetched = std::function<void(const CloudRecord &server, bool exists)>;
+    void fetchServerPreferences(const std::shared_ptr<PreferencesPush> &push,
+                                const ServerPreferencesFetched &fetched);
     void decidePreferencesPush(const std::shared_ptr<PreferencesPush> &push,
                                const CloudRecord &server, bool exists);
     void finishPreferencesPush(const std::shared_ptr<PreferencesPush> &push);

@@ -94,8 +94,5 @@ void JotBarViewModel::moveConfirmFocus(int delta)
 
 void JotBarViewModel::setConfirmActionFocus(ConfirmAction action)
 {
-    if (action == m_confirmActionFocus)
-        return;
-    m_confirmActionFocus = action;
-    Q_EMIT changed();
+    change(m_confirmActionFocus, action);
 }

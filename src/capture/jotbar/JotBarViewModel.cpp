@@ -16,18 +16,12 @@ JotBarViewModel::JotBarViewModel(NoteStore &store, const Clock &clock, QObject *
 
 void JotBarViewModel::setDraftText(const QString &text)
 {
-    if (text == m_draftText)
-        return;
-    m_draftText = text;
-    Q_EMIT changed();
+    change(m_draftText, text);
 }
 
 void JotBarViewModel::setLineCount(int lines)
 {
-    if (lines == m_lineCount)
-        return;
-    m_lineCount = lines;
-    Q_EMIT changed();
+    change(m_lineCount, lines);
 }
 
 void JotBarViewModel::setBarOnScreen(bool onScreen)
@@ -38,26 +32,17 @@ void JotBarViewModel::setBarOnScreen(bool onScreen)
 
 void JotBarViewModel::setOpenSurface(Surface surface)
 {
-    if (surface == m_openSurface)
-        return;
-    m_openSurface = surface;
-    Q_EMIT changed();
+    change(m_openSurface, surface);
 }
 
 void JotBarViewModel::setFocusedControl(FocusedControl control)
 {
-    if (control == m_focusedControl)
-        return;
-    m_focusedControl = control;
-    Q_EMIT changed();
+    change(m_focusedControl, control);
 }
 
 void JotBarViewModel::setDropdownMaxRows(int rows)
 {
-    if (rows == m_dropdownMaxRows)
-        return;
-    m_dropdownMaxRows = rows;
-    Q_EMIT changed();
+    change(m_dropdownMaxRows, rows);
 }
 
 void JotBarViewModel::setCustomReminderDate(Date date)

@@ -133,6 +133,14 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // Takes `value` into `field`, telling the views only when it differs.
+    template<typename Value> void change(Value &field, const Value &value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        Q_EMIT changed();
+    }
     QString destinationMeta(const NoteRecord &note);
     std::optional<NoteRecord> destinationNote();
 

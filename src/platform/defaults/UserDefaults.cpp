@@ -16,6 +16,31 @@ static std::optional<QString> storedText(const QVariant &value)
     return value.toString();
 }
 
+// The stored text as a number, read by `parse`; none where it is missing or not a number.
+template<typename Number, typename Parse>
+static std::optional<Number> storedNumber(const QVariant &value, Parse parse)
+{
+    const auto text = storedText(value);
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const Number number = parse(*text, &ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
+// The stored text as a JSON document; none where it is missing or does not parse.
+static std::optional<QJsonDocument> storedJson(const QVariant &value)
+{
+    const auto text = storedText(value);
+    if (!text)
+        return std::nullopt;
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(text->toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return std::nullopt;
+    return document;
+}
+
 template<> std::optional<bool> UserDefaults::value<bool>(QAnyStringView key) const
 {
     const auto text = storedText(stored(key));
@@ -33,12 +58,8 @@ template<> void UserDefaults::setValue<bool>(QAnyStringView key, const bool &val
 
 template<> std::optional<qint64> UserDefaults::value<qint64>(QAnyStringView key) const
 {
-    const auto text = storedText(stored(key));
-    if (!text)
-        return std::nullopt;
-    bool ok = false;
-    const qint64 number = text->toLongLong(&ok);
-    return ok ? std::optional(number) : std::nullopt;
+    return storedNumber<qint64>(stored(key),
+                                [](const QString &text, bool *ok) { return text.toLongLong(ok); });
 }
 
 template<> void UserDefaults::setValue<qint64>(QAnyStringView key, const qint64 &value)
@@ -62,12 +83,8 @@ template<> void UserDefaults::setValue<int>(QAnyStringView key, const int &value
 
 template<> std::optional<double> UserDefaults::value<double>(QAnyStringView key) const
 {
-    const auto text = storedText(stored(key));
-    if (!text)
-        return std::nullopt;
-    bool ok = false;
-    const double number = text->toDouble(&ok);
-    return ok ? std::optional(number) : std::nullopt;
+    return storedNumber<double>(stored(key),
+                                [](const QString &text, bool *ok) { return text.toDouble(ok); });
 }
 
 template<> void UserDefaults::setValue<double>(QAnyStringView key, const double &value)
@@ -102,15 +119,11 @@ template<> void UserDefaults::setValue<QByteArray>(QAnyStringView key, const QBy
 // A list is stored as a JSON array of strings: INI lists lose the empty and one-element cases.
 template<> std::optional<QStringList> UserDefaults::value<QStringList>(QAnyStringView key) const
 {
-    const auto text = storedText(stored(key));
-    if (!text)
-        return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray())
+    const std::optional<QJsonDocument> document = storedJson(stored(key));
+    if (!document || !document->isArray())
         return std::nullopt;
     QStringList items;
-    for (const QJsonValue &item : document.array()) {
+    for (const QJsonValue &item : document->array()) {
         if (!item.isString())
             return std::nullopt;
         items.append(item.toString());
@@ -127,14 +140,10 @@ template<> void UserDefaults::setValue<QStringList>(QAnyStringView key, const QS
 // A dictionary is stored as JSON text too, the way lists are.
 template<> std::optional<QJsonObject> UserDefaults::value<QJsonObject>(QAnyStringView key) const
 {
-    const auto text = storedText(stored(key));
-    if (!text)
+    const std::optional<QJsonDocument> document = storedJson(stored(key));
+    if (!document || !document->isObject())
         return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    return document.object();
+    return document->object();
 }
 
 template<> void UserDefaults::setValue<QJsonObject>(QAnyStringView key, const QJsonObject &value)

@@ -29,7 +29,7 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(QRectF(0, 0, width(), 0.5),
-                         PrefsCardColors::separator.resolved(PrefsAppearance::isDark(*this)));
+                         PrefsPalette::hairline.resolved(PrefsAppearance::isDark(*this)));
     }
 };
 

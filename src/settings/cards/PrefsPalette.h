@@ -40,21 +40,8 @@ inline constexpr AdaptiveGrey captureHoverStroke{0, 0.20, 1, 0.18};
 
 } // namespace PrefsPalette
 
-// The card colours the preferences window's own tabs use beside the palette.
 namespace PrefsCardColors {
 
-inline constexpr AdaptiveGrey divider{0, 0.10, 1, 0.07};
-inline constexpr AdaptiveGrey separator{0, 0.14, 1, 0.085};
-inline constexpr AdaptiveGrey chipFill{0, 0.04, 1, 0.04};
-inline constexpr AdaptiveGrey chipStroke{0, 0.08, 1, 0.06};
-inline constexpr AdaptiveGrey resetButtonFill{1, 0.85, 1, 0.05};
-inline constexpr AdaptiveGrey resetButtonStroke{0, 0.18, 1, 0.18};
-inline constexpr AdaptiveGrey cardFill{0, 0.035, 1, 0.045};
-inline constexpr AdaptiveGrey cardShadow{0, 0.08, 0, 0.18};
-inline constexpr AdaptiveGrey controlFill{0, 0.05, 1, 0.06};
-inline constexpr AdaptiveGrey controlFillHovered{0, 0.08, 1, 0.10};
-inline constexpr AdaptiveGrey controlStroke{0, 0.12, 1, 0.10};
-inline constexpr AdaptiveGrey controlStrokeHovered{0, 0.20, 1, 0.18};
 // The amber of a shortcut field while it records.
 inline QColor recordingAccent()
 {

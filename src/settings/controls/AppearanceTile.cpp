@@ -56,9 +56,9 @@ void AppearanceTile::paintEvent(QPaintEvent *)
     shape.addRoundedRect(square, appearanceTileRadius, appearanceTileRadius);
     if (m_draw) {
         painter.fillPath(shape, m_selected ? appearanceTileAlpha(m_tint, 0.16)
-                                           : PrefsCardColors::chipFill.resolved(m_darkLook));
+                                           : PrefsPalette::controlFill.resolved(m_darkLook));
         painter.setPen(QPen(m_selected ? appearanceTileAlpha(m_tint, 0.5)
-                                       : PrefsCardColors::chipStroke.resolved(m_darkLook),
+                                       : PrefsPalette::controlStroke.resolved(m_darkLook),
                             0.7));
         painter.drawPath(shape);
         const QColor ink = m_selected ? m_tint : palette().color(QPalette::PlaceholderText);

@@ -45,8 +45,8 @@ void ColorChip::paint(QWidget &chip, const QString &text, const QStringList &dis
     QPainter painter(&chip);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF capsule = QRectF(chip.rect()).adjusted(0.25, 0.25, -0.25, -0.25);
-    painter.setPen(QPen(PrefsCardColors::chipStroke.resolved(dark), 0.5));
-    painter.setBrush(PrefsCardColors::chipFill.resolved(dark));
+    painter.setPen(QPen(PrefsPalette::controlStroke.resolved(dark), 0.5));
+    painter.setBrush(PrefsPalette::controlFill.resolved(dark));
     painter.drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
     const QRectF disc(colorChipInset, (chip.height() - colorChipDisc) / 2.0, colorChipDisc,
                       colorChipDisc);

@@ -80,12 +80,11 @@ void ModifierDoubleTapMenuButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(
-        QPen((isHovered() ? PrefsCardColors::controlStrokeHovered : PrefsCardColors::controlStroke)
+        QPen((isHovered() ? PrefsPalette::captureHoverStroke : PrefsPalette::captureStroke)
                  .resolved(dark),
              0.7));
     painter.setBrush(
-        (isHovered() ? PrefsCardColors::controlFillHovered : PrefsCardColors::controlFill)
-            .resolved(dark));
+        (isHovered() ? PrefsPalette::captureHoverFill : PrefsPalette::captureFill).resolved(dark));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.35, 0.35, -0.35, -0.35), modifierMenuCornerRadius,
                             modifierMenuCornerRadius);
     painter.setFont(modifierMenuFaceFont());

@@ -34,23 +34,44 @@ QColor swatchWithAlpha(QColor color, double alpha)
     return color;
 }
 
-void swatchMarkSelected(QAbstractButton &button, bool selected)
-{
-    button.setCheckable(true);
-    button.setChecked(selected);
-}
-
 } // namespace
 
-NoteColorSwatchButton::NoteColorSwatchButton(QString fillHex, const QString &label,
-                                             QWidget *parent)
-    : QAbstractButton(parent), m_fillHex(std::move(fillHex))
+RoundSwatchButton::RoundSwatchButton(const QString &label, QWidget *parent)
+    : QAbstractButton(parent)
 {
     setAccessibleName(label);
     setToolTip(label);
     setFixedSize(swatchFrameSide, swatchFrameSide);
     setCursor(Qt::PointingHandCursor);
 }
+
+void RoundSwatchButton::setSelected(bool selected)
+{
+    m_selected = selected;
+    setCheckable(true);
+    setChecked(selected);
+    update();
+}
+
+void RoundSwatchButton::setTint(const QColor &tint)
+{
+    m_tint = tint;
+    update();
+}
+
+QSize RoundSwatchButton::sizeHint() const
+{
+    return QSize(swatchFrameSide, swatchFrameSide);
+}
+
+bool RoundSwatchButton::hitButton(const QPoint &pos) const
+{
+    return swatchInsideCircle(pos);
+}
+
+NoteColorSwatchButton::NoteColorSwatchButton(QString fillHex, const QString &label, QWidget *parent)
+    : RoundSwatchButton(label, parent), m_fillHex(std::move(fillHex))
+{}
 
 void NoteColorSwatchButton::setFillHex(const QString &hex)
 {
@@ -60,33 +81,10 @@ void NoteColorSwatchButton::setFillHex(const QString &hex)
     update();
 }
 
-void NoteColorSwatchButton::setSelected(bool selected)
-{
-    m_selected = selected;
-    swatchMarkSelected(*this, selected);
-    update();
-}
-
-void NoteColorSwatchButton::setTint(const QColor &tint)
-{
-    m_tint = tint;
-    update();
-}
-
 void NoteColorSwatchButton::setRainbowHexes(QStringList hexes)
 {
     m_rainbow = std::move(hexes);
     update();
-}
-
-QSize NoteColorSwatchButton::sizeHint() const
-{
-    return QSize(swatchFrameSide, swatchFrameSide);
-}
-
-bool NoteColorSwatchButton::hitButton(const QPoint &pos) const
-{
-    return swatchInsideCircle(pos);
 }
 
 void NoteColorSwatchButton::paintEvent(QPaintEvent *)
@@ -100,12 +98,12 @@ void NoteColorSwatchButton::paintEvent(QPaintEvent *)
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(swatchWithAlpha(primary, 0.15), 0.5));
     painter.drawEllipse(swatchCentred(swatchDiscSide));
-    if (!m_selected)
+    if (!isSelected())
         return;
     painter.setPen(QPen(PrefsPalette::swatchInnerRing.resolved(PrefsAppearance::isDark(*this)), 1));
     painter.drawEllipse(swatchCentred(swatchInnerRingSide));
     if (m_rainbow.isEmpty()) {
-        painter.setPen(QPen(m_tint, swatchOuterRingWidth));
+        painter.setPen(QPen(tint(), swatchOuterRingWidth));
     } else {
         // The wheel closes on its first colour, without a seam.
         painter.setPen(QPen(QBrush(SwatchPaint::closedGradient(
@@ -117,36 +115,8 @@ void NoteColorSwatchButton::paintEvent(QPaintEvent *)
 
 NoteColorGlyphSwatchButton::NoteColorGlyphSwatchButton(QString symbol, const QString &label,
                                                        QWidget *parent)
-    : QAbstractButton(parent), m_symbol(std::move(symbol))
-{
-    setAccessibleName(label);
-    setToolTip(label);
-    setFixedSize(swatchFrameSide, swatchFrameSide);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void NoteColorGlyphSwatchButton::setSelected(bool selected)
-{
-    m_selected = selected;
-    swatchMarkSelected(*this, selected);
-    update();
-}
-
-void NoteColorGlyphSwatchButton::setTint(const QColor &tint)
-{
-    m_tint = tint;
-    update();
-}
-
-QSize NoteColorGlyphSwatchButton::sizeHint() const
-{
-    return QSize(swatchFrameSide, swatchFrameSide);
-}
-
-bool NoteColorGlyphSwatchButton::hitButton(const QPoint &pos) const
-{
-    return swatchInsideCircle(pos);
-}
+    : RoundSwatchButton(label, parent), m_symbol(std::move(symbol))
+{}
 
 void NoteColorGlyphSwatchButton::paintEvent(QPaintEvent *)
 {
@@ -157,10 +127,10 @@ void NoteColorGlyphSwatchButton::paintEvent(QPaintEvent *)
     painter.setBrush(swatchWithAlpha(primary, 0.12));
     painter.drawEllipse(swatchCentred(swatchDiscSide));
     SymbolRegistry::draw(painter, m_symbol, swatchCentred(12),
-                         m_selected ? m_tint : palette().placeholderText().color());
-    if (m_selected) {
+                         isSelected() ? tint() : palette().placeholderText().color());
+    if (isSelected()) {
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(m_tint, swatchOuterRingWidth));
+        painter.setPen(QPen(tint(), swatchOuterRingWidth));
         painter.drawEllipse(swatchCentred(swatchOuterRingSide));
     }
 }

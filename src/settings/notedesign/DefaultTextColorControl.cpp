@@ -65,8 +65,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         if (m_tile) {
             const bool dark = PrefsAppearance::isDark(*this);
-            painter.setPen(QPen(PrefsCardColors::chipStroke.resolved(dark), 0.5));
-            painter.setBrush(PrefsCardColors::chipFill.resolved(dark));
+            painter.setPen(QPen(PrefsPalette::controlStroke.resolved(dark), 0.5));
+            painter.setBrush(PrefsPalette::controlFill.resolved(dark));
             painter.drawRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), 7, 7);
         }
         SymbolRegistry::draw(painter, m_symbol, QRectF(6.5, 6.5, 11, 11),

@@ -32,8 +32,8 @@ void NoteDesignResetButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF disc = QRectF(rect()).adjusted(0.3, 0.3, -0.3, -0.3);
-    painter.setPen(QPen(PrefsCardColors::resetButtonStroke.resolved(m_dark), 0.6));
-    painter.setBrush(PrefsCardColors::resetButtonFill.resolved(m_dark));
+    painter.setPen(QPen(PrefsPalette::smallButtonStroke.resolved(m_dark), 0.6));
+    painter.setBrush(PrefsPalette::smallButtonFill.resolved(m_dark));
     painter.drawEllipse(disc);
     const QColor arrow = m_dark ? QColor::fromRgbF(1, 1, 1, 0.82f) : QColor::fromRgbF(0, 0, 0, 0.82f);
     SymbolRegistry::draw(painter, u"arrow.counterclockwise", QRectF(9, 9, 12, 12), arrow);

@@ -50,7 +50,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), PrefsCardColors::divider.resolved(PrefsAppearance::isDark(*this)));
+        painter.fillRect(rect(),
+                         PrefsPalette::inlineDivider.resolved(PrefsAppearance::isDark(*this)));
     }
 };
 

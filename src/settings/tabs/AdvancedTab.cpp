@@ -60,11 +60,9 @@ AdvancedTab::AdvancedTab(PreferencesServices &services, PreferencesWindow &windo
     };
     const auto boundSwitch = [this, &store](const QString &title, bool AppPreferences::*field) {
         PreferenceBinding<bool> binding(store, field);
-        auto *control = new PrefsSwitch(title);
-        connect(control, &PrefsSwitch::toggledByUser, this,
-                [binding](bool on) { binding.write(on); });
-        m_switches.append({control, [binding] { return binding.read(); }});
-        return control;
+        return m_switches.add(
+            *this, title, [binding] { return binding.read(); },
+            [binding](bool on) { binding.write(on); });
     };
 
     auto *design = new GeneralSectionCard(tr("Design"), {}, true);
@@ -130,23 +128,11 @@ AdvancedTab::AdvancedTab(PreferencesServices &services, PreferencesWindow &windo
     refresh();
 }
 
-PrefsSwitch *AdvancedTab::switchTitled(const QString &title) const
-{
-    for (const Bound &bound : m_switches) {
-        if (bound.control->accessibleName() == title)
-            return bound.control;
-    }
-    return nullptr;
-}
-
 void AdvancedTab::refresh()
 {
     const AppPreferences &preferences = m_services.preferencesStore().preferences();
     const QColor tint = m_window.tabAccentColor(PrefsTab::Advanced);
-    for (const Bound &bound : std::as_const(m_switches)) {
-        bound.control->setOn(bound.read());
-        bound.control->setTint(tint);
-    }
+    m_switches.refresh(tint);
     m_archives->setTint(tint);
     const QList<ImageDoubleClickAction> actions = Enums::allCases<ImageDoubleClickAction>();
     const qsizetype index = actions.indexOf(preferences.imageDoubleClickAction);

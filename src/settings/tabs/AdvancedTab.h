@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QtCore/QObject>
+#include "settings/tabs/TabSwitches.h"
 
-#include <functional>
+#include <QtCore/QObject>
 
 class ArchivesCard;
 class AttachmentStorageCard;
@@ -26,7 +26,7 @@ class AdvancedTab final : public QObject
 public:
     AdvancedTab(PreferencesServices &services, PreferencesWindow &window, StandardTabPage &page);
 
-    PrefsSwitch *switchTitled(const QString &title) const;
+    PrefsSwitch *switchTitled(const QString &title) const { return m_switches.titled(title); }
     PrefsDropdown &imageActionDropdown() const { return *m_imageAction; }
     QLabel &blankCountLabel() const { return *m_blankCount; }
     QPushButton &deleteBlankButton() const { return *m_deleteBlank; }
@@ -34,17 +34,12 @@ public:
     AttachmentStorageCard &attachments() const { return *m_attachments; }
 
 private:
-    struct Bound
-    {
-        PrefsSwitch *control;
-        std::function<bool()> read;
-    };
     void refresh();
     void refreshBlankCount();
 
     PreferencesServices &m_services;
     PreferencesWindow &m_window;
-    QList<Bound> m_switches;
+    TabSwitches m_switches;
     PrefsDropdown *m_imageAction = nullptr;
     QLabel *m_blankCount = nullptr;
     QPushButton *m_deleteBlank = nullptr;

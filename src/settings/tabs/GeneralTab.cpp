@@ -56,8 +56,8 @@ GeneralTab::GeneralTab(PreferencesServices &services, PreferencesWindow &window,
     const auto plainSwitch = [this, &store](const char *title, bool AppPreferences::*field,
                                             std::function<void()> followUp = {}) {
         PreferenceBinding<bool> binding(store, field);
-        return addSwitch(
-            tr(title), [binding] { return binding.read(); },
+        return m_switches.add(
+            *this, tr(title), [binding] { return binding.read(); },
             [binding, followUp](bool on) {
                 binding.write(on);
                 if (followUp)
@@ -140,34 +140,11 @@ GeneralTab::GeneralTab(PreferencesServices &services, PreferencesWindow &window,
     refresh();
 }
 
-PrefsSwitch *GeneralTab::addSwitch(const QString &title, std::function<bool()> read,
-                                   std::function<void(bool)> write)
-{
-    auto *control = new PrefsSwitch(title);
-    connect(control, &PrefsSwitch::toggledByUser, this, [write = std::move(write)](bool on) {
-        write(on);
-    });
-    m_switches.append({control, std::move(read)});
-    return control;
-}
-
-PrefsSwitch *GeneralTab::switchTitled(const QString &title) const
-{
-    for (const Bound &bound : m_switches) {
-        if (bound.control->accessibleName() == title)
-            return bound.control;
-    }
-    return nullptr;
-}
-
 void GeneralTab::refresh()
 {
     const AppPreferences &preferences = m_services.preferencesStore().preferences();
     const QColor tint = m_window.tabAccentColor(PrefsTab::General);
-    for (const Bound &bound : std::as_const(m_switches)) {
-        bound.control->setOn(bound.read());
-        bound.control->setTint(tint);
-    }
+    m_switches.refresh(tint);
     if (m_syncCard)
         m_syncCard->setTint(tint);
     const QList<DockClickAction> actions = Enums::allCases<DockClickAction>();

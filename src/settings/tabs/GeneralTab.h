@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QtCore/QObject>
+#include "settings/tabs/TabSwitches.h"
 
-#include <functional>
+#include <QtCore/QObject>
 
 class GeneralRow;
 class PreferencesServices;
@@ -23,24 +23,17 @@ class GeneralTab final : public QObject
 public:
     GeneralTab(PreferencesServices &services, PreferencesWindow &window, StandardTabPage &page);
 
-    PrefsSwitch *switchTitled(const QString &title) const;
+    PrefsSwitch *switchTitled(const QString &title) const { return m_switches.titled(title); }
     PrefsDropdown *reopenDropdown() const { return m_reopen; }
     GeneralRow *reopenRow() const { return m_reopenRow; }
     SyncCard *syncCard() const { return m_syncCard; }
 
 private:
-    struct Bound
-    {
-        PrefsSwitch *control;
-        std::function<bool()> read;
-    };
-    PrefsSwitch *addSwitch(const QString &title, std::function<bool()> read,
-                           std::function<void(bool)> write);
     void refresh();
 
     PreferencesServices &m_services;
     PreferencesWindow &m_window;
-    QList<Bound> m_switches;
+    TabSwitches m_switches;
     PrefsDropdown *m_reopen = nullptr;
     GeneralRow *m_reopenRow = nullptr;
     SyncCard *m_syncCard = nullptr;

@@ -64,8 +64,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QPainter(this).fillRect(rect(),
-                                PrefsCardColors::divider.resolved(PrefsAppearance::isDark(*this)));
+        QPainter(this).fillRect(
+            rect(), PrefsPalette::inlineDivider.resolved(PrefsAppearance::isDark(*this)));
     }
 };
 

@@ -9,6 +9,13 @@
 
 namespace {
 
+// Adds the id of each item to a list, in order, or to a set.
+template<typename IDs, typename Items> void addIDs(IDs &ids, const Items &items)
+{
+    for (const auto &item : items)
+        ids << item.id;
+}
+
 bool holdsSealedBody(const NoteRecord &note)
 {
     return note.isLocked && note.encryptedPayload.has_value();
@@ -41,34 +48,26 @@ QList<QUuid> fileIDs(const NoteRecord &note)
     QList<QUuid> ids;
     ids.reserve(note.fileAttachments.size() + note.floatingFileAttachments.size() +
                 note.floatingImages.size() + note.floatingVideos.size());
-    for (const auto &chip : note.fileAttachments)
-        ids.append(chip.id);
-    for (const auto &file : note.floatingFileAttachments)
-        ids.append(file.id);
-    for (const auto &image : note.floatingImages)
-        ids.append(image.id);
-    for (const auto &video : note.floatingVideos)
-        ids.append(video.id);
+    addIDs(ids, note.fileAttachments);
+    addIDs(ids, note.floatingFileAttachments);
+    addIDs(ids, note.floatingImages);
+    addIDs(ids, note.floatingVideos);
     return ids;
 }
 
 QSet<QUuid> floatingIDs(const NoteRecord &note)
 {
     QSet<QUuid> ids;
-    for (const auto &image : note.floatingImages)
-        ids.insert(image.id);
-    for (const auto &video : note.floatingVideos)
-        ids.insert(video.id);
-    for (const auto &file : note.floatingFileAttachments)
-        ids.insert(file.id);
+    addIDs(ids, note.floatingImages);
+    addIDs(ids, note.floatingVideos);
+    addIDs(ids, note.floatingFileAttachments);
     return ids;
 }
 
 QSet<QUuid> idsOfNote(const NoteRecord &note)
 {
     QSet<QUuid> ids = floatingIDs(note);
-    for (const auto &chip : note.fileAttachments)
-        ids.insert(chip.id);
+    addIDs(ids, note.fileAttachments);
     insertLockedLists(ids, note);
     return ids;
 }

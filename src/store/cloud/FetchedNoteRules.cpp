@@ -58,18 +58,23 @@ bool datesDiffer(Date a, Date b)
     return std::abs(a.secondsSince(b)) > dateTolerance;
 }
 
+NoteRecord withLocalPlacement(NoteRecord fetched, const NoteRecord &local)
+{
+    fetched.frame = local.frame;
+    fetched.isOpen = local.isOpen;
+    fetched.isFloating = local.isFloating;
+    fetched.isGluedToDesktop = local.isGluedToDesktop;
+    fetched.showsOnAllSpaces = local.showsOnAllSpaces;
+    fetched.isCollapsed = local.isCollapsed;
+    fetched.lastViewedAt = local.lastViewedAt;
+    fetched.mergeMindMapsByID(local);
+    return fetched;
+}
+
 bool hasSameSyncedContent(const NoteRecord &local, const NoteRecord &remote,
                           const NoteCrypto &crypto)
 {
-    NoteRecord probe = remote;
-    probe.frame = local.frame;
-    probe.isOpen = local.isOpen;
-    probe.isFloating = local.isFloating;
-    probe.isGluedToDesktop = local.isGluedToDesktop;
-    probe.showsOnAllSpaces = local.showsOnAllSpaces;
-    probe.isCollapsed = local.isCollapsed;
-    probe.lastViewedAt = local.lastViewedAt;
-    probe.mergeMindMapsByID(local);
+    NoteRecord probe = withLocalPlacement(remote, local);
     probe.mergeImageRecognizedTextByID(local);
     probe.reminders = FetchedNoteReminders::withLocalLastFirings(probe.reminders, local.reminders);
     probe.modifiedAt = local.modifiedAt;

@@ -24,6 +24,11 @@ namespace FetchedNoteRules {
 inline constexpr double dateTolerance = 0.001;
 bool datesDiffer(Date a, Date b);
 
+// The fetched version with what stays on this computer taken from `local`: where the window
+// sits, whether it floats, is glued or shows on every workspace, its fold and last view, and
+// the layout of its mind maps.
+NoteRecord withLocalPlacement(NoteRecord fetched, const NoteRecord &local);
+
 // Equal once the remote takes the local's placement, window flags, dates, view state of its
 // objects, reminder firings and preview caches; two locked versions whose sealed bodies match
 // are further compared without their bodies, sealed bytes and locked attachment lists.

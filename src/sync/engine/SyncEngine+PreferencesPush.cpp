@@ -80,16 +80,23 @@ void SyncEngine::pushPreferences(quint64 generation, std::function<void()> done)
     push->statusBefore = m_status;
     push->local = store.preferences();
     push->done = std::move(done);
+    fetchServerPreferences(push, [this, push](const CloudRecord &server, bool exists) {
+        decidePreferencesPush(push, server, exists);
+    });
+}
+
+void SyncEngine::fetchServerPreferences(const std::shared_ptr<PreferencesPush> &push,
+                                        const ServerPreferencesFetched &fetched)
+{
     const QPointer<SyncEngine> self(this);
     m_services.database->fetchRecords(
         {preferencesName()}, true, QString(),
-        [self, push](const CloudResult<QHash<QString, CloudRecord>> &found) {
+        [self, push, fetched](const CloudResult<QHash<QString, CloudRecord>> &found) {
             if (!self || !self->isLive(push->generation))
                 return push->done();
             if (!found)
                 return self->failPreferencesPush(push, found.error());
-            self->decidePreferencesPush(push, found->value(preferencesName()),
-                                        found->contains(preferencesName()));
+            fetched(found->value(preferencesName()), found->contains(preferencesName()));
         });
 }
 
@@ -156,31 +163,22 @@ void SyncEngine::finishPreferencesPush(const std::shared_ptr<PreferencesPush> &p
 
 void SyncEngine::resolvePreferencesRace(const std::shared_ptr<PreferencesPush> &push)
 {
-    const QPointer<SyncEngine> self(this);
-    m_services.database->fetchRecords(
-        {preferencesName()}, true, QString(),
-        [self, push](const CloudResult<QHash<QString, CloudRecord>> &found) {
-            if (!self || !self->isLive(push->generation))
-                return push->done();
-            if (!found)
-                return self->failPreferencesPush(push, found.error());
-            const std::optional<AppPreferences> remote =
-                PreferencesCloudRecord::read(found->value(preferencesName()));
-            if (!remote)
-                return self->pausePreferencesPush(push);
-            NoteStore &store = *self->m_services.store;
-            if (shouldKeepLocalPreferences(push->local.preferencesModifiedAt,
-                                           remote->preferencesModifiedAt,
-                                           self->preferencesBaseline())) {
-                self->setPreferencesBaseline(remote->preferencesModifiedAt);
-                store.markForCloudUpload({}, {}, {}, true);
-                self->schedulePreferencesPush();
-            } else {
-                store.applyFetchedPreferences(*remote);
-                self->setPreferencesBaseline(remote->preferencesModifiedAt);
-            }
-            push->done();
-        });
+    fetchServerPreferences(push, [this, push](const CloudRecord &server, bool) {
+        const std::optional<AppPreferences> remote = PreferencesCloudRecord::read(server);
+        if (!remote)
+            return pausePreferencesPush(push);
+        NoteStore &store = *m_services.store;
+        if (shouldKeepLocalPreferences(push->local.preferencesModifiedAt,
+                                       remote->preferencesModifiedAt, preferencesBaseline())) {
+            setPreferencesBaseline(remote->preferencesModifiedAt);
+            store.markForCloudUpload({}, {}, {}, true);
+            schedulePreferencesPush();
+        } else {
+            store.applyFetchedPreferences(*remote);
+            setPreferencesBaseline(remote->preferencesModifiedAt);
+        }
+        push->done();
+    });
 }
 
 void SyncEngine::pausePreferencesPush(const std::shared_ptr<PreferencesPush> &push)
