@@ -87,21 +87,40 @@ JsonResult<JsonObjectReader> JsonObjectReader::from(const QJsonValue &value)
 
 bool JsonObjectReader::has(const JsonKey &key) const
 {
-    const QJsonValue value = key.valueIn(m_object);
-    return !value.isUndefined() && !value.isNull();
+    return !isAbsent(key.valueIn(m_object));
+}
+
+// Built from the few unknown members: a copy with the known ones removed would first
+// duplicate the whole object.
+template<class IsKnown>
+static QJsonObject membersNotKnown(const QJsonObject &object, const IsKnown &isKnown)
+{
+    QJsonObject rest;
+    for (auto member = object.constBegin(); member != object.constEnd(); ++member) {
+        const QString key = member.key();
+        if (!isKnown(key))
+            rest.insert(key, member.value());
+    }
+    return rest;
 }
 
 QJsonObject JsonObjectReader::membersExcept(std::initializer_list<QLatin1StringView> known) const
 {
-    // Built from the few unknown members: a copy with the known ones removed would first
-    // duplicate the whole object.
-    QJsonObject rest;
-    for (auto member = m_object.constBegin(); member != m_object.constEnd(); ++member) {
-        const QString key = member.key();
-        if (std::find(known.begin(), known.end(), key) == known.end())
-            rest.insert(key, member.value());
-    }
-    return rest;
+    return membersNotKnown(m_object, [known](const QString &key) {
+        return std::find(known.begin(), known.end(), key) != known.end();
+    });
+}
+
+QJsonObject JsonObjectReader::membersExcept(const JsonMemberNames &known) const
+{
+    return membersNotKnown(m_object, [&known](const QString &key) { return known.contains(key); });
+}
+
+JsonMemberNames::JsonMemberNames(std::initializer_list<QLatin1StringView> names)
+{
+    m_names.reserve(qsizetype(names.size()));
+    for (const QLatin1StringView name : names)
+        m_names.insert(name);
 }
 
 void JsonObjectWriter::mergeMissing(const QJsonObject &verbatim)

@@ -7,6 +7,7 @@
 #include <QtCore/QJsonValue>
 #include <QtCore/QList>
 #include <QtCore/QMap>
+#include <QtCore/QSet>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -119,6 +120,17 @@ private:
     bool m_isText = false;
 };
 
+// The member names a record reads, looked up by hash; built once for records with many.
+class JsonMemberNames
+{
+public:
+    JsonMemberNames(std::initializer_list<QLatin1StringView> names);
+    bool contains(const QString &name) const { return m_names.contains(name); }
+
+private:
+    QSet<QString> m_names;
+};
+
 namespace JsonDetail {
 bool holdsNonFinite(const QJsonValue &value);
 void logNonFiniteSubstitution(const JsonKey &key);
@@ -143,7 +155,7 @@ public:
     template<class T> JsonResult<T> required(const JsonKey &key) const
     {
         const QJsonValue value = key.valueIn(m_object);
-        if (value.isUndefined() || value.isNull())
+        if (isAbsent(value))
             return std::unexpected(JsonError{key.toString(), QStringLiteral("missing")});
         return withKey(key, Json<T>::read(value));
     }
@@ -151,9 +163,10 @@ public:
     // Strict when present; absent or null gives nothing.
     template<class T> JsonResult<std::optional<T>> optional(const JsonKey &key) const
     {
-        if (!has(key))
+        const QJsonValue value = key.valueIn(m_object);
+        if (isAbsent(value))
             return std::optional<T>();
-        auto result = withKey(key, Json<T>::read(key.valueIn(m_object)));
+        auto result = withKey(key, Json<T>::read(value));
         if (!result)
             return std::unexpected(result.error());
         return std::optional<T>(std::move(*result));
@@ -162,26 +175,29 @@ public:
     // Strict when present; absent or null gives the fallback.
     template<class T> JsonResult<T> value(const JsonKey &key, T fallback) const
     {
-        if (!has(key))
+        const QJsonValue stored = key.valueIn(m_object);
+        if (isAbsent(stored))
             return fallback;
-        return withKey(key, Json<T>::read(key.valueIn(m_object)));
+        return withKey(key, Json<T>::read(stored));
     }
 
     // Never fails: absent, null or unreadable gives the fallback.
     template<class T> T lenient(const JsonKey &key, T fallback) const
     {
-        if (!has(key))
+        const QJsonValue value = key.valueIn(m_object);
+        if (isAbsent(value))
             return fallback;
-        auto result = Json<T>::read(key.valueIn(m_object));
+        auto result = Json<T>::read(value);
         return result ? std::move(*result) : std::move(fallback);
     }
 
     // Never fails: absent, null or unreadable gives nothing.
     template<class T> std::optional<T> lenientOptional(const JsonKey &key) const
     {
-        if (!has(key))
+        const QJsonValue value = key.valueIn(m_object);
+        if (isAbsent(value))
             return std::nullopt;
-        auto result = Json<T>::read(key.valueIn(m_object));
+        auto result = Json<T>::read(value);
         return result ? std::optional<T>(std::move(*result)) : std::nullopt;
     }
 
@@ -210,8 +226,11 @@ public:
 
     // The members not named in `known`, kept verbatim for records that must not lose data.
     QJsonObject membersExcept(std::initializer_list<QLatin1StringView> known) const;
+    QJsonObject membersExcept(const JsonMemberNames &known) const;
 
 private:
+    static bool isAbsent(const QJsonValue &value) { return value.isUndefined() || value.isNull(); }
+
     template<class T> static JsonResult<T> withKey(const JsonKey &key, JsonResult<T> result)
     {
         if (!result)

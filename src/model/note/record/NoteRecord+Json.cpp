@@ -14,7 +14,7 @@ namespace {
 
 // Every key a note record reads, legacy "folderID" and the never-stored "isBodyUnsealed"
 // included; anything else is kept verbatim.
-const std::initializer_list<QLatin1StringView> knownKeys = {
+const JsonMemberNames knownKeys = {
     "schemaVersion"_L1,
     "id"_L1,
     "title"_L1,
