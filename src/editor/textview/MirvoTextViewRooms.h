@@ -5,52 +5,7 @@
 
 #include <memory>
 
-class AttachmentIntake;
-class AttachmentIntakeServices;
-class ContactPhotos;
-class DeletionKeys;
-class EmbeddedTitleBand;
-class FileAttachmentController;
 class FloatingHitRouter;
-class FloatingKeyNavigation;
-class FloatingObjectHost;
-class FloatingObjectInserter;
-class FloatingObjectViews;
-class FloatingQuickLook;
-class FloatingSelection;
-class FontCommands;
-class FootnoteController;
-class HeadingRules;
-class InlineChecklistHost;
-class InlineItems;
-class KeywordPills;
-class ListEditing;
-class MarkdownShortcutTyping;
-class NoteTextColours;
-class NoteTextDefaults;
-class NoteTitleStrip;
-class NoteUndo;
-class PasteChain;
-class RedactionReveal;
-class RememberedSelection;
-class ReminderAnchorMarks;
-class SmartCalcEdits;
-class SmartCalcSwitch;
-class TextCaret;
-class TextClipboard;
-class TextContentHeight;
-class TextContextMenus;
-class TextDrops;
-class TextFlow;
-class TextGeometry;
-class TextInsertions;
-class TextLayers;
-class TextLinks;
-class TextScrollGuard;
-class TextViewCursor;
-class TextViewFootnoteSource;
-class TypingAttributes;
-class WindowDragZone;
 
 // The view's features, each in its own object. They go in the reverse of this order, so a
 // room below still finds those above it whole; the view's own files alone see this.

@@ -27,7 +27,19 @@ QList<QRectF> TextGeometry::trimmedLineRects(const TextRange &range) const
     if (range.length < 1 || range.location < 0 ||
         range.length > m_view.textLength() - range.location)
         return {};
-    const QString text = m_view.string();
+    return lineRects(range, LineEnds::trimmed);
+}
+
+QList<QRectF> TextGeometry::rangeRects(const TextRange &range) const
+{
+    return lineRects(range, LineEnds::kept);
+}
+
+QList<QRectF> TextGeometry::lineRects(const TextRange &range, LineEnds ends) const
+{
+    const bool trimmed = ends == LineEnds::trimmed;
+    // Only trimming reads the characters.
+    const QString text = trimmed ? m_view.string() : QString();
     const QPointF offset(-m_view.horizontalScrollBar()->value(),
                          -m_view.verticalScrollBar()->value());
     QAbstractTextDocumentLayout *documentLayout = m_view.document()->documentLayout();
@@ -35,7 +47,8 @@ QList<QRectF> TextGeometry::trimmedLineRects(const TextRange &range) const
     for (QTextBlock block = m_view.document()->findBlock(int(range.location));
          block.isValid() && block.position() < range.end(); block = block.next()) {
         // Asking for the block's rect lays a waiting block out.
-        documentLayout->blockBoundingRect(block);
+        if (trimmed)
+            documentLayout->blockBoundingRect(block);
         const QTextLayout *layout = block.layout();
         if (!layout)
             continue;
@@ -45,9 +58,9 @@ QList<QRectF> TextGeometry::trimmedLineRects(const TextRange &range) const
             const qsizetype lineStart = blockStart + line.textStart();
             qsizetype from = std::max(range.location, lineStart);
             qsizetype to = std::min(range.end(), lineStart + line.textLength());
-            while (to > from && isLineEndTrimmable(text[to - 1]))
+            while (trimmed && to > from && isLineEndTrimmable(text[to - 1]))
                 --to;
-            while (from < to && isLineEndTrimmable(text[from]))
+            while (trimmed && from < to && isLineEndTrimmable(text[from]))
                 ++from;
             if (from >= to)
                 continue;
@@ -55,36 +68,8 @@ QList<QRectF> TextGeometry::trimmedLineRects(const TextRange &range) const
             const double right = line.cursorToX(int(to - blockStart));
             const QRectF rect(std::min(left, right), line.y(), std::abs(right - left),
                               line.height());
-            if (rect.width() > 0)
+            if (!trimmed || rect.width() > 0)
                 rects.append(rect.translated(layout->position() + offset));
-        }
-    }
-    return rects;
-}
-
-QList<QRectF> TextGeometry::rangeRects(const TextRange &range) const
-{
-    QList<QRectF> rects;
-    const QPointF offset(-m_view.horizontalScrollBar()->value(),
-                         -m_view.verticalScrollBar()->value());
-    for (QTextBlock block = m_view.document()->findBlock(int(range.location));
-         block.isValid() && block.position() < range.end(); block = block.next()) {
-        const QTextLayout *layout = block.layout();
-        if (!layout)
-            continue;
-        const qsizetype blockStart = block.position();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            const qsizetype lineStart = blockStart + line.textStart();
-            const qsizetype from = std::max(range.location, lineStart);
-            const qsizetype to = std::min(range.end(), lineStart + line.textLength());
-            if (from >= to)
-                continue;
-            const double left = line.cursorToX(int(from - blockStart));
-            const double right = line.cursorToX(int(to - blockStart));
-            rects.append(
-                QRectF(std::min(left, right), line.y(), std::abs(right - left), line.height())
-                    .translated(layout->position() + offset));
         }
     }
     return rects;

@@ -30,5 +30,8 @@ public:
     bool eventHitsSelection(const QPointF &viewportPoint) const;
 
 private:
+    enum class LineEnds { trimmed, kept };
+    QList<QRectF> lineRects(const TextRange &range, LineEnds ends) const;
+
     MirvoTextView &m_view;
 };
