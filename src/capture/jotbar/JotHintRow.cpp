@@ -1,5 +1,7 @@
 #include "capture/jotbar/JotHintRow.h"
 
+#include "widgets/painting/ColorMixing.h"
+
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
@@ -19,12 +21,6 @@ QFont sized(QFont font, double pixels, bool bold)
     font.setPixelSize(qRound(pixels));
     font.setBold(bold);
     return font;
-}
-
-QColor faded(QColor color, double opacity)
-{
-    color.setAlphaF(float(color.alphaF() * opacity));
-    return color;
 }
 
 } // namespace
@@ -101,9 +97,9 @@ void JotHintRow::paintEvent(QPaintEvent *)
     for (int i = 0; i < m_hints.size(); ++i) {
         if (i > 0) {
             x += spacing;
-            painter.fillRect(QRectF(x, middle - separatorHeight / 2, separatorWidth,
-                                    separatorHeight),
-                             faded(m_accent, 0.18));
+            painter.fillRect(
+                QRectF(x, middle - separatorHeight / 2, separatorWidth, separatorHeight),
+                ColorMixing::withOpacity(m_accent, 0.18));
             x += separatorWidth + spacing;
         }
         const Hint &hint = m_hints.at(i);
@@ -112,13 +108,13 @@ void JotHintRow::paintEvent(QPaintEvent *)
         const QRectF chipRect(x, middle - chip.height() / 2, chip.width(), chip.height());
         QPainterPath chipShape;
         chipShape.addRoundedRect(chipRect, 4.01625, 4.01625);
-        painter.fillPath(chipShape, faded(m_accent, 0.12));
+        painter.fillPath(chipShape, ColorMixing::withOpacity(m_accent, 0.12));
         painter.setFont(keyFont);
-        painter.setPen(faded(m_accent, 0.85));
+        painter.setPen(ColorMixing::withOpacity(m_accent, 0.85));
         painter.drawText(chipRect, Qt::AlignCenter, hint.key);
         x += chip.width() + keyGap;
         painter.setFont(labelFont);
-        painter.setPen(faded(m_accent, 0.7));
+        painter.setPen(ColorMixing::withOpacity(m_accent, 0.7));
         const double labelWidth = labels.horizontalAdvance(hint.label);
         painter.drawText(QRectF(x, capsule.top(), labelWidth + 1, capsule.height()),
                          Qt::AlignVCenter | Qt::AlignLeft, hint.label);

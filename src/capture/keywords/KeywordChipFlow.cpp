@@ -3,12 +3,12 @@
 #include "capture/keywords/KeywordColors.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/layout/FlowLayout.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QAbstractButton>
-
 #include <cmath>
 
 namespace {
@@ -48,8 +48,8 @@ protected:
         const double radius = bounds.height() / 2;
         QPainterPath capsule;
         capsule.addRoundedRect(bounds, radius, radius);
-        painter.fillPath(capsule, KeywordColors::faded(accent, isDown() ? 0.24 : 0.14));
-        painter.setPen(QPen(KeywordColors::faded(accent, 0.4), outlineWidth));
+        painter.fillPath(capsule, ColorMixing::withOpacity(accent, isDown() ? 0.24 : 0.14));
+        painter.setPen(QPen(ColorMixing::withOpacity(accent, 0.4), outlineWidth));
         painter.drawPath(capsule);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());

@@ -1,6 +1,7 @@
 #include "capture/keywords/KeywordColors.h"
 
 #include "model/values/Rgb.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtCore/QString>
 #include <QtGui/QPalette>
@@ -20,12 +21,6 @@ QColor fromHex(QStringView hex)
     return rgb ? rgb->toQColor() : QColor::fromRgbF(0.5f, 0.5f, 0.5f);
 }
 
-QColor faded(QColor color, double opacity)
-{
-    color.setAlphaF(float(color.alphaF() * opacity));
-    return color;
-}
-
 QColor primary(const QPalette &palette)
 {
     return palette.color(QPalette::WindowText);
@@ -33,12 +28,12 @@ QColor primary(const QPalette &palette)
 
 QColor secondary(const QPalette &palette)
 {
-    return faded(primary(palette), 0.55);
+    return ColorMixing::withOpacity(primary(palette), 0.55);
 }
 
 QColor tertiary(const QPalette &palette)
 {
-    return faded(primary(palette), 0.3);
+    return ColorMixing::withOpacity(primary(palette), 0.3);
 }
 
 bool isDark(const QPalette &palette)

@@ -11,8 +11,6 @@ namespace KeywordColors {
 
 QColor accent(); // 47A8A4
 QColor fromHex(QStringView hex);
-// `color` at `opacity` times its own alpha.
-QColor faded(QColor color, double opacity);
 
 // The label colours of the palette: text, then text at 55% and 30%.
 QColor primary(const QPalette &palette);

@@ -7,6 +7,7 @@
 #include "model/values/Rgb.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QLinearGradient>
@@ -118,7 +119,7 @@ void KeywordNoteSquircle::paintEvent(QPaintEvent *)
         gradient.setColorAt(1, paper);
         painter.fillPath(shape, gradient);
     }
-    painter.setPen(QPen(KeywordColors::faded(borderColor(), m_hovered ? 1 : 0.65), lineWidth));
+    painter.setPen(QPen(ColorMixing::withOpacity(borderColor(), m_hovered ? 1 : 0.65), lineWidth));
     painter.drawPath(shape);
 
     const QColor ink = textColor();
@@ -130,10 +131,10 @@ void KeywordNoteSquircle::paintEvent(QPaintEvent *)
                      elidedToLines(m_note.title, font, content.width(), 3));
     if (m_isAnchor) {
         constexpr double badge = 10;
-        SymbolRegistry::draw(painter, u"number",
-                             QRectF(content.right() - badge, content.bottom() - badge, badge,
-                                    badge),
-                             KeywordColors::faded(ink, 0.45));
+        SymbolRegistry::draw(
+            painter, u"number",
+            QRectF(content.right() - badge, content.bottom() - badge, badge, badge),
+            ColorMixing::withOpacity(ink, 0.45));
     }
 }
 
@@ -158,7 +159,7 @@ void KeywordMoreNotesTile::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const QPainterPath shape = tileShape(bounds);
-    painter.fillPath(shape, KeywordColors::faded(KeywordColors::primary(palette()), 0.05));
+    painter.fillPath(shape, ColorMixing::withOpacity(KeywordColors::primary(palette()), 0.05));
     const bool dark = KeywordColors::isDark(palette());
     painter.setPen(QPen(dark ? QColor::fromRgbF(1, 1, 1, 0.09f) : QColor::fromRgbF(0, 0, 0, 0.1f),
                         1));

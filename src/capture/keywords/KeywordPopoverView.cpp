@@ -8,6 +8,7 @@
 #include "platform/desktop/fonts/Fonts.h"
 #include "store/keywords/KeywordIndexService.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QFontMetricsF>
@@ -32,14 +33,14 @@ KeywordPaint secondary()
 KeywordPaint primaryAt(double opacity)
 {
     return [opacity](const QPalette &palette) {
-        return KeywordColors::faded(KeywordColors::primary(palette), opacity);
+        return ColorMixing::withOpacity(KeywordColors::primary(palette), opacity);
     };
 }
 
 KeywordPaint accentAt(double opacity)
 {
     return [opacity](const QPalette &) {
-        return KeywordColors::faded(KeywordColors::accent(), opacity);
+        return ColorMixing::withOpacity(KeywordColors::accent(), opacity);
     };
 }
 
@@ -61,7 +62,7 @@ QColor noteColor(const KeywordIndex &index, const QUuid &noteID, const QPalette 
 {
     const std::optional<QString> hex = KeywordPopoverContent::noteColorHex(index, noteID);
     return hex ? KeywordColors::fromHex(*hex)
-               : KeywordColors::faded(KeywordColors::secondary(palette), 0.3);
+               : ColorMixing::withOpacity(KeywordColors::secondary(palette), 0.3);
 }
 
 // A note's colour in a small rounded square with a hairline edge.
@@ -81,7 +82,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF box = QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25);
         painter.setBrush(m_color);
-        painter.setPen(QPen(KeywordColors::faded(KeywordColors::primary(palette()), 0.16), 0.5));
+        painter.setPen(
+            QPen(ColorMixing::withOpacity(KeywordColors::primary(palette()), 0.16), 0.5));
         painter.drawRoundedRect(box, 2.5, 2.5);
     }
 
@@ -362,8 +364,8 @@ QWidget *KeywordPopoverView::makeFooter()
     auto *graph = new KeywordBoxButton(
         8,
         [](const QPalette &palette) {
-            return KeywordColors::faded(KeywordColors::accent(),
-                                        KeywordColors::isDark(palette) ? 0.16 : 0.09);
+            return ColorMixing::withOpacity(KeywordColors::accent(),
+                                            KeywordColors::isDark(palette) ? 0.16 : 0.09);
         },
         footer);
     graph->setObjectName(QStringLiteral("keywordShowInGraph"));

@@ -6,6 +6,7 @@
 #include "capture/keywords/KeywordShelfFlow.h"
 #include "model/keywords/KeywordNoteCount.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -15,7 +16,6 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
-
 #include <cmath>
 
 namespace {
@@ -61,8 +61,8 @@ protected:
         const QRectF bounds = QRectF(rect()).adjusted(0.4, 0.4, -0.4, -0.4);
         QPainterPath capsule;
         capsule.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
-        painter.fillPath(capsule, KeywordColors::faded(accent, m_selected ? 0.25 : 0.12));
-        painter.setPen(QPen(KeywordColors::faded(accent, m_selected ? 0.8 : 0.4), 0.8));
+        painter.fillPath(capsule, ColorMixing::withOpacity(accent, m_selected ? 0.25 : 0.12));
+        painter.setPen(QPen(ColorMixing::withOpacity(accent, m_selected ? 0.8 : 0.4), 0.8));
         painter.drawPath(capsule);
         painter.setPen(KeywordColors::primary(palette()));
         const QRectF label = QRectF(rect()).adjusted(10, 4, -10, -4);

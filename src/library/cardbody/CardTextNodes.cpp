@@ -9,16 +9,11 @@
 #include "library/cardbody/InlineRowNode.h"
 #include "model/previews/InlineCapsuleSegments.h"
 #include "model/values/Rgb.h"
+#include "widgets/painting/ColorMixing.h"
 
 using PreviewSegmentText::DisplayText;
 
 namespace {
-
-QColor dimmed(QColor color, double opacity)
-{
-    color.setAlphaF(color.alphaF() * opacity);
-    return color;
-}
 
 const QStringList &linesOf(const CardBodyLines *lines)
 {
@@ -43,8 +38,8 @@ std::unique_ptr<CardTextBlockNode> textNode(DisplayText text, const QFont &font,
 {
     return std::make_unique<CardTextBlockNode>(
         std::move(text),
-        CardTextBlockNode::Style{font, dimmed(color, opacity), lineSpacing, fillsWidth, false,
-                                 maximumLines, std::move(runFormats)},
+        CardTextBlockNode::Style{font, ColorMixing::withOpacity(color, opacity), lineSpacing,
+                                 fillsWidth, false, maximumLines, std::move(runFormats)},
         FanTextLinkInteraction(hasLinks, reportsHover, linkState), context);
 }
 

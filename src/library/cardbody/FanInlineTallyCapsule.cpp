@@ -5,6 +5,7 @@
 #include "library/cardbody/HeldControlRepeater.h"
 #include "library/cardbody/InlineCapsuleState.h"
 #include "library/cardbody/PressPlate.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetricsF>
@@ -18,12 +19,6 @@ constexpr double sideMargin = 7;
 constexpr double topMargin = 1;
 constexpr double smallestButton = 14;
 constexpr double tallyCapsuleUnboundedWidth = 100000;
-
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(alpha);
-    return color;
-}
 
 QFont semibold(QFont font)
 {
@@ -74,10 +69,10 @@ public:
             painter.translate(-area.center());
             PressPlate::draw(painter, area, pressed, m_context.darkAppearance());
             if (hovered())
-                painter.fillPath(circle(), withAlpha(m_inputs.textColor, 0.14));
+                painter.fillPath(circle(), ColorMixing::withAlpha(m_inputs.textColor, 0.14));
         }
         painter.setFont(semibold(m_inputs.bodyFont));
-        painter.setPen(withAlpha(m_inputs.textColor, hovered() ? 0.88 : 0.55));
+        painter.setPen(ColorMixing::withAlpha(m_inputs.textColor, hovered() ? 0.88 : 0.55));
         painter.drawText(area, Qt::AlignCenter, markText());
         painter.restore();
     }
@@ -213,7 +208,8 @@ FanInlineTallyCapsule::FanInlineTallyCapsule(Inputs inputs, CardBodyContext &con
     addChild(std::make_unique<TallyStepNode>(m_inputs, false, context));
     addChild(std::make_unique<CardTextBlockNode>(
         std::move(count),
-        CardTextBlockNode::Style{countFont, withAlpha(m_inputs.textColor, 0.95), 0, false},
+        CardTextBlockNode::Style{countFont, ColorMixing::withAlpha(m_inputs.textColor, 0.95), 0,
+                                 false},
         FanTextLinkInteraction(false, false, nullptr), context));
     addChild(std::make_unique<TallyStepNode>(m_inputs, true, context));
 }
@@ -248,8 +244,8 @@ void FanInlineTallyCapsule::paint(QPainter &painter) const
     plate.addRoundedRect(QRectF(QPointF(), frame.size()), 6.5, 6.5);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(plate, withAlpha(m_inputs.textColor, 0.08));
-    painter.strokePath(plate, QPen(withAlpha(m_inputs.textColor, 0.2), 0.75));
+    painter.fillPath(plate, ColorMixing::withAlpha(m_inputs.textColor, 0.08));
+    painter.strokePath(plate, QPen(ColorMixing::withAlpha(m_inputs.textColor, 0.2), 0.75));
     painter.restore();
     CardNode::paint(painter);
 }

@@ -4,6 +4,7 @@
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetricsF>
@@ -19,12 +20,6 @@ constexpr double stackBadgeSymbolSide = 12;
 constexpr double stackBubbleMaxWidth = 200, stackBubbleInsetX = 8, stackBubbleInsetY = 4;
 constexpr double stackBadgeHairline = 0.5;
 constexpr double stackBubbleFadeSeconds = 0.12;
-
-QColor stackBadgeTint(QColor color, double alpha)
-{
-    color.setAlphaF(float(color.alphaF() * alpha));
-    return color;
-}
 
 // A shape's outline drawn inside its edge.
 void strokeStackShapeInside(QPainter &painter, const QRectF &box, double radius,
@@ -75,9 +70,9 @@ void FullPictureStackBubble::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_paper);
     painter.drawRoundedRect(box, radius, radius);
-    painter.setBrush(stackBadgeTint(m_text, 0.12));
+    painter.setBrush(ColorMixing::withOpacity(m_text, 0.12));
     painter.drawRoundedRect(box, radius, radius);
-    strokeStackShapeInside(painter, box, radius, stackBadgeTint(m_text, 0.2),
+    strokeStackShapeInside(painter, box, radius, ColorMixing::withOpacity(m_text, 0.2),
                            stackBadgeHairline * m_scale);
     painter.setPen(m_text);
     painter.setFont(m_font);
@@ -129,13 +124,14 @@ void FullPictureStackBadge::paintEvent(QPaintEvent *)
     const QRectF circle = rect();
     const double radius = circle.width() / 2;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(stackBadgeTint(m_text, 0.1));
+    painter.setBrush(ColorMixing::withOpacity(m_text, 0.1));
     painter.drawEllipse(circle);
-    strokeStackShapeInside(painter, circle, radius, stackBadgeTint(m_text, 0.14),
+    strokeStackShapeInside(painter, circle, radius, ColorMixing::withOpacity(m_text, 0.14),
                            stackBadgeHairline * m_scale);
     const double side = stackBadgeSymbolSide * m_scale;
     const QRectF symbol(circle.center() - QPointF(side, side) / 2, QSizeF(side, side));
-    SymbolRegistry::draw(painter, u"square.stack.3d.up.fill", symbol, stackBadgeTint(m_text, 0.75));
+    SymbolRegistry::draw(painter, u"square.stack.3d.up.fill", symbol,
+                         ColorMixing::withOpacity(m_text, 0.75));
 }
 
 // The circle, not its square, is the badge.

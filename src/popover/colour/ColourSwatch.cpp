@@ -2,16 +2,11 @@
 
 #include "popover/surfaces/PopoverSurfaces.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QPainter>
 
 namespace {
-
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
 
 QRectF circle(QPointF centre, double diameter)
 {
@@ -88,16 +83,16 @@ void ColourSwatch::paintEvent(QPaintEvent *)
     }
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_selected ? withAlpha(m_tint, 0.15) : QColor(Qt::transparent));
+    painter.setBrush(m_selected ? ColorMixing::withAlpha(m_tint, 0.15) : QColor(Qt::transparent));
     painter.drawEllipse(circle(centre, d + 6));
 
     if (m_hex) {
-        painter.setPen(QPen(withAlpha(primary, 0.15), 0.5));
+        painter.setPen(QPen(ColorMixing::withAlpha(primary, 0.15), 0.5));
         painter.setBrush(SwatchPaint::color(*m_hex));
         painter.drawEllipse(circle(centre, d));
     } else {
-        painter.setPen(QPen(withAlpha(primary, 0.28), 0.5));
-        painter.setBrush(withAlpha(primary, 0.12));
+        painter.setPen(QPen(ColorMixing::withAlpha(primary, 0.28), 0.5));
+        painter.setBrush(ColorMixing::withAlpha(primary, 0.12));
         painter.drawEllipse(circle(centre, d));
         SymbolRegistry::draw(painter, u"paintpalette", circle(centre, 12),
                              PopoverSurfaces::mutedInk(m_dark));

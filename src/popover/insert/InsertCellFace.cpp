@@ -5,6 +5,7 @@
 #include "popover/surfaces/PopoverSurfaces.h"
 #include "widgets/FittedText.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/ColorMixing.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtGui/QFontMetricsF>
@@ -20,12 +21,6 @@ constexpr double iconGap = 3;
 constexpr double fontSize = 12;
 constexpr double minimumScale = 0.72;
 constexpr double sideInset = 4;
-
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
 
 } // namespace
 
@@ -108,10 +103,10 @@ void paintHoverHighlight(QPainter &painter, const QRectF &bounds, const Look &lo
     // A soft tinted shadow half a point down, then the wash, its edge and an inner sheen.
     const QPainterPath shape = continuousRoundedRect(bounds, cornerRadius);
     painter.fillPath(shape.translated(0, 0.5),
-                     withAlpha(look.tint, look.dark ? 0.15 : 0.1));
-    painter.fillPath(shape, withAlpha(look.tint, look.dark ? 0.14 : 0.1));
+                     ColorMixing::withAlpha(look.tint, look.dark ? 0.15 : 0.1));
+    painter.fillPath(shape, ColorMixing::withAlpha(look.tint, look.dark ? 0.14 : 0.1));
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(withAlpha(look.tint, look.dark ? 0.56 : 0.44), 0.8));
+    painter.setPen(QPen(ColorMixing::withAlpha(look.tint, look.dark ? 0.56 : 0.44), 0.8));
     painter.drawPath(continuousRoundedRect(bounds.adjusted(0.4, 0.4, -0.4, -0.4), cornerRadius));
     painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, look.dark ? 0.08f : 0.3f), 0.5));
     painter.drawPath(continuousRoundedRect(bounds.adjusted(1.25, 1.25, -1.25, -1.25),

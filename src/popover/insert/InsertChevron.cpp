@@ -6,6 +6,7 @@
 #include "widgets/ScheduledTween.h"
 #include "widgets/buttons/MenuButtonPressStyle.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/ColorMixing.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtGui/QPainter>
@@ -16,12 +17,6 @@ namespace {
 QColor mix(const QColor &from, const QColor &to, double amount)
 {
     return ColorMath::blend(Rgb::fromQColor(from), Rgb::fromQColor(to), amount).toQColor();
-}
-
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
 }
 
 } // namespace
@@ -82,8 +77,8 @@ void InsertChevron::paintEvent(QPaintEvent * /*event*/)
     const QRectF pill(QPointF(width() / 2.0 - 6 + (m_isPrevious ? 2.5 : -2.5), height() / 2.0 - 26),
                       QSizeF(12, 52));
     const QPainterPath shape = continuousRoundedRect(pill, 6);
-    const QColor restFill = withAlpha(primary, 0.055);
-    const QColor litFill = withAlpha(m_tint, m_dark ? 0.16 : 0.11);
+    const QColor restFill = ColorMixing::withAlpha(primary, 0.055);
+    const QColor litFill = ColorMixing::withAlpha(m_tint, m_dark ? 0.16 : 0.11);
     QColor fill = mix(restFill, litFill, lit);
     fill.setAlphaF(float(restFill.alphaF() + (litFill.alphaF() - restFill.alphaF()) * lit));
     painter.fillPath(shape, fill);

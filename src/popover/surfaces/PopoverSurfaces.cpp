@@ -1,7 +1,7 @@
 #include "popover/surfaces/PopoverSurfaces.h"
 
 #include "widgets/color/ChooserInks.h"
-
+#include "widgets/painting/ColorMixing.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtGui/QColor>
@@ -25,12 +25,6 @@ QColor white(double alpha)
 QColor black(double alpha)
 {
     return QColor::fromRgbF(0, 0, 0, float(alpha));
-}
-
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
 }
 
 QPen hairlinePen(const QBrush &brush)
@@ -79,9 +73,11 @@ void paintSectionCard(QPainter &painter, const QRectF &bounds, double cornerRadi
     const QPainterPath shape = continuousRoundedRect(bounds, cornerRadius);
     painter.fillPath(shape, dark ? white(0.07) : black(0.045));
     if (tint)
-        painter.fillPath(shape, withAlpha(*tint, dark ? 0.16 : 0.1));
+        painter.fillPath(shape, ColorMixing::withAlpha(*tint, dark ? 0.16 : 0.1));
     strokeInside(painter, bounds, cornerRadius,
-                 tint ? withAlpha(*tint, 0.45) : dark ? white(0.08) : black(0.06));
+                 tint   ? ColorMixing::withAlpha(*tint, 0.45)
+                 : dark ? white(0.08)
+                        : black(0.06));
     strokeTopSheen(painter, bounds, cornerRadius, dark ? 0.06 : 0.3);
     painter.restore();
 }

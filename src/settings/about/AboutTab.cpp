@@ -34,9 +34,8 @@ QString AboutTab::versionText()
     return QStringLiteral("v") + QCoreApplication::applicationVersion();
 }
 
-AboutTab::AboutTab(PreferencesServices &services, PreferencesWindow &window,
-                   StandardTabPage &page)
-    : QObject(&page), m_services(services)
+AboutTab::AboutTab(PreferencesServices &services, PreferencesWindow &window, StandardTabPage &page)
+    : StandardTab(services, window, page)
 {
     auto *header = new QWidget;
     auto *headerRow = new QHBoxLayout(header);
@@ -118,12 +117,10 @@ AboutTab::AboutTab(PreferencesServices &services, PreferencesWindow &window,
     footerRow->addWidget(reset);
     page.column().addWidget(footer);
 
-    refreshIcon();
-    connect(&services.preferencesStore(), &NoteStore::preferencesChanged, this,
-            &AboutTab::refreshIcon);
+    followPreferences();
 }
 
-void AboutTab::refreshIcon()
+void AboutTab::refresh()
 {
     const AppPreferences &preferences = m_services.preferencesStore().preferences();
     m_icon->setLook(AboutAppIcon::colorFor(preferences.hideDockIcon, preferences.dockIconColor),

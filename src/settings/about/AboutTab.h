@@ -1,17 +1,14 @@
 #pragma once
 
-#include <QtCore/QObject>
+#include "settings/window/StandardTab.h"
 
 class AboutAppIcon;
-class PreferencesServices;
-class PreferencesWindow;
-class StandardTabPage;
 
 // The About tab: the icon in the app icon's colour, the name and version, a card of update
 // controls and links (updates with their automatic checks, acknowledgements, the privacy page,
 // feedback, the tour), and a footer with the rights notice and the held reset of the whole
 // program.
-class AboutTab final : public QObject
+class AboutTab final : public StandardTab
 {
     Q_OBJECT
 
@@ -22,8 +19,7 @@ public:
     static QString versionText();
 
 private:
-    void refreshIcon();
+    void refresh() override;
 
-    PreferencesServices &m_services;
     AboutAppIcon *m_icon = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "settings/controls/AppearanceTile.h"
 
 #include "settings/cards/PrefsPalette.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -9,12 +10,6 @@ namespace {
 
 constexpr double appearanceTileSide = 28;
 constexpr double appearanceTileRadius = 7;
-
-QColor appearanceTileAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
 
 } // namespace
 
@@ -55,9 +50,9 @@ void AppearanceTile::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(square, appearanceTileRadius, appearanceTileRadius);
     if (m_draw) {
-        painter.fillPath(shape, m_selected ? appearanceTileAlpha(m_tint, 0.16)
+        painter.fillPath(shape, m_selected ? ColorMixing::withAlpha(m_tint, 0.16)
                                            : PrefsPalette::controlFill.resolved(m_darkLook));
-        painter.setPen(QPen(m_selected ? appearanceTileAlpha(m_tint, 0.5)
+        painter.setPen(QPen(m_selected ? ColorMixing::withAlpha(m_tint, 0.5)
                                        : PrefsPalette::controlStroke.resolved(m_darkLook),
                             0.7));
         painter.drawPath(shape);
@@ -71,7 +66,7 @@ void AppearanceTile::paintEvent(QPaintEvent *)
             QPainterPath glow;
             glow.addRoundedRect(square.adjusted(-ring, -ring, ring, ring),
                                 appearanceTileRadius + ring, appearanceTileRadius + ring);
-            painter.fillPath(glow, appearanceTileAlpha(m_light, 0.4 / 3));
+            painter.fillPath(glow, ColorMixing::withAlpha(m_light, 0.4 / 3));
         }
     }
     const QColor fill = m_darkLook && m_dark.isValid() ? m_dark : m_light;
@@ -83,10 +78,10 @@ void AppearanceTile::paintEvent(QPaintEvent *)
     QColor stroke = QColor::fromRgbF(0, 0, 0, 0.1f);
     if (m_selected) {
         border = 1.5;
-        stroke = appearanceTileAlpha(m_light, 0.95);
+        stroke = ColorMixing::withAlpha(m_light, 0.95);
     } else if (m_darkLook) {
         border = 1;
-        stroke = appearanceTileAlpha(fill, 0.55);
+        stroke = ColorMixing::withAlpha(fill, 0.55);
     }
     QPainterPath inner;
     const QRectF edge = square.adjusted(border / 2, border / 2, -border / 2, -border / 2);

@@ -4,6 +4,7 @@
 #include "settings/cards/PrefsPalette.h"
 #include "widgets/color/SwatchPaint.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QPainter>
 
@@ -26,12 +27,6 @@ bool swatchInsideCircle(const QPoint &pos)
     const QPointF centre(swatchFrameSide / 2.0, swatchFrameSide / 2.0);
     const QPointF d = QPointF(pos) - centre;
     return d.x() * d.x() + d.y() * d.y() <= (swatchFrameSide / 2.0) * (swatchFrameSide / 2.0);
-}
-
-QColor swatchWithAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
 }
 
 } // namespace
@@ -96,7 +91,7 @@ void NoteColorSwatchButton::paintEvent(QPaintEvent *)
     painter.setBrush(SwatchPaint::color(m_fillHex));
     painter.drawEllipse(swatchCentred(swatchDiscSide));
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(swatchWithAlpha(primary, 0.15), 0.5));
+    painter.setPen(QPen(ColorMixing::withAlpha(primary, 0.15), 0.5));
     painter.drawEllipse(swatchCentred(swatchDiscSide));
     if (!isSelected())
         return;
@@ -123,8 +118,8 @@ void NoteColorGlyphSwatchButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor primary = palette().text().color();
-    painter.setPen(QPen(swatchWithAlpha(primary, 0.28), 0.5));
-    painter.setBrush(swatchWithAlpha(primary, 0.12));
+    painter.setPen(QPen(ColorMixing::withAlpha(primary, 0.28), 0.5));
+    painter.setBrush(ColorMixing::withAlpha(primary, 0.12));
     painter.drawEllipse(swatchCentred(swatchDiscSide));
     SymbolRegistry::draw(painter, m_symbol, swatchCentred(12),
                          isSelected() ? tint() : palette().placeholderText().color());

@@ -4,6 +4,7 @@
 #include "settings/cards/PrefsAppearance.h"
 #include "settings/cards/PrefsPalette.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QPainter>
 
@@ -19,12 +20,6 @@ constexpr double tabButtonRowGap = 4;
 constexpr double tabButtonTitlePoints = 11;
 constexpr double tabButtonSmallestTitleScale = 0.72;
 constexpr double tabButtonDimBrightness = 0.72;
-
-QColor tabButtonWithAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
 
 } // namespace
 
@@ -119,13 +114,13 @@ void PrefsTabButton::paintEvent(QPaintEvent *)
     };
     Look look;
     if (m_partyMode && m_selected)
-        look = {tabButtonWithAlpha(m_tint, 0.22), tabButtonWithAlpha(m_tint, 0.45), 0.6};
+        look = {ColorMixing::withAlpha(m_tint, 0.22), ColorMixing::withAlpha(m_tint, 0.45), 0.6};
     else if (m_partyMode)
-        look = {tabButtonWithAlpha(m_tint, 0.12), tabButtonWithAlpha(m_tint, 0.25), 0.6};
+        look = {ColorMixing::withAlpha(m_tint, 0.12), ColorMixing::withAlpha(m_tint, 0.25), 0.6};
     else if (m_selected && dark)
-        look = {tabButtonWithAlpha(m_tint, 0.16), tabButtonWithAlpha(m_tint, 0.34), 0.8};
+        look = {ColorMixing::withAlpha(m_tint, 0.16), ColorMixing::withAlpha(m_tint, 0.34), 0.8};
     else if (m_selected)
-        look = {tabButtonWithAlpha(m_tint, 0.12), tabButtonWithAlpha(m_tint, 0.24), 0.6};
+        look = {ColorMixing::withAlpha(m_tint, 0.12), ColorMixing::withAlpha(m_tint, 0.24), 0.6};
     else if (isHovered())
         look = {PrefsPalette::tabHoverFill.resolved(dark), {}, 0};
     if (look.fill.isValid()) {

@@ -6,12 +6,12 @@
 #include "settings/cards/PrefsAppearance.h"
 #include "settings/cards/PrefsPalette.h"
 #include "settings/controls/ShortcutCaptureMonitor.h"
+#include "widgets/painting/ColorMixing.h"
 #include "windows/services/PreferencesServices.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-
 #include <utility>
 
 namespace {
@@ -19,12 +19,6 @@ namespace {
 constexpr QSizeF captureFaceSize{92, 26};
 constexpr double captureFaceRadius = 7;
 constexpr double captureClearSize = 16;
-
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
 
 } // namespace
 
@@ -150,10 +144,10 @@ void ShortcutCaptureButton::paintEvent(QPaintEvent *)
     const bool dark = PrefsAppearance::isDark(*this);
     const QColor amber = PrefsCardColors::recordingAccent();
     const bool capturing = isCapturing();
-    const QColor fill = capturing   ? withAlpha(amber, 0.16)
+    const QColor fill = capturing   ? ColorMixing::withAlpha(amber, 0.16)
                         : m_hovered ? PrefsPalette::captureHoverFill.resolved(dark)
                                     : PrefsPalette::captureFill.resolved(dark);
-    const QColor stroke = capturing   ? withAlpha(amber, 0.5)
+    const QColor stroke = capturing   ? ColorMixing::withAlpha(amber, 0.5)
                           : m_hovered ? PrefsPalette::captureHoverStroke.resolved(dark)
                                       : PrefsPalette::captureStroke.resolved(dark);
     QPainterPath face;

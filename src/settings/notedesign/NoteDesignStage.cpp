@@ -3,6 +3,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/DesktopAppearance.h"
 #include "settings/notedesign/PreviewStageGlow.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtCore/QVariantAnimation>
 #include <QtGui/QLinearGradient>
@@ -12,13 +13,6 @@
 namespace {
 
 constexpr int stageBlendMs = 400;
-
-QColor blended(const QColor &light, const QColor &dark, double darkness)
-{
-    const auto mix = [darkness](float a, float b) { return float(a + (b - a) * darkness); };
-    return QColor::fromRgbF(mix(light.redF(), dark.redF()), mix(light.greenF(), dark.greenF()),
-                            mix(light.blueF(), dark.blueF()), mix(light.alphaF(), dark.alphaF()));
-}
 
 // The highlight fading out by the middle and the hairline border, over the glow.
 class NoteDesignStageRim final : public QWidget
@@ -43,8 +37,8 @@ protected:
         highlight.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0));
         painter.setPen(QPen(QBrush(highlight), 0.5));
         painter.drawRoundedRect(inner, radius, radius);
-        painter.setPen(QPen(blended(QColor::fromRgbF(0, 0, 0, 0.10f),
-                                    QColor::fromRgbF(1, 1, 1, 0.07f), darkness),
+        painter.setPen(QPen(ColorMixing::mixed(QColor::fromRgbF(0, 0, 0, 0.10f),
+                                               QColor::fromRgbF(1, 1, 1, 0.07f), darkness),
                             0.5));
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), radius, radius);
     }
@@ -89,7 +83,7 @@ void NoteDesignStage::setPreviewDark(bool dark)
 QColor NoteDesignStage::panelColor() const
 {
     const QColor light = QColor::fromRgbF(1, 1, 1, DesktopAppearance::isDark() ? 0.92f : 0.5f);
-    return blended(light, QColor::fromRgbF(0.03f, 0.03f, 0.03f), m_darkness);
+    return ColorMixing::mixed(light, QColor::fromRgbF(0.03f, 0.03f, 0.03f), m_darkness);
 }
 
 void NoteDesignStage::resizeEvent(QResizeEvent *event)

@@ -46,7 +46,7 @@ QWidget *advancedTabGroup(std::initializer_list<QWidget *> widgets)
 
 AdvancedTab::AdvancedTab(PreferencesServices &services, PreferencesWindow &window,
                          StandardTabPage &page)
-    : QObject(&page), m_services(services), m_window(window)
+    : StandardTab(services, window, page)
 {
     NoteStore &store = services.preferencesStore();
     const auto addRows = [](GeneralSectionCard &card, std::initializer_list<QWidget *> rows) {
@@ -123,9 +123,8 @@ AdvancedTab::AdvancedTab(PreferencesServices &services, PreferencesWindow &windo
     page.column().addLayout(cards);
     page.column().addStretch(1);
 
-    connect(&store, &NoteStore::preferencesChanged, this, &AdvancedTab::refresh);
     connect(&store, &NoteStore::notesChanged, this, &AdvancedTab::refreshBlankCount);
-    refresh();
+    followPreferences();
 }
 
 void AdvancedTab::refresh()

@@ -1,25 +1,21 @@
 #pragma once
 
 #include "settings/tabs/TabSwitches.h"
-
-#include <QtCore/QObject>
+#include "settings/window/StandardTab.h"
 
 class ArchivesCard;
 class AttachmentStorageCard;
-class PreferencesServices;
-class PreferencesWindow;
 class PrefsDropdown;
 class PrefsSwitch;
 class QLabel;
 class QPushButton;
-class StandardTabPage;
 
 // The Advanced tab: the design switches few people change and what double-clicking an image
 // does, the maintenance actions over all notes (export, import, deleting blank notes), and the
 // attachment storage and archives cards. Each control writes its one field; the maintenance
 // flows ask and report through the window manager. The blank-note count follows note edits
 // while the tab lives.
-class AdvancedTab final : public QObject
+class AdvancedTab final : public StandardTab
 {
     Q_OBJECT
 
@@ -34,11 +30,9 @@ public:
     AttachmentStorageCard &attachments() const { return *m_attachments; }
 
 private:
-    void refresh();
+    void refresh() override;
     void refreshBlankCount();
 
-    PreferencesServices &m_services;
-    PreferencesWindow &m_window;
     TabSwitches m_switches;
     PrefsDropdown *m_imageAction = nullptr;
     QLabel *m_blankCount = nullptr;

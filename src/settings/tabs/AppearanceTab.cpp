@@ -49,7 +49,7 @@ QWidget *appearanceTabRow(int spacing)
 
 AppearanceTab::AppearanceTab(PreferencesServices &services, PreferencesWindow &window,
                              StandardTabPage &page)
-    : QObject(&page), m_services(services), m_window(window)
+    : StandardTab(services, window, page)
 {
     NoteStore &store = services.preferencesStore();
     auto *card = new GeneralSectionCard(tr("System"));
@@ -99,8 +99,7 @@ AppearanceTab::AppearanceTab(PreferencesServices &services, PreferencesWindow &w
     page.column().addWidget(card);
     page.column().addStretch(1);
 
-    connect(&store, &NoteStore::preferencesChanged, this, &AppearanceTab::refresh);
-    refresh();
+    followPreferences();
 }
 
 void AppearanceTab::refresh()

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QtCore/QObject>
+#include "settings/window/StandardTab.h"
 
 class AppearanceTile;
-class PreferencesServices;
-class PreferencesWindow;
 class PrefsSwitch;
 class QWidget;
-class StandardTabPage;
 
 // The Appearance tab: the five tray icons to choose from, and the app icon's switch with its
 // seven colours (shown while the app icon is on). Each choice writes its one field, then the
 // window manager applies it to the running program.
-class AppearanceTab final : public QObject
+class AppearanceTab final : public StandardTab
 {
     Q_OBJECT
 
@@ -24,10 +21,8 @@ public:
     PrefsSwitch &appIconSwitch() const { return *m_appIcon; }
 
 private:
-    void refresh();
+    void refresh() override;
 
-    PreferencesServices &m_services;
-    PreferencesWindow &m_window;
     QList<AppearanceTile *> m_trayTiles;
     QList<AppearanceTile *> m_swatches;
     QWidget *m_swatchGroup = nullptr;

@@ -55,7 +55,7 @@ QString DisplaysTab::resolutionText(double width, double height, double scale)
 
 DisplaysTab::DisplaysTab(PreferencesServices &services, PreferencesWindow &window,
                          StandardTabPage &page)
-    : QObject(&page), m_services(services), m_window(window), m_column(page.column())
+    : StandardTab(services, window, page), m_column(page.column())
 {
     auto *behavior = new GeneralSectionCard(tr("Behavior"));
     NoteStore &store = services.preferencesStore();
@@ -84,9 +84,8 @@ DisplaysTab::DisplaysTab(PreferencesServices &services, PreferencesWindow &windo
     });
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &DisplaysTab::rebuildRows);
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &DisplaysTab::rebuildRows);
-    connect(&store, &NoteStore::preferencesChanged, this, &DisplaysTab::refresh);
     rebuildRows();
-    refresh();
+    followPreferences();
 }
 
 void DisplaysTab::rebuildRows()

@@ -1,21 +1,18 @@
 #pragma once
 
-#include <QtCore/QObject>
+#include "settings/window/StandardTab.h"
 
 #include <functional>
 
 class GeneralSectionCard;
-class PreferencesServices;
-class PreferencesWindow;
 class PrefsSwitch;
 class QVBoxLayout;
-class StandardTabPage;
 
 // The Displays tab: a row per connected screen with its notes and bubbles, its size and a
 // button that gathers every visible note onto it, and the switch that returns notes to a
 // display when it reconnects. The rows are made anew when screens come, go or change, and
 // after a gather.
-class DisplaysTab final : public QObject
+class DisplaysTab final : public StandardTab
 {
     Q_OBJECT
 
@@ -31,10 +28,8 @@ public:
     PrefsSwitch &reconnectSwitch() const { return *m_reconnect; }
 
 private:
-    void refresh();
+    void refresh() override;
 
-    PreferencesServices &m_services;
-    PreferencesWindow &m_window;
     QVBoxLayout &m_column;
     GeneralSectionCard *m_displays = nullptr;
     PrefsSwitch *m_reconnect = nullptr;

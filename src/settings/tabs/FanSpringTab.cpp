@@ -37,8 +37,7 @@ AdaptiveSegmentedControl *segmented(const QStringList &labels)
 
 FanSpringTab::FanSpringTab(PreferencesServices &services, PreferencesWindow &window,
                            StandardTabPage &page)
-    : QObject(&page), m_services(services), m_window(window),
-      m_hideOpenNotes(new PrefsSwitch(tr("Hide open notes"))),
+    : StandardTab(services, window, page), m_hideOpenNotes(new PrefsSwitch(tr("Hide open notes"))),
       m_alwaysShowBubble(new PrefsSwitch(tr("Always show Fan bubble"))),
       m_spring(new PrefsSwitch(tr("Show Desktop Spring"))),
       m_corner(segmented({tr("Bottom Left"), tr("Bottom Right")})),
@@ -90,8 +89,7 @@ FanSpringTab::FanSpringTab(PreferencesServices &services, PreferencesWindow &win
     connect(m_corner, &AdaptiveSegmentedControl::chosen, this, &FanSpringTab::chooseCorner);
     connect(m_pillSize, &AdaptiveSegmentedControl::chosen, this, &FanSpringTab::choosePillSize);
     connect(m_autoHide, &AdaptiveSegmentedControl::chosen, this, &FanSpringTab::chooseAutoHide);
-    connect(&store, &NoteStore::preferencesChanged, this, [this] { refresh(); });
-    refresh();
+    followPreferences();
 }
 
 void FanSpringTab::chooseCorner(int index)

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QtCore/QObject>
+#include "settings/window/StandardTab.h"
 
 class AdaptiveSegmentedControl;
 class GeneralRow;
-class PreferencesServices;
-class PreferencesWindow;
 class PrefsSwitch;
 class RevealPillColorControl;
-class StandardTabPage;
 class QWidget;
 
 // The Fan & Spring tab: hiding open notes while the Fan is up, the always-shown fan bubble,
@@ -16,7 +13,7 @@ class QWidget;
 // switches that tie the fan bubble to the Spring go through the stack controller, which owns
 // that rule; the other controls write their field, then have the desktop follow. While the
 // Spring is off its settings and the fan bubble switch are greyed and inert.
-class FanSpringTab final : public QObject
+class FanSpringTab final : public StandardTab
 {
     Q_OBJECT
 
@@ -37,13 +34,11 @@ public:
     static constexpr int autoHideSeconds[] = {0, 2, 5, 15, 30};
 
 private:
-    void refresh();
+    void refresh() override;
     void chooseCorner(int index);
     void choosePillSize(int index);
     void chooseAutoHide(int index);
 
-    PreferencesServices &m_services;
-    PreferencesWindow &m_window;
     PrefsSwitch *m_hideOpenNotes;
     PrefsSwitch *m_alwaysShowBubble;
     GeneralRow *m_alwaysShowBubbleRow = nullptr;

@@ -40,7 +40,7 @@ struct GeneralTabSwitchRow
 
 GeneralTab::GeneralTab(PreferencesServices &services, PreferencesWindow &window,
                        StandardTabPage &page)
-    : QObject(&page), m_services(services), m_window(window)
+    : StandardTab(services, window, page)
 {
     NoteStore &store = services.preferencesStore();
     const auto card = [&page](const QString &title) {
@@ -136,8 +136,7 @@ GeneralTab::GeneralTab(PreferencesServices &services, PreferencesWindow &window,
     }
     page.column().addStretch(1);
 
-    connect(&store, &NoteStore::preferencesChanged, this, [this] { refresh(); });
-    refresh();
+    followPreferences();
 }
 
 void GeneralTab::refresh()

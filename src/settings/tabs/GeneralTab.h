@@ -1,22 +1,18 @@
 #pragma once
 
 #include "settings/tabs/TabSwitches.h"
-
-#include <QtCore/QObject>
+#include "settings/window/StandardTab.h"
 
 class GeneralRow;
-class PreferencesServices;
-class PreferencesWindow;
 class PrefsDropdown;
 class PrefsSwitch;
-class StandardTabPage;
 class SyncCard;
 
 // The General tab: opening at login, what opening Mirvo again does, the smart editing
 // features, Markdown shortcuts, desktop search indexing and, where this build may sync, the
 // sync card. Each control shows the stored field and writes that one field; launch at login
 // re-applies the shortcut preferences after its write, the search switch tells the search index.
-class GeneralTab final : public QObject
+class GeneralTab final : public StandardTab
 {
     Q_OBJECT
 
@@ -29,10 +25,8 @@ public:
     SyncCard *syncCard() const { return m_syncCard; }
 
 private:
-    void refresh();
+    void refresh() override;
 
-    PreferencesServices &m_services;
-    PreferencesWindow &m_window;
     TabSwitches m_switches;
     PrefsDropdown *m_reopen = nullptr;
     GeneralRow *m_reopenRow = nullptr;

@@ -40,7 +40,7 @@ QLabel *shortcutsLabel(const QString &text, double points, QFont::Weight weight 
 
 ShortcutsTab::ShortcutsTab(PreferencesServices &services, PreferencesWindow &window,
                            StandardTabPage &page)
-    : QObject(&page), m_services(services), m_window(window),
+    : StandardTab(services, window, page),
       m_fanModifier(new ModifierDoubleTapMenuButton(tr("Modifier to double-tap to summon Fan")))
 {
     QVBoxLayout &column = page.column();
@@ -107,13 +107,11 @@ ShortcutsTab::ShortcutsTab(PreferencesServices &services, PreferencesWindow &win
                     .write(modifier);
                 m_services.applyShortcutPreferences();
             });
-    connect(&services.preferencesStore(), &NoteStore::preferencesChanged, this,
-            [this] { refresh(); });
     services.observeShortcutRegistrations(this, [this] { refresh(); });
     // The page shows when the window opens on this tab and when the user switches to it.
     page.installEventFilter(this);
     TabRowPlaces::logWhenShown(window, page, {m_captures.begin(), m_captures.end()});
-    refresh();
+    followPreferences();
 }
 
 ShortcutCaptureButton *ShortcutsTab::addCapture(const QString &actionName, Field field)

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "model/preferences/CapturedShortcut.h"
+#include "settings/window/StandardTab.h"
 
 #include <QtCore/QList>
-#include <QtCore/QObject>
 #include <optional>
 
 class GeneralRow;
 class ModifierDoubleTapMenuButton;
-class PreferencesServices;
-class PreferencesWindow;
 class QLabel;
 class QWidget;
 class ShortcutCaptureButton;
-class StandardTabPage;
 struct AppPreferences;
 
 // The Shortcuts tab: "Peek & Fan" (Peek Note, Fan with its double-tap modifier) and "Note
@@ -22,7 +19,7 @@ struct AppPreferences;
 // every recording, stored or refused. The rule's message shows under the sections for four
 // seconds. "Restore Defaults" puts the tab's shortcuts back in seven writes. A row whose keys
 // another program holds says so; they are asked for again each time the tab shows.
-class ShortcutsTab final : public QObject
+class ShortcutsTab final : public StandardTab
 {
     Q_OBJECT
 
@@ -56,10 +53,8 @@ private:
                        CapturedShortcut AppPreferences::*field);
     void showMessage(const QString &message, const QString &token);
     void setMessage(std::optional<QString> message);
-    void refresh();
+    void refresh() override;
 
-    PreferencesServices &m_services;
-    PreferencesWindow &m_window;
     QList<ShortcutCaptureButton *> m_captures;
     struct Row
     {

@@ -2,6 +2,7 @@
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QPolygonF>
 
 namespace {
 
@@ -10,17 +11,11 @@ QPainterPath chipGlyphPath(QStringView name)
 {
     QPainterPath path;
     if (name == u"chevron.left") {
-        path.moveTo(0.66, 0.12);
-        path.lineTo(0.3, 0.5);
-        path.lineTo(0.66, 0.88);
+        path.addPolygon(QPolygonF{{0.66, 0.12}, {0.3, 0.5}, {0.66, 0.88}});
     } else if (name == u"chevron.right") {
-        path.moveTo(0.34, 0.12);
-        path.lineTo(0.7, 0.5);
-        path.lineTo(0.34, 0.88);
+        path.addPolygon(QPolygonF{{0.34, 0.12}, {0.7, 0.5}, {0.34, 0.88}});
     } else if (name == u"chevron.down") {
-        path.moveTo(0.12, 0.32);
-        path.lineTo(0.5, 0.7);
-        path.lineTo(0.88, 0.32);
+        path.addPolygon(QPolygonF{{0.12, 0.32}, {0.5, 0.7}, {0.88, 0.32}});
     } else if (name == u"xmark") {
         path.moveTo(0.18, 0.18);
         path.lineTo(0.82, 0.82);
@@ -32,27 +27,16 @@ QPainterPath chipGlyphPath(QStringView name)
         path.quadTo(0.5, 0.98, 0.04, 0.5);
         path.addEllipse(QPointF(0.5, 0.5), 0.14, 0.14);
     } else if (name == u"folder") {
-        path.moveTo(0.06, 0.22);
-        path.lineTo(0.38, 0.22);
-        path.lineTo(0.46, 0.32);
-        path.lineTo(0.94, 0.32);
-        path.lineTo(0.94, 0.84);
-        path.lineTo(0.06, 0.84);
+        path.addPolygon(QPolygonF{
+            {0.06, 0.22}, {0.38, 0.22}, {0.46, 0.32}, {0.94, 0.32}, {0.94, 0.84}, {0.06, 0.84}});
         path.closeSubpath();
     } else if (name == u"house") {
-        path.moveTo(0.06, 0.5);
-        path.lineTo(0.5, 0.1);
-        path.lineTo(0.94, 0.5);
-        path.moveTo(0.2, 0.4);
-        path.lineTo(0.2, 0.9);
-        path.lineTo(0.8, 0.9);
-        path.lineTo(0.8, 0.4);
+        path.addPolygon(QPolygonF{{0.06, 0.5}, {0.5, 0.1}, {0.94, 0.5}});
+        path.addPolygon(QPolygonF{{0.2, 0.4}, {0.2, 0.9}, {0.8, 0.9}, {0.8, 0.4}});
     } else if (name == u"arrow.counterclockwise") {
         path.arcMoveTo(0.12, 0.12, 0.76, 0.76, 150);
         path.arcTo(0.12, 0.12, 0.76, 0.76, 150, -300);
-        path.moveTo(0.08, 0.22);
-        path.lineTo(0.19, 0.4);
-        path.lineTo(0.38, 0.32);
+        path.addPolygon(QPolygonF{{0.08, 0.22}, {0.19, 0.4}, {0.38, 0.32}});
     } else if (name == u"rectangle.compress.vertical" ||
                name == u"rectangle.expand.vertical") {
         const bool compress = name == u"rectangle.compress.vertical";
@@ -68,9 +52,7 @@ QPainterPath chipGlyphPath(QStringView name)
         for (const double x : {0.15, 0.5, 0.85})
             path.addEllipse(QPointF(x, 0.5), 0.035, 0.035);
     } else if (name == u"checkmark") {
-        path.moveTo(0.1, 0.55);
-        path.lineTo(0.38, 0.84);
-        path.lineTo(0.9, 0.16);
+        path.addPolygon(QPolygonF{{0.1, 0.55}, {0.38, 0.84}, {0.9, 0.16}});
     }
     return path;
 }

@@ -68,12 +68,8 @@ void drawGlyph(QPainter &p, MenuGlyph glyph, const QColor &color)
         break;
     case MenuGlyph::Folder: {
         QPainterPath folder;
-        folder.moveTo(1.5, 4);
-        folder.lineTo(6, 4);
-        folder.lineTo(7.5, 5.5);
-        folder.lineTo(14.5, 5.5);
-        folder.lineTo(14.5, 13.5);
-        folder.lineTo(1.5, 13.5);
+        folder.addPolygon(
+            QPolygonF{{1.5, 4}, {6, 4}, {7.5, 5.5}, {14.5, 5.5}, {14.5, 13.5}, {1.5, 13.5}});
         folder.closeSubpath();
         p.setBrush(color);
         p.drawPath(folder);
@@ -81,9 +77,7 @@ void drawGlyph(QPainter &p, MenuGlyph glyph, const QColor &color)
     }
     case MenuGlyph::Library: {
         QPainterPath house;
-        house.moveTo(1.5, 8);
-        house.lineTo(8, 2);
-        house.lineTo(14.5, 8);
+        house.addPolygon(QPolygonF{{1.5, 8}, {8, 2}, {14.5, 8}});
         p.drawPath(house);
         p.drawPolyline(QList<QPointF>{{3.5, 7}, {3.5, 14}, {12.5, 14}, {12.5, 7}});
         p.drawRect(QRectF(6.5, 9.5, 3, 4.5));

@@ -1,6 +1,7 @@
 #include "widgets/pickers/EmojiStickerGrid.h"
 
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/painting/ColorMixing.h"
 #include "widgets/pickers/PickerParts.h"
 
 #include <QtGui/QMouseEvent>
@@ -92,11 +93,11 @@ void EmojiStickerGrid::paintEvent(QPaintEvent *event)
         QPainterPath shape;
         shape.addRoundedRect(cell, cellRadius, cellRadius);
         if (m_hovered == index)
-            painter.fillPath(shape, pickerTint(primary, 0.11));
+            painter.fillPath(shape, ColorMixing::withAlpha(primary, 0.11));
         else if (current)
-            painter.fillPath(shape, pickerTint(accent, 0.09));
+            painter.fillPath(shape, ColorMixing::withAlpha(accent, 0.09));
         if (current)
-            painter.strokePath(shape, QPen(pickerTint(accent, 0.8), 1.5));
+            painter.strokePath(shape, QPen(ColorMixing::withAlpha(accent, 0.8), 1.5));
         painter.setPen(primary);
         painter.drawText(cell, Qt::AlignCenter, m_items[index].emoji);
     }

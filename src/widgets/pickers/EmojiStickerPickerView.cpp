@@ -5,6 +5,7 @@
 #include "model/values/text/EmojiText.h"
 #include "model/values/text/TextCharacters.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/painting/ColorMixing.h"
 #include "widgets/pickers/EmojiStickerGrid.h"
 #include "widgets/pickers/PickerParts.h"
 
@@ -262,8 +263,9 @@ void EmojiStickerPickerView::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    painter.fillPath(shape, pickerTint(palette().color(QPalette::Window), 0.97));
-    painter.strokePath(shape, QPen(pickerTint(palette().color(QPalette::WindowText), 0.18), 1));
+    painter.fillPath(shape, ColorMixing::withAlpha(palette().color(QPalette::Window), 0.97));
+    painter.strokePath(
+        shape, QPen(ColorMixing::withAlpha(palette().color(QPalette::WindowText), 0.18), 1));
 }
 
 void EmojiStickerPickerView::showEvent(QShowEvent *event)

@@ -56,11 +56,7 @@ void xmarkCircleFill(QPainter &p)
 void squareAndPencil(QPainter &p)
 {
     QPainterPath frame;
-    frame.moveTo(0.5, 0.15);
-    frame.lineTo(0.15, 0.15);
-    frame.lineTo(0.15, 0.85);
-    frame.lineTo(0.85, 0.85);
-    frame.lineTo(0.85, 0.5);
+    frame.addPolygon(QPolygonF{{0.5, 0.15}, {0.15, 0.15}, {0.15, 0.85}, {0.85, 0.85}, {0.85, 0.5}});
     p.drawPath(frame);
     p.drawLine(QPointF(0.45, 0.55), QPointF(0.88, 0.12));
 }
@@ -68,11 +64,7 @@ void squareAndPencil(QPainter &p)
 void docText(QPainter &p)
 {
     QPainterPath page;
-    page.moveTo(0.2, 0.08);
-    page.lineTo(0.6, 0.08);
-    page.lineTo(0.8, 0.28);
-    page.lineTo(0.8, 0.92);
-    page.lineTo(0.2, 0.92);
+    page.addPolygon(QPolygonF{{0.2, 0.08}, {0.6, 0.08}, {0.8, 0.28}, {0.8, 0.92}, {0.2, 0.92}});
     page.closeSubpath();
     p.drawPath(page);
     for (const double y : {0.45, 0.6, 0.75})
@@ -151,10 +143,7 @@ void carFill(QPainter &p)
     QPainterPath body;
     body.addRoundedRect(QRectF(0.08, 0.45, 0.84, 0.3), 0.08, 0.08);
     QPainterPath roof;
-    roof.moveTo(0.22, 0.47);
-    roof.lineTo(0.32, 0.25);
-    roof.lineTo(0.68, 0.25);
-    roof.lineTo(0.78, 0.47);
+    roof.addPolygon(QPolygonF{{0.22, 0.47}, {0.32, 0.25}, {0.68, 0.25}, {0.78, 0.47}});
     roof.closeSubpath();
     p.drawPath(body.united(roof));
     p.drawEllipse(QPointF(0.27, 0.78), 0.1, 0.1);

@@ -1,6 +1,7 @@
 #include "widgets/pickers/PickerParts.h"
 
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/painting/ColorMixing.h"
 #include "widgets/pickers/PickerGlyphs.h"
 
 #include <QtGui/QPainter>
@@ -16,12 +17,6 @@ namespace {
 constexpr int overlayScrollBarWidth = 7;
 
 } // namespace
-
-QColor pickerTint(QColor color, double alpha)
-{
-    color.setAlphaF(float(alpha));
-    return color;
-}
 
 QFrame *pickerDivider(QWidget *parent)
 {
@@ -89,7 +84,7 @@ void PickerCircleButton::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor primary = palette().color(QPalette::WindowText);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(pickerTint(primary, isDown() ? 0.16 : 0.08));
+    painter.setBrush(ColorMixing::withAlpha(primary, isDown() ? 0.16 : 0.08));
     painter.drawEllipse(QRectF(rect()));
     const double side = m_symbolPoints * 0.8;
     PickerGlyphs::draw(painter, m_symbol,
@@ -124,7 +119,7 @@ void PickerSymbol::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     PickerGlyphs::draw(painter, m_symbol, QRectF(rect()),
-                       pickerTint(palette().color(m_role), m_alpha));
+                       ColorMixing::withAlpha(palette().color(m_role), m_alpha));
 }
 
 PickerCategoryTab::PickerCategoryTab(const QString &symbol, const QString &title,
@@ -148,7 +143,7 @@ void PickerCategoryTab::paintEvent(QPaintEvent *)
     if (isChecked()) {
         QPainterPath background;
         background.addRoundedRect(QRectF(rect()), 6, 6);
-        painter.fillPath(background, pickerTint(accent, 0.18));
+        painter.fillPath(background, ColorMixing::withAlpha(accent, 0.18));
     }
     const QColor color = isChecked() ? accent : palette().color(QPalette::PlaceholderText);
     constexpr double side = 15;
@@ -165,7 +160,8 @@ void PickerSearchBox::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
     painter.fillPath(shape, palette().color(QPalette::Base));
-    painter.strokePath(shape, QPen(pickerTint(palette().color(QPalette::WindowText), 0.12), 1));
+    painter.strokePath(
+        shape, QPen(ColorMixing::withAlpha(palette().color(QPalette::WindowText), 0.12), 1));
 }
 
 PickerOverlayScrollArea::PickerOverlayScrollArea(QWidget *parent)

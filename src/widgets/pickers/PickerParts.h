@@ -108,8 +108,6 @@ private:
     QScrollBar *m_overlay;
 };
 
-// `color` at `alpha`.
-QColor pickerTint(QColor color, double alpha);
 // The one-point line between a picker's sections.
 QFrame *pickerDivider(QWidget *parent);
 // A picker's frameless search field in its 13-point font, on what the picker draws behind it.

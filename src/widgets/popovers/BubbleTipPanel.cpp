@@ -2,6 +2,7 @@
 
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/opacity/TranslucentWindow.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
@@ -16,12 +17,6 @@ constexpr double bubbleTipFontPoints = 11.5;
 constexpr double bubbleTipCornerRadius = 8;
 constexpr double bubbleTipBackgroundAlpha = 0.86;
 constexpr double bubbleTipBorderAlpha = 0.28;
-
-QColor bubbleTipWithAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
-}
 
 } // namespace
 
@@ -39,7 +34,7 @@ BubbleTipPanel::BubbleTipPanel()
 void BubbleTipPanel::present(const QString &text, const QColor &background,
                              const QColor &textColor)
 {
-    m_background = bubbleTipWithAlpha(background, bubbleTipBackgroundAlpha);
+    m_background = ColorMixing::withAlpha(background, bubbleTipBackgroundAlpha);
     m_textColor = textColor;
     m_text = text;
     fitText();
@@ -111,7 +106,7 @@ void BubbleTipPanel::paintEvent(QPaintEvent *)
     shape.addRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), bubbleTipCornerRadius,
                          bubbleTipCornerRadius);
     painter.fillPath(shape, m_background);
-    painter.setPen(QPen(bubbleTipWithAlpha(m_textColor, bubbleTipBorderAlpha), 1));
+    painter.setPen(QPen(ColorMixing::withAlpha(m_textColor, bubbleTipBorderAlpha), 1));
     painter.drawPath(shape);
     painter.setPen(m_textColor);
     painter.setFont(m_font);

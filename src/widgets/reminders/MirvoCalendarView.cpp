@@ -6,6 +6,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/ScheduledTween.h"
+#include "widgets/painting/ColorMixing.h"
 #include "widgets/reminders/CalendarNavButton.h"
 #include "widgets/reminders/MirvoCalendarAccessible.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
@@ -46,12 +47,6 @@ constexpr MonthNavStep monthForwardSteps[] = {
     {"chevron.right", QT_TRANSLATE_NOOP("MirvoCalendarView", "Next Month"), 1},
     {"chevron.right.2", QT_TRANSLATE_NOOP("MirvoCalendarView", "Next Year"), 12},
 };
-
-QColor calendarColor(QColor color, double opacity)
-{
-    color.setAlphaF(float(color.alphaF() * opacity));
-    return color;
-}
 
 } // namespace
 
@@ -249,8 +244,8 @@ void MirvoCalendarView::paintEvent(QPaintEvent *)
     if (!m_style.bare) {
         const QPainterPath card =
             continuousRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), 9);
-        painter.fillPath(card, calendarColor(m_style.tint, 0.05));
-        painter.strokePath(card, QPen(calendarColor(m_style.tint, 0.18), 0.5));
+        painter.fillPath(card, ColorMixing::withOpacity(m_style.tint, 0.05));
+        painter.strokePath(card, QPen(ColorMixing::withOpacity(m_style.tint, 0.18), 0.5));
     }
     const QColor primary = palette().color(QPalette::WindowText);
     const QRectF area = gridArea();
@@ -258,7 +253,7 @@ void MirvoCalendarView::paintEvent(QPaintEvent *)
     Fonts::setPoints(weekdayFont, 11);
     weekdayFont.setWeight(QFont::Medium);
     painter.setFont(weekdayFont);
-    painter.setPen(calendarColor(primary, 0.55));
+    painter.setPen(ColorMixing::withOpacity(primary, 0.55));
     const double weekdayTop = area.top() - monthGridGap - monthWeekdayHeight;
     const QList<QString> names = weekdaySymbols();
     // The weekday labels share the row without gaps; each centres over its share.
@@ -275,7 +270,8 @@ void MirvoCalendarView::paintDays(QPainter &painter)
 {
     const QColor primary = palette().color(QPalette::WindowText);
     const bool contrast = AccessibilitySettings::increaseContrast();
-    const QColor muted = calendarColor(calendarColor(primary, 0.55), contrast ? 0.7 : 0.5);
+    const QColor muted =
+        ColorMixing::withOpacity(ColorMixing::withOpacity(primary, 0.55), contrast ? 0.7 : 0.5);
     const Date selection = m_read();
     const Date now = m_now();
     for (const Date day : gridDays()) {
@@ -290,10 +286,11 @@ void MirvoCalendarView::paintDays(QPainter &painter)
         } else if (look.inMonth && look.past) {
             number = muted;
         } else if (look.inMonth) {
-            fill = hovered ? calendarColor(primary, 0.085) : QColor(Qt::transparent);
+            fill = hovered ? ColorMixing::withOpacity(primary, 0.085) : QColor(Qt::transparent);
         } else {
             number = muted;
-            fill = hovered && !look.past ? calendarColor(primary, 0.085) : QColor(Qt::transparent);
+            fill = hovered && !look.past ? ColorMixing::withOpacity(primary, 0.085)
+                                         : QColor(Qt::transparent);
         }
         const QRectF cell = dayRect(day);
         const QPainterPath shape = continuousRoundedRect(cell.adjusted(0.5, 0.5, -0.5, -0.5),

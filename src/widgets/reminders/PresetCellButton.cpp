@@ -4,6 +4,7 @@
 #include "widgets/buttons/HoverFade.h"
 #include "widgets/buttons/MenuButtonPressStyle.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/ColorMixing.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtGui/QPainter>
@@ -17,12 +18,6 @@ constexpr double presetSymbolSide = 12;
 constexpr double presetSymbolGap = 6;
 constexpr double presetSidePadding = 4;
 constexpr double presetHoverSeconds = 0.12;
-
-QColor presetWithOpacity(QColor color, double opacity)
-{
-    color.setAlphaF(float(opacity));
-    return color;
-}
 
 QFont presetLabelFont(QFont font)
 {
@@ -52,12 +47,14 @@ double PresetCellButton::hoverAmount() const
 
 QColor PresetCellButton::fillColor() const
 {
-    return presetWithOpacity(palette().color(QPalette::WindowText), 0.045 + 0.04 * hoverAmount());
+    return ColorMixing::withAlpha(palette().color(QPalette::WindowText),
+                                  0.045 + 0.04 * hoverAmount());
 }
 
 QColor PresetCellButton::strokeColor() const
 {
-    return presetWithOpacity(palette().color(QPalette::WindowText), 0.08 + 0.04 * hoverAmount());
+    return ColorMixing::withAlpha(palette().color(QPalette::WindowText),
+                                  0.08 + 0.04 * hoverAmount());
 }
 
 QSize PresetCellButton::sizeHint() const
@@ -95,7 +92,7 @@ void PresetCellButton::paintEvent(QPaintEvent *)
                          QRectF(x, body.center().y() - presetSymbolSide / 2, presetSymbolSide, presetSymbolSide),
                          m_accent);
     x += presetSymbolSide + presetSymbolGap;
-    painter.setPen(presetWithOpacity(palette().color(QPalette::WindowText), 0.88));
+    painter.setPen(ColorMixing::withAlpha(palette().color(QPalette::WindowText), 0.88));
     painter.setFont(font());
     painter.drawText(QRectF(x, body.top(), body.right() - x, body.height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);

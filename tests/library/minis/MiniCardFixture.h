@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardbody/FakeCardBodyContext.h"
+#include "library/minis/MiniMaker.h"
 #include "library/minis/MiniViewColors.h"
 #include "library/minis/StructuredCardMiniView.h"
 #include "model/previews/minis/MiniColors.h"
@@ -12,8 +13,6 @@ class MiniCardFixture : public ::testing::Test
 {
 protected:
     using Kind = StructuredCardPreview::Kind;
-    using Maker = std::unique_ptr<CardNode> (*)(const StructuredCardMiniView &, CardBodyContext &,
-                                                const MiniColorInputs &);
 
     MiniCardFixture()
     {
@@ -30,7 +29,7 @@ protected:
         };
     }
 
-    std::unique_ptr<CardNode> card(Kind kind, Maker make, double width = 200)
+    std::unique_ptr<CardNode> card(Kind kind, MiniMaker make, double width = 200)
     {
         mini.preview.kind = kind;
         std::unique_ptr<CardNode> node = make(mini, context, miniColorInputs(mini));

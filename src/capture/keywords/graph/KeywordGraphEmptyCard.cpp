@@ -3,6 +3,7 @@
 #include "capture/keywords/KeywordColors.h"
 #include "capture/keywords/KeywordPopoverControls.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -39,8 +40,8 @@ protected:
         QPainterPath capsule;
         capsule.addRoundedRect(box, box.height() / 2, box.height() / 2);
         const QColor accent = KeywordColors::accent();
-        painter.fillPath(capsule, KeywordColors::faded(accent, 0.16));
-        painter.strokePath(capsule, QPen(KeywordColors::faded(accent, 0.45), 0.7));
+        painter.fillPath(capsule, ColorMixing::withOpacity(accent, 0.16));
+        painter.strokePath(capsule, QPen(ColorMixing::withOpacity(accent, 0.45), 0.7));
         painter.setPen(KeywordColors::primary(palette()));
         painter.drawText(rect(), Qt::AlignCenter, text());
     }
@@ -95,11 +96,10 @@ KeywordGraphEmptyCard::KeywordGraphEmptyCard(QWidget *parent) : QWidget(parent)
     outer->addLayout(card);
     outer->addStretch();
 
-    auto *symbol = new KeywordSymbol(QStringLiteral("point.3.connected.trianglepath.dotted"), 40,
-                                     [](const QPalette &) {
-                                         return KeywordColors::faded(KeywordColors::accent(), 0.85);
-                                     },
-                                     this);
+    auto *symbol = new KeywordSymbol(
+        QStringLiteral("point.3.connected.trianglepath.dotted"), 40,
+        [](const QPalette &) { return ColorMixing::withOpacity(KeywordColors::accent(), 0.85); },
+        this);
     card->addWidget(symbol, 0, Qt::AlignHCenter);
     card->addWidget(keywordLabel(tr("No keywords yet"), Fonts::system(19, QFont::DemiBold),
                                  KeywordColors::primary, this),

@@ -8,6 +8,7 @@
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
@@ -200,7 +201,10 @@ QWidget *KeywordGraphInspector::titleBlock()
 
     const bool dark = KeywordColors::isDark(palette());
     auto *open = new KeywordBoxButton(
-        8, [dark](const QPalette &) { return KeywordColors::faded(KeywordColors::accent(), dark ? 0.16 : 0.09); },
+        8,
+        [dark](const QPalette &) {
+            return ColorMixing::withOpacity(KeywordColors::accent(), dark ? 0.16 : 0.09);
+        },
         block);
     open->setCursor(Qt::PointingHandCursor);
     open->setMinimumHeight(36);

@@ -3,6 +3,7 @@
 #include "capture/keywords/KeywordColors.h"
 #include "capture/keywords/graph/KeywordGraphHover.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -87,7 +88,7 @@ void KeywordGraphLegend::drawSample(QPainter &painter, Sample sample, QPointF at
 {
     const QColor line = sample == Sample::noteLink
                             ? KeywordColors::accent()
-                            : KeywordColors::faded(KeywordColors::primary(palette()), 0.4);
+                            : ColorMixing::withOpacity(KeywordColors::primary(palette()), 0.4);
     QPen pen(line, 1.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (sample == Sample::sameNote)
         pen.setDashPattern({3 / 1.2, 3 / 1.2});
@@ -107,7 +108,7 @@ void KeywordGraphLegend::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // The library's toolbar frost, opaque enough to read over the graph without a compositor.
-    painter.fillRect(rect(), KeywordColors::faded(palette().color(QPalette::Window), 0.94));
+    painter.fillRect(rect(), ColorMixing::withOpacity(palette().color(QPalette::Window), 0.94));
     painter.fillRect(QRect(0, 0, width(), 1), KeywordColors::hairline(palette()));
     const QFont font = legendFont();
     const QFontMetricsF metrics(font);

@@ -5,6 +5,7 @@
 #include "model/keywords/KeywordNoteCount.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
@@ -39,7 +40,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         if (underMouse()) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(KeywordColors::faded(KeywordColors::primary(palette()), 0.06));
+            painter.setBrush(ColorMixing::withOpacity(KeywordColors::primary(palette()), 0.06));
             painter.drawRoundedRect(QRectF(rect()).adjusted(8, 0, -8, 0), 8, 8);
         }
         const QString count = QString::number(m_count);

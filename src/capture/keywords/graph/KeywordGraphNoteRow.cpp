@@ -3,11 +3,11 @@
 #include "capture/keywords/KeywordColors.h"
 #include "capture/keywords/KeywordPopoverControls.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QEnterEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-
 #include <cmath>
 
 namespace {
@@ -75,12 +75,13 @@ void KeywordGraphNoteRow::paintEvent(QPaintEvent *)
     const QRectF row = rect();
     const QColor primary = KeywordColors::primary(palette());
     painter.setPen(Qt::NoPen);
-    painter.setBrush(KeywordColors::faded(primary, m_highlighted ? 0.06 : 0.035));
+    painter.setBrush(ColorMixing::withOpacity(primary, m_highlighted ? 0.06 : 0.035));
     painter.drawRoundedRect(row, 8, 8);
 
     const QRectF swatch(noteRowMargin, row.center().y() - noteSwatchSide / 2, noteSwatchSide, noteSwatchSide);
-    painter.setBrush(m_look.swatch.value_or(KeywordColors::faded(KeywordColors::secondary(palette()), 0.3)));
-    painter.setPen(QPen(KeywordColors::faded(primary, 0.16), 0.5));
+    painter.setBrush(
+        m_look.swatch.value_or(ColorMixing::withOpacity(KeywordColors::secondary(palette()), 0.3)));
+    painter.setPen(QPen(ColorMixing::withOpacity(primary, 0.16), 0.5));
     painter.drawRoundedRect(swatch.adjusted(0.25, 0.25, -0.25, -0.25), 3, 3);
 
     const QRectF box = titleBox(row);

@@ -5,6 +5,7 @@
 #include "model/keywords/KeywordGraphState.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
@@ -274,7 +275,7 @@ void KeywordGraphStrip::paintEvent(QPaintEvent *)
 {
     // The library's toolbar frost, opaque enough to read over the graph without a compositor.
     QPainter painter(this);
-    painter.fillRect(rect(), KeywordColors::faded(palette().color(QPalette::Window), 0.94));
+    painter.fillRect(rect(), ColorMixing::withOpacity(palette().color(QPalette::Window), 0.94));
     painter.fillRect(QRect(0, 0, width(), 1), KeywordColors::hairline(palette()));
     painter.fillRect(QRect(0, height() - 1, width(), 1), KeywordColors::hairline(palette()));
 }

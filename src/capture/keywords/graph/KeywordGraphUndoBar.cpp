@@ -2,6 +2,7 @@
 
 #include "capture/keywords/KeywordColors.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
@@ -28,7 +29,7 @@ void KeywordGraphUndoBar::paintEvent(QPaintEvent *)
     // The library's toolbar frost, opaque enough to read over the graph without a compositor.
     QPainter painter(this);
     const QColor window = palette().color(QPalette::Window);
-    painter.fillRect(rect(), KeywordColors::faded(window, 0.94));
+    painter.fillRect(rect(), ColorMixing::withOpacity(window, 0.94));
     painter.fillRect(QRectF(0, 0, width(), 1),
-                     KeywordColors::faded(KeywordColors::primary(palette()), 0.1));
+                     ColorMixing::withOpacity(KeywordColors::primary(palette()), 0.1));
 }

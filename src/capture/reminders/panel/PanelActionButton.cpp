@@ -3,6 +3,7 @@
 #include "widgets/buttons/HoverFade.h"
 #include "widgets/buttons/MenuButtonPressStyle.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/ColorMixing.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 
 #include <QtGui/QPainter>
@@ -13,13 +14,6 @@
 namespace {
 
 constexpr double actionDisabledOpacity = 0.5;
-
-QColor actionColorMix(const QColor &from, const QColor &to, double amount)
-{
-    const auto mix = [amount](float a, float b) { return float(a + (b - a) * amount); };
-    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
-                            mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
-}
 
 } // namespace
 
@@ -40,7 +34,7 @@ double PanelActionButton::hoverAmount() const
 
 QColor PanelActionButton::currentFill() const
 {
-    return actionColorMix(m_look.fill, m_look.hoverFill, isEnabled() ? hoverAmount() : 0);
+    return ColorMixing::mixed(m_look.fill, m_look.hoverFill, isEnabled() ? hoverAmount() : 0);
 }
 
 QSize PanelActionButton::sizeHint() const
@@ -70,7 +64,7 @@ void PanelActionButton::paintEvent(QPaintEvent *)
     if (m_look.stroke.alpha() > 0)
         painter.strokePath(shape, QPen(m_look.stroke, 1));
     const QColor content =
-        actionColorMix(m_look.content, m_look.hoverContent, isEnabled() ? hoverAmount() : 0);
+        ColorMixing::mixed(m_look.content, m_look.hoverContent, isEnabled() ? hoverAmount() : 0);
     if (!m_symbol.isEmpty()) {
         const double side = m_look.symbolSide;
         SymbolRegistry::draw(painter, m_symbol,

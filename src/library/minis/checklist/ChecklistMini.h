@@ -1,13 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <memory>
+#include "library/minis/MiniMaker.h"
 
-class CardBodyContext;
-class CardNode;
+#include <functional>
+
 class MiniViewState;
-struct MiniColorInputs;
-struct StructuredCardMiniView;
 
 // A checklist worked on from its card: items ticked off, edited in place, added and folded, and
 // a light wave down the rows when the checklist becomes complete. It changes no data: every

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <memory>
-
-class CardBodyContext;
-class CardNode;
-struct MiniColorInputs;
-struct StructuredCardMiniView;
+#include "library/minis/MiniMaker.h"
 
 // The mini of a code or text block across the card's width. Code: its upper-cased language,
 // its first lines coloured by its theme, how many lines it holds beyond them, and a round copy

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <memory>
-
-class CardBodyContext;
-class CardNode;
-struct MiniColorInputs;
-struct StructuredCardMiniView;
+#include "library/minis/MiniMaker.h"
 
 // The mini of a link preview: one line of card with the site's icon (a globe without one), the
 // page's title over its host, and a round arrow that asks the owner to open the link; the

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <memory>
-
-class CardBodyContext;
-class CardNode;
-struct MiniColorInputs;
-struct StructuredCardMiniView;
+#include "library/minis/MiniMaker.h"
 
 // The mini of a video object: its poster frame in a rounded box sized from the object's aspect
 // and width on the note, played inline on a fan card (see InlineVideoNode), with the object's

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <memory>
-
-class CardBodyContext;
-class CardNode;
-struct MiniColorInputs;
-struct StructuredCardMiniView;
+#include "library/minis/MiniMaker.h"
 
 // The contact mini's row of action buttons, one per action its contact offers (call, text,
 // e-mail, map), each reporting its control; none when the contact offers no action. Without

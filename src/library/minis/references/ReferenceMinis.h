@@ -1,11 +1,6 @@
 #pragma once
 
-#include <memory>
-
-class CardBodyContext;
-class CardNode;
-struct MiniColorInputs;
-struct StructuredCardMiniView;
+#include "library/minis/MiniMaker.h"
 
 // The minis of objects that point at something else: another note, a file, a folder, an image,
 // a text box and a contact. Each settles its object's titles, fallbacks and colours and draws

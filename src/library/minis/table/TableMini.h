@@ -1,11 +1,6 @@
 #pragma once
 
-#include <memory>
-
-class CardBodyContext;
-class CardNode;
-struct MiniColorInputs;
-struct StructuredCardMiniView;
+#include "library/minis/MiniMaker.h"
 
 // The read-only grid of a table object: at most three columns under an optional header, a
 // tinted total row, the caption and a footer counting the rows and columns left out.

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <memory>
-
-class CardBodyContext;
-class CardNode;
-struct MiniColorInputs;
-struct StructuredCardMiniView;
+#include "library/minis/MiniMaker.h"
 
 // The clicker's title strip over its count between a minus and a plus step button, which
 // report their steps and repeat while held. The goal line shows under the count.

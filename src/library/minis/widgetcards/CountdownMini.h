@@ -1,15 +1,11 @@
 #pragma once
 
 #include "library/cardbody/CardNode.h"
+#include "library/minis/MiniMaker.h"
 #include "model/previews/minis/CountdownMiniFace.h"
 #include "model/values/Rgb.h"
 
-#include <memory>
 #include <optional>
-
-class CardBodyContext;
-struct MiniColorInputs;
-struct StructuredCardMiniView;
 
 // The time left to a countdown's target in days, hours and minutes, or "Completed". It is
 // worked out again every ten seconds while the body is shown, from the target and the clock.

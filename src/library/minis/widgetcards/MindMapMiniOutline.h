@@ -1,11 +1,6 @@
 #pragma once
 
-#include <memory>
-
-class CardBodyContext;
-class CardNode;
-struct MiniColorInputs;
-struct StructuredCardMiniView;
+#include "library/minis/MiniMaker.h"
 
 // A mind map's first ideas as an indented outline, each after a dot in its tint, the root idea
 // larger, and "+N" for the ideas that did not fit. Display only.

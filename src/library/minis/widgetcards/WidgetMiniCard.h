@@ -1,13 +1,8 @@
 #pragma once
 
 #include "library/cardbody/CardNode.h"
+#include "library/minis/MiniMaker.h"
 #include "model/values/Rgb.h"
-
-#include <memory>
-
-class CardBodyContext;
-struct MiniColorInputs;
-struct StructuredCardMiniView;
 
 // How a widget's rounded card is drawn.
 struct WidgetCardChrome
