@@ -10,9 +10,7 @@
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/flight/StackFlights.h"
-#include "stacks/ordering/StackZOrderPass.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QHash>
