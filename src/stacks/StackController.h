@@ -1,12 +1,7 @@
 #pragma once
 
-#include "model/arrange/NoteRecolourPlan.h"
 #include "model/chrome/PeekSide.h"
-#include "model/stacks/StackHealthIssues.h"
-#include "model/stacks/StackValues.h"
-#include "model/stacks/saved/ClosedStackSnapshot.h"
 #include "model/stacks/saved/SavedStackDisplayName.h"
-#include "model/stacks/saved/SavedStackError.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
@@ -16,14 +11,11 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QObject>
-#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
-#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 
 class FanBubbleView;
 class NoteStack;
