@@ -1,7 +1,6 @@
 #include "stacks/StackController.h"
 
 #include "model/stacks/StackMemberLists.h"
-#include "model/values/ScreenLayout.h"
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackLifecycle.h"
@@ -156,15 +155,6 @@ std::optional<Rect> StackController::restingFrame(const QUuid &noteID) const
     if (const auto frame = m_layout.constFind(noteID); frame != m_layout.cend())
         return *frame;
     return windows.noteWindowFrame(noteID);
-}
-
-std::optional<ScreenInfo> StackController::screenOfNotes(const QList<QUuid> &noteIDs) const
-{
-    for (const QUuid &noteID : noteIDs) {
-        if (std::optional<ScreenInfo> screen = windows.noteWindowScreen(noteID))
-            return screen;
-    }
-    return windows.mainScreen();
 }
 
 void StackController::detachStacksFromDeletedFolder(const QUuid &folderID)

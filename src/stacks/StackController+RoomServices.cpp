@@ -9,7 +9,6 @@
 #include "stacks/arrange/StackRecolour.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackActionRails.h"
-#include "stacks/chrome/StackChromeActions.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
@@ -321,10 +320,6 @@ void StackController::settleStackAfterMenu(const QUuid &noteID)
 {
     m_rooms->stackMenus->settleStackAfterMenu(noteID);
 }
-bool StackController::isStackChromeOnActiveSpace(const QWidget &panel) const
-{
-    return chrome.stackChromeIsOnActiveSpace(panel);
-}
 
 // The displays' answers.
 void StackController::followDisplayChange()
@@ -374,10 +369,6 @@ void StackController::notePointerMoved(const QUuid &noteID, Point point)
 void StackController::noteTitleRailPresented()
 {
     m_rooms->stackActionRails->noteTitleRailPresented();
-}
-void StackController::recallPeekedNotesFromChrome(NoteStack &stack, QObject &requester)
-{
-    StackChromeActions::recallPeekedNotes(*this, stack, requester);
 }
 
 // The member resizes' answers.

@@ -193,8 +193,3 @@ void StackController::setMembersShowOnAllSpaces(const QUuid &noteID, bool everyw
 {
     m_rooms->stackWindowSettings->setMembersShowOnAllSpaces(stackHolding(noteID), everywhere);
 }
-
-void StackController::announceStackSettingsChange()
-{
-    Q_EMIT stackSettingsWillChange();
-}

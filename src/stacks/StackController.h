@@ -1,43 +1,21 @@
 #pragma once
 
-#include "model/arrange/NoteRecolourPlan.h"
 #include "model/chrome/PeekSide.h"
-#include "model/stacks/StackHealthIssues.h"
-#include "model/stacks/StackValues.h"
-#include "model/stacks/saved/ClosedStackSnapshot.h"
 #include "model/stacks/saved/SavedStackDisplayName.h"
-#include "model/stacks/saved/SavedStackError.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/actions/CustomSortSessionPeers.h"
-#include "stacks/actions/StackMenusPeers.h"
-#include "stacks/arrange/ArrangeCommandsPeers.h"
-#include "stacks/bubbles/BubbleDropTarget.h"
-#include "stacks/bubbles/StackBubblesPeers.h"
-#include "stacks/chrome/StackActionRailsPeers.h"
-#include "stacks/chrome/StackChromePeers.h"
-#include "stacks/chrome/StackStripsPeers.h"
-#include "stacks/drop/StackDropsPeers.h"
 #include "stacks/flight/StackFlights.h"
-#include "stacks/library/SavedStackCataloguePeers.h"
-#include "stacks/ordering/StackZOrderPass.h"
-#include "stacks/peek/MemberPeeksPeers.h"
-#include "stacks/settings/StackWindowSettingsPeers.h"
-#include "stacks/spring/dock/SpringDockPeers.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QObject>
-#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
-#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 
 class FanBubbleView;
 class NoteStack;
@@ -46,8 +24,6 @@ class QWidget;
 class SpringController;
 class StackBarPanel;
 class StackBubbleViewOwner;
-class StackHandleStripPanel;
-class StackMemberStripPanel;
 class StackWindowServices;
 struct ScreenInfo;
 struct StackRooms;
@@ -57,21 +33,7 @@ struct StackRooms;
 // registry): registering and unregistering stacks, their numbers and the windows' answers.
 // Each stack feature keeps its work in a class of its own and its teardown in the one ordered
 // list unregistering runs. Main thread only.
-class StackController final : public QObject,
-                              public StackServices,
-                              public StackRegistry,
-                              public SpringDockPeers,
-                              public StackBubblesPeers,
-                              public StackWindowSettingsPeers,
-                              public SavedStackCataloguePeers,
-                              public StackMenusPeers,
-                              public MemberPeeksPeers,
-                              public StackActionRailsPeers,
-                              public StackDropsPeers,
-                              public CustomSortSessionPeers,
-                              public ArrangeCommandsPeers,
-                              public StackChromePeers,
-                              public StackStripsPeers
+class StackController final : public QObject, public StackServices, public StackRegistry
 {
     Q_OBJECT
 
@@ -107,19 +69,17 @@ public:
     bool isLive(const NoteStack *stack) const override { return stacks.contains(stack); }
     void registerStack(NoteStack *stack) override;
     void unregisterStack(NoteStack *stack) override;
-    qint64 nextStackOrdinal() const override;
-    QSet<QUuid> allStackedNoteIDs() const override;
+    qint64 nextStackOrdinal() const;
+    QSet<QUuid> allStackedNoteIDs() const;
     QHash<QUuid, Rect> memberFrames(const NoteStack &stack) const override;
     // Where the note rests: its layout frame as a stack member, else its window's frame.
     std::optional<Rect> restingFrame(const QUuid &noteID) const override;
-    // The screen of the first of the notes' windows that has one, else the main screen.
-    std::optional<ScreenInfo> screenOfNotes(const QList<QUuid> &noteIDs) const override;
     // The first live stack holding the note.
     NoteStack *stackHolding(const QUuid &noteID) const override;
     NoteStack *liveStack(const QUuid &stackID) const override;
     // A stack's title, live or saved, by the catalogue's one rule.
-    QString stackDisplayName(const NoteStack &stack) const override;
-    StackFolderNameLookup folderNameLookup() const override;
+    QString stackDisplayName(const NoteStack &stack) const;
+    StackFolderNameLookup folderNameLookup() const;
     void detachStacksFromDeletedFolder(const QUuid &folderID);
     // The stacks file's saves and launch restore (persistence/StackPersistence.h).
     void scheduleStackPersistence() override;
@@ -131,7 +91,7 @@ public:
 
     // Stack bar (chrome/StackController+StackBar.cpp): a new bar panel for the stack, its
     // buttons and drags wired to this controller; the stack chrome keeps, places and shows it.
-    std::unique_ptr<StackBarPanel> makeStackBarPanel(NoteStack &stack) override;
+    std::unique_ptr<StackBarPanel> makeStackBarPanel(NoteStack &stack);
 
     // The pile hover's answer to the windows.
     void notePointerMoved(const QUuid &noteID, Point point) override;
@@ -139,22 +99,17 @@ public:
     void hideAllStackChrome() override;
     void noteWindowDragDidBegin(const QUuid &noteID) override;
     void noteWindowDragDidEnd(const QUuid &noteID) override;
-    // The action rail's answer to the windows, and what its chips ask.
+    // The action rail's answer to the windows.
     void noteTitleRailPresented() override;
-    void recallPeekedNotesFromChrome(NoteStack &stack, QObject &requester) override;
     // The member resizes' answers to the windows (geometry/MemberResizes.h).
     void memberWindowDidResize(const QUuid &noteID) override;
     void finishMemberResize(const QUuid &noteID) override;
     void finishPeekedMemberResize(const QUuid &noteID) override;
 
     // Chrome panels (chrome/StackController+ChromePanels.cpp).
-    void ensureActionRailPanel(NoteStack &stack) override;
-    void discardActionRail(NoteStack &stack) override;
-    void applyChromeSpacesBehaviour(NoteStack &stack) override;
-    void announceStackSettingsChange() override;
-    std::unique_ptr<StackHandleStripPanel> makeHandleStripPanel(NoteStack &stack) override;
-    std::unique_ptr<StackMemberStripPanel> makeMemberStripPanel(NoteStack &stack,
-                                                                const QUuid &noteID) override;
+    void ensureActionRailPanel(NoteStack &stack);
+    void discardActionRail(NoteStack &stack);
+    void applyChromeSpacesBehaviour(NoteStack &stack);
 
     // Seconds on the media clock, the clock of every suppression deadline.
     double mediaTime() const override;
@@ -305,7 +260,7 @@ public:
     QHash<QUuid, qint64> &closeFadeRuns() override { return closeFadeGenerations; }
     qint64 nextCloseFadeGeneration() override { return ++closeFadeSequence; }
     // The view's owner: what a bubble asks of the stacks (bubbles/BubbleViewOwner.h).
-    StackBubbleViewOwner &bubbleViewOwner() override;
+    StackBubbleViewOwner &bubbleViewOwner();
 
     // The drops' answers to the windows (drop/StackDrops.h).
     void updateDropSession(const QUuid &noteID) override;
@@ -338,7 +293,6 @@ public:
     void showPeekedMemberMenu(const QUuid &noteID) override;
     bool showStackMenuForMember(const QUuid &noteID) override;
     void settleStackAfterMenu(const QUuid &noteID) override;
-    bool isStackChromeOnActiveSpace(const QWidget &panel) const override;
 
     // Reordering by hand's answers to the windows (actions/CustomSortSession.h).
     StackCustomSortNoteState customSortState(const QUuid &noteID) const override;

@@ -11,7 +11,6 @@
 #include "platform/desktop/windows/WindowStack.h"
 #include "platform/process/TerminationGuard.h"
 #include "platform/time/ScheduledWork.h"
-#include "stacks/StacksFileHold.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 
 #include <QtCore/QHash>
@@ -29,6 +28,8 @@ class StackHoverEnvironment;
 class QWidget;
 class SpringRevealHintPanel;
 class StackBubblePanel;
+// Declared alone: only the saves, which tell of the hold, need the rest of its header.
+enum class StacksFileHold;
 
 struct StackBubbleRegistry
 {

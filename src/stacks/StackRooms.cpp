@@ -4,6 +4,7 @@
 #include "stacks/StackController.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackLifecycle.h"
+#include "stacks/StackRoomPeers.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/ArrangeCommands.h"
@@ -48,22 +49,23 @@ StackRooms::~StackRooms() = default;
 
 void StackRooms::make(StackController &controller)
 {
+    peers = std::make_unique<StackRoomPeers>(controller);
     memberChrome = std::make_unique<MemberChrome>(controller);
     stackTitleTaps = std::make_unique<StackTitleTaps>(controller);
-    springDock = std::make_unique<SpringDock>(controller, controller);
+    springDock = std::make_unique<SpringDock>(controller, *peers);
     springReveal = std::make_unique<SpringReveal>(controller);
-    stackBubbles = std::make_unique<StackBubbles>(controller, controller);
+    stackBubbles = std::make_unique<StackBubbles>(controller, *peers);
     memberMoves = std::make_unique<MemberMoves>(controller);
     stackHealth = std::make_unique<StackHealth>(controller);
     stackLifecycle = std::make_unique<StackLifecycle>(controller);
     stackRecolour = std::make_unique<StackRecolour>(controller);
     stackTitleEditing = std::make_unique<StackTitleEditing>(controller);
-    stackWindowSettings = std::make_unique<StackWindowSettings>(controller, controller);
+    stackWindowSettings = std::make_unique<StackWindowSettings>(controller, *peers);
     stackPersistence = std::make_unique<StackPersistence>(controller);
     savedStackOpening = std::make_unique<SavedStackOpening>(controller);
-    arrangeCommands = std::make_unique<ArrangeCommands>(controller, controller);
-    stackChrome = std::make_unique<StackChrome>(controller, controller);
-    stackStrips = std::make_unique<StackStrips>(controller, controller);
+    arrangeCommands = std::make_unique<ArrangeCommands>(controller, *peers);
+    stackChrome = std::make_unique<StackChrome>(controller, *peers);
+    stackStrips = std::make_unique<StackStrips>(controller, *peers);
     stackCompression = std::make_unique<StackCompression>(controller);
     geometryGuard = std::make_unique<GeometryGuard>(controller);
     pileGeometry = std::make_unique<PileGeometry>(controller);
@@ -71,19 +73,19 @@ void StackRooms::make(StackController &controller)
     chromeAroundMoves = std::make_unique<ChromeAroundMoves>(controller);
     springMenus = std::make_unique<SpringMenus>(controller);
     springTour = std::make_unique<SpringTour>(controller);
-    savedStackCatalogue = std::make_unique<SavedStackCatalogue>(controller, controller);
-    stackMenus = std::make_unique<StackMenus>(controller, controller);
+    savedStackCatalogue = std::make_unique<SavedStackCatalogue>(controller, *peers);
+    stackMenus = std::make_unique<StackMenus>(controller, *peers);
     stackDisplays = std::make_unique<StackDisplays>(controller);
     frameFlights = std::make_unique<FrameFlights>(controller);
-    memberPeeks = std::make_unique<MemberPeeks>(controller, controller);
+    memberPeeks = std::make_unique<MemberPeeks>(controller, *peers);
     memberPresses = std::make_unique<MemberPresses>(controller);
     pileHover = std::make_unique<PileHover>(controller);
-    stackActionRails = std::make_unique<StackActionRails>(controller, controller);
+    stackActionRails = std::make_unique<StackActionRails>(controller, *peers);
     memberResizes = std::make_unique<MemberResizes>(controller);
-    stackDrops = std::make_unique<StackDrops>(controller, controller);
+    stackDrops = std::make_unique<StackDrops>(controller, *peers);
     stackDrag = std::make_unique<StackDrag>(controller);
     stackMonitoring = std::make_unique<StackMonitoring>(controller);
-    customSortSession = std::make_unique<CustomSortSession>(controller, controller);
+    customSortSession = std::make_unique<CustomSortSession>(controller, *peers);
     stackZOrder = std::make_unique<StackZOrder>(controller);
     arrangeUndo = std::make_unique<ArrangeUndo>(controller);
 }

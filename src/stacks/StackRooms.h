@@ -38,6 +38,7 @@ class StackMenus;
 class StackMonitoring;
 class StackPersistence;
 class StackRecolour;
+class StackRoomPeers;
 class StackStrips;
 class StackTitleEditing;
 class StackTitleTaps;
@@ -59,6 +60,8 @@ struct StackRooms
     // one made before it.
     void make(StackController &controller);
 
+    // What the rooms ask of one another's features: first made, last destroyed.
+    std::unique_ptr<StackRoomPeers> peers;
     std::unique_ptr<SpringController> springState;
     std::unique_ptr<SpringDock> springDock;
     std::unique_ptr<SpringMenus> springMenus;

@@ -3,7 +3,7 @@
 #include "stacks/StackLifecycle.h"
 #include "stacks/arrange/ArrangeEscapeMonitor.h"
 #include "stacks/arrange/ArrangeUndo.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteWindow.h"
 
@@ -358,7 +358,7 @@ TEST_F(ArrangeUndoTest, ACollapsedStackComesBackCollapsedWithoutFlying)
     start();
     const Rect restA(28, 300, 300, 400), restB(28, 320, 300, 400);
     NoteStack *stack = stackAt({{a.id, restA}, {b.id, restB}});
-    controller().stackBubbles().collapseStack(*stack, false);
+    controller().stackCollapsing().collapseStack(*stack, false);
     ASSERT_FALSE(window(a).isVisible());
     capture({a.id, b.id, c.id});
     // Dissolving shows the members again where the command left them.

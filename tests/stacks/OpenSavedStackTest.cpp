@@ -1,7 +1,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
@@ -167,7 +167,7 @@ TEST_F(OpenSavedStackTest, ALiveStackOfTheSameMembersIsShown)
     NoteStack *stack = liveStackOfAB();
     catalogued({b.id, a.id}, stack->id);
 
-    controller().stackBubbles().collapseStack(*stack, false);
+    controller().stackCollapsing().collapseStack(*stack, false);
     ASSERT_FALSE(isShown(a) || isShown(b));
     controller().savedStackOpening().openSavedStack(stack->id, true, std::nullopt);
     EXPECT_EQ(controller().liveStack(stack->id), stack);

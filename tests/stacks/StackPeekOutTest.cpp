@@ -2,7 +2,7 @@
 #include "StackPeekFixture.h"
 #include "platform/desktop/AlertRequest.h"
 #include "stacks/MemberChrome.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
@@ -80,7 +80,7 @@ TEST_F(StackPeekOutTest, APeekIsRefusedWithoutACompletionWhereThePileCannotGiveA
          }},
         {"collapsed",
          [this] {
-             controller().stackBubbles().collapseStack(*stack, false);
+             controller().stackCollapsing().collapseStack(*stack, false);
          }},
         {"whole stack peeked",
          [this] {
@@ -108,7 +108,7 @@ TEST_F(StackPeekOutTest, APeekIsRefusedWithoutACompletionWhereThePileCannotGiveA
         EXPECT_EQ(stack->peekedOutIDs, peekedBefore);
         EXPECT_TRUE(legsOf(b).isEmpty());
         stack->customSort.isCustomSortActive = false;
-        controller().stackBubbles().expandStack(*stack, false, false);
+        controller().stackCollapsing().expandStack(*stack, false, false);
         controller().peek().changeWholeStackPeek([this](auto &peeks) { peeks.remove(stack->id); });
         controller().setLayout(layout);
         stack->peekedOutIDs = peeked;
@@ -140,7 +140,7 @@ TEST_F(StackPeekOutTest, TheLastVisibleTuckedMemberStaysAndACompressedPileDecomp
 TEST_F(StackPeekOutTest, ARequestOnACollapsedStackExpandsItAndPeeksAfterTheUnfold)
 {
     startPile();
-    controller().stackBubbles().collapseStack(*stack, false);
+    controller().stackCollapsing().collapseStack(*stack, false);
     controller().memberPeeks().requestPeek(b.id, false, countCompletion());
     EXPECT_FALSE(stack->isCollapsed);
     animator->landNew();
@@ -169,10 +169,10 @@ TEST_F(StackPeekOutTest, ARequestOnACompressedPileDecompressesItAndPeeksAfterThe
 TEST_F(StackPeekOutTest, ARequestWhoseStackCollapsesAgainBeforeTheUnfoldEndsPeeksNothing)
 {
     startPile();
-    controller().stackBubbles().collapseStack(*stack, false);
+    controller().stackCollapsing().collapseStack(*stack, false);
     controller().memberPeeks().requestPeek(b.id, false, countCompletion());
     animator->landNew();
-    controller().stackBubbles().collapseStack(*stack, false);
+    controller().stackCollapsing().collapseStack(*stack, false);
     scheduler.advanceSeconds(1);
     EXPECT_FALSE(isPeeked(b));
     EXPECT_EQ(completions, 0);
@@ -192,7 +192,7 @@ TEST_F(StackPeekOutTest, ARequestPeeksAPlainPileAtOnceAndIgnoresANoteInNoStack)
 TEST_F(StackPeekOutTest, TheDelayedStepFindingTheNotePeekedOnlyCompletes)
 {
     startPile();
-    controller().stackBubbles().collapseStack(*stack, false);
+    controller().stackCollapsing().collapseStack(*stack, false);
     controller().memberPeeks().requestPeek(b.id, false, countCompletion());
     animator->landNew();
     controller().memberPeeks().peekMemberOut(b.id, *stack, false);
@@ -218,7 +218,7 @@ TEST_F(StackPeekOutTest, ASettleFindingTheMemberReturnedOrTheStackCollapsedDoesN
     controller().memberChrome().setNoteChromeFlag(false, b.id);
     controller().memberPeeks().peekMemberOut(c.id, *stack, false, countCompletion());
     animator->landNew();
-    controller().stackBubbles().collapseStack(*stack, false);
+    controller().stackCollapsing().collapseStack(*stack, false);
     scheduler.advanceSeconds(MemberPeeks::peekSettleDelay);
     EXPECT_FALSE(controller().memberChrome().slidingPeekIDs.contains(c.id))
         << "the sliding mark still ends";

@@ -2,7 +2,7 @@
 #include "StacksFixture.h"
 #include "stacks/MemberChrome.h"
 #include "stacks/arrange/ArrangeCommands.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "windows/chrome/NoteChromeStates.h"
@@ -193,7 +193,7 @@ TEST_F(UnstackTest, ACollapsedStackIsExpandedFirst)
 {
     start();
     const QPointer<NoteStack> stack = pileOfThree({a.frame, b.frame, c.frame});
-    controller().stackBubbles().collapseStack(*stack, false);
+    controller().stackCollapsing().collapseStack(*stack, false);
     ASSERT_TRUE(stack->isCollapsed);
     ASSERT_FALSE(window(a).isVisible());
     controller().arrangeCommands().unstackNoteStack(a.id);

@@ -6,7 +6,7 @@ class NoteStack;
 class QObject;
 
 // What reordering by hand asks of the stack features beside it: the peeked members' recall.
-// StackController answers for it. Main thread only.
+// StackRoomPeers answers for it. Main thread only.
 class CustomSortSessionPeers
 {
 public:

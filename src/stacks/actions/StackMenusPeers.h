@@ -7,7 +7,7 @@ class NoteStack;
 class QWidget;
 
 // What the stack menus ask of the stack features beside them: the stack's name and its
-// chrome's desktop. StackController answers for them. Main thread only.
+// chrome's desktop. StackRoomPeers answers for them. Main thread only.
 class StackMenusPeers
 {
 public:

@@ -9,7 +9,7 @@
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/arrange/ArrangeCommandsPeers.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/geometry/GeometryGuard.h"
@@ -61,7 +61,7 @@ void ArrangeCommands::unstackNoteStack(const QUuid &noteID)
     if (!stack)
         return;
     if (stack->isCollapsed)
-        registry.stackBubbles().expandStack(*stack, true, false);
+        registry.stackCollapsing().expandStack(*stack, true, false);
     unstack(*stack);
 }
 

@@ -7,7 +7,7 @@
 class NoteStack;
 struct ScreenInfo;
 
-// What arranging asks of the stack features beside it: the notes' screen. StackController
+// What arranging asks of the stack features beside it: the notes' screen. StackRoomPeers
 // answers for it. Main thread only.
 class ArrangeCommandsPeers
 {

@@ -6,7 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
 #include "store/NoteStore.h"
@@ -179,6 +179,6 @@ std::function<void()> StackRecolour::refreshAfterRecolor(NoteStack &stack)
         if (!self || !target || !self->registry.isLive(target))
             return;
         self->registry.stackChrome().refreshStackChrome(*target, 0, false);
-        self->registry.stackBubbles().configureStackBubbleView(*target);
+        self->registry.stackCollapsing().configureStackBubbleView(*target);
     };
 }

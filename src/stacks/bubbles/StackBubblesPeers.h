@@ -6,7 +6,7 @@ class QString;
 class StackBubbleViewOwner;
 
 // What the bubbles ask of the stack features beside them: the bubble views' owner, the
-// stack's name. StackController answers for them. Main thread
+// stack's name. StackRoomPeers answers for them. Main thread
 // only.
 class StackBubblesPeers
 {

@@ -6,7 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenus.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/drag/StackDrag.h"
@@ -72,7 +72,7 @@ public:
         if (!hasStack())
             return;
         if (springEnabled())
-            m_rails.registry.stackBubbles().collapseStack(*m_stack, true);
+            m_rails.registry.stackCollapsing().collapseStack(*m_stack, true);
         else
             m_rails.registry.peek().hideWholeStack(*m_stack, true);
     }

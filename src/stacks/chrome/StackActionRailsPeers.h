@@ -4,7 +4,7 @@ class NoteStack;
 class QObject;
 
 // What the action rail asks of the stack features beside it: its panel and the peeked members
-// its chip recalls. StackController answers for them. Main thread
+// its chip recalls. StackRoomPeers answers for them. Main thread
 // only.
 class StackActionRailsPeers
 {

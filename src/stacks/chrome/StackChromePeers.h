@@ -8,7 +8,7 @@ class StackBarPanel;
 
 // What the chrome around a pile asks of the stack features beside it: a new bar wired to the
 // stack actions, the action rail and the chrome's desktops.
-// StackController answers for them. Main thread only.
+// StackRoomPeers answers for them. Main thread only.
 class StackChromePeers
 {
 public:

@@ -3,7 +3,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackActionRails.h"
-#include "stacks/chrome/StackStripPanels.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
@@ -65,15 +64,4 @@ void StackController::applyChromeSpacesBehaviour(NoteStack &stack)
         ChromePanelUpkeep::giveBehaviour(
             windows, *editor,
             ChromePanelUpkeep::titleEditorBehaviour(stack.membersShowOnAllSpaces));
-}
-
-std::unique_ptr<StackHandleStripPanel> StackController::makeHandleStripPanel(NoteStack &stack)
-{
-    return StackStripPanels::makeHandleStrip(*this, stack);
-}
-
-std::unique_ptr<StackMemberStripPanel> StackController::makeMemberStripPanel(NoteStack &stack,
-                                                                             const QUuid &noteID)
-{
-    return StackStripPanels::makeMemberStrip(*this, stack, noteID);
 }

@@ -8,7 +8,7 @@ class StackHandleStripPanel;
 class StackMemberStripPanel;
 
 // What the strips ask of the stack state beside them: new strips wired to the stack's presses
-// and drags. StackController answers for them. Main thread only.
+// and drags. StackRoomPeers answers for them. Main thread only.
 class StackStripsPeers
 {
 public:

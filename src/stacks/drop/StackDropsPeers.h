@@ -7,7 +7,7 @@
 class NoteStack;
 struct ScreenInfo;
 
-// What the drops ask of the stack features beside them: the notes' screen. StackController
+// What the drops ask of the stack features beside them: the notes' screen. StackRoomPeers
 // answers for it. Main thread only.
 class StackDropsPeers
 {

@@ -10,7 +10,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/hover/PileHover.h"
@@ -104,7 +104,7 @@ void PileLayout::relayoutAfterMembershipChange(NoteStack &stack, const ScreenInf
 
     registry.pileHover().installHoverTrackers(stack);
     scheduleChromeRefreshAfterMembershipChange(stack);
-    registry.stackBubbles().configureStackBubbleView(stack);
+    registry.stackCollapsing().configureStackBubbleView(stack);
     registry.scheduleStackPersistence();
 }
 

@@ -6,7 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/hover/PileHover.h"
@@ -69,8 +69,8 @@ void PileLayout::relayoutPile(NoteStack &stack, const std::optional<QUuid> &focu
     registry.setLayout(std::move(layout));
 
     if (stack.isCollapsed) {
-        registry.stackBubbles().refreshBuriedContentCovers(stack);
-        registry.stackBubbles().configureStackBubbleView(stack);
+        registry.stackCollapsing().refreshBuriedContentCovers(stack);
+        registry.stackCollapsing().configureStackBubbleView(stack);
         registry.scheduleStackPersistence();
         return;
     }

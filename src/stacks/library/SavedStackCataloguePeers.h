@@ -7,7 +7,7 @@
 class NoteStack;
 
 // What the saved-stack catalogue asks of the stack features beside it: the stacks' numbers and
-// folder names. StackController answers for them. Main thread only.
+// folder names. StackRoomPeers answers for them. Main thread only.
 class SavedStackCataloguePeers
 {
 public:

@@ -7,7 +7,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/flight/FrameFlights.h"
@@ -74,7 +74,7 @@ void MemberMoves::reflowAfterMemberRemoval(const std::optional<QUuid> &removedNo
     if (stack.inFlightAnimations > 0) {
         // The pile closes ranks once the flights running now have landed.
         stack.pendingMemberRemovalReflow = NoteStack::MemberRemovalReflow{*anchor, seconds};
-        registry.stackBubbles().configureStackBubbleView(stack);
+        registry.stackCollapsing().configureStackBubbleView(stack);
         registry.scheduleStackPersistence();
         return;
     }
@@ -144,7 +144,7 @@ void MemberMoves::relayOutRemainingPile(NoteStack &stack, const Rect &anchor, do
     registry.frameFlights().flyFrames(flights, seconds, std::nullopt, {}, 0);
     registry.setLayout(std::move(layout));
     registry.stackChrome().refreshStackChrome(stack, seconds, false);
-    registry.stackBubbles().configureStackBubbleView(stack);
+    registry.stackCollapsing().configureStackBubbleView(stack);
     registry.scheduleStackPersistence();
 
     const QPointer<MemberMoves> self(this);

@@ -4,7 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
@@ -42,8 +42,8 @@ bool MemberMoves::reconcileMovedMembers(NoteStack &stack)
     if (stack.isCollapsed) {
         // Its members stay out of sight behind the bubble, whose count may have changed.
         if (closed.any)
-            registry.stackBubbles().configureStackBubbleView(stack);
-        registry.stackBubbles().refreshBuriedContentCovers(stack);
+            registry.stackCollapsing().configureStackBubbleView(stack);
+        registry.stackCollapsing().refreshBuriedContentCovers(stack);
         return false;
     }
     if (releaseMemberLeftBehind(stack) || detachMembersSplitAcrossSpaces(stack, {}))

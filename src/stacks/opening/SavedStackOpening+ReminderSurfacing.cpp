@@ -3,7 +3,7 @@
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/ordering/StackZOrder.h"
 
 bool SavedStackOpening::reopenSavedStackOfNote(const QUuid &noteID)
@@ -28,13 +28,13 @@ std::optional<bool> SavedStackOpening::isStackOfNoteCollapsed(const QUuid &noteI
 void SavedStackOpening::expandStackOfNote(const QUuid &noteID)
 {
     if (NoteStack *stack = registry.stackHolding(noteID); stack && stack->isCollapsed)
-        registry.stackBubbles().expandStack(*stack, false, true);
+        registry.stackCollapsing().expandStack(*stack, false, true);
 }
 
 void SavedStackOpening::refreshBuriedContentCoversOf(const QUuid &noteID)
 {
     if (NoteStack *stack = registry.stackHolding(noteID))
-        registry.stackBubbles().refreshBuriedContentCovers(*stack);
+        registry.stackCollapsing().refreshBuriedContentCovers(*stack);
 }
 
 void SavedStackOpening::reorderStackOfNoteAfresh(const QUuid &noteID)

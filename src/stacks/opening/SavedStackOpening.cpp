@@ -7,7 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/ordering/StackWindowOrderingPolicy.h"
@@ -78,7 +78,7 @@ void SavedStackOpening::openSavedStack(const QUuid &entryID, bool quiet,
 
     if (NoteStack *live = registry.liveStack(entryID)) {
         if (live->isCollapsed) {
-            registry.stackBubbles().expandStack(*live, !quiet, !quiet);
+            registry.stackCollapsing().expandStack(*live, !quiet, !quiet);
         } else {
             windows.userHiddenStacks().remove(entryID);
             registry.peek().showWholeStack(*live, quiet);

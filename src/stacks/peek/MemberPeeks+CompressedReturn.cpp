@@ -5,7 +5,7 @@
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/geometry/PileLayout.h"
@@ -82,8 +82,8 @@ void MemberPeeks::retuckIntoCompressedStack(const QUuid &noteID, NoteStack &stac
     stack.isCompressed = true;
 
     if (stack.isCollapsed) {
-        registry.stackBubbles().refreshBuriedContentCovers(stack);
-        registry.stackBubbles().configureStackBubbleView(stack);
+        registry.stackCollapsing().refreshBuriedContentCovers(stack);
+        registry.stackCollapsing().configureStackBubbleView(stack);
     } else {
         registry.memberChrome().forceTitlesVisible(members);
         for (const QUuid &member : members)

@@ -5,7 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/FrameFlights.h"
@@ -74,7 +74,7 @@ void MemberPeeks::requestPeek(const QUuid &noteID, bool makeKey, std::function<v
             }))
         return;
     if (stack->isCollapsed) {
-        registry.stackBubbles().expandStack(*stack, true, makeKey);
+        registry.stackCollapsing().expandStack(*stack, true, makeKey);
         if (registry.isLive(stack) && stack->isCompressed)
             registry.stackCompression().decompressStack(*stack, true);
     } else {

@@ -7,7 +7,7 @@ class NoteStack;
 class QWidget;
 
 // What the peeks ask of the stack features beside them: the stacked notes and the chrome's
-// desktop. StackController answers for them. Main thread only.
+// desktop. StackRoomPeers answers for them. Main thread only.
 class MemberPeeksPeers
 {
 public:

@@ -3,7 +3,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -49,17 +49,17 @@ void PeekController::showCollapsedStack(NoteStack &stack)
     // A collapse builds the bubble a collapsed stack has lost.
     if (!stack.chrome.bubblePanel) {
         stack.isCollapsed = false;
-        m_stacks.stackBubbles().collapseStack(stack, false);
+        m_stacks.stackCollapsing().collapseStack(stack, false);
     }
     StackBubblePanel *panel = stack.chrome.bubblePanel;
     if (!panel)
         return;
     if (panel->isVisible() && panel->alpha() > collapsedBubbleOpaqueAlpha) {
-        m_stacks.stackBubbles().configureStackBubbleView(stack);
+        m_stacks.stackCollapsing().configureStackBubbleView(stack);
         return;
     }
     windows().setWindowAlpha(*panel, 0);
     panel->orderFront();
-    m_stacks.stackBubbles().configureStackBubbleView(stack);
+    m_stacks.stackCollapsing().configureStackBubbleView(stack);
     fadeWindow(*panel, PeekFade::in());
 }

@@ -13,6 +13,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/StacksFileHold.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "stacks/spring/dock/SpringDock.h"

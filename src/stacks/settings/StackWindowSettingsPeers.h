@@ -3,7 +3,7 @@
 class NoteStack;
 
 // What the stack window settings ask of the stack features beside them: the chrome and its
-// desktops, and the word that a setting is about to change. StackController answers for them. Main
+// desktops, and the word that a setting is about to change. StackRoomPeers answers for them. Main
 // thread only.
 class StackWindowSettingsPeers
 {

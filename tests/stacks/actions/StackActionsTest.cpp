@@ -2,7 +2,7 @@
 #include "StackMenuFixture.h"
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "stacks/actions/StackMenus.h"
-#include "stacks/bubbles/StackBubbles.h"
+#include "stacks/bubbles/StackCollapsing.h"
 
 #include <QtGui/QAction>
 
@@ -176,7 +176,7 @@ TEST_F(StackActionsTest, UnstackingACollapsedStackExpandsItFirst)
     launchStack(3);
     FakeFrameAnimator *animator = installFakeAnimator();
     const QPointer<NoteStack> held(stack);
-    controller().stackBubbles().collapseStack(*stack, false);
+    controller().stackCollapsing().collapseStack(*stack, false);
     ASSERT_TRUE(stack->isCollapsed);
     ASSERT_FALSE(manager->windowsForStacks().isNoteWindowVisible(members[0]));
     choose(QStringLiteral("Unstack Notes"));
@@ -192,7 +192,7 @@ TEST_F(StackActionsTest, ExpandStackBringsACollapsedStackBack)
 {
     launchStack(3);
     FakeFrameAnimator *animator = installFakeAnimator();
-    controller().stackBubbles().collapseStack(*stack, false);
+    controller().stackCollapsing().collapseStack(*stack, false);
     ASSERT_TRUE(stack->isCollapsed);
     choose(QStringLiteral("Expand Stack"));
     animator->landNew();

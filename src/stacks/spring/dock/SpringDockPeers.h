@@ -3,7 +3,7 @@
 class NoteStack;
 
 // What the Spring's dock asks of the stack features beside it: the fan's parking for its
-// reveal. StackController answers for them. Main thread only.
+// reveal. StackRoomPeers answers for them. Main thread only.
 class SpringDockPeers
 {
 public:
