@@ -6,18 +6,15 @@
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
-NoteWindowManagerPeers::NoteWindowManagerPeers(NoteWindowManager &manager)
-    : m_manager(manager)
-{
-}
+NoteWindowManagerPeers::NoteWindowManagerPeers(NoteWindowManager &manager) : m_manager(manager) {}
 
 void NoteWindowManagerPeers::closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed)
 {
     m_manager.closeNote(noteID, discardIfBlank, markViewed);
 }
 
-void NoteWindowManagerPeers::openNoteRestoringStack(const QUuid &noteID, bool activate,
-                                                    bool fadeIn, std::function<void()> completion)
+void NoteWindowManagerPeers::openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
+                                                    std::function<void()> completion)
 {
     m_manager.openNoteRestoringStack(noteID, activate, fadeIn, std::move(completion));
 }
@@ -143,7 +140,8 @@ StackWindowServices &NoteWindowManagerPeers::windowsForStacks() const
     return m_manager.windowsForStacks();
 }
 
-std::optional<StackMemberPlacement> NoteWindowManagerPeers::stackPlacement(const QUuid &noteID) const
+std::optional<StackMemberPlacement>
+NoteWindowManagerPeers::stackPlacement(const QUuid &noteID) const
 {
     return m_manager.stackPlacement(noteID);
 }

@@ -61,8 +61,7 @@ public:
     NoteViewModel *viewModel(const QUuid &noteID) const override;
     void bindViewModelsToStore() override;
     QWidget *makeNoteRootView(NoteViewModel &model, NoteWindow &window) override;
-    void finishFloatingObjectEdits(const QUuid &noteID, bool ending,
-                                   bool endLabelEditors) override;
+    void finishFloatingObjectEdits(const QUuid &noteID, bool ending, bool endLabelEditors) override;
     void hideNoteTitleRail(const QUuid &noteID) override;
     std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const override;
     void stopAttachmentAudioPlayback() override;
