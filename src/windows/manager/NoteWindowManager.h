@@ -253,8 +253,7 @@ public:
     SmartSuggestionsCoordinator &smartSuggestions();
     NotePreviewCache &fullPicturePreviewCache() const override { return *m_previewCache; }
 
-    // The library window's answers (windows/services/library/NotesForLibrary.h); what they
-    // lead to elsewhere (NotesForLibraryPeers).
+    // The library window's settings button: the preferences, when the shell opens them.
     void libraryOpenSettings() override;
 
     QSet<QUuid> userHiddenNoteIDs;
