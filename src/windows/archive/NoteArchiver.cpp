@@ -12,6 +12,7 @@
 #include "windows/archive/PendingArchiveRun.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OkAlert.h"
 #include "windows/services/OnboardingTour.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QSet>
@@ -13,9 +11,13 @@
 #include <vector>
 
 class AttributedText;
+class NoteStore;
+class NoteWindowRegistry;
 class SerialQueue;
 struct ArchiveOutcome;
 struct NoteRecord;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 struct PendingArchiveRun;
 
 // Archiving: a note becomes a readable text file in the data folder's "Archives", with copies

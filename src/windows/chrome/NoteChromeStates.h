@@ -1,7 +1,5 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QSet>
@@ -10,6 +8,8 @@
 
 class NoteChromeState;
 class NoteContentCoverState;
+class NoteWindowRegistry;
+struct NoteWindowRoomContext;
 
 // Per-note chrome and cover states, made on first request and dropped with the note's window;
 // flags are written only when they change. Also which notes show their title because a stack

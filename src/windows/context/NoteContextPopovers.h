@@ -2,7 +2,6 @@
 
 #include "windows/context/NoteContextPopoverPeers.h"
 #include "windows/export/NoteExport.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/services/NotePopoverHost.h"
 #include "windows/sharing/NoteSharing.h"
 
@@ -18,8 +17,13 @@ class NoteFavorites;
 class NoteFormatting;
 class NoteInserts;
 class NoteLocks;
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
 class TitleCommits;
 struct NoteRecord;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // The notes' context popovers: presenting and closing them, the glue choice a popover holds
 // until it closes, and everything a popover's controls ask of its note (NotePopoverHost). What

@@ -7,6 +7,7 @@
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "windows/export/LibraryExportTarget.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/window/NoteWindow.h"
 

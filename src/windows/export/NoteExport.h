@@ -1,6 +1,5 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/sharing/NoteCopyFailure.h"
 
 #include <QtCore/QHash>
@@ -14,15 +13,20 @@
 
 class AttributedText;
 class MirvoTextView;
+class NoteStore;
 class NoteWindow;
+class NoteWindowRegistry;
 class QAction;
 class QClipboard;
 class QFileDialog;
 class QMenu;
 class QWidget;
+class Scheduler;
 enum class LibraryExportFormat : quint8;
 struct ExportedAttachments;
 struct NoteRecord;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 struct ShareableImportResult;
 
 // A note leaving the program as a file, or as text on the clipboard: PDF, PNG and Markdown into

@@ -10,6 +10,7 @@
 #include "windows/fan/FanBubbleFade.h"
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/services/StackServices.h"
 

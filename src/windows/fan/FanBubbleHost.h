@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -11,8 +10,12 @@
 #include <optional>
 
 class FanBubblePanel;
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
 class SystemSleepMonitor;
 struct FanBubbleColor;
+struct NoteWindowRoomContext;
 
 // The fan bubble: the round button over the desktop that opens and closes the fan, its
 // read-only mirrors on the other displays, its colour (a random one drawn anew after each

@@ -5,7 +5,6 @@
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "windows/fullpicture/FullPicturePresence.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -25,8 +24,12 @@ class FullPictureKeyMonitor;
 class FullPictureOverview;
 class NoteInserts;
 class NotePreviews;
+class NoteStore;
 class NoteWindow;
 class NoteWindowAlphaFade;
+class NoteWindowRegistry;
+class Scheduler;
+class UserDefaults;
 enum class GridCardAction;
 struct CapturedShortcut;
 struct FanFullPreview;
@@ -34,6 +37,8 @@ struct FullPictureOverviewCallbacks;
 struct NotePreview;
 struct NoteRecord;
 struct NoteReminderRecurrence;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 struct ScreenInfo;
 
 // The Full Picture overview: toggling and presenting it, the notes faded out behind it and

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -14,10 +13,15 @@
 
 class FloatingObjectView;
 class MirvoTextView;
+class NoteStore;
+class NoteWindowRegistry;
 class QWidget;
+class Scheduler;
+class UserDefaults;
 enum class FloatingShapeKind;
 enum class FloatingTableTemplate;
 struct FloatingTable;
+struct NoteWindowRoomContext;
 
 // What can be inserted into a note, addressed by note so the panel's Insert menu, the insert
 // grid and the slash palette share it: tables, footnotes, code blocks, figures, cards, progress,

@@ -11,6 +11,7 @@
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/JotBarControl.h"

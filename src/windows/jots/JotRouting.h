@@ -1,10 +1,14 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/services/JotSubmissionManaging.h"
 
 #include <QtCore/QObject>
 
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 struct TextRange;
 
 // Jots: a jot goes into its note's open editor, else into the stored record, and its reminder

@@ -7,6 +7,7 @@
 #include "model/richtext/TextDocumentBridge.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <algorithm>
 

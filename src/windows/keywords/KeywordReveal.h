@@ -1,11 +1,12 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <optional>
 
+class NoteStore;
+class NoteWindowRegistry;
 class QString;
 class QUuid;
+struct NoteWindowRoomContext;
 
 // A keyword brought into view in its note's open text, as opening its definition asks.
 // Main thread only.

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "sync/CloudSyncEnabling.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <functional>
+
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
+class UserDefaults;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // What the launch asks the user: the welcome picker or the tour, then the cloud sync offer, the
 // crash prompt and the external quit notice, each at its delay and then once the screen is

@@ -17,6 +17,7 @@
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekDefaults.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
@@ -12,7 +10,13 @@ class Date;
 class LastViewedNote;
 class LaunchSequencePeers;
 class LaunchVisibility;
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
 class ShellPresence;
+class UserDefaults;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // The launch: reopens the notes that were open and applies the shell preferences, then queues
 // the rest. The welcome note opens in front, or clear and click-through while it waits behind

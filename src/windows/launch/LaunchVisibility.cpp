@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "windows/launch/LaunchVisibilityPeers.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/services/StackServices.h"
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/NoteVisibility.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "windows/launch/LaunchVisibilitySnapshot.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
@@ -10,6 +9,10 @@
 
 class HiddenNotes;
 class LaunchVisibilityPeers;
+class NoteStore;
+class NoteWindowRegistry;
+class UserDefaults;
+struct NoteWindowRoomContext;
 
 // How the windows were left at quit (hidden, minimised, hidden stacks and bubbles), saved then
 // and put back at the next launch. A snapshot consumed at launch stays pending until applied,

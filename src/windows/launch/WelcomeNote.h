@@ -1,13 +1,16 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <optional>
 
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
 struct NoteRecord;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 struct WelcomeSetupChoices;
 enum class CloseButtonXStyle;
 enum class WelcomeThemeChoice;

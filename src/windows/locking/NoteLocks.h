@@ -4,7 +4,6 @@
 #include "platform/desktop/AlertRequest.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -14,7 +13,12 @@
 #include <functional>
 #include <optional>
 
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
 struct DeletedNoteEntry;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // Locked notes. A locked note's body is stored only sealed; after the owner authenticated it
 // stays open until it is locked again, its window closes, the program quits, or it was idle for

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 CodeBlockSearch::CodeBlockSearch(const NoteWindowRoomContext &context) : m_windows(context.windows)
 {}

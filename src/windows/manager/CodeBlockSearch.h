@@ -1,11 +1,11 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <functional>
 
 class MirvoTextView;
+class NoteWindowRegistry;
 class QUuid;
+struct NoteWindowRoomContext;
 
 // Ctrl+Shift+F in a note, or its panel's code search: closes the note's panel and opens the
 // search of its code blocks, which the code-block feature gives; until then nothing opens.

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "model/note/LastUsedNoteResolver.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <optional>
+
+class NoteStore;
+class NoteWindowRegistry;
+class UserDefaults;
+struct NoteWindowRoomContext;
 
 // The note viewed last, kept across launches under lastUsedNoteKey and resolved against the
 // notes that exist: a key naming a deleted note is corrected as soon as it is read. Forgetting

@@ -4,6 +4,7 @@
 #include "platform/time/Scheduler.h"
 #include "windows/manager/TargetedWindowActivationPolicy.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/library/LibraryWindowIdentity.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -9,7 +8,11 @@
 #include <functional>
 
 class NoteWindow;
+class NoteWindowRegistry;
 class QWidget;
+class Scheduler;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // Bringing a window forward, the program activated only where it must be: note windows take
 // the keyboard without bringing the rest of the program forward. Main thread only.

@@ -12,6 +12,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/placement/NoteFrames.h"

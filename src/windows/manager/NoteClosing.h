@@ -1,12 +1,13 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QObject>
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 
+class NoteStore;
+class NoteWindowRegistry;
 struct NoteRecord;
+struct NoteWindowRoomContext;
 
 // Closing and minimising a note: the window goes and the record stays, closed; a note holding
 // nothing is deleted instead; Ctrl+W and Ctrl+M in a note window. Main thread only.

@@ -14,6 +14,7 @@
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/NoteFlushPeers.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/notes/EditorContentFlush.h"

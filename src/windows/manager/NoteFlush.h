@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/process/FlushParticipant.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -14,8 +13,13 @@ class EditorCommitList;
 class MirvoTextView;
 class NoteContextPopovers;
 class NoteFlushPeers;
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
 struct CodeSnippet;
 struct InlineChecklist;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // The flush that brings the disk up to date: the last one before quitting and every one a
 // reader of a note triggers. Its steps run in order, and every step runs even after one failed.

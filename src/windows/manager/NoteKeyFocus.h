@@ -1,10 +1,12 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QObject>
 
+class NoteStore;
+class NoteWindowRegistry;
 class QUuid;
+class Scheduler;
+struct NoteWindowRoomContext;
 
 // What follows a note window taking or leaving the keyboard: the caret put back or taken out,
 // the note viewed, a desktop-glued note sent back, and the next note made key once one closes.

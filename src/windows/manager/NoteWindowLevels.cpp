@@ -2,6 +2,7 @@
 
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/CollectionBehavior.h"

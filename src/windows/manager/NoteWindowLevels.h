@@ -1,10 +1,11 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
+class NoteStore;
 class NoteWindow;
+class NoteWindowRegistry;
 class QUuid;
 class QWidget;
+struct NoteWindowRoomContext;
 
 // The level, desktops and back-ordering of a note's window and of its popovers, from the note's
 // flags or its stack's, and the desktop-glued note sent back behind the other windows once the

@@ -3,26 +3,10 @@
 #include "editor/host/NoteWindowServices.h"
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
-#include "windows/context/NoteContextPopoverPeers.h"
-#include "windows/fullpicture/FullPictureHostPeers.h"
-#include "windows/launch/LaunchSequencePeers.h"
-#include "windows/launch/LaunchVisibilityPeers.h"
-#include "windows/manager/NoteFlushPeers.h"
-#include "windows/manager/ObservedNoteStatePeers.h"
 #include "windows/manager/rooms/NoteWindowRoomAccess.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/notes/NewNotesPeers.h"
-#include "windows/placement/DisplayRecoveryPeers.h"
-#include "windows/placement/NoteFramesPeers.h"
 #include "windows/services/StackMemberPlacement.h"
-#include "windows/services/library/NotesForLibraryPeers.h"
-#include "windows/services/stacks/NoteWindowsForStacksPeers.h"
-#include "windows/sharing/NoteSharingPeers.h"
-#include "windows/slash/SlashCommandsPeers.h"
-#include "windows/visibility/HiddenNoteWorkPeers.h"
-#include "windows/visibility/HiddenNotesPeers.h"
-#include "windows/visibility/LiveEditorBudgetPeers.h"
-#include "windows/visibility/NoteVisibilityPeers.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -59,25 +43,7 @@ struct NoteWindowRooms;
 // models, the per-note state that lives outside the note records, the launch that reopens what
 // was open, the New Note command, and the flush that brings the disk up to date before quitting.
 // Main thread only.
-class NoteWindowManager : public NoteWindowServices,
-                          public NoteContextPopoverPeers,
-                          public FullPictureHostPeers,
-                          public NewNotesPeers,
-                          public NoteWindowsForStacksPeers,
-                          public NotesForLibraryPeers,
-                          public NoteSharingPeers,
-                          public LiveEditorBudgetPeers,
-                          public HiddenNoteWorkPeers,
-                          public SlashCommandsPeers,
-                          public HiddenNotesPeers,
-                          public NoteVisibilityPeers,
-                          public NoteFramesPeers,
-                          public LaunchSequencePeers,
-                          public LaunchVisibilityPeers,
-                          public NoteFlushPeers,
-                          public DisplayRecoveryPeers,
-                          public ObservedNoteStatePeers,
-                          public NoteWindowRoomAccess
+class NoteWindowManager : public NoteWindowServices, public NoteWindowRoomAccess
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
@@ -110,15 +76,14 @@ public:
     bool canStackVisibleNotes() const override;
     void stackVisibleNotes() override;
     // What the stacks ask of the windows (NoteWindowsForStacks); handed to the stack controller.
-    StackWindowServices &windowsForStacks() const override;
+    StackWindowServices &windowsForStacks() const;
 
     // Registry.
     NoteWindow *window(const QUuid &noteID) const override;
     MirvoTextView *noteTextView(const QUuid &noteID) override { return liveTextView(noteID); }
     void clearUserHidden(const QUuid &noteID) override { userHiddenNoteIDs.remove(noteID); }
-    bool isUserHidden(const QUuid &noteID) const override;
     void clearMinimized(const QUuid &noteID) override { minimizedNoteIDs.remove(noteID); }
-    bool isMinimized(const QUuid &noteID) const override;
+    bool isMinimized(const QUuid &noteID) const;
     // Keyword pills (windows/keywords/NoteWindowManager+KeywordPills.cpp).
     bool offersKeywordPopover() const override;
     bool isKeywordPopoverShowing(const QUuid &pillID) const override;
@@ -134,15 +99,15 @@ public:
     // What imports into a note need of the program; one for every note window.
     const std::shared_ptr<AttachmentIntakeServices> &intakeServices() override;
     QList<QUuid> openWindowIDs() const override { return m_windowOrder; }
-    NoteViewModel *viewModel(const QUuid &noteID) const override;
-    void bumpStateRevision(const QList<QUuid> &noteIDs) override;
+    NoteViewModel *viewModel(const QUuid &noteID) const;
+    void bumpStateRevision(const QList<QUuid> &noteIDs);
     // Tears down the windows of notes the store no longer has.
     void closeWindowsOfMissingNotes();
 
     // Stack membership, as the stacks answer it.
     bool isBuriedInStack(const QUuid &noteID) const override;
     bool isInStackLayout(const QUuid &noteID) const override;
-    std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
+    std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const;
 
     // The launch (windows/launch/LaunchSequence.h), once.
     void start();
@@ -151,15 +116,14 @@ public:
     StackServices &stack() override;
     StackServices *stackIfMade() const override { return m_stack.get(); }
     // What NoteWindowsForStacks still asks of the manager's features (NoteWindowsForStacksPeers).
-    QList<QUuid> noteWindowIDs() const override;
-    void openLibrary() override;
+    QList<QUuid> noteWindowIDs() const;
+    void openLibrary();
     void activateApplication() override;
     void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn) override;
-    QSet<QUuid> &userHiddenStacks() override;
-    QSet<QUuid> &userHiddenNotes() override;
+    QSet<QUuid> &userHiddenStacks();
+    QSet<QUuid> &userHiddenNotes();
     void stopAttachmentAudioPlayback() override;
     ContextMenuPanel *contextPopover(const QUuid &noteID) const override;
-    QList<QUuid> contextPopoverNoteIDs() const override;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;
@@ -177,16 +141,16 @@ public:
     void mountTitleRail(NoteWindow &window, const QUuid &noteID);
     void refreshTitleRailInputs(const QUuid &noteID);
     // Asks for a new folder's name, creates it and files the note in it.
-    void promptForNewFolder(const QUuid &noteID) override;
+    void promptForNewFolder(const QUuid &noteID);
     // The one New Folder prompt, made on first use.
-    NewFolderPrompt &newFolderPrompt() override;
+    NewFolderPrompt &newFolderPrompt();
 
     // Opening and showing. False when the store has no such note.
     bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn) override;
     // Shows the note, bringing its stack back first once stacks exist; the completion runs on
     // the next turn, once the note is shown (NoteWindowManager+Reveal.cpp).
     void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
-                                std::function<void()> completion) override;
+                                std::function<void()> completion);
     // Closing (windows/manager/NoteClosing.h).
     void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) override;
     // Tear-down (NoteWindowManager+TearDown.cpp): the window's open edits are saved, it is
@@ -209,8 +173,8 @@ public:
     NoteRootViewInputs rootViewInputs(const QUuid &noteID);
 
     // Peek: the targets', the whole-stack show's and reopen's services.
-    bool makeHiddenNoteWindow(const QUuid &noteID) override;
-    QWidget *ensureNoteWindow(const QUuid &noteID) override;
+    bool makeHiddenNoteWindow(const QUuid &noteID);
+    QWidget *ensureNoteWindow(const QUuid &noteID);
 
     // The jot bar the shell made; without one the jot keys do nothing.
     void setJotBar(JotBarControl *jotBar) { m_jotBar = jotBar; }
@@ -239,9 +203,7 @@ public:
     // Tells assistive technology, where one listens; Qt has no announcements, so it is logged.
     void announce(const QString &text) override;
     // Stack, Spring and peek announcements: the same, on the element's window.
-    void announce(const QString &text, const QWidget *element) override;
-    // New notes (windows/notes/NewNotes.h): the library window makes the note.
-    void requestLibraryNewNote() override;
+    void announce(const QString &text, const QWidget *element);
 
     // The menu of a secondary click on the note's close glyph: the glyph styles, and going
     // back to the default style when the note has one of its own.
@@ -251,7 +213,7 @@ public:
     // of the window calls it, those on a tab after setPendingPreferencesTab.
     std::function<void()> openPreferencesAction;
 
-    void closeEveryContextPopover(bool evenHeldOpen) override;
+    void closeEveryContextPopover(bool evenHeldOpen);
 
     // The last viewed note (windows/manager/LastViewedNote.h).
     void recordLastViewed(const QUuid &noteID) override;
@@ -263,12 +225,7 @@ public:
     void closeContextPopover(const QUuid &noteID, bool force = false, bool animated = true,
                              const std::function<void()> &completion = {}) override;
     std::optional<Rect> noteWindowFrame(const QUuid &noteID) const override;
-    const std::function<void()> &preferencesOpener() const override
-    {
-        return openPreferencesAction;
-    }
-    const NewFolderPrompt *newFolderPromptIfMade() const override { return m_newFolderPrompt; }
-    ContextPopoverPresenter *makeContextPopoverPresenter() override;
+    const NewFolderPrompt *newFolderPromptIfMade() const { return m_newFolderPrompt; }
     OnboardingTour &onboardingTour() const override;
 
     // The visible frame of the screen a frame mostly lies on, else the main one's.
@@ -296,19 +253,14 @@ public:
     SmartSuggestionsCoordinator &smartSuggestions();
     NotePreviewCache &fullPicturePreviewCache() const override { return *m_previewCache; }
 
-    // The library window's answers (windows/services/library/NotesForLibrary.h); what they
-    // lead to elsewhere (NotesForLibraryPeers).
+    // The library window's settings button: the preferences, when the shell opens them.
     void libraryOpenSettings() override;
-    void observeLibraryCreateNoteRequests(QObject *context,
-                                          std::function<void()> createNote) override;
 
     QSet<QUuid> userHiddenNoteIDs;
 
     // The note's text view, its editor unloaded or not: the live editors' (LiveEditorBudget).
     MirvoTextView *liveTextView(const QUuid &noteID) override;
     MirvoTextView *shownTextView(const QUuid &noteID) const override;
-    QWidget *makeNoteRootView(NoteViewModel &model, NoteWindow &window) override;
-    QList<QUuid> notesWithContextPopover() const override;
 
 Q_SIGNALS:
     // A window entered or left the registry.
@@ -340,7 +292,6 @@ private:
     QPoint alertAnchor() const override;
     void postAlert(const AlertRequest &alert) override;
     DeviceOwnerAuthentication &authentication() const override;
-    void bindViewModelsToStore() override;
     void syncViewModels();
     void dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs);
     // Showing (NoteWindowManager+Presentation.cpp): an existing window comes back whole, on
@@ -348,7 +299,6 @@ private:
     void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate,
                         bool fadeIn) override;
     void presentNewNoteWindow(NoteWindow &window, bool activate, bool animated, bool fadeIn);
-    void applyNoteWindowSizeLimits(NoteWindow &window) override;
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
     void connectStoreHooks();
@@ -379,16 +329,20 @@ private:
     std::unique_ptr<NotePreviewCache> m_previewCache;
     // The shell's owner authentication, telling the user when it cannot ask.
     std::unique_ptr<ExplainingOwnerAuthentication> m_ownerAuthentication;
-    // The shell's monitor of presses and pointer movement in other programs, else the display's.
-    GlobalPressMonitor *pressesElsewhere() const override;
 
 public:
+    // The shell's monitor of presses and pointer movement in other programs, else the display's.
+    GlobalPressMonitor *pressesElsewhere() const override;
+    // The view models follow the store's changes from here on (the launch asks it once).
+    void bindViewModelsToStore();
+    void applyNoteWindowSizeLimits(NoteWindow &window) override;
     // Peeking members out and returning them (windows/services/peek/).
-    void hideNoteTitleRail(const QUuid &noteID) override;
-    std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const override;
+    void hideNoteTitleRail(const QUuid &noteID);
+    std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const;
     void scheduleUserBoundarySync() override;
-    // The fan bubble, its room's; the Full Picture's page of the preferences.
-    FanBubblePanel *fanBubblePanel() const override;
+    // The fan bubble, its room's (virtual: the benches lend one of their own); the Full
+    // Picture's page of the preferences.
+    virtual FanBubblePanel *fanBubblePanel() const;
     void openFanPreferences() override;
     void recordBreadcrumb(const QString &event) override;
     // Spring menus: whether the windows their items lead to can open.

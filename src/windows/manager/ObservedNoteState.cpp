@@ -2,6 +2,7 @@
 
 #include "windows/manager/ObservedNoteStatePeers.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/services/NotePopoverHost.h"
 #include "windows/services/StackServices.h"
 

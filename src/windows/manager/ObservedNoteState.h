@@ -1,7 +1,5 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QSet>
@@ -9,7 +7,9 @@
 #include <optional>
 
 class NotePopoverHostChanges;
+class NoteWindowRegistry;
 class ObservedNoteStatePeers;
+struct NoteWindowRoomContext;
 
 // The per-note state the note views read from here: which notes are collapsed, unlocked in
 // this run, hidden for the Full Picture, dragged, or spared a stack's radio glow. Assigning

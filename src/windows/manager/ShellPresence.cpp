@@ -11,6 +11,7 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/JotDoubleTapMonitor.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/ScreenArrangement.h"

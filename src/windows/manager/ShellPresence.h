@@ -1,11 +1,14 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QObject>
 
 class JotDoubleTapMonitor;
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
 class TaskbarPresence;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // How the program shows on the desktop beyond its notes: the global shortcuts and the double
 // taps that open the jot bar and the fan, the tray icon, the program's icon in the note colour

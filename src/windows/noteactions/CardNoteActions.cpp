@@ -6,6 +6,7 @@
 #include "platform/shortcuts/ShortcutsBridge.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/voice/NoteDictation.h"
 
 #include <utility>

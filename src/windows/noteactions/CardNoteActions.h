@@ -1,6 +1,5 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/services/FullPictureCardActions.h"
 
 #include <QtCore/QObject>
@@ -9,9 +8,14 @@
 #include <memory>
 
 class NoteDictation;
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
 class ShortcutsBridge;
 struct FloatingImage;
 struct NoteRecord;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // What a note's card in the Full Picture or the library does to its note: an object mini's
 // controls, inline tallies, checklist rows, opening the note at an object, a footnote or a

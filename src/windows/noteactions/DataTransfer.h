@@ -1,9 +1,14 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QObject>
 #include <QtCore/QString>
+
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
+class UserDefaults;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // The data folder as a whole. Export packs it into a zip archive at a place the user chooses,
 // from a snapshot taken after the editors are flushed. Import puts a backup's data folder in

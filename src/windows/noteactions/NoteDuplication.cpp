@@ -4,6 +4,7 @@
 #include "store/NoteStore.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/notes/NewNotes.h"
 
 #include <QtCore/QPointer>

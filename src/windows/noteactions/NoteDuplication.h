@@ -1,10 +1,11 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QObject>
 
+class NoteStore;
+class NoteWindowRegistry;
 class QUuid;
+struct NoteWindowRoomContext;
 
 // Duplicating a note from its card or its menu: a copy with its files and title settings,
 // opened 22 pt right of and below it, kept 12 pt inside its screen; at the note limit the limit

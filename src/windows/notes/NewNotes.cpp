@@ -15,6 +15,7 @@
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/notes/NewNotesPeers.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/window/NoteWindow.h"

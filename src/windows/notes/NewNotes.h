@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/time/Clock.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
@@ -10,9 +9,14 @@
 
 class MirvoTextView;
 class NewNotesPeers;
+class NoteStore;
 class NoteWindow;
+class NoteWindowRegistry;
 class QWidget;
+class Scheduler;
+class UserDefaults;
 struct NoteRecord;
+struct NoteWindowRoomContext;
 struct SelectedTextNewNoteContent;
 
 // New notes: the New Note command (sent to the library window instead while that is the

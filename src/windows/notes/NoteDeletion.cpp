@@ -13,6 +13,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"

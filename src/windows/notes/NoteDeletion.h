@@ -1,14 +1,17 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
 #include <functional>
 
 class NoteArchiver;
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
 struct NoteRecord;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // Deleting notes and folders. A deleted note is kept in Recently Deleted unless it holds nothing
 // at all; a locked note is left alone until the device owner authenticated. The questions before

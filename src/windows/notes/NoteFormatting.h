@@ -1,7 +1,5 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -10,13 +8,17 @@
 #include <optional>
 
 class MirvoTextView;
+class NoteStore;
 class NoteUndo;
+class NoteWindowRegistry;
 class QColor;
+class Scheduler;
 enum class ListPrefixType;
 enum class StickyColor : quint8;
 struct FontRun;
 struct NoteFontChoice;
 struct NotePaletteSnapshot;
+struct NoteWindowRoomContext;
 struct TextRange;
 
 // How a note looks and how its text is formatted: list and format commands on its text, its

@@ -6,6 +6,7 @@
 #include "store/NoteStore.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/placement/DisplayGeometry.h"
 #include "windows/placement/DisplayRecoveryPeers.h"

@@ -3,7 +3,6 @@
 #include "model/values/Geometry.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -15,7 +14,11 @@
 #include <optional>
 
 class DisplayRecoveryPeers;
+class NoteStore;
 class NoteWindow;
+class NoteWindowRegistry;
+class Scheduler;
+struct NoteWindowRoomContext;
 struct ScreenInfo;
 struct ScreenLayout;
 

@@ -7,6 +7,7 @@
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/AuxiliaryWindowPlacement.h"
 #include "windows/placement/CurrentScreens.h"

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QObject>
 #include <functional>
 
+class NoteWindowRegistry;
 class QWidget;
+class Scheduler;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 struct ScreenInfo;
 
 // The library window on the desktop in view: an existing one comes forward on this desktop

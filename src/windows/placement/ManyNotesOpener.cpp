@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/placement/ScreenArrangement.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"

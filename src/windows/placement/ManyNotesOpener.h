@@ -1,11 +1,13 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QList>
 #include <QtCore/QObject>
 
+class NoteStore;
+class NoteWindowRegistry;
 class QUuid;
+class Scheduler;
+struct NoteWindowRoomContext;
 
 // Opening several notes together: the notes of a folder, a centred cascade the first highest and
 // left-most, and three or more laid out on the screen in front as Arrange Visible Notes would.

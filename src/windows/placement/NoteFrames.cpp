@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/NoteFramesPeers.h"
 #include "windows/window/NoteWindow.h"

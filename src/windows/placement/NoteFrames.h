@@ -2,7 +2,6 @@
 
 #include "model/values/Geometry.h"
 #include "platform/time/ScheduledWork.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -10,8 +9,12 @@
 #include <optional>
 
 class NoteFramesPeers;
+class NoteStore;
 class NoteWindow;
+class NoteWindowRegistry;
+class Scheduler;
 struct NoteRecord;
+struct NoteWindowRoomContext;
 
 // A note window's frame on its way to the note's record. Frames reach the store 0.1 s after the
 // last change, every pending note in one update; a collapsed note keeps its expanded height.

@@ -5,6 +5,7 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/placement/ArrangeTarget.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QList>
 #include <QtCore/QUuid>
 #include <optional>
 #include <utility>
 
+class NoteStore;
 class NoteWindow;
+class NoteWindowRegistry;
+struct NoteWindowRoomContext;
 struct ScreenInfo;
 
 // The screen an arranging command acts on, the note windows shown on it, and stacking them

@@ -9,6 +9,7 @@
 #include "model/previews/StoredPreviewRtf.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 namespace {
 

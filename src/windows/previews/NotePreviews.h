@@ -1,7 +1,5 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QSet>
@@ -14,13 +12,17 @@ class AttributedText;
 class Date;
 class FileExistenceCache;
 class FolderFilter;
+class NoteStore;
+class NoteWindowRegistry;
 class QUrl;
+class Scheduler;
 struct FanFullPreview;
 struct FloaterThumbs;
 struct FloatingImage;
 struct NotePreview;
 struct NotePreviewPair;
 struct NoteRecord;
+struct NoteWindowRoomContext;
 struct StructuredCardPreview;
 namespace LivePreviewBreaks {
 struct Layout;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/time/Clock.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/services/ReminderPanelServices.h"
 
 #include <QtCore/QHash>
@@ -11,7 +10,12 @@
 #include <utility>
 
 class ContextMenuPanel;
+class NoteStore;
 class NoteWindow;
+class NoteWindowRegistry;
+class Scheduler;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // The reminder panel: at most one per note, beside its window, for the whole note or one
 // anchor, optionally editing one reminder or starting from a draft. A request while the note's

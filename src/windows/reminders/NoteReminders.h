@@ -1,6 +1,5 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/services/ReminderServices.h"
 
 #include <QtCore/QList>
@@ -9,7 +8,12 @@
 #include <optional>
 
 class Date;
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
 struct NoteReminderRecurrence;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 struct Rect;
 struct TextRange;
 enum class JotReminderOption : int;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/sharing/NoteCopyFailure.h"
 
 #include <QtCore/QObject>
@@ -13,7 +12,11 @@
 class AttributedText;
 class NoteExport;
 class NoteSharingPeers;
+class NoteStore;
+class NoteWindowRegistry;
 struct NoteRecord;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // A note's text leaving the program: shared through our menu at the popover or the window,
 // copied, saved, mailed, or sent from the user's phone. Main thread only.

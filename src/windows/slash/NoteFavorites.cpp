@@ -3,6 +3,7 @@
 #include "store/NoteStore.h"
 #include "widgets/opacity/OpacityFader.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
 
+class NoteStore;
+class NoteWindowRegistry;
 class QUndoStack;
+struct NoteWindowRoomContext;
 
 // Favourite notes: a favourite is the record's isPinned, and becoming one brings the note into
 // view. Main thread only.

@@ -1,5 +1,7 @@
 #include "windows/slash/SlashCommands.h"
 
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
+
 SlashCommands::SlashCommands(const NoteWindowRoomContext &context, SlashCommandsPeers &peers,
                              NoteInserts &inserts, NoteContextPopovers &popovers,
                              NoteFavorites &favorites, NoteSharing &sharing,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
@@ -12,6 +11,8 @@ class NoteFavorites;
 class NoteFormatting;
 class NoteInserts;
 class NoteSharing;
+class NoteStore;
+class NoteWindowRegistry;
 class QAction;
 class QMenu;
 class SlashCommandsPeers;
@@ -19,6 +20,8 @@ enum class InsertButtonID;
 enum class NoteQuickAction;
 enum class NoteWindowBehavior;
 struct InsertCommandAction;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // The insert catalogue's commands, the insert grid's buttons and the pickers that open at a
 // note's caret. `anchor` is the caret in design screen space; the zero rectangle places pickers

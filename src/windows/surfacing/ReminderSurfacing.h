@@ -3,7 +3,6 @@
 #include "model/note/ReminderAnchor.h"
 #include "model/values/Date.h"
 #include "platform/time/ScheduledWork.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -17,13 +16,17 @@
 #include <utility>
 
 class MirvoTextView;
+class NoteStore;
 class NoteWindow;
+class NoteWindowRegistry;
 class QColor;
 class QWidget;
 class ReminderPulseActivityWatch;
 class ReminderSurfaceWatch;
+class Scheduler;
 class SystemSleepMonitor;
 struct NoteReminder;
+struct NoteWindowRoomContext;
 
 // Notes brought forward for a due reminder or a finished timer: the note's window is shown above
 // every other on every desktop until the user comes back to it or to another program, its

@@ -9,6 +9,7 @@
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/services/StackServices.h"
 #include "windows/visibility/HiddenNoteWorkPeers.h"
 #include "windows/visibility/LiveEditorBudget.h"

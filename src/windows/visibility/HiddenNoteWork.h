@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/time/ScheduledWork.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -10,7 +9,11 @@
 
 class HiddenNoteWorkPeers;
 class LiveEditorBudget;
+class NoteStore;
 class NoteWindow;
+class NoteWindowRegistry;
+class Scheduler;
+struct NoteWindowRoomContext;
 
 // What a hidden note lets go of over time: its undo history and its editor after a minute, its
 // window after ten (parked: the note stays open with no window, and Show Hidden Notes builds

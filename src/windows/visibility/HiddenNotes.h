@@ -1,13 +1,15 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
-
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
 
 class HiddenNotesPeers;
 class LiveEditorBudget;
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
+struct NoteWindowRoomContext;
 
 // Hide All Notes and Show Hidden Notes: the notes, stacks and bubbles the user hid, and
 // bringing them back, the most recently viewed note in front. Main thread only.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/time/ScheduledWork.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -11,7 +10,11 @@
 
 class LiveEditorBudgetPeers;
 class MirvoTextView;
+class NoteStore;
 class NoteWindow;
+class NoteWindowRegistry;
+class Scheduler;
+struct NoteWindowRoomContext;
 
 // Live editors and snapshot covers. A hidden or buried note window may give its editor up for
 // a still picture of it; whatever needs the note's text view asks liveTextView, which builds

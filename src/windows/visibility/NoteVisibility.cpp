@@ -4,6 +4,7 @@
 #include "platform/desktop/windows/WindowStackProbe.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/visibility/NoteVisibilityPeers.h"
 #include "windows/visibility/WindowCover.h"

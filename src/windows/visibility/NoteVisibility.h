@@ -2,7 +2,6 @@
 
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -14,9 +13,14 @@
 class HiddenNoteWork;
 class LiveEditorBudget;
 class MemoryPressureMonitor;
+class NoteStore;
 class NoteVisibilityPeers;
 class NoteWindow;
+class NoteWindowRegistry;
+class Scheduler;
 struct MemoryPressureEvents;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // Which note windows are seen and which are buried, and what follows from it. A note window is
 // seen when it is shown, not minimised, more than 0.05 opaque and exposed; it is buried when

@@ -2,7 +2,6 @@
 
 #include "model/values/Date.h"
 #include "model/voice/MicSessionWarning.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QObject>
@@ -14,7 +13,10 @@
 class DictationController;
 class DictationTargets;
 class MicrophoneSource;
+class NoteWindowRegistry;
+class Scheduler;
 class SpeechTranscriptionService;
+struct NoteWindowRoomContext;
 
 // Dictation into notes: the one controller, made on first use with the speech module's
 // services (tests lend theirs first), and what the notes' warnings and cards read of it. A

@@ -7,6 +7,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceCaptureState.h"
 #include "windows/voice/VoiceMemoRules.h"

@@ -2,7 +2,6 @@
 
 #include "model/values/Date.h"
 #include "platform/speech/SpeechTranscriptionService.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -12,7 +11,11 @@
 #include <optional>
 
 class NoteDictation;
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
 class VoiceRecorder;
+struct NoteWindowRoomContext;
 struct VoiceCaptureState;
 struct VoiceRecorderStop;
 namespace VoiceMemoRules {

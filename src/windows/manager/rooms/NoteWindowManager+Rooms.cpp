@@ -2,7 +2,6 @@
 
 #include "windows/archive/NoteArchiver.h"
 #include "windows/chrome/NoteChromeStates.h"
-#include "windows/context/ContextPopoverPresenter.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/export/NoteExport.h"
 #include "windows/fan/FanBubbleHost.h"
@@ -24,6 +23,7 @@
 #include "windows/manager/NoteWindowLevels.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/ShellPresence.h"
+#include "windows/manager/rooms/NoteWindowManagerPeers.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowRooms.h"
 #include "windows/manager/rooms/TitleCommits.h"
@@ -57,7 +57,6 @@
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
-#include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
 NoteWindowRooms::~NoteWindowRooms() = default;
@@ -73,10 +72,12 @@ void NoteWindowManager::makeRooms()
     // Held before the first is made: a room being made may already ask for the ones before it.
     m_rooms = std::make_unique<NoteWindowRooms>();
     NoteWindowRooms &rooms = *m_rooms;
-    rooms.liveEditorBudget = std::make_unique<LiveEditorBudget>(context, *this);
+    rooms.managerPeers = std::make_unique<NoteWindowManagerPeers>(*this);
+    NoteWindowManagerPeers &peers = *rooms.managerPeers;
+    rooms.liveEditorBudget = std::make_unique<LiveEditorBudget>(context, peers);
     rooms.shellPresence = std::make_unique<ShellPresence>(context);
     rooms.dataTransfer = std::make_unique<DataTransfer>(context);
-    rooms.displayRecovery = std::make_unique<DisplayRecovery>(context, *this);
+    rooms.displayRecovery = std::make_unique<DisplayRecovery>(context, peers);
     rooms.jotRouting = std::make_unique<JotRouting>(context);
     rooms.keywordReveal = std::make_unique<KeywordReveal>(context);
     rooms.codeBlockSearch = std::make_unique<CodeBlockSearch>(context);
@@ -94,16 +95,16 @@ void NoteWindowManager::makeRooms()
     rooms.noteDuplication = std::make_unique<NoteDuplication>(context);
     rooms.noteFavorites = std::make_unique<NoteFavorites>(context);
     rooms.noteFormatting = std::make_unique<NoteFormatting>(context);
-    rooms.noteFrames = std::make_unique<NoteFrames>(context, *this);
+    rooms.noteFrames = std::make_unique<NoteFrames>(context, peers);
     rooms.noteInserts = std::make_unique<NoteInserts>(context);
     rooms.noteKeyFocus = std::make_unique<NoteKeyFocus>(context);
-    rooms.newNotes = std::make_unique<NewNotes>(context, *this);
+    rooms.newNotes = std::make_unique<NewNotes>(context, peers);
     rooms.noteLocks = std::make_unique<NoteLocks>(context);
     rooms.noteReminders = std::make_unique<NoteReminders>(context);
     rooms.reminderPanels = std::make_unique<ReminderPanels>(context);
     rooms.notePreviews = std::make_unique<NotePreviews>(context);
     rooms.noteExport = std::make_unique<NoteExport>(context);
-    rooms.noteSharing = std::make_unique<NoteSharing>(context, *this, *rooms.noteExport);
+    rooms.noteSharing = std::make_unique<NoteSharing>(context, peers, *rooms.noteExport);
     rooms.notesForPreferences = std::make_unique<NotesForPreferences>(context);
     rooms.notesForTour = std::make_unique<NotesForTour>(context);
     rooms.reminderSurfacing = std::make_unique<ReminderSurfacing>(context);
@@ -113,35 +114,35 @@ void NoteWindowManager::makeRooms()
     rooms.voiceMemos = std::make_unique<VoiceMemos>(context, *rooms.noteDictation);
     rooms.cardNoteActions = std::make_unique<CardNoteActions>(context, *rooms.noteDictation);
     rooms.fullPictureHost = std::make_unique<FullPictureHost>(
-        context, *this, *rooms.notePreviews, *rooms.cardNoteActions, *rooms.noteInserts);
+        context, peers, *rooms.notePreviews, *rooms.cardNoteActions, *rooms.noteInserts);
     rooms.noteContextPopovers = std::make_unique<NoteContextPopovers>(
-        context, *this, *rooms.noteLocks, *rooms.noteDictation, *rooms.titleCommits,
+        context, peers, *rooms.noteLocks, *rooms.noteDictation, *rooms.titleCommits,
         *rooms.noteSharing, *rooms.noteFavorites, *rooms.noteInserts, *rooms.noteArchiver,
         *rooms.noteFormatting, *rooms.noteExport, *rooms.noteDeletion);
-    rooms.noteFlush = std::make_unique<NoteFlush>(context, *this, *rooms.noteContextPopovers);
+    rooms.noteFlush = std::make_unique<NoteFlush>(context, peers, *rooms.noteContextPopovers);
     rooms.observedNoteState = std::make_unique<ObservedNoteState>(
-        context, *this, rooms.noteContextPopovers->popoverChanges());
+        context, peers, rooms.noteContextPopovers->popoverChanges());
     rooms.notesForLibrary = std::make_unique<NotesForLibrary>(
-        context, *this, *rooms.cardNoteActions, *rooms.noteLocks, *rooms.noteContextPopovers,
+        context, peers, *rooms.cardNoteActions, *rooms.noteLocks, *rooms.noteContextPopovers,
         *rooms.titleCommits, *rooms.notePreviews, *rooms.noteFavorites, *rooms.noteInserts,
         *rooms.noteArchiver, *rooms.noteFormatting, *rooms.noteExport, *rooms.noteDeletion,
         *rooms.manyNotesOpener);
     rooms.slashCommands = std::make_unique<SlashCommands>(
-        context, *this, *rooms.noteInserts, *rooms.noteContextPopovers, *rooms.noteFavorites,
+        context, peers, *rooms.noteInserts, *rooms.noteContextPopovers, *rooms.noteFavorites,
         *rooms.noteSharing, *rooms.noteFormatting);
     rooms.peekShortcut = std::make_unique<PeekShortcut>(context);
     rooms.noteWindowsForStacks = std::make_unique<NoteWindowsForStacks>(
-        context, *this, *rooms.noteChromeStates, *rooms.noteLocks, *rooms.peekShortcut,
+        context, peers, *rooms.noteChromeStates, *rooms.noteLocks, *rooms.peekShortcut,
         *rooms.titleCommits);
     rooms.noteWindowLevels = std::make_unique<NoteWindowLevels>(context);
     rooms.hiddenNoteWork =
-        std::make_unique<HiddenNoteWork>(context, *rooms.liveEditorBudget, *this);
+        std::make_unique<HiddenNoteWork>(context, *rooms.liveEditorBudget, peers);
     rooms.noteVisibility = std::make_unique<NoteVisibility>(context, *rooms.liveEditorBudget,
-                                                            *rooms.hiddenNoteWork, *this);
-    rooms.hiddenNotes = std::make_unique<HiddenNotes>(context, *rooms.liveEditorBudget, *this);
-    rooms.launchVisibility = std::make_unique<LaunchVisibility>(context, *rooms.hiddenNotes, *this);
+                                                            *rooms.hiddenNoteWork, peers);
+    rooms.hiddenNotes = std::make_unique<HiddenNotes>(context, *rooms.liveEditorBudget, peers);
+    rooms.launchVisibility = std::make_unique<LaunchVisibility>(context, *rooms.hiddenNotes, peers);
     rooms.launchSequence = std::make_unique<LaunchSequence>(
-        context, *rooms.lastViewedNote, *rooms.launchVisibility, *rooms.shellPresence, *this);
+        context, *rooms.lastViewedNote, *rooms.launchVisibility, *rooms.shellPresence, peers);
     // Listeners hear the launch's moments from the manager.
     connect(rooms.launchSequence.get(), &LaunchSequence::launchFinished, this,
             &NoteWindowManager::launchFinished);
@@ -152,11 +153,6 @@ void NoteWindowManager::makeRooms()
 void NoteWindowManager::changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID)
 {
     m_rooms->noteInserts->changeFolderShortcut(noteID, shortcutID);
-}
-
-void NoteWindowManager::requestLibraryNewNote()
-{
-    Q_EMIT libraryCreateNoteRequested();
 }
 
 void NoteWindowManager::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
@@ -225,11 +221,6 @@ void NoteWindowManager::start()
     m_rooms->launchSequence->start();
 }
 
-bool NoteWindowManager::isUserHidden(const QUuid &noteID) const
-{
-    return userHiddenNoteIDs.contains(noteID);
-}
-
 MirvoTextView *NoteWindowManager::liveTextView(const QUuid &noteID)
 {
     return m_rooms->liveEditorBudget->liveTextView(noteID);
@@ -238,16 +229,6 @@ MirvoTextView *NoteWindowManager::liveTextView(const QUuid &noteID)
 MirvoTextView *NoteWindowManager::shownTextView(const QUuid &noteID) const
 {
     return m_rooms->liveEditorBudget->shownTextView(noteID);
-}
-
-QWidget *NoteWindowManager::makeNoteRootView(NoteViewModel &model, NoteWindow &window)
-{
-    return new NoteRootView(*this, model, &window);
-}
-
-ContextPopoverPresenter *NoteWindowManager::makeContextPopoverPresenter()
-{
-    return new ContextPopoverPresenter(*this, pressesElsewhere());
 }
 
 void NoteWindowManager::closeContextPopover(const QUuid &noteID, bool force, bool animated,
@@ -265,12 +246,6 @@ void NoteWindowManager::libraryOpenSettings()
 {
     if (openPreferencesAction)
         openPreferencesAction();
-}
-
-void NoteWindowManager::observeLibraryCreateNoteRequests(QObject *context,
-                                                         std::function<void()> createNote)
-{
-    connect(this, &NoteWindowManager::libraryCreateNoteRequested, context, std::move(createNote));
 }
 
 bool NoteWindowManager::isNoteUnlocked(const QUuid &noteID) const
@@ -291,16 +266,4 @@ bool NoteWindowManager::isMinimized(const QUuid &noteID) const
 ContextMenuPanel *NoteWindowManager::contextPopover(const QUuid &noteID) const
 {
     return contextPopovers.value(noteID);
-}
-
-QList<QUuid> NoteWindowManager::contextPopoverNoteIDs() const
-{
-    return contextPopovers.keys();
-}
-
-QList<QUuid> NoteWindowManager::notesWithContextPopover() const
-{
-    QList<QUuid> noteIDs = contextPopovers.keys();
-    noteIDs.removeIf([this](const QUuid &noteID) { return !contextPopovers.value(noteID); });
-    return noteIDs;
 }

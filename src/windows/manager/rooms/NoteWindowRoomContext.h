@@ -7,8 +7,8 @@ class UserDefaults;
 struct NoteWindowShell;
 
 // What every room of the window manager is built with: the windows, the store, the clock and
-// the preferences, and the hooks the application shell lent. A room's header includes this
-// for the declarations its references need.
+// the preferences, and the hooks the application shell lent. A room's header declares it; only
+// the room's constructor reads it.
 struct NoteWindowRoomContext
 {
     NoteWindowRegistry &windows;

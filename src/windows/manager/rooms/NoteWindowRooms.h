@@ -41,6 +41,7 @@ class NoteReminders;
 class NoteSharing;
 class NoteVisibility;
 class NoteWindowLevels;
+class NoteWindowManagerPeers;
 class NoteWindowsForStacks;
 class NotesForLibrary;
 class NotesForPreferences;
@@ -63,6 +64,8 @@ struct NoteWindowRooms
 {
     ~NoteWindowRooms();
 
+    // What the rooms ask of the manager; first, so it outlives every room that holds it.
+    std::unique_ptr<NoteWindowManagerPeers> managerPeers;
     std::unique_ptr<CardNoteActions> cardNoteActions;
     std::unique_ptr<CodeBlockSearch> codeBlockSearch;
     std::unique_ptr<DataTransfer> dataTransfer;

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "platform/time/ScheduledWork.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <optional>
+
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
+struct NoteWindowRoomContext;
 
 // The titles typed into notes, on their way to the records. Typing is written 0.35 s after the
 // last keystroke; every write keeps titles distinct (uniqueNoteTitle) except a restore on

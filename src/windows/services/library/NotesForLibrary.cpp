@@ -12,6 +12,7 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/notes/NoteDeletion.h"

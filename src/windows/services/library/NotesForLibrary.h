@@ -1,6 +1,5 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/services/LibraryServices.h"
 #include "windows/services/LibraryStacksServices.h"
 
@@ -16,8 +15,14 @@ class NoteFormatting;
 class NoteInserts;
 class NoteLocks;
 class NotePreviews;
+class NoteStore;
+class NoteWindowRegistry;
 class NotesForLibraryPeers;
+class Scheduler;
 class TitleCommits;
+class UserDefaults;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // What the library window and its Stacks pane ask of the notes (LibraryServices,
 // LibraryStacksServices): opening, finding, renaming, colouring, locking, deleting and filing

@@ -10,6 +10,7 @@
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/FullPictureOverview.h"

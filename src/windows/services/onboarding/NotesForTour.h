@@ -1,13 +1,17 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/services/OnboardingTourServices.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QSet>
 
+class NoteStore;
+class NoteWindowRegistry;
+class Scheduler;
 struct NotePreview;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 enum class StickyColor : quint8;
 
 // What the onboarding tour asks of the note windows, answered over the registry: the notes it

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "platform/time/Clock.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 
 #include <memory>
 #include <optional>
 
+class NoteWindowRegistry;
 class PeekServices;
+class Scheduler;
 struct GlobalShortcutInvocation;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // The peek key and Peek Last Note, and the peek the stacks make on first use, kept here for
 // the windows' life: it outlives the stacks, which hold it by reference. A second press of the

@@ -8,6 +8,7 @@
 #include "windows/launch/LaunchSequence.h"
 #include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/noteactions/DataTransfer.h"
 #include "windows/notes/NoteDeletion.h"

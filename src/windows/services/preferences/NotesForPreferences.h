@@ -1,12 +1,17 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/services/PreferencesServices.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
+class NoteStore;
+class NoteWindowRegistry;
 class QWidget;
+class Scheduler;
+class UserDefaults;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // The preferences window's view of the notes: what it opens at next (a tab, the feedback
 // composer with a crash report's text), the tour's say over the tabs, cloud sync, the global

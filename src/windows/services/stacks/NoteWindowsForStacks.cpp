@@ -8,6 +8,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/window/NoteChromeState.h"

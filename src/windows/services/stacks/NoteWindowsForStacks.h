@@ -1,16 +1,21 @@
 #pragma once
 
 #include "model/arrange/SavedArrangeLayoutStore.h"
-#include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QObject>
 
 class NoteChromeStates;
 class NoteLocks;
+class NoteStore;
+class NoteWindowRegistry;
 class NoteWindowsForStacksPeers;
 class PeekShortcut;
+class Scheduler;
 class TitleCommits;
+class UserDefaults;
+struct NoteWindowRoomContext;
+struct NoteWindowShell;
 
 // What the stacks ask of the note windows: their chrome flags, order, level, opacity, desktops
 // and title controls, the displays and the pointer, and the saved arrange layouts. Handed to

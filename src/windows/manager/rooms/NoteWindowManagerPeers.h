@@ -1,0 +1,105 @@
+#pragma once
+
+#include "windows/context/NoteContextPopoverPeers.h"
+#include "windows/fullpicture/FullPictureHostPeers.h"
+#include "windows/launch/LaunchSequencePeers.h"
+#include "windows/launch/LaunchVisibilityPeers.h"
+#include "windows/manager/NoteFlushPeers.h"
+#include "windows/manager/ObservedNoteStatePeers.h"
+#include "windows/notes/NewNotesPeers.h"
+#include "windows/placement/DisplayRecoveryPeers.h"
+#include "windows/placement/NoteFramesPeers.h"
+#include "windows/services/library/NotesForLibraryPeers.h"
+#include "windows/services/stacks/NoteWindowsForStacksPeers.h"
+#include "windows/sharing/NoteSharingPeers.h"
+#include "windows/slash/SlashCommandsPeers.h"
+#include "windows/visibility/HiddenNoteWorkPeers.h"
+#include "windows/visibility/HiddenNotesPeers.h"
+#include "windows/visibility/LiveEditorBudgetPeers.h"
+#include "windows/visibility/NoteVisibilityPeers.h"
+
+class NoteWindowManager;
+
+// What the rooms still ask of the window manager, answered by the manager itself. The rooms
+// are handed this instead of the manager, so the manager's header names none of their Peers.
+// Made before the rooms and gone after them (NoteWindowRooms).
+class NoteWindowManagerPeers final : public NoteContextPopoverPeers,
+                                     public FullPictureHostPeers,
+                                     public NewNotesPeers,
+                                     public NoteWindowsForStacksPeers,
+                                     public NotesForLibraryPeers,
+                                     public NoteSharingPeers,
+                                     public LiveEditorBudgetPeers,
+                                     public HiddenNoteWorkPeers,
+                                     public SlashCommandsPeers,
+                                     public HiddenNotesPeers,
+                                     public NoteVisibilityPeers,
+                                     public NoteFramesPeers,
+                                     public LaunchSequencePeers,
+                                     public LaunchVisibilityPeers,
+                                     public NoteFlushPeers,
+                                     public DisplayRecoveryPeers,
+                                     public ObservedNoteStatePeers
+{
+public:
+    explicit NoteWindowManagerPeers(NoteWindowManager &manager);
+
+    // Notes and their windows.
+    void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) override;
+    void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
+                                std::function<void()> completion) override;
+    QWidget *ensureNoteWindow(const QUuid &noteID) override;
+    bool makeHiddenNoteWindow(const QUuid &noteID) override;
+    QList<QUuid> noteWindowIDs() const override;
+    std::optional<Rect> noteWindowFrame(const QUuid &noteID) const override;
+    Rect frameOnVisibleScreen(const Rect &frame) const override;
+    void applyNoteWindowSizeLimits(NoteWindow &window) override;
+    void noteDidShow(const QUuid &noteID) override;
+    void recordLastViewed(const QUuid &noteID) override;
+    void bumpStateRevision(const QList<QUuid> &noteIDs) override;
+    bool isNoteSealed(const NoteRecord &record) const override;
+    NoteViewModel *viewModel(const QUuid &noteID) const override;
+    void bindViewModelsToStore() override;
+    QWidget *makeNoteRootView(NoteViewModel &model, NoteWindow &window) override;
+    void finishFloatingObjectEdits(const QUuid &noteID, bool ending, bool endLabelEditors) override;
+    void hideNoteTitleRail(const QUuid &noteID) override;
+    std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const override;
+    void stopAttachmentAudioPlayback() override;
+
+    // Hidden and minimised notes and stacks.
+    QSet<QUuid> &userHiddenNotes() override;
+    QSet<QUuid> &userHiddenStacks() override;
+    QSet<QUuid> &minimizedNotes() override;
+    bool isUserHidden(const QUuid &noteID) const override;
+    bool isMinimized(const QUuid &noteID) const override;
+
+    // The stacks.
+    StackServices *stackIfMade() const override;
+    StackWindowServices &windowsForStacks() const override;
+    std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
+
+    // Context popovers.
+    ContextPopoverPresenter *makeContextPopoverPresenter() override;
+    void closeEveryContextPopover(bool evenHeldOpen) override;
+    QList<QUuid> contextPopoverNoteIDs() const override;
+    QList<QUuid> notesWithContextPopover() const override;
+
+    // Folders, the library, the preferences, the tour and the fan bubble.
+    void promptForNewFolder(const QUuid &noteID) override;
+    NewFolderPrompt &newFolderPrompt() override;
+    const NewFolderPrompt *newFolderPromptIfMade() const override;
+    void requestLibraryNewNote() override;
+    void observeLibraryCreateNoteRequests(QObject *context,
+                                          std::function<void()> createNote) override;
+    void openLibrary() override;
+    const std::function<void()> &preferencesOpener() const override;
+    bool offersReminderPanel() const override;
+    OnboardingTour &onboardingTour() const override;
+    FanBubblePanel *fanBubblePanel() const override;
+    void openFanPreferences() override;
+    void announce(const QString &text, const QWidget *element) override;
+    void scheduleUserBoundarySync() override;
+
+private:
+    NoteWindowManager &m_manager;
+};
