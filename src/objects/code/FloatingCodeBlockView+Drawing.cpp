@@ -7,6 +7,7 @@
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/GearSpin.h"

@@ -6,6 +6,7 @@
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/cards/progress/ProgressCardFonts.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "widgets/glyphs/GearSpin.h"
 

@@ -5,6 +5,7 @@
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "objects/media/images/ImageCaptionEditor.h"

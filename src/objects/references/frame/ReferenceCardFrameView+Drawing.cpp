@@ -5,6 +5,7 @@
 #include "editor/title/TitleStripForObjects.h"
 #include "model/appearance/AppDarkMode.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/InlineTitleEditor.h"
 
