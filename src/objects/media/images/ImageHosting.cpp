@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/KindHostings.h"
