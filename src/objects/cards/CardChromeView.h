@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/host/FloatingAccentColor.h"
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/Date.h"
 #include "objects/cards/FloatingResizableCardView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/host/FloatingAccentColor.h"
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/codeblocks/CodeBlockTheme.h"
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/code/CodeBlockCardGeometry.h"

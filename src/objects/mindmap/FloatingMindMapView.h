@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/host/FloatingAccentColor.h"
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingMindMap.h"
 #include "model/values/Corner.h"
 #include "objects/hosting/FloatingObjectView.h"

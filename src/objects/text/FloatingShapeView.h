@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/host/FloatingAccentColor.h"
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingShape.h"
 #include "model/values/Rgb.h"
 #include "objects/hosting/FloatingObjectView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/host/FloatingAccentColor.h"
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingTextBox.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/text/TextBoxGeometry.h"

@@ -1,5 +1,6 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/SurfaceColors.h"

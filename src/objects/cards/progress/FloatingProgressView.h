@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/host/FloatingAccentColor.h"
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/cards/FloatingProgress.h"
 #include "model/objects/cards/ProgressAmounts.h"
 #include "objects/cards/FloatingResizableCardView.h"

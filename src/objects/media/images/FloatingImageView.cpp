@@ -1,5 +1,6 @@
 #include "objects/media/images/FloatingImageView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingObjectColorTheme.h"

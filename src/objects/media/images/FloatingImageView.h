@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/host/FloatingAccentColor.h"
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/kinds/ImageKind.h"

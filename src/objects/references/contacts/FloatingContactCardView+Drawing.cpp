@@ -1,5 +1,6 @@
 #include "objects/references/contacts/FloatingContactCardView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "model/appearance/AppDarkMode.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/references/contacts/ContactCardGeometry.h"

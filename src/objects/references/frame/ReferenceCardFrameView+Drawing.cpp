@@ -1,5 +1,6 @@
 #include "objects/references/frame/ReferenceCardFrameView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/host/FloatingAccentColor.h"
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/color/ObjectColorController.h"

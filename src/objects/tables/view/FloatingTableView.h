@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/host/FloatingAccentColor.h"
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/TableColumnWidths.h"
 #include "model/tables/TablePalette.h"
