@@ -1,5 +1,6 @@
 #include "editor/host/FloatingAccentColor.h"
 
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/EnclosingTextView.h"

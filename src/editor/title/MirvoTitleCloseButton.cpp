@@ -1,5 +1,6 @@
 #include "editor/title/MirvoTitleCloseButton.h"
 
+#include "editor/ChromeDragPhase.h"
 #include "widgets/glyphs/CloseButtonGlyphs.h"
 #include "widgets/opacity/OpacityFader.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/ChromeDragPhase.h"
 #include "model/preferences/CloseButtonXStyle.h"
 
 #include <QtCore/QPointF>
@@ -10,6 +9,7 @@
 #include <optional>
 
 class OpacityFader;
+struct ChromeDragPhase;
 
 // The small close glyph of a note's title in one of the close-button styles. A click closes
 // the note; a right click, a Ctrl-click or the accessibility menu action asks for the style

@@ -1,5 +1,6 @@
 #include "editor/title/NoteTitleStrip.h"
 
+#include "editor/ChromeDragPhase.h"
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/MirvoTextView.h"

@@ -1,6 +1,7 @@
 #include "objects/cards/CardChromeView.h"
 
 #include "model/values/text/TextCharacters.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "widgets/CardSymbols.h"
 #include "widgets/glyphs/GearSpin.h"
 

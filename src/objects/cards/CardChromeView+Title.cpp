@@ -2,8 +2,9 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/text/TextCharacters.h"
-#include "widgets/CardFonts.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/CardFonts.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QFontMetricsF>

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/text/TextCharacters.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectVisibility.h"
 #include "platform/input/KeyCodeMap.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/Date.h"
 #include "objects/cards/FloatingResizableCardView.h"
 #include "objects/color/ObjectColorController.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/input/CursorStack.h"
 
 #include <QtCore/QPointer>

@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 
 void CodeBlockHosting::click(FloatingCodeBlockView &view, bool extendsSelection)
 {

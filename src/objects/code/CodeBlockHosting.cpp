@@ -5,6 +5,7 @@
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 
 CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)

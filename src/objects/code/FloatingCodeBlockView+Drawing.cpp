@@ -1,5 +1,6 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
@@ -7,6 +8,7 @@
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/GearSpin.h"

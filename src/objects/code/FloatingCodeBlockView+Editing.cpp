@@ -1,5 +1,6 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/CodeBlockHosting.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/codeblocks/CodeBlockTheme.h"
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/code/CodeBlockCardGeometry.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/input/CursorStack.h"
 #include "platform/time/ScheduledWork.h"

@@ -2,7 +2,7 @@
 
 #include "model/values/Geometry.h"
 #include "model/values/Rgb.h"
-#include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/FloatingContentBand.h"
 
 #include <QtCore/QString>
 #include <optional>

@@ -4,6 +4,7 @@
 #include "objects/dividers/DividerGeometry.h"
 #include "objects/dividers/FloatingDividerView.h"
 #include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtCore/QObject>
 #include <optional>

@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/dividers/DividerHosting.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>

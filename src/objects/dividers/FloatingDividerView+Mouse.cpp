@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "platform/input/CursorStack.h"
 

@@ -1,11 +1,12 @@
 #include "objects/dividers/FloatingDividerView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/MirvoTextView.h"
+#include "objects/color/FloatingSlotColorBinding.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/input/FloatingKeyboard.h"
-#include "objects/color/FloatingSlotColorBinding.h"
-#include "objects/color/ObjectColorController.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/dividers/DividerGeometry.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/input/CursorStack.h"
 

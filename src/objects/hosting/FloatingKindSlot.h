@@ -1,17 +1,14 @@
 #pragma once
 
-#include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/NoteUndoListRestore.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingObjectColorTheme.h"
-#include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingHostContext.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/FloatingViewAdapter.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <memory>
@@ -134,18 +131,18 @@ public:
             return;
         if (NoteUndo *undo = m_host.undoManager()) {
             auto stepList = std::make_shared<Records>(records);
-            undo->registerChange(std::make_unique<NoteUndoListRestore<Records>>(
-                lifetime(), m_records, [this] { return m_records; },
-                [this, stepList](const Records &list) {
-                    *stepList = restoreRuleSinceStep
-                                    ? restoreRuleSinceStep(list, m_records, *stepList)
-                                : restoreRule ? restoreRule(list, m_records)
-                                              : list;
-                    restore(*stepList);
-                }));
-            if (actionName)
-                undo->setActionName(QCoreApplication::translate("FloatingObjects",
-                                                                actionName->toUtf8().constData()));
+            registerChange(*undo,
+                           std::make_unique<NoteUndoListRestore<Records>>(
+                               lifetime(), m_records, [this] { return m_records; },
+                               [this, stepList](const Records &list) {
+                                   *stepList =
+                                       restoreRuleSinceStep
+                                           ? restoreRuleSinceStep(list, m_records, *stepList)
+                                       : restoreRule ? restoreRule(list, m_records)
+                                                     : list;
+                                   restore(*stepList);
+                               }),
+                           actionName);
         }
         restore(records);
     }
@@ -361,20 +358,18 @@ private:
                 const Record *r = record(id);
                 if (!r)
                     return false;
-                const FloatingFootnotes &footnotes = m_host.footnotes();
-                FloatingClipboardCopy::put(
-                    [&](QMimeData &data) { m_traits.writeClipboard(data, *r, m_host); }, footnotes,
-                    footnoteOf(id));
+                putOnClipboard([&](QMimeData &data) { m_traits.writeClipboard(data, *r, m_host); },
+                               m_host.footnotes(), footnoteOf(id));
                 return true;
             };
         }
         if (m_traits.copyLine) {
-            copyShare = [this](const QUuid &id) -> std::optional<FloatingCopyShare> {
+            installCopyLine([this](const QUuid &id) -> std::optional<QString> {
                 const Record *r = record(id);
                 if (!r)
                     return std::nullopt;
-                return FloatingCopyShare{std::nullopt, QString(), m_traits.copyLine(*r)};
-            };
+                return m_traits.copyLine(*r);
+            });
         }
     }
 

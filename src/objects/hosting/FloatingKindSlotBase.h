@@ -2,7 +2,6 @@
 
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "model/values/Geometry.h"
-#include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindTraits.h"
 
@@ -11,9 +10,15 @@
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class FloatingFootnotes;
 class FloatingObjectView;
+class NoteUndo;
+class QMimeData;
+class QUndoCommand;
+struct FloatingCopyShare;
 struct NoteRecord;
 
 // One kind's slot as the host sees every kind alike: ids, views, the selected id, deletion.
@@ -123,6 +128,19 @@ public:
     const QObject *lifetime() const { return &m_lifetime; }
 
 protected:
+    // The kinds' shared steps, out of line so that the slot template's includers need neither
+    // the clipboard, the copy share nor the note's history.
+    // What `write` puts in fresh data on the clipboard, the object's footnote beside it.
+    static void putOnClipboard(const std::function<void(QMimeData &)> &write,
+                               const FloatingFootnotes &footnotes,
+                               const std::optional<QUuid> &footnoteID);
+    // copyShare from the object's line in a copy of several; none without the object.
+    void installCopyLine(std::function<std::optional<QString>(const QUuid &id)> line);
+    // A change already made, registered with the note's history under the action name (when
+    // given).
+    static void registerChange(NoteUndo &undo, std::unique_ptr<QUndoCommand> step,
+                               const std::optional<QString> &actionName);
+
     std::optional<QUuid> m_selectedID;
 
 private:

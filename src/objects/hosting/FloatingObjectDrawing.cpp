@@ -1,6 +1,7 @@
 #include "objects/hosting/FloatingObjectDrawing.h"
 
 #include "editor/formatting/FontCommands.h"
+#include "editor/host/FloatingAccentColor.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/EnclosingTextView.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "editor/host/FloatingAccentColor.h"
-
 #include <QtCore/QRectF>
 #include <QtGui/QColor>
 #include <QtGui/QFont>

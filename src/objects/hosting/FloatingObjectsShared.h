@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/values/Geometry.h"
+#include "objects/hosting/FloatingContentBand.h"
 
 #include <optional>
 
@@ -14,15 +15,6 @@ namespace FloatingObjectsShared {
 // Equal once minX, minY, width and height are each rounded to the nearest half point
 // (halves away from zero): frame changes below that are not worth making.
 bool rectsEqualRounded(const Rect &a, const Rect &b);
-
-// The limits of the band objects may be moved in: the body's left edge within
-// minX ... maxX − body width, its top edge not above minY; there is no bottom limit.
-struct ContentBand
-{
-    double minX = 0;
-    double maxX = 0;
-    double minY = 0;
-};
 
 // The strip right of a card's body (contact cards, link previews) that holds its footnote and
 // reminder badges: 6 points bare, else 12 plus 18 per badge with 8 between (30, then 56).

@@ -4,11 +4,12 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/SurfaceColors.h"
 #include "model/objects/FloatingObjectPalette.h"
-#include "widgets/CardFonts.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/mindmap/MindMapGlyphs.h"
 #include "objects/mindmap/MindMapNodeEditor.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/CardFonts.h"
 #include "widgets/InlineTitleEditor.h"
 #include "widgets/glyphs/GearSpin.h"
 

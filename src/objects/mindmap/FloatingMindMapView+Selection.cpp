@@ -2,6 +2,7 @@
 
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/text/TextCharacters.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/mindmap/FloatingMindMapViewDelegate.h"
 #include "objects/mindmap/MindMapNodeEditor.h"
 #include "objects/mindmap/MindMapTextMeasurer.h"

@@ -1,5 +1,6 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/mindmap/FloatingMindMapViewDelegate.h"

@@ -1,6 +1,7 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
 #include "model/objects/FloatingObjectPalette.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "widgets/InlineTitleEditor.h"
 
 InlineTitleEditor *FloatingMindMapView::titleEditor() const

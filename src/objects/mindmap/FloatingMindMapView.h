@@ -1,16 +1,16 @@
 #pragma once
 
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingMindMap.h"
-#include "objects/hosting/FloatingObjectView.h"
 #include "model/values/Corner.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
-#include "objects/mindmap/MindMapStampCache.h"
+#include "objects/hosting/FloatingObjectView.h"
 #include "objects/mindmap/MindMapPanZoom.h"
+#include "objects/mindmap/MindMapStampCache.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QMetaType>
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
-#include <QtCore/QMetaType>
 #include <QtCore/QSet>
 #include <QtGui/QFont>
 #include <QtGui/QTransform>

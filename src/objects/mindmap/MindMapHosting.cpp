@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/values/Identifier.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 

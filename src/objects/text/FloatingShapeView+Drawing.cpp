@@ -2,9 +2,10 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingObjectPalette.h"
-#include "widgets/stickers/EmojiStickerRenderer.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/text/ShapeFigurePath.h"
 #include "objects/text/ShapeHosting.h"
+#include "widgets/stickers/EmojiStickerRenderer.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QTextOption>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingShape.h"
 #include "model/values/Rgb.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/text/ShapeGeometry.h"
 #include "objects/text/ShapeLabelLayout.h"

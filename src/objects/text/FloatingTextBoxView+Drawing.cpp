@@ -1,7 +1,9 @@
 #include "objects/text/FloatingTextBoxView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/TextBoxHost.h"
@@ -11,7 +13,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QLineEdit>
-
 #include <algorithm>
 
 namespace {

@@ -1,5 +1,6 @@
 #include "objects/text/FloatingTextBoxView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/text/FloatingTextBoxEditor.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingTextBox.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/text/TextBoxGeometry.h"
 

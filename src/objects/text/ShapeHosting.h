@@ -2,6 +2,7 @@
 
 #include "model/objects/FloatingShape.h"
 #include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/text/FloatingShapeView.h"
 #include "objects/text/ShapeGeometry.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/values/Geometry.h"
 #include "model/values/Corner.h"
-#include "objects/hosting/FloatingObjectsShared.h"
+#include "model/values/Geometry.h"
+#include "objects/hosting/FloatingContentBand.h"
 
 #include <QtCore/QString>
 #include <functional>

@@ -1,6 +1,7 @@
 #include "objects/text/TextBoxHosting.h"
 
 #include "editor/floating/FloatingSelection.h"
+#include "editor/host/FloatingAccentColor.h"
 #include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/TextLayers.h"

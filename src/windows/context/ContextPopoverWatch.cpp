@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/NoteTitleStrip.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/GlobalPressMonitor.h"
 #include "widgets/input/AutoFocusTextField.h"

@@ -1,4 +1,5 @@
 #include "TestIntakeServices.h"
+#include "editor/bridge/NoteUndo.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentPlacement.h"
 #include "editor/intake/FileAttachmentJob.h"

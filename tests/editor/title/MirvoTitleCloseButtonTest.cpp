@@ -1,3 +1,4 @@
+#include "editor/ChromeDragPhase.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 
 #include <QtGui/QMouseEvent>

@@ -1,4 +1,6 @@
 #include "HostingTestSupport.h"
+#include "editor/host/FloatingAccentColor.h"
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 

@@ -1,7 +1,8 @@
 #include "objects/cards/clicker/FloatingClickerView.h"
 
-#include "widgets/CardSymbols.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/CardSymbols.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>

@@ -1,8 +1,9 @@
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 
+#include "objects/hosting/FloatingObjectDrawing.h"
+#include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardFonts.h"
 #include "widgets/CardSymbols.h"
-#include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>

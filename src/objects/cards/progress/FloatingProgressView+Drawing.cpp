@@ -1,11 +1,13 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/SurfaceColors.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/cards/progress/ProgressCardFonts.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "widgets/glyphs/GearSpin.h"
 

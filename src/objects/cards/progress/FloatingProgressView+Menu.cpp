@@ -2,6 +2,7 @@
 
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 
 #include <QtWidgets/QMenu>
 #include <array>

@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/cards/progress/ProgressCardFonts.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QFontMetricsF>

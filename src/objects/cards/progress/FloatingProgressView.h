@@ -1,11 +1,11 @@
 #pragma once
 
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/cards/FloatingProgress.h"
 #include "model/objects/cards/ProgressAmounts.h"
 #include "objects/cards/FloatingResizableCardView.h"
 #include "objects/cards/progress/ProgressCardChrome.h"
 #include "objects/cards/progress/ProgressCardLayout.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/time/FrameTicker.h"
 #include "platform/time/ScheduledWork.h"
 

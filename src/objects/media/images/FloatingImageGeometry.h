@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/objects/media/FloatingImage.h"
-#include "model/values/Geometry.h"
 #include "model/values/Corner.h"
-#include "objects/hosting/FloatingObjectsShared.h"
+#include "model/values/Geometry.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/media/images/ImageViewGeometry.h"
 
 #include <optional>

@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "platform/desktop/fonts/Fonts.h"

@@ -1,10 +1,12 @@
 #include "objects/media/images/FloatingImageView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "objects/media/images/ImageCaptionEditor.h"

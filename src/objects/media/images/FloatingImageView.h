@@ -1,7 +1,7 @@
 #pragma once
 
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/media/FloatingImage.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/kinds/ImageKind.h"
 #include "objects/media/images/ImageAlphaMask.h"

@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/NoteLivePreviewState.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "platform/time/Scheduler.h"
 

@@ -3,8 +3,10 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 

@@ -1,5 +1,6 @@
 #include "objects/media/video/FloatingVideoView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 #include "platform/desktop/fonts/Fonts.h"

@@ -1,5 +1,6 @@
 #include "objects/media/video/FloatingVideoView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/objects/FloatingObjectPalette.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/FloatingContentBand.h"
 
 struct FloatingVideo;
 

@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/media/video/VideoGeometry.h"
 
 void VideoHosting::floatingVideoViewWillBeginGesture(FloatingVideoView &view)

@@ -7,6 +7,7 @@
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "objects/media/video/QtMediaPlayer.h"
 #include "objects/media/video/VideoGeometry.h"

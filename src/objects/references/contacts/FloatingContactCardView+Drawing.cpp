@@ -1,6 +1,8 @@
 #include "objects/references/contacts/FloatingContactCardView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "model/appearance/AppDarkMode.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
 #include "objects/references/frame/CardPainting.h"
 #include "platform/desktop/fonts/Fonts.h"

@@ -1,10 +1,12 @@
 #include "objects/references/frame/ReferenceCardFrameView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/appearance/AppDarkMode.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/InlineTitleEditor.h"
 

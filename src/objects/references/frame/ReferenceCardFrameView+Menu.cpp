@@ -1,5 +1,6 @@
 #include "objects/references/frame/ReferenceCardFrameView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/InlineTitleEditor.h"
 

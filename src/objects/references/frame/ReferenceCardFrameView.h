@@ -1,9 +1,9 @@
 #pragma once
 
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/color/ObjectColorController.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/references/frame/ReferenceCardGesturePolicy.h"
 #include "platform/input/CursorStack.h"

@@ -1,11 +1,12 @@
 #include "objects/references/links/FloatingLinkPreviewView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "model/appearance/AppDarkMode.h"
-#include "widgets/CardSymbols.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/references/frame/CardPainting.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/CardSymbols.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>

@@ -1,10 +1,11 @@
 #include "objects/references/notes/FloatingNoteReferenceView.h"
 
+#include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Rgb.h"
-#include "widgets/CardSymbols.h"
 #include "objects/references/frame/CardPainting.h"
+#include "widgets/CardSymbols.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>

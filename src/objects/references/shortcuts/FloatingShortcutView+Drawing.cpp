@@ -2,10 +2,11 @@
 
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
-#include "widgets/CardSymbols.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/references/frame/CardPainting.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/CardSymbols.h"
 #include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QPainter>

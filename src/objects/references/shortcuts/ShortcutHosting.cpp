@@ -1,5 +1,6 @@
 #include "objects/references/shortcuts/ShortcutHosting.h"
 
+#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "platform/desktop/LinkOpener.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/TableColumnWidths.h"
 #include "model/tables/TablePalette.h"
 #include "model/tables/TableSelection.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/tables/view/TableGestureState.h"
 #include "objects/tables/view/TableHitTarget.h"
