@@ -6,6 +6,7 @@
 #include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/CodeBlockHosting.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
@@ -56,9 +57,7 @@ QColor FloatingCodeBlockView::accent() const
 
 std::optional<QColor> FloatingCodeBlockView::overrideColor() const
 {
-    const std::optional<Rgb> own =
-        FloatingObjectColors::resolvedColor(m_block.customColorHex, m_block.colorTheme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
+    return FloatingObjectColorController::Selection::of(m_block).ownColor();
 }
 
 double FloatingCodeBlockView::backingScale() const

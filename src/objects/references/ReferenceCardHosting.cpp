@@ -96,13 +96,6 @@ void ReferenceCardHosting<Record, View>::removeFootnote(const QUuid &id)
     FloatingFootnoteSteps::remove(m_host, m_slot, id);
 }
 
-template<class Record, class View>
-std::optional<QColor> ReferenceCardHosting<Record, View>::ownColor(const Record &record)
-{
-    const auto own = FloatingObjectColors::resolvedColor(record.customColorHex, record.colorTheme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
-}
-
 template class ReferenceCardHosting<FloatingFileAttachment, FloatingFileAttachmentView>;
 template class ReferenceCardHosting<FloatingFolderShortcut, FloatingFolderShortcutView>;
 template class ReferenceCardHosting<FloatingNoteReference, FloatingNoteReferenceView>;

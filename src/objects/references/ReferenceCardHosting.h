@@ -47,9 +47,6 @@ protected:
     void deleteAfterConfirmation(const QUuid &id, const QString &actionName);
     void showAlert(const AlertRequest &alert) const;
 
-    // The object's own colour; none while it follows the note.
-    static std::optional<QColor> ownColor(const Record &record);
-
     using KindSlotHosting<Record, View>::m_host;
     using KindSlotHosting<Record, View>::m_slot;
 };

@@ -1,6 +1,7 @@
 #include "objects/text/FloatingTextBoxView.h"
 
 #include "model/objects/FloatingObjectPalette.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
 #include "objects/text/FloatingTextBoxEditor.h"
@@ -11,7 +12,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QLineEdit>
-
 #include <algorithm>
 
 namespace {
@@ -33,9 +33,7 @@ QPainterPath roundedRect(const QRectF &rect, double radius)
 
 std::optional<QColor> FloatingTextBoxView::overrideColor() const
 {
-    const std::optional<Rgb> own =
-        FloatingObjectColors::resolvedColor(m_record.customColorHex, m_record.colorTheme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
+    return FloatingObjectColorController::Selection::of(m_record).ownColor();
 }
 
 FloatingObjectPalette FloatingTextBoxView::objectPalette() const

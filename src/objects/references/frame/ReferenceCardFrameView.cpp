@@ -437,9 +437,7 @@ void ReferenceCardFrameView::popCursor()
 
 std::optional<QColor> ReferenceCardFrameView::overrideColor() const
 {
-    const FloatingObjectColorController::Selection chosen = colorSelection();
-    const std::optional<Rgb> own = FloatingObjectColors::resolvedColor(chosen.customHex, chosen.theme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
+    return colorSelection().ownColor();
 }
 
 void ReferenceCardFrameView::aboutToBeRemoved()
