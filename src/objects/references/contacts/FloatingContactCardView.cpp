@@ -206,12 +206,6 @@ void FloatingContactCardView::deleteCard()
     send(ContactCardCommand::remove);
 }
 
-void FloatingContactCardView::activateFromKeyboard(bool preview)
-{
-    if (!preview)
-        primaryAction();
-}
-
 void FloatingContactCardView::copyDetail(const std::optional<QString> &detail)
 {
     if (detail)

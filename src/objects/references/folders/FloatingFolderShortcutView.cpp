@@ -51,12 +51,6 @@ void FloatingFolderShortcutView::deleteCard()
     send(m_delegate.remove);
 }
 
-void FloatingFolderShortcutView::activateFromKeyboard(bool preview)
-{
-    if (!preview)
-        primaryAction();
-}
-
 QString FloatingFolderShortcutView::colorActionName() const
 {
     return QStringLiteral("Change Folder Color");

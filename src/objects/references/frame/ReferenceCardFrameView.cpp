@@ -440,6 +440,12 @@ std::optional<QColor> ReferenceCardFrameView::overrideColor() const
     return colorSelection().ownColor();
 }
 
+void ReferenceCardFrameView::activateFromKeyboard(bool preview)
+{
+    if (!preview)
+        primaryAction();
+}
+
 void ReferenceCardFrameView::aboutToBeRemoved()
 {
     colorController().closeSession();

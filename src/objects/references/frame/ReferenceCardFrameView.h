@@ -110,6 +110,8 @@ public:
     bool finishGesture();
 
     void aboutToBeRemoved() override;
+    // Return runs the card's primary action; Space, the preview, does nothing.
+    void activateFromKeyboard(bool preview) override;
     AccessibleRole accessibleRole() const override { return AccessibleRole::button; }
     QString accessibleValue() const override;
 

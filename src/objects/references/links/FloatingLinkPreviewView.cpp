@@ -101,12 +101,6 @@ void FloatingLinkPreviewView::deleteCard()
     send(m_delegate.remove);
 }
 
-void FloatingLinkPreviewView::activateFromKeyboard(bool preview)
-{
-    if (!preview)
-        primaryAction();
-}
-
 void FloatingLinkPreviewView::addOwnMenuItems(QMenu &menu)
 {
     addMenuItem(menu, tr("Open Link"), [this] { send(m_delegate.open); });

@@ -47,8 +47,6 @@ public:
     QString accessibleLabel() const override;
     QString accessibleHelp() const override;
     QList<AccessibleAction> accessibleActions() const override;
-    // Return opens the link.
-    void activateFromKeyboard(bool preview) override;
 
 protected:
     QString colorActionName() const override;

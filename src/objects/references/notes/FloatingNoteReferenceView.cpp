@@ -67,12 +67,6 @@ void FloatingNoteReferenceView::deleteCard()
     send(m_delegate.remove);
 }
 
-void FloatingNoteReferenceView::activateFromKeyboard(bool preview)
-{
-    if (!preview)
-        primaryAction();
-}
-
 QString FloatingNoteReferenceView::colorActionName() const
 {
     return QStringLiteral("Change Embed Color");

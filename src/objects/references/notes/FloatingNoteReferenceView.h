@@ -51,7 +51,6 @@ public:
     QString accessibleLabel() const override;
     QString accessibleHelp() const override;
     QList<AccessibleAction> accessibleActions() const override;
-    void activateFromKeyboard(bool preview) override;
 
 protected:
     QString colorActionName() const override;
