@@ -39,8 +39,9 @@ QString mapHelp()
 
 FloatingContactCardView::FloatingContactCardView(const FloatingContactCard &card,
                                                  const Clock &clock, Delegate delegate)
-    : RecordReferenceCardView(card, ReferenceCardFrame::contactCard(),
-                              ReferenceCardGesturePolicy::contactCard(), clock),
+    : RecordReferenceCardView(
+          card, ReferenceCardFrame::contactCard(), ReferenceCardGesturePolicy::contactCard(),
+          {QStringLiteral("Change Contact Color"), tr("Delete Contact")}, clock),
       m_delegate(std::move(delegate))
 {
     // Room for the card's shadow around the frame.
@@ -210,16 +211,6 @@ void FloatingContactCardView::copyDetail(const std::optional<QString> &detail)
 {
     if (detail)
         QGuiApplication::clipboard()->setText(*detail);
-}
-
-QString FloatingContactCardView::colorActionName() const
-{
-    return QStringLiteral("Change Contact Color");
-}
-
-QString FloatingContactCardView::deleteTitle() const
-{
-    return tr("Delete Contact");
 }
 
 void FloatingContactCardView::addOwnMenuItems(QMenu &menu)

@@ -70,8 +70,6 @@ public:
     QList<AccessibleAction> accessibleActions() const override;
 
 protected:
-    QString colorActionName() const override;
-    QString deleteTitle() const override;
     std::optional<int> actionAt(Point framePoint) const override;
     void performAction(int action) override;
     // Calls a phone card and mails an e-mail card; Return runs it.

@@ -14,10 +14,10 @@
 #include <cmath>
 
 ReferenceCardFrameView::ReferenceCardFrameView(const QUuid &id, ReferenceCardFrame frameValues,
-                                               ReferenceCardGesturePolicy policy,
+                                               ReferenceCardGesturePolicy policy, Names names,
                                                const Clock &clock)
     : FloatingObjectView(id), m_frameValues(frameValues), m_policy(std::move(policy)),
-      m_clock(clock)
+      m_names(std::move(names)), m_clock(clock)
 {
     setFocusPolicy(m_policy.focus);
     new FloatingHoverRelay(*this, {.moved =

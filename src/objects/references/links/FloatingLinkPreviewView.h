@@ -49,8 +49,6 @@ public:
     QList<AccessibleAction> accessibleActions() const override;
 
 protected:
-    QString colorActionName() const override;
-    QString deleteTitle() const override;
     std::optional<int> actionAt(Point framePoint) const override;
     void performAction(int action) override;
     bool hoverMoved(std::optional<Point> framePoint) override;

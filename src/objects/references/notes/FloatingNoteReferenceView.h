@@ -53,8 +53,6 @@ public:
     QList<AccessibleAction> accessibleActions() const override;
 
 protected:
-    QString colorActionName() const override;
-    QString deleteTitle() const override;
     void primaryAction() override;
     void doubleClickAction() override;
     void deleteCard() override;
