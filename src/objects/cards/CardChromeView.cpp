@@ -232,10 +232,7 @@ FloatingObjectColorController &CardChromeView::colorController()
 
 std::optional<QColor> CardChromeView::overrideColor() const
 {
-    const FloatingObjectColorController::Selection choice = colorSelection();
-    const std::optional<Rgb> own =
-        FloatingObjectColors::resolvedColor(choice.customHex, choice.theme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
+    return colorSelection().ownColor();
 }
 
 FloatingObjectPalette CardChromeView::cardPalette() const

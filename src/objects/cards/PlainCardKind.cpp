@@ -1,9 +1,15 @@
 #include "objects/cards/PlainCardKind.h"
 
 #include "editor/textview/TextScrollGuard.h"
+#include "platform/time/Scheduler.h"
 
 void PlainCards::revealInserted(MirvoTextView &view, const Rect &frame)
 {
     if (view.scrollGuard().scrollGuardAllowsScrolling())
         view.scrollGuard().scrollViewportRectToVisible(frame.toQRectF().adjusted(-16, -16, 16, 16));
+}
+
+Date PlainCards::now(const MirvoTextView &view)
+{
+    return view.scheduler().clock().now();
 }

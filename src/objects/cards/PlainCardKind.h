@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/textview/MirvoTextView.h"
+#include "model/values/Date.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -14,6 +15,8 @@ namespace PlainCards {
 // Brings a just-inserted card's frame, with a 16-point margin, into sight when the scroll
 // guard allows; out of the template, so the card kinds need not know the guard.
 void revealInserted(MirvoTextView &view, const Rect &frame);
+// The note's clock, which stamps a card when it is added.
+Date now(const MirvoTextView &view);
 
 } // namespace PlainCards
 
@@ -188,6 +191,19 @@ public:
             m_host.freeInsertionOrigin(frameSize, m_host.fallbackInsertionOrigin(frameSize));
         return {FieldRules::clampedCoordinate(spot.x + margin),
                 FieldRules::clampedCoordinate(spot.y + margin)};
+    }
+
+    // A new card with a body of `bodySize` at a free spot of the visible text, under a fresh id
+    // and stamped with the note's clock, inserted under the insert's name.
+    QUuid insertNew(Record record, Size bodySize, const QString &actionName) const
+    {
+        const Point body =
+            insertionBodyOrigin({bodySize.width + 2 * margin, bodySize.height + 2 * margin});
+        record.id = QUuid::createUuid();
+        record.addedAt = PlainCards::now(textView());
+        record.x = body.x;
+        record.y = body.y;
+        return insert(record, actionName);
     }
 
     // Appends the record under the insert's name, selects it and brings it into view.

@@ -5,6 +5,7 @@
 #include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QBoxLayout>
 
 namespace {
 
@@ -61,6 +62,19 @@ QRectF ChecklistControlHeader::titleRect() const
     const double left = horizontalPadding + symbolSide + spacing;
     const double right = width() - horizontalPadding - closeSide - 2 * spacing - minimumSpace;
     return {left, 0, std::max(right - left, 0.0), double(height())};
+}
+
+QVBoxLayout *ChecklistControlHeader::headColumn(QWidget &editor, const QString &title,
+                                                ChecklistGlyph symbol, const QColor &tint,
+                                                std::function<void()> onClose)
+{
+    editor.setFixedWidth(280);
+    editor.setFocusPolicy(Qt::StrongFocus);
+    auto *column = new QVBoxLayout(&editor);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new ChecklistControlHeader(title, symbol, tint, std::move(onClose)));
+    return column;
 }
 
 std::pair<double, QString> ChecklistControlHeader::fittedTitle() const

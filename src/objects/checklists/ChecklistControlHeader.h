@@ -6,6 +6,7 @@
 #include <functional>
 
 class ChecklistEditorButton;
+class QVBoxLayout;
 
 // The header row of the checklist progress editors: a tinted symbol on its round backdrop, the
 // title and a close button, over a hairline. A title too long for the row first shrinks to
@@ -20,6 +21,10 @@ public:
 
     ChecklistControlHeader(const QString &title, ChecklistGlyph symbol, const QColor &tint,
                            std::function<void()> onClose, QWidget *parent = nullptr);
+    // Lays a progress editor out as a column 280 points wide that takes the keys, headed by
+    // this row; the editor adds the rest below it.
+    static QVBoxLayout *headColumn(QWidget &editor, const QString &title, ChecklistGlyph symbol,
+                                   const QColor &tint, std::function<void()> onClose);
 
     ChecklistEditorButton &closeButton() const { return *m_closeButton; }
     // The title as drawn at the present width: its size in points and its text.

@@ -18,16 +18,12 @@ ChecklistPercentStepChooser::ChecklistPercentStepChooser(int step, int current, 
     : QWidget(parent), m_step(step), m_current(current), m_tint(tint),
       m_callbacks(std::move(callbacks))
 {
-    setFixedWidth(280);
-    setFocusPolicy(Qt::StrongFocus);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(
-        new ChecklistControlHeader(tr("Percent"), ChecklistGlyph::percent, tint, [this] {
-            if (m_callbacks.onClose)
-                m_callbacks.onClose();
-        }));
+    const auto close = [this] {
+        if (m_callbacks.onClose)
+            m_callbacks.onClose();
+    };
+    QVBoxLayout *column = ChecklistControlHeader::headColumn(*this, tr("Percent"),
+                                                             ChecklistGlyph::percent, tint, close);
 
     auto *content = new QVBoxLayout;
     content->setContentsMargins(18, 16, 18, 18);

@@ -54,16 +54,12 @@ ChecklistProgressEditor::ChecklistProgressEditor(const ChecklistProgressValues &
     : QWidget(parent), m_values(values), m_callbacks(std::move(callbacks)),
       m_tint(tint(values.type))
 {
-    setFixedWidth(280);
-    setFocusPolicy(Qt::StrongFocus);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(
-        new ChecklistControlHeader(Enums::label(values.type), symbol(values.type), m_tint, [this] {
-            if (m_callbacks.onClose)
-                m_callbacks.onClose();
-        }));
+    const auto close = [this] {
+        if (m_callbacks.onClose)
+            m_callbacks.onClose();
+    };
+    QVBoxLayout *column = ChecklistControlHeader::headColumn(*this, Enums::label(values.type),
+                                                             symbol(values.type), m_tint, close);
 
     const KindLook look = kindLook(values.type);
     auto *content = new QVBoxLayout;

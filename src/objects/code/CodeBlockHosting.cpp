@@ -61,8 +61,7 @@ CodeBlockHosting *CodeBlockHosting::of(const FloatingObjectHost &host)
 }
 
 CodeBlockHosting::CodeBlockHosting(FloatingObjectHost &host, Slot &slot)
-    : QObject(slot.lifetime()), m_host(host), m_slot(slot),
-      m_controller(CodeBlockController::of(host))
+    : KindSlotHosting(host, slot), m_controller(CodeBlockController::of(host))
 {
     // Views come once the note's block colours are known, and follow them.
     connect(&m_controller, &CodeBlockController::themeChanged, this,
@@ -78,17 +77,6 @@ Rect CodeBlockHosting::frameFor(const FloatingCodeBlock &block) const
 {
     return CodeBlockGeometry::frame(block, layoutWidth(),
                                     FloatingObjectsShared::contentBand(m_host.textView()));
-}
-
-void CodeBlockHosting::select(const std::optional<QUuid> &id)
-{
-    m_host.select(FloatingKind::codeBlock, id);
-}
-
-void CodeBlockHosting::apply(const QList<FloatingCodeBlock> &records,
-                             const std::optional<QString> &actionName)
-{
-    m_slot.apply(records, actionName);
 }
 
 FloatingCodeBlockView *CodeBlockHosting::makeView(const FloatingCodeBlock &record)

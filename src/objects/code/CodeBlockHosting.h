@@ -3,9 +3,7 @@
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/code/CodeBlockGeometry.h"
 #include "objects/code/FloatingCodeBlockView.h"
-#include "objects/hosting/FloatingKindSlot.h"
-
-#include <QtCore/QObject>
+#include "objects/hosting/KindSlotHosting.h"
 
 class CodeBlockController;
 class FloatingObjectHost;
@@ -16,12 +14,11 @@ class UserDefaults;
 // use. Each change goes through the slot's apply, one named undo step that reaches the note
 // through the change callback and tells the code blocks' hub. Views exist only while the
 // note's block colours are known.
-class CodeBlockHosting final : public QObject
+class CodeBlockHosting final : public KindSlotHosting<FloatingCodeBlock, FloatingCodeBlockView>
 {
     Q_OBJECT
 
 public:
-    using Slot = FloatingKindSlot<FloatingCodeBlock, FloatingCodeBlockView>;
     enum class Gesture { move, resize };
 
     // Installs the kind on the host; the hosting lives as long as its slot.
@@ -29,17 +26,12 @@ public:
     // None once another slot took the kind's place.
     static CodeBlockHosting *of(const FloatingObjectHost &host);
 
-    Slot &slot() const { return m_slot; }
     CodeBlockController &controller() const { return m_controller; }
     // The user's default themes for new blocks; none reads as no stored default.
     UserDefaults *userDefaults = nullptr;
 
     Rect frameFor(const FloatingCodeBlock &block) const;
     double layoutWidth() const;
-
-    void select(const std::optional<QUuid> &id);
-    void apply(const QList<FloatingCodeBlock> &records,
-               const std::optional<QString> &actionName = std::nullopt);
 
     // Insertion (CodeBlockHosting+Insert.cpp): a block 150 pt high at a free spot of the
     // visible text, on top of the others, selected and brought into view on the next turn;
@@ -106,8 +98,6 @@ private:
     void applyThemeToKind(bool textBlocks, CodeThemePreset preset);
     void refreshOpenEditor(const FloatingCodeBlock &block) const;
 
-    FloatingObjectHost &m_host;
-    Slot &m_slot;
     CodeBlockController &m_controller;
     std::optional<QUuid> m_lastEditorSaveBlockID;
 };

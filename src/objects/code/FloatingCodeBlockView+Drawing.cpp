@@ -7,6 +7,7 @@
 #include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/CodeBlockHosting.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -58,9 +59,7 @@ QColor FloatingCodeBlockView::accent() const
 
 std::optional<QColor> FloatingCodeBlockView::overrideColor() const
 {
-    const std::optional<Rgb> own =
-        FloatingObjectColors::resolvedColor(m_block.customColorHex, m_block.colorTheme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
+    return FloatingObjectColorController::Selection::of(m_block).ownColor();
 }
 
 double FloatingCodeBlockView::backingScale() const

@@ -8,6 +8,7 @@
 #include <optional>
 
 class MirvoColorPicker;
+class QColor;
 class NoteUndo;
 class QMenu;
 class QWidget;
@@ -34,6 +35,8 @@ public:
         {
             return {record.colorTheme, record.customColorHex};
         }
+        // The colour the object takes by its own choice; none while it follows the note.
+        std::optional<QColor> ownColor() const;
     };
     // What the host view supplies.
     struct Binding

@@ -77,9 +77,7 @@ Qt::CursorShape FloatingDividerView::cursorAt(const QPointF &point) const
 
 std::optional<QColor> FloatingDividerView::overrideColor() const
 {
-    const std::optional<Rgb> own =
-        FloatingObjectColors::resolvedColor(m_record.customColorHex, m_record.colorTheme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
+    return FloatingObjectColorController::Selection::of(m_record).ownColor();
 }
 
 Rgb FloatingDividerView::accentColor() const

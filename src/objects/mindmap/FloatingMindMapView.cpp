@@ -2,6 +2,7 @@
 
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/hosting/input/FloatingHoverRelay.h"
 #include "objects/mindmap/FloatingMindMapViewDelegate.h"
 #include "objects/mindmap/MindMapNodeEditor.h"
@@ -158,9 +159,7 @@ void FloatingMindMapView::selectionDidChange()
 
 std::optional<QColor> FloatingMindMapView::overrideColor() const
 {
-    const std::optional<Rgb> own =
-        FloatingObjectColors::resolvedColor(m_map.customColorHex, m_map.colorTheme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
+    return FloatingObjectColorController::Selection::of(m_map).ownColor();
 }
 
 void FloatingMindMapView::requestSelection()

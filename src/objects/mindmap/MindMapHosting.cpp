@@ -177,21 +177,14 @@ QUuid MindMapHosting::insert()
     const auto band = FloatingObjectsShared::contentBand(m_kind.textView());
     const double width = std::clamp(std::max(0.0, band.maxX - band.minX),
                                     FloatingMindMap::minimumWidth, newMapMaximumWidth);
-    const Point body =
-        m_kind.insertionBodyOrigin({width + 2 * mapMargin, newMapHeight + 2 * mapMargin});
-
     FloatingMindMap map;
-    map.id = QUuid::createUuid();
     MindMapNode root;
     root.id = Identifier::make();
     map.nodes = {root};
-    map.x = body.x;
-    map.y = body.y;
     map.width = width;
     map.height = newMapHeight;
-    map.addedAt = m_kind.textView().scheduler().clock().now();
     map.repairTree();
-    return m_kind.insert(map, QStringLiteral("Insert Mind Map"));
+    return m_kind.insertNew(map, {width, newMapHeight}, QStringLiteral("Insert Mind Map"));
 }
 
 void MindMapHosting::commitFrame(FloatingMindMapView &view, bool resized)

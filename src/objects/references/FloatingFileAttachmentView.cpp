@@ -21,7 +21,8 @@ constexpr double nameHeight = 14;
 FloatingFileAttachmentView::FloatingFileAttachmentView(const FloatingFileAttachment &file,
                                                        const Clock &clock, Delegate delegate)
     : RecordReferenceCardView(file, ReferenceCardFrame::fileAttachment(),
-                              ReferenceCardGesturePolicy::fileAttachment(), clock),
+                              ReferenceCardGesturePolicy::fileAttachment(),
+                              {QStringLiteral("Change File Color"), tr("Delete File")}, clock),
       m_delegate(std::move(delegate))
 {
     // The badges lie right of the 66-point frame, up to x 112 with their hit margin.
@@ -61,16 +62,6 @@ Rect FloatingFileAttachmentView::iconRect(const Rect &body)
 Rect FloatingFileAttachmentView::fileNameRect(const Rect &body)
 {
     return {body.minX(), body.minY() + iconHeight + nameGap, body.width(), nameHeight};
-}
-
-QString FloatingFileAttachmentView::colorActionName() const
-{
-    return QStringLiteral("Change File Color");
-}
-
-QString FloatingFileAttachmentView::deleteTitle() const
-{
-    return tr("Delete File");
 }
 
 Qt::CursorShape FloatingFileAttachmentView::bodyCursorAt(Point point) const

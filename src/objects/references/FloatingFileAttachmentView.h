@@ -69,8 +69,6 @@ public:
     void aboutToBeRemoved() override;
 
 protected:
-    QString colorActionName() const override;
-    QString deleteTitle() const override;
     Qt::CursorShape bodyCursorAt(Point framePoint) const override;
     bool pressLeavesCard(const QMouseEvent &event) override;
     void doubleClickAction() override;

@@ -61,8 +61,6 @@ public:
     void copyPath(const QUuid &id);
     void showFolderUnavailableAlert(const QUuid &id);
 
-    FloatingFolderShortcutView *view(const QUuid &id) const { return m_slot.view(id); }
-
 private:
     FolderShortcutHosting(FloatingObjectHost &host, Slot &slot);
     FloatingFolderShortcutView *makeView(const FloatingFolderShortcut &shortcut) override;

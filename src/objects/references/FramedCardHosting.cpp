@@ -18,7 +18,7 @@ template<class Record, class View>
 FramedCardHosting<Record, View>::FramedCardHosting(FloatingObjectHost &host, Slot &slot,
                                                    QObject *parent,
                                                    ReminderAnchor::Kind reminderKind)
-    : QObject(parent), m_host(host), m_slot(slot)
+    : KindSlotHosting<Record, View>(host, slot, parent)
 {
     hasAnchoredReminder = [&host, reminderKind](const QUuid &cardID) {
         return host.textView().floatingSelection().hasEnabledReminderAt(
@@ -34,26 +34,13 @@ int FramedCardHosting<Record, View>::badgeCount(const Record &card) const
 }
 
 template<class Record, class View>
-void FramedCardHosting<Record, View>::select(const std::optional<QUuid> &id)
-{
-    m_host.select(m_slot.traits().kind, id);
-}
-
-template<class Record, class View>
-void FramedCardHosting<Record, View>::apply(const QList<Record> &cards,
-                                            const std::optional<QString> &actionName)
-{
-    m_slot.apply(cards, actionName);
-}
-
-template<class Record, class View>
 void FramedCardHosting<Record, View>::update(const Record &card, const QString &actionName)
 {
     QList<Record> cards = m_slot.records();
     for (Record &c : cards) {
         if (c.id == card.id) {
             c = card;
-            apply(cards, actionName);
+            this->apply(cards, actionName);
             return;
         }
     }

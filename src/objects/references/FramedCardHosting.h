@@ -1,9 +1,8 @@
 #pragma once
 
 #include "model/note/ReminderAnchor.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/KindSlotHosting.h"
 
-#include <QtCore/QObject>
 #include <functional>
 #include <optional>
 
@@ -14,21 +13,16 @@ class FloatingObjectHost;
 // enabled reminder, a footnote); a changed card stored whole as one named undo step; the copy,
 // the Delete key and the footnote's removal. Each kind adds its frame, its content and its
 // gestures.
-template<class Record, class View> class FramedCardHosting : public QObject
+template<class Record, class View> class FramedCardHosting : public KindSlotHosting<Record, View>
 {
 public:
-    using Slot = FloatingKindSlot<Record, View>;
+    using Slot = typename KindSlotHosting<Record, View>::Slot;
 
     static constexpr double margin = 6;
-
-    Slot &slot() const { return m_slot; }
-    View *view(const QUuid &id) const { return m_slot.view(id); }
 
     // The footnote and the reminder badges a card shows: 0 to 2.
     int badgeCount(const Record &card) const;
 
-    void select(const std::optional<QUuid> &id);
-    void apply(const QList<Record> &cards, const std::optional<QString> &actionName = std::nullopt);
     // A card changed in its content under the action name; one no longer there changes nothing.
     void update(const Record &card, const QString &actionName);
 
@@ -53,6 +47,6 @@ protected:
     // objects may lie in.
     Point clampedOrigin(Point origin, Size bodySize) const;
 
-    FloatingObjectHost &m_host;
-    Slot &m_slot;
+    using KindSlotHosting<Record, View>::m_host;
+    using KindSlotHosting<Record, View>::m_slot;
 };

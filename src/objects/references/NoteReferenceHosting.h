@@ -53,7 +53,6 @@ public:
     // A click on an embed whose target is gone selects it and asks "This note no longer
     // exists": "Delete Embed" deletes it, "Cancel" keeps it.
     void askToDeleteMissing(const QUuid &id);
-    FloatingNoteReferenceView *view(const QUuid &id) const { return m_slot.view(id); }
     // Opens the target through the host's handler; changes no record.
     void openTarget(const QUuid &id);
     // Lays every card out again (the targets' titles may have changed).

@@ -9,15 +9,15 @@
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "objects/references/ReferenceCardSteps.h"
 #include "objects/references/FloatingFileAttachmentView.h"
+#include "objects/references/ReferenceCardSteps.h"
 #include "objects/references/folders/FloatingFolderShortcutView.h"
 #include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/desktop/AlertRequest.h"
 
 template<class Record, class View>
 ReferenceCardHosting<Record, View>::ReferenceCardHosting(FloatingObjectHost &host, Slot &slot)
-    : QObject(slot.lifetime()), m_host(host), m_slot(slot)
+    : KindSlotHosting<Record, View>(host, slot)
 {}
 
 template<class Record, class View> void ReferenceCardHosting<Record, View>::hostViews()
@@ -49,19 +49,6 @@ bool ReferenceCardHosting<Record, View>::holdsFrame(const View &view) const
 }
 
 template<class Record, class View>
-void ReferenceCardHosting<Record, View>::select(const std::optional<QUuid> &id)
-{
-    m_host.select(m_slot.traits().kind, id);
-}
-
-template<class Record, class View>
-void ReferenceCardHosting<Record, View>::apply(const QList<Record> &records,
-                                               const std::optional<QString> &actionName)
-{
-    m_slot.apply(records, actionName);
-}
-
-template<class Record, class View>
 bool ReferenceCardHosting<Record, View>::update(const QUuid &id,
                                                 const std::function<void(Record &)> &change,
                                                 const QString &actionName)
@@ -71,7 +58,7 @@ bool ReferenceCardHosting<Record, View>::update(const QUuid &id,
         if (record.id != id)
             continue;
         change(record);
-        apply(records, actionName);
+        this->apply(records, actionName);
         return true;
     }
     return false;
@@ -107,13 +94,6 @@ template<class Record, class View>
 void ReferenceCardHosting<Record, View>::removeFootnote(const QUuid &id)
 {
     FloatingFootnoteSteps::remove(m_host, m_slot, id);
-}
-
-template<class Record, class View>
-std::optional<QColor> ReferenceCardHosting<Record, View>::ownColor(const Record &record)
-{
-    const auto own = FloatingObjectColors::resolvedColor(record.customColorHex, record.colorTheme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
 }
 
 template class ReferenceCardHosting<FloatingFileAttachment, FloatingFileAttachmentView>;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/KindSlotHosting.h"
 
-#include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <functional>
 #include <memory>
@@ -16,18 +15,13 @@ struct AlertRequest;
 // user drags, resizes or types on them and set only when they move by half a point; changes of
 // one record as one named undo step; deletion after its question, the footnotes and the
 // alerts. Each kind adds its frame, its content and its operations.
-template<class Record, class View> class ReferenceCardHosting : public QObject
+template<class Record, class View> class ReferenceCardHosting : public KindSlotHosting<Record, View>
 {
 public:
-    using Slot = FloatingKindSlot<Record, View>;
-
-    Slot &slot() const { return m_slot; }
+    using Slot = typename KindSlotHosting<Record, View>::Slot;
 
     virtual Rect frameFor(const Record &record) const = 0;
 
-    void select(const std::optional<QUuid> &id);
-    void apply(const QList<Record> &records,
-               const std::optional<QString> &actionName = std::nullopt);
     void insertFootnote(const QUuid &id);
     void removeFootnote(const QUuid &id);
 
@@ -53,9 +47,6 @@ protected:
     void deleteAfterConfirmation(const QUuid &id, const QString &actionName);
     void showAlert(const AlertRequest &alert) const;
 
-    // The object's own colour; none while it follows the note.
-    static std::optional<QColor> ownColor(const Record &record);
-
-    FloatingObjectHost &m_host;
-    Slot &m_slot;
+    using KindSlotHosting<Record, View>::m_host;
+    using KindSlotHosting<Record, View>::m_slot;
 };

@@ -100,18 +100,11 @@ TableHosting *TableHosting::of(const FloatingObjectHost &host)
     return KindHostings::on<TableHosting>(host, FloatingKind::table);
 }
 
-TableHosting::TableHosting(FloatingObjectHost &host, Slot &slot)
-    : QObject(slot.lifetime()), m_host(host), m_slot(slot)
+TableHosting::TableHosting(FloatingObjectHost &host, Slot &slot) : KindSlotHosting(host, slot)
 {
     viewFactory = [](const FloatingTable &table, TableHosting &hosting) -> FloatingTableView * {
         return new FloatingTableView(table, &hosting);
     };
-}
-
-void TableHosting::apply(const QList<FloatingTable> &tables,
-                         const std::optional<QString> &actionName)
-{
-    m_slot.apply(tables, actionName);
 }
 
 void TableHosting::reload(const QList<FloatingTable> &tables)
@@ -186,11 +179,6 @@ void TableHosting::updateToolbarsOverContent()
 {
     for (FloatingObjectView *view : m_slot.liveViews())
         static_cast<FloatingTableView *>(view)->updateToolbarOverContent();
-}
-
-void TableHosting::select(const std::optional<QUuid> &id)
-{
-    m_host.select(FloatingKind::table, id);
 }
 
 bool TableHosting::deleteTable(const QUuid &id)

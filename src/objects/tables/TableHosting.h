@@ -1,10 +1,9 @@
 #pragma once
 
 #include "model/tables/FloatingTable.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/KindSlotHosting.h"
 #include "objects/tables/view/FloatingTableView.h"
 
-#include <QtCore/QObject>
 #include <functional>
 
 class FloatingObjectHost;
@@ -13,12 +12,11 @@ class FloatingObjectHost;
 // with undo, the tables' own reconciliation, a table changed by its view, footnotes of tables
 // and floating checklists, and the appearance refresh the note runs after a font or colour
 // change. The views are made by `viewFactory`.
-class TableHosting final : public QObject
+class TableHosting final : public KindSlotHosting<FloatingTable, FloatingTableView>
 {
     Q_OBJECT
 
 public:
-    using Slot = FloatingKindSlot<FloatingTable, FloatingTableView>;
     using ViewFactory = std::function<FloatingTableView *(const FloatingTable &, TableHosting &)>;
 
     // Installs the kind on the host; the hosting lives as long as its slot.
@@ -26,14 +24,11 @@ public:
     // None once another slot took the kind's place.
     static TableHosting *of(const FloatingObjectHost &host);
 
-    Slot &slot() const { return m_slot; }
     FloatingObjectHost &host() const { return m_host; }
     ViewFactory viewFactory;
 
     // An equal list does nothing; otherwise one undo step that puts the old list back through
     // this same path under the same name, then the change callback.
-    void apply(const QList<FloatingTable> &tables,
-               const std::optional<QString> &actionName = std::nullopt);
     // The note's list without undo or callback; the views follow.
     void reload(const QList<FloatingTable> &tables);
     // A view's own change: stored and reported, no undo (the view registered it).
@@ -47,7 +42,6 @@ public:
     // Whether the toolbars of the tables cover note content, after the text or the objects
     // under them changed.
     void updateToolbarsOverContent();
-    void select(const std::optional<QUuid> &id);
     bool deleteTable(const QUuid &id);
     // Whether a table's caption or cell editor holds what its record does not store yet.
     bool hasUncommittedEdits() const;
@@ -70,7 +64,4 @@ public:
 private:
     TableHosting(FloatingObjectHost &host, Slot &slot);
     FloatingTableView *makeView(const FloatingTable &table);
-
-    FloatingObjectHost &m_host;
-    Slot &m_slot;
 };

@@ -4,7 +4,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/color/FloatingSlotColorBinding.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
@@ -103,9 +103,7 @@ Rgb FloatingShapeView::shapeColor() const
 
 std::optional<QColor> FloatingShapeView::overrideColor() const
 {
-    const std::optional<Rgb> own =
-        FloatingObjectColors::resolvedColor(m_record.customColorHex, m_record.colorTheme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
+    return FloatingObjectColorController::Selection::of(m_record).ownColor();
 }
 
 Point FloatingShapeView::viewCentre() const

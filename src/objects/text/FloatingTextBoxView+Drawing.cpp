@@ -2,6 +2,7 @@
 
 #include "editor/host/FloatingAccentColor.h"
 #include "model/objects/FloatingObjectPalette.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
@@ -34,9 +35,7 @@ QPainterPath roundedRect(const QRectF &rect, double radius)
 
 std::optional<QColor> FloatingTextBoxView::overrideColor() const
 {
-    const std::optional<Rgb> own =
-        FloatingObjectColors::resolvedColor(m_record.customColorHex, m_record.colorTheme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
+    return FloatingObjectColorController::Selection::of(m_record).ownColor();
 }
 
 FloatingObjectPalette FloatingTextBoxView::objectPalette() const

@@ -81,7 +81,7 @@ TextBoxHosting *TextBoxHosting::of(const FloatingObjectHost &host)
 }
 
 TextBoxHosting::TextBoxHosting(FloatingObjectHost &host, Slot &slot)
-    : QObject(slot.lifetime()), m_host(host), m_textView(host.textView()), m_slot(slot)
+    : KindSlotHosting(host, slot), m_textView(host.textView())
 {
     // The boxes draw in the note's text colour.
     connect(&host, &FloatingObjectHost::foregroundHexChanged, this,
@@ -109,17 +109,6 @@ void TextBoxHosting::refreshAppearance()
         dress(*static_cast<FloatingTextBoxView *>(live));
         live->update();
     }
-}
-
-void TextBoxHosting::select(const std::optional<QUuid> &id)
-{
-    m_host.select(FloatingKind::textBox, id);
-}
-
-void TextBoxHosting::apply(const QList<FloatingTextBox> &records,
-                           const std::optional<QString> &actionName)
-{
-    m_slot.apply(records, actionName);
 }
 
 // Geometry

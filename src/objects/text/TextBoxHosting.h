@@ -1,12 +1,11 @@
 #pragma once
 
 #include "model/objects/FloatingTextBox.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/KindSlotHosting.h"
 #include "objects/text/FloatingTextBoxView.h"
 #include "objects/text/TextBoxHost.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QObject>
 
 class FloatingObjectHost;
 class MirvoTextView;
@@ -15,24 +14,16 @@ class MirvoTextView;
 // the views, the Delete key and the insert command use. Each change goes through the slot's
 // apply, one named undo step that reaches the note through the change callback. A box that
 // links its contents carries the objects whose centres lie in its body when it moves.
-class TextBoxHosting final : public QObject, public TextBoxHost
+class TextBoxHosting final : public KindSlotHosting<FloatingTextBox, FloatingTextBoxView>,
+                             public TextBoxHost
 {
     Q_OBJECT
 
 public:
-    using Slot = FloatingKindSlot<FloatingTextBox, FloatingTextBoxView>;
-
     // Installs the kind on the host; the hosting lives as long as its slot.
     static TextBoxHosting &install(FloatingObjectHost &host);
     // None once another slot took the kind's place.
     static TextBoxHosting *of(const FloatingObjectHost &host);
-
-    Slot &slot() const { return m_slot; }
-    FloatingTextBoxView *view(const QUuid &id) const { return m_slot.view(id); }
-
-    void select(const std::optional<QUuid> &id);
-    void apply(const QList<FloatingTextBox> &records,
-               const std::optional<QString> &actionName = std::nullopt);
 
     // A 200 × 100 box at a free spot of the visible text, selected and brought into view on the
     // next turn; none when the note cannot take one.
@@ -114,9 +105,7 @@ private:
     void resetLinkedMove();
     void raiseTitle();
 
-    FloatingObjectHost &m_host;
     MirvoTextView &m_textView;
-    Slot &m_slot;
     QList<QUuid> m_zOrderSignature;
     // One linked move at a time.
     std::optional<Point> m_linkedStartBoxOrigin;

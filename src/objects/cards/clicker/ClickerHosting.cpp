@@ -45,14 +45,7 @@ Rect ClickerHosting::frameFor(const FloatingClicker &clicker) const
 
 QUuid ClickerHosting::insert()
 {
-    constexpr double margin = Kind::margin;
-    FloatingClicker record;
-    record.id = QUuid::createUuid();
-    record.addedAt = m_kind.textView().scheduler().clock().now();
-    const Point body =
-        m_kind.insertionBodyOrigin({FloatingClickerView::baseBodyWidth + 2 * margin,
-                                    FloatingClickerView::baseBodyHeight + 2 * margin});
-    record.x = body.x;
-    record.y = body.y;
-    return m_kind.insert(record, QStringLiteral("Insert Clicker"));
+    return m_kind.insertNew(
+        {}, {FloatingClickerView::baseBodyWidth, FloatingClickerView::baseBodyHeight},
+        QStringLiteral("Insert Clicker"));
 }

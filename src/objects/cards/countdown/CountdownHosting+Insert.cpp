@@ -32,18 +32,13 @@ std::optional<QUuid> CountdownHosting::insert()
     if (!self || !answer)
         return std::nullopt;
 
-    constexpr double m = Kind::margin;
-    const Point body = m_kind.insertionBodyOrigin({FloatingCountdownView::baseBodyWidth + 2 * m,
-                                                   FloatingCountdownView::baseBodyHeight + 2 * m});
     FloatingCountdown record;
-    record.id = QUuid::createUuid();
     record.title = answer->name;
     record.targetDate = answer->date;
     record.finishSound = ReminderSound::none;
     record.showsSeconds = false;
-    record.addedAt = now();
     record.scale = 1;
-    record.x = body.x;
-    record.y = body.y;
-    return m_kind.insert(record, QStringLiteral("Insert Countdown"));
+    return m_kind.insertNew(
+        record, {FloatingCountdownView::baseBodyWidth, FloatingCountdownView::baseBodyHeight},
+        QStringLiteral("Insert Countdown"));
 }

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double timerMargin = FocusTimerHosting::Kind::margin;
 constexpr double timerBaseWidth = FloatingFocusTimerView::baseBodyWidth;
 
 const FloatingFocusTimer *timerWithID(const QList<FloatingFocusTimer> &timers, const QUuid &id)
@@ -72,16 +71,10 @@ Rect FocusTimerHosting::frameFor(const FloatingFocusTimer &timer) const
 QUuid FocusTimerHosting::insert()
 {
     FloatingFocusTimer timer;
-    timer.id = QUuid::createUuid();
     timer.finishSound = ReminderSound::drop;
     timer.pausedInterval = timer.focusDuration;
-    timer.addedAt = m_kind.textView().scheduler().clock().now();
-    const Point body =
-        m_kind.insertionBodyOrigin({timerBaseWidth + 2 * timerMargin,
-                                    FloatingFocusTimerView::baseBodyHeight + 2 * timerMargin});
-    timer.x = body.x;
-    timer.y = body.y;
-    return m_kind.insert(timer, QStringLiteral("Insert Timer"));
+    return m_kind.insertNew(timer, {timerBaseWidth, FloatingFocusTimerView::baseBodyHeight},
+                            QStringLiteral("Insert Timer"));
 }
 
 void FocusTimerHosting::timerDidFinish(FloatingFocusTimerView &view)

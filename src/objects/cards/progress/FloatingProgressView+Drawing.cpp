@@ -7,7 +7,7 @@
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/cards/progress/ProgressCardFonts.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "widgets/glyphs/GearSpin.h"
 
@@ -48,9 +48,7 @@ void paintMinusOrPlus(QPainter &painter, const QRectF &button, bool plus, const 
 
 std::optional<QColor> FloatingProgressView::overrideColor() const
 {
-    const std::optional<Rgb> own =
-        FloatingObjectColors::resolvedColor(m_progress.customColorHex, m_progress.colorTheme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
+    return FloatingObjectColorController::Selection::of(m_progress).ownColor();
 }
 
 FloatingObjectPalette FloatingProgressView::objectPalette() const

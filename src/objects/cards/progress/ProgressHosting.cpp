@@ -1,15 +1,8 @@
 #include "objects/cards/progress/ProgressHosting.h"
 
 #include "objects/hosting/KindHostings.h"
-#include "platform/time/Scheduler.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr double progressMargin = FloatingProgressView::margin;
-
-} // namespace
 
 ProgressHosting &ProgressHosting::install(FloatingObjectHost &host)
 {
@@ -49,14 +42,7 @@ Rect ProgressHosting::frameFor(const FloatingProgress &progress) const
 
 QUuid ProgressHosting::insert(const FloatingProgress &templateRecord)
 {
-    FloatingProgress progress = templateRecord;
-    progress.id = QUuid::createUuid();
-    progress.addedAt = m_kind.textView().scheduler().clock().now();
-    // A new card keeps its place within ±1,000,000 like every other kind.
-    const Point body =
-        m_kind.insertionBodyOrigin({FloatingProgress::defaultWidth + 2 * progressMargin,
-                                    FloatingProgress::bodyHeight + 2 * progressMargin});
-    progress.x = body.x;
-    progress.y = body.y;
-    return m_kind.insert(progress, QStringLiteral("Insert Progress"));
+    return m_kind.insertNew(templateRecord,
+                            {FloatingProgress::defaultWidth, FloatingProgress::bodyHeight},
+                            QStringLiteral("Insert Progress"));
 }

@@ -5,13 +5,8 @@
 
 template<> FloatingKindTraits<FloatingClicker> floatingKindTraits<FloatingClicker>()
 {
-    FloatingKindTraits<FloatingClicker> traits{FloatingKind::clicker};
-    traits.name = QStringLiteral("Clicker");
-    traits.recordList = &NoteRecord::floatingClickers;
-    traits.wrapShrink = 6;
-    traits.nudge = {true, 6, QStringLiteral("Move Clicker")};
-    traits.takesObjectAlpha = true;
-    traits.label = &CommonKindTraits::spokenLabel<FloatingClicker>;
+    auto traits = CommonKindTraits::insetBodyKind<FloatingClicker>(
+        FloatingKind::clicker, QStringLiteral("Clicker"), &NoteRecord::floatingClickers, 6);
     traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingClicker>;
     traits.copyLine = [](const FloatingClicker &record) {
         return ObjectPlainText::clickerLine(record);

@@ -4,12 +4,10 @@
 
 template<> FloatingKindTraits<FloatingCodeBlock> floatingKindTraits<FloatingCodeBlock>()
 {
-    FloatingKindTraits<FloatingCodeBlock> traits{FloatingKind::codeBlock};
-    traits.name = QStringLiteral("Code Block");
-    traits.recordList = &NoteRecord::floatingCodeBlocks;
-    traits.wrapShrink = 30;
-    traits.nudge = {true, 30, QStringLiteral("Move Code Block")};
-    traits.label = &CommonKindTraits::spokenLabel<FloatingCodeBlock>;
+    auto traits = CommonKindTraits::insetBodyKind<FloatingCodeBlock>(
+        FloatingKind::codeBlock, QStringLiteral("Code Block"), &NoteRecord::floatingCodeBlocks, 30);
+    // Unlike the other kinds, the note's object alpha does not reach these views.
+    traits.takesObjectAlpha = false;
     traits.deletionStatus = CommonKindTraits::footnoteAndReminders<FloatingCodeBlock>(
         ReminderAnchor::Kind::floatingCodeBlock);
     traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingCodeBlock>;

@@ -17,6 +17,23 @@ template<class Record> QString spokenLabel(const Record &record)
     return FloatingAccessibility::label(&record);
 }
 
+// A kind whose body lies `inset` inside its view frame: text wraps around the frame shrunk by
+// the inset, the arrow keys move it as "Move <name>", the note's object alpha reaches it and it
+// speaks its own label.
+template<class Record>
+FloatingKindTraits<Record> insetBodyKind(FloatingKind kind, const QString &name,
+                                         QList<Record> NoteRecord::*recordList, double inset)
+{
+    FloatingKindTraits<Record> traits{kind};
+    traits.name = name;
+    traits.recordList = recordList;
+    traits.wrapShrink = inset;
+    traits.nudge = {true, inset, QStringLiteral("Move ") + name};
+    traits.takesObjectAlpha = true;
+    traits.label = &spokenLabel<Record>;
+    return traits;
+}
+
 // Deleting the object also takes its footnote and the reminders anchored at it.
 template<class Record>
 std::function<FloatingObjectDeletionAttachmentStatus(const Record &)>

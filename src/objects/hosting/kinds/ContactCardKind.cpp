@@ -4,13 +4,9 @@
 
 template<> FloatingKindTraits<FloatingContactCard> floatingKindTraits<FloatingContactCard>()
 {
-    FloatingKindTraits<FloatingContactCard> traits{FloatingKind::contactCard};
-    traits.name = QStringLiteral("Contact Card");
-    traits.recordList = &NoteRecord::floatingContactCards;
-    traits.wrapShrink = 6;
-    traits.nudge = {true, 6, QStringLiteral("Move Contact Card")};
-    traits.takesObjectAlpha = true;
-    traits.label = &CommonKindTraits::spokenLabel<FloatingContactCard>;
+    auto traits = CommonKindTraits::insetBodyKind<FloatingContactCard>(
+        FloatingKind::contactCard, QStringLiteral("Contact Card"),
+        &NoteRecord::floatingContactCards, 6);
     traits.deletionStatus = CommonKindTraits::footnoteAndReminders<FloatingContactCard>(
         ReminderAnchor::Kind::floatingContactCard);
     traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingContactCard>;

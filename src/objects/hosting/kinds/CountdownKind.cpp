@@ -5,13 +5,8 @@
 
 template<> FloatingKindTraits<FloatingCountdown> floatingKindTraits<FloatingCountdown>()
 {
-    FloatingKindTraits<FloatingCountdown> traits{FloatingKind::countdown};
-    traits.name = QStringLiteral("Countdown");
-    traits.recordList = &NoteRecord::floatingCountdowns;
-    traits.wrapShrink = 6;
-    traits.nudge = {true, 6, QStringLiteral("Move Countdown")};
-    traits.takesObjectAlpha = true;
-    traits.label = &CommonKindTraits::spokenLabel<FloatingCountdown>;
+    auto traits = CommonKindTraits::insetBodyKind<FloatingCountdown>(
+        FloatingKind::countdown, QStringLiteral("Countdown"), &NoteRecord::floatingCountdowns, 6);
     traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingCountdown>;
     traits.copyLine = [](const FloatingCountdown &record) {
         return ObjectPlainText::countdown(record);

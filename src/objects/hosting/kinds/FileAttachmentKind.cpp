@@ -4,12 +4,10 @@
 
 template<> FloatingKindTraits<FloatingFileAttachment> floatingKindTraits<FloatingFileAttachment>()
 {
-    FloatingKindTraits<FloatingFileAttachment> traits{FloatingKind::file};
-    traits.name = QStringLiteral("File");
-    traits.recordList = &NoteRecord::floatingFileAttachments;
-    traits.wrapShrink = 3;
-    traits.nudge = {true, 3, QStringLiteral("Move File")};
-    traits.label = &CommonKindTraits::spokenLabel<FloatingFileAttachment>;
+    auto traits = CommonKindTraits::insetBodyKind<FloatingFileAttachment>(
+        FloatingKind::file, QStringLiteral("File"), &NoteRecord::floatingFileAttachments, 3);
+    // Unlike the other kinds, the note's object alpha does not reach these views.
+    traits.takesObjectAlpha = false;
     traits.deletionStatus = CommonKindTraits::footnoteAndReminders<FloatingFileAttachment>(
         ReminderAnchor::Kind::floatingFile);
     return traits;

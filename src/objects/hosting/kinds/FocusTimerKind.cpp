@@ -6,13 +6,8 @@
 
 template<> FloatingKindTraits<FloatingFocusTimer> floatingKindTraits<FloatingFocusTimer>()
 {
-    FloatingKindTraits<FloatingFocusTimer> traits{FloatingKind::focusTimer};
-    traits.name = QStringLiteral("Timer");
-    traits.recordList = &NoteRecord::floatingFocusTimers;
-    traits.wrapShrink = 6;
-    traits.nudge = {true, 6, QStringLiteral("Move Timer")};
-    traits.takesObjectAlpha = true;
-    traits.label = &CommonKindTraits::spokenLabel<FloatingFocusTimer>;
+    auto traits = CommonKindTraits::insetBodyKind<FloatingFocusTimer>(
+        FloatingKind::focusTimer, QStringLiteral("Timer"), &NoteRecord::floatingFocusTimers, 6);
     traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingFocusTimer>;
     traits.copyLine = [](const FloatingFocusTimer &record) {
         return ObjectPlainText::focusTimerLine(record, Scheduler::main().clock().now());

@@ -4,13 +4,9 @@
 
 template<> FloatingKindTraits<FloatingFolderShortcut> floatingKindTraits<FloatingFolderShortcut>()
 {
-    FloatingKindTraits<FloatingFolderShortcut> traits{FloatingKind::folderShortcut};
-    traits.name = QStringLiteral("Folder Embed");
-    traits.recordList = &NoteRecord::floatingFolderShortcuts;
-    traits.wrapShrink = 8;
-    traits.nudge = {true, 8, QStringLiteral("Move Folder Embed")};
-    traits.takesObjectAlpha = true;
-    traits.label = &CommonKindTraits::spokenLabel<FloatingFolderShortcut>;
+    auto traits = CommonKindTraits::insetBodyKind<FloatingFolderShortcut>(
+        FloatingKind::folderShortcut, QStringLiteral("Folder Embed"),
+        &NoteRecord::floatingFolderShortcuts, 8);
     traits.deletionStatus = CommonKindTraits::footnoteAndReminders<FloatingFolderShortcut>(
         ReminderAnchor::Kind::floatingFolderShortcut);
     traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingFolderShortcut>;

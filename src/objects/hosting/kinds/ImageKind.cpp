@@ -15,12 +15,8 @@ Point floatingImageRecordOrigin(const Rect &frame, const FloatingImageMeasures &
 
 template<> FloatingKindTraits<FloatingImage> floatingKindTraits<FloatingImage>()
 {
-    FloatingKindTraits<FloatingImage> traits{FloatingKind::image};
-    traits.name = QStringLiteral("Image");
-    traits.recordList = &NoteRecord::floatingImages;
-    traits.wrapShrink = 30;
-    traits.nudge = {true, 30, QStringLiteral("Move Image")};
-    traits.takesObjectAlpha = true;
+    auto traits = CommonKindTraits::insetBodyKind<FloatingImage>(
+        FloatingKind::image, QStringLiteral("Image"), &NoteRecord::floatingImages, 30);
     traits.placeInFrame = [bodyInset = traits.nudge.bodyInset](FloatingImage &record,
                                                                const FloatingObjectView &view,
                                                                const Rect &frame) {
@@ -32,7 +28,6 @@ template<> FloatingKindTraits<FloatingImage> floatingKindTraits<FloatingImage>()
             placeAtViewOrigin(record, frame.origin, bodyInset);
         }
     };
-    traits.label = &CommonKindTraits::spokenLabel<FloatingImage>;
     traits.deletionStatus =
         CommonKindTraits::footnoteAndReminders<FloatingImage>(ReminderAnchor::Kind::floatingImage);
     return traits;

@@ -4,13 +4,8 @@
 
 template<> FloatingKindTraits<FloatingLinkPreview> floatingKindTraits<FloatingLinkPreview>()
 {
-    FloatingKindTraits<FloatingLinkPreview> traits{FloatingKind::linkPreview};
-    traits.name = QStringLiteral("Link");
-    traits.recordList = &NoteRecord::floatingLinkPreviews;
-    traits.wrapShrink = 6;
-    traits.nudge = {true, 6, QStringLiteral("Move Link")};
-    traits.takesObjectAlpha = true;
-    traits.label = &CommonKindTraits::spokenLabel<FloatingLinkPreview>;
+    auto traits = CommonKindTraits::insetBodyKind<FloatingLinkPreview>(
+        FloatingKind::linkPreview, QStringLiteral("Link"), &NoteRecord::floatingLinkPreviews, 6);
     traits.deletionStatus = CommonKindTraits::footnoteAndReminders<FloatingLinkPreview>(
         ReminderAnchor::Kind::floatingLinkPreview);
     traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingLinkPreview>;

@@ -4,13 +4,8 @@
 
 template<> FloatingKindTraits<FloatingMindMap> floatingKindTraits<FloatingMindMap>()
 {
-    FloatingKindTraits<FloatingMindMap> traits{FloatingKind::mindMap};
-    traits.name = QStringLiteral("Mind Map");
-    traits.recordList = &NoteRecord::floatingMindMaps;
-    traits.wrapShrink = 6;
-    traits.nudge = {true, 6, QStringLiteral("Move Mind Map")};
-    traits.takesObjectAlpha = true;
-    traits.label = &CommonKindTraits::spokenLabel<FloatingMindMap>;
+    auto traits = CommonKindTraits::insetBodyKind<FloatingMindMap>(
+        FloatingKind::mindMap, QStringLiteral("Mind Map"), &NoteRecord::floatingMindMaps, 6);
     traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingMindMap>;
     traits.copyLine = [](const FloatingMindMap &record) {
         return record.searchTexts();

@@ -8,13 +8,9 @@
 
 template<> FloatingKindTraits<FloatingNoteReference> floatingKindTraits<FloatingNoteReference>()
 {
-    FloatingKindTraits<FloatingNoteReference> traits{FloatingKind::noteReference};
-    traits.name = QStringLiteral("Note Embed");
-    traits.recordList = &NoteRecord::floatingNoteReferences;
-    traits.wrapShrink = 8;
-    traits.nudge = {true, 8, QStringLiteral("Move Note Embed")};
-    traits.takesObjectAlpha = true;
-    traits.label = &CommonKindTraits::spokenLabel<FloatingNoteReference>;
+    auto traits = CommonKindTraits::insetBodyKind<FloatingNoteReference>(
+        FloatingKind::noteReference, QStringLiteral("Note Embed"),
+        &NoteRecord::floatingNoteReferences, 8);
     traits.deletionStatus = CommonKindTraits::footnoteAndReminders<FloatingNoteReference>(
         ReminderAnchor::Kind::floatingNoteReference);
     traits.writeClipboard = [](QMimeData &data, const FloatingNoteReference &record,

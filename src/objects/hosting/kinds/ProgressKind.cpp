@@ -5,13 +5,8 @@
 
 template<> FloatingKindTraits<FloatingProgress> floatingKindTraits<FloatingProgress>()
 {
-    FloatingKindTraits<FloatingProgress> traits{FloatingKind::progress};
-    traits.name = QStringLiteral("Progress");
-    traits.recordList = &NoteRecord::floatingProgress;
-    traits.wrapShrink = 6;
-    traits.nudge = {true, 6, QStringLiteral("Move Progress")};
-    traits.takesObjectAlpha = true;
-    traits.label = &CommonKindTraits::spokenLabel<FloatingProgress>;
+    auto traits = CommonKindTraits::insetBodyKind<FloatingProgress>(
+        FloatingKind::progress, QStringLiteral("Progress"), &NoteRecord::floatingProgress, 6);
     traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingProgress>;
     traits.copyLine = [](const FloatingProgress &record) {
         return ObjectPlainText::progressLine(record);

@@ -4,13 +4,8 @@
 
 template<> FloatingKindTraits<FloatingShortcut> floatingKindTraits<FloatingShortcut>()
 {
-    FloatingKindTraits<FloatingShortcut> traits{FloatingKind::shortcut};
-    traits.name = QStringLiteral("Shortcut");
-    traits.recordList = &NoteRecord::floatingShortcuts;
-    traits.wrapShrink = 6;
-    traits.nudge = {true, 6, QStringLiteral("Move Shortcut")};
-    traits.takesObjectAlpha = true;
-    traits.label = &CommonKindTraits::spokenLabel<FloatingShortcut>;
+    auto traits = CommonKindTraits::insetBodyKind<FloatingShortcut>(
+        FloatingKind::shortcut, QStringLiteral("Shortcut"), &NoteRecord::floatingShortcuts, 6);
     traits.writeClipboard = &CommonKindTraits::writeOwnCopy<FloatingShortcut>;
     traits.copyLine = [](const FloatingShortcut &record) {
         return record.name;

@@ -4,13 +4,8 @@
 
 template<> FloatingKindTraits<FloatingTextBox> floatingKindTraits<FloatingTextBox>()
 {
-    FloatingKindTraits<FloatingTextBox> traits{FloatingKind::textBox};
-    traits.name = QStringLiteral("Text Box");
-    traits.recordList = &NoteRecord::floatingTextBoxes;
-    traits.wrapShrink = 3;
-    traits.nudge = {true, 3, QStringLiteral("Move Text Box")};
-    traits.takesObjectAlpha = true;
-    traits.label = &CommonKindTraits::spokenLabel<FloatingTextBox>;
+    auto traits = CommonKindTraits::insetBodyKind<FloatingTextBox>(
+        FloatingKind::textBox, QStringLiteral("Text Box"), &NoteRecord::floatingTextBoxes, 3);
     traits.deletionStatus = CommonKindTraits::footnoteAndReminders<FloatingTextBox>(
         ReminderAnchor::Kind::floatingTextBox);
     // The copy to the clipboard is the hosting's: the bundle needs the box's view.

@@ -4,13 +4,8 @@
 
 template<> FloatingKindTraits<FloatingVideo> floatingKindTraits<FloatingVideo>()
 {
-    FloatingKindTraits<FloatingVideo> traits{FloatingKind::video};
-    traits.name = QStringLiteral("Video");
-    traits.recordList = &NoteRecord::floatingVideos;
-    traits.wrapShrink = 8;
-    traits.nudge = {true, 8, QStringLiteral("Move Video")};
-    traits.takesObjectAlpha = true;
-    traits.label = &CommonKindTraits::spokenLabel<FloatingVideo>;
+    auto traits = CommonKindTraits::insetBodyKind<FloatingVideo>(
+        FloatingKind::video, QStringLiteral("Video"), &NoteRecord::floatingVideos, 8);
     traits.deletionStatus =
         CommonKindTraits::footnoteAndReminders<FloatingVideo>(ReminderAnchor::Kind::floatingVideo);
     return traits;

@@ -225,9 +225,7 @@ void FloatingImageView::setColorChoice(FloatingObjectColorTheme theme,
 
 std::optional<QColor> FloatingImageView::overrideColor() const
 {
-    const std::optional<Rgb> own =
-        FloatingObjectColors::resolvedColor(m_customColorHex, m_colorTheme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
+    return FloatingObjectColorController::Selection{m_colorTheme, m_customColorHex}.ownColor();
 }
 
 double FloatingImageView::noteTextOpacity() const

@@ -102,8 +102,7 @@ ImageHosting *ImageHosting::of(const FloatingObjectHost &host)
     return KindHostings::on<ImageHosting>(host, FloatingKind::image);
 }
 
-ImageHosting::ImageHosting(FloatingObjectHost &host, Slot &slot)
-    : QObject(slot.lifetime()), m_host(host), m_slot(slot)
+ImageHosting::ImageHosting(FloatingObjectHost &host, Slot &slot) : KindSlotHosting(host, slot)
 {
     textView().installEventFilter(this);
 }
@@ -173,17 +172,6 @@ double ImageHosting::lowestBottom() const
     for (const Rect &frame : layoutFrames())
         lowest = std::max(lowest, frame.maxY());
     return lowest;
-}
-
-void ImageHosting::apply(const QList<FloatingImage> &records,
-                         const std::optional<QString> &actionName)
-{
-    m_slot.apply(records, actionName);
-}
-
-void ImageHosting::select(const std::optional<QUuid> &id)
-{
-    m_host.select(FloatingKind::image, id);
 }
 
 void ImageHosting::click(FloatingImageView &view, bool extendsSelection)

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "model/objects/media/FloatingImage.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/KindSlotHosting.h"
 #include "objects/media/images/FloatingImageGeometry.h"
 #include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "platform/time/ScheduledWork.h"
 
-#include <QtCore/QObject>
 #include <QtCore/QPoint>
 #include <functional>
 
@@ -22,13 +21,12 @@ class QWidget;
 // callback. It is every image view's delegate. Views exist only for the images near the
 // visible part of the note (and for the selected and busy ones), and none is made while the
 // window, alone or with its stack, is resized live.
-class ImageHosting final : public QObject, public FloatingImageViewDelegate
+class ImageHosting final : public KindSlotHosting<FloatingImage, FloatingImageView>,
+                           public FloatingImageViewDelegate
 {
     Q_OBJECT
 
 public:
-    using Slot = FloatingKindSlot<FloatingImage, FloatingImageView>;
-
     // Images within this distance above and below the visible rect have views.
     static constexpr double viewportExtension = 1200;
     // Scrolling reconciles the views once it has been quiet this long.
@@ -42,7 +40,6 @@ public:
     // None once another slot took the kind's place.
     static ImageHosting *of(const FloatingObjectHost &host);
 
-    Slot &slot() const { return m_slot; }
     MirvoTextView &textView() const;
     double layoutWidth() const;
 
@@ -58,9 +55,6 @@ public:
     double lowestBottom() const;
 
     // Records (ImageHosting.cpp).
-    void apply(const QList<FloatingImage> &records,
-               const std::optional<QString> &actionName = std::nullopt);
-    void select(const std::optional<QUuid> &id);
     void click(FloatingImageView &view, bool extendsSelection);
     bool deleteSelected();
     void deleteImage(const QUuid &id);
@@ -212,8 +206,6 @@ private:
     void refreshLayoutAfterLiveStep();
     void holdGIFSuspension(bool &held, bool hold);
 
-    FloatingObjectHost &m_host;
-    Slot &m_slot;
     ScheduledWork m_pendingViewportSync;
     bool m_viewportObserved = false;
     bool m_windowObserved = false;

@@ -293,9 +293,7 @@ void FloatingVideoView::aboutToBeRemoved()
 
 std::optional<QColor> FloatingVideoView::overrideColor() const
 {
-    const std::optional<Rgb> own =
-        FloatingObjectColors::resolvedColor(m_record.customColorHex, m_record.colorTheme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
+    return FloatingObjectColorController::Selection::of(m_record).ownColor();
 }
 
 FloatingObjectColorController *FloatingVideoView::colorController()

@@ -79,8 +79,7 @@ VideoHosting *VideoHosting::of(const FloatingObjectHost &host)
     return KindHostings::on<VideoHosting>(host, FloatingKind::video);
 }
 
-VideoHosting::VideoHosting(FloatingObjectHost &host, Slot &slot)
-    : QObject(slot.lifetime()), m_host(host), m_slot(slot)
+VideoHosting::VideoHosting(FloatingObjectHost &host, Slot &slot) : KindSlotHosting(host, slot)
 {
     mediaToolInstance = std::make_shared<FfmpegMediaTool>(host.textView().scheduler());
     playerFactory = [&host](const QString &path, bool showsPicture,
@@ -93,23 +92,12 @@ VideoHosting::VideoHosting(FloatingObjectHost &host, Slot &slot)
     };
 }
 
-void VideoHosting::select(const std::optional<QUuid> &id)
-{
-    m_host.select(FloatingKind::video, id);
-}
-
 void VideoHosting::floatingVideoViewDidClick(FloatingVideoView &view, bool extendsSelection)
 {
     if (extendsSelection)
         m_host.textView().floatingSelection().extendFloatingMultiSelection(view.videoID());
     else
         select(view.videoID());
-}
-
-void VideoHosting::apply(const QList<FloatingVideo> &videos,
-                         const std::optional<QString> &actionName)
-{
-    m_slot.apply(videos, actionName);
 }
 
 void VideoHosting::redrawViews()

@@ -3,11 +3,10 @@
 #include "model/objects/media/FloatingVideo.h"
 #include "model/values/Corner.h"
 #include "objects/hosting/FloatingCopyShare.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/KindSlotHosting.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 
-#include <QtCore/QObject>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,19 +21,18 @@ class QMimeData;
 // and opening, revealing, copying and dragging the media file out of the note. It is the
 // delegate of every FloatingVideoView; players come from `playerFactory`, probes and posters
 // from `mediaTool`.
-class VideoHosting final : public QObject, public FloatingVideoViewDelegate
+class VideoHosting final : public KindSlotHosting<FloatingVideo, FloatingVideoView>,
+                           public FloatingVideoViewDelegate
 {
     Q_OBJECT
 
 public:
-    using Slot = FloatingKindSlot<FloatingVideo, FloatingVideoView>;
     using PlayerFactory =
         std::function<MediaPlayer *(const QString &path, bool showsPicture, QObject *parent)>;
 
     static VideoHosting &install(FloatingObjectHost &host);
     static VideoHosting *of(const FloatingObjectHost &host);
 
-    Slot &slot() const { return m_slot; }
     FloatingObjectHost &host() const { return m_host; }
     PlayerFactory playerFactory;
     std::shared_ptr<MediaTool> mediaToolInstance;
@@ -42,9 +40,6 @@ public:
     // attachment store, none without one.
     std::function<QString(const QUuid &id, const QString &fileExtension)> sidecarPath;
 
-    void select(const std::optional<QUuid> &id);
-    void apply(const QList<FloatingVideo> &videos,
-               const std::optional<QString> &actionName = std::nullopt);
     Rect frameFor(const FloatingVideo &video) const;
 
     // Draws every view again in the note's colours, the audio bars included.
@@ -106,7 +101,5 @@ private:
     bool hasReminder(const QUuid &id) const;
     const PrivateTemporaryRoot *stagingRoot() const;
 
-    FloatingObjectHost &m_host;
-    Slot &m_slot;
     std::optional<QList<FloatingVideo>> m_preGestureSnapshot;
 };

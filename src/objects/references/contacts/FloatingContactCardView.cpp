@@ -39,8 +39,9 @@ QString mapHelp()
 
 FloatingContactCardView::FloatingContactCardView(const FloatingContactCard &card,
                                                  const Clock &clock, Delegate delegate)
-    : RecordReferenceCardView(card, ReferenceCardFrame::contactCard(),
-                              ReferenceCardGesturePolicy::contactCard(), clock),
+    : RecordReferenceCardView(
+          card, ReferenceCardFrame::contactCard(), ReferenceCardGesturePolicy::contactCard(),
+          {QStringLiteral("Change Contact Color"), tr("Delete Contact")}, clock),
       m_delegate(std::move(delegate))
 {
     // Room for the card's shadow around the frame.
@@ -206,26 +207,10 @@ void FloatingContactCardView::deleteCard()
     send(ContactCardCommand::remove);
 }
 
-void FloatingContactCardView::activateFromKeyboard(bool preview)
-{
-    if (!preview)
-        primaryAction();
-}
-
 void FloatingContactCardView::copyDetail(const std::optional<QString> &detail)
 {
     if (detail)
         QGuiApplication::clipboard()->setText(*detail);
-}
-
-QString FloatingContactCardView::colorActionName() const
-{
-    return QStringLiteral("Change Contact Color");
-}
-
-QString FloatingContactCardView::deleteTitle() const
-{
-    return tr("Delete Contact");
 }
 
 void FloatingContactCardView::addOwnMenuItems(QMenu &menu)

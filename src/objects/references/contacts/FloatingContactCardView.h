@@ -68,14 +68,11 @@ public:
     QString accessibleLabel() const override;
     QString accessibleHelp() const override;
     QList<AccessibleAction> accessibleActions() const override;
-    // Return calls a phone card and mails an e-mail card.
-    void activateFromKeyboard(bool preview) override;
 
 protected:
-    QString colorActionName() const override;
-    QString deleteTitle() const override;
     std::optional<int> actionAt(Point framePoint) const override;
     void performAction(int action) override;
+    // Calls a phone card and mails an e-mail card; Return runs it.
     void primaryAction() override;
     void doubleClickAction() override;
     void copyCard() override;

@@ -16,7 +16,9 @@
 FloatingFolderShortcutView::FloatingFolderShortcutView(const FloatingFolderShortcut &shortcut,
                                                        const Clock &clock, Delegate delegate)
     : RecordReferenceCardView(shortcut, ReferenceCardFrame::folderShortcut(),
-                              ReferenceCardGesturePolicy::folderShortcut(), clock),
+                              ReferenceCardGesturePolicy::folderShortcut(),
+                              {QStringLiteral("Change Folder Color"), tr("Delete Folder Shortcut")},
+                              clock),
       m_delegate(std::move(delegate))
 {}
 
@@ -49,22 +51,6 @@ void FloatingFolderShortcutView::doubleClickAction()
 void FloatingFolderShortcutView::deleteCard()
 {
     send(m_delegate.remove);
-}
-
-void FloatingFolderShortcutView::activateFromKeyboard(bool preview)
-{
-    if (!preview)
-        primaryAction();
-}
-
-QString FloatingFolderShortcutView::colorActionName() const
-{
-    return QStringLiteral("Change Folder Color");
-}
-
-QString FloatingFolderShortcutView::deleteTitle() const
-{
-    return tr("Delete Folder Shortcut");
 }
 
 void FloatingFolderShortcutView::addOwnMenuItems(QMenu &menu)

@@ -14,8 +14,9 @@ public:
 
 protected:
     RecordReferenceCardView(const Record &record, ReferenceCardFrame frameValues,
-                            ReferenceCardGesturePolicy policy, const Clock &clock)
-        : ReferenceCardFrameView(record.id, std::move(frameValues), std::move(policy), clock),
+                            ReferenceCardGesturePolicy policy, Names names, const Clock &clock)
+        : ReferenceCardFrameView(record.id, std::move(frameValues), std::move(policy),
+                                 std::move(names), clock),
           m_record(record)
     {}
 

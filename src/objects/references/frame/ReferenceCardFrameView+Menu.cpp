@@ -49,7 +49,7 @@ std::unique_ptr<QMenu> ReferenceCardFrameView::makeContextMenu()
         addReminderItem(*menu);
         menu->addSeparator();
     }
-    addMenuItem(*menu, deleteTitle(), [this] { deleteCard(); });
+    addMenuItem(*menu, m_names.deleteTitle, [this] { deleteCard(); });
     return menu;
 }
 
@@ -96,7 +96,7 @@ FloatingObjectColorController &ReferenceCardFrameView::colorController()
                 m_host.setColor(*this, chosen, actionName);
         };
         binding.accent = [this] { return Rgb::fromQColor(floatingObjectAccentColor(*this)); };
-        m_colorController = new FloatingObjectColorController(this, colorActionName(), binding);
+        m_colorController = new FloatingObjectColorController(this, m_names.colorAction, binding);
     }
     return *m_colorController;
 }

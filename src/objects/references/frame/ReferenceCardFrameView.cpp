@@ -14,10 +14,10 @@
 #include <cmath>
 
 ReferenceCardFrameView::ReferenceCardFrameView(const QUuid &id, ReferenceCardFrame frameValues,
-                                               ReferenceCardGesturePolicy policy,
+                                               ReferenceCardGesturePolicy policy, Names names,
                                                const Clock &clock)
     : FloatingObjectView(id), m_frameValues(frameValues), m_policy(std::move(policy)),
-      m_clock(clock)
+      m_names(std::move(names)), m_clock(clock)
 {
     setFocusPolicy(m_policy.focus);
     new FloatingHoverRelay(*this, {.moved =
@@ -437,9 +437,13 @@ void ReferenceCardFrameView::popCursor()
 
 std::optional<QColor> ReferenceCardFrameView::overrideColor() const
 {
-    const FloatingObjectColorController::Selection chosen = colorSelection();
-    const std::optional<Rgb> own = FloatingObjectColors::resolvedColor(chosen.customHex, chosen.theme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
+    return colorSelection().ownColor();
+}
+
+void ReferenceCardFrameView::activateFromKeyboard(bool preview)
+{
+    if (!preview)
+        primaryAction();
 }
 
 void ReferenceCardFrameView::aboutToBeRemoved()

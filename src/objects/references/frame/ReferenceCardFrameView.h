@@ -110,6 +110,8 @@ public:
     bool finishGesture();
 
     void aboutToBeRemoved() override;
+    // Return runs the card's primary action; Space, the preview, does nothing.
+    void activateFromKeyboard(bool preview) override;
     AccessibleRole accessibleRole() const override { return AccessibleRole::button; }
     QString accessibleValue() const override;
 
@@ -117,8 +119,16 @@ public:
     std::optional<QColor> overrideColor() const override;
 
 protected:
+    // How the kind's card names the undo step of its colour choice ("Change Link Color") and
+    // its delete item ("Delete Link", translated).
+    struct Names
+    {
+        QString colorAction;
+        QString deleteTitle;
+    };
+
     ReferenceCardFrameView(const QUuid &id, ReferenceCardFrame frameValues,
-                           ReferenceCardGesturePolicy policy, const Clock &clock);
+                           ReferenceCardGesturePolicy policy, Names names, const Clock &clock);
     ~ReferenceCardFrameView() override;
 
     // What the kind answers.
@@ -127,8 +137,6 @@ protected:
     bool hasFootnote() const { return footnoteID().has_value(); }
     std::optional<QRectF> footnoteAnchor(const QUuid &footnoteID) const override;
     virtual FloatingObjectColorController::Selection colorSelection() const = 0;
-    virtual QString colorActionName() const = 0;
-    virtual QString deleteTitle() const = 0;
     // The kind's action zone at a point of the frame (its own numbering), none elsewhere.
     virtual std::optional<int> actionAt(Point) const { return std::nullopt; }
     virtual void performAction(int) {}
@@ -215,6 +223,7 @@ private:
 
     ReferenceCardFrame m_frameValues;
     ReferenceCardGesturePolicy m_policy;
+    Names m_names;
     const Clock &m_clock;
     FrameHost m_host;
     bool m_hasReminder = false;

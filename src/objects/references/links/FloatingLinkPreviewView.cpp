@@ -10,7 +10,7 @@
 FloatingLinkPreviewView::FloatingLinkPreviewView(const FloatingLinkPreview &card,
                                                  const Clock &clock, Delegate delegate)
     : RecordReferenceCardView(card, ReferenceCardFrame::link(), ReferenceCardGesturePolicy::link(),
-                              clock),
+                              {QStringLiteral("Change Link Color"), tr("Delete Link")}, clock),
       m_delegate(std::move(delegate)),
       m_icon(card.iconData ? LinkPreviewIcon::image(*card.iconData) : QImage())
 {
@@ -39,16 +39,6 @@ QString FloatingLinkPreviewView::displayTitle() const
     if (!url.isValid() || url.scheme().isEmpty())
         return record().domain.isEmpty() ? record().urlString : record().domain;
     return LinkPreviewAddress::displayDomainAndPath(url);
-}
-
-QString FloatingLinkPreviewView::colorActionName() const
-{
-    return QStringLiteral("Change Link Color");
-}
-
-QString FloatingLinkPreviewView::deleteTitle() const
-{
-    return tr("Delete Link");
 }
 
 std::optional<int> FloatingLinkPreviewView::actionAt(Point point) const
@@ -99,12 +89,6 @@ void FloatingLinkPreviewView::copyCard()
 void FloatingLinkPreviewView::deleteCard()
 {
     send(m_delegate.remove);
-}
-
-void FloatingLinkPreviewView::activateFromKeyboard(bool preview)
-{
-    if (!preview)
-        primaryAction();
 }
 
 void FloatingLinkPreviewView::addOwnMenuItems(QMenu &menu)

@@ -47,12 +47,8 @@ public:
     QString accessibleLabel() const override;
     QString accessibleHelp() const override;
     QList<AccessibleAction> accessibleActions() const override;
-    // Return opens the link.
-    void activateFromKeyboard(bool preview) override;
 
 protected:
-    QString colorActionName() const override;
-    QString deleteTitle() const override;
     std::optional<int> actionAt(Point framePoint) const override;
     void performAction(int action) override;
     bool hoverMoved(std::optional<Point> framePoint) override;

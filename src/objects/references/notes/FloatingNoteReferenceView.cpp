@@ -19,7 +19,8 @@ FloatingNoteReferenceView::FloatingNoteReferenceView(const FloatingNoteReference
                                                      std::optional<FloatingNoteReferenceInfo> info,
                                                      const Clock &clock, Delegate delegate)
     : RecordReferenceCardView(reference, ReferenceCardFrame::noteReference(),
-                              ReferenceCardGesturePolicy::noteReference(), clock),
+                              ReferenceCardGesturePolicy::noteReference(),
+                              {QStringLiteral("Change Embed Color"), tr("Delete Embed")}, clock),
       m_info(std::move(info)), m_delegate(std::move(delegate))
 {}
 
@@ -65,22 +66,6 @@ void FloatingNoteReferenceView::doubleClickAction()
 void FloatingNoteReferenceView::deleteCard()
 {
     send(m_delegate.remove);
-}
-
-void FloatingNoteReferenceView::activateFromKeyboard(bool preview)
-{
-    if (!preview)
-        primaryAction();
-}
-
-QString FloatingNoteReferenceView::colorActionName() const
-{
-    return QStringLiteral("Change Embed Color");
-}
-
-QString FloatingNoteReferenceView::deleteTitle() const
-{
-    return tr("Delete Embed");
 }
 
 void FloatingNoteReferenceView::addOwnMenuItems(QMenu &menu)

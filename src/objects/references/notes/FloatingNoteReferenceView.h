@@ -51,11 +51,8 @@ public:
     QString accessibleLabel() const override;
     QString accessibleHelp() const override;
     QList<AccessibleAction> accessibleActions() const override;
-    void activateFromKeyboard(bool preview) override;
 
 protected:
-    QString colorActionName() const override;
-    QString deleteTitle() const override;
     void primaryAction() override;
     void doubleClickAction() override;
     void deleteCard() override;

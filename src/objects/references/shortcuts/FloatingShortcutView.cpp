@@ -38,8 +38,9 @@ QCollator nameOrder()
 FloatingShortcutView::FloatingShortcutView(const FloatingShortcut &shortcut, Scheduler &scheduler,
                                            ShortcutsBridge &bridge, ShortcutsBindingCache &bindings,
                                            Delegate delegate)
-    : RecordReferenceCardView(shortcut, ReferenceCardFrame::shortcut(),
-                              ReferenceCardGesturePolicy::shortcut(), scheduler.clock()),
+    : RecordReferenceCardView(
+          shortcut, ReferenceCardFrame::shortcut(), ReferenceCardGesturePolicy::shortcut(),
+          {QStringLiteral("Change Shortcut Color"), tr("Delete Shortcut")}, scheduler.clock()),
       m_scheduler(scheduler), m_bridge(bridge), m_bindings(bindings),
       m_delegate(std::move(delegate))
 {
@@ -96,16 +97,6 @@ std::optional<QString> FloatingShortcutView::statusText() const
     if (!isBound())
         return tr("Pick one of your shortcuts");
     return record().folder;
-}
-
-QString FloatingShortcutView::colorActionName() const
-{
-    return QStringLiteral("Change Shortcut Color");
-}
-
-QString FloatingShortcutView::deleteTitle() const
-{
-    return tr("Delete Shortcut");
 }
 
 bool FloatingShortcutView::hoverMoved(std::optional<Point> point)

@@ -110,8 +110,6 @@ public:
 
 protected:
     bool offersFootnotesAndReminders() const override { return false; }
-    QString colorActionName() const override;
-    QString deleteTitle() const override;
     bool hoverMoved(std::optional<Point> framePoint) override;
     Qt::CursorShape bodyCursorAt(Point) const override { return Qt::PointingHandCursor; }
     bool pressSelects(Point framePoint) const override;

@@ -254,9 +254,7 @@ FloatingObjectColorController *FloatingTableView::colorController()
 
 std::optional<QColor> FloatingTableView::overrideColor() const
 {
-    const std::optional<Rgb> own =
-        FloatingObjectColors::resolvedColor(m_record.customColorHex, m_record.colorTheme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
+    return FloatingObjectColorController::Selection::of(m_record).ownColor();
 }
 
 QFont FloatingTableView::objectFont(double points, QFont::Weight weight) const
