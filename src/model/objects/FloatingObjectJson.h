@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/values/FieldRules.h"
 
 #include <QtCore/QUuid>
@@ -12,14 +12,14 @@ namespace FloatingObjectJson {
 
 // The theme and custom colour as FloatingObjectColors reads them; a fresh identifier when "id"
 // is missing or unreadable.
-template<class Object> void readColorAndID(const JsonObjectReader &reader, Object &object)
+inline void readColorAndID(const JsonObjectReader &reader, FloatingObjectBase &object)
 {
     object.colorTheme = FloatingObjectColors::readTheme(reader);
     object.customColorHex = FloatingObjectColors::readCustomHex(reader);
     object.id = FieldRules::identifier(reader);
 }
 
-template<class Object> void writeColorAndID(JsonObjectWriter &writer, const Object &object)
+inline void writeColorAndID(JsonObjectWriter &writer, const FloatingObjectBase &object)
 {
     writer.write("colorTheme", object.colorTheme);
     writer.writeOptional("customColorHex", object.customColorHex);

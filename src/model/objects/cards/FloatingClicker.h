@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/values/Date.h"
 #include "model/values/RetainedJson.h"
 
@@ -8,7 +8,7 @@
 
 // A clicker card: a count that a tap moves by a step, with an optional goal and title. Every
 // value is held to its limits when read; members the program does not know are kept as read.
-struct FloatingClicker
+struct FloatingClicker : FloatingObjectBase
 {
     static constexpr qint64 countLimit = 999'999'999;
     static constexpr qint64 maximumStep = 1'000'000;
@@ -18,9 +18,6 @@ struct FloatingClicker
     // A card the program makes writes every member, defaults included.
     static constexpr bool writesEveryMemberWhenMade = true;
 
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     std::optional<QString> title;
     qint64 count = 0;
     qint64 step = 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/reminders/ReminderSound.h"
 #include "model/values/Date.h"
 #include "model/values/RetainedJson.h"
@@ -10,7 +10,7 @@
 // A countdown card: the time left until a target instant, with the sound its finish plays.
 // Every value is held to its limits when read; members the program does not know are kept as
 // read.
-struct FloatingCountdown
+struct FloatingCountdown : FloatingObjectBase
 {
     // Dates further than this from 2001 (about 101,000 years) read as unreadable.
     static constexpr double farthestDateSeconds = 3.2e12;
@@ -20,9 +20,6 @@ struct FloatingCountdown
     // A card the program makes writes every member, defaults included.
     static constexpr bool writesEveryMemberWhenMade = true;
 
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     std::optional<QString> title;
     Date targetDate;
     ReminderSound finishSound = ReminderSound::none;

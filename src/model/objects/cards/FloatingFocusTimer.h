@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/reminders/ReminderSound.h"
 #include "model/values/Date.h"
 #include "model/values/RetainedJson.h"
@@ -11,7 +11,7 @@
 // stopwatch. The clock never ticks in the record: a running timer stores only its run mark,
 // and every reader derives the time from it. Every value is held to its limits when read;
 // members the program does not know are kept as read.
-struct FloatingFocusTimer
+struct FloatingFocusTimer : FloatingObjectBase
 {
     enum class Mode { focus, timer, stopwatch };
     enum class Phase { focus, shortBreak, longBreak };
@@ -30,9 +30,6 @@ struct FloatingFocusTimer
     // The lengths a settings prompt sets.
     enum class Length { focus, shortBreak, longBreak, timer };
 
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     std::optional<QString> title;
     Mode mode = Mode::focus;
     double focusDuration = 1500;
