@@ -66,28 +66,27 @@ QJsonValue Json<FileAttachment>::write(const FileAttachment &file)
     return writer.take();
 }
 
+static void readFileAttachmentKeys(const JsonObjectReader &reader, FloatingFileAttachment &file)
+{
+    using namespace FieldRules;
+    readFileDescription(reader, file);
+    FloatingObjectJson::readPosition(reader, file);
+    file.footnoteID = reader.lenientOptional<QUuid>("footnoteID");
+}
+
+static void writeFileAttachmentKeys(JsonObjectWriter &writer, const FloatingFileAttachment &file)
+{
+    writeFileDescription(writer, file);
+    FloatingObjectJson::writePosition(writer, file);
+    writer.writeOptional("footnoteID", file.footnoteID);
+}
+
 JsonResult<FloatingFileAttachment> Json<FloatingFileAttachment>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    using namespace FieldRules;
-    FloatingFileAttachment file;
-    FloatingObjectJson::readColorAndID(*reader, file);
-    readFileDescription(*reader, file);
-    file.x = coordinate(*reader, "x");
-    file.y = coordinate(*reader, "y");
-    file.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
-    return file;
+    return FloatingObjectJson::read<FloatingFileAttachment>(value, readFileAttachmentKeys);
 }
 
 QJsonValue Json<FloatingFileAttachment>::write(const FloatingFileAttachment &file)
 {
-    JsonObjectWriter writer;
-    FloatingObjectJson::writeColorAndID(writer, file);
-    writeFileDescription(writer, file);
-    writer.write("x", file.x);
-    writer.write("y", file.y);
-    writer.writeOptional("footnoteID", file.footnoteID);
-    return writer.take();
+    return FloatingObjectJson::write(file, writeFileAttachmentKeys);
 }

@@ -111,43 +111,31 @@ QString FloatingChecklist::plainText() const
     return lines.join(u'\n');
 }
 
-JsonResult<FloatingChecklist> Json<FloatingChecklist>::read(const QJsonValue &value)
+static void readChecklistKeys(const JsonObjectReader &reader, FloatingChecklist &checklist)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    using namespace FieldRules;
-    FloatingChecklist checklist;
-    FloatingObjectJson::readColorAndID(*reader, checklist);
     checklist.items = InlineChecklist::sanitizedItems(
-        decodeLenientChecklistItems(reader->object().value(QLatin1StringView("items"))));
-    checklist.x = coordinate(*reader, "x", defaultX);
-    checklist.y = coordinate(*reader, "y", defaultY);
-    checklist.width = reader->lenient("width", defaultWidth);
-    checklist.manualHeight = reader->lenientOptional<double>("manualHeight");
-    checklist.showsBackground = reader->lenient("showsBackground", true);
-    checklist.moveCompletedItemsToBottom = reader->lenient("moveCompletedItemsToBottom", false);
-    checklist.completionWaveEnabled = reader->lenient("completionWaveEnabled", true);
+        decodeLenientChecklistItems(reader.object().value(QLatin1StringView("items"))));
+    FloatingObjectJson::readPosition(reader, checklist, defaultX, defaultY);
+    checklist.width = reader.lenient("width", defaultWidth);
+    checklist.manualHeight = reader.lenientOptional<double>("manualHeight");
+    checklist.showsBackground = reader.lenient("showsBackground", true);
+    checklist.moveCompletedItemsToBottom = reader.lenient("moveCompletedItemsToBottom", false);
+    checklist.completionWaveEnabled = reader.lenient("completionWaveEnabled", true);
     checklist.completionStyle =
-        reader->lenient("completionStyle", ChecklistCompletionStyle::checkmark);
-    checklist.fontScale = reader->lenient("fontScale", 1.0);
-    checklist.rowDensity = reader->lenient("rowDensity", 1.0);
-    checklist.title = reader->lenientOptional<QString>("title");
-    checklist.caption = reader->lenientOptional<QString>("caption");
+        reader.lenient("completionStyle", ChecklistCompletionStyle::checkmark);
+    checklist.fontScale = reader.lenient("fontScale", 1.0);
+    checklist.rowDensity = reader.lenient("rowDensity", 1.0);
+    checklist.title = reader.lenientOptional<QString>("title");
+    FloatingObjectJson::readCaptionAndFootnote(reader, checklist);
     sanitizeValues(checklist);
-    checklist.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
-    checklist.createdAt = reader->lenient("createdAt", Date::now());
-    checklist.modifiedAt = reader->lenient("modifiedAt", checklist.createdAt);
-    return checklist;
+    checklist.createdAt = reader.lenient("createdAt", Date::now());
+    checklist.modifiedAt = reader.lenient("modifiedAt", checklist.createdAt);
 }
 
-QJsonValue Json<FloatingChecklist>::write(const FloatingChecklist &checklist)
+static void writeChecklistKeys(JsonObjectWriter &writer, const FloatingChecklist &checklist)
 {
-    JsonObjectWriter writer;
-    FloatingObjectJson::writeColorAndID(writer, checklist);
     writer.write("items", checklist.items);
-    writer.write("x", checklist.x, defaultX);
-    writer.write("y", checklist.y, defaultY);
+    FloatingObjectJson::writePosition(writer, checklist, defaultX, defaultY);
     writer.write("width", checklist.width, defaultWidth);
     writer.writeOptional("manualHeight", checklist.manualHeight);
     writer.write("showsBackground", checklist.showsBackground);
@@ -157,9 +145,17 @@ QJsonValue Json<FloatingChecklist>::write(const FloatingChecklist &checklist)
     writer.write("fontScale", checklist.fontScale, 1.0);
     writer.write("rowDensity", checklist.rowDensity, 1.0);
     writer.writeOptional("title", checklist.title);
-    writer.writeOptional("caption", checklist.caption);
-    writer.writeOptional("footnoteID", checklist.footnoteID);
+    FloatingObjectJson::writeCaptionAndFootnote(writer, checklist);
     writer.write("createdAt", checklist.createdAt);
     writer.write("modifiedAt", checklist.modifiedAt);
-    return writer.take();
+}
+
+JsonResult<FloatingChecklist> Json<FloatingChecklist>::read(const QJsonValue &value)
+{
+    return FloatingObjectJson::read<FloatingChecklist>(value, readChecklistKeys);
+}
+
+QJsonValue Json<FloatingChecklist>::write(const FloatingChecklist &checklist)
+{
+    return FloatingObjectJson::write(checklist, writeChecklistKeys);
 }

@@ -2,18 +2,17 @@
 
 #include "model/inline/InlineChecklistItem.h"
 #include "model/objects/ChecklistCompletionStyle.h"
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/values/Date.h"
 
 #include <QtCore/QList>
 
 // A checklist panel floating over the note.
-struct FloatingChecklist
+struct FloatingChecklist : FloatingObjectBase
 {
     static constexpr qsizetype maximumTitleLength = 200;
     static constexpr qsizetype maximumCaptionLength = 500;
 
-    QUuid id;
     // 1 ... 200 rows with distinct identifiers.
     QList<InlineChecklistItem> items;
     double x = 40;
@@ -25,8 +24,6 @@ struct FloatingChecklist
     bool moveCompletedItemsToBottom = false;
     bool completionWaveEnabled = true;
     ChecklistCompletionStyle completionStyle = ChecklistCompletionStyle::checkmark;
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
     double fontScale = 1;
     double rowDensity = 1;
     // One line of at most 200 characters.

@@ -15,27 +15,28 @@ bool FloatingDivider::operator==(const FloatingDivider &other) const
     return sameFields(fields(*this), fields(other));
 }
 
+static void readDividerKeys(const JsonObjectReader &reader, FloatingDivider &divider)
+{
+    using namespace FieldRules;
+    divider.y = coordinate(reader, "y");
+    if (const auto x = reader.lenientOptional<double>("x"))
+        divider.x = clampedCoordinate(*x);
+    divider.widthPoints = optionalSize(reader, "widthPoints");
+}
+
+static void writeDividerKeys(JsonObjectWriter &writer, const FloatingDivider &divider)
+{
+    writer.write("y", divider.y);
+    writer.writeOptional("x", divider.x);
+    writer.writeOptional("widthPoints", divider.widthPoints);
+}
+
 JsonResult<FloatingDivider> Json<FloatingDivider>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    using namespace FieldRules;
-    FloatingDivider divider;
-    FloatingObjectJson::readColorAndID(*reader, divider);
-    divider.y = coordinate(*reader, "y");
-    if (const auto x = reader->lenientOptional<double>("x"))
-        divider.x = clampedCoordinate(*x);
-    divider.widthPoints = optionalSize(*reader, "widthPoints");
-    return divider;
+    return FloatingObjectJson::read<FloatingDivider>(value, readDividerKeys);
 }
 
 QJsonValue Json<FloatingDivider>::write(const FloatingDivider &divider)
 {
-    JsonObjectWriter writer;
-    FloatingObjectJson::writeColorAndID(writer, divider);
-    writer.write("y", divider.y);
-    writer.writeOptional("x", divider.x);
-    writer.writeOptional("widthPoints", divider.widthPoints);
-    return writer.take();
+    return FloatingObjectJson::write(divider, writeDividerKeys);
 }

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/values/Json.h"
 
 #include <QtCore/QUuid>
 
 // A horizontal rule across the note.
-struct FloatingDivider
+struct FloatingDivider : FloatingObjectBase
 {
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     double y = 0;
     // The left end; none is the view's default placement.
     std::optional<double> x;

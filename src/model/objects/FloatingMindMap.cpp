@@ -113,41 +113,31 @@ bool FloatingMindMap::operator==(const FloatingMindMap &other) const
     return sameFields(fields(*this), fields(other));
 }
 
-JsonResult<FloatingMindMap> Json<FloatingMindMap>::read(const QJsonValue &value)
+static void readMindMapKeys(const JsonObjectReader &reader, FloatingMindMap &map)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
     using namespace FieldRules;
-    FloatingMindMap map;
-    FloatingObjectJson::readColorAndID(*reader, map);
-    if (const auto title = reader->lenientOptional<QString>("title"))
+    if (const auto title = reader.lenientOptional<QString>("title"))
         map.title = FloatingMindMap::sanitizedTitle(*title);
-    map.nodes = reader->lenientList<MindMapNode>("nodes");
-    map.x = coordinate(*reader, "x");
-    map.y = coordinate(*reader, "y");
-    map.width = bodySide(*reader, "width", FloatingMindMap::minimumWidth, defaultMapWidth);
-    map.height = bodySide(*reader, "height", FloatingMindMap::minimumHeight, defaultMapHeight);
-    map.panX = coordinate(*reader, "panX");
-    map.panY = coordinate(*reader, "panY");
-    map.zoom = FloatingMindMap::clampedZoom(reader->lenient("zoom", 1.0));
-    map.showsFrame = reader->lenient("showsFrame", true);
-    map.addedAt = reader->lenient("addedAt", Date::now());
-    map.unknownMembers = reader->membersExcept(
+    map.nodes = reader.lenientList<MindMapNode>("nodes");
+    FloatingObjectJson::readPosition(reader, map);
+    map.width = bodySide(reader, "width", FloatingMindMap::minimumWidth, defaultMapWidth);
+    map.height = bodySide(reader, "height", FloatingMindMap::minimumHeight, defaultMapHeight);
+    map.panX = coordinate(reader, "panX");
+    map.panY = coordinate(reader, "panY");
+    map.zoom = FloatingMindMap::clampedZoom(reader.lenient("zoom", 1.0));
+    map.showsFrame = reader.lenient("showsFrame", true);
+    map.addedAt = reader.lenient("addedAt", Date::now());
+    map.unknownMembers = reader.membersExcept(
         {"colorTheme"_L1, "customColorHex"_L1, "id"_L1, "title"_L1, "nodes"_L1, "x"_L1, "y"_L1,
          "width"_L1, "height"_L1, "panX"_L1, "panY"_L1, "zoom"_L1, "showsFrame"_L1, "addedAt"_L1});
     map.repairTree();
-    return map;
 }
 
-QJsonValue Json<FloatingMindMap>::write(const FloatingMindMap &map)
+static void writeMindMapKeys(JsonObjectWriter &writer, const FloatingMindMap &map)
 {
-    JsonObjectWriter writer;
-    FloatingObjectJson::writeColorAndID(writer, map);
     writer.writeOptional("title", map.title);
     writer.write("nodes", map.nodes);
-    writer.write("x", map.x);
-    writer.write("y", map.y);
+    FloatingObjectJson::writePosition(writer, map);
     writer.write("width", map.width, defaultMapWidth);
     writer.write("height", map.height, defaultMapHeight);
     writer.write("panX", map.panX);
@@ -156,7 +146,16 @@ QJsonValue Json<FloatingMindMap>::write(const FloatingMindMap &map)
     writer.write("showsFrame", map.showsFrame);
     writer.write("addedAt", map.addedAt);
     writer.mergeMissing(map.unknownMembers);
-    return writer.take();
+}
+
+JsonResult<FloatingMindMap> Json<FloatingMindMap>::read(const QJsonValue &value)
+{
+    return FloatingObjectJson::read<FloatingMindMap>(value, readMindMapKeys);
+}
+
+QJsonValue Json<FloatingMindMap>::write(const FloatingMindMap &map)
+{
+    return FloatingObjectJson::write(map, writeMindMapKeys);
 }
 
 double FloatingMindMap::clampedCoordinate(double value)

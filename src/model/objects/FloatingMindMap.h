@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/values/Date.h"
 #include "model/values/Geometry.h"
 
@@ -58,7 +58,7 @@ struct MindMapNode
 // The tree operations (FloatingMindMap+Tree.cpp) and the arrangement geometry
 // (FloatingMindMap+Arrangement.cpp) work on the value alone: queries leave it as it is, edits
 // change it in place, and every coordinate an edit writes passes `clampedCoordinate`.
-struct FloatingMindMap
+struct FloatingMindMap : FloatingObjectBase
 {
     static constexpr qsizetype maximumNodeCount = 400;
     static constexpr qsizetype maximumTitleLength = 60;
@@ -68,9 +68,6 @@ struct FloatingMindMap
     static constexpr double minimumZoom = 0.00001;
     static constexpr double maximumZoom = 2;
 
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     std::optional<QString> title;
     // In meaningful order: the root is the first idea without a parent, and siblings follow
     // their order here.

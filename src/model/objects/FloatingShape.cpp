@@ -46,40 +46,30 @@ QString FloatingShape::stickerEmoji(const QString &text)
     return EmojiText::firstEmoji(text).value_or(QStringLiteral("\U0001F642"));
 }
 
-JsonResult<FloatingShape> Json<FloatingShape>::read(const QJsonValue &value)
+static void readShapeKeys(const JsonObjectReader &reader, FloatingShape &shape)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
     using namespace FieldRules;
-    FloatingShape shape;
-    FloatingObjectJson::readColorAndID(*reader, shape);
-    shape.x = coordinate(*reader, "x");
-    shape.y = coordinate(*reader, "y");
-    shape.width = positiveClamped(*reader, "width", 120, 1, sizeCeiling);
-    shape.height = positiveClamped(*reader, "height", 90, 1, sizeCeiling);
-    shape.kind = reader->lenient("kind", FloatingShapeKind::rectangle);
-    shape.filled = reader->lenient("filled", true);
-    shape.lineWidth = positiveClamped(*reader, "lineWidth", 2, 0.5, 12);
-    shape.colorHex = FloatingObjectColors::readCustomHex(*reader, "colorHex");
-    shape.isBehindText = reader->lenient("isBehindText", false);
-    shape.isInvisible = reader->lenient("isInvisible", false);
-    shape.rotation = FloatingShape::normalizedRotation(reader->lenient("rotation", 0.0));
-    shape.text = reader->lenient<QString>("text", {});
+    FloatingObjectJson::readPosition(reader, shape);
+    shape.width = positiveClamped(reader, "width", 120, 1, sizeCeiling);
+    shape.height = positiveClamped(reader, "height", 90, 1, sizeCeiling);
+    shape.kind = reader.lenient("kind", FloatingShapeKind::rectangle);
+    shape.filled = reader.lenient("filled", true);
+    shape.lineWidth = positiveClamped(reader, "lineWidth", 2, 0.5, 12);
+    shape.colorHex = FloatingObjectColors::readCustomHex(reader, "colorHex");
+    shape.isBehindText = reader.lenient("isBehindText", false);
+    shape.isInvisible = reader.lenient("isInvisible", false);
+    shape.rotation = FloatingShape::normalizedRotation(reader.lenient("rotation", 0.0));
+    shape.text = reader.lenient<QString>("text", {});
     if (shape.kind == FloatingShapeKind::emoji)
         shape.text = FloatingShape::stickerEmoji(shape.text);
-    shape.isFlippedHorizontally = reader->lenient("isFlippedHorizontally", false);
-    shape.isFlippedVertically = reader->lenient("isFlippedVertically", false);
-    shape.stickerBorderEnabled = reader->lenient("stickerBorderEnabled", true);
-    return shape;
+    shape.isFlippedHorizontally = reader.lenient("isFlippedHorizontally", false);
+    shape.isFlippedVertically = reader.lenient("isFlippedVertically", false);
+    shape.stickerBorderEnabled = reader.lenient("stickerBorderEnabled", true);
 }
 
-QJsonValue Json<FloatingShape>::write(const FloatingShape &shape)
+static void writeShapeKeys(JsonObjectWriter &writer, const FloatingShape &shape)
 {
-    JsonObjectWriter writer;
-    FloatingObjectJson::writeColorAndID(writer, shape);
-    writer.write("x", shape.x);
-    writer.write("y", shape.y);
+    FloatingObjectJson::writePosition(writer, shape);
     writer.write("width", shape.width, 120.0);
     writer.write("height", shape.height, 90.0);
     writer.write("kind", shape.kind);
@@ -93,5 +83,14 @@ QJsonValue Json<FloatingShape>::write(const FloatingShape &shape)
     writer.write("isFlippedHorizontally", shape.isFlippedHorizontally);
     writer.write("isFlippedVertically", shape.isFlippedVertically);
     writer.write("stickerBorderEnabled", shape.stickerBorderEnabled);
-    return writer.take();
+}
+
+JsonResult<FloatingShape> Json<FloatingShape>::read(const QJsonValue &value)
+{
+    return FloatingObjectJson::read<FloatingShape>(value, readShapeKeys);
+}
+
+QJsonValue Json<FloatingShape>::write(const FloatingShape &shape)
+{
+    return FloatingObjectJson::write(shape, writeShapeKeys);
 }

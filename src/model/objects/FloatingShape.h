@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 
 #include <QtCore/QUuid>
 
@@ -40,11 +40,8 @@ QList<FloatingShapeKind> figuresByName();
 } // namespace FloatingShapeKinds
 
 // A geometric shape or an emoji sticker over or behind the note's text.
-struct FloatingShape
+struct FloatingShape : FloatingObjectBase
 {
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     double x = 0;
     double y = 0;
     double width = 120;

@@ -27,49 +27,46 @@ static bool readLinksContents(const JsonObjectReader &reader)
     return legacy && !legacy->isEmpty();
 }
 
-JsonResult<FloatingTextBox> Json<FloatingTextBox>::read(const QJsonValue &value)
+static void readTextBoxKeys(const JsonObjectReader &reader, FloatingTextBox &box)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
     using namespace FieldRules;
-    FloatingTextBox box;
-    FloatingObjectJson::readColorAndID(*reader, box);
-    box.text = reader->lenient<QString>("text", {});
+    box.text = reader.lenient<QString>("text", {});
     // A malformed link drops alone; the others survive the next save.
     box.hyperlinks =
-        TextHyperlink::sanitized(reader->lenientList<TextHyperlink>("hyperlinks"), box.text);
-    box.x = coordinate(*reader, "x");
-    box.y = coordinate(*reader, "y");
-    box.width = positiveSize(*reader, "width", 200);
-    box.height = positiveSize(*reader, "height", 100);
-    box.hasBorder = reader->lenient("hasBorder", true);
-    box.title = reader->lenientOptional<QString>("title");
-    box.linksContents = readLinksContents(*reader);
-    box.caption = reader->lenientOptional<QString>("caption");
-    if (const auto size = optionalSize(*reader, "fontSize"))
+        TextHyperlink::sanitized(reader.lenientList<TextHyperlink>("hyperlinks"), box.text);
+    FloatingObjectJson::readPosition(reader, box);
+    box.width = positiveSize(reader, "width", 200);
+    box.height = positiveSize(reader, "height", 100);
+    box.hasBorder = reader.lenient("hasBorder", true);
+    box.title = reader.lenientOptional<QString>("title");
+    box.linksContents = readLinksContents(reader);
+    FloatingObjectJson::readCaptionAndFootnote(reader, box);
+    if (const auto size = optionalSize(reader, "fontSize"))
         box.fontSize = std::clamp(*size, 8.0, 48.0);
-    box.isBehindText = reader->lenient("isBehindText", false);
-    box.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
-    return box;
+    box.isBehindText = reader.lenient("isBehindText", false);
 }
 
-QJsonValue Json<FloatingTextBox>::write(const FloatingTextBox &box)
+static void writeTextBoxKeys(JsonObjectWriter &writer, const FloatingTextBox &box)
 {
-    JsonObjectWriter writer;
-    FloatingObjectJson::writeColorAndID(writer, box);
     writer.write("text", box.text);
     writer.writeOptional("hyperlinks", box.hyperlinks);
-    writer.write("x", box.x);
-    writer.write("y", box.y);
+    FloatingObjectJson::writePosition(writer, box);
     writer.write("width", box.width, 200.0);
     writer.write("height", box.height, 100.0);
     writer.write("hasBorder", box.hasBorder);
     writer.writeOptional("title", box.title);
     writer.write("linksContents", box.linksContents);
-    writer.writeOptional("caption", box.caption);
+    FloatingObjectJson::writeCaptionAndFootnote(writer, box);
     writer.writeOptional("fontSize", box.fontSize);
     writer.write("isBehindText", box.isBehindText);
-    writer.writeOptional("footnoteID", box.footnoteID);
-    return writer.take();
+}
+
+JsonResult<FloatingTextBox> Json<FloatingTextBox>::read(const QJsonValue &value)
+{
+    return FloatingObjectJson::read<FloatingTextBox>(value, readTextBoxKeys);
+}
+
+QJsonValue Json<FloatingTextBox>::write(const FloatingTextBox &box)
+{
+    return FloatingObjectJson::write(box, writeTextBoxKeys);
 }

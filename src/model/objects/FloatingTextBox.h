@@ -1,16 +1,13 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/richtext/TextHyperlink.h"
 
 #include <QtCore/QUuid>
 
 // A box of plain text over the note.
-struct FloatingTextBox
+struct FloatingTextBox : FloatingObjectBase
 {
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     QString text;
     // Never an empty list after reading: no links is none.
     std::optional<QList<TextHyperlink>> hyperlinks;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/richtext/TextHyperlink.h"
 #include "model/tables/TableCellFormat.h"
 #include "model/values/Date.h"
@@ -103,7 +103,7 @@ struct TableStyle
 
 // The record of a table floating over a note's text: its columns, its rows of cells (one per
 // column), its style, frame, title and caption.
-struct FloatingTable
+struct FloatingTable : FloatingObjectBase
 {
     static constexpr bool writesEveryMemberWhenMade = true;
     static constexpr qsizetype maximumColumns = 12;
@@ -124,9 +124,6 @@ struct FloatingTable
     // Above 0 and finite, capped; otherwise none.
     static std::optional<double> heldManualHeight(double height);
 
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     std::optional<QString> title;
     // 1 ... 12 after reading.
     QList<TableColumn> columns;

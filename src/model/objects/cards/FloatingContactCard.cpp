@@ -44,45 +44,35 @@ int FloatingContactCard::extraDetailCount() const
     return 1 + (extraPhone ? 2 : 0) + (address ? 1 : 0);
 }
 
-JsonResult<FloatingContactCard> Json<FloatingContactCard>::read(const QJsonValue &value)
+static void readContactCardKeys(const JsonObjectReader &reader, FloatingContactCard &card)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
     using namespace FieldRules;
     using Card = FloatingContactCard;
-    Card card;
-    FloatingObjectJson::readColorAndID(*reader, card);
-    card.kind = reader->lenient("kind", FloatingContactCardKind::email);
-    card.name = reader->lenient<QString>("name", {});
-    card.value = reader->lenient<QString>("value", {});
-    card.addedAt = reader->lenient("addedAt", Date::now());
-    card.x = coordinate(*reader, "x");
-    card.y = coordinate(*reader, "y");
-    card.widthPoints = finiteClamped(*reader, "widthPoints", defaultCardWidth, Card::minimumWidth,
+    card.kind = reader.lenient("kind", FloatingContactCardKind::email);
+    card.name = reader.lenient<QString>("name", {});
+    card.value = reader.lenient<QString>("value", {});
+    card.addedAt = reader.lenient("addedAt", Date::now());
+    FloatingObjectJson::readPosition(reader, card);
+    card.widthPoints = finiteClamped(reader, "widthPoints", defaultCardWidth, Card::minimumWidth,
                                      Card::maximumWidth);
-    card.heightPoints = finiteClamped(*reader, "heightPoints", defaultCardHeight,
+    card.heightPoints = finiteClamped(reader, "heightPoints", defaultCardHeight,
                                       Card::minimumHeight, Card::maximumHeight);
-    card.extraPhone = detail(*reader, "extraPhone");
-    card.extraEmail = detail(*reader, "extraEmail");
-    card.address = detail(*reader, "address");
-    card.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
-    if (auto avatar = reader->lenientOptional<QByteArray>("avatarData");
+    card.extraPhone = detail(reader, "extraPhone");
+    card.extraEmail = detail(reader, "extraEmail");
+    card.address = detail(reader, "address");
+    card.footnoteID = reader.lenientOptional<QUuid>("footnoteID");
+    if (auto avatar = reader.lenientOptional<QByteArray>("avatarData");
         avatar && isAcceptableAvatarImageData(*avatar))
         card.avatarData.emplace(std::move(*avatar));
-    return card;
 }
 
-QJsonValue Json<FloatingContactCard>::write(const FloatingContactCard &card)
+static void writeContactCardKeys(JsonObjectWriter &writer, const FloatingContactCard &card)
 {
-    JsonObjectWriter writer;
-    FloatingObjectJson::writeColorAndID(writer, card);
     writer.write("kind", card.kind);
     writer.write("name", card.name);
     writer.write("value", card.value);
     writer.write("addedAt", card.addedAt);
-    writer.write("x", card.x);
-    writer.write("y", card.y);
+    FloatingObjectJson::writePosition(writer, card);
     writer.write("widthPoints", card.widthPoints, defaultCardWidth);
     writer.write("heightPoints", card.heightPoints, defaultCardHeight);
     writer.writeOptional("extraPhone", card.extraPhone);
@@ -90,5 +80,14 @@ QJsonValue Json<FloatingContactCard>::write(const FloatingContactCard &card)
     writer.writeOptional("address", card.address);
     writer.writeOptional("footnoteID", card.footnoteID);
     writer.writeOptional("avatarData", card.avatarData);
-    return writer.take();
+}
+
+JsonResult<FloatingContactCard> Json<FloatingContactCard>::read(const QJsonValue &value)
+{
+    return FloatingObjectJson::read<FloatingContactCard>(value, readContactCardKeys);
+}
+
+QJsonValue Json<FloatingContactCard>::write(const FloatingContactCard &card)
+{
+    return FloatingObjectJson::write(card, writeContactCardKeys);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/values/Date.h"
 
 #include <QtCore/QByteArray>
@@ -19,16 +19,13 @@ template<> struct EnumTable<FloatingContactCardKind>
 };
 
 // A card showing one person's e-mail address or phone number.
-struct FloatingContactCard
+struct FloatingContactCard : FloatingObjectBase
 {
     static constexpr double minimumWidth = 160;
     static constexpr double maximumWidth = 620;
     static constexpr double minimumHeight = 48;
     static constexpr double maximumHeight = 180;
 
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     FloatingContactCardKind kind = FloatingContactCardKind::email;
     // A small avatar picture that passed the avatar check.
     std::optional<QByteArray> avatarData;

@@ -1,40 +1,27 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/cards/FloatingScaledCard.h"
 #include "model/reminders/ReminderSound.h"
 #include "model/values/Date.h"
-#include "model/values/RetainedJson.h"
 
 #include <QtCore/QUuid>
 
-// A countdown card: the time left until a target instant, with the sound its finish plays.
-// Every value is held to its limits when read; members the program does not know are kept as
-// read.
-struct FloatingCountdown
+// A countdown card: the time left until a target instant, with the sound its finish plays; its
+// body is 205 × 102 pt times the scale. Every value is held to its limits when read; members
+// the program does not know are kept as read.
+struct FloatingCountdown : FloatingScaledCard
 {
     // Dates further than this from 2001 (about 101,000 years) read as unreadable.
     static constexpr double farthestDateSeconds = 3.2e12;
     static constexpr qsizetype maximumTitleLength = 60;
     static constexpr double minimumScale = 0.75;
     static constexpr double maximumScale = 3;
-    // A card the program makes writes every member, defaults included.
-    static constexpr bool writesEveryMemberWhenMade = true;
 
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     std::optional<QString> title;
     Date targetDate;
     ReminderSound finishSound = ReminderSound::none;
     // A read card without the member shows seconds; a new one starts without.
     bool showsSeconds = true;
-    Date addedAt;
-    // The card's body is 205 × 102 pt times the scale.
-    double scale = 1;
-    // The body's top-left corner in the text view.
-    double x = 40;
-    double y = 60;
-    RetainedJson retained;
 
     // Equality compares every member; a NaN scale or position equals nothing.
     bool operator==(const FloatingCountdown &other) const;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/cards/FloatingScaledCard.h"
 #include "model/reminders/ReminderSound.h"
 #include "model/values/Date.h"
-#include "model/values/RetainedJson.h"
 
 #include <QtCore/QUuid>
 
@@ -11,7 +10,7 @@
 // stopwatch. The clock never ticks in the record: a running timer stores only its run mark,
 // and every reader derives the time from it. Every value is held to its limits when read;
 // members the program does not know are kept as read.
-struct FloatingFocusTimer
+struct FloatingFocusTimer : FloatingScaledCard
 {
     enum class Mode { focus, timer, stopwatch };
     enum class Phase { focus, shortBreak, longBreak };
@@ -24,15 +23,10 @@ struct FloatingFocusTimer
     // Dates and intervals beyond this (about 101,000 years) read as unreadable or are held to
     // it, so the clock stays finite.
     static constexpr double farthestSeconds = 3.2e12;
-    // A timer the program makes writes every member, defaults included.
-    static constexpr bool writesEveryMemberWhenMade = true;
 
     // The lengths a settings prompt sets.
     enum class Length { focus, shortBreak, longBreak, timer };
 
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     std::optional<QString> title;
     Mode mode = Mode::focus;
     double focusDuration = 1500;
@@ -52,12 +46,6 @@ struct FloatingFocusTimer
     std::optional<Date> runMark;
     // Seconds shown while stopped; for a stopwatch, the time counted before runMark.
     double pausedInterval = 1500;
-    Date addedAt;
-    double scale = 1;
-    // The body's top-left corner in the text view.
-    double x = 40;
-    double y = 60;
-    RetainedJson retained;
 
     bool operator==(const FloatingFocusTimer &other) const;
 

@@ -4,26 +4,6 @@
 #include "model/values/FieldRules.h"
 #include "model/values/ValueEquality.h"
 
-JsonResult<FloatingFolderShortcut> Json<FloatingFolderShortcut>::read(const QJsonValue &value)
-{
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    using namespace FieldRules;
-    FloatingFolderShortcut card;
-    FloatingObjectJson::readColorAndID(*reader, card);
-    card.caption = reader->lenientOptional<QString>("caption");
-    card.bookmarkData = reader->lenient<QByteArray>("bookmarkData", {});
-    card.displayName = reader->lenient("displayName", QStringLiteral("Folder"));
-    card.addedAt = reader->lenient("addedAt", Date::now());
-    card.x = coordinate(*reader, "x");
-    card.y = coordinate(*reader, "y");
-    card.widthPoints = optionalSize(*reader, "widthPoints");
-    card.heightPoints = optionalSize(*reader, "heightPoints");
-    card.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
-    return card;
-}
-
 bool FloatingFolderShortcut::operator==(const FloatingFolderShortcut &other) const
 {
     const auto fields = [](const FloatingFolderShortcut &card) {
@@ -34,18 +14,35 @@ bool FloatingFolderShortcut::operator==(const FloatingFolderShortcut &other) con
     return sameFields(fields(*this), fields(other));
 }
 
-QJsonValue Json<FloatingFolderShortcut>::write(const FloatingFolderShortcut &card)
+static void readFolderShortcutKeys(const JsonObjectReader &reader, FloatingFolderShortcut &card)
 {
-    JsonObjectWriter writer;
-    FloatingObjectJson::writeColorAndID(writer, card);
-    writer.writeOptional("caption", card.caption);
+    using namespace FieldRules;
+    FloatingObjectJson::readCaptionAndFootnote(reader, card);
+    card.bookmarkData = reader.lenient<QByteArray>("bookmarkData", {});
+    card.displayName = reader.lenient("displayName", QStringLiteral("Folder"));
+    card.addedAt = reader.lenient("addedAt", Date::now());
+    FloatingObjectJson::readPosition(reader, card);
+    card.widthPoints = optionalSize(reader, "widthPoints");
+    card.heightPoints = optionalSize(reader, "heightPoints");
+}
+
+static void writeFolderShortcutKeys(JsonObjectWriter &writer, const FloatingFolderShortcut &card)
+{
+    FloatingObjectJson::writeCaptionAndFootnote(writer, card);
     writer.write("bookmarkData", card.bookmarkData);
     writer.write("displayName", card.displayName);
     writer.write("addedAt", card.addedAt);
-    writer.write("x", card.x);
-    writer.write("y", card.y);
+    FloatingObjectJson::writePosition(writer, card);
     writer.writeOptional("widthPoints", card.widthPoints);
     writer.writeOptional("heightPoints", card.heightPoints);
-    writer.writeOptional("footnoteID", card.footnoteID);
-    return writer.take();
+}
+
+JsonResult<FloatingFolderShortcut> Json<FloatingFolderShortcut>::read(const QJsonValue &value)
+{
+    return FloatingObjectJson::read<FloatingFolderShortcut>(value, readFolderShortcutKeys);
+}
+
+QJsonValue Json<FloatingFolderShortcut>::write(const FloatingFolderShortcut &card)
+{
+    return FloatingObjectJson::write(card, writeFolderShortcutKeys);
 }

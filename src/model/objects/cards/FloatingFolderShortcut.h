@@ -1,17 +1,14 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/values/Date.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QUuid>
 
 // A card that opens a folder of the file system.
-struct FloatingFolderShortcut
+struct FloatingFolderShortcut : FloatingObjectBase
 {
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     std::optional<QString> caption;
     // The folder's bookmark (the UTF-8 absolute path on this desktop); empty = no folder.
     QByteArray bookmarkData;

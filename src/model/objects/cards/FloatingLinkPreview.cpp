@@ -5,34 +5,6 @@
 #include "model/values/ValueEquality.h"
 #include "model/values/text/TextCharacters.h"
 
-JsonResult<FloatingLinkPreview> Json<FloatingLinkPreview>::read(const QJsonValue &value)
-{
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    using namespace FieldRules;
-    using Card = FloatingLinkPreview;
-    Card card;
-    FloatingObjectJson::readColorAndID(*reader, card);
-    card.urlString = reader->lenient<QString>("urlString", {});
-    card.title = reader->lenientOptional<QString>("title");
-    card.domain =
-        TextCharacters::trimmedWhitespaceAndNewlines(reader->lenient<QString>("domain", {}));
-    card.iconData = reader->lenientOptional<QByteArray>("iconData");
-    card.metadataState = reader->lenient("metadataState", FloatingLinkPreviewMetadataState::failed);
-    card.metadataUpdatedAt = reader->lenientOptional<Date>("metadataUpdatedAt");
-    card.addedAt = reader->lenient("addedAt", Date::now());
-    card.x = coordinate(*reader, "x");
-    card.y = coordinate(*reader, "y");
-    card.widthPoints =
-        finiteClamped(*reader, "widthPoints", 280, Card::minimumWidth, Card::maximumWidth);
-    card.heightPoints =
-        finiteClamped(*reader, "heightPoints", 64, Card::minimumHeight, Card::maximumHeight);
-    card.caption = reader->lenientOptional<QString>("caption");
-    card.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
-    return card;
-}
-
 bool FloatingLinkPreview::operator==(const FloatingLinkPreview &other) const
 {
     const auto fields = [](const FloatingLinkPreview &card) {
@@ -44,10 +16,28 @@ bool FloatingLinkPreview::operator==(const FloatingLinkPreview &other) const
     return sameFields(fields(*this), fields(other));
 }
 
-QJsonValue Json<FloatingLinkPreview>::write(const FloatingLinkPreview &card)
+static void readLinkPreviewKeys(const JsonObjectReader &reader, FloatingLinkPreview &card)
 {
-    JsonObjectWriter writer;
-    FloatingObjectJson::writeColorAndID(writer, card);
+    using namespace FieldRules;
+    using Card = FloatingLinkPreview;
+    card.urlString = reader.lenient<QString>("urlString", {});
+    card.title = reader.lenientOptional<QString>("title");
+    card.domain =
+        TextCharacters::trimmedWhitespaceAndNewlines(reader.lenient<QString>("domain", {}));
+    card.iconData = reader.lenientOptional<QByteArray>("iconData");
+    card.metadataState = reader.lenient("metadataState", FloatingLinkPreviewMetadataState::failed);
+    card.metadataUpdatedAt = reader.lenientOptional<Date>("metadataUpdatedAt");
+    card.addedAt = reader.lenient("addedAt", Date::now());
+    FloatingObjectJson::readPosition(reader, card);
+    card.widthPoints =
+        finiteClamped(reader, "widthPoints", 280, Card::minimumWidth, Card::maximumWidth);
+    card.heightPoints =
+        finiteClamped(reader, "heightPoints", 64, Card::minimumHeight, Card::maximumHeight);
+    FloatingObjectJson::readCaptionAndFootnote(reader, card);
+}
+
+static void writeLinkPreviewKeys(JsonObjectWriter &writer, const FloatingLinkPreview &card)
+{
     writer.write("urlString", card.urlString);
     writer.writeOptional("title", card.title);
     writer.write("domain", card.domain);
@@ -55,11 +45,18 @@ QJsonValue Json<FloatingLinkPreview>::write(const FloatingLinkPreview &card)
     writer.write("metadataState", card.metadataState);
     writer.writeOptional("metadataUpdatedAt", card.metadataUpdatedAt);
     writer.write("addedAt", card.addedAt);
-    writer.write("x", card.x);
-    writer.write("y", card.y);
+    FloatingObjectJson::writePosition(writer, card);
     writer.write("widthPoints", card.widthPoints, 280.0);
     writer.write("heightPoints", card.heightPoints, 64.0);
-    writer.writeOptional("caption", card.caption);
-    writer.writeOptional("footnoteID", card.footnoteID);
-    return writer.take();
+    FloatingObjectJson::writeCaptionAndFootnote(writer, card);
+}
+
+JsonResult<FloatingLinkPreview> Json<FloatingLinkPreview>::read(const QJsonValue &value)
+{
+    return FloatingObjectJson::read<FloatingLinkPreview>(value, readLinkPreviewKeys);
+}
+
+QJsonValue Json<FloatingLinkPreview>::write(const FloatingLinkPreview &card)
+{
+    return FloatingObjectJson::write(card, writeLinkPreviewKeys);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/values/Date.h"
 
 #include <QtCore/QByteArray>
@@ -20,16 +20,13 @@ template<> struct EnumTable<FloatingLinkPreviewMetadataState>
 };
 
 // A card for a web link, with the page's title, domain and icon as far as a fetch found them.
-struct FloatingLinkPreview
+struct FloatingLinkPreview : FloatingObjectBase
 {
     static constexpr double minimumWidth = 180;
     static constexpr double maximumWidth = 620;
     static constexpr double minimumHeight = 48;
     static constexpr double maximumHeight = 180;
 
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     // The absolute URL text the card was made for; normalised again when opened.
     QString urlString;
     std::optional<QString> title;

@@ -14,37 +14,34 @@ bool FloatingNoteReference::operator==(const FloatingNoteReference &other) const
     return sameFields(fields(*this), fields(other));
 }
 
-QJsonValue Json<FloatingNoteReference>::write(const FloatingNoteReference &card)
+static void readNoteReferenceKeys(const JsonObjectReader &reader, FloatingNoteReference &card)
 {
-    JsonObjectWriter writer;
-    FloatingObjectJson::writeColorAndID(writer, card);
+    using namespace FieldRules;
+    // A fresh target names no note, so the card shows a missing note.
+    card.targetNoteID = identifier(reader, "targetNoteID");
+    card.addedAt = reader.lenient("addedAt", Date::now());
+    FloatingObjectJson::readPosition(reader, card);
+    card.widthPoints = optionalSize(reader, "widthPoints");
+    card.heightPoints = optionalSize(reader, "heightPoints");
+    FloatingObjectJson::readCaptionAndFootnote(reader, card);
+}
+
+static void writeNoteReferenceKeys(JsonObjectWriter &writer, const FloatingNoteReference &card)
+{
     writer.write("targetNoteID", card.targetNoteID);
     writer.write("addedAt", card.addedAt);
-    writer.write("x", card.x);
-    writer.write("y", card.y);
+    FloatingObjectJson::writePosition(writer, card);
     writer.writeOptional("widthPoints", card.widthPoints);
     writer.writeOptional("heightPoints", card.heightPoints);
-    writer.writeOptional("caption", card.caption);
-    writer.writeOptional("footnoteID", card.footnoteID);
-    return writer.take();
+    FloatingObjectJson::writeCaptionAndFootnote(writer, card);
 }
 
 JsonResult<FloatingNoteReference> Json<FloatingNoteReference>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    using namespace FieldRules;
-    FloatingNoteReference card;
-    FloatingObjectJson::readColorAndID(*reader, card);
-    // A fresh target names no note, so the card shows a missing note.
-    card.targetNoteID = identifier(*reader, "targetNoteID");
-    card.addedAt = reader->lenient("addedAt", Date::now());
-    card.x = coordinate(*reader, "x");
-    card.y = coordinate(*reader, "y");
-    card.widthPoints = optionalSize(*reader, "widthPoints");
-    card.heightPoints = optionalSize(*reader, "heightPoints");
-    card.caption = reader->lenientOptional<QString>("caption");
-    card.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
-    return card;
+    return FloatingObjectJson::read<FloatingNoteReference>(value, readNoteReferenceKeys);
+}
+
+QJsonValue Json<FloatingNoteReference>::write(const FloatingNoteReference &card)
+{
+    return FloatingObjectJson::write(card, writeNoteReferenceKeys);
 }

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/values/Date.h"
 
 #include <QtCore/QUuid>
 
 // A card that opens another note of the store (a note embed).
-struct FloatingNoteReference
+struct FloatingNoteReference : FloatingObjectBase
 {
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     // The note the card opens; a note the store does not hold makes a "Missing note" card.
     QUuid targetNoteID;
     Date addedAt;

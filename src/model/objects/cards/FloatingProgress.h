@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/values/Date.h"
 #include "model/values/RetainedJson.h"
 
@@ -21,7 +21,7 @@ template<> struct EnumTable<ProgressValueStyle>
 // A progress card: an amount counted towards a goal, shown as a bar. Its body is `width`
 // wide and always 122 pt high. Every value is held to its limits when read; members the
 // program does not know are kept as read.
-struct FloatingProgress
+struct FloatingProgress : FloatingObjectBase
 {
     static constexpr double amountLimit = 999'999'999;
     static constexpr double minimumWidth = 176;
@@ -30,7 +30,6 @@ struct FloatingProgress
     static constexpr double bodyHeight = 122;
     static constexpr qsizetype maximumUnitLength = 12;
 
-    QUuid id;
     std::optional<QString> title;
     double current = 0;
     double target = 100;
@@ -42,8 +41,6 @@ struct FloatingProgress
     bool showsCompletionBadge = true;
     bool celebratesCompletion = true;
     bool hapticsEnabled = true;
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
     Date addedAt;
     double width = defaultWidth;
     // The body's top-left corner in the text view.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/values/Date.h"
 #include "model/values/RetainedJson.h"
 
@@ -9,7 +9,7 @@
 // A card that runs one of the user's shortcuts. Its body is 208 × 52 pt unless the user
 // resized it; the text view keeps a chosen size within its limits when it lays the card out,
 // the record keeps it as chosen. Members the program does not know are kept as read.
-struct FloatingShortcut
+struct FloatingShortcut : FloatingObjectBase
 {
     // Every member is written, except the optionals left out while absent.
     static constexpr bool writesEveryMemberWhenMade = true;
@@ -21,9 +21,6 @@ struct FloatingShortcut
     static constexpr double minimumHeight = 44;
     static constexpr double maximumHeight = 160;
 
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     // The bound shortcut's identifier; empty while none is chosen. It names a shortcut and is
     // never run as a command.
     QString shortcutID;

@@ -18,36 +18,33 @@ bool FloatingCodeBlock::operator==(const FloatingCodeBlock &other) const
     return sameFields(fields(*this), fields(other));
 }
 
+static void readCodeBlockKeys(const JsonObjectReader &reader, FloatingCodeBlock &block)
+{
+    using namespace FieldRules;
+    CodeBlockJson::readCodeAndOptions(reader, block);
+    FloatingObjectJson::readPosition(reader, block);
+    block.width = positiveSize(reader, "width", 320);
+    block.height = positiveSize(reader, "height", 200);
+    FloatingObjectJson::readCaptionAndFootnote(reader, block);
+    block.isOutlined = reader.lenient("isOutlined", false);
+}
+
+static void writeCodeBlockKeys(JsonObjectWriter &writer, const FloatingCodeBlock &block)
+{
+    CodeBlockJson::writeCodeAndOptions(writer, block);
+    FloatingObjectJson::writePosition(writer, block);
+    writer.write("width", block.width, 320.0);
+    writer.write("height", block.height, 200.0);
+    FloatingObjectJson::writeCaptionAndFootnote(writer, block);
+    writer.write("isOutlined", block.isOutlined);
+}
+
 JsonResult<FloatingCodeBlock> Json<FloatingCodeBlock>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    using namespace FieldRules;
-    FloatingCodeBlock block;
-    FloatingObjectJson::readColorAndID(*reader, block);
-    CodeBlockJson::readCodeAndOptions(*reader, block);
-    block.x = coordinate(*reader, "x");
-    block.y = coordinate(*reader, "y");
-    block.width = positiveSize(*reader, "width", 320);
-    block.height = positiveSize(*reader, "height", 200);
-    block.caption = reader->lenientOptional<QString>("caption");
-    block.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
-    block.isOutlined = reader->lenient("isOutlined", false);
-    return block;
+    return FloatingObjectJson::read<FloatingCodeBlock>(value, readCodeBlockKeys);
 }
 
 QJsonValue Json<FloatingCodeBlock>::write(const FloatingCodeBlock &block)
 {
-    JsonObjectWriter writer;
-    FloatingObjectJson::writeColorAndID(writer, block);
-    CodeBlockJson::writeCodeAndOptions(writer, block);
-    writer.write("x", block.x);
-    writer.write("y", block.y);
-    writer.write("width", block.width, 320.0);
-    writer.write("height", block.height, 200.0);
-    writer.writeOptional("caption", block.caption);
-    writer.writeOptional("footnoteID", block.footnoteID);
-    writer.write("isOutlined", block.isOutlined);
-    return writer.take();
+    return FloatingObjectJson::write(block, writeCodeBlockKeys);
 }

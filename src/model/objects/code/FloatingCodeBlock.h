@@ -2,20 +2,17 @@
 
 #include "model/codeblocks/CodeSnippet.h"
 #include "model/codeblocks/CodeThemePreset.h"
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QUuid>
 
 // A block of code over the note, or a block of rich text when its language is "Text".
-struct FloatingCodeBlock
+struct FloatingCodeBlock : FloatingObjectBase
 {
     static constexpr int minimumTabSize = CodeSnippet::minimumTabSize;
     static constexpr int maximumTabSize = CodeSnippet::maximumTabSize;
 
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     std::optional<QString> title;
     QString code;
     std::optional<QString> language;

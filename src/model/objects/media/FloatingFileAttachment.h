@@ -1,17 +1,14 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/values/Date.h"
 
 #include <QtCore/QUuid>
 
 // A file shown as a card over the note; its bytes lie in the attachment file named by `id`
 // and `fileExtension`.
-struct FloatingFileAttachment
+struct FloatingFileAttachment : FloatingObjectBase
 {
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     QString filename = QStringLiteral("Attachment");
     qint64 sizeBytes = 0;
     // 1 to 16 lower-case ASCII letters and digits.

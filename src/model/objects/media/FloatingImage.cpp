@@ -99,44 +99,36 @@ bool FloatingImage::matchesDefaultTemplate(const FloatingImage &templateImage) c
            sameFields(templateFields(*this), templateFields(templateImage));
 }
 
-JsonResult<FloatingImage> Json<FloatingImage>::read(const QJsonValue &value)
+static void readImageKeys(const JsonObjectReader &reader, FloatingImage &image)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    FloatingImage image;
-    FloatingObjectJson::readColorAndID(*reader, image);
-    if (auto data = keptUnlessUnreadable<QByteArray>(*reader, "data"))
+    if (auto data = keptUnlessUnreadable<QByteArray>(reader, "data"))
         image.data.emplace(std::move(*data));
-    image.fileExtension = reader->lenient<QString>("fileExtension", {});
-    image.naturalWidth = reader->lenient("naturalWidth", defaultNaturalSide);
-    image.naturalHeight = reader->lenient("naturalHeight", defaultNaturalSide);
-    image.x = reader->lenient("x", 0.0);
-    image.y = reader->lenient("y", 0.0);
-    image.widthFraction = reader->lenient("widthFraction", defaultWidthFraction);
-    image.widthPoints = reader->lenientOptional<double>("widthPoints");
-    image.caption = keptUnlessUnreadable<QString>(*reader, "caption");
-    image.isOutlined = reader->lenient("isOutlined", false);
-    image.rotation = reader->lenient("rotation", 0.0);
-    image.isFlippedHorizontally = reader->lenient("isFlippedHorizontally", false);
-    image.isFlippedVertically = reader->lenient("isFlippedVertically", false);
-    image.cropRect = reader->lenientOptional<Rect>("cropRect");
-    image.recognizedText = reader->lenientOptional<QString>("recognizedText");
-    image.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
-    image.defaultTemplateSourceID = reader->lenientOptional<QUuid>("defaultTemplateSourceID");
-    return image.sanitized();
+    image.fileExtension = reader.lenient<QString>("fileExtension", {});
+    image.naturalWidth = reader.lenient("naturalWidth", defaultNaturalSide);
+    image.naturalHeight = reader.lenient("naturalHeight", defaultNaturalSide);
+    image.x = reader.lenient("x", 0.0);
+    image.y = reader.lenient("y", 0.0);
+    image.widthFraction = reader.lenient("widthFraction", defaultWidthFraction);
+    image.widthPoints = reader.lenientOptional<double>("widthPoints");
+    image.caption = keptUnlessUnreadable<QString>(reader, "caption");
+    image.isOutlined = reader.lenient("isOutlined", false);
+    image.rotation = reader.lenient("rotation", 0.0);
+    image.isFlippedHorizontally = reader.lenient("isFlippedHorizontally", false);
+    image.isFlippedVertically = reader.lenient("isFlippedVertically", false);
+    image.cropRect = reader.lenientOptional<Rect>("cropRect");
+    image.recognizedText = reader.lenientOptional<QString>("recognizedText");
+    image.footnoteID = reader.lenientOptional<QUuid>("footnoteID");
+    image.defaultTemplateSourceID = reader.lenientOptional<QUuid>("defaultTemplateSourceID");
+    image = image.sanitized();
 }
 
-QJsonValue Json<FloatingImage>::write(const FloatingImage &image)
+static void writeImageKeys(JsonObjectWriter &writer, const FloatingImage &image)
 {
-    JsonObjectWriter writer;
-    FloatingObjectJson::writeColorAndID(writer, image);
     writer.writeOptional("data", image.data);
     writer.write("fileExtension", image.fileExtension, QStringLiteral("png"));
     writer.write("naturalWidth", image.naturalWidth, defaultNaturalSide);
     writer.write("naturalHeight", image.naturalHeight, defaultNaturalSide);
-    writer.write("x", image.x);
-    writer.write("y", image.y);
+    FloatingObjectJson::writePosition(writer, image);
     writer.write("widthFraction", image.widthFraction, defaultWidthFraction);
     writer.writeOptional("widthPoints", image.widthPoints);
     writer.writeOptional("caption", image.caption);
@@ -148,5 +140,14 @@ QJsonValue Json<FloatingImage>::write(const FloatingImage &image)
     writer.writeOptional("recognizedText", image.recognizedText);
     writer.writeOptional("footnoteID", image.footnoteID);
     writer.writeOptional("defaultTemplateSourceID", image.defaultTemplateSourceID);
-    return writer.take();
+}
+
+JsonResult<FloatingImage> Json<FloatingImage>::read(const QJsonValue &value)
+{
+    return FloatingObjectJson::read<FloatingImage>(value, readImageKeys);
+}
+
+QJsonValue Json<FloatingImage>::write(const FloatingImage &image)
+{
+    return FloatingObjectJson::write(image, writeImageKeys);
 }

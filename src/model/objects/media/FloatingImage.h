@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/values/Geometry.h"
 
 #include <QtCore/QByteArray>
@@ -8,11 +8,8 @@
 
 // An image over the note. Its bytes lie in the attachment file named by `id` and
 // `fileExtension`; only records written before that held them in `data`.
-struct FloatingImage
+struct FloatingImage : FloatingObjectBase
 {
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     // Legacy inline bytes; wins over the attachment file while present.
     std::optional<QByteArray> data;
     // Lower case, never empty, no dot or blank at either end.

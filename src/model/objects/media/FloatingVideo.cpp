@@ -40,47 +40,46 @@ FloatingVideo FloatingVideo::sanitized() const
     return video;
 }
 
-JsonResult<FloatingVideo> Json<FloatingVideo>::read(const QJsonValue &value)
+static void readVideoKeys(const JsonObjectReader &reader, FloatingVideo &video)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    FloatingVideo video;
-    FloatingObjectJson::readColorAndID(*reader, video);
-    video.filename = reader->lenient("filename", QStringLiteral("Media"));
-    video.sizeBytes = reader->lenient<qint64>("sizeBytes", 0);
-    video.fileExtension = reader->lenient("fileExtension", QStringLiteral("mov"));
-    video.naturalWidth = reader->lenient("naturalWidth", defaultNaturalWidth);
-    video.naturalHeight = reader->lenient("naturalHeight", defaultNaturalHeight);
-    video.x = reader->lenient("x", 0.0);
-    video.y = reader->lenient("y", 0.0);
-    video.widthPoints = reader->lenientOptional<double>("widthPoints");
-    video.caption = reader->lenientOptional<QString>("caption");
-    video.addedAt = reader->lenient("addedAt", Date::now());
-    video.isAudioOnly = reader->lenient("isAudioOnly", false);
-    video.footnoteID = reader->lenientOptional<QUuid>("footnoteID");
-    video.transcript = reader->lenientOptional<QString>("transcript");
-    video.isOutlined = reader->lenient("isOutlined", false);
-    return video.sanitized();
+    video.filename = reader.lenient("filename", QStringLiteral("Media"));
+    video.sizeBytes = reader.lenient<qint64>("sizeBytes", 0);
+    video.fileExtension = reader.lenient("fileExtension", QStringLiteral("mov"));
+    video.naturalWidth = reader.lenient("naturalWidth", defaultNaturalWidth);
+    video.naturalHeight = reader.lenient("naturalHeight", defaultNaturalHeight);
+    video.x = reader.lenient("x", 0.0);
+    video.y = reader.lenient("y", 0.0);
+    video.widthPoints = reader.lenientOptional<double>("widthPoints");
+    FloatingObjectJson::readCaptionAndFootnote(reader, video);
+    video.addedAt = reader.lenient("addedAt", Date::now());
+    video.isAudioOnly = reader.lenient("isAudioOnly", false);
+    video.transcript = reader.lenientOptional<QString>("transcript");
+    video.isOutlined = reader.lenient("isOutlined", false);
+    video = video.sanitized();
 }
 
-QJsonValue Json<FloatingVideo>::write(const FloatingVideo &video)
+static void writeVideoKeys(JsonObjectWriter &writer, const FloatingVideo &video)
 {
-    JsonObjectWriter writer;
-    FloatingObjectJson::writeColorAndID(writer, video);
     writer.write("filename", video.filename);
     writer.write("sizeBytes", video.sizeBytes);
     writer.write("fileExtension", video.fileExtension, QStringLiteral("mov"));
     writer.write("naturalWidth", video.naturalWidth, defaultNaturalWidth);
     writer.write("naturalHeight", video.naturalHeight, defaultNaturalHeight);
-    writer.write("x", video.x);
-    writer.write("y", video.y);
+    FloatingObjectJson::writePosition(writer, video);
     writer.writeOptional("widthPoints", video.widthPoints);
-    writer.writeOptional("caption", video.caption);
+    FloatingObjectJson::writeCaptionAndFootnote(writer, video);
     writer.write("addedAt", video.addedAt);
     writer.write("isAudioOnly", video.isAudioOnly);
-    writer.writeOptional("footnoteID", video.footnoteID);
     writer.writeOptional("transcript", video.transcript);
     writer.write("isOutlined", video.isOutlined);
-    return writer.take();
+}
+
+JsonResult<FloatingVideo> Json<FloatingVideo>::read(const QJsonValue &value)
+{
+    return FloatingObjectJson::read<FloatingVideo>(value, readVideoKeys);
+}
+
+QJsonValue Json<FloatingVideo>::write(const FloatingVideo &video)
+{
+    return FloatingObjectJson::write(video, writeVideoKeys);
 }

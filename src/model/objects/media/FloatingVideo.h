@@ -1,17 +1,14 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "model/objects/FloatingObjectBase.h"
 #include "model/values/Date.h"
 
 #include <QtCore/QUuid>
 
 // A video or audio clip over the note; its bytes lie in the attachment file named by `id` and
 // `fileExtension`.
-struct FloatingVideo
+struct FloatingVideo : FloatingObjectBase
 {
-    FloatingObjectColorTheme colorTheme = FloatingObjectColorTheme::followNote;
-    std::optional<QString> customColorHex;
-    QUuid id;
     // The clip's name as shown to the user.
     QString filename = QStringLiteral("Media");
     qint64 sizeBytes = 0;
