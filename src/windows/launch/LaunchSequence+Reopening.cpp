@@ -71,24 +71,15 @@ void LaunchSequence::continueReopeningAtLaunch(bool bringForward)
     openLaunchWindows(m_launchNotesToOpen.size());
     keepActiveWindowInFront();
     // A window made key meanwhile (a new note, most likely) keeps the keyboard.
-    finishReopeningAtLaunch(bringForward && !QApplication::activeWindow(), true);
+    finishReopeningAtLaunch(bringForward && !QApplication::activeWindow());
 }
 
-void LaunchSequence::finishReopeningAtLaunch(bool bringForward, bool onLaterTurn)
+void LaunchSequence::finishReopeningAtLaunch(bool bringForward)
 {
     StartupTrace::mark("all launch windows built");
     if (bringForward)
         bringReopenedNotesForward();
-    // The window system exposes the windows shown on this turn before a posted restore runs: the
-    // fan bubble's pills shown then would paint last, after every note. On a later turn the
-    // welcome note has opened already, so they come back now and are exposed with the notes.
-    if (onLaterTurn)
-        restoreStacksAndFanBubble();
-    m_scheduler.post(this, [this, onLaterTurn] {
-        if (!onLaterTurn)
-            restoreStacksAndFanBubble();
-        finishLaunch();
-    });
+    m_scheduler.post(this, [this] { restoreStacksAndLaunchVisibility(); });
 }
 
 // Windows opened on a later turn come up in front: the window the user works in stays above
@@ -109,15 +100,11 @@ void LaunchSequence::keepActiveWindowInFront()
         noteWindow->orderFront();
 }
 
-void LaunchSequence::restoreStacksAndFanBubble()
+void LaunchSequence::restoreStacksAndLaunchVisibility()
 {
     // Stacks first, so a stack hidden at quit is hidden again before anyone sees its members.
     m_windows.stack().restoreStacks();
     m_windows.fanBubbleHost().updateFanBubble(false);
-}
-
-void LaunchSequence::finishLaunch()
-{
     m_windows.noteFrames().repairHardCappedFrames();
     m_visibility.applyLaunchVisibility();
     StartupTrace::mark("launch windows restored");
