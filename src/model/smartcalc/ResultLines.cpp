@@ -66,12 +66,13 @@ std::optional<LineResult> bareExpressionLine(const QString &line, const TextRang
     const QString trimmed = line.trimmed();
     if (trimmed.isEmpty() || !withinTextLimits(trimmed) || firstSeparator(trimmed, true) >= 0)
         return std::nullopt;
-    if (!hasArithmeticSignal(trimmed, locale) || isDateLike(trimmed, locale)
-        || isNumberPair(foldForPatterns(trimmed)) || isRangeOfDates(trimmed, locale)
-        || isPhoneNumber(trimmed))
+    if (!hasArithmeticSignal(trimmed, locale))
         return std::nullopt;
+    // Most lines with a signal are prose that gives no value: the shapes that are not
+    // calculations, dearer to match than the evaluation, are looked for only once there is one.
     const std::optional<Value> value = resultValue(trimmed, environment, locale);
-    if (!value)
+    if (!value || isDateLike(trimmed, locale) || isNumberPair(foldForPatterns(trimmed)) ||
+        isRangeOfDates(trimmed, locale) || isPhoneNumber(trimmed))
         return std::nullopt;
     return offer(range, QStringLiteral(" = "), trimmed, *value);
 }
