@@ -114,7 +114,7 @@ struct Mantissa
 Mantissa readMantissa(TokenScan &scan, qsizetype p, bool allowCurrencyPoint)
 {
     const CharacterArray &chars = scan.chars;
-    const TokenizationLocaleProfile &profile = scan.profile;
+    const TokenizationLocaleProfile &profile = scan.profile();
     const qsizetype n = chars.size();
     Mantissa m;
     bool pointTaken = false;
@@ -158,7 +158,7 @@ Mantissa readMantissa(TokenScan &scan, qsizetype p, bool allowCurrencyPoint)
 bool isGroupingSeparatorAt(TokenScan &scan, qsizetype b)
 {
     const CharacterArray &chars = scan.chars;
-    const TokenizationLocaleProfile &profile = scan.profile;
+    const TokenizationLocaleProfile &profile = scan.profile();
     const qsizetype n = chars.size();
     if (!hasDigitAt(chars, b + 1, n))
         return false;
@@ -214,6 +214,13 @@ bool isGroupingSeparatorAt(TokenScan &scan, qsizetype b)
                 scan.badlyGrouped = true;
     }
     return valid;
+}
+
+const TokenizationLocaleProfile &TokenScan::profile()
+{
+    if (!readProfile)
+        readProfile = localeProfile(locale);
+    return *readProfile;
 }
 
 std::optional<NumberRead> readNumber(TokenScan &scan, qsizetype p,

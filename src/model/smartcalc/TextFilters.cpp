@@ -139,9 +139,9 @@ bool isDateLike(const QString &text, const std::optional<QLocale> &locale)
     const QString s = foldForPatterns(text);
     if (matches(yearFirst, s) || matches(yearLast, s) || matches(dotted, s))
         return true;
-    if (localeProfile(locale.value_or(QLocale()))->decimalSeparator == U'.')
-        return false;
-    return matches(dayMonth, s);
+    // The locale's separators come from ICU: they are read only for what could be a day and month.
+    return matches(dayMonth, s) &&
+           localeProfile(locale.value_or(QLocale()))->decimalSeparator != U'.';
 }
 
 bool isDateOrNumberPair(const QString &text, const std::optional<QLocale> &locale)

@@ -4,10 +4,13 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QLocale>
+#include <memory>
 #include <optional>
 
 // The state one tokenization shares between its steps: the characters, the locale and its
-// separators, and the check of digit groups that can refuse the whole text.
+// separators, and the check of digit groups that can refuse the whole text. The separators come
+// from ICU, whose locale data runs to megabytes: they are read at the first number or separator,
+// so a text of words alone does not load it.
 namespace SmartCalc {
 
 class CharacterArray;
@@ -24,9 +27,13 @@ struct TokenScan
 
     const CharacterArray &chars;
     const QLocale &locale;
-    const TokenizationLocaleProfile &profile;
     std::optional<GroupCheck> groupCheck;
     bool badlyGrouped = false;
+
+    // The locale's separators, read at the first call.
+    std::shared_ptr<const TokenizationLocaleProfile> readProfile;
+
+    const TokenizationLocaleProfile &profile();
 };
 
 struct NumberRead

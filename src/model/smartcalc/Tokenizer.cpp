@@ -17,8 +17,7 @@ class Tokenizer
 {
 public:
     Tokenizer(const CharacterArray &chars, const QLocale &locale, const Environment &environment)
-        : m_profile(localeProfile(locale)), m_lexicon(lexicon(locale)),
-          m_scan{chars, locale, *m_profile, std::nullopt, false}, m_chars(chars),
+        : m_lexicon(lexicon(locale)), m_scan{chars, locale, std::nullopt, false}, m_chars(chars),
           m_environment(environment)
     {}
 
@@ -58,7 +57,8 @@ private:
         if (isWhitespace(c) || isFormatCharacter(c))
             return i + 1;
         if (c.is(U',') || c.is(0xFF0C)) {
-            if (!(matchesSeparator(c, m_profile->decimalSeparator) && hasDigitAt(m_chars, i + 1, n))) {
+            if (!(hasDigitAt(m_chars, i + 1, n) &&
+                  matchesSeparator(c, m_scan.profile().decimalSeparator))) {
                 emit(Token::punctuation(Token::Kind::comma), false);
                 return i + 1;
             }
@@ -83,8 +83,8 @@ private:
             return emitNumber(readNumber(m_scan, i + prefix->length, prefix));
         if (isCurrencySymbol(c))
             return emitNumber(readNumber(m_scan, i + 1, CurrencyPrefix{m_chars.text(i, i + 1), 1}));
-        if (isDigitCharacter(c)
-            || (matchesSeparator(c, m_profile->decimalSeparator) && hasDigitAt(m_chars, i + 1, n)))
+        if (isDigitCharacter(c) || (hasDigitAt(m_chars, i + 1, n) &&
+                                    matchesSeparator(c, m_scan.profile().decimalSeparator)))
             return emitNumber(readNumber(m_scan, i, std::nullopt));
         return word(i);
     }
@@ -211,7 +211,6 @@ private:
         return stop;
     }
 
-    std::shared_ptr<const TokenizationLocaleProfile> m_profile;
     std::shared_ptr<const LanguageLexicon> m_lexicon;
     TokenScan m_scan;
     const CharacterArray &m_chars;

@@ -2,6 +2,7 @@
 
 #include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
+#include "platform/process/FreedHeap.h"
 #include "platform/process/LaunchPhase.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -11,6 +12,7 @@
 #include <QtCore/QHashFunctions>
 #include <QtCore/QSet>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -162,6 +164,10 @@ void KeywordIndexService::finishBuild(KeywordIndex result, const QHash<QUuid, Da
         return !listed.contains(version.key());
     });
     publish(std::move(result));
+    // The first build reads every note, after the launch gave its own freed memory back: what
+    // the build thread freed stays resident in its arena until given back too.
+    if (!std::exchange(m_builtOnce, true))
+        FreedHeap::returnToSystem();
 }
 
 void KeywordIndexService::publish(KeywordIndex index)

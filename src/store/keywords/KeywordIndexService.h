@@ -77,4 +77,5 @@ private:
     qint64 m_buildCounter = 0;
     // For each note of the last built index, the modification time it was built from.
     QHash<QUuid, Date> m_indexedVersions;
+    bool m_builtOnce = false;
 };
