@@ -13,7 +13,7 @@ FloatingObjectColorController *FloatingCodeBlockView::colorController()
 {
     if (m_colorController)
         return m_colorController;
-    using Selection = FloatingObjectColorController::Selection;
+    using Selection = FloatingObjectColorSelection;
     const QPointer<FloatingCodeBlockView> self(this);
     m_colorController = new FloatingObjectColorController(
         this, QStringLiteral("Change Code Block Color"),

@@ -15,7 +15,7 @@ template<class View, class Hosting>
 FloatingObjectColorController::Binding
 floatingSlotColorBinding(View &view, const QPointer<Hosting> &owner, std::function<Rgb()> accent)
 {
-    using Selection = FloatingObjectColorController::Selection;
+    using Selection = FloatingObjectColorSelection;
     return {.read = [&view] { return Selection::of(view.record()); },
             .commit =
                 [&view, owner](const Selection &choice, const QString &actionName) {

@@ -230,11 +230,9 @@ FloatingObjectColorController *FloatingTableView::colorController()
         const QPointer<FloatingTableView> self(this);
         m_colorController = new FloatingObjectColorController(
             this, QStringLiteral("Change Table Color"),
-            {.read =
-                 [self] { return FloatingObjectColorController::Selection::of(self->record()); },
+            {.read = [self] { return FloatingObjectColorSelection::of(self->record()); },
              .commit =
-                 [self](const FloatingObjectColorController::Selection &choice,
-                        const QString &actionName) {
+                 [self](const FloatingObjectColorSelection &choice, const QString &actionName) {
                      FloatingTable edited = self->record();
                      edited.colorTheme = choice.theme;
                      edited.customColorHex = choice.customHex;
@@ -254,7 +252,7 @@ FloatingObjectColorController *FloatingTableView::colorController()
 
 std::optional<QColor> FloatingTableView::overrideColor() const
 {
-    return FloatingObjectColorController::Selection::of(m_record).ownColor();
+    return FloatingObjectColorSelection::of(m_record).ownColor();
 }
 
 QFont FloatingTableView::objectFont(double points, QFont::Weight weight) const
