@@ -3,8 +3,9 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/CodeBlockMenus.h"
 #include "objects/code/CodeThemeDefaults.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/defaults/UserDefaults.h"
 
 #include <QtWidgets/QMenu>

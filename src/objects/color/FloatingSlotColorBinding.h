@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingKindSlot.h"
 
 #include <QtCore/QPointer>
 #include <functional>
