@@ -1,3 +1,5 @@
+#include "objects/hosting/FloatingKindSlot.h"
+
 // A note of 40 floating images of 4000 × 3000 pixels (JPEG files in the attachment folder), 600
 // points apart: one viewport reconcile while scrolling (the views near the visible rect made or
 // dropped, the rest untouched), and the process's resident memory with the note open and drawn.

@@ -1,9 +1,10 @@
 #include "../tests/support/LocalHttpServer.h"
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/links/LinkPreviewHosting.h"
-#include "platform/network/qtnetwork/LinkPreviewHostGuard.h"
 #include "platform/network/NetworkLinkPreviewFetcher.h"
+#include "platform/network/qtnetwork/LinkPreviewHostGuard.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>

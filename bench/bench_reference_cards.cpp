@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/FileCardHosting.h"
 #include "objects/references/FolderShortcutHosting.h"
@@ -12,7 +13,6 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
-
 #include <benchmark/benchmark.h>
 
 namespace {

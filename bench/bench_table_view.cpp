@@ -1,3 +1,5 @@
+#include "objects/hosting/FloatingKindSlot.h"
+
 // What a table view costs on a note: a 200 × 12 Budget table (Item, Cost, Qty, Total = Qty * Cost,
 // eight note columns, the total row shown) from one committed cell edit to its next paint, the
 // display grid, the total row and the layout made again; a repaint of the unchanged table from

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/text/FloatingShapeView.h"
 #include "objects/text/ShapeHosting.h"

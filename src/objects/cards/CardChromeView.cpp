@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/text/TextCharacters.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectVisibility.h"
@@ -214,10 +215,9 @@ FloatingObjectColorController &CardChromeView::colorController()
     const QPointer<CardChromeView> self(this);
     FloatingObjectColorController::Binding binding;
     binding.read = [self] {
-        return self ? self->colorSelection() : FloatingObjectColorController::Selection{};
+        return self ? self->colorSelection() : FloatingObjectColorSelection{};
     };
-    binding.commit = [self](const FloatingObjectColorController::Selection &choice,
-                            const QString &actionName) {
+    binding.commit = [self](const FloatingObjectColorSelection &choice, const QString &actionName) {
         if (!self)
             return;
         self->commitColor(choice, actionName);

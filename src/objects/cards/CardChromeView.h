@@ -4,7 +4,7 @@
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/Date.h"
 #include "objects/cards/FloatingResizableCardView.h"
-#include "objects/color/ObjectColorController.h"
+#include "objects/color/ObjectColorSelection.h"
 #include "platform/input/CursorStack.h"
 
 #include <QtCore/QPointer>
@@ -15,6 +15,7 @@
 #include <optional>
 
 class FloatingGearSpin;
+class FloatingObjectColorController;
 class FloatingObjectVisibility;
 class InlineTitleEditor;
 class QMenu;
@@ -156,8 +157,8 @@ protected:
     virtual std::optional<QString> recordTitle() const = 0;
     // The title as the user left it: trimmed, and none when empty.
     virtual void commitTitle(const std::optional<QString> &title) = 0;
-    virtual FloatingObjectColorController::Selection colorSelection() const = 0;
-    virtual void commitColor(const FloatingObjectColorController::Selection &choice,
+    virtual FloatingObjectColorSelection colorSelection() const = 0;
+    virtual void commitColor(const FloatingObjectColorSelection &choice,
                              const QString &actionName) = 0;
     // The click on a control (and on the body, which most kinds leave alone).
     virtual void performClick(const Click &click) = 0;

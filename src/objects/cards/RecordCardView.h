@@ -51,12 +51,11 @@ protected:
     {
         commitChange(names().renameAction, [&title](Record &changed) { changed.title = title; });
     }
-    FloatingObjectColorController::Selection colorSelection() const final
+    FloatingObjectColorSelection colorSelection() const final
     {
-        return FloatingObjectColorController::Selection::of(m_record);
+        return FloatingObjectColorSelection::of(m_record);
     }
-    void commitColor(const FloatingObjectColorController::Selection &choice,
-                     const QString &actionName) final
+    void commitColor(const FloatingObjectColorSelection &choice, const QString &actionName) final
     {
         commitChange(actionName, [&choice](Record &changed) {
             changed.colorTheme = choice.theme;

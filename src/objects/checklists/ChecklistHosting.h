@@ -3,13 +3,13 @@
 #include "model/note/NoteReminder.h"
 #include "model/objects/FloatingChecklist.h"
 #include "objects/checklists/FloatingChecklistView.h"
-#include "objects/hosting/FloatingKindSlot.h"
 
 #include <QtCore/QObject>
 #include <functional>
 #include <optional>
 
 class FloatingObjectHost;
+template<class Record, class View> class FloatingKindSlot;
 class TextMeasurer;
 class UserDefaults;
 

@@ -185,7 +185,7 @@ FloatingObjectColorController *FloatingChecklistView::colorController()
 {
     if (m_colorController)
         return m_colorController;
-    using Selection = FloatingObjectColorController::Selection;
+    using Selection = FloatingObjectColorSelection;
     const QPointer<FloatingChecklistView> self(this);
     m_colorController = new FloatingObjectColorController(
         this, QStringLiteral("Change Checklist Color"),

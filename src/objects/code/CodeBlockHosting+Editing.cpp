@@ -8,6 +8,7 @@
 #include "objects/code/CodeThemeDefaults.h"
 #include "objects/code/EditedBlockFields.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtCore/QCoreApplication>

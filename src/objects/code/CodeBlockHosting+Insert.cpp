@@ -4,6 +4,7 @@
 #include "model/appearance/AppDarkMode.h"
 #include "model/values/FieldRules.h"
 #include "objects/code/CodeThemeDefaults.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 namespace {

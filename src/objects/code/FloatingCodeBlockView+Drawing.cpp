@@ -59,7 +59,7 @@ QColor FloatingCodeBlockView::accent() const
 
 std::optional<QColor> FloatingCodeBlockView::overrideColor() const
 {
-    return FloatingObjectColorController::Selection::of(m_block).ownColor();
+    return FloatingObjectColorSelection::of(m_block).ownColor();
 }
 
 double FloatingCodeBlockView::backingScale() const

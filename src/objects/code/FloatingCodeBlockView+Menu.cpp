@@ -3,8 +3,9 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/CodeBlockMenus.h"
 #include "objects/code/CodeThemeDefaults.h"
-#include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/defaults/UserDefaults.h"
 
 #include <QtWidgets/QMenu>
@@ -13,7 +14,7 @@ FloatingObjectColorController *FloatingCodeBlockView::colorController()
 {
     if (m_colorController)
         return m_colorController;
-    using Selection = FloatingObjectColorController::Selection;
+    using Selection = FloatingObjectColorSelection;
     const QPointer<FloatingCodeBlockView> self(this);
     m_colorController = new FloatingObjectColorController(
         this, QStringLiteral("Change Code Block Color"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingKindSlot.h"
 
 #include <QtCore/QPointer>
 #include <functional>
@@ -15,7 +16,7 @@ template<class View, class Hosting>
 FloatingObjectColorController::Binding
 floatingSlotColorBinding(View &view, const QPointer<Hosting> &owner, std::function<Rgb()> accent)
 {
-    using Selection = FloatingObjectColorController::Selection;
+    using Selection = FloatingObjectColorSelection;
     return {.read = [&view] { return Selection::of(view.record()); },
             .commit =
                 [&view, owner](const Selection &choice, const QString &actionName) {

@@ -88,12 +88,6 @@ void FloatingObjectColorController::presentPopover()
     popover->show();
 }
 
-std::optional<QColor> FloatingObjectColorController::Selection::ownColor() const
-{
-    const std::optional<Rgb> own = FloatingObjectColors::resolvedColor(customHex, theme);
-    return own ? std::optional(own->toQColor()) : std::nullopt;
-}
-
 QString FloatingObjectColorController::pickerHex() const
 {
     const Selection current = m_binding.read();

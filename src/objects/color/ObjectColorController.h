@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/FloatingObjectColorTheme.h"
+#include "objects/color/ObjectColorSelection.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -23,21 +23,7 @@ class FloatingObjectColorController : public QObject
     Q_OBJECT
 
 public:
-    struct Selection
-    {
-        FloatingObjectColorTheme theme = FloatingObjectColorTheme::followNote;
-        std::optional<QString> customHex;
-
-        bool operator==(const Selection &) const = default;
-
-        // The colour choice every object record carries.
-        template<class Record> static Selection of(const Record &record)
-        {
-            return {record.colorTheme, record.customColorHex};
-        }
-        // The colour the object takes by its own choice; none while it follows the note.
-        std::optional<QColor> ownColor() const;
-    };
+    using Selection = FloatingObjectColorSelection;
     // What the host view supplies.
     struct Binding
     {

@@ -4,6 +4,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/dividers/FloatingDividerView.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
@@ -60,6 +61,21 @@ DividerHosting::DividerHosting(FloatingObjectHost &host, Slot &slot)
 MirvoTextView &DividerHosting::textView() const
 {
     return m_host.textView();
+}
+
+const QList<FloatingDivider> &DividerHosting::cachedFloatingDividers() const
+{
+    return m_slot.records();
+}
+
+std::optional<QUuid> DividerHosting::selectedFloatingDividerID() const
+{
+    return m_slot.selectedID();
+}
+
+FloatingDividerView *DividerHosting::view(const QUuid &id) const
+{
+    return m_slot.view(id);
 }
 
 FloatingDividerView *DividerHosting::makeView(const FloatingDivider &record)

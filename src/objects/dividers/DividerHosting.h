@@ -3,13 +3,13 @@
 #include "model/objects/FloatingDivider.h"
 #include "objects/dividers/DividerGeometry.h"
 #include "objects/dividers/FloatingDividerView.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtCore/QObject>
 #include <optional>
 
 class FloatingObjectHost;
+template<class Record, class View> class FloatingKindSlot;
 class MirvoTextView;
 
 // The text view's side of dividers: the kind's slot (the list last applied, the live views,
@@ -29,9 +29,9 @@ public:
 
     MirvoTextView &textView() const;
     Slot &slot() const { return m_slot; }
-    const QList<FloatingDivider> &cachedFloatingDividers() const { return m_slot.records(); }
-    std::optional<QUuid> selectedFloatingDividerID() const { return m_slot.selectedID(); }
-    FloatingDividerView *view(const QUuid &id) const { return m_slot.view(id); }
+    const QList<FloatingDivider> &cachedFloatingDividers() const;
+    std::optional<QUuid> selectedFloatingDividerID() const;
+    FloatingDividerView *view(const QUuid &id) const;
 
     void applyFloatingDividers(const QList<FloatingDivider> &list,
                                const std::optional<QString> &actionName);

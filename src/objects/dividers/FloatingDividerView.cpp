@@ -77,7 +77,7 @@ Qt::CursorShape FloatingDividerView::cursorAt(const QPointF &point) const
 
 std::optional<QColor> FloatingDividerView::overrideColor() const
 {
-    return FloatingObjectColorController::Selection::of(m_record).ownColor();
+    return FloatingObjectColorSelection::of(m_record).ownColor();
 }
 
 Rgb FloatingDividerView::accentColor() const

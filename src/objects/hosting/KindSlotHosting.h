@@ -1,33 +1,44 @@
 #pragma once
 
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKind.h"
 
+#include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QUuid>
 #include <optional>
 
+class FloatingKindSlotBase;
 class FloatingObjectHost;
+class FloatingObjectView;
+template<class Record, class View> class FloatingKindSlot;
 
 // Selects one object of the kind on the note, or none; out of the template, so the hostings'
 // headers need not know the host.
 void selectFloatingObject(FloatingObjectHost &host, FloatingKind kind,
                           const std::optional<QUuid> &id);
+// The slot's live view of the object; out of the template, so the hostings' includers that
+// look up views need not know the slot.
+FloatingObjectView *liveFloatingView(const FloatingKindSlotBase &slot, const QUuid &id);
 
 // What every kind's hosting on a note's text view starts from: the note's object host and the
 // kind's slot, whose lifetime it shares unless given another parent, with the slot's views, the
 // selection and the apply that makes each change one named undo step. The kind adds its views,
-// its frames and its operations.
+// its frames and its operations. The slot is only named here: code that calls into it (the
+// kind's own sources, apply) includes FloatingKindSlot.h, so the kind's includers need not
+// compile the template.
 template<class Record, class View> class KindSlotHosting : public QObject
 {
 public:
     using Slot = FloatingKindSlot<Record, View>;
 
     Slot &slot() const { return m_slot; }
-    View *view(const QUuid &id) const { return m_slot.view(id); }
-
-    void select(const std::optional<QUuid> &id)
+    View *view(const QUuid &id) const
     {
-        selectFloatingObject(m_host, m_slot.traits().kind, id);
+        return static_cast<View *>(liveFloatingView(m_slotBase, id));
     }
+
+    void select(const std::optional<QUuid> &id) { selectFloatingObject(m_host, m_kind, id); }
     void apply(const QList<Record> &records,
                const std::optional<QString> &actionName = std::nullopt)
     {
@@ -36,9 +47,14 @@ public:
 
 protected:
     KindSlotHosting(FloatingObjectHost &host, Slot &slot, QObject *parent = nullptr)
-        : QObject(parent ? parent : slot.lifetime()), m_host(host), m_slot(slot)
+        : QObject(parent ? parent : slot.lifetime()), m_host(host), m_slot(slot), m_slotBase(slot),
+          m_kind(slot.kind())
     {}
 
     FloatingObjectHost &m_host;
     Slot &m_slot;
+
+private:
+    const FloatingKindSlotBase &m_slotBase;
+    FloatingKind m_kind;
 };

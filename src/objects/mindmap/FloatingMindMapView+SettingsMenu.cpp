@@ -51,8 +51,10 @@ FloatingObjectColorController &FloatingMindMapView::colorController()
 {
     if (!m_colorController) {
         FloatingObjectColorController::Binding binding;
-        binding.read = [this] { return FloatingObjectColorController::Selection::of(m_map); };
-        binding.commit = [this](const FloatingObjectColorController::Selection &chosen,
+        binding.read = [this] {
+            return FloatingObjectColorSelection::of(m_map);
+        };
+        binding.commit = [this](const FloatingObjectColorSelection &chosen,
                                 const QString &actionName) {
             FloatingMindMap changed = m_map;
             changed.colorTheme = chosen.theme;

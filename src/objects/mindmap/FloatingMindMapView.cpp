@@ -159,7 +159,7 @@ void FloatingMindMapView::selectionDidChange()
 
 std::optional<QColor> FloatingMindMapView::overrideColor() const
 {
-    return FloatingObjectColorController::Selection::of(m_map).ownColor();
+    return FloatingObjectColorSelection::of(m_map).ownColor();
 }
 
 void FloatingMindMapView::requestSelection()

@@ -1,9 +1,10 @@
 #include "objects/text/FloatingShapeView.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingClipboardCopy.h"
-#include "objects/hosting/input/FloatingKeyboard.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingClipboardCopy.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/input/FloatingKeyboard.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "objects/text/ShapeHosting.h"
 #include "widgets/color/MirvoColorPicker.h"

@@ -103,7 +103,7 @@ Rgb FloatingShapeView::shapeColor() const
 
 std::optional<QColor> FloatingShapeView::overrideColor() const
 {
-    return FloatingObjectColorController::Selection::of(m_record).ownColor();
+    return FloatingObjectColorSelection::of(m_record).ownColor();
 }
 
 Point FloatingShapeView::viewCentre() const

@@ -35,7 +35,7 @@ QPainterPath roundedRect(const QRectF &rect, double radius)
 
 std::optional<QColor> FloatingTextBoxView::overrideColor() const
 {
-    return FloatingObjectColorController::Selection::of(m_record).ownColor();
+    return FloatingObjectColorSelection::of(m_record).ownColor();
 }
 
 FloatingObjectPalette FloatingTextBoxView::objectPalette() const

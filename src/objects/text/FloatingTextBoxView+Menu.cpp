@@ -28,10 +28,9 @@ FloatingObjectColorController *FloatingTextBoxView::colorController()
     if (!m_colorController) {
         m_colorController = new FloatingObjectColorController(
             this, QStringLiteral("Change Text Box Color"),
-            {.read = [this] { return FloatingObjectColorController::Selection::of(m_record); },
+            {.read = [this] { return FloatingObjectColorSelection::of(m_record); },
              .commit =
-                 [this](const FloatingObjectColorController::Selection &choice,
-                        const QString &actionName) {
+                 [this](const FloatingObjectColorSelection &choice, const QString &actionName) {
                      if (m_host)
                          m_host->setColor(*this, choice.theme, choice.customHex, actionName);
                      QWidget::update();

@@ -4,6 +4,7 @@
 #include "editor/title/EmbeddedTitleBand.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "model/values/FieldRules.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
@@ -62,6 +63,21 @@ ShapeHosting::ShapeHosting(FloatingObjectHost &host, Slot &slot)
 MirvoTextView &ShapeHosting::textView() const
 {
     return m_host.textView();
+}
+
+const QList<FloatingShape> &ShapeHosting::cachedFloatingShapes() const
+{
+    return m_slot.records();
+}
+
+std::optional<QUuid> ShapeHosting::selectedFloatingShapeID() const
+{
+    return m_slot.selectedID();
+}
+
+FloatingShapeView *ShapeHosting::view(const QUuid &id) const
+{
+    return m_slot.view(id);
 }
 
 FloatingShapeView *ShapeHosting::makeView(const FloatingShape &record)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/objects/FloatingShape.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/text/FloatingShapeView.h"
 #include "objects/text/ShapeGeometry.h"
@@ -10,6 +9,7 @@
 #include <optional>
 
 class FloatingObjectHost;
+template<class Record, class View> class FloatingKindSlot;
 class MirvoTextView;
 class UserDefaults;
 
@@ -34,9 +34,9 @@ public:
 
     MirvoTextView &textView() const;
     Slot &slot() const { return m_slot; }
-    const QList<FloatingShape> &cachedFloatingShapes() const { return m_slot.records(); }
-    std::optional<QUuid> selectedFloatingShapeID() const { return m_slot.selectedID(); }
-    FloatingShapeView *view(const QUuid &id) const { return m_slot.view(id); }
+    const QList<FloatingShape> &cachedFloatingShapes() const;
+    std::optional<QUuid> selectedFloatingShapeID() const;
+    FloatingShapeView *view(const QUuid &id) const;
 
     void applyFloatingShapes(const QList<FloatingShape> &list,
                              const std::optional<QString> &actionName);

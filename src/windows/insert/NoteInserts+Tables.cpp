@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FloatingTableTemplate.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/tables/SpreadsheetImport.h"

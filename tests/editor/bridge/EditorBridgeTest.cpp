@@ -11,6 +11,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/ColorMath.h"
 #include "model/note/HeadingRun.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/richtext/TextHyperlink.h"

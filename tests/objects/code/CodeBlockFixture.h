@@ -1,10 +1,11 @@
 #pragma once
 
 #include "../../editor/TestFloatingFootnotes.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockHosting.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/time/ManualScheduler.h"

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Selection = FloatingObjectColorController::Selection;
+using Selection = FloatingObjectColorSelection;
 
 // An object view whose colour lives in a record; every commit is one registered change.
 struct ColoredObject

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "../../editor/TestFloatingFootnotes.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/TextBoxHosting.h"

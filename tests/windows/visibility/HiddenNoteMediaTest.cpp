@@ -2,6 +2,7 @@
 #include "FullPictureSteps.h"
 #include "VisibilityFixture.h"
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoHosting.h"

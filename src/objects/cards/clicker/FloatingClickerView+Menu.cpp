@@ -2,6 +2,7 @@
 
 #include "objects/cards/CardNumberPrompt.h"
 #include "objects/cards/clicker/ClickerFeedback.h"
+#include "objects/color/ObjectColorController.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QMenu>

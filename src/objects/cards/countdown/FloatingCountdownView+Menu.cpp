@@ -1,6 +1,7 @@
 #include "objects/cards/countdown/FloatingCountdownView.h"
 
 #include "objects/cards/SoundPlayer.h"
+#include "objects/color/ObjectColorController.h"
 
 #include <QtWidgets/QMenu>
 

@@ -3,6 +3,7 @@
 #include "model/objects/cards/CardTimeTexts.h"
 #include "objects/cards/CardNumberPrompt.h"
 #include "objects/cards/SoundPlayer.h"
+#include "objects/color/ObjectColorController.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QMenu>

@@ -48,7 +48,7 @@ void paintMinusOrPlus(QPainter &painter, const QRectF &button, bool plus, const 
 
 std::optional<QColor> FloatingProgressView::overrideColor() const
 {
-    return FloatingObjectColorController::Selection::of(m_progress).ownColor();
+    return FloatingObjectColorSelection::of(m_progress).ownColor();
 }
 
 FloatingObjectPalette FloatingProgressView::objectPalette() const

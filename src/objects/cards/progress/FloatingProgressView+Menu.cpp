@@ -18,7 +18,7 @@ FloatingObjectColorController *FloatingProgressView::colorController()
 {
     if (m_colorController)
         return m_colorController;
-    using Selection = FloatingObjectColorController::Selection;
+    using Selection = FloatingObjectColorSelection;
     const QPointer<FloatingProgressView> self(this);
     m_colorController = new FloatingObjectColorController(
         this, QStringLiteral("Change Progress Color"),

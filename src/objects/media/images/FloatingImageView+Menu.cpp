@@ -10,7 +10,7 @@ FloatingObjectColorController *FloatingImageView::colorController()
 {
     if (m_colorController)
         return m_colorController;
-    using Selection = FloatingObjectColorController::Selection;
+    using Selection = FloatingObjectColorSelection;
     const QPointer<FloatingImageView> self(this);
     m_colorController = new FloatingObjectColorController(
         this, QStringLiteral("Change Image Color"),

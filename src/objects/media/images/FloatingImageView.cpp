@@ -225,7 +225,7 @@ void FloatingImageView::setColorChoice(FloatingObjectColorTheme theme,
 
 std::optional<QColor> FloatingImageView::overrideColor() const
 {
-    return FloatingObjectColorController::Selection{m_colorTheme, m_customColorHex}.ownColor();
+    return FloatingObjectColorSelection{m_colorTheme, m_customColorHex}.ownColor();
 }
 
 double FloatingImageView::noteTextOpacity() const

@@ -1,7 +1,8 @@
 #include "objects/media/images/ImageHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "store/attachments/ImageShrinker.h"
 #include "store/files/StoreFiles.h"
 

@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/note/ReminderAnchor.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/title/TitleStripForObjects.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 

@@ -11,6 +11,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingCopyShare.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/input/FloatingDragPulse.h"
 #include "objects/media/images/FloatingImageGeometry.h"

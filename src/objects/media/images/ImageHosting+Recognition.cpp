@@ -1,7 +1,8 @@
 #include "objects/media/images/ImageHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/media/images/ImageOCRService.h"
 
 void ImageHosting::requestRecognition(const QList<FloatingImage> &records)

@@ -4,6 +4,7 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/NoteLivePreviewState.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/media/images/GIFAnimator.h"

@@ -10,6 +10,7 @@
 #include <QtCore/QPoint>
 #include <functional>
 
+struct FloatingCopyShare;
 class FloatingObjectHost;
 class MirvoTextView;
 class QMimeData;

@@ -293,7 +293,7 @@ void FloatingVideoView::aboutToBeRemoved()
 
 std::optional<QColor> FloatingVideoView::overrideColor() const
 {
-    return FloatingObjectColorController::Selection::of(m_record).ownColor();
+    return FloatingObjectColorSelection::of(m_record).ownColor();
 }
 
 FloatingObjectColorController *FloatingVideoView::colorController()
@@ -302,10 +302,9 @@ FloatingObjectColorController *FloatingVideoView::colorController()
         return m_colorController;
     m_colorController = new FloatingObjectColorController(
         this, QStringLiteral("Change Video Color"),
-        {.read = [this] { return FloatingObjectColorController::Selection::of(m_record); },
+        {.read = [this] { return FloatingObjectColorSelection::of(m_record); },
          .commit =
-             [this](const FloatingObjectColorController::Selection &choice,
-                    const QString &actionName) {
+             [this](const FloatingObjectColorSelection &choice, const QString &actionName) {
                  if (FloatingVideoViewDelegate *host = delegate())
                      host->floatingVideoViewSetColor(*this, choice, actionName);
                  update();

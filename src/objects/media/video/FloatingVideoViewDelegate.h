@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/values/Geometry.h"
 #include "model/values/Corner.h"
-#include "objects/color/ObjectColorController.h"
+#include "model/values/Geometry.h"
+#include "objects/color/ObjectColorSelection.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>
@@ -44,7 +44,7 @@ public:
     virtual void floatingVideoViewCopy(FloatingVideoView &view) = 0;
     virtual void floatingVideoViewToggleOutline(FloatingVideoView &view) = 0;
     virtual void floatingVideoViewSetColor(FloatingVideoView &view,
-                                           const FloatingObjectColorController::Selection &color,
+                                           const FloatingObjectColorSelection &color,
                                            const QString &actionName) = 0;
     // Asks first when the object carries a footnote or a reminder.
     virtual void deleteFloatingVideo(const QUuid &id) = 0;

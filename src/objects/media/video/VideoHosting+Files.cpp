@@ -5,6 +5,7 @@
 #include "editor/intake/FileAttachmentDragSource.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/input/FloatingDragPulse.h"
 #include "objects/media/video/MediaFileMimeData.h"

@@ -36,7 +36,7 @@ void VideoHosting::floatingVideoViewToggleOutline(FloatingVideoView &view)
 }
 
 void VideoHosting::floatingVideoViewSetColor(FloatingVideoView &view,
-                                             const FloatingObjectColorController::Selection &color,
+                                             const FloatingObjectColorSelection &color,
                                              const QString &actionName)
 {
     if (const auto videos = m_slot.changedRecords(view.videoID(), [&](FloatingVideo &video) {

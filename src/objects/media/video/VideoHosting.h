@@ -61,7 +61,7 @@ public:
     void floatingVideoViewDidChangeLayout(FloatingVideoView &view) override;
     void floatingVideoViewToggleOutline(FloatingVideoView &view) override;
     void floatingVideoViewSetColor(FloatingVideoView &view,
-                                   const FloatingObjectColorController::Selection &color,
+                                   const FloatingObjectColorSelection &color,
                                    const QString &actionName) override;
     // Asks first when the object carries a footnote or a reminder; one step with its footnote.
     void deleteFloatingVideo(const QUuid &id) override;

@@ -43,9 +43,9 @@ protected:
         else
             return std::nullopt;
     }
-    FloatingObjectColorController::Selection colorSelection() const final
+    FloatingObjectColorSelection colorSelection() const final
     {
-        return FloatingObjectColorController::Selection::of(m_record);
+        return FloatingObjectColorSelection::of(m_record);
     }
 
 private:

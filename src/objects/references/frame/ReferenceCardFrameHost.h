@@ -24,7 +24,7 @@ ReferenceCardFrameView::FrameHost sharedFrameHost(FloatingObjectHost &host, Slot
         return chosen.size() >= 2 && chosen.contains(view.objectID());
     };
     frame.setColor = [&slot](ReferenceCardFrameView &view,
-                             const FloatingObjectColorController::Selection &chosen,
+                             const FloatingObjectColorSelection &chosen,
                              const QString &actionName) {
         slot.setColor(view.objectID(), chosen.theme, chosen.customHex, actionName);
     };

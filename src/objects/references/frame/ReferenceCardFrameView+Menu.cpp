@@ -1,6 +1,7 @@
 #include "objects/references/frame/ReferenceCardFrameView.h"
 
 #include "editor/host/FloatingAccentColor.h"
+#include "objects/color/ObjectColorController.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/InlineTitleEditor.h"
 
@@ -90,7 +91,7 @@ FloatingObjectColorController &ReferenceCardFrameView::colorController()
     if (!m_colorController) {
         FloatingObjectColorController::Binding binding;
         binding.read = [this] { return colorSelection(); };
-        binding.commit = [this](const FloatingObjectColorController::Selection &chosen,
+        binding.commit = [this](const FloatingObjectColorSelection &chosen,
                                 const QString &actionName) {
             if (m_host.setColor)
                 m_host.setColor(*this, chosen, actionName);

@@ -1,9 +1,10 @@
 #include "objects/references/frame/ReferenceCardFrameView.h"
 
 #include "model/objects/FloatingObjectColorTheme.h"
+#include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/input/FloatingHoverRelay.h"
-#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/ShortcutKeyCharacter.h"

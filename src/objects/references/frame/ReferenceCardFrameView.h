@@ -3,7 +3,7 @@
 #include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
-#include "objects/color/ObjectColorController.h"
+#include "objects/color/ObjectColorSelection.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/references/frame/ReferenceCardGesturePolicy.h"
 #include "platform/input/CursorStack.h"
@@ -15,6 +15,7 @@
 #include <optional>
 
 class Clock;
+class FloatingObjectColorController;
 class InlineTitleEditor;
 class QMenu;
 
@@ -55,7 +56,7 @@ public:
         std::function<void(ReferenceCardFrameView &)> presentFootnote;
         std::function<void(ReferenceCardFrameView &)> toggleFootnote;
         std::function<void(ReferenceCardFrameView &, const std::optional<QString> &)> setCaption;
-        std::function<void(ReferenceCardFrameView &, const FloatingObjectColorController::Selection &,
+        std::function<void(ReferenceCardFrameView &, const FloatingObjectColorSelection &,
                            const QString &actionName)>
             setColor;
     };
@@ -136,7 +137,7 @@ protected:
     virtual std::optional<QUuid> footnoteID() const = 0;
     bool hasFootnote() const { return footnoteID().has_value(); }
     std::optional<QRectF> footnoteAnchor(const QUuid &footnoteID) const override;
-    virtual FloatingObjectColorController::Selection colorSelection() const = 0;
+    virtual FloatingObjectColorSelection colorSelection() const = 0;
     // The kind's action zone at a point of the frame (its own numbering), none elsewhere.
     virtual std::optional<int> actionAt(Point) const { return std::nullopt; }
     virtual void performAction(int) {}

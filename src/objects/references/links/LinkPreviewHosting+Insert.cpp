@@ -5,6 +5,7 @@
 #include "editor/textview/TextScrollGuard.h"
 #include "model/objects/cards/LinkPreviewAddress.h"
 #include "model/values/FieldRules.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/links/LinkAddressPrompt.h"
 #include "objects/references/links/LinkPreviewGeometry.h"

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/LinkPreviewAddress.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/network/LinkPreviewMetadata.h"
 #include "platform/time/Scheduler.h"

@@ -11,6 +11,7 @@
 #include "model/tables/TableCellLookup.h"
 #include "model/tables/TableColumnCommands.h"
 #include "model/tables/TableEdit.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingUndoGroup.h"
 #include "objects/tables/TableHosting.h"

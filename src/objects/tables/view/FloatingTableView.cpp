@@ -1,13 +1,14 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/NoteUndoListRestore.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/tables/TableEdit.h"
-#include "objects/hosting/input/FloatingDragAutoScroll.h"
+#include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/color/ObjectColorController.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/Beeper.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
@@ -230,11 +231,9 @@ FloatingObjectColorController *FloatingTableView::colorController()
         const QPointer<FloatingTableView> self(this);
         m_colorController = new FloatingObjectColorController(
             this, QStringLiteral("Change Table Color"),
-            {.read =
-                 [self] { return FloatingObjectColorController::Selection::of(self->record()); },
+            {.read = [self] { return FloatingObjectColorSelection::of(self->record()); },
              .commit =
-                 [self](const FloatingObjectColorController::Selection &choice,
-                        const QString &actionName) {
+                 [self](const FloatingObjectColorSelection &choice, const QString &actionName) {
                      FloatingTable edited = self->record();
                      edited.colorTheme = choice.theme;
                      edited.customColorHex = choice.customHex;
@@ -254,7 +253,7 @@ FloatingObjectColorController *FloatingTableView::colorController()
 
 std::optional<QColor> FloatingTableView::overrideColor() const
 {
-    return FloatingObjectColorController::Selection::of(m_record).ownColor();
+    return FloatingObjectColorSelection::of(m_record).ownColor();
 }
 
 QFont FloatingTableView::objectFont(double points, QFont::Weight weight) const

@@ -2,6 +2,7 @@
 
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/media/images/ImageHosting.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
 

@@ -4,10 +4,11 @@
 #include "../../../editor/intake/TestIntakeServices.h"
 #include "GeneratedMedia.h"
 #include "MenuTestSupport.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
-#include "objects/hosting/input/FloatingHitRouter.h"
+#include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/input/FloatingHitRouter.h"
 #include "objects/media/images/ImageHosting.h"
 #include "platform/time/ManualScheduler.h"
 

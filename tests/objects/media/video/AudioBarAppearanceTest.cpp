@@ -1,4 +1,5 @@
 #include "../../../editor/EditorTestSupport.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/FloatingAudioIconButton.h"

@@ -1,4 +1,5 @@
 #include "VideoViewFixture.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/VideoPlaybackControls.h"
 

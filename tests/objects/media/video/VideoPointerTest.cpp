@@ -49,8 +49,7 @@ public:
     void floatingVideoViewShowInFolder(FloatingVideoView &) override {}
     void floatingVideoViewCopy(FloatingVideoView &) override {}
     void floatingVideoViewToggleOutline(FloatingVideoView &) override {}
-    void floatingVideoViewSetColor(FloatingVideoView &,
-                                   const FloatingObjectColorController::Selection &,
+    void floatingVideoViewSetColor(FloatingVideoView &, const FloatingObjectColorSelection &,
                                    const QString &) override
     {}
     void deleteFloatingVideo(const QUuid &) override {}

@@ -4,6 +4,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/images/ImageHosting.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
