@@ -3,7 +3,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/note/NoteReminder.h"
-#include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderConfirmDateText.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/values/Identifier.h"
@@ -13,13 +12,11 @@
 #include "widgets/suggest/ReminderConfirmBar.h"
 #include "widgets/suggest/ReminderSuggestGhostView.h"
 
-#include <QtCore/QLocale>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
-
 #include <algorithm>
 
 namespace {
@@ -33,9 +30,7 @@ void ReminderSuggestController::showConfirmPanel(const ReminderSuggest::Suggesti
 {
     if (!m_textView || m_bar)
         return;
-    const auto plan = ReminderInlinePresentation::replacementPlan(
-        suggestion.line.lineText, suggestion.parsed, now(), ReminderCalendar::current(),
-        QLocale(), ReminderDateTexts::current());
+    const auto plan = replacementPlanFor(suggestion);
     if (!plan)
         return;
     m_plan = plan;

@@ -389,15 +389,21 @@ void ReminderSuggestController::openPanelForIntent(const ReminderSuggest::Sugges
 {
     if (!showReminderPanel)
         return;
-    const auto plan = ReminderInlinePresentation::replacementPlan(
-        suggestion.line.lineText, suggestion.parsed, now(), ReminderCalendar::current(),
-        QLocale(), ReminderDateTexts::current());
+    const auto plan = replacementPlanFor(suggestion);
     if (!plan)
         return;
     showReminderPanel(PanelRequest{
         {suggestion.line.anchorRange.location + plan->rangeInLine.location,
          plan->rangeInLine.length},
         previewFor(*plan, suggestion.parsed), plan->sourceText, std::nullopt});
+}
+
+std::optional<ReminderInlinePresentation::ReplacementPlan>
+ReminderSuggestController::replacementPlanFor(const ReminderSuggest::Suggestion &suggestion) const
+{
+    return ReminderInlinePresentation::replacementPlan(suggestion.line.lineText, suggestion.parsed,
+                                                       now(), ReminderCalendar::current(),
+                                                       QLocale(), ReminderDateTexts::current());
 }
 
 QString ReminderSuggestController::previewFor(

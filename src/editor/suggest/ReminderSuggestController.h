@@ -107,6 +107,10 @@ private:
     void openMoreOptions();
     QString previewFor(const ReminderInlinePresentation::ReplacementPlan &plan,
                        const ParsedReminder &parsed) const;
+    // How the suggestion's phrase would be replaced in its line, as of now; none when it
+    // cannot be.
+    std::optional<ReminderInlinePresentation::ReplacementPlan>
+    replacementPlanFor(const ReminderSuggest::Suggestion &suggestion) const;
 
     QPointer<MirvoTextView> m_textView;
     // Its offers decide whether a line gets a ghost: a change of them refreshes.

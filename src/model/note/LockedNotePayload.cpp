@@ -25,8 +25,10 @@ template<class T> bool populated(const std::optional<QList<T>> &list)
     return list && !list->isEmpty();
 }
 
-template<class T>
-LockedBodyField bodyField(T NoteRecord::*recordField, T LockedNotePayload::*payloadField)
+// The object lists are members of both through their shared base: `Record` and `Payload` are
+// NoteObjectLists there.
+template<class T, class Record, class Payload>
+LockedBodyField bodyField(T Record::*recordField, T Payload::*payloadField)
 {
     return LockedBodyField{
         [=](NoteRecord &note, const LockedNotePayload &payload) {

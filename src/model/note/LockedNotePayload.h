@@ -4,37 +4,11 @@
 
 // The sealed body of a locked note: the 33 body fields of its record, under the records'
 // field names. Sealed as JSON with the note's key.
-struct LockedNotePayload
+struct LockedNotePayload : NoteObjectLists
 {
     QString text;
     std::optional<QByteArray> richTextData;
     std::optional<QByteArray> richTextDataV2;
-    QList<CodeSnippet> codeBlocks;
-    QList<FloatingCodeBlock> floatingCodeBlocks;
-    QList<FloatingImage> floatingImages;
-    QList<FileAttachment> fileAttachments;
-    QList<FloatingFileAttachment> floatingFileAttachments;
-    QList<FloatingVideo> floatingVideos;
-    QList<FloatingTextBox> floatingTextBoxes;
-    QList<FloatingDivider> floatingDividers;
-    QList<FloatingShape> floatingShapes;
-    QList<FloatingNoteReference> floatingNoteReferences;
-    QList<FloatingFolderShortcut> floatingFolderShortcuts;
-    QList<FloatingLinkPreview> floatingLinkPreviews;
-    QList<FloatingContactCard> floatingContactCards;
-    QList<FloatingClicker> floatingClickers;
-    QList<FloatingFocusTimer> floatingFocusTimers;
-    QList<FloatingProgress> floatingProgress;
-    QList<FloatingCountdown> floatingCountdowns;
-    QList<FloatingShortcut> floatingShortcuts;
-    QList<FloatingMindMap> floatingMindMaps;
-    QList<InlineFootnote> inlineFootnotes;
-    QList<InlineChecklist> inlineChecklists;
-    QList<InlineTally> inlineTallies;
-    QList<InlineRating> inlineRatings;
-    QList<FloatingChecklist> floatingChecklists;
-    QList<FloatingTable> floatingTables;
-    QList<LiveCalc> liveCalcs;
     QList<TextReminderAnchorPosition> textReminderAnchorPositions;
     QList<InlineKeyword> inlineKeywords;
     QList<FontRun> fontRuns;

@@ -12,7 +12,7 @@ namespace {
 // record only when the lists differ: an equal list must cause no save and no sync mark.
 template<class Item>
 void storeInlineList(NoteStore &store, const QUuid &noteID, const QList<Item> &items,
-                     QList<Item> NoteRecord::*field)
+                     QList<Item> NoteObjectLists::*field)
 {
     const std::optional<NoteRecord> record = store.noteByID(noteID);
     if (!record || (*record).*field == items)

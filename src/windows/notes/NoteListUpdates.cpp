@@ -8,7 +8,7 @@ namespace NoteListUpdates {
 namespace {
 
 template<class Media>
-void persistMedia(NoteStore &store, const QUuid &noteID, QList<Media> NoteRecord::*list,
+void persistMedia(NoteStore &store, const QUuid &noteID, QList<Media> NoteObjectLists::*list,
                   const QList<Media> &media)
 {
     const std::optional<NoteRecord> stored = store.noteByID(noteID);
