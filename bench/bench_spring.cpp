@@ -3,6 +3,7 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"

@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/MemberPeeks.h"

@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "MonitoredStacksFixture.h"
 #include "model/stacks/SpringMemberRef.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/members/MemberMoves.h"

@@ -1,4 +1,5 @@
 #include "StackDragMotionFixture.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/geometry/StackCompression.h"
 

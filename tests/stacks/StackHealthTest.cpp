@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealth.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/members/MemberMoves.h"

@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "model/stacks/StackDragSession.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/MemberResizes.h"

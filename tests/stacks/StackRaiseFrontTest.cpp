@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "MonitoredStacksFixture.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/popovers/AnchoredAlert.h"
 

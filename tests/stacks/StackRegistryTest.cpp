@@ -3,6 +3,7 @@
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
 #include "stacks/MemberChrome.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/settings/StackWindowSettings.h"

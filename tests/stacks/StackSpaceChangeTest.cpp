@@ -1,4 +1,5 @@
 #include "MonitoredStacksFixture.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackrail/StackActionRailPanel.h"

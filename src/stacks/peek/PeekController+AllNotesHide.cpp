@@ -2,6 +2,7 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"

@@ -3,6 +3,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Clock.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackStrips.h"

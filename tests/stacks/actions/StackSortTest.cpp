@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "model/stacks/actions/StackMenuItemData.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/actions/StackMenus.h"
 #include "store/NoteStore.h"
 #include "windows/context/NoteContextPopovers.h"

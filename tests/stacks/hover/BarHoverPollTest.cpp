@@ -1,4 +1,5 @@
 #include "HoverPollFixture.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"

@@ -1,4 +1,5 @@
 #include "MemberLiftFixture.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/hover/PileHover.h"
 
 // Lifting the hovered buried member, its flights stepped by the test, and their watchdog.

@@ -1,5 +1,6 @@
 #include "HoverHitFixture.h"
 #include "LogCapture.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"

@@ -1,4 +1,5 @@
 #include "MemberBookkeepingFixture.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/members/MemberMoves.h"
 #include "store/NoteStore.h"
 #include "windows/chrome/NoteChromeStates.h"

@@ -1,5 +1,6 @@
 #include "MemberBookkeepingFixture.h"
 #include "stacks/MemberChrome.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/members/MemberMoves.h"
 
 #include <QtGui/QWindow>
