@@ -1,4 +1,5 @@
 #include "SpringColumnFixture.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/dock/SpringDock.h"
 

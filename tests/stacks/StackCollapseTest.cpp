@@ -1,5 +1,6 @@
 #include "BubblesFixture.h"
 #include "FormedSpring.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/bubbles/StackBubbles.h"

@@ -3,6 +3,8 @@
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
 #include "stacks/MemberChrome.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/hover/PileHover.h"

@@ -2,6 +2,8 @@
 #include "model/stacks/RestoredPileGeometry.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/displays/StackDisplays.h"

@@ -1,6 +1,7 @@
 #include "stacks/peek/PeekController.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackController.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/SpringController.h"

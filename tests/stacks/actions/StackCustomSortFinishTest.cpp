@@ -1,5 +1,6 @@
 #include "CustomSortFixture.h"
 #include "stacks/MemberChrome.h"
+#include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenus.h"

@@ -1,4 +1,5 @@
 #include "HoverHitFixture.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHover.h"

@@ -1,4 +1,6 @@
 #include "MemberLiftFixture.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/hover/PileHover.h"
 
