@@ -1,6 +1,7 @@
 #include "BenchStackDesktop.h"
 #include "model/stacks/StackDragSession.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackController.h"
 #include "stacks/drag/StackDrag.h"
 #include "windows/window/NoteWindow.h"

@@ -2,6 +2,8 @@
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "platform/desktop/windows/WindowStacking.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackController.h"
 #include "stacks/chrome/StackStripPanels.h"
 #include "stacks/ordering/StackZOrder.h"

@@ -1,11 +1,35 @@
 #include "stacks/NoteStack.h"
 
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "windows/services/StackWindowServices.h"
+
+// Made after the stack's other state and taken down before it, in this order.
+struct NoteStack::FeatureState
+{
+    NoteStackDragState drag;
+    NoteStackDropState drop;
+    NoteStackAbsorbState absorb;
+    NoteStackChromeState chrome;
+    NoteStackPeekState peek;
+    NoteStackOrderingState ordering;
+    NoteStackCompressState compress;
+    NoteStackCustomSortState customSort;
+    NoteStackHoverState hover;
+};
 
 NoteStack::NoteStack(const QUuid &id, StackWindowServices &windows, QObject *parent)
     : QObject(parent), id(id), windows(windows),
-      displayGeometryScreens(windows.displayFramesByNumber())
+      displayGeometryScreens(windows.displayFramesByNumber()),
+      m_featureState(std::make_unique<FeatureState>()), drag(m_featureState->drag),
+      drop(m_featureState->drop), absorb(m_featureState->absorb), chrome(m_featureState->chrome),
+      peek(m_featureState->peek), ordering(m_featureState->ordering),
+      compress(m_featureState->compress), customSort(m_featureState->customSort),
+      hover(m_featureState->hover)
 {}
+
+NoteStack::~NoteStack() = default;
 
 std::optional<QUuid> NoteStack::frontMemberID() const
 {

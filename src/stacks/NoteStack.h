@@ -2,9 +2,6 @@
 
 #include "model/values/Geometry.h"
 #include "platform/time/ScheduledWork.h"
-#include "stacks/NoteStackMotionFeatures.h"
-#include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -13,9 +10,19 @@
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class StackWindowServices;
+struct NoteStackAbsorbState;
+struct NoteStackChromeState;
+struct NoteStackCompressState;
+struct NoteStackCustomSortState;
+struct NoteStackDragState;
+struct NoteStackDropState;
+struct NoteStackHoverState;
+struct NoteStackOrderingState;
+struct NoteStackPeekState;
 
 // One live stack of note windows: its identity, members (front first, each note once, at most
 // `stackMemberLimit`), name, number, folder and window settings, and the presentation state
@@ -29,6 +36,7 @@ public:
     // Unregistered: ordinal 0 until the controller gives it one. Remembers the displays
     // connected now.
     NoteStack(const QUuid &id, StackWindowServices &windows, QObject *parent = nullptr);
+    ~NoteStack() override;
 
     // The first member that is not peeked out; none when all are.
     std::optional<QUuid> frontMemberID() const;
@@ -81,13 +89,22 @@ public:
     // Forgets the waiting transition, so that an older one never runs.
     void clearPendingGeometryTransition();
 
-    NoteStackDragState drag;
-    NoteStackDropState drop;
-    NoteStackAbsorbState absorb;
-    NoteStackChromeState chrome;
-    NoteStackPeekState peek;
-    NoteStackOrderingState ordering;
-    NoteStackCompressState compress;
-    NoteStackCustomSortState customSort;
-    NoteStackHoverState hover;
+private:
+    // The features' groups, whose headers only their users include.
+    struct FeatureState;
+    std::unique_ptr<FeatureState> m_featureState;
+
+public:
+    // Each feature's group: drag, drop, absorb and compress in stacks/NoteStackMotionFeatures.h,
+    // ordering and customSort in stacks/NoteStackOrderingFeatures.h, the rest in
+    // stacks/NoteStackPresentationFeatures.h.
+    NoteStackDragState &drag;
+    NoteStackDropState &drop;
+    NoteStackAbsorbState &absorb;
+    NoteStackChromeState &chrome;
+    NoteStackPeekState &peek;
+    NoteStackOrderingState &ordering;
+    NoteStackCompressState &compress;
+    NoteStackCustomSortState &customSort;
+    NoteStackHoverState &hover;
 };

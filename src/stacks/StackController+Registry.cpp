@@ -3,6 +3,7 @@
 #include "model/stacks/StackMemberLists.h"
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRooms.h"
 #include "stacks/actions/CustomSortSession.h"

@@ -6,8 +6,12 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRooms.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
+#include "stacks/flight/StackFlights.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/settings/StackWindowSettings.h"
@@ -18,8 +22,26 @@
 #include <QtWidgets/QWidget>
 #include <chrono>
 
+// Made before the rooms and taken down after them, in this order.
+struct StackController::FeatureState
+{
+    StackBubbleRegistry bubbles;
+    StackSpringRegistry spring;
+    StackChromeRegistry chrome;
+    StackDragDropRegistry dragDrop;
+    StackMonitorRegistry monitors;
+    StackHoverRegistry hover;
+    StackPersistenceState persistence;
+    StackFlights flights;
+};
+
 StackController::StackController(StackWindowServices &windows, QObject *parent)
-    : QObject(parent), windows(windows), m_rooms(std::make_unique<StackRooms>())
+    : QObject(parent), windows(windows), m_featureState(std::make_unique<FeatureState>()),
+      bubbles(m_featureState->bubbles), spring(m_featureState->spring),
+      chrome(m_featureState->chrome), dragDrop(m_featureState->dragDrop),
+      monitors(m_featureState->monitors), hover(m_featureState->hover),
+      persistence(m_featureState->persistence), flights(m_featureState->flights),
+      m_rooms(std::make_unique<StackRooms>())
 {
     m_rooms->make(*this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {
@@ -37,6 +59,11 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
 }
 
 StackController::~StackController() = default;
+
+bool StackController::isFanParkedForReveal() const
+{
+    return spring.fanRevealOnHover;
+}
 
 StackBubbleViewOwner &StackController::bubbleViewOwner()
 {

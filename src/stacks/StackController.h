@@ -3,9 +3,7 @@
 #include "model/chrome/PeekSide.h"
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/flight/StackFlights.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QHash>
@@ -24,9 +22,17 @@ class QWidget;
 class SpringController;
 class StackBarPanel;
 class StackBubbleViewOwner;
+class StackFlights;
 class StackWindowServices;
 struct ScreenInfo;
+struct StackBubbleRegistry;
+struct StackChromeRegistry;
+struct StackDragDropRegistry;
+struct StackHoverRegistry;
+struct StackMonitorRegistry;
+struct StackPersistenceState;
 struct StackRooms;
+struct StackSpringRegistry;
 
 // Owns every live stack of note windows, the saved-stack catalogue, the state the stack
 // features share and the features' own classes (held in StackRooms, reached through the
@@ -57,13 +63,21 @@ public:
     QHash<QUuid, qint64> closeFadeGenerations;
     qint64 closeFadeSequence = 0;
 
-    StackBubbleRegistry bubbles;
-    StackSpringRegistry spring;
-    StackChromeRegistry chrome;
-    StackDragDropRegistry dragDrop;
-    StackMonitorRegistry monitors;
-    StackHoverRegistry hover;
-    StackPersistenceState persistence;
+private:
+    // What the features share and the frame flights, whose headers only their users include;
+    // made before the rooms and gone after them.
+    struct FeatureState;
+    std::unique_ptr<FeatureState> m_featureState;
+
+public:
+    // Each feature's group (stacks/StackControllerFeatures.h).
+    StackBubbleRegistry &bubbles;
+    StackSpringRegistry &spring;
+    StackChromeRegistry &chrome;
+    StackDragDropRegistry &dragDrop;
+    StackMonitorRegistry &monitors;
+    StackHoverRegistry &hover;
+    StackPersistenceState &persistence;
 
     // Registry (StackController+Registry.cpp).
     bool isLive(const NoteStack *stack) const override { return stacks.contains(stack); }
@@ -86,8 +100,8 @@ public:
     void persistStacksNow() override;
     void restoreStacks() override;
 
-    // What the frame flights share (flight/FrameFlights.h flies them).
-    StackFlights flights;
+    // What the frame flights share (flight/StackFlights.h; flight/FrameFlights.h flies them).
+    StackFlights &flights;
 
     // Stack bar (chrome/StackController+StackBar.cpp): a new bar panel for the stack, its
     // buttons and drags wired to this controller; the stack chrome keeps, places and shows it.
@@ -244,7 +258,7 @@ public:
     void setPeekChipDirectionSink(const QUuid &noteID, std::function<void(PeekSide)> sink) override;
     bool hideStackOfNote(const QUuid &noteID) override;
 
-    bool isFanParkedForReveal() const override { return spring.fanRevealOnHover; }
+    bool isFanParkedForReveal() const override;
     void showFanBubbleMenu(FanBubbleView &view) override;
 
     // The Spring's state (spring/SpringController): one record for the controller's whole life,

@@ -2,6 +2,7 @@
 
 #include "model/values/ScreenLayout.h"
 #include "stacks/StackController.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackStripPanels.h"
 #include "widgets/stackbar/StackBarPanel.h"

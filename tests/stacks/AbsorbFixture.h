@@ -4,6 +4,7 @@
 #include "GlowPanelRuns.h"
 #include "StackTestDesktops.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
+#include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
 

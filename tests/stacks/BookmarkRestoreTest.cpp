@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/StackControllerFeatures.h"
 
 #include <QtCore/QFile>
 

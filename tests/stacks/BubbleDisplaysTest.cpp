@@ -1,4 +1,5 @@
 #include "BubblesFixture.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "windows/placement/DisplayRecovery.h"
 

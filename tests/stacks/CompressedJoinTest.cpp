@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/drop/StackDrops.h"
 #include "windows/window/NoteWindow.h"
 

@@ -5,6 +5,7 @@
 #include "SwallowedPress.h"
 #include "model/stacks/StackCustomSort.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/actions/CustomSortEscapeMonitor.h"
 #include "widgets/stacksort/StackCustomSortChromeView.h"
 #include "widgets/stacksort/StackCustomSortDoneButton.h"

@@ -3,6 +3,7 @@
 #include "StacksFixture.h"
 #include "TestSupport.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/persistence/StackPersistence.h"

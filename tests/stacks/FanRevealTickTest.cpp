@@ -2,6 +2,7 @@
 #include "model/fan/FanRevealPointer.h"
 #include "model/stacks/EdgeRevealPointer.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTipPanel.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StacksFixture.h"
+#include "stacks/StackControllerFeatures.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QUndoStack>

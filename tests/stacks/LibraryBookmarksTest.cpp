@@ -1,4 +1,5 @@
 #include "LibraryActionsFixture.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/library/SavedStackCatalogue.h"
 
 #include <QtCore/QDir>

@@ -2,6 +2,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/stacks/saved/SavedStackDisplayName.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/library/SavedStackCatalogue.h"
 
 #include <QtTest/QTest>

@@ -1,4 +1,5 @@
 #include "StacksFixture.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/peek/PeekController.h"
 #include "store/stacks/StacksFile.h"

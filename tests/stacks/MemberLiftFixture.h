@@ -6,6 +6,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/NoteTitleStrip.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/window/NoteWindow.h"
 

@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "model/stacks/PileLayoutMath.h"
+#include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"

@@ -2,6 +2,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "TestSupport.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/geometry/StackCompression.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StackPeekFixture.h"
+#include "stacks/StackControllerFeatures.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 

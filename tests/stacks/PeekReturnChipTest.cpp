@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/chips/StackPeekActionsPanel.h"

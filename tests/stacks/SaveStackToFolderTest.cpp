@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/arrange/ArrangeCommands.h"
 

@@ -1,4 +1,6 @@
 #include "SpringColumnFixture.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/dock/SpringDock.h"
 
 #include <gtest/gtest.h>

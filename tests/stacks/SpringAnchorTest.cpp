@@ -1,6 +1,7 @@
 #include "SpringAnchorFixture.h"
 #include "model/preferences/PrefsTab.h"
 #include "model/stacks/saved/StackPersistenceFile.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/services/preferences/NotesForPreferences.h"

@@ -1,5 +1,6 @@
 #include "SpringColumnFixture.h"
 #include "model/bubbles/StackBubbleLook.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"

@@ -2,6 +2,7 @@
 #include "SpringDockingFixture.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/fan/FanBubbleHost.h"

@@ -1,6 +1,8 @@
 #include "FormedSpring.h"
 #include "NoteBubbleFixture.h"
 #include "StackFanBubbleFixture.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"

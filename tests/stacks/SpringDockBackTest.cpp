@@ -1,6 +1,7 @@
 #include "LogCapture.h"
 #include "SpringDockingFixture.h"
 #include "stacks/NoteStack.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/dock/SpringDock.h"

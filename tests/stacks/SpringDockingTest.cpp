@@ -1,6 +1,7 @@
 #include "FormedSpring.h"
 #include "SpringDockingFixture.h"
 #include "TestSupport.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/dock/SpringDock.h"

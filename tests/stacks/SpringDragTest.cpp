@@ -2,6 +2,7 @@
 #include "SpringAnchorFixture.h"
 #include "SpringColumnFixture.h"
 #include "model/preferences/AppPreferences.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/drag/DisplayLinkProxy.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "store/NoteStore.h"

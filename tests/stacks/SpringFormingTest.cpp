@@ -1,5 +1,6 @@
 #include "FormedSpring.h"
 #include "StackFanBubbleFixture.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"

@@ -2,6 +2,7 @@
 #include "FormedSpring.h"
 #include "model/values/Date.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"

@@ -2,6 +2,8 @@
 #include "FormedSpring.h"
 #include "LogCapture.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/fan/FanBubbleHost.h"

@@ -1,6 +1,7 @@
 #include "FormedSpring.h"
 #include "StackFanBubbleFixture.h"
 #include "TestFullPictureOverview.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"

@@ -2,6 +2,7 @@
 #include "FakeFrameAnimator.h"
 #include "TestSupport.h"
 #include "model/stacks/StackDragSession.h"
+#include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"

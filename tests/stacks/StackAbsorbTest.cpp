@@ -1,5 +1,6 @@
 #include "AbsorbFixture.h"
 #include "model/preferences/AppPreferences.h"
+#include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "store/NoteStore.h"

@@ -5,6 +5,8 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Clock.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/ordering/StackWindowInspector.h"

@@ -3,6 +3,7 @@
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/ordering/StackWindowInspector.h"
 #include "widgets/stackbar/StackBarButton.h"

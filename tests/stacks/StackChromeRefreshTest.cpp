@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/chrome/StackChrome.h"
 #include "widgets/stackbar/StackBarPanel.h"

@@ -1,5 +1,7 @@
 #include "BubblesFixture.h"
 #include "FormedSpring.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/ordering/StackZOrder.h"

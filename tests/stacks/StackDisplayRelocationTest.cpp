@@ -1,6 +1,7 @@
 #include "LogCapture.h"
 #include "StacksFixture.h"
 #include "platform/desktop/DisplayNumber.h"
+#include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/displays/StackDisplays.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "model/stacks/StackDragSession.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/drag/StackDrag.h"
 #include "windows/window/NoteWindow.h"
 

@@ -1,4 +1,5 @@
 #include "StackDragMotionFixture.h"
+#include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/drag/StackDrag.h"
 
 #include <cmath>

@@ -1,4 +1,7 @@
 #include "StackDragMotionFixture.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/geometry/StackCompression.h"
 

@@ -1,6 +1,8 @@
 #include "FormedSpring.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/PileDisplayTranslation.h"
 #include "stacks/monitoring/StackMonitoring.h"

@@ -1,5 +1,6 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/flight/FrameFlights.h"
 #include "windows/window/NoteWindow.h"
 

@@ -1,4 +1,5 @@
 #include "StacksFixture.h"
+#include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/StackDisplays.h"
 #include "windows/placement/DisplayRecovery.h"

@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "platform/input/CursorStack.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/hover/PeekBadgeOverlay.h"
 #include "stacks/hover/PileHover.h"

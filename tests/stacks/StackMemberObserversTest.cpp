@@ -1,4 +1,5 @@
 #include "MonitoredStacksFixture.h"
+#include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/monitoring/MemberWindowEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"
 

@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/RestoredPileGeometry.h"
 #include "stacks/MemberChrome.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "stacks/ordering/StackZOrder.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LibraryActionsFixture.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/actions/StackMenus.h"
 #include "widgets/menus/TrailingSymbolMenuItemView.h"
 

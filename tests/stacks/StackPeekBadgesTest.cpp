@@ -1,5 +1,6 @@
 #include "../windows/AskedOwner.h"
 #include "StacksFixture.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/hover/PeekBadgeActions.h"
 #include "stacks/hover/PileHover.h"
 #include "store/NoteStore.h"

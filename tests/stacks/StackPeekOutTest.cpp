@@ -2,6 +2,8 @@
 #include "StackPeekFixture.h"
 #include "platform/desktop/AlertRequest.h"
 #include "stacks/MemberChrome.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/peek/MemberPeeks.h"

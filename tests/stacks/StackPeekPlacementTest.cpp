@@ -2,6 +2,8 @@
 #include "StackTestDesktops.h"
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/stacks/PeekPlacementMath.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "stacks/peek/MemberPeeks.h"

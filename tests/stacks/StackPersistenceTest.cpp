@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "platform/desktop/AlertRequest.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/persistence/StackPersistence.h"
 #include "store/stacks/StacksFile.h"
 

@@ -1,6 +1,8 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "model/stacks/StackDragSession.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/MemberResizes.h"

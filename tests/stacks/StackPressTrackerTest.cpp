@@ -1,4 +1,5 @@
 #include "StackPressFixture.h"
+#include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/press/MemberPresses.h"
 #include "windows/chrome/NoteChromeStates.h"

@@ -1,4 +1,6 @@
 #include "MonitoredStacksFixture.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/window/CollectionBehavior.h"
 

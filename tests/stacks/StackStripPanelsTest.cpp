@@ -2,6 +2,7 @@
 #include "PoppedStackMenu.h"
 #include "StacksFixture.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/chrome/StackStripPanels.h"
 #include "stacks/drag/StackDrag.h"

@@ -1,4 +1,6 @@
 #include "StackCloseButtonFixture.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/press/MemberPresses.h"
 #include "stacks/press/StackTitleTaps.h"

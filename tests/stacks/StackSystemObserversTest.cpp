@@ -1,4 +1,6 @@
 #include "MonitoredStacksFixture.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"

@@ -1,5 +1,8 @@
 #include "FakeFrameAnimator.h"
 #include "MonitoredStacksFixture.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/hover/PileHover.h"

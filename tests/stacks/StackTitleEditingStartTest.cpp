@@ -1,6 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "editor/title/MirvoTitleField.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/chrome/StackTitleEditing.h"
 
 class StackTitleEditingStartTest : public StacksFixture

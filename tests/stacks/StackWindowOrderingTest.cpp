@@ -3,6 +3,8 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/chrome/StackStripPanels.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"

@@ -2,6 +2,7 @@
 #include "StacksFixture.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/persistence/StackPersistence.h"

@@ -5,6 +5,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/flight/StackFlights.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteViewModel.h"

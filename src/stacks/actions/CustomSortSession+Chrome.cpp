@@ -2,6 +2,7 @@
 
 #include "model/stacks/StackCustomSort.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSessionPeers.h"
 #include "stacks/chrome/StackStrips.h"

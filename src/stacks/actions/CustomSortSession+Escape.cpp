@@ -1,6 +1,7 @@
 #include "stacks/actions/CustomSortSession.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/actions/CustomSortEscapeMonitor.h"
 #include "windows/services/StackWindowServices.h"

@@ -4,6 +4,7 @@
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/arrange/ArrangeEscapeMonitor.h"
 #include "windows/services/StackWindowServices.h"

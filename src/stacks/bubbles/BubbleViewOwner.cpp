@@ -5,6 +5,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/press/StackTitleTaps.h"

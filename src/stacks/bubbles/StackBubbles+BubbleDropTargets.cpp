@@ -5,6 +5,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/StackLimits.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"

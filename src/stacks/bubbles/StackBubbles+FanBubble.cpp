@@ -2,6 +2,7 @@
 
 #include "model/stacks/BubbleGeometry.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/LooseBubbles.h"

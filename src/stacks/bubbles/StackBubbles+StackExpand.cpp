@@ -6,6 +6,7 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
 #include "stacks/bubbles/StackBubblesPeers.h"

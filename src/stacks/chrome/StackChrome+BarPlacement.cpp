@@ -4,6 +4,7 @@
 #include "model/values/ScreenLayout.h"
 #include "model/values/TimingCurves.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
 #include "stacks/chrome/StackChromePeers.h"

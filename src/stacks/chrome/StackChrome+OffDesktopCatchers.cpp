@@ -2,6 +2,8 @@
 
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"

@@ -2,6 +2,7 @@
 
 #include "model/stacks/StackDragSession.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackController.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/geometry/GeometryGuard.h"

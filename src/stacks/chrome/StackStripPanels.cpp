@@ -4,6 +4,8 @@
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackController.h"
 #include "stacks/StackHealth.h"
 #include "stacks/actions/CustomSortSession.h"

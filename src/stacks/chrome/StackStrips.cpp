@@ -5,6 +5,8 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"

@@ -7,6 +7,8 @@
 #include "stacks/displays/StackPlacementFrames.h"
 #include "windows/services/StackWindowServices.h"
 
+#include <QtCore/QPointer>
+
 namespace {
 
 // A gathered pile keeps its lowest top edge this far above the screen's bottom.

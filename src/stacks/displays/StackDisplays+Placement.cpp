@@ -1,6 +1,7 @@
 #include "stacks/displays/StackDisplays.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackStrips.h"

@@ -5,6 +5,8 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/StackPlacementFrames.h"

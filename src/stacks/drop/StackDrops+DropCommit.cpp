@@ -5,6 +5,7 @@
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/arrange/ArrangeCommands.h"

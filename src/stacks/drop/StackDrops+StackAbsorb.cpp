@@ -5,6 +5,7 @@
 #include "model/stacks/StackDropMath.h"
 #include "model/stacks/StackLimits.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackGlowPanel.h"

@@ -1,6 +1,9 @@
 #include "stacks/flight/FrameFlights.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackStrips.h"

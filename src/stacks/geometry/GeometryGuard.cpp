@@ -3,6 +3,8 @@
 #include "model/values/Logging.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/members/MemberMoves.h"

@@ -3,6 +3,7 @@
 #include "model/stacks/hover/HoverHitStep.h"
 #include "platform/desktop/windows/WindowStack.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/geometry/PileGeometry.h"

@@ -2,6 +2,7 @@
 
 #include "model/stacks/PileColumns.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/flight/StackFlights.h"

@@ -5,6 +5,8 @@
 #include "platform/time/Scheduler.h"
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"

@@ -2,6 +2,8 @@
 
 #include "platform/input/PointerButtons.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackCollapsing.h"

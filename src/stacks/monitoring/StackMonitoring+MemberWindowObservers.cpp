@@ -1,6 +1,7 @@
 #include "stacks/monitoring/StackMonitoring.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/MemberWindowEvents.h"

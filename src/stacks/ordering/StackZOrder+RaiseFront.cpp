@@ -2,6 +2,8 @@
 
 #include "model/values/Logging.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"

@@ -3,6 +3,8 @@
 #include "platform/desktop/windows/WindowStacking.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/StackHealth.h"
 #include "stacks/StackRegistry.h"

@@ -1,6 +1,8 @@
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "windows/services/StackWindowServices.h"
 

@@ -5,6 +5,7 @@
 #include "model/stacks/StackEditModePlacementMath.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "stacks/peek/MemberPeeksPeers.h"

@@ -1,6 +1,7 @@
 #include "stacks/peek/MemberPeeks.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackRegistry.h"
 
 // A collapsed stack shows none of its members, so a member it still counts as peeked out

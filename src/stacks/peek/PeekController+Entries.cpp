@@ -4,6 +4,7 @@
 #include "model/values/Logging.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "store/NoteStore.h"

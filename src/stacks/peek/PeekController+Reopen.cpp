@@ -2,6 +2,8 @@
 
 #include "model/stacks/saved/ClosedStackSnapshotMembers.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackController.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/bubbles/StackBubbles.h"

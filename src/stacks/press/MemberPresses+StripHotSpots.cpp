@@ -2,6 +2,8 @@
 
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QGraphicsOpacityEffect>

@@ -2,6 +2,8 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/press/StackMemberPressTracker.h"

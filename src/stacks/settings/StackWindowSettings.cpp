@@ -1,6 +1,7 @@
 #include "stacks/settings/StackWindowSettings.h"
 
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/ordering/StackZOrder.h"

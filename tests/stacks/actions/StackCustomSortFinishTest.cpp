@@ -1,5 +1,7 @@
 #include "CustomSortFixture.h"
 #include "stacks/MemberChrome.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/flight/FrameFlights.h"

@@ -1,5 +1,7 @@
 #include "../../windows/FullPictureSteps.h"
 #include "CustomSortFixture.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/bubbles/StackCollapsing.h"

@@ -2,6 +2,7 @@
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteFolder.h"
 #include "model/stacks/actions/StackMenuItemData.h"
+#include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/actions/StackMenus.h"
 
 #include <QtGui/QImage>

@@ -1,4 +1,5 @@
 #include "ActionRailFixture.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
 

@@ -1,6 +1,8 @@
 #include "ActionRailFixture.h"
 #include "LogCapture.h"
 #include "model/preferences/AppPreferences.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"

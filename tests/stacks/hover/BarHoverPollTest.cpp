@@ -1,4 +1,7 @@
 #include "HoverPollFixture.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"

@@ -1,4 +1,6 @@
 #include "HoverHitFixture.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/chips/StackPeekActionsPanel.h"

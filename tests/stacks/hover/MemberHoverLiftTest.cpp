@@ -1,4 +1,7 @@
 #include "MemberLiftFixture.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/hover/PileHover.h"
 
 // Lifting the hovered buried member, its flights stepped by the test, and their watchdog.

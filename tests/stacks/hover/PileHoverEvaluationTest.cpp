@@ -1,5 +1,8 @@
 #include "../../support/FakeWindowStackProbe.h"
 #include "HoverPollFixture.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/press/StackTitleTaps.h"

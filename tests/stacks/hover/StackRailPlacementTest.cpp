@@ -1,5 +1,6 @@
 #include "RailGeometryFixture.h"
 #include "model/values/ScreenLayout.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/chrome/StackActionRails.h"
 
 // The rail's anchor, the pile it stands against, its screen and its place beside the pile.

@@ -1,5 +1,6 @@
 #include "DropFixture.h"
 #include "MonitoredStacksFixture.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackMonitoring.h"

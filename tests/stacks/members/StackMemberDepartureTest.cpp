@@ -1,4 +1,8 @@
 #include "MemberBookkeepingFixture.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/members/MemberMoves.h"
 #include "store/NoteStore.h"
 #include "windows/chrome/NoteChromeStates.h"

@@ -1,6 +1,7 @@
 #include "../windows/AskedOwner.h"
 #include "StackCloseButtonFixture.h"
 #include "StacksFixture.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/chrome/NoteChromeStates.h"

@@ -1,4 +1,6 @@
 #include "StackPeekFixture.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "windows/chrome/NoteChromeStates.h"

@@ -1,5 +1,8 @@
 #include "MemberBookkeepingFixture.h"
 #include "stacks/MemberChrome.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/members/MemberMoves.h"
 
 #include <QtGui/QWindow>

@@ -2,6 +2,8 @@
 #include "../BubblesFixture.h"
 #include "../StackTestDesktops.h"
 #include "FakeWindowStackProbe.h"
+#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/VisibleWindows.h"

@@ -2,6 +2,7 @@
 #include "../NoteBubbleFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/Date.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"

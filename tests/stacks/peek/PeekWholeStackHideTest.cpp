@@ -1,6 +1,7 @@
 #include "../FormedSpring.h"
 #include "PeekWholeStackHideFixture.h"
 #include "stacks/MemberChrome.h"
+#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"

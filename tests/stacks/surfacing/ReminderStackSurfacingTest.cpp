@@ -2,6 +2,7 @@
 #include "model/note/NoteReminder.h"
 #include "model/values/Identifier.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
+#include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"

@@ -2,6 +2,7 @@
 #include "library/stacks/members/StackMemberMenu.h"
 #include "model/library/LibraryDragPayload.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
+#include "stacks/StackControllerFeatures.h"
 
 #include <QtGui/QUndoStack>
 #include <QtWidgets/QMenu>

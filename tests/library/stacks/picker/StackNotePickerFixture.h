@@ -3,6 +3,7 @@
 #include "../../../stacks/LibraryActionsFixture.h"
 #include "library/stacks/picker/StackLibraryNotePicker.h"
 #include "library/stacks/picker/StackNotePickerListModel.h"
+#include "stacks/StackControllerFeatures.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QPointer>
