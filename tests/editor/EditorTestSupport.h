@@ -1,15 +1,15 @@
 #pragma once
 
 #include "editor/bridge/EditorPersistenceSafety.h"
+#include "editor/bridge/RichTextEditorHost.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/bridge/RichTextEditorHost.h"
-#include "editor/formatting/TextFormats.h"
 #include "model/richtext/TextAttributes.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
+#include <QtGui/QTextCharFormat>
 #include <QtGui/QTextCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
@@ -103,14 +103,8 @@ public:
     }
     void caret(qsizetype location) { select(location, 0); }
     QString text() const { return view->string(); }
-    QTextCharFormat formatAt(qsizetype index) const
-    {
-        return TextFormats::formatAt(*view->document(), index);
-    }
-    bool has(qsizetype index, TextAttribute key) const
-    {
-        return TextFormats::has(formatAt(index), key);
-    }
+    QTextCharFormat formatAt(qsizetype index) const;
+    bool has(qsizetype index, TextAttribute key) const;
 
     ManualScheduler scheduler;
     QScrollArea area;
@@ -161,14 +155,8 @@ public:
     }
     void caret(qsizetype location) { view()->setSelectedRange(TextRange{location, 0}); }
     QString text() const { return view()->string(); }
-    QTextCharFormat formatAt(qsizetype index) const
-    {
-        return TextFormats::formatAt(*view()->document(), index);
-    }
-    bool has(qsizetype index, TextAttribute key) const
-    {
-        return TextFormats::has(formatAt(index), key);
-    }
+    QTextCharFormat formatAt(qsizetype index) const;
+    bool has(qsizetype index, TextAttribute key) const;
     double seconds() const
     {
         return std::chrono::duration<double>(scheduler.clock().monotonicNow().time_since_epoch())

@@ -230,7 +230,7 @@ NoteTitleStrip &MirvoTextView::titleStrip() const
 
 TitleStripForObjects &MirvoTextView::titleStripForObjects() const
 {
-    return *m_rooms->titleStrip;
+    return m_rooms->titleStrip->forObjects();
 }
 
 InlineChecklistHost &MirvoTextView::inlineChecklistHost() const

@@ -8,6 +8,7 @@
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
+#include "editor/title/TitleStripForObjects.h"
 #include "model/note/record/NoteRecord.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -17,7 +18,37 @@
 #include <QtWidgets/QMenu>
 #include <cmath>
 
-NoteTitleStrip::NoteTitleStrip(MirvoTextView &view) : m_view(view) {}
+class NoteTitleStrip::ForObjects final : public TitleStripForObjects
+{
+public:
+    explicit ForObjects(NoteTitleStrip &strip) : m_strip(strip) {}
+
+    void layoutEmbeddedTitle(double visibleTop) override
+    {
+        m_strip.layoutEmbeddedTitle(visibleTop);
+    }
+    void raiseEmbeddedTitleViews() override { m_strip.raiseEmbeddedTitleViews(); }
+    bool isPerformingLayout() const override { return m_strip.isPerformingLayout(); }
+    double floatingBadgeDragAlpha() const override { return m_strip.floatingBadgeDragAlpha(); }
+    QWidget *embeddedTitleAccessoryHost() const override
+    {
+        return m_strip.embeddedTitleAccessoryHost();
+    }
+
+private:
+    NoteTitleStrip &m_strip;
+};
+
+NoteTitleStrip::NoteTitleStrip(MirvoTextView &view)
+    : m_view(view), m_forObjects(std::make_unique<ForObjects>(*this))
+{}
+
+NoteTitleStrip::~NoteTitleStrip() = default;
+
+TitleStripForObjects &NoteTitleStrip::forObjects() const
+{
+    return *m_forObjects;
+}
 
 MirvoTitleField *NoteTitleStrip::embeddedTitleField() const
 {

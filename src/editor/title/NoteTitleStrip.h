@@ -2,11 +2,11 @@
 
 #include "editor/title/EmbeddedTitleSettings.h"
 #include "editor/title/EmbeddedTitleStrip.h"
-#include "editor/title/TitleStripForObjects.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
+#include <memory>
 #include <optional>
 
 class MirvoTextView;
@@ -17,16 +17,18 @@ class OpacityFader;
 class QMenu;
 class QMouseEvent;
 class QWidget;
+class TitleStripForObjects;
 
 // The embedded title strip of one text view: the title field, its divider, backdrop and hover
 // probe, the close button and the accessory beside the title (children of the view's
 // viewport), the rename in place, the title menus, and the chrome's fades while the window is
 // dragged. The settings and actions come from the editor bridge. Owned by the view; the band
 // it keeps clear of text is EmbeddedTitleBand.
-class NoteTitleStrip : public TitleStripForObjects
+class NoteTitleStrip
 {
 public:
     explicit NoteTitleStrip(MirvoTextView &view);
+    ~NoteTitleStrip();
     NoteTitleStrip(const NoteTitleStrip &) = delete;
     NoteTitleStrip &operator=(const NoteTitleStrip &) = delete;
 
@@ -35,6 +37,8 @@ public:
     const EmbeddedTitleSettings &embeddedTitleSettings() const { return m_embeddedTitleSettings; }
     TopStripSettings &topStripSettings() { return m_topStripSettings; }
     const TopStripSettings &topStripSettings() const { return m_topStripSettings; }
+    // The strip as the floating objects and the reminder suggestion reach it.
+    TitleStripForObjects &forObjects() const;
 
     // The title field (NoteTitleStrip.cpp).
     bool hasEmbeddedTitleField() const;
@@ -84,7 +88,7 @@ public:
     QWidget *embeddedTitleBackdrop() const;
     MirvoTitleHoverProbe *embeddedTitleHoverProbe() const;
     MirvoTitleCloseButton *embeddedTitleCloseButton() const;
-    QWidget *embeddedTitleAccessoryHost() const override;
+    QWidget *embeddedTitleAccessoryHost() const;
     // Makes the strip's views the first time a note shows its title; the bridge configures them.
     void ensureEmbeddedTitleViews();
 
@@ -93,7 +97,7 @@ public:
     // The layout pass after a resize: the strip, then the floating objects when the text
     // column's width changed. The strip's views keep their stacking while it runs.
     void performLayoutPass();
-    bool isPerformingLayout() const override { return m_strip.isPerformingLayout; }
+    bool isPerformingLayout() const { return m_strip.isPerformingLayout; }
     QRectF embeddedTitleHitFrame(const QWidget &view) const;
     // Where a press counts as a press on the title text (NoteTitleStrip+Mouse.cpp).
     std::optional<QRectF> embeddedTitleClickZone() const;
@@ -105,9 +109,9 @@ public:
     void hideEmbeddedTitleBackdrop();
     // Takes the strip down and gives the text its top inset back.
     void removeEmbeddedTitle(double topInset);
-    void layoutEmbeddedTitle(double visibleTop) override;
+    void layoutEmbeddedTitle(double visibleTop);
     void clearFloatingTitleMasks();
-    void raiseEmbeddedTitleViews() override;
+    void raiseEmbeddedTitleViews();
     // Tells the note window how high the title band is (none without a title); a view not yet
     // in its note window tells it on the next turn.
     void reportTitleBandHeight(std::optional<double> height);
@@ -117,7 +121,7 @@ public:
     void reevaluateTitleCloseButtonAfterDrag();
     void setTitleAccessorySuppressedForDrag(bool suppressed);
     void fadeFloatingBadgesForDrag(bool fadeOut);
-    double floatingBadgeDragAlpha() const override;
+    double floatingBadgeDragAlpha() const;
     // The note's stack: membership, and whether it holds the close button hidden.
     bool isStackMember() const;
     bool isTitleCloseButtonHeldByStack() const;
@@ -137,6 +141,8 @@ public:
     QPointF titleMenuPosition(const QPointF &click) const;
 
 private:
+    class ForObjects;
+
     void focusEmbeddedTitleField(std::optional<QPointF> clickPoint, bool singleClick);
     void badgeFadeStep();
     void commitPendingEmbeddedTitle();
@@ -149,4 +155,5 @@ private:
     EmbeddedTitleSettings m_embeddedTitleSettings;
     TopStripSettings m_topStripSettings;
     EmbeddedTitleStrip m_strip;
+    std::unique_ptr<ForObjects> m_forObjects;
 };

@@ -5,6 +5,7 @@
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/formatting/NoteFonts.h"
 #include "editor/formatting/RedactionReveal.h"
+#include "editor/formatting/TextFormats.h"
 #include "model/note/HeadingRun.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextDocumentBridge.h"

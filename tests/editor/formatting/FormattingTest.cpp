@@ -4,6 +4,7 @@
 #include "editor/formatting/NoteFonts.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextColorPanel.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/RememberedSelection.h"
 #include "widgets/color/HexField.h"

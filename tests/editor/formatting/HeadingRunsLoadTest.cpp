@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/formatting/TextFormats.h"
 #include "model/note/HeadingRun.h"
 #include "model/richtext/StoredRichText.h"
 

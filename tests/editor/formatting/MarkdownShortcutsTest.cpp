@@ -1,8 +1,8 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/TextFormats.h"
 
 #include <QtGui/QTextBlock>
-
 #include <gtest/gtest.h>
 
 namespace {

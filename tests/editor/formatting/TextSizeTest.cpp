@@ -2,6 +2,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/NoteTextDefaults.h"
+#include "editor/formatting/TextFormats.h"
 #include "model/note/HeadingRun.h"
 
 #include <QtGui/QTextDocument>

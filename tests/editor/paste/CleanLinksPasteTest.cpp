@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/paste/PasteChain.h"
 
 #include <QtCore/QMimeData>

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/clipboard/TextClipboard.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/paste/PasteChain.h"
 #include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/StoredRichText.h"

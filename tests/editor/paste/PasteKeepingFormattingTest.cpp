@@ -2,6 +2,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/TextClipboard.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/paste/PasteChain.h"
 #include "model/richtext/StoredRichText.h"
 

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/RichTextEditorCoordinator.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/smartcalc/SmartCalcController.h"
 #include "editor/smartcalc/SmartCalcEdits.h"
 #include "editor/smartcalc/SmartCalcGhostView.h"

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/RatingController.h"

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/TextClipboard.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/paste/PasteChain.h"

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
