@@ -37,7 +37,9 @@ e2e_press Return
 e2e_press Return
 started=$(e2e_now_us)
 e2e_wait_for '! bar_shown' || e2e_fail "the bar stayed after the jot"
-[ $(( $(e2e_now_us) - started )) -lt 2000000 ] || e2e_fail "the bar took over 2 s to go"
+# The confirmation shows 1.6 s and fades in 0.2 s; idling would take 60 s. The bound leaves a
+# busy machine room and still tells the two apart.
+[ $(( $(e2e_now_us) - started )) -lt 10000000 ] || e2e_fail "the bar took over 10 s to go"
 e2e_wait_for beta_has_jot || e2e_fail "Beta does not end in the jot: $(e2e_stored_notes | grep '^E2E-MARKS')"
 e2e_stored_notes | grep -q '^E2E-MARKS text=Alpha italic=' || e2e_fail "Alpha changed too"
 
