@@ -206,4 +206,5 @@ private:
 };
 
 MIRVO_DECLARE_JSON(MindMapNode)
-MIRVO_DECLARE_JSON(FloatingMindMap)
+template<> struct Json<FloatingMindMap> : FloatingObjectRecord<FloatingMindMap>
+{};

@@ -72,4 +72,5 @@ struct FloatingShape : FloatingObjectBase
 
 // Every key is read on its own and falls back to its default; only a value that is not an
 // object fails.
-MIRVO_DECLARE_JSON(FloatingShape)
+template<> struct Json<FloatingShape> : FloatingObjectRecord<FloatingShape>
+{};

@@ -30,4 +30,5 @@ struct FloatingTextBox : FloatingObjectBase
 
 // Every key is read on its own and falls back to its default; only a value that is not an
 // object fails. The legacy "linkedObjectIDs" is read for linksContents and never written.
-MIRVO_DECLARE_JSON(FloatingTextBox)
+template<> struct Json<FloatingTextBox> : FloatingObjectRecord<FloatingTextBox>
+{};

@@ -52,4 +52,5 @@ struct FloatingContactCard : FloatingObjectBase
 
 // Every key is read on its own and falls back to its default; only a value that is not an
 // object fails.
-MIRVO_DECLARE_JSON(FloatingContactCard)
+template<> struct Json<FloatingContactCard> : FloatingObjectRecord<FloatingContactCard>
+{};

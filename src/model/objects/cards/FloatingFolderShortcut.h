@@ -24,4 +24,5 @@ struct FloatingFolderShortcut : FloatingObjectBase
     bool operator==(const FloatingFolderShortcut &other) const;
 };
 
-MIRVO_DECLARE_JSON(FloatingFolderShortcut)
+template<> struct Json<FloatingFolderShortcut> : FloatingObjectRecord<FloatingFolderShortcut>
+{};

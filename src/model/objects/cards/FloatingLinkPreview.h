@@ -45,4 +45,5 @@ struct FloatingLinkPreview : FloatingObjectBase
     bool operator==(const FloatingLinkPreview &other) const;
 };
 
-MIRVO_DECLARE_JSON(FloatingLinkPreview)
+template<> struct Json<FloatingLinkPreview> : FloatingObjectRecord<FloatingLinkPreview>
+{};

@@ -22,4 +22,5 @@ struct FloatingNoteReference : FloatingObjectBase
     bool operator==(const FloatingNoteReference &other) const;
 };
 
-MIRVO_DECLARE_JSON(FloatingNoteReference)
+template<> struct Json<FloatingNoteReference> : FloatingObjectRecord<FloatingNoteReference>
+{};

@@ -39,4 +39,5 @@ struct FloatingCodeBlock : FloatingObjectBase
 
 // Every key is read on its own and falls back to its default; only a value that is not an
 // object fails.
-MIRVO_DECLARE_JSON(FloatingCodeBlock)
+template<> struct Json<FloatingCodeBlock> : FloatingObjectRecord<FloatingCodeBlock>
+{};

@@ -22,4 +22,5 @@ struct FloatingFileAttachment : FloatingObjectBase
     bool operator==(const FloatingFileAttachment &other) const;
 };
 
-MIRVO_DECLARE_JSON(FloatingFileAttachment)
+template<> struct Json<FloatingFileAttachment> : FloatingObjectRecord<FloatingFileAttachment>
+{};

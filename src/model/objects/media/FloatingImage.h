@@ -48,4 +48,5 @@ struct FloatingImage : FloatingObjectBase
 
 // Every key falls back to its default. An unreadable "data" or "caption" leaves that field
 // empty and keeps the image: dropping it would let the orphan sweep delete its file.
-MIRVO_DECLARE_JSON(FloatingImage)
+template<> struct Json<FloatingImage> : FloatingObjectRecord<FloatingImage>
+{};

@@ -34,4 +34,5 @@ struct FloatingVideo : FloatingObjectBase
     FloatingVideo sanitized() const;
 };
 
-MIRVO_DECLARE_JSON(FloatingVideo)
+template<> struct Json<FloatingVideo> : FloatingObjectRecord<FloatingVideo>
+{};
