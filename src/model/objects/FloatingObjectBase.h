@@ -13,6 +13,13 @@ struct FloatingObjectBase
     QUuid id;
 };
 
+// The members of the kinds that stand at a point of the note: its x and y, 0 until placed.
+struct PlacedFloatingObject : FloatingObjectBase
+{
+    double x = 0;
+    double y = 0;
+};
+
 // The Json trait of a floating object kind: a value that is not an object fails; otherwise the
 // colour and identifier are read as every kind reads them, and the kind's other keys, each on
 // its own, by the readOwnKeys and writeOwnKeys overloads its source file gives, where the trait

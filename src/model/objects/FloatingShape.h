@@ -40,10 +40,8 @@ QList<FloatingShapeKind> figuresByName();
 } // namespace FloatingShapeKinds
 
 // A geometric shape or an emoji sticker over or behind the note's text.
-struct FloatingShape : FloatingObjectBase
+struct FloatingShape : PlacedFloatingObject
 {
-    double x = 0;
-    double y = 0;
     double width = 120;
     double height = 90;
     FloatingShapeKind kind = FloatingShapeKind::rectangle;

@@ -6,13 +6,11 @@
 #include <QtCore/QUuid>
 
 // A box of plain text over the note.
-struct FloatingTextBox : FloatingObjectBase
+struct FloatingTextBox : PlacedFloatingObject
 {
     QString text;
     // Never an empty list after reading: no links is none.
     std::optional<QList<TextHyperlink>> hyperlinks;
-    double x = 0;
-    double y = 0;
     double width = 200;
     double height = 100;
     bool hasBorder = true;

@@ -19,7 +19,7 @@ template<> struct EnumTable<FloatingContactCardKind>
 };
 
 // A card showing one person's e-mail address or phone number.
-struct FloatingContactCard : FloatingObjectBase
+struct FloatingContactCard : PlacedFloatingObject
 {
     static constexpr double minimumWidth = 160;
     static constexpr double maximumWidth = 620;
@@ -33,8 +33,6 @@ struct FloatingContactCard : FloatingObjectBase
     // An e-mail address on an e-mail card, a phone number on a phone card, as typed.
     QString value;
     Date addedAt;
-    double x = 0;
-    double y = 0;
     double widthPoints = 300;
     double heightPoints = 64;
     // The optional details are never empty and never padded after reading.

@@ -8,7 +8,7 @@
 #include <QtCore/QUuid>
 
 // A block of code over the note, or a block of rich text when its language is "Text".
-struct FloatingCodeBlock : FloatingObjectBase
+struct FloatingCodeBlock : PlacedFloatingObject
 {
     static constexpr int minimumTabSize = CodeSnippet::minimumTabSize;
     static constexpr int maximumTabSize = CodeSnippet::maximumTabSize;
@@ -16,8 +16,6 @@ struct FloatingCodeBlock : FloatingObjectBase
     std::optional<QString> title;
     QString code;
     std::optional<QString> language;
-    double x = 0;
-    double y = 0;
     double width = 320;
     double height = 200;
     std::optional<QString> caption;
