@@ -66,7 +66,7 @@ QJsonValue Json<FileAttachment>::write(const FileAttachment &file)
     return writer.take();
 }
 
-static void readFileAttachmentKeys(const JsonObjectReader &reader, FloatingFileAttachment &file)
+static void readOwnKeys(const JsonObjectReader &reader, FloatingFileAttachment &file)
 {
     using namespace FieldRules;
     readFileDescription(reader, file);
@@ -74,19 +74,11 @@ static void readFileAttachmentKeys(const JsonObjectReader &reader, FloatingFileA
     file.footnoteID = reader.lenientOptional<QUuid>("footnoteID");
 }
 
-static void writeFileAttachmentKeys(JsonObjectWriter &writer, const FloatingFileAttachment &file)
+static void writeOwnKeys(JsonObjectWriter &writer, const FloatingFileAttachment &file)
 {
     writeFileDescription(writer, file);
     FloatingObjectJson::writePosition(writer, file);
     writer.writeOptional("footnoteID", file.footnoteID);
 }
 
-JsonResult<FloatingFileAttachment> Json<FloatingFileAttachment>::read(const QJsonValue &value)
-{
-    return FloatingObjectJson::read<FloatingFileAttachment>(value, readFileAttachmentKeys);
-}
-
-QJsonValue Json<FloatingFileAttachment>::write(const FloatingFileAttachment &file)
-{
-    return FloatingObjectJson::write(file, writeFileAttachmentKeys);
-}
+template struct FloatingObjectRecord<FloatingFileAttachment>;

@@ -111,7 +111,7 @@ QString FloatingChecklist::plainText() const
     return lines.join(u'\n');
 }
 
-static void readChecklistKeys(const JsonObjectReader &reader, FloatingChecklist &checklist)
+static void readOwnKeys(const JsonObjectReader &reader, FloatingChecklist &checklist)
 {
     checklist.items = InlineChecklist::sanitizedItems(
         decodeLenientChecklistItems(reader.object().value(QLatin1StringView("items"))));
@@ -132,7 +132,7 @@ static void readChecklistKeys(const JsonObjectReader &reader, FloatingChecklist 
     checklist.modifiedAt = reader.lenient("modifiedAt", checklist.createdAt);
 }
 
-static void writeChecklistKeys(JsonObjectWriter &writer, const FloatingChecklist &checklist)
+static void writeOwnKeys(JsonObjectWriter &writer, const FloatingChecklist &checklist)
 {
     writer.write("items", checklist.items);
     FloatingObjectJson::writePosition(writer, checklist, defaultX, defaultY);
@@ -150,12 +150,4 @@ static void writeChecklistKeys(JsonObjectWriter &writer, const FloatingChecklist
     writer.write("modifiedAt", checklist.modifiedAt);
 }
 
-JsonResult<FloatingChecklist> Json<FloatingChecklist>::read(const QJsonValue &value)
-{
-    return FloatingObjectJson::read<FloatingChecklist>(value, readChecklistKeys);
-}
-
-QJsonValue Json<FloatingChecklist>::write(const FloatingChecklist &checklist)
-{
-    return FloatingObjectJson::write(checklist, writeChecklistKeys);
-}
+template struct FloatingObjectRecord<FloatingChecklist>;

@@ -46,4 +46,5 @@ struct FloatingChecklist : FloatingObjectBase
 
 // Every key is read on its own and falls back to its default; rows are read one by one and
 // a checklist never reads without rows. Only a value that is not an object fails.
-MIRVO_DECLARE_JSON(FloatingChecklist)
+template<> struct Json<FloatingChecklist> : FloatingObjectRecord<FloatingChecklist>
+{};

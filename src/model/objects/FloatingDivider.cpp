@@ -15,7 +15,7 @@ bool FloatingDivider::operator==(const FloatingDivider &other) const
     return sameFields(fields(*this), fields(other));
 }
 
-static void readDividerKeys(const JsonObjectReader &reader, FloatingDivider &divider)
+static void readOwnKeys(const JsonObjectReader &reader, FloatingDivider &divider)
 {
     using namespace FieldRules;
     divider.y = coordinate(reader, "y");
@@ -24,19 +24,11 @@ static void readDividerKeys(const JsonObjectReader &reader, FloatingDivider &div
     divider.widthPoints = optionalSize(reader, "widthPoints");
 }
 
-static void writeDividerKeys(JsonObjectWriter &writer, const FloatingDivider &divider)
+static void writeOwnKeys(JsonObjectWriter &writer, const FloatingDivider &divider)
 {
     writer.write("y", divider.y);
     writer.writeOptional("x", divider.x);
     writer.writeOptional("widthPoints", divider.widthPoints);
 }
 
-JsonResult<FloatingDivider> Json<FloatingDivider>::read(const QJsonValue &value)
-{
-    return FloatingObjectJson::read<FloatingDivider>(value, readDividerKeys);
-}
-
-QJsonValue Json<FloatingDivider>::write(const FloatingDivider &divider)
-{
-    return FloatingObjectJson::write(divider, writeDividerKeys);
-}
+template struct FloatingObjectRecord<FloatingDivider>;

@@ -17,4 +17,5 @@ struct FloatingDivider : FloatingObjectBase
     bool operator==(const FloatingDivider &other) const;
 };
 
-MIRVO_DECLARE_JSON(FloatingDivider)
+template<> struct Json<FloatingDivider> : FloatingObjectRecord<FloatingDivider>
+{};

@@ -113,7 +113,7 @@ bool FloatingMindMap::operator==(const FloatingMindMap &other) const
     return sameFields(fields(*this), fields(other));
 }
 
-static void readMindMapKeys(const JsonObjectReader &reader, FloatingMindMap &map)
+static void readOwnKeys(const JsonObjectReader &reader, FloatingMindMap &map)
 {
     using namespace FieldRules;
     if (const auto title = reader.lenientOptional<QString>("title"))
@@ -133,7 +133,7 @@ static void readMindMapKeys(const JsonObjectReader &reader, FloatingMindMap &map
     map.repairTree();
 }
 
-static void writeMindMapKeys(JsonObjectWriter &writer, const FloatingMindMap &map)
+static void writeOwnKeys(JsonObjectWriter &writer, const FloatingMindMap &map)
 {
     writer.writeOptional("title", map.title);
     writer.write("nodes", map.nodes);
@@ -148,15 +148,7 @@ static void writeMindMapKeys(JsonObjectWriter &writer, const FloatingMindMap &ma
     writer.mergeMissing(map.unknownMembers);
 }
 
-JsonResult<FloatingMindMap> Json<FloatingMindMap>::read(const QJsonValue &value)
-{
-    return FloatingObjectJson::read<FloatingMindMap>(value, readMindMapKeys);
-}
-
-QJsonValue Json<FloatingMindMap>::write(const FloatingMindMap &map)
-{
-    return FloatingObjectJson::write(map, writeMindMapKeys);
-}
+template struct FloatingObjectRecord<FloatingMindMap>;
 
 double FloatingMindMap::clampedCoordinate(double value)
 {

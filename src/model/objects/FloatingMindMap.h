@@ -58,7 +58,7 @@ struct MindMapNode
 // The tree operations (FloatingMindMap+Tree.cpp) and the arrangement geometry
 // (FloatingMindMap+Arrangement.cpp) work on the value alone: queries leave it as it is, edits
 // change it in place, and every coordinate an edit writes passes `clampedCoordinate`.
-struct FloatingMindMap : FloatingObjectBase
+struct FloatingMindMap : PlacedFloatingObject
 {
     static constexpr qsizetype maximumNodeCount = 400;
     static constexpr qsizetype maximumTitleLength = 60;
@@ -72,8 +72,6 @@ struct FloatingMindMap : FloatingObjectBase
     // In meaningful order: the root is the first idea without a parent, and siblings follow
     // their order here.
     QList<MindMapNode> nodes;
-    double x = 0;
-    double y = 0;
     double width = 340;
     double height = 236;
     // The per-device view state: the canvas point (−panX, −panY) shows at the canvas centre,
@@ -206,4 +204,5 @@ private:
 };
 
 MIRVO_DECLARE_JSON(MindMapNode)
-MIRVO_DECLARE_JSON(FloatingMindMap)
+template<> struct Json<FloatingMindMap> : FloatingObjectRecord<FloatingMindMap>
+{};

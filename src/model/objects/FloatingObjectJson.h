@@ -26,29 +26,6 @@ inline void writeColorAndID(JsonObjectWriter &writer, const FloatingObjectBase &
     writer.write("id", object.id);
 }
 
-// A floating object's record: a value that is not an object fails; otherwise the colour and
-// identifier are read, and readOwnKeys reads the kind's other keys, each on its own.
-template<class Object, class ReadOwnKeys>
-JsonResult<Object> read(const QJsonValue &value, ReadOwnKeys readOwnKeys)
-{
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    Object object;
-    readColorAndID(*reader, object);
-    readOwnKeys(*reader, object);
-    return object;
-}
-
-template<class Object, class WriteOwnKeys>
-QJsonValue write(const Object &object, WriteOwnKeys writeOwnKeys)
-{
-    JsonObjectWriter writer;
-    writeColorAndID(writer, object);
-    writeOwnKeys(writer, object);
-    return writer.take();
-}
-
 // "x" and "y" as FieldRules::coordinate reads them; a non-finite one is written as its fallback.
 template<class Object>
 void readPosition(const JsonObjectReader &reader, Object &object, double fallbackX = 0,
@@ -80,3 +57,25 @@ template<class Object> void writeCaptionAndFootnote(JsonObjectWriter &writer, co
 }
 
 } // namespace FloatingObjectJson
+
+// FloatingObjectRecord's rules, for the kinds' source files: readOwnKeys and writeOwnKeys are
+// the overloads for Object declared there.
+template<class Object>
+JsonResult<Object> FloatingObjectRecord<Object>::read(const QJsonValue &value)
+{
+    auto reader = JsonObjectReader::from(value);
+    if (!reader)
+        return std::unexpected(reader.error());
+    Object object;
+    FloatingObjectJson::readColorAndID(*reader, object);
+    readOwnKeys(*reader, object);
+    return object;
+}
+
+template<class Object> QJsonValue FloatingObjectRecord<Object>::write(const Object &object)
+{
+    JsonObjectWriter writer;
+    FloatingObjectJson::writeColorAndID(writer, object);
+    writeOwnKeys(writer, object);
+    return writer.take();
+}

@@ -46,7 +46,7 @@ QString FloatingShape::stickerEmoji(const QString &text)
     return EmojiText::firstEmoji(text).value_or(QStringLiteral("\U0001F642"));
 }
 
-static void readShapeKeys(const JsonObjectReader &reader, FloatingShape &shape)
+static void readOwnKeys(const JsonObjectReader &reader, FloatingShape &shape)
 {
     using namespace FieldRules;
     FloatingObjectJson::readPosition(reader, shape);
@@ -67,7 +67,7 @@ static void readShapeKeys(const JsonObjectReader &reader, FloatingShape &shape)
     shape.stickerBorderEnabled = reader.lenient("stickerBorderEnabled", true);
 }
 
-static void writeShapeKeys(JsonObjectWriter &writer, const FloatingShape &shape)
+static void writeOwnKeys(JsonObjectWriter &writer, const FloatingShape &shape)
 {
     FloatingObjectJson::writePosition(writer, shape);
     writer.write("width", shape.width, 120.0);
@@ -85,12 +85,4 @@ static void writeShapeKeys(JsonObjectWriter &writer, const FloatingShape &shape)
     writer.write("stickerBorderEnabled", shape.stickerBorderEnabled);
 }
 
-JsonResult<FloatingShape> Json<FloatingShape>::read(const QJsonValue &value)
-{
-    return FloatingObjectJson::read<FloatingShape>(value, readShapeKeys);
-}
-
-QJsonValue Json<FloatingShape>::write(const FloatingShape &shape)
-{
-    return FloatingObjectJson::write(shape, writeShapeKeys);
-}
+template struct FloatingObjectRecord<FloatingShape>;

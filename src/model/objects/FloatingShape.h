@@ -40,10 +40,8 @@ QList<FloatingShapeKind> figuresByName();
 } // namespace FloatingShapeKinds
 
 // A geometric shape or an emoji sticker over or behind the note's text.
-struct FloatingShape : FloatingObjectBase
+struct FloatingShape : PlacedFloatingObject
 {
-    double x = 0;
-    double y = 0;
     double width = 120;
     double height = 90;
     FloatingShapeKind kind = FloatingShapeKind::rectangle;
@@ -72,4 +70,5 @@ struct FloatingShape : FloatingObjectBase
 
 // Every key is read on its own and falls back to its default; only a value that is not an
 // object fails.
-MIRVO_DECLARE_JSON(FloatingShape)
+template<> struct Json<FloatingShape> : FloatingObjectRecord<FloatingShape>
+{};

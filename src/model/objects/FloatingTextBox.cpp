@@ -27,7 +27,7 @@ static bool readLinksContents(const JsonObjectReader &reader)
     return legacy && !legacy->isEmpty();
 }
 
-static void readTextBoxKeys(const JsonObjectReader &reader, FloatingTextBox &box)
+static void readOwnKeys(const JsonObjectReader &reader, FloatingTextBox &box)
 {
     using namespace FieldRules;
     box.text = reader.lenient<QString>("text", {});
@@ -46,7 +46,7 @@ static void readTextBoxKeys(const JsonObjectReader &reader, FloatingTextBox &box
     box.isBehindText = reader.lenient("isBehindText", false);
 }
 
-static void writeTextBoxKeys(JsonObjectWriter &writer, const FloatingTextBox &box)
+static void writeOwnKeys(JsonObjectWriter &writer, const FloatingTextBox &box)
 {
     writer.write("text", box.text);
     writer.writeOptional("hyperlinks", box.hyperlinks);
@@ -61,12 +61,4 @@ static void writeTextBoxKeys(JsonObjectWriter &writer, const FloatingTextBox &bo
     writer.write("isBehindText", box.isBehindText);
 }
 
-JsonResult<FloatingTextBox> Json<FloatingTextBox>::read(const QJsonValue &value)
-{
-    return FloatingObjectJson::read<FloatingTextBox>(value, readTextBoxKeys);
-}
-
-QJsonValue Json<FloatingTextBox>::write(const FloatingTextBox &box)
-{
-    return FloatingObjectJson::write(box, writeTextBoxKeys);
-}
+template struct FloatingObjectRecord<FloatingTextBox>;

@@ -6,13 +6,11 @@
 #include <QtCore/QUuid>
 
 // A box of plain text over the note.
-struct FloatingTextBox : FloatingObjectBase
+struct FloatingTextBox : PlacedFloatingObject
 {
     QString text;
     // Never an empty list after reading: no links is none.
     std::optional<QList<TextHyperlink>> hyperlinks;
-    double x = 0;
-    double y = 0;
     double width = 200;
     double height = 100;
     bool hasBorder = true;
@@ -30,4 +28,5 @@ struct FloatingTextBox : FloatingObjectBase
 
 // Every key is read on its own and falls back to its default; only a value that is not an
 // object fails. The legacy "linkedObjectIDs" is read for linksContents and never written.
-MIRVO_DECLARE_JSON(FloatingTextBox)
+template<> struct Json<FloatingTextBox> : FloatingObjectRecord<FloatingTextBox>
+{};

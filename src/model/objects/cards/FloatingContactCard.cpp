@@ -44,7 +44,7 @@ int FloatingContactCard::extraDetailCount() const
     return 1 + (extraPhone ? 2 : 0) + (address ? 1 : 0);
 }
 
-static void readContactCardKeys(const JsonObjectReader &reader, FloatingContactCard &card)
+static void readOwnKeys(const JsonObjectReader &reader, FloatingContactCard &card)
 {
     using namespace FieldRules;
     using Card = FloatingContactCard;
@@ -66,7 +66,7 @@ static void readContactCardKeys(const JsonObjectReader &reader, FloatingContactC
         card.avatarData.emplace(std::move(*avatar));
 }
 
-static void writeContactCardKeys(JsonObjectWriter &writer, const FloatingContactCard &card)
+static void writeOwnKeys(JsonObjectWriter &writer, const FloatingContactCard &card)
 {
     writer.write("kind", card.kind);
     writer.write("name", card.name);
@@ -82,12 +82,4 @@ static void writeContactCardKeys(JsonObjectWriter &writer, const FloatingContact
     writer.writeOptional("avatarData", card.avatarData);
 }
 
-JsonResult<FloatingContactCard> Json<FloatingContactCard>::read(const QJsonValue &value)
-{
-    return FloatingObjectJson::read<FloatingContactCard>(value, readContactCardKeys);
-}
-
-QJsonValue Json<FloatingContactCard>::write(const FloatingContactCard &card)
-{
-    return FloatingObjectJson::write(card, writeContactCardKeys);
-}
+template struct FloatingObjectRecord<FloatingContactCard>;

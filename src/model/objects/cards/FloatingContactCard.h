@@ -19,7 +19,7 @@ template<> struct EnumTable<FloatingContactCardKind>
 };
 
 // A card showing one person's e-mail address or phone number.
-struct FloatingContactCard : FloatingObjectBase
+struct FloatingContactCard : PlacedFloatingObject
 {
     static constexpr double minimumWidth = 160;
     static constexpr double maximumWidth = 620;
@@ -33,8 +33,6 @@ struct FloatingContactCard : FloatingObjectBase
     // An e-mail address on an e-mail card, a phone number on a phone card, as typed.
     QString value;
     Date addedAt;
-    double x = 0;
-    double y = 0;
     double widthPoints = 300;
     double heightPoints = 64;
     // The optional details are never empty and never padded after reading.
@@ -52,4 +50,5 @@ struct FloatingContactCard : FloatingObjectBase
 
 // Every key is read on its own and falls back to its default; only a value that is not an
 // object fails.
-MIRVO_DECLARE_JSON(FloatingContactCard)
+template<> struct Json<FloatingContactCard> : FloatingObjectRecord<FloatingContactCard>
+{};

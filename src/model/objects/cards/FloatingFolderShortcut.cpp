@@ -14,7 +14,7 @@ bool FloatingFolderShortcut::operator==(const FloatingFolderShortcut &other) con
     return sameFields(fields(*this), fields(other));
 }
 
-static void readFolderShortcutKeys(const JsonObjectReader &reader, FloatingFolderShortcut &card)
+static void readOwnKeys(const JsonObjectReader &reader, FloatingFolderShortcut &card)
 {
     using namespace FieldRules;
     FloatingObjectJson::readCaptionAndFootnote(reader, card);
@@ -26,7 +26,7 @@ static void readFolderShortcutKeys(const JsonObjectReader &reader, FloatingFolde
     card.heightPoints = optionalSize(reader, "heightPoints");
 }
 
-static void writeFolderShortcutKeys(JsonObjectWriter &writer, const FloatingFolderShortcut &card)
+static void writeOwnKeys(JsonObjectWriter &writer, const FloatingFolderShortcut &card)
 {
     FloatingObjectJson::writeCaptionAndFootnote(writer, card);
     writer.write("bookmarkData", card.bookmarkData);
@@ -37,12 +37,4 @@ static void writeFolderShortcutKeys(JsonObjectWriter &writer, const FloatingFold
     writer.writeOptional("heightPoints", card.heightPoints);
 }
 
-JsonResult<FloatingFolderShortcut> Json<FloatingFolderShortcut>::read(const QJsonValue &value)
-{
-    return FloatingObjectJson::read<FloatingFolderShortcut>(value, readFolderShortcutKeys);
-}
-
-QJsonValue Json<FloatingFolderShortcut>::write(const FloatingFolderShortcut &card)
-{
-    return FloatingObjectJson::write(card, writeFolderShortcutKeys);
-}
+template struct FloatingObjectRecord<FloatingFolderShortcut>;

@@ -7,15 +7,13 @@
 #include <QtCore/QUuid>
 
 // A card that opens a folder of the file system.
-struct FloatingFolderShortcut : FloatingObjectBase
+struct FloatingFolderShortcut : PlacedFloatingObject
 {
     std::optional<QString> caption;
     // The folder's bookmark (the UTF-8 absolute path on this desktop); empty = no folder.
     QByteArray bookmarkData;
     QString displayName = QStringLiteral("Folder");
     Date addedAt;
-    double x = 0;
-    double y = 0;
     // None: sized to the display name, 44 points high.
     std::optional<double> widthPoints;
     std::optional<double> heightPoints;
@@ -24,4 +22,5 @@ struct FloatingFolderShortcut : FloatingObjectBase
     bool operator==(const FloatingFolderShortcut &other) const;
 };
 
-MIRVO_DECLARE_JSON(FloatingFolderShortcut)
+template<> struct Json<FloatingFolderShortcut> : FloatingObjectRecord<FloatingFolderShortcut>
+{};

@@ -16,7 +16,7 @@ bool FloatingLinkPreview::operator==(const FloatingLinkPreview &other) const
     return sameFields(fields(*this), fields(other));
 }
 
-static void readLinkPreviewKeys(const JsonObjectReader &reader, FloatingLinkPreview &card)
+static void readOwnKeys(const JsonObjectReader &reader, FloatingLinkPreview &card)
 {
     using namespace FieldRules;
     using Card = FloatingLinkPreview;
@@ -36,7 +36,7 @@ static void readLinkPreviewKeys(const JsonObjectReader &reader, FloatingLinkPrev
     FloatingObjectJson::readCaptionAndFootnote(reader, card);
 }
 
-static void writeLinkPreviewKeys(JsonObjectWriter &writer, const FloatingLinkPreview &card)
+static void writeOwnKeys(JsonObjectWriter &writer, const FloatingLinkPreview &card)
 {
     writer.write("urlString", card.urlString);
     writer.writeOptional("title", card.title);
@@ -51,12 +51,4 @@ static void writeLinkPreviewKeys(JsonObjectWriter &writer, const FloatingLinkPre
     FloatingObjectJson::writeCaptionAndFootnote(writer, card);
 }
 
-JsonResult<FloatingLinkPreview> Json<FloatingLinkPreview>::read(const QJsonValue &value)
-{
-    return FloatingObjectJson::read<FloatingLinkPreview>(value, readLinkPreviewKeys);
-}
-
-QJsonValue Json<FloatingLinkPreview>::write(const FloatingLinkPreview &card)
-{
-    return FloatingObjectJson::write(card, writeLinkPreviewKeys);
-}
+template struct FloatingObjectRecord<FloatingLinkPreview>;

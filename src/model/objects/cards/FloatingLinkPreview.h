@@ -20,7 +20,7 @@ template<> struct EnumTable<FloatingLinkPreviewMetadataState>
 };
 
 // A card for a web link, with the page's title, domain and icon as far as a fetch found them.
-struct FloatingLinkPreview : FloatingObjectBase
+struct FloatingLinkPreview : PlacedFloatingObject
 {
     static constexpr double minimumWidth = 180;
     static constexpr double maximumWidth = 620;
@@ -35,8 +35,6 @@ struct FloatingLinkPreview : FloatingObjectBase
     FloatingLinkPreviewMetadataState metadataState = FloatingLinkPreviewMetadataState::failed;
     std::optional<Date> metadataUpdatedAt;
     Date addedAt;
-    double x = 0;
-    double y = 0;
     double widthPoints = 280;
     double heightPoints = 64;
     std::optional<QString> caption;
@@ -45,4 +43,5 @@ struct FloatingLinkPreview : FloatingObjectBase
     bool operator==(const FloatingLinkPreview &other) const;
 };
 
-MIRVO_DECLARE_JSON(FloatingLinkPreview)
+template<> struct Json<FloatingLinkPreview> : FloatingObjectRecord<FloatingLinkPreview>
+{};

@@ -14,7 +14,7 @@ bool FloatingNoteReference::operator==(const FloatingNoteReference &other) const
     return sameFields(fields(*this), fields(other));
 }
 
-static void readNoteReferenceKeys(const JsonObjectReader &reader, FloatingNoteReference &card)
+static void readOwnKeys(const JsonObjectReader &reader, FloatingNoteReference &card)
 {
     using namespace FieldRules;
     // A fresh target names no note, so the card shows a missing note.
@@ -26,7 +26,7 @@ static void readNoteReferenceKeys(const JsonObjectReader &reader, FloatingNoteRe
     FloatingObjectJson::readCaptionAndFootnote(reader, card);
 }
 
-static void writeNoteReferenceKeys(JsonObjectWriter &writer, const FloatingNoteReference &card)
+static void writeOwnKeys(JsonObjectWriter &writer, const FloatingNoteReference &card)
 {
     writer.write("targetNoteID", card.targetNoteID);
     writer.write("addedAt", card.addedAt);
@@ -36,12 +36,4 @@ static void writeNoteReferenceKeys(JsonObjectWriter &writer, const FloatingNoteR
     FloatingObjectJson::writeCaptionAndFootnote(writer, card);
 }
 
-JsonResult<FloatingNoteReference> Json<FloatingNoteReference>::read(const QJsonValue &value)
-{
-    return FloatingObjectJson::read<FloatingNoteReference>(value, readNoteReferenceKeys);
-}
-
-QJsonValue Json<FloatingNoteReference>::write(const FloatingNoteReference &card)
-{
-    return FloatingObjectJson::write(card, writeNoteReferenceKeys);
-}
+template struct FloatingObjectRecord<FloatingNoteReference>;

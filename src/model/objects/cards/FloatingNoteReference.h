@@ -6,13 +6,11 @@
 #include <QtCore/QUuid>
 
 // A card that opens another note of the store (a note embed).
-struct FloatingNoteReference : FloatingObjectBase
+struct FloatingNoteReference : PlacedFloatingObject
 {
     // The note the card opens; a note the store does not hold makes a "Missing note" card.
     QUuid targetNoteID;
     Date addedAt;
-    double x = 0;
-    double y = 0;
     // None: sized to the target note's title, 44 points high.
     std::optional<double> widthPoints;
     std::optional<double> heightPoints;
@@ -22,4 +20,5 @@ struct FloatingNoteReference : FloatingObjectBase
     bool operator==(const FloatingNoteReference &other) const;
 };
 
-MIRVO_DECLARE_JSON(FloatingNoteReference)
+template<> struct Json<FloatingNoteReference> : FloatingObjectRecord<FloatingNoteReference>
+{};

@@ -18,7 +18,7 @@ bool FloatingCodeBlock::operator==(const FloatingCodeBlock &other) const
     return sameFields(fields(*this), fields(other));
 }
 
-static void readCodeBlockKeys(const JsonObjectReader &reader, FloatingCodeBlock &block)
+static void readOwnKeys(const JsonObjectReader &reader, FloatingCodeBlock &block)
 {
     using namespace FieldRules;
     CodeBlockJson::readCodeAndOptions(reader, block);
@@ -29,7 +29,7 @@ static void readCodeBlockKeys(const JsonObjectReader &reader, FloatingCodeBlock 
     block.isOutlined = reader.lenient("isOutlined", false);
 }
 
-static void writeCodeBlockKeys(JsonObjectWriter &writer, const FloatingCodeBlock &block)
+static void writeOwnKeys(JsonObjectWriter &writer, const FloatingCodeBlock &block)
 {
     CodeBlockJson::writeCodeAndOptions(writer, block);
     FloatingObjectJson::writePosition(writer, block);
@@ -39,12 +39,4 @@ static void writeCodeBlockKeys(JsonObjectWriter &writer, const FloatingCodeBlock
     writer.write("isOutlined", block.isOutlined);
 }
 
-JsonResult<FloatingCodeBlock> Json<FloatingCodeBlock>::read(const QJsonValue &value)
-{
-    return FloatingObjectJson::read<FloatingCodeBlock>(value, readCodeBlockKeys);
-}
-
-QJsonValue Json<FloatingCodeBlock>::write(const FloatingCodeBlock &block)
-{
-    return FloatingObjectJson::write(block, writeCodeBlockKeys);
-}
+template struct FloatingObjectRecord<FloatingCodeBlock>;

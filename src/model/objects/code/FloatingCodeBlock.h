@@ -8,7 +8,7 @@
 #include <QtCore/QUuid>
 
 // A block of code over the note, or a block of rich text when its language is "Text".
-struct FloatingCodeBlock : FloatingObjectBase
+struct FloatingCodeBlock : PlacedFloatingObject
 {
     static constexpr int minimumTabSize = CodeSnippet::minimumTabSize;
     static constexpr int maximumTabSize = CodeSnippet::maximumTabSize;
@@ -16,8 +16,6 @@ struct FloatingCodeBlock : FloatingObjectBase
     std::optional<QString> title;
     QString code;
     std::optional<QString> language;
-    double x = 0;
-    double y = 0;
     double width = 320;
     double height = 200;
     std::optional<QString> caption;
@@ -39,4 +37,5 @@ struct FloatingCodeBlock : FloatingObjectBase
 
 // Every key is read on its own and falls back to its default; only a value that is not an
 // object fails.
-MIRVO_DECLARE_JSON(FloatingCodeBlock)
+template<> struct Json<FloatingCodeBlock> : FloatingObjectRecord<FloatingCodeBlock>
+{};

@@ -7,7 +7,7 @@
 
 // A file shown as a card over the note; its bytes lie in the attachment file named by `id`
 // and `fileExtension`.
-struct FloatingFileAttachment : FloatingObjectBase
+struct FloatingFileAttachment : PlacedFloatingObject
 {
     QString filename = QStringLiteral("Attachment");
     qint64 sizeBytes = 0;
@@ -15,11 +15,10 @@ struct FloatingFileAttachment : FloatingObjectBase
     QString fileExtension = QStringLiteral("dat");
     QString utTypeIdentifier = QStringLiteral("public.data");
     Date addedAt;
-    double x = 0;
-    double y = 0;
     std::optional<QUuid> footnoteID;
 
     bool operator==(const FloatingFileAttachment &other) const;
 };
 
-MIRVO_DECLARE_JSON(FloatingFileAttachment)
+template<> struct Json<FloatingFileAttachment> : FloatingObjectRecord<FloatingFileAttachment>
+{};

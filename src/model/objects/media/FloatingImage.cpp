@@ -99,7 +99,7 @@ bool FloatingImage::matchesDefaultTemplate(const FloatingImage &templateImage) c
            sameFields(templateFields(*this), templateFields(templateImage));
 }
 
-static void readImageKeys(const JsonObjectReader &reader, FloatingImage &image)
+static void readOwnKeys(const JsonObjectReader &reader, FloatingImage &image)
 {
     if (auto data = keptUnlessUnreadable<QByteArray>(reader, "data"))
         image.data.emplace(std::move(*data));
@@ -122,7 +122,7 @@ static void readImageKeys(const JsonObjectReader &reader, FloatingImage &image)
     image = image.sanitized();
 }
 
-static void writeImageKeys(JsonObjectWriter &writer, const FloatingImage &image)
+static void writeOwnKeys(JsonObjectWriter &writer, const FloatingImage &image)
 {
     writer.writeOptional("data", image.data);
     writer.write("fileExtension", image.fileExtension, QStringLiteral("png"));
@@ -142,12 +142,4 @@ static void writeImageKeys(JsonObjectWriter &writer, const FloatingImage &image)
     writer.writeOptional("defaultTemplateSourceID", image.defaultTemplateSourceID);
 }
 
-JsonResult<FloatingImage> Json<FloatingImage>::read(const QJsonValue &value)
-{
-    return FloatingObjectJson::read<FloatingImage>(value, readImageKeys);
-}
-
-QJsonValue Json<FloatingImage>::write(const FloatingImage &image)
-{
-    return FloatingObjectJson::write(image, writeImageKeys);
-}
+template struct FloatingObjectRecord<FloatingImage>;

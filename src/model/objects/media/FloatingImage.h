@@ -8,7 +8,7 @@
 
 // An image over the note. Its bytes lie in the attachment file named by `id` and
 // `fileExtension`; only records written before that held them in `data`.
-struct FloatingImage : FloatingObjectBase
+struct FloatingImage : PlacedFloatingObject
 {
     // Legacy inline bytes; wins over the attachment file while present.
     std::optional<QByteArray> data;
@@ -16,8 +16,6 @@ struct FloatingImage : FloatingObjectBase
     QString fileExtension = QStringLiteral("png");
     double naturalWidth = 100;
     double naturalHeight = 100;
-    double x = 0;
-    double y = 0;
     // The shown width as a fraction of the note's text width, used without widthPoints.
     double widthFraction = 0.4;
     std::optional<double> widthPoints;
@@ -48,4 +46,5 @@ struct FloatingImage : FloatingObjectBase
 
 // Every key falls back to its default. An unreadable "data" or "caption" leaves that field
 // empty and keeps the image: dropping it would let the orphan sweep delete its file.
-MIRVO_DECLARE_JSON(FloatingImage)
+template<> struct Json<FloatingImage> : FloatingObjectRecord<FloatingImage>
+{};

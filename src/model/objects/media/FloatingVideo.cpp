@@ -40,7 +40,7 @@ FloatingVideo FloatingVideo::sanitized() const
     return video;
 }
 
-static void readVideoKeys(const JsonObjectReader &reader, FloatingVideo &video)
+static void readOwnKeys(const JsonObjectReader &reader, FloatingVideo &video)
 {
     video.filename = reader.lenient("filename", QStringLiteral("Media"));
     video.sizeBytes = reader.lenient<qint64>("sizeBytes", 0);
@@ -58,7 +58,7 @@ static void readVideoKeys(const JsonObjectReader &reader, FloatingVideo &video)
     video = video.sanitized();
 }
 
-static void writeVideoKeys(JsonObjectWriter &writer, const FloatingVideo &video)
+static void writeOwnKeys(JsonObjectWriter &writer, const FloatingVideo &video)
 {
     writer.write("filename", video.filename);
     writer.write("sizeBytes", video.sizeBytes);
@@ -74,12 +74,4 @@ static void writeVideoKeys(JsonObjectWriter &writer, const FloatingVideo &video)
     writer.write("isOutlined", video.isOutlined);
 }
 
-JsonResult<FloatingVideo> Json<FloatingVideo>::read(const QJsonValue &value)
-{
-    return FloatingObjectJson::read<FloatingVideo>(value, readVideoKeys);
-}
-
-QJsonValue Json<FloatingVideo>::write(const FloatingVideo &video)
-{
-    return FloatingObjectJson::write(video, writeVideoKeys);
-}
+template struct FloatingObjectRecord<FloatingVideo>;

@@ -7,7 +7,7 @@
 
 // A video or audio clip over the note; its bytes lie in the attachment file named by `id` and
 // `fileExtension`.
-struct FloatingVideo : FloatingObjectBase
+struct FloatingVideo : PlacedFloatingObject
 {
     // The clip's name as shown to the user.
     QString filename = QStringLiteral("Media");
@@ -16,8 +16,6 @@ struct FloatingVideo : FloatingObjectBase
     QString fileExtension = QStringLiteral("mov");
     double naturalWidth = 320;
     double naturalHeight = 180;
-    double x = 0;
-    double y = 0;
     // None: the text view's default width for the clip.
     std::optional<double> widthPoints;
     std::optional<QString> caption;
@@ -34,4 +32,5 @@ struct FloatingVideo : FloatingObjectBase
     FloatingVideo sanitized() const;
 };
 
-MIRVO_DECLARE_JSON(FloatingVideo)
+template<> struct Json<FloatingVideo> : FloatingObjectRecord<FloatingVideo>
+{};
