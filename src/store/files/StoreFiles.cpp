@@ -165,15 +165,15 @@ namespace {
 bool isStagingName(QStringView name)
 {
     constexpr qsizetype idLength = 36;
-    const auto hasIdAt = [&](qsizetype at) {
-        return at >= 0 && Identifier::parse(name.mid(at, idLength)).has_value();
-    };
+    const qsizetype tmpIdAt = name.size() - 4 - idLength;
+    const qsizetype cloudIdAt = name.size() - idLength;
     qsizetype separator = -1;
-    if (name.endsWith(u".tmp", Qt::CaseInsensitive) && hasIdAt(name.size() - 4 - idLength))
-        separator = name.size() - 4 - idLength - 1;
-    else if (hasIdAt(name.size() - idLength) &&
-             name.first(name.size() - idLength).endsWith(u".cloud-", Qt::CaseInsensitive))
-        separator = name.size() - idLength - 7;
+    if (tmpIdAt >= 0 && name.endsWith(u".tmp", Qt::CaseInsensitive) &&
+        Identifier::parse(name.sliced(tmpIdAt, idLength)))
+        separator = tmpIdAt - 1;
+    else if (cloudIdAt >= 0 && Identifier::parse(name.sliced(cloudIdAt)) &&
+             name.first(cloudIdAt).endsWith(u".cloud-", Qt::CaseInsensitive))
+        separator = cloudIdAt - 7;
     // The stem between the leading dot and the separator: one line of at least one character.
     return separator >= 2 && name.startsWith(u'.') && name[separator] == u'.' &&
            !name.first(separator).contains(u'\n');
