@@ -16,6 +16,7 @@
 int main(int argc, char **argv)
 {
     FreedHeap::keepPictureSizedBlocks();
+    FreedHeap::shareOneHeapAmongThreads();
     OwnerOnlyFiles::forNewFiles();
     // Note windows need global positioning, so X11 (or XWayland) unless the user chose.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

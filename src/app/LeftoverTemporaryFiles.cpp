@@ -1,8 +1,9 @@
 #include "app/LeftoverTemporaryFiles.h"
 
+#include "model/values/Identifier.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <sys/stat.h>
@@ -21,10 +22,11 @@ bool isMediaLeftover(const QString &name)
     if (std::ranges::any_of(
             prefixes, [&](const char16_t *prefix) { return name.startsWith(QStringView(prefix)); }))
         return true;
-    static const QRegularExpression imageArchive(
-        QStringLiteral("^Image-[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-"
-                       "[0-9A-Fa-f]{12}\\.zip$"));
-    return imageArchive.match(name).hasMatch();
+    // "Image-ID.zip", matched by hand: a pattern would bring in the expression engine at every
+    // launch.
+    const QStringView archive(name);
+    return archive.startsWith(u"Image-") && archive.endsWith(u".zip") &&
+           Identifier::parse(archive.sliced(6).chopped(4)).has_value();
 }
 
 // Only what this user made goes: the entry itself, not what a link names, is looked at.

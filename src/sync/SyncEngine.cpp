@@ -42,7 +42,10 @@ bool SyncEngine::standardAvailability()
         // Asked at launch: Qt's TLS backend is looked for on disk, so the network module and
         // Qt Network load only with the first request.
         const QDir tls(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/tls"));
-        return !tls.entryList({QStringLiteral("libqopensslbackend*")}, QDir::Files).isEmpty();
+        // Compared by hand: a name filter is an expression, compiled at every launch.
+        return std::ranges::any_of(tls.entryList(QDir::Files), [](const QString &name) {
+            return name.startsWith(u"libqopensslbackend", Qt::CaseInsensitive);
+        });
     }();
     return available;
 }

@@ -64,8 +64,7 @@ std::optional<QString> localeCurrencyIdentifier(const QLocale &locale)
 
 bool isCurrencyWord(const QString &normalizedWord)
 {
-    return shortCurrencyWords().contains(normalizedWord)
-        || isoCurrencyCodes().contains(normalizedWord);
+    return shortCurrencyWords().contains(normalizedWord) || isIsoCurrencyCode(normalizedWord);
 }
 
 std::optional<CurrencyPrefix> currencyPrefixWord(const CharacterArray &chars, qsizetype index)
@@ -78,7 +77,7 @@ std::optional<CurrencyPrefix> currencyPrefixWord(const CharacterArray &chars, qs
     while (end < chars.size() && isLetter(chars[end]))
         ++end;
     const QString run = chars.text(index, end);
-    if (!isoCurrencyCodes().contains(run.toLower()))
+    if (!isIsoCurrencyCode(run.toLower()))
         return std::nullopt;
     qsizetype at = skipSpaceAndFormat(chars, end);
     if (at < chars.size() && signCharacter(chars[at]) == '-')
@@ -116,7 +115,7 @@ QString currencyIdentity(const QString &mark, const QLocale &locale)
 {
     const QString n = normalize(mark);
     const QString up = n.toUpper();
-    if (isoCurrencyCodes().contains(n))
+    if (isIsoCurrencyCode(n))
         return up;
     if (const auto currency = cachedLocaleCurrency(locale);
         currency && !currency->normalizedSymbol.isEmpty() && currency->normalizedSymbol == n)

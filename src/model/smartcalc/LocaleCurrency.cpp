@@ -38,6 +38,11 @@ const QSet<QString> &isoCurrencyCodes()
     return codes;
 }
 
+bool isIsoCurrencyCode(const QString &lowered)
+{
+    return lowered.size() == 3 && isoCurrencyCodes().contains(lowered);
+}
+
 std::optional<QString> localeCurrencyCode(const QLocale &locale)
 {
     UErrorCode status = U_ZERO_ERROR;

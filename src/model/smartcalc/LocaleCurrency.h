@@ -14,6 +14,9 @@ namespace SmartCalc {
 icu::Locale icuLocale(const QLocale &locale);
 // Lower-cased.
 const QSet<QString> &isoCurrencyCodes();
+// Whether a lower-cased word is one of them. Every code has three letters, so no other word
+// reads the set in: words of other lengths, most of any text, never load it.
+bool isIsoCurrencyCode(const QString &lowered);
 std::optional<QString> localeCurrencyCode(const QLocale &locale);
 std::optional<QString> localeCurrencySymbol(const QLocale &locale);
 

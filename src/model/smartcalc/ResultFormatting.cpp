@@ -151,7 +151,7 @@ QString formatDuration(double minutes, CalcNumberFormatter &formatter)
 
 int currencyFractionDigits(const QString &code)
 {
-    if (!isoCurrencyCodes().contains(code.toLower()))
+    if (!isIsoCurrencyCode(code.toLower()))
         return 2;
     UErrorCode status = U_ZERO_ERROR;
     const int digits = ucurr_getDefaultFractionDigits(reinterpret_cast<const UChar *>(code.utf16()),

@@ -15,6 +15,13 @@ void FreedHeap::keepPictureSizedBlocks()
 #endif
 }
 
+void FreedHeap::shareOneHeapAmongThreads()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 void FreedHeap::returnToSystem()
 {
 #if defined(__GLIBC__)

@@ -11,6 +11,13 @@ namespace FreedHeap {
 // this on its own, but only once it has freed a block of the size. Once, at the start of main.
 void keepPictureSizedBlocks();
 
+// Every thread allocates from the one heap, so what a worker frees goes back with the rest at
+// returnToSystem: the C library would give each worker a heap of its own, and it never hands
+// back the free end of such a heap below the trim threshold set above (the keyword index's
+// first build left half a megabyte resident that way). Once, at the start of main, before any
+// thread starts.
+void shareOneHeapAmongThreads();
+
 // Gives the free pages back to the system; nothing where the C library cannot.
 void returnToSystem();
 

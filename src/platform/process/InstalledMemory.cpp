@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <algorithm>
 #include <unistd.h>
 
 namespace InstalledMemory {
@@ -16,10 +17,13 @@ std::uint64_t bytesFromMemoryBlocks(const QString &memoryFolder)
     const std::uint64_t blockSize = blockSizeFile.readAll().trimmed().toULongLong(&parsed, 16);
     if (!parsed || blockSize == 0)
         return 0;
-    const QStringList blocks =
-        QDir(memoryFolder)
-            .entryList({QStringLiteral("memory[0-9]*")}, QDir::Dirs | QDir::NoDotAndDotDot);
-    return std::uint64_t(blocks.size()) * blockSize;
+    // The blocks are "memoryN"; compared by hand, as a name filter is an expression to compile.
+    const QStringList entries = QDir(memoryFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const auto isBlock = [](const QString &name) {
+        return name.size() > 6 && name.startsWith(u"memory", Qt::CaseInsensitive) &&
+               name[6] >= u'0' && name[6] <= u'9';
+    };
+    return std::uint64_t(std::ranges::count_if(entries, isBlock)) * blockSize;
 }
 
 std::uint64_t bytes()

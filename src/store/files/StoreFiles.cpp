@@ -6,7 +6,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QSaveFile>
 #include <cerrno>
 #include <cstdio>
@@ -159,18 +158,36 @@ void removeItemIgnoringErrors(const QString &path)
         QFile::remove(path);
 }
 
+namespace {
+
+// ".NAME.ID.tmp" or ".NAME.cloud-ID", either case: written beside a file and left by a crash.
+// Matched by hand: a pattern would bring in the expression engine at every launch.
+bool isStagingName(QStringView name)
+{
+    constexpr qsizetype idLength = 36;
+    const qsizetype tmpIdAt = name.size() - 4 - idLength;
+    const qsizetype cloudIdAt = name.size() - idLength;
+    qsizetype separator = -1;
+    if (tmpIdAt >= 0 && name.endsWith(u".tmp", Qt::CaseInsensitive) &&
+        Identifier::parse(name.sliced(tmpIdAt, idLength)))
+        separator = tmpIdAt - 1;
+    else if (cloudIdAt >= 0 && Identifier::parse(name.sliced(cloudIdAt)) &&
+             name.first(cloudIdAt).endsWith(u".cloud-", Qt::CaseInsensitive))
+        separator = cloudIdAt - 7;
+    // The stem between the leading dot and the separator: one line of at least one character.
+    return separator >= 2 && name.startsWith(u'.') && name[separator] == u'.' &&
+           !name.first(separator).contains(u'\n');
+}
+
+} // namespace
+
 int removeStagingLeftovers(const QString &folder)
 {
-    static const QRegularExpression stagingName(
-        QStringLiteral("^\\..+\\.(?:[0-9A-F]{8}-(?:[0-9A-F]{4}-){3}[0-9A-F]{12}\\.tmp|"
-                       "cloud-[0-9A-F]{8}-(?:[0-9A-F]{4}-){3}[0-9A-F]{12})$"),
-        QRegularExpression::CaseInsensitiveOption);
     int removed = 0;
     const QFileInfoList items =
         QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &item : items) {
-        if (!item.isSymLink() && stagingName.match(item.fileName()).hasMatch() &&
-            QFile::remove(item.filePath()))
+        if (!item.isSymLink() && isStagingName(item.fileName()) && QFile::remove(item.filePath()))
             ++removed;
     }
     return removed;

@@ -36,6 +36,11 @@ TEST(SmartCalcLocaleProfile, WordTables)
     EXPECT_EQ(functionNames().size(), 21);
     EXPECT_TRUE(isoCurrencyCodes().contains(QStringLiteral("eur")));
     EXPECT_TRUE(isoCurrencyCodes().contains(QStringLiteral("top")));
+    // The word check skips the set for any other length.
+    for (const QString &code : isoCurrencyCodes())
+        EXPECT_EQ(code.size(), 3) << code.toStdString();
+    EXPECT_TRUE(isIsoCurrencyCode(QStringLiteral("chf")));
+    EXPECT_FALSE(isIsoCurrencyCode(QStringLiteral("note")));
     const QStringList minutes = minuteWordsLongestFirst();
     ASSERT_GE(minutes.size(), 5);
     EXPECT_EQ(minutes.mid(0, 3),

@@ -32,6 +32,33 @@ TEST_F(StoreFilesTest, AtomicWriteFailsWhereNoFileCanBeMade)
     EXPECT_EQ(folderEntries(dir.path()), QStringList{"blocker"});
 }
 
+TEST_F(StoreFilesTest, OnlyStagingCopiesNamedAfterTheirFileGoAsLeftovers)
+{
+    const QString id = QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E");
+    const QStringList leftovers{
+        u"." + QStringLiteral("notes.json.") + id + u".tmp", u".n." + id.toLower() + u".TMP",
+        u".a.b." + QStringLiteral("Cloud-") + id, u".n.cloud-" + id.toLower()};
+    const QStringList kept{u".." + id + u".tmp",
+                           u"." + id + u".tmp",
+                           u".n" + id + u".tmp",
+                           QStringLiteral("notes.json.") + id + u".tmp",
+                           u".n." + id.chopped(1) + u".tmp",
+                           u".n." + id + u"0.tmp",
+                           u".n." + id + u".tmp.bak",
+                           u".n.cloud" + id,
+                           u"..cloud-" + id,
+                           u".n\nx.cloud-" + id,
+                           u".n." + id.left(35) + u"G.tmp"};
+    for (const QString &name : leftovers + kept)
+        writeBytes(path(name), "bytes");
+    EXPECT_EQ(StoreFiles::removeStagingLeftovers(dir.path()), leftovers.size());
+    QStringList expected = kept;
+    expected.sort();
+    QStringList remaining = folderEntries(dir.path());
+    remaining.sort();
+    EXPECT_EQ(remaining, expected);
+}
+
 TEST_F(StoreFilesTest, RecoveryCopyReplacesTheDestinationThroughAHiddenStagingFile)
 {
     writeBytes(path("notes.json"), "current");
