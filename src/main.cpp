@@ -9,6 +9,7 @@
 #include "platform/files/OwnerOnlyFiles.h"
 #include "platform/process/FreedHeap.h"
 #include "platform/process/ProcessEnd.h"
+#include "store/files/NotesFilePrefetch.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
@@ -25,6 +26,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     const AppDelegate::Folders folders = standardApplicationFolders();
+    // Read while the application object connects to the display; the store takes it.
+    NotesFilePrefetch notesPrefetch(folders.data);
     MirvoApplication app(argc, argv,
                          ExceptionRecorder(ExceptionRecorder::logsFolderIn(folders.state)));
     StartupTrace::mark("application object made");
@@ -34,6 +37,7 @@ int main(int argc, char **argv)
 
     AppDelegate delegate(
         folders, std::make_unique<SettingsUserDefaults>(SettingsUserDefaults::standardFilePath()));
+    delegate.setNotesPrefetch(&notesPrefetch);
     const InstanceHandoff ownArguments{QCoreApplication::arguments().mid(1), QDir::currentPath()};
     if (delegate.launch(ownArguments) == AppDelegate::LaunchOutcome::AnotherInstanceRuns)
         return 0;
