@@ -6,9 +6,11 @@
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "platform/defaults/SettingsUserDefaults.h"
+#include "platform/desktop/fonts/FontconfigWarmUp.h"
 #include "platform/files/OwnerOnlyFiles.h"
 #include "platform/process/FreedHeap.h"
 #include "platform/process/ProcessEnd.h"
+#include "store/files/NotesFilePrefetch.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
@@ -25,7 +27,12 @@ int main(int argc, char **argv)
     // with a video sink. Chosen before the application object, which picks the backend.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // After the environment is set, which fontconfig reads; loaded while the application
+    // object connects to the display.
+    const FontconfigWarmUp fonts;
     const AppDelegate::Folders folders = standardApplicationFolders();
+    // Read meanwhile too; the store takes it.
+    NotesFilePrefetch notesPrefetch(folders.data);
     MirvoApplication app(argc, argv,
                          ExceptionRecorder(ExceptionRecorder::logsFolderIn(folders.state)));
     StartupTrace::mark("application object made");
@@ -35,6 +42,7 @@ int main(int argc, char **argv)
 
     AppDelegate delegate(
         folders, std::make_unique<SettingsUserDefaults>(SettingsUserDefaults::standardFilePath()));
+    delegate.setNotesPrefetch(&notesPrefetch);
     const InstanceHandoff ownArguments{QCoreApplication::arguments().mid(1), QDir::currentPath()};
     if (delegate.launch(ownArguments) == AppDelegate::LaunchOutcome::AnotherInstanceRuns)
         return 0;

@@ -132,6 +132,7 @@ void AppDelegate::startNotes()
     environment.userDefaults = m_defaults.get();
     environment.scheduler = &Scheduler::main();
     environment.crypto = m_crypto.get();
+    environment.notesPrefetch = m_notesPrefetch;
     // The store reads Recently Deleted's attachment references while it starts, before
     // Recently Deleted itself can exist.
     m_recentlyDeletedLink = std::make_unique<RecentlyDeletedStoreLink>();

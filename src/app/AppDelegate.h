@@ -47,6 +47,7 @@ class LocalKeyMonitor;
 class LocalNotificationCenter;
 class MenuBarMenuController;
 class NoteCrypto;
+class NotesFilePrefetch;
 class NoteStore;
 class RecentlyDeletedStore;
 class RecentlyDeletedStoreLink;
@@ -107,6 +108,9 @@ public:
 
     // The later subsystems' launch steps; stand-ins that do nothing until set. Before launch.
     void setLaunchServices(std::unique_ptr<LaunchServices> services);
+    // notes.json as read ahead since the program started, taken by the store; it outlives the
+    // launch. Before launch.
+    void setNotesPrefetch(NotesFilePrefetch *prefetch) { m_notesPrefetch = prefetch; }
 
     // Runs the launch steps in order. A second copy hands its arguments to the running one and
     // answers AnotherInstanceRuns before it has touched any file.
@@ -215,6 +219,7 @@ private:
     FileChangeTime::Stamp m_launchedAt = 0;
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<LaunchServices> m_launchServices;
+    NotesFilePrefetch *m_notesPrefetch = nullptr;
     std::unique_ptr<CrashReporter> m_crashReporter; // outlives the window manager
     std::unique_ptr<ReminderParserWarmUp> m_parserWarmUp;
     quint64 m_parserWarmUpKey = 0; // the key handler that starts it, until it has

@@ -1,5 +1,4 @@
 #include "store/NoteStore.h"
-#include "store/search/DesktopSearchIndexer.h"
 
 #include "model/appearance/AppDarkMode.h"
 #include "model/values/Logging.h"
@@ -10,9 +9,11 @@
 #include "store/cloud/ConflictCopyNotices.h"
 #include "store/files/DatedBackups.h"
 #include "store/files/NotesFile.h"
+#include "store/files/NotesFilePrefetch.h"
 #include "store/files/NotesFileWriter.h"
 #include "store/files/StoreFiles.h"
 #include "store/notearchive/ArchiveFolder.h"
+#include "store/search/DesktopSearchIndexer.h"
 
 #include <QtCore/QDir>
 
@@ -83,7 +84,8 @@ void NoteStore::start()
     makeLaunchBackups();
     // The notes file is classified first: a file of a newer version suspends every write,
     // the preferences' load-time migration included, before anything is written.
-    NotesFile::ReadResult primary = NotesFile::read(m_paths.notes);
+    NotesFile::ReadResult primary = m_env.notesPrefetch ? m_env.notesPrefetch->take(m_paths.notes)
+                                                        : NotesFile::read(m_paths.notes);
     if (primary.kind == NotesFile::ReadResult::Kind::NewerFormat)
         m_savesSuspended = true;
     loadPreferences();

@@ -6,6 +6,7 @@
 class CloudSyncLink;
 class ConflictCopyNoticesLink;
 class NoteCrypto;
+class NotesFilePrefetch;
 class NotesFileWriter;
 class RecentlyDeletedLink;
 class Scheduler;
@@ -25,6 +26,8 @@ struct StoreEnvironment
     NoteCrypto *crypto = nullptr;
     // Outlives the store: it is used on the save queue. Empty writes to disk.
     NotesFileWriter *notesWriter = nullptr;
+    // notes.json as read ahead since the program started. Empty reads it as the store starts.
+    NotesFilePrefetch *notesPrefetch = nullptr;
     CloudSyncLink *cloudSync = nullptr;
     SearchIndexLink *searchIndex = nullptr;
     ConflictCopyNoticesLink *conflictCopyNotices = nullptr;

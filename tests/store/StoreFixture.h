@@ -36,6 +36,7 @@ protected:
         environment.conflictCopyNotices = conflictCopyNotices;
         environment.recentlyDeleted = recentlyDeleted;
         environment.trash = &trash;
+        environment.notesPrefetch = notesPrefetch;
         environment.isStageManagerActive = [this] {
             return stageManagerActive;
         };
@@ -109,6 +110,7 @@ protected:
     SearchIndexLink *searchIndex = nullptr;
     ConflictCopyNoticesLink *conflictCopyNotices = nullptr;
     RecentlyDeletedLink *recentlyDeleted = nullptr;
+    NotesFilePrefetch *notesPrefetch = nullptr;
     QTemporaryDir trashDir;
     FakeTrash trash{trashDir.path()};
     QList<AlertRequest> alerts;

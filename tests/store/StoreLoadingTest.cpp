@@ -1,5 +1,6 @@
 #include "StoreFixture.h"
 #include "store/cloud/LocalStoreReplacement.h"
+#include "store/files/NotesFilePrefetch.h"
 
 #include <QtCore/QDateTime>
 
@@ -90,6 +91,70 @@ TEST_F(StoreLoadingTest, AnUnreadablePrimaryIsQuarantinedAndTheRecoveryCopyResto
     EXPECT_EQ(alerts.first().message, "Mirvo recovered your notes from a backup");
     EXPECT_TRUE(alerts.first().informativeText.endsWith(u'\n' + quarantined));
     EXPECT_TRUE(store.attachmentOwnershipIsUncertain());
+}
+
+TEST_F(StoreLoadingTest, ANotesFileReadAheadLoadsAsTheFileItself)
+{
+    const QList<NoteRecord> saved{note("first"), note("second")};
+    writeNotesFile(notesFile, saved);
+    NotesFilePrefetch prefetch(dataFolder());
+    notesPrefetch = &prefetch;
+    EXPECT_EQ(startStore().notes(), saved);
+    EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(StoreLoadingTest, ADamagedNotesFileReadAheadStillGetsItsRecovery)
+{
+    const QList<NoteRecord> saved{note("recovered")};
+    writeFile(notesFile, "not json");
+    writeNotesFile("notes.recovery.json", saved);
+    NotesFilePrefetch prefetch(dataFolder());
+    notesPrefetch = &prefetch;
+    NoteStore &store = startStore();
+    EXPECT_EQ(store.notes(), saved);
+    EXPECT_EQ(QDir(dataFolder()).entryList({"notes.json.corrupt-*"}).size(), 1);
+    EXPECT_EQ(alertMessages(), QStringList{"Mirvo recovered your notes from a backup"});
+}
+
+TEST_F(StoreLoadingTest, ANotesFileChangedSinceItWasReadAheadIsReadAgain)
+{
+    // Replaced as a save replaces it, written in place by another program, or first made.
+    const QList<NoteRecord> later{note("later")};
+    for (const auto &change : std::initializer_list<std::function<void()>>{
+             [&] { writeNotesFile(notesFile, later); },
+             [&] {
+                 QFile file(path(notesFile));
+                 ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                 file.write(*NotesFile::encode(later, crypto));
+             },
+         }) {
+        writeNotesFile(notesFile, {note("earlier")});
+        NotesFilePrefetch prefetch(dataFolder());
+        prefetch.waitForRead();
+        change();
+        notesPrefetch = &prefetch;
+        EXPECT_EQ(startStore().notes(), later);
+        store.reset();
+    }
+    QFile::remove(path(notesFile));
+    NotesFilePrefetch missing(dataFolder());
+    missing.waitForRead();
+    writeNotesFile(notesFile, later);
+    notesPrefetch = &missing;
+    EXPECT_EQ(startStore().notes(), later);
+}
+
+TEST_F(StoreLoadingTest, AStoreOfAnotherFolderReadsItsOwnNotesFile)
+{
+    const QTemporaryDir other;
+    QDir().mkpath(other.filePath("Mirvo"));
+    ASSERT_TRUE(StoreFiles::writeFileAtomically(other.filePath("Mirvo/notes.json"),
+                                                *NotesFile::encode({note("other")}, crypto)));
+    const QList<NoteRecord> own{note("own")};
+    writeNotesFile(notesFile, own);
+    NotesFilePrefetch prefetch(other.filePath("Mirvo"));
+    notesPrefetch = &prefetch;
+    EXPECT_EQ(startStore().notes(), own);
 }
 
 TEST_F(StoreLoadingTest, BothFilesUnreadableFallBackToTheNewestReadableBackup)
