@@ -4,7 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackController.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"

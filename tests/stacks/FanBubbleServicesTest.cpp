@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/preferences/PrefsTab.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/placement/DisplayRecovery.h"

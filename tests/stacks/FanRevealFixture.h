@@ -2,8 +2,8 @@
 
 #include "StackFanBubbleFixture.h"
 #include "platform/desktop/VirtualDesktops.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/StackSpringRegistry.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 

@@ -3,11 +3,11 @@
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "windows/launch/LaunchVisibility.h"
 
 #include <QtCore/QFile>

@@ -1,8 +1,9 @@
 #include "FormedSpring.h"
 #include "SpringDockingFixture.h"
 #include "TestSupport.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/dock/SpringDock.h"
 

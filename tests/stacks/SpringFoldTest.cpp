@@ -1,6 +1,6 @@
 #include "StackFanBubbleFixture.h"
 #include "platform/desktop/VirtualDesktops.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubbleViewOwner.h"

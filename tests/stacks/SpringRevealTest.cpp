@@ -1,7 +1,7 @@
 #include "StackFanBubbleFixture.h"
 #include "TestSupport.h"
 #include "platform/desktop/VirtualDesktops.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"

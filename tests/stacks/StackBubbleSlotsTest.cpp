@@ -1,7 +1,7 @@
 #include "StacksFixture.h"
 #include "model/bubbles/BubbleSlots.h"
 #include "model/stacks/PileLayoutMath.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"
 

@@ -1,7 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/monitoring/StackMonitorRegistry.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>

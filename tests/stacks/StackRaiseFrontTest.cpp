@@ -2,7 +2,7 @@
 #include "MonitoredStacksFixture.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/monitoring/StackMonitorRegistry.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/popovers/AnchoredAlert.h"
 

@@ -4,11 +4,11 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/geometry/GeometryGuard.h"
+#include "stacks/hover/StackHoverRegistry.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/services/StackWindowServices.h"
 

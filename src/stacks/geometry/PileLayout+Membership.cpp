@@ -10,7 +10,6 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackCollapsing.h"

@@ -4,9 +4,9 @@
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "model/stacks/saved/StackRestoreSanitizer.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/library/LibraryStackUndoCommand.h"
@@ -15,6 +15,7 @@
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistence.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 

@@ -4,7 +4,6 @@
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/library/SavedStackCataloguePeers.h"

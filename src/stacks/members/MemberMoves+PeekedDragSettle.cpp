@@ -5,7 +5,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/monitoring/StackApplicationEvents.h"

@@ -3,7 +3,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackController.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"

@@ -1,12 +1,12 @@
 #include "../../windows/FullPictureSteps.h"
 #include "CustomSortFixture.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/geometry/StackCompression.h"
+#include "stacks/monitoring/StackMonitorRegistry.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteChromeStates.h"
 

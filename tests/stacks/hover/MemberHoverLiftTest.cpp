@@ -1,8 +1,8 @@
 #include "MemberLiftFixture.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/hover/StackHoverRegistry.h"
 
 // Lifting the hovered buried member, its flights stepped by the test, and their watchdog.
 class MemberHoverLiftTest : public MemberLiftFixture

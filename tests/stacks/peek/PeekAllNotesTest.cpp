@@ -3,7 +3,7 @@
 #include "../StackTestDesktops.h"
 #include "FakeWindowStackProbe.h"
 #include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/VisibleWindows.h"
