@@ -52,9 +52,7 @@ protected:
 
     void reduceMotion(bool on)
     {
-        controller().flights.reduceMotion = [on] {
-            return on;
-        };
+        setFlightsReduceMotion([on] { return on; });
     }
     StackActionRailPanel &rail() const { return *stack->chrome.stackActionRailPanel; }
     NoteStackChromeState &chrome() const { return stack->chrome; }

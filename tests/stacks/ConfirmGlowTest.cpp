@@ -173,7 +173,7 @@ TEST_F(ConfirmGlowTest, ASheetHoldingTheOrderBackRemovesTheGlowAndAsksForARefres
 TEST_F(ConfirmGlowTest, UnderReduceMotionTheBridgeJumpsAndThePulseHoldsBeforeItGoes)
 {
     start();
-    controller().flights.reduceMotion = [] { return true; };
+    setFlightsReduceMotion([] { return true; });
     const QPointer<StackGlowPanel> glow = dragGlow();
 
     controller().stackDrops().showDropConfirmBridge(glow, *stack);

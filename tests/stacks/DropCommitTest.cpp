@@ -5,6 +5,7 @@
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/persistence/StackPersistence.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "windows/manager/NoteFlush.h"

@@ -39,9 +39,7 @@ class FanBubbleServicesTest : public StackFanBubbleFixture
 protected:
     void setReduceMotion(bool on)
     {
-        controller().flights.reduceMotion = [on] {
-            return on;
-        };
+        setFlightsReduceMotion([on] { return on; });
     }
 
     struct Seen

@@ -30,7 +30,7 @@ protected:
         StackFanBubbleFixture::SetUp();
         screens = ScreenLayout{{leftDisplay, rightDisplay}, 0, farAway};
         launchWithFanBubble([](AppPreferences &preferences) { preferences.springEnabled = true; });
-        controller().flights.reduceMotion = [this] { return reduceMotion; };
+        setFlightsReduceMotion([this] { return reduceMotion; });
     }
 
     void TearDown() override

@@ -1,3 +1,4 @@
+#include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/library/SavedStackCatalogue.h"

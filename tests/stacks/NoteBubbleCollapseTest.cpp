@@ -387,7 +387,7 @@ TEST_F(NoteBubbleCollapseTest, AnOpenSpringMembersCollapseChipSendsItsWindowBack
     openNotes({first});
     setSpringEnabled(true);
     StackController &stacks = controller();
-    stacks.flights.reduceMotion = [] { return true; };
+    setFlightsReduceMotion([] { return true; });
     stacks.stackBubbles().collapseNoteToBubble(first.id, Point(400, 400), false);
     const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(first.id)});
     const Point slot = panelOf(first.id)->origin();
@@ -436,7 +436,7 @@ TEST_F(NoteBubbleCollapseTest, ASecondClickOnTheSameSpringBubbleSendsItsWindowBa
     screens = {{left, right}, 0, {10, 10}};
     openNotes({first, second});
     StackController &stacks = controller();
-    stacks.flights.reduceMotion = [] { return true; };
+    setFlightsReduceMotion([] { return true; });
     stacks.stackBubbles().collapseNoteToBubble(first.id, Point(400, 400), false);
     stacks.stackBubbles().collapseNoteToBubble(second.id, Point(600, 400), false);
     const FormedSpring spring(stacks, scheduler,

@@ -1,3 +1,4 @@
+#include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"

@@ -25,9 +25,7 @@ protected:
 
     void reduceMotion(bool on)
     {
-        controller().flights.reduceMotion = [on] {
-            return on;
-        };
+        setFlightsReduceMotion([on] { return on; });
     }
     StackActionRailPanel &rail() const { return *stack->chrome.stackActionRailPanel; }
     // On screen at full alpha, standing at `frame` on the given side.

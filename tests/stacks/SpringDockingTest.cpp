@@ -412,7 +412,7 @@ TEST_F(SpringRedockCollapseTest, CollapsingANoteTheSpringStillListsPutsItsNewBub
 {
     const NoteRecord listed = note(u"listed"_s, {600, 300, 300, 250});
     openNotes({listed});
-    controller().flights.reduceMotion = [] { return true; };
+    setFlightsReduceMotion([] { return true; });
     AppPreferences preferences = store->preferences();
     preferences.springEnabled = true;
     store->setPreferences(preferences);

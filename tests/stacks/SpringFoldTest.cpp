@@ -27,9 +27,7 @@ protected:
     {
         StackFanBubbleFixture::SetUp();
         launchWithFanBubble();
-        controller().flights.reduceMotion = [this] {
-            return reduceMotion;
-        };
+        setFlightsReduceMotion([this] { return reduceMotion; });
         QObject::connect(&controller(), &StackController::announced,
                          [this](const QString &text) { announced.append(text); });
     }

@@ -30,7 +30,7 @@ protected:
         StackFanBubbleFixture::SetUp();
         seedNotes({openNote});
         launchWithFanBubble([](AppPreferences &preferences) { preferences.springEnabled = true; });
-        controller().flights.reduceMotion = [this] { return reduceMotion; };
+        setFlightsReduceMotion([this] { return reduceMotion; });
         // The Spring being on parked the bubble for its edge reveal; a drop needs it shown.
         showFan();
     }

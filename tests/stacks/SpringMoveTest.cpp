@@ -53,9 +53,7 @@ protected:
         preferences.alwaysShowFanBubble = false;
         preferences.fanBubbleCorner = corner;
         store->setPreferences(preferences);
-        controller().flights.reduceMotion = [] {
-            return true;
-        };
+        setFlightsReduceMotion([] { return true; });
     }
 
     SpringController &spring() { return controller().springState(); }

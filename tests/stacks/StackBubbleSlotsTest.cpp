@@ -3,7 +3,7 @@
 #include "model/stacks/PileLayoutMath.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/flight/StackFlights.h"
+#include "stacks/flight/FlightWindowFrames.h"
 
 #include <QtWidgets/QWidget>
 #include <limits>

@@ -30,9 +30,7 @@ protected:
 
     void reduceMotion(bool on)
     {
-        controller().flights.reduceMotion = [on] {
-            return on;
-        };
+        setFlightsReduceMotion([on] { return on; });
     }
     StackBarPanel *bar() const { return stack->chrome.stackBarPanel; }
     Rect barFrame() const { return ScreenSpace::fromQt(QRectF(bar()->geometry())); }

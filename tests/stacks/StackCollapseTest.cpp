@@ -35,7 +35,7 @@ protected:
     {
         BubblesFixture::SetUp();
         openNotes({a, b, c});
-        controller().flights.reduceMotion = [this] { return reduceMotion; };
+        setFlightsReduceMotion([this] { return reduceMotion; });
         scheduler.advanceSeconds(10);
     }
 

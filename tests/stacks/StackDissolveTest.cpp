@@ -211,7 +211,7 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
         bool membersShown;
     };
     startWithStack();
-    controller().flights.reduceMotion = [] { return true; };
+    setFlightsReduceMotion([] { return true; });
     FormedSpring spring(controller(), scheduler);
     for (const Case &c : {Case{"plain", false, false, true},
                           Case{"saved entry kept", true, false, false},
@@ -255,7 +255,7 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
 TEST_F(StackDissolveTest, ADissolveDuringTheCollapseFadeLeavesEveryMemberShownAndOpaque)
 {
     NoteStack *stack = startWithStack();
-    controller().flights.reduceMotion = [] { return false; };
+    setFlightsReduceMotion([] { return false; });
     controller().stackBubbles().collapseStack(*stack, true);
     scheduler.advanceSeconds(0.1);
     ASSERT_LT(manager->window(back.id)->windowOpacity(), 1);

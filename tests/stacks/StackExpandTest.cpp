@@ -106,9 +106,7 @@ protected:
     bool shown(const QUuid &noteID) const { return manager->window(noteID)->isVisible(); }
     void setReduceMotion(bool on)
     {
-        controller().flights.reduceMotion = [on] {
-            return on;
-        };
+        setFlightsReduceMotion([on] { return on; });
     }
 
     QList<QUuid> ids;

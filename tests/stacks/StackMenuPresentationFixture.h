@@ -36,9 +36,7 @@ protected:
             shell.windowStackProbe = &probe;
             shell.windowStacking = &stacking;
         });
-        controller().flights.reduceMotion = [] {
-            return false;
-        };
+        setFlightsReduceMotion([] { return false; });
         controller().pileHover().setHoverEnvironment(&environment);
         for (const QUuid &id : {front.id, back.id, loose.id}) {
             ASSERT_TRUE(noteWindowExposed(id));

@@ -48,12 +48,7 @@ protected:
             records = {a, b, c};
         seedNotes(records);
         startStacks();
-        auto fake = std::make_unique<FakeFrameAnimator>();
-        animator = fake.get();
-        controller().flights.setAnimator(std::move(fake));
-        controller().flights.reduceMotion = [] {
-            return false;
-        };
+        animator = installFakeAnimator();
         // The launch may open the windows over a few turns.
         for (int turn = 0; turn < 50 && manager->openWindowIDs().size() < records.size(); ++turn)
             scheduler.advanceSeconds(0.1);

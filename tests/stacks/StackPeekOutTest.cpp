@@ -1,4 +1,5 @@
 #include "../windows/AskedOwner.h"
+#include "FakeFrameAnimator.h"
 #include "StackPeekFixture.h"
 #include "platform/desktop/AlertRequest.h"
 #include "stacks/MemberChrome.h"

@@ -49,7 +49,7 @@ protected:
             };
         });
         // The repair's flight lands at once.
-        controller().flights.reduceMotion = [] { return true; };
+        setFlightsReduceMotion([] { return true; });
         for (int turn = 0; turn < 50 && !controller().persistence.hasFinishedInitialRestore; ++turn)
             scheduler.runDue();
         ASSERT_TRUE(controller().persistence.hasFinishedInitialRestore);

@@ -1,3 +1,4 @@
+#include "FakeFrameAnimator.h"
 #include "MonitoredStacksFixture.h"
 #include "model/stacks/StackDragSession.h"
 #include "stacks/NoteStackMotionFeatures.h"

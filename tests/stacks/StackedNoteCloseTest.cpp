@@ -3,6 +3,7 @@
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/arrange/ArrangeCommands.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/persistence/StackPersistence.h"
 #include "stacks/persistence/StackPersistenceState.h"

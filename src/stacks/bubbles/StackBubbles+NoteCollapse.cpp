@@ -14,6 +14,7 @@
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/displays/SameDisplay.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/PeekController.h"

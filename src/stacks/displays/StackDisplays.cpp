@@ -11,7 +11,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/StackPlacementFrames.h"
 #include "stacks/drag/StackDrag.h"
-#include "stacks/flight/StackFlights.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/hover/PileHover.h"
 #include "store/NoteStore.h"
 #include "windows/services/NoteFlightWindow.h"

@@ -8,6 +8,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/FrameAnimator.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"

@@ -5,6 +5,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/FrameAnimator.h"
 #include "stacks/monitoring/StackMonitorRegistry.h"
 #include "windows/services/NoteFlightWindow.h"

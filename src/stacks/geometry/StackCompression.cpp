@@ -11,6 +11,7 @@
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/GeometryGuard.h"

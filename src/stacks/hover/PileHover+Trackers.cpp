@@ -5,7 +5,7 @@
 #include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
-#include "stacks/flight/StackFlights.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/hover/PeekBadgeActions.h"
 #include "stacks/hover/PeekBadgeOverlay.h"
 #include "stacks/hover/StackHoverTracker.h"

@@ -6,7 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/flight/StackFlights.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 

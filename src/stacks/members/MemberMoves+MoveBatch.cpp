@@ -11,6 +11,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/hover/PileHover.h"

@@ -1,4 +1,5 @@
 #include "CustomSortFixture.h"
+#include "FakeFrameAnimator.h"
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/actions/CustomSortSession.h"

@@ -1,5 +1,6 @@
 #include "../../windows/FullPictureSteps.h"
 #include "CustomSortFixture.h"
+#include "FakeFrameAnimator.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
@@ -110,9 +111,7 @@ TEST_F(StackCustomSortTest, TapsSelectAndDeselectAndASecondMemberSwapsAfterTheDe
 
 TEST_F(StackCustomSortTest, UnderReduceMotionTheSwapStartsWithoutTheDelay)
 {
-    controller().flights.reduceMotion = [] {
-        return true;
-    };
+    setFlightsReduceMotion([] { return true; });
     controller().customSortSession().beginCustomSort(*stack);
     tap(c);
     tap(a);

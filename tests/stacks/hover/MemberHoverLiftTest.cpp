@@ -97,9 +97,7 @@ TEST_F(MemberHoverLiftTest, HoveringTheLiftedMemberAgainStartsNoFlight)
 TEST_F(MemberHoverLiftTest, UnderReduceMotionTheLiftMovesAtOnceAndLeavesNoFlight)
 {
     openPile();
-    controller().flights.reduceMotion = [] {
-        return true;
-    };
+    setFlightsReduceMotion([] { return true; });
     hoverOver(middle.id);
     EXPECT_EQ(frameOf(middle.id), middle.frame.offsetBy(0, 6));
     hoverOver(back.id);

@@ -56,9 +56,7 @@ protected:
 
     void reduceMotion(bool on)
     {
-        controller().flights.reduceMotion = [on] {
-            return on;
-        };
+        setFlightsReduceMotion([on] { return on; });
         AccessibilitySettings::setReduceMotion(on);
     }
     double now() const

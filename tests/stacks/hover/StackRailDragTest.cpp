@@ -55,9 +55,7 @@ protected:
 
     void reduceMotion(bool on)
     {
-        controller().flights.reduceMotion = [on] {
-            return on;
-        };
+        setFlightsReduceMotion([on] { return on; });
         AccessibilitySettings::setReduceMotion(on);
     }
     StackActionRailPanel &rail() const { return *stack->chrome.stackActionRailPanel; }

@@ -33,9 +33,7 @@ protected:
         BubblesFixture::SetUp();
         openNotes({a, b, c});
         setSpringEnabled(false);
-        controller().flights.reduceMotion = [] {
-            return false;
-        };
+        setFlightsReduceMotion([] { return false; });
         peek().reduceMotion = [this] {
             return reduceMotion;
         };
