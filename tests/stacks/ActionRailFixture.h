@@ -4,7 +4,7 @@
 #include "FakeWindowStackProbe.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"

@@ -6,7 +6,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/StackActionRailPanel.h"

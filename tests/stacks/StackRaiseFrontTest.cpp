@@ -1,7 +1,7 @@
 #include "LogCapture.h"
 #include "MonitoredStacksFixture.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/monitoring/StackMonitorRegistry.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/popovers/AnchoredAlert.h"

@@ -1,6 +1,7 @@
 #include "MonitoredStacksFixture.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
+#include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/StackHoverRegistry.h"
 #include "stacks/monitoring/StackMonitorRegistry.h"
 #include "stacks/monitoring/StackMonitoring.h"

@@ -4,7 +4,7 @@
 #include "StacksFixture.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackStripPanels.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"

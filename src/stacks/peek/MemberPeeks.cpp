@@ -4,9 +4,9 @@
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/flight/FrameFlights.h"
@@ -17,6 +17,7 @@
 #include "stacks/hover/StackHoverRegistry.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeksPeers.h"
+#include "stacks/peek/NoteStackPeekState.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/services/StackWindowServices.h"
 

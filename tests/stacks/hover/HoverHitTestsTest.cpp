@@ -1,5 +1,5 @@
 #include "HoverHitFixture.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverRegistry.h"

@@ -1,6 +1,6 @@
 #include "MemberLiftFixture.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "MemberBookkeepingFixture.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "store/NoteStore.h"
