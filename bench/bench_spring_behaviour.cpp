@@ -3,7 +3,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/StackController.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"

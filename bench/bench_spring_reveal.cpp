@@ -1,7 +1,7 @@
 #include "BenchNoteStore.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/StackController.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/spring/StackSpringRegistry.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/manager/NoteWindowManager.h"

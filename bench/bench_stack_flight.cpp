@@ -1,6 +1,7 @@
 #include "BenchMemory.h"
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/QtFrameAnimator.h"
 #include "stacks/flight/StackFlights.h"
 #include "windows/manager/NoteWindowManager.h"

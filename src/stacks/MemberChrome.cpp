@@ -2,9 +2,9 @@
 
 #include "model/stacks/StackMemberLists.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackStrips.h"
+#include "stacks/hover/StackHoverRegistry.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>

@@ -2,7 +2,9 @@
 
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
+#include "stacks/hover/NoteStackHoverState.h"
+#include "stacks/peek/NoteStackPeekState.h"
 #include "windows/services/StackWindowServices.h"
 
 // Made after the stack's other state and taken down before it, in this order.

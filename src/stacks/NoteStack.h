@@ -96,8 +96,8 @@ private:
 
 public:
     // Each feature's group: drag, drop, absorb and compress in stacks/NoteStackMotionFeatures.h,
-    // ordering and customSort in stacks/NoteStackOrderingFeatures.h, the rest in
-    // stacks/NoteStackPresentationFeatures.h.
+    // ordering and customSort in stacks/NoteStackOrderingFeatures.h, chrome, peek and hover each
+    // in a header of its own beside the feature (chrome/NoteStackChromeState.h and so on).
     NoteStackDragState &drag;
     NoteStackDropState &drop;
     NoteStackAbsorbState &absorb;

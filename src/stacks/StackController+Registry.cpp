@@ -3,7 +3,6 @@
 #include "model/stacks/StackMemberLists.h"
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRooms.h"
 #include "stacks/actions/CustomSortSession.h"
@@ -17,6 +16,7 @@
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/persistence/StackPersistence.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/press/MemberPresses.h"
 #include "windows/services/StackWindowServices.h"
 

@@ -7,14 +7,19 @@
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRooms.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
+#include "stacks/chrome/StackChromeRegistry.h"
 #include "stacks/flight/StackFlights.h"
+#include "stacks/hover/NoteStackHoverState.h"
+#include "stacks/hover/StackHoverRegistry.h"
+#include "stacks/monitoring/StackMonitorRegistry.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/settings/StackWindowSettings.h"
+#include "stacks/spring/StackSpringRegistry.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 
@@ -28,7 +33,6 @@ struct StackController::FeatureState
     StackBubbleRegistry bubbles;
     StackSpringRegistry spring;
     StackChromeRegistry chrome;
-    StackDragDropRegistry dragDrop;
     StackMonitorRegistry monitors;
     StackHoverRegistry hover;
     StackPersistenceState persistence;
@@ -38,10 +42,9 @@ struct StackController::FeatureState
 StackController::StackController(StackWindowServices &windows, QObject *parent)
     : QObject(parent), windows(windows), m_featureState(std::make_unique<FeatureState>()),
       bubbles(m_featureState->bubbles), spring(m_featureState->spring),
-      chrome(m_featureState->chrome), dragDrop(m_featureState->dragDrop),
-      monitors(m_featureState->monitors), hover(m_featureState->hover),
-      persistence(m_featureState->persistence), flights(m_featureState->flights),
-      m_rooms(std::make_unique<StackRooms>())
+      chrome(m_featureState->chrome), monitors(m_featureState->monitors),
+      hover(m_featureState->hover), persistence(m_featureState->persistence),
+      flights(m_featureState->flights), m_rooms(std::make_unique<StackRooms>())
 {
     m_rooms->make(*this);
     chrome.stackChromeIsOnActiveSpace = [](const QWidget &window) {

@@ -27,7 +27,6 @@ class StackWindowServices;
 struct ScreenInfo;
 struct StackBubbleRegistry;
 struct StackChromeRegistry;
-struct StackDragDropRegistry;
 struct StackHoverRegistry;
 struct StackMonitorRegistry;
 struct StackPersistenceState;
@@ -70,11 +69,11 @@ private:
     std::unique_ptr<FeatureState> m_featureState;
 
 public:
-    // Each feature's group (stacks/StackControllerFeatures.h).
+    // Each feature's group, in a header of its own beside the feature (StackBubbleRegistry.h
+    // in bubbles/, StackSpringRegistry.h in spring/ and so on).
     StackBubbleRegistry &bubbles;
     StackSpringRegistry &spring;
     StackChromeRegistry &chrome;
-    StackDragDropRegistry &dragDrop;
     StackMonitorRegistry &monitors;
     StackHoverRegistry &hover;
     StackPersistenceState &persistence;

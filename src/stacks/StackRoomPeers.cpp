@@ -2,8 +2,8 @@
 
 #include "model/values/ScreenLayout.h"
 #include "stacks/StackController.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/chrome/StackChromeActions.h"
+#include "stacks/chrome/StackChromeRegistry.h"
 #include "stacks/chrome/StackStripPanels.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"

@@ -4,7 +4,7 @@
 #include "FakeWindowStackProbe.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
@@ -52,9 +52,7 @@ protected:
 
     void reduceMotion(bool on)
     {
-        controller().flights.reduceMotion = [on] {
-            return on;
-        };
+        setFlightsReduceMotion([on] { return on; });
     }
     StackActionRailPanel &rail() const { return *stack->chrome.stackActionRailPanel; }
     NoteStackChromeState &chrome() const { return stack->chrome; }

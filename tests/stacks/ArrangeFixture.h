@@ -24,10 +24,7 @@ protected:
              ++turn)
             scheduler.runDue();
         ASSERT_EQ(manager->noteWindowIDs().size(), openCount(notes));
-        auto fake = std::make_unique<FakeFrameAnimator>();
-        animator = fake.get();
-        controller().flights.setAnimator(std::move(fake));
-        controller().flights.reduceMotion = [] { return false; };
+        animator = installFakeAnimator();
     }
 
     // Each window's target in the one flight leg per window so far, by note.

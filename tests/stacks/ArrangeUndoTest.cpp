@@ -1,4 +1,5 @@
 #include "../windows/FullPictureSteps.h"
+#include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/arrange/ArrangeEscapeMonitor.h"

@@ -1,4 +1,5 @@
 #include "ArrangeFixture.h"
+#include "FakeFrameAnimator.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "windows/placement/ManyNotesOpener.h"
@@ -127,7 +128,7 @@ TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherWithReduceMotionAreSetInPlace
     for (int i = 0; i < 3; ++i)
         notes.append(note(QString::number(i), {900, 100, 300, 300}, false));
     start(notes);
-    controller().flights.reduceMotion = [] { return true; };
+    setFlightsReduceMotion([] { return true; });
 
     manager->manyNotesOpener().openManyNotes({notes[0].id, notes[1].id, notes[2].id});
 

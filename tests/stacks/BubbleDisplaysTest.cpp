@@ -1,6 +1,7 @@
 #include "BubblesFixture.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "windows/placement/DisplayRecovery.h"
 
 namespace {

@@ -1,8 +1,9 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/NoteStackChromeState.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 

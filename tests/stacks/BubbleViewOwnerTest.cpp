@@ -1,6 +1,6 @@
 #include "StacksFixture.h"
 #include "model/stacks/SpringMemberRef.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"

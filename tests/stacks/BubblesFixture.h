@@ -2,8 +2,8 @@
 
 #include "StacksFixture.h"
 #include "model/stacks/SpringMemberRef.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"

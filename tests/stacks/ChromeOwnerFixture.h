@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DropFixture.h"
+#include "FakeFrameAnimator.h"
 
 #include <memory>
 

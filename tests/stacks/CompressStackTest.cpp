@@ -2,6 +2,7 @@
 #include "StacksFixture.h"
 #include "model/stacks/RestoredPileGeometry.h"
 #include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/StackCompression.h"

@@ -3,7 +3,7 @@
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
 #include "widgets/popovers/AnchoredAlert.h"
@@ -173,7 +173,7 @@ TEST_F(ConfirmGlowTest, ASheetHoldingTheOrderBackRemovesTheGlowAndAsksForARefres
 TEST_F(ConfirmGlowTest, UnderReduceMotionTheBridgeJumpsAndThePulseHoldsBeforeItGoes)
 {
     start();
-    controller().flights.reduceMotion = [] { return true; };
+    setFlightsReduceMotion([] { return true; });
     const QPointer<StackGlowPanel> glow = dragGlow();
 
     controller().stackDrops().showDropConfirmBridge(glow, *stack);

@@ -3,10 +3,11 @@
 #include "StacksFixture.h"
 #include "TestSupport.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/persistence/StackPersistence.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/window/NoteWindow.h"
 

@@ -205,7 +205,7 @@ TEST_F(DropGlowTest, AJoinDuringTheSessionPutsTheAlphaBackOnce)
 TEST_F(DropGlowTest, UnderReduceMotionEverythingHappensAtOnce)
 {
     start();
-    controller().flights.reduceMotion = [] { return true; };
+    setFlightsReduceMotion([] { return true; });
     manager->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
 
     present(Phase::armed(target.id));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/FrameAnimator.h"
-#include "stacks/flight/StackFlights.h"
 
 // Records each leg it is given and ends one only when the test says so: a completion can be
 // withheld for ever, or delivered more than once.

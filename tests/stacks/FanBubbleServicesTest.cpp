@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/preferences/PrefsTab.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/placement/DisplayRecovery.h"
@@ -39,9 +39,7 @@ class FanBubbleServicesTest : public StackFanBubbleFixture
 protected:
     void setReduceMotion(bool on)
     {
-        controller().flights.reduceMotion = [on] {
-            return on;
-        };
+        setFlightsReduceMotion([on] { return on; });
     }
 
     struct Seen

@@ -2,8 +2,8 @@
 
 #include "StackFanBubbleFixture.h"
 #include "platform/desktop/VirtualDesktops.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/spring/SpringController.h"
+#include "stacks/spring/StackSpringRegistry.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 
@@ -30,7 +30,7 @@ protected:
         StackFanBubbleFixture::SetUp();
         screens = ScreenLayout{{leftDisplay, rightDisplay}, 0, farAway};
         launchWithFanBubble([](AppPreferences &preferences) { preferences.springEnabled = true; });
-        controller().flights.reduceMotion = [this] { return reduceMotion; };
+        setFlightsReduceMotion([this] { return reduceMotion; });
     }
 
     void TearDown() override

@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "model/appearance/ColorMath.h"
 #include "model/bubbles/StackBarTheme.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/spring/StackSpringRegistry.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
@@ -76,9 +76,7 @@ protected:
 
     void setReduceMotion(bool on)
     {
-        controller().flights.reduceMotion = [on] {
-            return on;
-        };
+        setFlightsReduceMotion([on] { return on; });
     }
 };
 

@@ -3,9 +3,9 @@
 #include "StacksFixture.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/geometry/GeometryGuard.h"
+#include "stacks/hover/NoteStackHoverState.h"
 #include "windows/window/NoteWindow.h"
 
 // The guard every change of a whole stack's geometry asks first, on the real controller: a

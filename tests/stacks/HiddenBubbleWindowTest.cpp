@@ -3,7 +3,7 @@
 #include "model/bubbles/StackBubbleLook.h"
 #include "model/preferences/AppPreferences.h"
 #include "platform/desktop/ScreenSpace.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"

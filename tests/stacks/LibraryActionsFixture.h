@@ -1,7 +1,7 @@
 #pragma once
 
 #include "StacksFixture.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/persistence/StackPersistenceState.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QUndoStack>

@@ -1,6 +1,6 @@
 #include "LibraryActionsFixture.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/library/SavedStackCatalogue.h"
+#include "stacks/persistence/StackPersistenceState.h"
 
 #include <QtCore/QDir>
 

@@ -2,8 +2,8 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/stacks/saved/SavedStackDisplayName.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/library/SavedStackCatalogue.h"
+#include "stacks/persistence/StackPersistenceState.h"
 
 #include <QtTest/QTest>
 

@@ -1,7 +1,9 @@
+#include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "store/stacks/StacksFile.h"
 
 #include <QtCore/QDir>

@@ -6,8 +6,8 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/NoteTitleStrip.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/hover/StackHoverRegistry.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "TestSupport.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/persistence/StackPersistence.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>

@@ -3,9 +3,10 @@
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -386,7 +387,7 @@ TEST_F(NoteBubbleCollapseTest, AnOpenSpringMembersCollapseChipSendsItsWindowBack
     openNotes({first});
     setSpringEnabled(true);
     StackController &stacks = controller();
-    stacks.flights.reduceMotion = [] { return true; };
+    setFlightsReduceMotion([] { return true; });
     stacks.stackBubbles().collapseNoteToBubble(first.id, Point(400, 400), false);
     const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(first.id)});
     const Point slot = panelOf(first.id)->origin();
@@ -435,7 +436,7 @@ TEST_F(NoteBubbleCollapseTest, ASecondClickOnTheSameSpringBubbleSendsItsWindowBa
     screens = {{left, right}, 0, {10, 10}};
     openNotes({first, second});
     StackController &stacks = controller();
-    stacks.flights.reduceMotion = [] { return true; };
+    setFlightsReduceMotion([] { return true; });
     stacks.stackBubbles().collapseNoteToBubble(first.id, Point(400, 400), false);
     stacks.stackBubbles().collapseNoteToBubble(second.id, Point(600, 400), false);
     const FormedSpring spring(stacks, scheduler,

@@ -1,6 +1,6 @@
 #include "../windows/AskedOwner.h"
 #include "NoteBubbleFixture.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/menus/SpringMenus.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "StackPeekFixture.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 
@@ -48,9 +48,7 @@ protected:
 
     void setReduceMotion(bool on)
     {
-        controller().flights.reduceMotion = [on] {
-            return on;
-        };
+        setFlightsReduceMotion([on] { return on; });
     }
 
     QStringList announced;

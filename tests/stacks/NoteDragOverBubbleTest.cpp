@@ -1,7 +1,7 @@
 #include "DropFixture.h"
 #include "LogCapture.h"
 #include "StackTestDesktops.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/drop/StackDrops.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"

@@ -1,13 +1,14 @@
+#include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "model/stacks/StackLimits.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/peek/PeekController.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "windows/launch/LaunchVisibility.h"
 
 #include <QtCore/QFile>

@@ -1,7 +1,7 @@
 #include "StacksFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/peek/MemberPeeks.h"
+#include "stacks/peek/NoteStackPeekState.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/peekchip/PeekReturnChipCoordinator.h"

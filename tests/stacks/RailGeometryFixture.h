@@ -2,7 +2,7 @@
 
 #include "StacksFixture.h"
 #include "stacks/NoteStack.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 
 // A stack of two open notes with its action rail made, hidden until a test shows it, on a
@@ -25,9 +25,7 @@ protected:
 
     void reduceMotion(bool on)
     {
-        controller().flights.reduceMotion = [on] {
-            return on;
-        };
+        setFlightsReduceMotion([on] { return on; });
     }
     StackActionRailPanel &rail() const { return *stack->chrome.stackActionRailPanel; }
     // On screen at full alpha, standing at `frame` on the given side.

@@ -1,8 +1,8 @@
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/arrange/ArrangeCommands.h"
+#include "stacks/persistence/StackPersistenceState.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QAbstractButton>

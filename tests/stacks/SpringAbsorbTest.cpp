@@ -1,6 +1,7 @@
 #include "SpringColumnFixture.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
+#include "stacks/chrome/NoteStackChromeState.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@ protected:
         StackFanBubbleFixture::SetUp();
         launchWithFanBubble();
         setPreference([](AppPreferences &preferences) { preferences.springEnabled = true; });
-        controller().flights.reduceMotion = [this] { return reduceMotion; };
+        setFlightsReduceMotion([this] { return reduceMotion; });
         QObject::connect(&controller(), &StackController::announced, manager.get(),
                          [this](const QString &text) { announcements.append(text); });
     }

@@ -1,6 +1,7 @@
 #include "SpringColumnFixture.h"
 #include "model/bubbles/StackBubbleLook.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"

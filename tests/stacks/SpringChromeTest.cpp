@@ -1,7 +1,7 @@
 #include "SpringAnchorFixture.h"
 #include "model/bubbles/StackBubbleLook.h"
 #include "platform/desktop/VirtualDesktops.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"

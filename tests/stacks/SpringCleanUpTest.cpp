@@ -2,8 +2,9 @@
 #include "SpringDockingFixture.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/fan/FanBubbleHost.h"
 

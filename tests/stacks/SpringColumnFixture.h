@@ -3,7 +3,7 @@
 #include "StackFanBubbleFixture.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "platform/desktop/VirtualDesktops.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
@@ -27,9 +27,7 @@ protected:
     {
         StackFanBubbleFixture::SetUp();
         launchWithFanBubble();
-        controller().flights.reduceMotion = [this] {
-            return reduceMotion;
-        };
+        setFlightsReduceMotion([this] { return reduceMotion; });
     }
 
     void TearDown() override

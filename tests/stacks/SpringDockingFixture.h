@@ -30,7 +30,7 @@ protected:
     {
         StackFanBubbleFixture::SetUp();
         launchWithFanBubble([](AppPreferences &preferences) { preferences.springEnabled = true; });
-        controller().flights.reduceMotion = [this] { return reduceMotion; };
+        setFlightsReduceMotion([this] { return reduceMotion; });
         controller().springDock().springShakeButtons = &button;
         QObject::connect(&controller(), &StackController::announced, manager.get(),
                          [this](const QString &text) { announced.append(text); });

@@ -1,8 +1,9 @@
 #include "FormedSpring.h"
 #include "SpringDockingFixture.h"
 #include "TestSupport.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/dock/SpringDock.h"
 
@@ -411,7 +412,7 @@ TEST_F(SpringRedockCollapseTest, CollapsingANoteTheSpringStillListsPutsItsNewBub
 {
     const NoteRecord listed = note(u"listed"_s, {600, 300, 300, 250});
     openNotes({listed});
-    controller().flights.reduceMotion = [] { return true; };
+    setFlightsReduceMotion([] { return true; });
     AppPreferences preferences = store->preferences();
     preferences.springEnabled = true;
     store->setPreferences(preferences);

@@ -2,8 +2,9 @@
 #include "SpringAnchorFixture.h"
 #include "SpringColumnFixture.h"
 #include "model/preferences/AppPreferences.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/drag/DisplayLinkProxy.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "store/NoteStore.h"
 

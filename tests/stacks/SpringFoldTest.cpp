@@ -1,6 +1,6 @@
 #include "StackFanBubbleFixture.h"
 #include "platform/desktop/VirtualDesktops.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubbleViewOwner.h"
@@ -27,9 +27,7 @@ protected:
     {
         StackFanBubbleFixture::SetUp();
         launchWithFanBubble();
-        controller().flights.reduceMotion = [this] {
-            return reduceMotion;
-        };
+        setFlightsReduceMotion([this] { return reduceMotion; });
         QObject::connect(&controller(), &StackController::announced,
                          [this](const QString &text) { announced.append(text); });
     }

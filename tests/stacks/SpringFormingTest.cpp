@@ -1,8 +1,9 @@
 #include "FormedSpring.h"
 #include "StackFanBubbleFixture.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -29,7 +30,7 @@ protected:
         StackFanBubbleFixture::SetUp();
         seedNotes({openNote});
         launchWithFanBubble([](AppPreferences &preferences) { preferences.springEnabled = true; });
-        controller().flights.reduceMotion = [this] { return reduceMotion; };
+        setFlightsReduceMotion([this] { return reduceMotion; });
         // The Spring being on parked the bubble for its edge reveal; a drop needs it shown.
         showFan();
     }

@@ -1,5 +1,5 @@
 #include "SpringColumnFixture.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubbleView.h"

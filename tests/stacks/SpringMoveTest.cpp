@@ -1,8 +1,9 @@
 #include "StackFanBubbleFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/desktop/VirtualDesktops.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/popovers/BubbleTooltipController.h"
@@ -52,9 +53,7 @@ protected:
         preferences.alwaysShowFanBubble = false;
         preferences.fanBubbleCorner = corner;
         store->setPreferences(preferences);
-        controller().flights.reduceMotion = [] {
-            return true;
-        };
+        setFlightsReduceMotion([] { return true; });
     }
 
     SpringController &spring() { return controller().springState(); }

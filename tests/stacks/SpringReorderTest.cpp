@@ -2,7 +2,7 @@
 #include "SpringColumnFixture.h"
 #include "TestSupport.h"
 #include "platform/desktop/ScreenSpace.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
 
 #include <QtGui/QMouseEvent>

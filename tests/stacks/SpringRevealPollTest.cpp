@@ -40,7 +40,7 @@ protected:
         StackFanBubbleFixture::SetUp();
         screens = ScreenLayout{{leftDisplay, rightDisplay}, 0, farAway};
         launchWithFanBubble();
-        controller().flights.reduceMotion = [] { return true; };
+        setFlightsReduceMotion([] { return true; });
 
         anchor = new FanBubblePanel({}, {}, scheduler, VirtualDesktops::system());
         SpringController &spring = controller().springState();
@@ -283,7 +283,7 @@ TEST_F(SpringRevealPollTest, ARevealedSpringLeftFoldedGoesBackBehindItsPillOnce)
 {
     revealedOnTheLeft();
     // The return waits as long as a fold takes, so the ticks meanwhile find it pending.
-    controller().flights.reduceMotion = [] { return false; };
+    setFlightsReduceMotion([] { return false; });
     SpringController &state = spring();
     // Folded without handing the edge to its pill.
     state.isCollapsed = true;

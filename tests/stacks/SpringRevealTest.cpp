@@ -1,7 +1,7 @@
 #include "StackFanBubbleFixture.h"
 #include "TestSupport.h"
 #include "platform/desktop/VirtualDesktops.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -34,7 +34,7 @@ protected:
         StackFanBubbleFixture::SetUp();
         screens = ScreenLayout{{leftDisplay, rightDisplay}, 0, farAway};
         launchWithFanBubble();
-        controller().flights.reduceMotion = [this] { return reduceMotion; };
+        setFlightsReduceMotion([this] { return reduceMotion; });
     }
 
     void TearDown() override

@@ -1,5 +1,5 @@
 #include "SpringColumnFixture.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "stacks/spring/tour/SpringTour.h"

@@ -1,9 +1,9 @@
 #include "StacksFixture.h"
 #include "model/bubbles/BubbleSlots.h"
 #include "model/stacks/PileLayoutMath.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/flight/StackFlights.h"
+#include "stacks/flight/FlightWindowFrames.h"
 
 #include <QtWidgets/QWidget>
 #include <limits>

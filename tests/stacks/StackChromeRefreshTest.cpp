@@ -1,7 +1,7 @@
 #include "StacksFixture.h"
 #include "platform/desktop/ScreenSpace.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/arrange/ArrangeCommands.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChrome.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
@@ -30,9 +30,7 @@ protected:
 
     void reduceMotion(bool on)
     {
-        controller().flights.reduceMotion = [on] {
-            return on;
-        };
+        setFlightsReduceMotion([on] { return on; });
     }
     StackBarPanel *bar() const { return stack->chrome.stackBarPanel; }
     Rect barFrame() const { return ScreenSpace::fromQt(QRectF(bar()->geometry())); }

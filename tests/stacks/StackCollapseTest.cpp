@@ -1,9 +1,9 @@
 #include "BubblesFixture.h"
 #include "FormedSpring.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
@@ -35,7 +35,7 @@ protected:
     {
         BubblesFixture::SetUp();
         openNotes({a, b, c});
-        controller().flights.reduceMotion = [this] { return reduceMotion; };
+        setFlightsReduceMotion([this] { return reduceMotion; });
         scheduler.advanceSeconds(10);
     }
 

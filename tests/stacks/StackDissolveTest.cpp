@@ -4,13 +4,15 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
+#include "stacks/monitoring/StackMonitorRegistry.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "stacks/peek/NoteStackPeekState.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
@@ -210,7 +212,7 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
         bool membersShown;
     };
     startWithStack();
-    controller().flights.reduceMotion = [] { return true; };
+    setFlightsReduceMotion([] { return true; });
     FormedSpring spring(controller(), scheduler);
     for (const Case &c : {Case{"plain", false, false, true},
                           Case{"saved entry kept", true, false, false},
@@ -254,7 +256,7 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
 TEST_F(StackDissolveTest, ADissolveDuringTheCollapseFadeLeavesEveryMemberShownAndOpaque)
 {
     NoteStack *stack = startWithStack();
-    controller().flights.reduceMotion = [] { return false; };
+    setFlightsReduceMotion([] { return false; });
     controller().stackBubbles().collapseStack(*stack, true);
     scheduler.advanceSeconds(0.1);
     ASSERT_LT(manager->window(back.id)->windowOpacity(), 1);

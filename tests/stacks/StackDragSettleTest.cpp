@@ -1,9 +1,10 @@
 #include "StackDragMotionFixture.h"
 #include "stacks/NoteStackMotionFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/geometry/StackCompression.h"
+#include "stacks/hover/NoteStackHoverState.h"
+#include "stacks/hover/StackHoverRegistry.h"
 
 #include <chrono>
 

@@ -1,12 +1,13 @@
 #include "FormedSpring.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/displays/PileDisplayTranslation.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/persistence/StackPersistence.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -105,9 +106,7 @@ protected:
     bool shown(const QUuid &noteID) const { return manager->window(noteID)->isVisible(); }
     void setReduceMotion(bool on)
     {
-        controller().flights.reduceMotion = [on] {
-            return on;
-        };
+        setFlightsReduceMotion([on] { return on; });
     }
 
     QList<QUuid> ids;

@@ -1,7 +1,8 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/flight/StackFlights.h"
+#include "stacks/monitoring/StackMonitorRegistry.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>
@@ -176,7 +177,7 @@ TEST_F(StackFrameFlightTest, TheWatchdogFinishesAFlightWhoseAnimationNeverEndsAn
 TEST_F(StackFrameFlightTest, ReduceMotionSetsFramesAtOnceAndReleasesEverythingOnceLater)
 {
     start();
-    controller().flights.reduceMotion = [] { return true; };
+    setFlightsReduceMotion([] { return true; });
     controller().frameFlights().flyFrames(
         {{&window(a), Rect(100, 300, 600, 800)}, {&window(b), Rect(500, 300, 300, 400)}},
         std::nullopt, std::nullopt, countCompletion, 5);

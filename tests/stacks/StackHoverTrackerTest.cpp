@@ -1,10 +1,11 @@
 #include "StacksFixture.h"
 #include "platform/input/CursorStack.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackLifecycle.h"
+#include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/PeekBadgeOverlay.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverTracker.h"
+#include "stacks/peek/NoteStackPeekState.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteWindow.h"
 

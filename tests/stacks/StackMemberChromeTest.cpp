@@ -1,6 +1,6 @@
 #include "StacksFixture.h"
 #include "stacks/MemberChrome.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/hover/StackHoverRegistry.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/chrome/NoteChromeStates.h"
 

@@ -1,10 +1,11 @@
 #include "StacksFixture.h"
 #include "model/stacks/RestoredPileGeometry.h"
 #include "stacks/MemberChrome.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/geometry/PileGeometry.h"
+#include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/ordering/StackZOrder.h"
+#include "stacks/peek/NoteStackPeekState.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteWindow.h"
 

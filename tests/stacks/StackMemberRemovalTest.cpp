@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/arrange/MemberRemovalReflowMath.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "stacks/geometry/PileLayout.h"
@@ -29,10 +30,7 @@ protected:
     {
         seedNotes({a, b, c, blank});
         startStacks();
-        auto fake = std::make_unique<FakeFrameAnimator>();
-        animator = fake.get();
-        controller().flights.setAnimator(std::move(fake));
-        controller().flights.reduceMotion = [] { return false; };
+        animator = installFakeAnimator();
         for (const QUuid &id : {a.id, b.id, c.id, blank.id})
             manager->window(id)->virtualDesktops = &desktops;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "LibraryActionsFixture.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/actions/StackMenus.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "widgets/menus/TrailingSymbolMenuItemView.h"
 
 #include <QtGui/QAction>

@@ -6,7 +6,7 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
@@ -36,9 +36,7 @@ protected:
             shell.windowStackProbe = &probe;
             shell.windowStacking = &stacking;
         });
-        controller().flights.reduceMotion = [] {
-            return false;
-        };
+        setFlightsReduceMotion([] { return false; });
         controller().pileHover().setHoverEnvironment(&environment);
         for (const QUuid &id : {front.id, back.id, loose.id}) {
             ASSERT_TRUE(noteWindowExposed(id));

@@ -5,9 +5,9 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/insert/InsertCommand.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/arrange/ArrangeCommands.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/manager/ObservedNoteState.h"
@@ -48,12 +48,7 @@ protected:
             records = {a, b, c};
         seedNotes(records);
         startStacks();
-        auto fake = std::make_unique<FakeFrameAnimator>();
-        animator = fake.get();
-        controller().flights.setAnimator(std::move(fake));
-        controller().flights.reduceMotion = [] {
-            return false;
-        };
+        animator = installFakeAnimator();
         // The launch may open the windows over a few turns.
         for (int turn = 0; turn < 50 && manager->openWindowIDs().size() < records.size(); ++turn)
             scheduler.advanceSeconds(0.1);

@@ -1,8 +1,8 @@
 #include "StacksFixture.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "platform/desktop/AlertRequest.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/persistence/StackPersistence.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "store/stacks/StacksFile.h"
 
 #include <QtCore/QDir>

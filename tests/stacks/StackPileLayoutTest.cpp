@@ -1,11 +1,11 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "stacks/NoteStackMotionFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/geometry/MemberResizes.h"
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
+#include "stacks/hover/NoteStackHoverState.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>

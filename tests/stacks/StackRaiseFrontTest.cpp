@@ -1,8 +1,8 @@
 #include "LogCapture.h"
 #include "MonitoredStacksFixture.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/hover/NoteStackHoverState.h"
+#include "stacks/monitoring/StackMonitorRegistry.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/popovers/AnchoredAlert.h"
 

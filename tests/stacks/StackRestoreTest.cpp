@@ -3,10 +3,10 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/NoteStackMotionFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/displays/StackDisplays.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/window/NoteWindow.h"
@@ -49,7 +49,7 @@ protected:
             };
         });
         // The repair's flight lands at once.
-        controller().flights.reduceMotion = [] { return true; };
+        setFlightsReduceMotion([] { return true; });
         for (int turn = 0; turn < 50 && !controller().persistence.hasFinishedInitialRestore; ++turn)
             scheduler.runDue();
         ASSERT_TRUE(controller().persistence.hasFinishedInitialRestore);

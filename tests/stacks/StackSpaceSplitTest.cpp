@@ -1,7 +1,7 @@
 #include "MonitoredStacksFixture.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/monitoring/StackMonitorRegistry.h"
 #include "windows/window/CollectionBehavior.h"
 
 #include <QtGui/QWindow>

@@ -2,7 +2,7 @@
 #include "editor/title/MirvoTitleField.h"
 #include "model/appearance/ColorMath.h"
 #include "platform/desktop/ScreenSpace.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "store/NoteStore.h"
 #include "widgets/stackbar/StackBarPanel.h"

@@ -1,8 +1,8 @@
 #include "FakeFrameAnimator.h"
 #include "StacksFixture.h"
 #include "editor/title/MirvoTitleField.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/chrome/StackTitleEditing.h"
+#include "stacks/hover/StackHoverRegistry.h"
 
 class StackTitleEditingStartTest : public StacksFixture
 {

@@ -4,7 +4,7 @@
 #include "StacksFixture.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackStripPanels.h"
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
@@ -160,10 +160,7 @@ TEST_F(StackWindowOrderingTest, TheZOrderPassStacksMembersFrontToBack)
 TEST_F(StackWindowOrderingTest, TheEndOfAStacksFlightOrdersItsWindowsOnce)
 {
     NoteStack *stack = startWithStack();
-    auto animator = std::make_unique<FakeFrameAnimator>();
-    FakeFrameAnimator &flight = *animator;
-    controller().flights.setAnimator(std::move(animator));
-    controller().flights.reduceMotion = [] { return false; };
+    FakeFrameAnimator &flight = *installFakeAnimator();
     const Rect landing(100, 160, 300, 400);
     controller().setLayout({{front.id, front.frame}, {back.id, landing}});
     controller().frameFlights().flyFrames({{&windowOf(back), landing}}, std::nullopt, std::nullopt,

@@ -2,10 +2,11 @@
 #include "StacksFixture.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/arrange/ArrangeCommands.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/persistence/StackPersistence.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "windows/manager/NoteClosing.h"
 #include "windows/window/NoteWindow.h"
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "../windows/WindowsFixture.h"
-#include "FakeFrameAnimator.h"
 #include "model/preferences/AppPreferences.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
-#include "stacks/flight/StackFlights.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteViewModel.h"
@@ -17,6 +15,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <algorithm>
+#include <functional>
+
+class FakeFrameAnimator;
 
 // A window manager on a temporary store whose stacks are the real controller, made on first use
 // as the application makes it.
@@ -67,14 +68,9 @@ protected:
     }
 
     // Flights then run only as far as the test lands them; Reduce Motion is off.
-    FakeFrameAnimator *installFakeAnimator()
-    {
-        auto fake = std::make_unique<FakeFrameAnimator>();
-        FakeFrameAnimator *animator = fake.get();
-        controller().flights.setAnimator(std::move(fake));
-        controller().flights.reduceMotion = [] { return false; };
-        return animator;
-    }
+    FakeFrameAnimator *installFakeAnimator();
+    // The flights ask this whether Reduce Motion is on.
+    void setFlightsReduceMotion(std::function<bool()> reduceMotion);
 
     NoteStack *makeStack(const QList<QUuid> &members)
     {

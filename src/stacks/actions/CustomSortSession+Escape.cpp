@@ -2,8 +2,8 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/actions/CustomSortEscapeMonitor.h"
+#include "stacks/monitoring/StackMonitorRegistry.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include "model/values/text/TextCharacters.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/actions/StackMenusPeers.h"

@@ -2,7 +2,6 @@
 
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/chrome/StackActionRails.h"

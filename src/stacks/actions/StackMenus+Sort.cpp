@@ -5,7 +5,6 @@
 #include "model/stacks/StackMemberLists.h"
 #include "model/stacks/actions/StackMemberOrder.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenusPeers.h"

@@ -8,7 +8,6 @@
 #include "model/stacks/actions/StackMenuItemData.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/StackMenusPeers.h"
 #include "stacks/chrome/StackChrome.h"

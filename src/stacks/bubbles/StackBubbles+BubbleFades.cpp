@@ -1,9 +1,9 @@
 #include "stacks/bubbles/StackBubbles.h"
 
 #include "model/stacks/SpringMemberRef.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleWindowFade.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/members/MemberMoves.h"

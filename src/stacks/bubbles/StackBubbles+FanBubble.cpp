@@ -2,10 +2,10 @@
 
 #include "model/stacks/BubbleGeometry.h"
 #include "stacks/NoteStack.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/LooseBubbles.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"

@@ -1,6 +1,6 @@
 #include "stacks/bubbles/StackBubbles.h"
 
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 
 bool StackBubbles::isNoteBubbleHidden(const QUuid &noteID) const

@@ -2,7 +2,6 @@
 
 #include "model/values/Geometry.h"
 #include "stacks/StackRoom.h"
-#include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackCollapsing.h"
 
 #include <QtCore/QList>
@@ -12,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class BubbleDropTarget;
 class NoteStack;
 class QWidget;
 class SpringMemberRef;

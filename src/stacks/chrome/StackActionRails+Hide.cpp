@@ -1,10 +1,10 @@
 #include "stacks/chrome/StackActionRails.h"
 
 #include "stacks/NoteStack.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/ActionRailHide.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRailsPeers.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/geometry/PileGeometry.h"

@@ -1,8 +1,8 @@
 #include "stacks/chrome/StackActionRails.h"
 
 #include "stacks/NoteStack.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "widgets/stackrail/StackActionRailPanel.h"

@@ -1,8 +1,8 @@
 #include "stacks/StackController.h"
 
 #include "stacks/NoteStack.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"

@@ -1,9 +1,9 @@
 #include "stacks/chrome/StackTitleEditing.h"
 
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/hover/StackHoverRegistry.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>

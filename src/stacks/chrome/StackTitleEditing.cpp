@@ -2,9 +2,8 @@
 
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/ordering/StackZOrder.h"

@@ -8,7 +8,7 @@
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/drag/DisplayLinkProxy.h"
 #include "stacks/drop/StackDrops.h"
-#include "stacks/flight/StackFlights.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/geometry/PileGeometry.h"
 #include "stacks/monitoring/ChromeAroundMoves.h"
 #include "windows/services/NoteFlightWindow.h"

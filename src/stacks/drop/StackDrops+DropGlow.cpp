@@ -3,7 +3,6 @@
 #include "model/stacks/StackLimits.h"
 #include "model/values/TimingCurves.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/chrome/StackGlowPlacement.h"

@@ -1,6 +1,7 @@
 #include "stacks/flight/FrameFlights.h"
 
 #include "model/stacks/FlightFrameMath.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "windows/services/NoteFlightWindow.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "stacks/flight/FrameFlights.h"
 
+#include "stacks/flight/FlightWindowFrames.h"
 #include "windows/services/NoteFlightWindow.h"
 
 void FrameFlights::resetNoteEditorAfterFlight(QWidget &window)

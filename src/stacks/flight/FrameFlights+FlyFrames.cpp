@@ -2,6 +2,7 @@
 
 #include "model/stacks/ArrangeLayoutMath.h"
 #include "model/stacks/FlightFrameMath.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "windows/services/NoteFlightWindow.h"
 
 namespace {

@@ -3,10 +3,11 @@
 #include "model/stacks/FlightFrameMath.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/FrameAnimator.h"
+#include "stacks/monitoring/StackMonitorRegistry.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/QtFrameAnimator.h"
 #include "windows/services/NoteFlightWindow.h"
 

@@ -9,7 +9,6 @@
 #include <optional>
 
 class FrameAnimator;
-class NoteFlightWindow;
 class NoteStack;
 class QWidget;
 
@@ -79,12 +78,3 @@ private:
     quint64 m_lastLanding = 0;
     std::map<quint64, std::function<void()>> m_landings;
 };
-
-// Frames of any window as flights read and set them: a note window's own, else its geometry.
-namespace FlightWindowFrames {
-NoteFlightWindow *noteWindow(QWidget *window);
-Rect frameOf(const QWidget &window);
-void setFrame(QWidget &window, const Rect &frame);
-// The visible frame of the window's screen; none when it is on no screen.
-std::optional<Rect> visibleScreenFrame(const QWidget &window);
-} // namespace FlightWindowFrames

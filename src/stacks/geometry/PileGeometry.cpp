@@ -2,10 +2,10 @@
 
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/flight/StackFlights.h"
+#include "stacks/chrome/NoteStackChromeState.h"
+#include "stacks/flight/FlightWindowFrames.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"

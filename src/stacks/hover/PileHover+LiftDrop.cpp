@@ -2,11 +2,11 @@
 
 #include "model/stacks/hover/MemberHoverFlightMath.h"
 #include "stacks/NoteStack.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackStrips.h"
+#include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/StackHoverEnvironment.h"
+#include "stacks/hover/StackHoverRegistry.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
 

@@ -3,10 +3,10 @@
 #include "model/stacks/hover/MemberHoverFlightMath.h"
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackStrips.h"
+#include "stacks/hover/StackHoverRegistry.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <utility>

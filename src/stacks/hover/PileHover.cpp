@@ -1,7 +1,7 @@
 #include "stacks/hover/PileHover.h"
 
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/hover/StackHoverEnvironment.h"
+#include "stacks/hover/StackHoverRegistry.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>

@@ -5,7 +5,6 @@
 #include "model/stacks/saved/UpdatedStackEntries.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/StackUpdateErrorAlert.h"
 #include "stacks/library/SavedStackCataloguePeers.h"

@@ -2,7 +2,6 @@
 
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "windows/services/StackWindowServices.h"

@@ -1,7 +1,6 @@
 #include "stacks/library/SavedStackCatalogue.h"
 
 #include "model/stacks/saved/SavedStackLibrary.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/opening/SavedStackOpening.h"

@@ -3,7 +3,6 @@
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "model/values/TimingCurves.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"

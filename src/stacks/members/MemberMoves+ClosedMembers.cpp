@@ -2,7 +2,6 @@
 
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"

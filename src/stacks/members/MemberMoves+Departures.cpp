@@ -2,7 +2,6 @@
 
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
 #include "windows/services/StackWindowServices.h"

@@ -4,10 +4,9 @@
 #include "model/stacks/actions/SealedTitlePress.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/flight/StackFlights.h"
+#include "stacks/flight/FlightWindowFrames.h"
+#include "stacks/peek/NoteStackPeekState.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 

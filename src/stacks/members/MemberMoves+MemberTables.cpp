@@ -5,11 +5,11 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/StackHoverTracker.h"
+#include "stacks/peek/NoteStackPeekState.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QObject>

@@ -3,9 +3,9 @@
 #include "model/stacks/actions/PileMoveOffset.h"
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackChrome.h"
+#include "stacks/hover/StackHoverRegistry.h"
 #include "windows/services/StackWindowServices.h"
 
 void MemberMoves::settleMemberWindows(NoteStack &stack)

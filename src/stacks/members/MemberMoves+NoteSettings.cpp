@@ -2,7 +2,6 @@
 
 #include "platform/time/Scheduler.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/ordering/StackZOrder.h"

@@ -3,10 +3,11 @@
 #include "platform/input/PointerButtons.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/hover/StackHoverRegistry.h"
+#include "stacks/monitoring/StackMonitorRegistry.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "windows/services/StackWindowServices.h"
 

@@ -2,8 +2,8 @@
 
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/peek/NoteStackPeekState.h"
 #include "windows/services/StackWindowServices.h"
 
 namespace {

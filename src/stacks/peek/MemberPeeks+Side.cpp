@@ -1,8 +1,8 @@
 #include "stacks/peek/MemberPeeks.h"
 
 #include "stacks/NoteStack.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/peek/NoteStackPeekState.h"
 
 // A collapsed stack shows none of its members, so a member it still counts as peeked out
 // has no chip to point anywhere.

@@ -3,7 +3,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"

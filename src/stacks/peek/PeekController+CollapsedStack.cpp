@@ -2,9 +2,9 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackController.h"
 #include "stacks/bubbles/StackCollapsing.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"

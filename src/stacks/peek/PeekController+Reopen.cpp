@@ -3,11 +3,11 @@
 #include "model/stacks/saved/ClosedStackSnapshotMembers.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackController.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/peek/NoteStackPeekState.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
 

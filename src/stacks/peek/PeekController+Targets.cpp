@@ -2,10 +2,10 @@
 
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/NoteStack.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackController.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"

@@ -3,7 +3,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/peek/NoteStackPeekState.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QGraphicsOpacityEffect>

@@ -5,7 +5,7 @@
 #include "library/stacks/LibraryStacksEmptyState.h"
 #include "library/stacks/LibraryStacksGrid.h"
 #include "library/stacks/LibraryStacksPane.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/persistence/StackPersistenceState.h"
 #include "windows/services/library/NotesForLibrary.h"
 
 #include <memory>

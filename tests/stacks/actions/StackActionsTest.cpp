@@ -1,3 +1,4 @@
+#include "FakeFrameAnimator.h"
 #include "FormPanelScript.h"
 #include "StackMenuFixture.h"
 #include "model/stacks/actions/StackMenuItemData.h"

@@ -1,10 +1,11 @@
 #include "CustomSortFixture.h"
+#include "FakeFrameAnimator.h"
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/flight/FrameFlights.h"
+#include "stacks/monitoring/StackMonitorRegistry.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteChromeStates.h"
 

@@ -1,12 +1,13 @@
 #include "../../windows/FullPictureSteps.h"
 #include "CustomSortFixture.h"
+#include "FakeFrameAnimator.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/geometry/StackCompression.h"
+#include "stacks/monitoring/StackMonitorRegistry.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteChromeStates.h"
 
@@ -110,9 +111,7 @@ TEST_F(StackCustomSortTest, TapsSelectAndDeselectAndASecondMemberSwapsAfterTheDe
 
 TEST_F(StackCustomSortTest, UnderReduceMotionTheSwapStartsWithoutTheDelay)
 {
-    controller().flights.reduceMotion = [] {
-        return true;
-    };
+    setFlightsReduceMotion([] { return true; });
     controller().customSortSession().beginCustomSort(*stack);
     tap(c);
     tap(a);

@@ -1,7 +1,7 @@
 #include "StackMenuPresentationFixture.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"

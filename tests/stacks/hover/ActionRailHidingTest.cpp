@@ -1,6 +1,6 @@
 #include "ActionRailFixture.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/chrome/ActionRailHide.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"
 
 // A shown rail's hide: scheduled 0.1 s after the pointer left, cancelled by renewed interest,

@@ -1,7 +1,7 @@
 #include "ActionRailFixture.h"
 #include "FakeTitleRailEnvironment.h"
 #include "platform/desktop/ScreenSpace.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 

@@ -1,8 +1,8 @@
 #include "HoverHitFixture.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/hover/StackHoverRegistry.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 

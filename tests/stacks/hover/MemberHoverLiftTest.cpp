@@ -1,8 +1,8 @@
 #include "MemberLiftFixture.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/PileHover.h"
+#include "stacks/hover/StackHoverRegistry.h"
 
 // Lifting the hovered buried member, its flights stepped by the test, and their watchdog.
 class MemberHoverLiftTest : public MemberLiftFixture
@@ -97,9 +97,7 @@ TEST_F(MemberHoverLiftTest, HoveringTheLiftedMemberAgainStartsNoFlight)
 TEST_F(MemberHoverLiftTest, UnderReduceMotionTheLiftMovesAtOnceAndLeavesNoFlight)
 {
     openPile();
-    controller().flights.reduceMotion = [] {
-        return true;
-    };
+    setFlightsReduceMotion([] { return true; });
     hoverOver(middle.id);
     EXPECT_EQ(frameOf(middle.id), middle.frame.offsetBy(0, 6));
     hoverOver(back.id);

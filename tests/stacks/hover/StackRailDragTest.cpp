@@ -3,8 +3,8 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/chrome/ChromePanelUpkeep.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackStrips.h"
@@ -55,9 +55,7 @@ protected:
 
     void reduceMotion(bool on)
     {
-        controller().flights.reduceMotion = [on] {
-            return on;
-        };
+        setFlightsReduceMotion([on] { return on; });
         AccessibilitySettings::setReduceMotion(on);
     }
     StackActionRailPanel &rail() const { return *stack->chrome.stackActionRailPanel; }

@@ -1,7 +1,8 @@
 #include "RailGeometryFixture.h"
 #include "model/values/ScreenLayout.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"
+#include "stacks/hover/NoteStackHoverState.h"
 
 // The rail's anchor, the pile it stands against, its screen and its place beside the pile.
 // Pile: a at (500, 100) and b at (500, 130), 300 × 400 each; its top is 530.

@@ -1,9 +1,9 @@
 #include "DropFixture.h"
 #include "MonitoredStacksFixture.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/StackLifecycle.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "stacks/peek/NoteStackPeekState.h"
 #include "windows/manager/NoteViewModel.h"
 
 #include <QtGui/QMouseEvent>

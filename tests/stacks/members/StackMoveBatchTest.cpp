@@ -1,8 +1,9 @@
 #include "StackPeekFixture.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "stacks/peek/NoteStackPeekState.h"
 #include "windows/chrome/NoteChromeStates.h"
 
 // Moves of member windows as the window system reports them, gathered into the stack's batch

@@ -2,8 +2,10 @@
 #include "stacks/MemberChrome.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/hover/StackHoverRegistry.h"
 #include "stacks/members/MemberMoves.h"
+#include "stacks/monitoring/StackMonitorRegistry.h"
+#include "stacks/persistence/StackPersistenceState.h"
 
 #include <QtGui/QWindow>
 #include <QtTest/QSignalSpy>

@@ -1,5 +1,5 @@
 #include "PeekSingleNoteFixture.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/bubbles/StackBubbleRegistry.h"
 #include "windows/locking/NoteLocks.h"
 
 // A note peeked out of its single-note bubble goes back to being only its bubble: faded out and

@@ -1,8 +1,8 @@
 #include "../StackPeekFixture.h"
 #include "stacks/NoteStackMotionFeatures.h"
-#include "stacks/NoteStackPresentationFeatures.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
+#include "stacks/peek/NoteStackPeekState.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistence.h"
 

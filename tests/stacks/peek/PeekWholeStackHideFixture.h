@@ -2,7 +2,7 @@
 
 #include "../BubblesFixture.h"
 #include "model/preferences/AppPreferences.h"
-#include "stacks/NoteStackPresentationFeatures.h"
+#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/PeekController.h"
@@ -33,9 +33,7 @@ protected:
         BubblesFixture::SetUp();
         openNotes({a, b, c});
         setSpringEnabled(false);
-        controller().flights.reduceMotion = [] {
-            return false;
-        };
+        setFlightsReduceMotion([] { return false; });
         peek().reduceMotion = [this] {
             return reduceMotion;
         };

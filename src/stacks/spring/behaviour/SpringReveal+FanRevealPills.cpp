@@ -2,11 +2,11 @@
 
 #include "model/fan/FanBubbleColor.h"
 #include "model/preferences/AppPreferences.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/EdgeRevealPoll.h"
 #include "stacks/spring/RevealHintPills.h"
+#include "stacks/spring/StackSpringRegistry.h"
 #include "store/NoteStore.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "windows/services/StackWindowServices.h"

@@ -1,7 +1,6 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 
 #include "platform/time/Scheduler.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/fan/FanBubblePanel.h"

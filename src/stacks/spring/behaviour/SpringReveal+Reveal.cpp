@@ -10,7 +10,6 @@
 #include "model/values/TimingCurves.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringAnchorPanels.h"

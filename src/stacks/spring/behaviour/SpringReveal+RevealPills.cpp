@@ -6,7 +6,6 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackValues.h"
 #include "model/values/ScreenLayout.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/EdgeRevealPoll.h"

@@ -8,7 +8,6 @@
 #include "platform/desktop/ScreenChangeWatch.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/spring/EdgeRevealPoll.h"
 #include "stacks/spring/SpringController.h"

@@ -3,7 +3,6 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/stacks/StackValues.h"
 #include "model/values/ScreenLayout.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringColumnPanel.h"

@@ -1,7 +1,6 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 
 #include "model/preferences/AppPreferences.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringAnchorPanels.h"
 #include "stacks/spring/SpringController.h"

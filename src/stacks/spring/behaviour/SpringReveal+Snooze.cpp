@@ -6,7 +6,6 @@
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/Scheduler.h"
 #include "platform/time/SystemSleepMonitor.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"

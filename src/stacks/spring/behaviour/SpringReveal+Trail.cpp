@@ -6,7 +6,6 @@
 #include "model/stacks/SpringColumnSlots.h"
 #include "model/stacks/SpringDockLayout.h"
 #include "model/values/ScreenLayout.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/BubbleSlide.h"

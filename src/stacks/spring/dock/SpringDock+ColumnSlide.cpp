@@ -1,7 +1,6 @@
 #include "stacks/spring/dock/SpringDock.h"
 
 #include "model/values/TimingCurves.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnSlot.h"

@@ -6,7 +6,6 @@
 #include "model/stacks/StackLimits.h"
 #include "model/values/TimingCurves.h"
 #include "platform/time/Scheduler.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"

@@ -1,7 +1,6 @@
 #include "stacks/spring/dock/SpringDock.h"
 
 #include "model/preferences/AppPreferences.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/StackFlights.h"

@@ -3,7 +3,6 @@
 #include "platform/input/PointerButtons.h"
 #include "platform/time/FrameTicker.h"
 #include "platform/time/Scheduler.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/flight/StackFlights.h"
 #include "stacks/spring/SpringColumnPanel.h"

@@ -5,7 +5,6 @@
 #include "model/stacks/BubbleGeometry.h"
 #include "model/values/Logging.h"
 #include "model/values/ScreenLayout.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringColumnPanel.h"

@@ -7,7 +7,6 @@
 #include "model/stacks/StackLimits.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/input/HapticFeedback.h"
-#include "stacks/StackControllerFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"

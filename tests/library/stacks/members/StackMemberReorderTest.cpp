@@ -2,7 +2,7 @@
 #include "library/stacks/members/StackMemberMenu.h"
 #include "model/library/LibraryDragPayload.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/persistence/StackPersistenceState.h"
 
 #include <QtGui/QUndoStack>
 #include <QtWidgets/QMenu>

@@ -3,7 +3,7 @@
 #include "../../../stacks/LibraryActionsFixture.h"
 #include "library/stacks/picker/StackLibraryNotePicker.h"
 #include "library/stacks/picker/StackNotePickerListModel.h"
-#include "stacks/StackControllerFeatures.h"
+#include "stacks/persistence/StackPersistenceState.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QPointer>

@@ -1,29 +1,23 @@
 #pragma once
 
-// What a stack's chrome panels, its peeked-out members and the hover over its members keep;
-// each feature reads and writes only its own group.
-
 #include "model/chrome/ActionRailHoverIntentGate.h"
-#include "model/stacks/StackValues.h"
 #include "model/values/Geometry.h"
 #include "platform/time/ScheduledWork.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QList>
-#include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
 #include <optional>
 
-class QWidget;
 class StackActionRailPanel;
 class StackBarPanel;
 class StackBubblePanel;
 class StackHandleStripPanel;
-class StackHoverTracker;
 class StackMemberStripPanel;
 class StackTitleEditorPanel;
 
+// What a stack's chrome panels keep: its bar, action rail, strips, title editor and bubble
+// panels, and when each shows or hides.
 struct NoteStackChromeState
 {
     double chromeScopeChangedAt = 0;
@@ -51,24 +45,4 @@ struct NoteStackChromeState
     bool barRevealSuppressedUntilPointerExit = false;
     bool barHiddenForDrag = false;
     bool stackBarPlacedVertical = false;
-};
-
-struct NoteStackPeekState
-{
-    PeekSide peekedOutSide = PeekSide::Right;
-    ScheduledWork peekedOutDragSettleWork;
-    QList<QMetaObject::Connection> peekedReleaseMonitors;
-    // The button polled while a dragged peeked member waits for its release.
-    ScheduledWork peekedReleasePoll;
-    QHash<QUuid, QPointer<QWidget>> peekBadgeOverlays;
-};
-
-struct NoteStackHoverState
-{
-    qint64 memberLiftInFlight = 0;
-    bool reconcileWaitingForFlights = false;
-    bool sealPendingBehindLift = false;
-    double memberHoverSuppressedUntil = 0;
-    // Owned by the stack; one per member window with a content view.
-    QHash<QUuid, QPointer<StackHoverTracker>> hoverTrackers;
 };

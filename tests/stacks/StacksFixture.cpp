@@ -1,0 +1,18 @@
+#include "StacksFixture.h"
+
+#include "FakeFrameAnimator.h"
+#include "stacks/flight/StackFlights.h"
+
+FakeFrameAnimator *StacksFixture::installFakeAnimator()
+{
+    auto fake = std::make_unique<FakeFrameAnimator>();
+    FakeFrameAnimator *animator = fake.get();
+    controller().flights.setAnimator(std::move(fake));
+    setFlightsReduceMotion([] { return false; });
+    return animator;
+}
+
+void StacksFixture::setFlightsReduceMotion(std::function<bool()> reduceMotion)
+{
+    controller().flights.reduceMotion = std::move(reduceMotion);
+}
