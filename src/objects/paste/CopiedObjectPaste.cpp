@@ -2,7 +2,10 @@
 
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/ObjectFootnoteClipboard.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
+#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingRecordPlacement.h"
 #include "objects/paste/PastedObjectPlacement.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 

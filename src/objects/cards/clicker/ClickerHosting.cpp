@@ -1,8 +1,11 @@
 #include "objects/cards/clicker/ClickerHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
+
+template class FloatingKindSlot<FloatingClicker, FloatingClickerView>;
 
 ClickerHosting &ClickerHosting::install(FloatingObjectHost &host)
 {

@@ -2,8 +2,11 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
+
+template class FloatingKindSlot<FloatingCountdown, FloatingCountdownView>;
 
 CountdownHosting &CountdownHosting::install(FloatingObjectHost &host)
 {

@@ -1,11 +1,14 @@
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
+
+template class FloatingKindSlot<FloatingFocusTimer, FloatingFocusTimerView>;
 
 namespace {
 

@@ -1,8 +1,11 @@
 #include "objects/cards/progress/ProgressHosting.h"
 
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/KindHostings.h"
 
 #include <algorithm>
+
+template class FloatingKindSlot<FloatingProgress, FloatingProgressView>;
 
 ProgressHosting &ProgressHosting::install(FloatingObjectHost &host)
 {
