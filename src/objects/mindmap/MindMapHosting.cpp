@@ -3,7 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/values/Identifier.h"
-#include "objects/hosting/FloatingKindSlotImpl.h"
+#include "objects/cards/PlainCardKindImpl.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
@@ -12,6 +12,7 @@
 #include <algorithm>
 
 template class FloatingKindSlot<FloatingMindMap, FloatingMindMapView>;
+template class PlainCardKind<FloatingMindMap, FloatingMindMapView>;
 
 namespace {
 

@@ -5,12 +5,14 @@
 #include "editor/inline/RatingController.h"
 #include "editor/inline/TallyController.h"
 #include "editor/inline/TallyCountEditor.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextViewAccessibility.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"
 #include "objects/cards/countdown/CountdownHosting.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtGui/QAccessible>

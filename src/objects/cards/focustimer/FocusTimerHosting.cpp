@@ -1,7 +1,7 @@
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingKindSlotImpl.h"
+#include "objects/cards/PlainCardKindImpl.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 
@@ -9,6 +9,7 @@
 #include <algorithm>
 
 template class FloatingKindSlot<FloatingFocusTimer, FloatingFocusTimerView>;
+template class PlainCardKind<FloatingFocusTimer, FloatingFocusTimerView>;
 
 namespace {
 

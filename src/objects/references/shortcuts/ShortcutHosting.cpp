@@ -1,6 +1,6 @@
 #include "objects/references/shortcuts/ShortcutHosting.h"
 
-#include "objects/hosting/FloatingKindSlotImpl.h"
+#include "objects/cards/PlainCardKindImpl.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "objects/references/frame/ReferenceCardFrameHost.h"
@@ -14,6 +14,7 @@
 #include <cmath>
 
 template class FloatingKindSlot<FloatingShortcut, FloatingShortcutView>;
+template class PlainCardKind<FloatingShortcut, FloatingShortcutView>;
 
 namespace {
 
