@@ -180,8 +180,11 @@ void PlainCardKind<Record, View>::commitMove(const View &view, const QString &ac
 
 template<class Record, class View>
 void PlainCardKind<Record, View>::commitScale(const View &view, double scale,
-                                              const QString &actionName) const
-    requires requires(Record &record) { record.scale = 1.0; }
+                                              const QString &actionName) const requires
+    requires(Record &record)
+{
+    record.scale = 1.0;
+}
 {
     if (auto resized = placedRecord(view)) {
         resized->scale = scale;

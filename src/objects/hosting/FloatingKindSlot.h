@@ -38,13 +38,7 @@ public:
     const FloatingKindTraits<Record> &traits() const { return m_traits; }
     FloatingHostContext &host() const { return m_host; }
     const Records &records() const override { return m_records; }
-    const Record *record(const QUuid &id) const
-    {
-        for (const Record &r : m_records)
-            if (r.id == id)
-                return &r;
-        return nullptr;
-    }
+    using FloatingRecordSlot<Record>::record;
 
     // The selected object's id while its record is in the list; none otherwise.
     std::optional<QUuid> selectedRecordID() const

@@ -2,6 +2,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QUuid>
 #include <optional>
 
 struct FloatingNudgeRule;
@@ -18,4 +19,12 @@ public:
                        const std::optional<QString> &actionName = std::nullopt) = 0;
     // The records from the note, without undo or callback.
     virtual void reload(const QList<Record> &records) = 0;
+
+    const Record *record(const QUuid &id) const
+    {
+        for (const Record &r : records())
+            if (r.id == id)
+                return &r;
+        return nullptr;
+    }
 };

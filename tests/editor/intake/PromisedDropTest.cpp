@@ -1,6 +1,7 @@
 #include "TestIntakeServices.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "model/objects/media/FloatingImage.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/contacts/ContactCardHosting.h"
 #include "store/attachments/AttachmentIOQueue.h"
