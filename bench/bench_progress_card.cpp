@@ -1,7 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/cards/progress/ProgressHosting.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtGui/QImage>
@@ -29,7 +28,7 @@ struct WideProgressCard
         hosting.apply({progress});
         hosting.select(progress.id);
     }
-    FloatingProgressView &card() const { return *hosting.slot().view(progress.id); }
+    FloatingProgressView &card() const { return *hosting.view(progress.id); }
 
     QScrollArea area;
     MirvoTextView *textView = new MirvoTextView;
