@@ -1,13 +1,14 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
-#include "model/objects/cards/FloatingLinkPreview.h"
-#include "objects/hosting/FloatingKindSlot.h"
-#include "objects/hosting/FloatingObjectHost.h"
-#include "platform/desktop/DesktopLauncher.h"
-#include "platform/desktop/LinkOpener.h"
+#include "editor/formatting/RedactionReveal.h"
 #include "editor/links/TextLinks.h"
 #include "editor/textview/TextContextMenus.h"
-#include "editor/formatting/RedactionReveal.h"
+#include "model/objects/cards/FloatingLinkPreview.h"
+#include "objects/hosting/FloatingKindTraits.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
+#include "platform/desktop/DesktopLauncher.h"
+#include "platform/desktop/LinkOpener.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
