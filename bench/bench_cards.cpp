@@ -59,7 +59,7 @@ void BM_PaintClickerCard(benchmark::State &state)
     clicker.goal = 2'000'000;
     clicker.title = QStringLiteral("Laps");
     clickers.apply({clicker});
-    paintCard(state, *clickers.slot().view(clicker.id));
+    paintCard(state, *clickers.view(clicker.id));
 }
 BENCHMARK(BM_PaintClickerCard)->Unit(benchmark::kMicrosecond);
 
@@ -70,7 +70,7 @@ void BM_PaintClickerCardAtANewSize(benchmark::State &state)
     ClickerHosting &clickers = *ClickerHosting::of(note.view->floatingObjectHost());
     const FloatingClicker clicker = placedCard<FloatingClicker>(40, 60);
     clickers.apply({clicker});
-    FloatingClickerView &card = *clickers.slot().view(clicker.id);
+    FloatingClickerView &card = *clickers.view(clicker.id);
     const Rect frame = card.frame();
     QImage image(card.size() + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
     bool wider = false;
@@ -91,7 +91,7 @@ void BM_PaintCountdownCard(benchmark::State &state)
     countdown.title = QStringLiteral("Launch");
     countdown.targetDate = note.scheduler.clock().now().addingSeconds(90'061.7);
     countdowns.apply({countdown});
-    paintCard(state, *countdowns.slot().view(countdown.id));
+    paintCard(state, *countdowns.view(countdown.id));
 }
 BENCHMARK(BM_PaintCountdownCard)->Unit(benchmark::kMicrosecond);
 
@@ -105,7 +105,7 @@ void BM_PaintFocusTimerCard(benchmark::State &state)
     timer.fadeBorderWhileRunning = false;
     timer.runMark = note.scheduler.clock().now().addingSeconds(900);
     timers.apply({timer});
-    paintCard(state, *timers.slot().view(timer.id));
+    paintCard(state, *timers.view(timer.id));
 }
 BENCHMARK(BM_PaintFocusTimerCard)->Unit(benchmark::kMicrosecond);
 
@@ -126,7 +126,7 @@ void BM_TickOfTwentyVisibleCountdowns(benchmark::State &state)
     QCoreApplication::processEvents();
     int ticking = 0;
     for (const FloatingCountdown &card : cards)
-        ticking += countdowns.slot().view(card.id)->isTicking();
+        ticking += countdowns.view(card.id)->isTicking();
     for (auto _ : state)
         note.scheduler.advanceSeconds(0.1);
     state.counters["ticking"] = ticking;

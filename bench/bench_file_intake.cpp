@@ -5,8 +5,9 @@
 #include "../tests/editor/intake/TestIntakeServices.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "model/objects/media/FloatingFileAttachment.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "store/attachments/AttachmentIOQueue.h"
 
 #include <QtCore/QElapsedTimer>

@@ -1,8 +1,9 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/cards/progress/ProgressHosting.h"
-#include "objects/references/shortcuts/ShortcutHosting.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/mindmap/MindMapHosting.h"
+#include "objects/references/shortcuts/ShortcutHosting.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,8 +6,9 @@
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentPlacement.h"
 #include "model/objects/media/FloatingVideo.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "platform/time/ManualScheduler.h"
 #include "store/attachments/FileAttachmentSource.h"
 
@@ -52,7 +53,8 @@ void BM_MediaImportLongestMainThreadStall(benchmark::State &state)
         return;
     }
     file.close();
-    FloatingKindSlot<FloatingVideo> &videos = view->floatingObjectHost().slotFor<FloatingVideo>();
+    FloatingRecordSlot<FloatingVideo> &videos =
+        view->floatingObjectHost().recordSlot<FloatingVideo>();
 
     double longestStallMs = 0;
     for (auto _ : state) {

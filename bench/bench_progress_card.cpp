@@ -28,7 +28,7 @@ struct WideProgressCard
         hosting.apply({progress});
         hosting.select(progress.id);
     }
-    FloatingProgressView &card() const { return *hosting.slot().view(progress.id); }
+    FloatingProgressView &card() const { return *hosting.view(progress.id); }
 
     QScrollArea area;
     MirvoTextView *textView = new MirvoTextView;

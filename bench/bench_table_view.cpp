@@ -1,4 +1,3 @@
-#include "objects/hosting/FloatingKindSlot.h"
 
 // What a table view costs on a note: a 200 × 12 Budget table (Item, Cost, Qty, Total = Qty * Cost,
 // eight note columns, the total row shown) from one committed cell edit to its next paint, the
@@ -67,7 +66,7 @@ public:
         TableHosting &hosting = *TableHosting::of(m_text->floatingObjectHost());
         const FloatingTable table = budgetTable();
         hosting.reload({table});
-        m_view = hosting.slot().view(table.id);
+        m_view = hosting.view(table.id);
         m_visible = QImage(m_view->width(), visibleHeight, QImage::Format_ARGB32_Premultiplied);
         m_whole = QImage(m_view->size(), QImage::Format_ARGB32_Premultiplied);
     }

@@ -1,5 +1,4 @@
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/text/TextBoxHosting.h"
 
@@ -69,7 +68,7 @@ void BM_LinkingTextBoxDragStep(benchmark::State &state)
 {
     Note note;
     QImage frame(700, 600, QImage::Format_ARGB32_Premultiplied);
-    FloatingTextBoxView &carrier = *note.hosting->view(note.hosting->slot().records().at(0).id);
+    FloatingTextBoxView &carrier = *note.hosting->view(note.hosting->records().at(0).id);
     note.hosting->beginGesture(carrier);
     const Point start = carrier.frame().origin;
     int step = 0;
@@ -91,7 +90,7 @@ void BM_ReconcileUnchangedTextBoxes(benchmark::State &state)
 {
     Note note;
     for (auto _ : state)
-        note.hosting->slot().reconcile();
+        note.hosting->slotBase().reconcile();
 }
 BENCHMARK(BM_ReconcileUnchangedTextBoxes)->Unit(benchmark::kMicrosecond);
 

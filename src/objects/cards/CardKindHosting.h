@@ -21,6 +21,9 @@ public:
     };
 
     Slot &slot() const { return m_kind.slot(); }
+    const QList<Record> &records() const { return m_kind.records(); }
+    const Record *record(const QUuid &id) const { return m_kind.record(id); }
+    View *view(const QUuid &id) const { return m_kind.view(id); }
 
     void select(const std::optional<QUuid> &id) { m_kind.select(id); }
     // Without undo, the action name is ignored (a card's own changes that are not the user's
@@ -29,7 +32,7 @@ public:
                const std::optional<QString> &actionName = std::nullopt, bool registersUndo = true)
     {
         if (registersUndo)
-            m_kind.slot().apply(records, actionName);
+            m_kind.apply(records, actionName);
         else
             m_kind.applyWithoutUndo(records);
     }
@@ -68,7 +71,7 @@ protected:
     template<class Hosting>
     void installViews(Hosting *hosting, View *(Hosting::*makeView)(const Record &))
     {
-        hosting->setParent(m_kind.slot().lifetime());
+        hosting->setParent(m_kind.lifetime());
         m_kind.installViews(
             hosting,
             [hosting, makeView](const Record &record) { return (hosting->*makeView)(record); },

@@ -11,6 +11,7 @@
 #include "model/values/Identifier.h"
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
@@ -18,6 +19,8 @@
 #include <QtCore/QPointer>
 #include <algorithm>
 #include <cmath>
+
+template class FloatingKindSlot<FloatingChecklist, FloatingChecklistView>;
 
 ChecklistHosting &ChecklistHosting::install(FloatingObjectHost &host)
 {

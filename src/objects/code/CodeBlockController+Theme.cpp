@@ -2,7 +2,6 @@
 
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 void CodeBlockController::applyCodeBlockTheme(const std::optional<CodeBlockTheme> &theme)
@@ -15,6 +14,6 @@ void CodeBlockController::applyCodeBlockTheme(const std::optional<CodeBlockTheme
     const CodeBlockHosting *hosting = CodeBlockHosting::of(m_host);
     if (!hosting)
         return;
-    for (const FloatingCodeBlock &block : hosting->slot().records())
+    for (const FloatingCodeBlock &block : hosting->records())
         CodeBlockViewers::refreshSnippet(CodeBlockHosting::snippetOf(block), *theme);
 }

@@ -4,9 +4,12 @@
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+
+template class FloatingKindSlot<FloatingCodeBlock, FloatingCodeBlockView>;
 
 CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)
 {

@@ -4,12 +4,14 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/dividers/FloatingDividerView.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 
 #include <algorithm>
+
+template class FloatingKindSlot<FloatingDivider, FloatingDividerView>;
 
 DividerHosting &DividerHosting::install(FloatingObjectHost &host)
 {

@@ -3,7 +3,7 @@
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "model/values/Geometry.h"
 #include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingKindTraits.h"
+#include "objects/hosting/FloatingNudgeRule.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>

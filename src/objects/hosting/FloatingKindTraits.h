@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "model/values/Geometry.h"
 #include "objects/hosting/FloatingKind.h"
+#include "objects/hosting/FloatingNudgeRule.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -13,18 +14,6 @@ class FloatingHostContext;
 class FloatingObjectView;
 class QMimeData;
 struct NoteRecord;
-
-// How the arrow keys move a kind's selected object.
-struct FloatingNudgeRule
-{
-    // Checklists and tables do not move by keyboard.
-    bool moves = false;
-    // The body lies this far inside the view frame on every side; the record's position is the
-    // body's corner.
-    double bodyInset = 0;
-    // "Move Divider" and the like.
-    QString actionName;
-};
 
 // What is true of one kind whatever its view: its names, how it takes part in wrapping,
 // moving, speaking and deleting. Each kind defines its own in one file, the specialisation of

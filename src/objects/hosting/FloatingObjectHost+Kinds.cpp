@@ -1,15 +1,14 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include "model/note/record/NoteRecord.h"
-#include "objects/cards/progress/ProgressHosting.h"
-#include "objects/references/shortcuts/ShortcutHosting.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
+#include "objects/cards/progress/ProgressHosting.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/dividers/DividerHosting.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/media/images/ImageHosting.h"
 #include "objects/media/video/VideoHosting.h"
 #include "objects/mindmap/MindMapHosting.h"
@@ -18,12 +17,34 @@
 #include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/contacts/ContactCardHosting.h"
 #include "objects/references/links/LinkPreviewHosting.h"
+#include "objects/references/shortcuts/ShortcutHosting.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/text/ShapeHosting.h"
 #include "objects/text/TextBoxHosting.h"
 
 #include <array>
 #include <memory>
+
+// The record-carrying slot of every kind, before its hosting installs its own.
+template class FloatingKindSlot<FloatingImage>;
+template class FloatingKindSlot<FloatingFileAttachment>;
+template class FloatingKindSlot<FloatingVideo>;
+template class FloatingKindSlot<FloatingCodeBlock>;
+template class FloatingKindSlot<FloatingTextBox>;
+template class FloatingKindSlot<FloatingChecklist>;
+template class FloatingKindSlot<FloatingTable>;
+template class FloatingKindSlot<FloatingDivider>;
+template class FloatingKindSlot<FloatingNoteReference>;
+template class FloatingKindSlot<FloatingFolderShortcut>;
+template class FloatingKindSlot<FloatingLinkPreview>;
+template class FloatingKindSlot<FloatingContactCard>;
+template class FloatingKindSlot<FloatingClicker>;
+template class FloatingKindSlot<FloatingCountdown>;
+template class FloatingKindSlot<FloatingShortcut>;
+template class FloatingKindSlot<FloatingProgress>;
+template class FloatingKindSlot<FloatingMindMap>;
+template class FloatingKindSlot<FloatingFocusTimer>;
+template class FloatingKindSlot<FloatingShape>;
 
 namespace {
 

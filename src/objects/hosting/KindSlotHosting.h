@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objects/hosting/FloatingKind.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -24,37 +25,42 @@ FloatingObjectView *liveFloatingView(const FloatingKindSlotBase &slot, const QUu
 // What every kind's hosting on a note's text view starts from: the note's object host and the
 // kind's slot, whose lifetime it shares unless given another parent, with the slot's views, the
 // selection and the apply that makes each change one named undo step. The kind adds its views,
-// its frames and its operations. The slot is only named here: code that calls into it (the
-// kind's own sources, apply) includes FloatingKindSlot.h, so the kind's includers need not
-// compile the template.
+// its frames and its operations. The slot is only named here: its records, views and apply
+// are reached through its bases, and code that calls into the slot itself (the kind's own
+// sources) includes FloatingKindSlot.h, so the kind's includers need not compile the template.
 template<class Record, class View> class KindSlotHosting : public QObject
 {
 public:
     using Slot = FloatingKindSlot<Record, View>;
 
     Slot &slot() const { return m_slot; }
+    // The slot as the host sees every kind (its live views, whether it holds any object).
+    FloatingKindSlotBase &slotBase() const { return m_slotBase; }
     View *view(const QUuid &id) const
     {
         return static_cast<View *>(liveFloatingView(m_slotBase, id));
     }
+    const QList<Record> &records() const { return m_recordSlot.records(); }
+    const Record *record(const QUuid &id) const { return m_recordSlot.record(id); }
 
     void select(const std::optional<QUuid> &id) { selectFloatingObject(m_host, m_kind, id); }
     void apply(const QList<Record> &records,
                const std::optional<QString> &actionName = std::nullopt)
     {
-        m_slot.apply(records, actionName);
+        m_recordSlot.apply(records, actionName);
     }
 
 protected:
     KindSlotHosting(FloatingObjectHost &host, Slot &slot, QObject *parent = nullptr)
         : QObject(parent ? parent : slot.lifetime()), m_host(host), m_slot(slot), m_slotBase(slot),
-          m_kind(slot.kind())
+          m_recordSlot(slot), m_kind(slot.kind())
     {}
 
     FloatingObjectHost &m_host;
     Slot &m_slot;
 
 private:
-    const FloatingKindSlotBase &m_slotBase;
+    FloatingKindSlotBase &m_slotBase;
+    FloatingRecordSlot<Record> &m_recordSlot;
     FloatingKind m_kind;
 };

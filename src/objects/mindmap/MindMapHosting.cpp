@@ -3,12 +3,16 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/values/Identifier.h"
+#include "objects/cards/PlainCardKindImpl.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
+
+template class FloatingKindSlot<FloatingMindMap, FloatingMindMapView>;
+template class PlainCardKind<FloatingMindMap, FloatingMindMapView>;
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/ObjectFootnoteClipboard.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
+#include "objects/hosting/FloatingRecordPlacement.h"
 #include "objects/paste/PastedObjectPlacement.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 
@@ -124,7 +126,7 @@ std::optional<QUuid> pasteCopiedLinkPreview(FloatingObjectHost &host, const QMim
     const std::optional<QUuid> id =
         pasteCopiedRecord<FloatingLinkPreview>(host, data, format, actionName, now);
     LinkPreviewHosting *links = LinkPreviewHosting::of(host);
-    const FloatingLinkPreview *card = id && links ? links->slot().record(*id) : nullptr;
+    const FloatingLinkPreview *card = id && links ? links->record(*id) : nullptr;
     if (card && card->metadataState == FloatingLinkPreviewMetadataState::loading)
         links->refreshMetadata(*id, false);
     return id;

@@ -2,8 +2,9 @@
 
 #include "model/values/FieldRules.h"
 #include "model/values/Geometry.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 
 #include <QtCore/QString>
 #include <optional>

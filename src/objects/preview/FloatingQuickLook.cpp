@@ -85,7 +85,7 @@ void FloatingQuickLook::prepareQuickLookOverride()
     const ImageHosting *images = ImageHosting::of(host);
     if (!selected || selected->first != FloatingKind::image || !images)
         return;
-    const FloatingImage *image = images->slot().record(selected->second);
+    const FloatingImage *image = images->record(selected->second);
     if (image && image->cropRect)
         quickLookOverrideURL = images->writeCroppedPreviewFile(*image, *image->cropRect);
 }
@@ -103,7 +103,7 @@ std::optional<QString> FloatingQuickLook::quickLookPreviewURL() const
     switch (selected->first) {
     case FloatingKind::image:
         if (const ImageHosting *images = ImageHosting::of(host))
-            if (const FloatingImage *image = images->slot().record(id))
+            if (const FloatingImage *image = images->record(id))
                 return quickLookExisting(images->sidecarPath(id, image->fileExtension));
         break;
     case FloatingKind::file:
@@ -112,7 +112,7 @@ std::optional<QString> FloatingQuickLook::quickLookPreviewURL() const
         break;
     case FloatingKind::video:
         if (const VideoHosting *videos = VideoHosting::of(host); videos && videos->sidecarPath)
-            if (const FloatingVideo *video = videos->slot().record(id))
+            if (const FloatingVideo *video = videos->record(id))
                 return quickLookExisting(videos->sidecarPath(id, video->fileExtension));
         break;
     default:
@@ -131,17 +131,17 @@ QString FloatingQuickLook::quickLookPreviewName() const
     switch (selected->first) {
     case FloatingKind::image:
         if (const ImageHosting *images = ImageHosting::of(host))
-            if (const FloatingImage *image = images->slot().record(id))
+            if (const FloatingImage *image = images->record(id))
                 return image->exportFilename();
         break;
     case FloatingKind::file:
         if (const FileCardHosting *cards = FileCardHosting::of(host))
-            if (const FloatingFileAttachment *file = cards->slot().record(id))
+            if (const FloatingFileAttachment *file = cards->record(id))
                 return file->filename;
         break;
     case FloatingKind::video:
         if (const VideoHosting *videos = VideoHosting::of(host))
-            if (const FloatingVideo *video = videos->slot().record(id))
+            if (const FloatingVideo *video = videos->record(id))
                 return video->filename;
         break;
     default:

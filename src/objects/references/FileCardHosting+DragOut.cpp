@@ -4,6 +4,7 @@
 #include "editor/intake/FileAttachmentDragSource.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/FileAttachmentNames.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/input/FloatingDragPulse.h"
 #include "platform/process/ClipboardFileStaging.h"

@@ -7,12 +7,15 @@
 #include "model/objects/media/FileAttachmentNames.h"
 #include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "objects/references/ReferenceCardSteps.h"
 #include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "platform/time/Scheduler.h"
+
+template class FloatingKindSlot<FloatingFileAttachment, FloatingFileAttachmentView>;
 
 FileCardHosting &FileCardHosting::install(FloatingObjectHost &host)
 {

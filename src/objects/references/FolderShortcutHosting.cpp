@@ -2,12 +2,15 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppearanceEnums.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 
 #include <algorithm>
+
+template class FloatingKindSlot<FloatingFolderShortcut, FloatingFolderShortcutView>;
 
 namespace {
 

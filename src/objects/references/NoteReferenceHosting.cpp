@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppearanceEnums.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
@@ -10,6 +11,8 @@
 
 #include <QtCore/QPointer>
 #include <algorithm>
+
+template class FloatingKindSlot<FloatingNoteReference, FloatingNoteReferenceView>;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/values/Geometry.h"
 #include "objects/hosting/KindSlotHosting.h"
 
 #include <QtCore/QPointer>

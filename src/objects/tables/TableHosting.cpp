@@ -3,7 +3,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
@@ -12,6 +12,8 @@
 #include <QtGui/QTextDocument>
 #include <algorithm>
 #include <cmath>
+
+template class FloatingKindSlot<FloatingTable, FloatingTableView>;
 
 namespace {
 

@@ -4,13 +4,15 @@
 #include "editor/title/EmbeddedTitleBand.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "model/values/FieldRules.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
 
 #include <cmath>
+
+template class FloatingKindSlot<FloatingShape, FloatingShapeView>;
 
 ShapeHosting &ShapeHosting::install(FloatingObjectHost &host)
 {

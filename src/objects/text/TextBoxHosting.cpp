@@ -9,6 +9,7 @@
 #include "model/note/ReminderAnchor.h"
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
@@ -18,6 +19,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <algorithm>
+
+template class FloatingKindSlot<FloatingTextBox, FloatingTextBoxView>;
 
 TextBoxHosting &TextBoxHosting::install(FloatingObjectHost &host)
 {

@@ -12,9 +12,10 @@
 #include "model/values/Identifier.h"
 #include "model/values/StringEnum.h"
 #include "objects/checklists/ChecklistHosting.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/images/FloatingImageGeometry.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
 

@@ -3,7 +3,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FloatingTableTemplate.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/tables/SpreadsheetImport.h"
@@ -31,10 +30,10 @@ bool NoteInserts::insertImportedTable(const QUuid &noteID, const FloatingTable &
     placed.x = origin.x;
     placed.y = origin.y;
     placed.normalizeGeometry();
-    QList<FloatingTable> list = tables->slot().records();
+    QList<FloatingTable> list = tables->records();
     list.append(placed);
     tables->apply(list, QStringLiteral("Insert Table"));
-    return tables->slot().record(placed.id) != nullptr;
+    return tables->record(placed.id) != nullptr;
 }
 
 void NoteInserts::insertTable(const QUuid &noteID, FloatingTableTemplate tableTemplate)

@@ -11,6 +11,7 @@
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/checklists/ChecklistHosting.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPictureHost.h"
@@ -170,7 +171,7 @@ void CardNoteActions::stepPreviewClicker(const QUuid &noteID, const QUuid &click
         return;
     ClickerHosting *hosting = target->hosting;
     const std::optional<CardQuickSteps::ClickerStep> step = CardQuickSteps::steppedClickers(
-        hosting ? hosting->slot().records() : target->record.floatingClickers, clickerID, increase);
+        hosting ? hosting->records() : target->record.floatingClickers, clickerID, increase);
     if (!step)
         return;
     if (ClickerFeedback::soundEnabled())
@@ -192,7 +193,7 @@ void CardNoteActions::changePreviewProgress(const QUuid &noteID, const QUuid &pr
         return;
     ProgressHosting *hosting = target->hosting;
     const std::optional<QList<FloatingProgress>> items = CardQuickSteps::changedProgressItems(
-        hosting ? hosting->slot().records() : target->record.floatingProgress, progressID, increase,
+        hosting ? hosting->records() : target->record.floatingProgress, progressID, increase,
         fraction);
     if (!items)
         return;
@@ -213,7 +214,7 @@ void CardNoteActions::togglePreviewFocusTimer(const QUuid &noteID, const QUuid &
     const Date now = m_scheduler.clock().now();
     FocusTimerHosting *hosting = target->hosting;
     const std::optional<QList<FloatingFocusTimer>> timers = CardQuickSteps::toggledFocusTimers(
-        hosting ? hosting->slot().records() : target->record.floatingFocusTimers, timerID, now);
+        hosting ? hosting->records() : target->record.floatingFocusTimers, timerID, now);
     if (!timers)
         return;
     // Starting or pausing a timer is no step of the note's undo.

@@ -9,8 +9,9 @@
 #include "model/objects/cards/ContactAvatarImage.h"
 #include "model/objects/cards/FloatingContactCard.h"
 #include "model/objects/media/FloatingImage.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/references/contacts/ContactCardHosting.h"
 
 #include <QtCore/QElapsedTimer>
@@ -64,9 +65,9 @@ protected:
         QFile stored(services->attachmentFilePath(image.id, image.fileExtension));
         return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
     }
-    ContactCardHosting::Slot &cards() const
+    ContactCardHosting &cards() const
     {
-        return ContactCardHosting::of(view()->floatingObjectHost())->slot();
+        return *ContactCardHosting::of(view()->floatingObjectHost());
     }
     QString file(const QString &name, const QByteArray &bytes) const
     {

@@ -1,7 +1,9 @@
 #include "TestIntakeServices.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "model/objects/media/FloatingImage.h"
+#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/references/contacts/ContactCardHosting.h"
 #include "store/attachments/AttachmentIOQueue.h"
 
@@ -190,7 +192,8 @@ TEST_F(PromisedDropTest, AnImagePromisedOverAContactPhotoBecomesThePhoto)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     face.save(&buffer, "PNG");
-    ContactCardHosting::Slot &cards = ContactCardHosting::of(view.floatingObjectHost())->slot();
+    FloatingRecordSlot<FloatingContactCard> &cards =
+        view.floatingObjectHost().recordSlot<FloatingContactCard>();
     FloatingContactCard card;
     card.id = QUuid::createUuid();
     cards.reload({card});

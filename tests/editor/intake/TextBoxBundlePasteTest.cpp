@@ -4,8 +4,9 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/text/TextBoxClipboardBundle.h"
 #include "store/attachments/AttachmentIOQueue.h"
 

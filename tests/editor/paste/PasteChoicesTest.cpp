@@ -7,7 +7,6 @@
 #include "model/objects/cards/FloatingLinkPreview.h"
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/cards/countdown/CountdownHosting.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtCore/QMimeData>
@@ -278,7 +277,7 @@ TEST(PasteChoicesTest, AnInsertedObjectIsRevealedWithItsMarginUnlessScrollingIsH
             fixture.view->scrollGuard().setSuppressScrollToVisibleUntil(
                 fixture.view->systemUptime() + 5);
         // A kind that shows views, far below the visible part.
-        CountdownHosting::Slot &countdowns = CountdownHosting::install(fixture.host()).slot();
+        CountdownHosting &countdowns = CountdownHosting::install(fixture.host());
         FloatingCountdown countdown;
         countdown.id = QUuid::createUuid();
         countdown.x = 40;

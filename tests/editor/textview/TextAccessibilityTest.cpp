@@ -5,13 +5,16 @@
 #include "editor/inline/RatingController.h"
 #include "editor/inline/TallyController.h"
 #include "editor/inline/TallyCountEditor.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextViewAccessibility.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"
 #include "objects/cards/countdown/CountdownHosting.h"
+#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 
 #include <QtGui/QAccessible>
 #include <QtWidgets/QApplication>
@@ -24,13 +27,13 @@ TEST(TextAccessibilityTest, TheTextAreaListsTheObjectsAUserCanSeeOnceEach)
     ASSERT_TRUE(area);
     EXPECT_EQ(area->childCount(), 0) << "a note without objects reports only its text";
 
-    auto &countdowns = CountdownHosting::of(f.view->floatingObjectHost())->slot();
+    CountdownHosting &countdowns = *CountdownHosting::of(f.view->floatingObjectHost());
     QList<FloatingCountdown> records(3);
     for (qsizetype i = 0; i < records.size(); ++i) {
         records[i].id = QUuid::createUuid();
         records[i].y = 10 + 120 * double(i);
     }
-    countdowns.reload(records);
+    f.view->floatingObjectHost().recordSlot<FloatingCountdown>().reload(records);
     countdowns.view(records[1].id)->hide();
     countdowns.view(records[2].id)->setObjectAlpha(0);
 

@@ -5,8 +5,9 @@
 #include "editor/links/TextLinks.h"
 #include "editor/textview/TextContextMenus.h"
 #include "model/objects/cards/FloatingLinkPreview.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
 

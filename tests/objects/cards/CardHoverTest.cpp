@@ -2,6 +2,7 @@
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QImage>

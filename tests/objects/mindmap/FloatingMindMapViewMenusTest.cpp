@@ -1,5 +1,6 @@
 #include "MindMapViewTestSupport.h"
 #include "PlainCardFixture.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/mindmap/MindMapHosting.h"
 
 #include <QtCore/QCoreApplication>

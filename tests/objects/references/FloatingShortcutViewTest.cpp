@@ -1,6 +1,7 @@
 #include "CardPointerSteps.h"
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingSelection.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 #include "platform/shortcuts/ShortcutsBindingCache.h"

@@ -3,7 +3,6 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingObjectInserter.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/mindmap/FloatingMindMapView.h"
@@ -251,7 +250,7 @@ TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderP
     EXPECT_FALSE(made.widthPoints) << "no size is stored";
     EXPECT_EQ(textView()->mirvoUndoManager()->undoActionName(), u"Insert Folder"_s);
     FolderShortcutHosting &shortcuts = *FolderShortcutHosting::of(textView()->floatingObjectHost());
-    EXPECT_EQ(shortcuts.slot().selectedID(), made.id);
+    EXPECT_EQ(shortcuts.slotBase().selectedID(), made.id);
     letTheUndoStepClose();
 
     // The card's own "Change Folder…" asks the same panel.

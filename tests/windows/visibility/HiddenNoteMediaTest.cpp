@@ -2,7 +2,6 @@
 #include "FullPictureSteps.h"
 #include "VisibilityFixture.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoHosting.h"
@@ -45,7 +44,7 @@ protected:
 
     FloatingVideoView *videoView() const
     {
-        return VideoHosting::of(text->floatingObjectHost())->slot().view(video.id);
+        return VideoHosting::of(text->floatingObjectHost())->view(video.id);
     }
     FakeMediaPlayer *player() const
     {

@@ -2,7 +2,6 @@
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "objects/media/images/ImageHosting.h"
 
@@ -74,8 +73,8 @@ TEST_F(NoteWindowImagesTest, ANoteOpenedWithImagesPausesItsGIFsAndLetsPicturesGo
     auto *text = qobject_cast<MirvoTextView *>(window->textView());
     ASSERT_NE(text, nullptr);
     const ImageHosting *hosting = ImageHosting::of(text->floatingObjectHost());
-    FloatingImageView *playing = hosting->slot().view(gif.id);
-    FloatingImageView *still = hosting->slot().view(large.id);
+    FloatingImageView *playing = hosting->view(gif.id);
+    FloatingImageView *still = hosting->view(large.id);
     ASSERT_NE(playing, nullptr);
     ASSERT_NE(still, nullptr);
     playing->grab();

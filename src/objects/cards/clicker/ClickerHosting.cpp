@@ -1,8 +1,12 @@
 #include "objects/cards/clicker/ClickerHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "objects/cards/PlainCardKindImpl.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
+
+template class FloatingKindSlot<FloatingClicker, FloatingClickerView>;
+template class PlainCardKind<FloatingClicker, FloatingClickerView>;
 
 ClickerHosting &ClickerHosting::install(FloatingObjectHost &host)
 {

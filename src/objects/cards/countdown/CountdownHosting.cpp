@@ -1,9 +1,13 @@
 #include "objects/cards/countdown/CountdownHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "objects/cards/PlainCardKindImpl.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
+
+template class FloatingKindSlot<FloatingCountdown, FloatingCountdownView>;
+template class PlainCardKind<FloatingCountdown, FloatingCountdownView>;
 
 CountdownHosting &CountdownHosting::install(FloatingObjectHost &host)
 {

@@ -6,6 +6,7 @@
 #include "model/objects/cards/FocusTimerFinish.h"
 #include "objects/cards/SoundPlayer.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"

@@ -1,11 +1,15 @@
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "objects/cards/PlainCardKindImpl.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
+
+template class FloatingKindSlot<FloatingFocusTimer, FloatingFocusTimerView>;
+template class PlainCardKind<FloatingFocusTimer, FloatingFocusTimerView>;
 
 namespace {
 

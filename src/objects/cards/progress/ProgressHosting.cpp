@@ -1,8 +1,12 @@
 #include "objects/cards/progress/ProgressHosting.h"
 
+#include "objects/cards/PlainCardKindImpl.h"
 #include "objects/hosting/KindHostings.h"
 
 #include <algorithm>
+
+template class FloatingKindSlot<FloatingProgress, FloatingProgressView>;
+template class PlainCardKind<FloatingProgress, FloatingProgressView>;
 
 ProgressHosting &ProgressHosting::install(FloatingObjectHost &host)
 {

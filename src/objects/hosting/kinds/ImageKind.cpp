@@ -1,8 +1,9 @@
 #include "objects/hosting/kinds/ImageKind.h"
 
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingKindTraits.h"
+#include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/FloatingRecordPlacement.h"
 #include "objects/hosting/kinds/CommonKindTraits.h"
 
 Point floatingImageRecordOrigin(const Rect &frame, const FloatingImageMeasures &measures)

@@ -93,11 +93,11 @@ void FloatingObjectViews::setFloatingImageExportRect(const std::optional<Rect> &
 void FloatingObjectViews::syncFloatingImageViews()
 {
     ImageHosting *images = ImageHosting::of(m_view.floatingObjectHost());
-    if (!images || images->slot().isEmpty())
+    if (!images || images->slotBase().isEmpty())
         return;
     FloatingObjectHost &host = m_view.floatingObjectHost();
     host.beginLayoutBatch();
-    images->slot().reconcile();
+    images->slotBase().reconcile();
     host.endLayoutBatch();
 }
 

@@ -5,10 +5,13 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
+
+template class FloatingKindSlot<FloatingImage, FloatingImageView>;
 
 ImageHosting &ImageHosting::install(FloatingObjectHost &host)
 {

@@ -6,6 +6,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
@@ -13,6 +14,8 @@
 #include "objects/media/video/VideoGeometry.h"
 #include "platform/media/FfmpegMediaTool.h"
 #include "platform/time/Scheduler.h"
+
+template class FloatingKindSlot<FloatingVideo, FloatingVideoView>;
 
 VideoHosting &VideoHosting::install(FloatingObjectHost &host)
 {

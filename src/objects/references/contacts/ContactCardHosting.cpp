@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/KindHostings.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
@@ -13,6 +14,8 @@
 
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QApplication>
+
+template class FloatingKindSlot<FloatingContactCard, FloatingContactCardView>;
 
 namespace {
 constexpr double contactMargin = ContactCardGeometry::margin;

@@ -4,12 +4,15 @@
 #include "model/note/ReminderAnchor.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
+#include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/KindHostings.h"
 #include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/network/LinkPreviewMetadata.h"
 #include "platform/time/Scheduler.h"
+
+template class FloatingKindSlot<FloatingLinkPreview, FloatingLinkPreviewView>;
 
 static_assert(LinkPreviewGeometry::margin == LinkPreviewHosting::margin);
 

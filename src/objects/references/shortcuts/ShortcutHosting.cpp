@@ -1,5 +1,6 @@
 #include "objects/references/shortcuts/ShortcutHosting.h"
 
+#include "objects/cards/PlainCardKindImpl.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "objects/references/frame/ReferenceCardFrameHost.h"
@@ -11,6 +12,9 @@
 #include <QtWidgets/QMessageBox>
 #include <algorithm>
 #include <cmath>
+
+template class FloatingKindSlot<FloatingShortcut, FloatingShortcutView>;
+template class PlainCardKind<FloatingShortcut, FloatingShortcutView>;
 
 namespace {
 

@@ -27,7 +27,7 @@ public:
     ~ShortcutHosting() override;
 
     Slot &slot() const { return m_kind.slot(); }
-    FloatingShortcutView *view(const QUuid &id) const { return slot().view(id); }
+    FloatingShortcutView *view(const QUuid &id) const { return m_kind.view(id); }
 
     // The card's frame: its body (the chosen size held within 120 ... 520 × 44 ... 160, else
     // 208 × 52, narrowed to the layout width + 18 with no floor) with a 6 pt margin, inside

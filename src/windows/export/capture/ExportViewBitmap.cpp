@@ -2,7 +2,7 @@
 
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/media/images/ImageHosting.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
 
@@ -24,7 +24,7 @@ void drawView(QWidget &view, QPainter &painter, const Rect &rect)
 QList<FloatingImageView *> imageViews(const ImageHosting &images)
 {
     QList<FloatingImageView *> views;
-    for (FloatingObjectView *view : images.slot().liveViews())
+    for (FloatingObjectView *view : images.slotBase().liveViews())
         views.append(static_cast<FloatingImageView *>(view));
     return views;
 }
@@ -35,7 +35,7 @@ void renderViewForExport(QWidget &view, QPainter &painter, const Rect &rect)
 {
     auto *text = qobject_cast<MirvoTextView *>(&view);
     ImageHosting *images = text ? ImageHosting::of(text->floatingObjectHost()) : nullptr;
-    if (!images || images->slot().isEmpty())
+    if (!images || images->slotBase().isEmpty())
         return drawView(view, painter, rect);
     const std::optional<Rect> remembered = text->floatingObjectViews().floatingImageExportRect();
     text->floatingObjectViews().setFloatingImageExportRect(rect);

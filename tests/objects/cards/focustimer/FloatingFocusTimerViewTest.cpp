@@ -1,6 +1,7 @@
 #include "CardTestSupport.h"
 #include "objects/cards/CardNumberPrompt.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/InlineTitleEditor.h"
 

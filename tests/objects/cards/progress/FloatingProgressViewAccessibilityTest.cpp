@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "ProgressCardFixture.h"
+#include "objects/hosting/FloatingKindSlot.h"
 
 #include <QtGui/QAccessible>
 

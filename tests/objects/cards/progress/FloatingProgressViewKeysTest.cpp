@@ -1,4 +1,5 @@
 #include "ProgressCardFixture.h"
+#include "objects/hosting/FloatingKindSlot.h"
 
 using namespace Qt::StringLiterals;
 

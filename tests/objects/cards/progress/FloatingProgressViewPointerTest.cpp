@@ -1,5 +1,6 @@
 #include "ProgressCardFixture.h"
 #include "editor/floating/FloatingSelection.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/input/CursorStack.h"
 

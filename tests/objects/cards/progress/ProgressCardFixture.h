@@ -1,10 +1,11 @@
 #pragma once
 
 #include "FormPanelScript.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/cards/progress/ProgressHosting.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/input/HapticFeedback.h"

@@ -1,6 +1,7 @@
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
 #include "objects/cards/progress/ProgressHosting.h"
+#include "objects/hosting/FloatingKindSlot.h"
 
 #include <QtWidgets/QMenu>
 #include <limits>

@@ -4,7 +4,6 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/images/ImageHosting.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
@@ -74,7 +73,7 @@ TEST_F(ExportCaptureTest, ObjectsPastTheRightEdgeWidenTheCaptureOnlyBeyondHalfAP
     const ExportMinimumWidth wide(text);
     ASSERT_EQ(text.width(), 500);
     ImageHosting &hosting = images(text);
-    const double right = hosting.frameFor(*hosting.slot().record(image.id)).maxX();
+    const double right = hosting.frameFor(*hosting.record(image.id)).maxX();
     for (const auto &[overhang, expected] : {std::pair{0.4, 500.0}, std::pair{10.0, 522.0}}) {
         FloatingImage moved = image;
         moved.x = image.x + (500 + overhang - right);
@@ -131,23 +130,23 @@ TEST_F(ExportCaptureTest, SelectionsComeBackWholeAfterTheSnapshot)
     text.floatingSelection().extendFloatingMultiSelection(first.id);
     text.floatingSelection().extendFloatingMultiSelection(second.id);
     ImageHosting &hosting = images(text);
-    ASSERT_TRUE(hosting.slot().view(first.id)->isSelected());
-    ASSERT_TRUE(hosting.slot().view(second.id)->isSelected());
+    ASSERT_TRUE(hosting.view(first.id)->isSelected());
+    ASSERT_TRUE(hosting.view(second.id)->isSelected());
 
     const bool result = withExportSnapshotState(text, [&] {
         EXPECT_FALSE(text.textCursor().hasSelection());
         EXPECT_EQ(text.textCursor().position(), 4);
         EXPECT_TRUE(text.caret().isInsertionPointHidden());
-        EXPECT_FALSE(hosting.slot().view(first.id)->isSelected());
-        EXPECT_FALSE(hosting.slot().view(second.id)->isSelected());
+        EXPECT_FALSE(hosting.view(first.id)->isSelected());
+        EXPECT_FALSE(hosting.view(second.id)->isSelected());
         return false;
     });
     EXPECT_FALSE(result) << "the body's answer";
     EXPECT_EQ(text.textCursor().anchor(), 13);
     EXPECT_EQ(text.textCursor().position(), 4);
     EXPECT_FALSE(text.caret().isInsertionPointHidden());
-    EXPECT_TRUE(hosting.slot().view(first.id)->isSelected());
-    EXPECT_TRUE(hosting.slot().view(second.id)->isSelected());
+    EXPECT_TRUE(hosting.view(first.id)->isSelected());
+    EXPECT_TRUE(hosting.view(second.id)->isSelected());
     EXPECT_EQ(text.floatingSelection().floatingMultiSelectedIDs(),
               (QSet<QUuid>{first.id, second.id}));
 }
@@ -166,7 +165,7 @@ TEST_F(ExportCaptureTest, TheCapturedPictureHasNoCaretAndNoSelectionHandles)
     text.setTextCursor(caret);
     ImageHosting &hosting = images(text);
     hosting.select(image.id);
-    FloatingImageView *view = hosting.slot().view(image.id);
+    FloatingImageView *view = hosting.view(image.id);
     ASSERT_TRUE(view->isSelected());
 
     const QRect caretArea =
@@ -211,7 +210,7 @@ TEST_F(ExportCaptureTest, ImagesFarBelowTheVisiblePartAreInTheBitmapAndTheirView
     record.floatingImages = {far};
     MirvoTextView &text = open(record);
     ImageHosting &hosting = images(text);
-    ASSERT_EQ(hosting.slot().view(far.id), nullptr) << "no view so far below the visible part";
+    ASSERT_EQ(hosting.view(far.id), nullptr) << "no view so far below the visible part";
     const Rect frame = hosting.frameFor(far);
     const Rect rect = exportCaptureRect(text);
     ASSERT_GE(rect.maxY(), frame.maxY());
@@ -222,5 +221,5 @@ TEST_F(ExportCaptureTest, ImagesFarBelowTheVisiblePartAreInTheBitmapAndTheirView
     const QPointF middle(frame.minX() + frame.width() / 2, frame.minY() + frame.height() / 2);
     EXPECT_TRUE(isGreen(picture->pixelColor((middle * scale).toPoint())));
     EXPECT_EQ(text.floatingObjectViews().floatingImageExportRect(), std::nullopt);
-    EXPECT_EQ(hosting.slot().view(far.id), nullptr);
+    EXPECT_EQ(hosting.view(far.id), nullptr);
 }

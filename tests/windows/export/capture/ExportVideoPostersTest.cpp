@@ -2,7 +2,6 @@
 #include "FakeMediaTool.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoHosting.h"
@@ -57,7 +56,7 @@ protected:
         return clip;
     }
 
-    FloatingVideoView *view(const QUuid &id) const { return hosting->slot().view(id); }
+    FloatingVideoView *view(const QUuid &id) const { return hosting->view(id); }
 
     static QImage still()
     {
