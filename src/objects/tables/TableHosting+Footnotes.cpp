@@ -2,6 +2,7 @@
 
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "model/objects/FloatingChecklist.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingUndoGroup.h"
 
