@@ -4,6 +4,7 @@
 #include "stacks/StackControllerFeatures.h"
 #include "stacks/actions/StackMenus.h"
 #include "widgets/menus/TrailingSymbolMenuItemView.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>

@@ -10,6 +10,7 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
 

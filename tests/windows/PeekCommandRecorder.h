@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
 
