@@ -16,6 +16,7 @@
 #include "stacks/peek/PeekController.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "store/NoteStore.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QWindow>
