@@ -11,6 +11,7 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/checklists/FloatingChecklistView.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"

@@ -5,6 +5,7 @@
 #include "editor/title/NoteTitleStrip.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/view/FloatingTableView.h"

@@ -2,6 +2,7 @@
 // first ends what a cell editor holds, then takes it back.
 #include "../../windows/WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/CellEditorTextView.h"
