@@ -1,4 +1,5 @@
 #include "windows/manager/NoteWindowManager.h"
+
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
 
