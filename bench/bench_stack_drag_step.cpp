@@ -1,5 +1,6 @@
 #include "BenchStackDesktop.h"
 #include "model/stacks/StackDragSession.h"
+#include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackController.h"

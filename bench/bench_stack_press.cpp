@@ -4,6 +4,7 @@
 #include "stacks/StackController.h"
 #include "stacks/press/MemberPresses.h"
 #include "stacks/press/StackTitleTaps.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>

@@ -3,6 +3,7 @@
 #include "settings/onboarding/OnboardingCalloutView.h"
 #include "settings/onboarding/OnboardingManager.h"
 #include "windows/services/OnboardingTourServices.h"
+#include "windows/services/SpringTourAnchor.h"
 
 #include <QtCore/QObject>
 #include <QtWidgets/QWidget>

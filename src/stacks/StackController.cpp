@@ -21,6 +21,7 @@
 #include "stacks/settings/StackWindowSettings.h"
 #include "stacks/spring/StackSpringRegistry.h"
 #include "store/NoteStore.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QWindow>

@@ -4,6 +4,7 @@
 #include "FakeWindowStackProbe.h"
 #include "StacksFixture.h"
 #include "stacks/hover/PileHover.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 // A pile in two columns on the real controller, in stack order front, head, middle, back: the

@@ -1,4 +1,5 @@
 #include "LibraryActionsFixture.h"
+#include "windows/services/SavedStackListing.h"
 #include "windows/services/library/NotesForLibrary.h"
 
 // The saved stacks as the library's note menu reaches them through the window manager, over the

@@ -4,6 +4,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
+#include "windows/services/StackWindowServices.h"
 
 // A stack of two open notes with its action rail made, hidden until a test shows it, on a
 // 1440 × 900 display; Reduce Motion is off unless a test turns it on.

@@ -4,6 +4,7 @@
 #include "stacks/actions/StackMenus.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "widgets/menus/TrailingSymbolMenuItemView.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>

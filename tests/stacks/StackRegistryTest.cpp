@@ -11,6 +11,7 @@
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
 

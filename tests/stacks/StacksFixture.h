@@ -8,6 +8,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/placement/DisplayRecovery.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteWindow.h"
 

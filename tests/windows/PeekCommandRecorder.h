@@ -1,8 +1,9 @@
 #pragma once
 
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/services/peek/PeekServices.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/StackWindowServices.h"
+#include "windows/services/peek/PeekServices.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>

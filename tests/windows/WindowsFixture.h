@@ -1,19 +1,19 @@
 #pragma once
 
 #include "../store/FakeTrash.h"
+#include "ProgramContextPopover.h"
 #include "TestFullPictureOverview.h"
 #include "TestNotesWriter.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Identifier.h"
+#include "model/values/ScreenLayout.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/InMemoryKeychain.h"
 #include "platform/time/ManualScheduler.h"
-#include "popover/PopoverService.h"
 #include "store/NoteStore.h"
 #include "store/files/NotesFile.h"
 #include "store/files/NotesFileWriter.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/placement/CurrentScreens.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -84,7 +84,7 @@ protected:
             return true;
         };
         shell.makesWelcomeNote = false;
-        shell.contextPopoverContent = &PopoverService::fillContextPopover;
+        shell.contextPopoverContent = programContextPopoverContent();
         if (adjustShell)
             adjustShell(shell);
         manager = std::make_unique<NoteWindowManager>(*store, scheduler, defaults, shell);

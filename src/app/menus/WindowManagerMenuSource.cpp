@@ -13,6 +13,7 @@
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/ManyNotesOpener.h"
 #include "windows/placement/ScreenArrangement.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/visibility/HiddenNotes.h"

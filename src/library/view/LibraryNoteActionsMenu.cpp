@@ -5,6 +5,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 #include "windows/services/LibraryServices.h"
+#include "windows/services/SavedStackListing.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSet>

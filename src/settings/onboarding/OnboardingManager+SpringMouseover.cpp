@@ -12,6 +12,7 @@
 #include "settings/onboarding/OnboardingTourPanel.h"
 #include "widgets/ScheduledTween.h"
 #include "windows/services/OnboardingTourServices.h"
+#include "windows/services/SpringTourAnchor.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>

@@ -5,6 +5,7 @@
 #include "store/NoteStore.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 

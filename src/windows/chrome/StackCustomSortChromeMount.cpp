@@ -4,7 +4,9 @@
 #include "widgets/stacksort/StackCustomSortChromeView.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteRootViewState.h"
 
 #include <QtCore/QEvent>

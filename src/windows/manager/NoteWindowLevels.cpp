@@ -4,6 +4,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"

@@ -9,6 +9,7 @@
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/placement/NoteFrames.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"

@@ -17,6 +17,7 @@
 #include "windows/placement/NoteFrames.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/visibility/NoteWindowVisibilityWatch.h"

@@ -5,8 +5,6 @@
 #include "platform/desktop/AlertRequest.h"
 #include "windows/manager/rooms/NoteWindowRoomAccess.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/services/StackMemberPlacement.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -21,6 +19,7 @@
 class AttachmentIntakeServices;
 class ContextMenuPanel;
 class ExplainingOwnerAuthentication;
+class FanBubblePanel;
 class JotBarControl;
 class NotePreviewCache;
 class NoteStore;
@@ -28,6 +27,7 @@ class NoteViewModel;
 class NoteWindow;
 class Scheduler;
 class StackServices;
+class StackWindowServices;
 class NewFolderPrompt;
 class TitleRailCoordinator;
 class TitleRailHub;
@@ -38,6 +38,8 @@ struct NoteFolder;
 struct NoteRecord;
 struct NoteRootViewInputs;
 struct NoteWindowRooms;
+struct ShownTitleRail;
+struct StackMemberPlacement;
 
 // The one long-lived coordinator of open notes: the registry of note windows and their view
 // models, the per-note state that lives outside the note records, the launch that reopens what
@@ -338,7 +340,7 @@ public:
     void applyNoteWindowSizeLimits(NoteWindow &window) override;
     // Peeking members out and returning them (windows/services/peek/).
     void hideNoteTitleRail(const QUuid &noteID);
-    std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const;
+    std::optional<ShownTitleRail> shownTitleRail() const;
     void scheduleUserBoundarySync() override;
     // The fan bubble, its room's (virtual: the benches lend one of their own); the Full
     // Picture's page of the preferences.

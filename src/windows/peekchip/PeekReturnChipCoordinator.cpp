@@ -10,6 +10,7 @@
 #include "windows/peekchip/NoteInteractionMonitor.h"
 #include "windows/peekchip/PeekReturnChipPlacement.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 #include "windows/window/NoteWindow.h"

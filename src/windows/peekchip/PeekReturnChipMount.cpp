@@ -5,6 +5,7 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/peekchip/PeekReturnChipCoordinator.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/MountAnchorView.h"
 #include "windows/window/NoteChromeState.h"

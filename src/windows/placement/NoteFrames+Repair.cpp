@@ -7,6 +7,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/placement/NoteFramesPeers.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/window/NoteFrameRules.h"
 #include "windows/window/NoteWindow.h"
 

@@ -1,4 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
+
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
 
 // Before the stacks are first used there are none, so no note stands in one.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "windows/services/SavedStackListing.h"
-
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -23,6 +21,7 @@ class Scheduler;
 struct DeletedNoteEntry;
 struct NotePreview;
 struct NoteRecord;
+struct SavedStackListing;
 class UserDefaults;
 enum class StickyColor : quint8;
 

@@ -2,7 +2,6 @@
 
 #include "model/preferences/PrefsTab.h"
 #include "model/values/Geometry.h"
-#include "windows/services/SpringTourAnchor.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUuid>
@@ -12,6 +11,7 @@
 class QObject;
 class QWidget;
 class Scheduler;
+struct SpringTourAnchor;
 
 // What the onboarding tour asks of the window manager: the notes' windows and their order of
 // viewing, the context popovers, the peek, the tray menu and the preferences it reads and

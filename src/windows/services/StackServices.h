@@ -4,9 +4,6 @@
 #include "model/previews/fan/FanNoteOrder.h"
 #include "model/values/Geometry.h"
 #include "store/deleted/DeletedNoteEntry.h"
-#include "windows/services/SavedStackListing.h"
-#include "windows/services/SpringTourAnchor.h"
-#include "windows/services/StackMemberPlacement.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -24,6 +21,8 @@ class QPointF;
 class QUndoStack;
 class QWidget;
 struct ScreenInfo;
+struct SpringTourAnchor;
+struct StackMemberPlacement;
 enum class StickyColor : quint8;
 
 // The stacks, bubbles and the Spring of the desktop, as the window manager drives them. Every
@@ -35,10 +34,7 @@ public:
     // Brings back what the stacks file holds; a file that cannot be read restores nothing.
     virtual void restoreStacks() {}
     // Where a note stands in its stack; none for a note in no stack.
-    virtual std::optional<StackMemberPlacement> stackPlacement(const QUuid & /*noteID*/) const
-    {
-        return std::nullopt;
-    }
+    virtual std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const;
     // Whether the note has a frame in the stacks' layout, and whether it lies there behind the
     // front member of its stack (buried: it takes no focus and comes forward only with its
     // stack).
@@ -158,10 +154,7 @@ public:
         return false;
     }
     virtual std::optional<SpringTourAnchor>
-    springTourAnchor(const Point & /*near*/, const std::optional<Rect> & /*rememberedHint*/) const
-    {
-        return std::nullopt;
-    }
+    springTourAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const;
     virtual void endSpringMouseoverForTour(bool /*turnRevealOff*/) {}
     // The Fan bubble joins the Spring for the lesson (true when it was not in it) and leaves
     // it after; whether the Spring shows it unfolded now.

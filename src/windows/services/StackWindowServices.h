@@ -3,6 +3,7 @@
 #include "model/fan/FanBubbleColor.h"
 #include "model/values/Geometry.h"
 #include "model/values/ScreenLayout.h"
+#include "windows/services/ShownTitleRail.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -340,12 +341,8 @@ public:
     virtual bool blurNoteEditor(const QUuid &noteID) = 0;
     // The title rail showing beside the note hides.
     virtual void hideNoteTitleRail(const QUuid &noteID) = 0;
-    // The title rail on screen, if any (one shows at a time): its note and its panel's frame.
-    struct ShownTitleRail
-    {
-        QUuid noteID;
-        Rect frame;
-    };
+    // The title rail on screen, if any.
+    using ShownTitleRail = ::ShownTitleRail;
     virtual std::optional<ShownTitleRail> shownTitleRail() const = 0;
     // Editing under way inside the note's floating objects ends.
     virtual void endNoteFloatingObjectEditing(const QUuid &noteID) = 0;

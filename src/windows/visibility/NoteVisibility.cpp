@@ -6,6 +6,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/visibility/NoteVisibilityPeers.h"
 #include "windows/visibility/WindowCover.h"
 #include "windows/window/NoteWindow.h"

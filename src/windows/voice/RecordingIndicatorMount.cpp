@@ -6,6 +6,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 #include "windows/voice/NoteDictation.h"

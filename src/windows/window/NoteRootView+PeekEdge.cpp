@@ -3,6 +3,7 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
 
 void NoteRootView::returnToStack()

@@ -6,6 +6,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/placement/NoteFrames.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/window/NoteFrameRules.h"
 
 #include <QtCore/QScopedValueRollback>

@@ -2,6 +2,7 @@
 
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
 
 void NoteWindow::beginHotspotResize()

@@ -10,6 +10,7 @@
 #include "windows/services/FullPictureCardActions.h"
 #include "windows/services/LibraryServices.h"
 #include "windows/services/LibraryStacksServices.h"
+#include "windows/services/SavedStackListing.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSet>

@@ -3,6 +3,7 @@
 #include "platform/time/ManualScheduler.h"
 #include "settings/onboarding/OnboardingManager.h"
 #include "windows/services/OnboardingTourServices.h"
+#include "windows/services/SpringTourAnchor.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>

@@ -2,6 +2,7 @@
 #include "app/menus/WindowManagerMenuSource.h"
 #include "settings/onboarding/OnboardingManager.h"
 #include "windows/manager/NoteClosing.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
 
 // The tour over the real window manager: the note it stands by is kept from closing while a

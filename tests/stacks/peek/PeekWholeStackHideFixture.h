@@ -11,6 +11,7 @@
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteContentCoverState.h"
 
 #include <QtCore/QPointer>

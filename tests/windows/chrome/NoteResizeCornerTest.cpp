@@ -4,6 +4,7 @@
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/placement/ScreenArrangement.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/window/NoteFrameRules.h"
 #include "windows/window/NoteRootView.h"
 

@@ -4,6 +4,7 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/peekchip/PeekReturnChipCoordinator.h"
 #include "windows/peekchip/PeekReturnChipMount.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
 
 #include <QtTest/QTest>

@@ -3,6 +3,7 @@
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/NoteFrames.h"
+#include "windows/services/StackMemberPlacement.h"
 
 #include <QtTest/QSignalSpy>
 

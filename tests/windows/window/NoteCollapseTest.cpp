@@ -9,6 +9,7 @@
 #include "widgets/pickers/CloseStylePickerView.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/placement/NoteFrames.h"
+#include "windows/services/StackMemberPlacement.h"
 
 #include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>

@@ -3,6 +3,7 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "windows/manager/ShellPresence.h"
 #include "windows/services/GlobalShortcutRegistry.h"
+#include "windows/services/StackMemberPlacement.h"
 
 #include <QtGui/QWindow>
 

@@ -5,6 +5,7 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowLevels.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/WindowLevelFlags.h"
 

@@ -3,6 +3,7 @@
 #include "windows/context/ContextPopoverPresenter.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/StackMemberPlacement.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
@@ -95,7 +96,7 @@ void NoteWindowManagerPeers::hideNoteTitleRail(const QUuid &noteID)
     m_manager.hideNoteTitleRail(noteID);
 }
 
-std::optional<StackWindowServices::ShownTitleRail> NoteWindowManagerPeers::shownTitleRail() const
+std::optional<ShownTitleRail> NoteWindowManagerPeers::shownTitleRail() const
 {
     return m_manager.shownTitleRail();
 }

@@ -63,7 +63,7 @@ public:
     QWidget *makeNoteRootView(NoteViewModel &model, NoteWindow &window) override;
     void finishFloatingObjectEdits(const QUuid &noteID, bool ending, bool endLabelEditors) override;
     void hideNoteTitleRail(const QUuid &noteID) override;
-    std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const override;
+    std::optional<ShownTitleRail> shownTitleRail() const override;
     void stopAttachmentAudioPlayback() override;
 
     // Hidden and minimised notes and stacks.

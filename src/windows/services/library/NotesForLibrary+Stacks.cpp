@@ -3,6 +3,7 @@
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/SavedStackAnswers.h"
+#include "windows/services/SavedStackListing.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 

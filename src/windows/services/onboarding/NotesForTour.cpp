@@ -16,6 +16,7 @@
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
+#include "windows/services/SpringTourAnchor.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"

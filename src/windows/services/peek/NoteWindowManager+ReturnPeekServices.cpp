@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/services/ShownTitleRail.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 
@@ -12,14 +13,14 @@ void NoteWindowManager::hideNoteTitleRail(const QUuid &noteID)
         owner->hideRail(true);
 }
 
-std::optional<StackWindowServices::ShownTitleRail> NoteWindowManager::shownTitleRail() const
+std::optional<ShownTitleRail> NoteWindowManager::shownTitleRail() const
 {
     const TitleRailCoordinator *owner = m_titleRailHub ? m_titleRailHub->activeOwner() : nullptr;
     if (!owner || !owner->isShown())
         return std::nullopt;
     // Where it comes to rest, not where its reveal slides it from.
     const Rect frame = owner->restFrame() == Rect() ? owner->panelFrame() : owner->restFrame();
-    return StackWindowServices::ShownTitleRail{owner->noteID(), frame};
+    return ShownTitleRail{owner->noteID(), frame};
 }
 
 void NoteWindowManager::scheduleUserBoundarySync()

@@ -96,7 +96,7 @@ void NoteWindowsForStacks::stopAttachmentAudioPlayback()
     m_peers.stopAttachmentAudioPlayback();
 }
 
-std::optional<StackWindowServices::ShownTitleRail> NoteWindowsForStacks::shownTitleRail() const
+std::optional<ShownTitleRail> NoteWindowsForStacks::shownTitleRail() const
 {
     return m_peers.shownTitleRail();
 }

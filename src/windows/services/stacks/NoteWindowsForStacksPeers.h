@@ -24,7 +24,7 @@ public:
     virtual void openLibrary() = 0;
     virtual void recordLastViewed(const QUuid &noteID) = 0;
     virtual void scheduleUserBoundarySync() = 0;
-    virtual std::optional<StackWindowServices::ShownTitleRail> shownTitleRail() const = 0;
+    virtual std::optional<ShownTitleRail> shownTitleRail() const = 0;
     virtual void stopAttachmentAudioPlayback() = 0;
     virtual QSet<QUuid> &userHiddenNotes() = 0;
     virtual QSet<QUuid> &userHiddenStacks() = 0;

@@ -1,0 +1,16 @@
+#include "windows/services/StackServices.h"
+
+#include "windows/services/SpringTourAnchor.h"
+#include "windows/services/StackMemberPlacement.h"
+
+std::optional<StackMemberPlacement> StackServices::stackPlacement(const QUuid & /*noteID*/) const
+{
+    return std::nullopt;
+}
+
+std::optional<SpringTourAnchor>
+StackServices::springTourAnchor(const Point & /*near*/,
+                                const std::optional<Rect> & /*rememberedHint*/) const
+{
+    return std::nullopt;
+}

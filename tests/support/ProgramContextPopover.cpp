@@ -1,0 +1,8 @@
+#include "ProgramContextPopover.h"
+
+#include "popover/PopoverService.h"
+
+ContextPopoverContentMaker programContextPopoverContent()
+{
+    return &PopoverService::fillContextPopover;
+}
