@@ -4,6 +4,7 @@
 #include "platform/files/FileVersion.h"
 #include "store/files/StorePaths.h"
 
+#include <QtCore/QThread>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -24,6 +25,9 @@ NotesFilePrefetch::NotesFilePrefetch(const QString &dataFolder) : m_read(std::ma
     if (dataFolder.isEmpty())
         return;
     m_read->path = StorePaths(dataFolder).notes;
+    // Qt counts the first thread that touches it as its main thread: this one, before the
+    // worker's file does, or the application would be made on a thread Qt thinks is another.
+    QThread::currentThread();
     m_read->reader = std::thread([read = m_read.get()] {
         const std::optional<FileVersion> before = FileVersion::of(read->path);
         read->result = NotesFile::read(read->path);
