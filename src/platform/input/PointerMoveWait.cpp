@@ -38,13 +38,12 @@ ScheduledWork waitForPointerMove(GlobalPressMonitor &monitor, Scheduler &schedul
 {
     auto wait = std::make_shared<Wait>();
     wait->monitor = &monitor;
-    auto item = std::make_shared<ScheduledWorkItem>(
-        context, [wait, work = std::move(work)] {
-            wait->end();
-            work();
-        });
+    auto item = std::make_shared<ScheduledWorkItem>(context, [wait, work = std::move(work)] {
+        wait->end();
+        work();
+    });
     item->setCancelHook([wait] { wait->end(); });
-    // The item is held by the connection and the deadline, not by itself.
+    // The move's connection holds the item until the wait ends; the deadline only reaches it.
     const auto run = [weak = std::weak_ptr<ScheduledWorkItem>(item)] {
         if (const std::shared_ptr<ScheduledWorkItem> waiting = weak.lock())
             waiting->run();
