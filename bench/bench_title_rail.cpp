@@ -1,9 +1,10 @@
 #include "platform/desktop/WorkspaceMonitor.h"
+#include "platform/input/GlobalPressMonitor.h"
 #include "platform/time/ManualScheduler.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QUuid>
 #include <benchmark/benchmark.h>
@@ -14,6 +15,15 @@ namespace {
 
 // A desktop whose window stack under the pointer holds the first note, so one coordinator
 // walks the stack on every tick.
+// Tells of no pointer motion: the bench runs the ticks itself.
+class SilentPressMonitor final : public GlobalPressMonitor
+{
+public:
+    bool isAvailable() const override { return false; }
+    void start() override {}
+    void stop() override {}
+};
+
 class TitleRailBenchEnvironment final : public TitleRailEnvironment
 {
 public:
@@ -21,6 +31,7 @@ public:
     bool leftButtonPressed() const override { return false; }
     bool anyButtonPressed() const override { return false; }
     bool applicationIsActive() const override { return true; }
+    GlobalPressMonitor &pointerMoves() const override { return moves; }
     bool reduceMotion() const override { return true; }
     ScreenLayout screens() const override { return layout; }
     WorkspaceMonitor &workspace() const override { return WorkspaceMonitor::system(); }
@@ -37,6 +48,7 @@ public:
     Point pointer;
     QWidget *front = nullptr;
     mutable qint64 walks = 0;
+    mutable SilentPressMonitor moves;
     ScreenLayout layout{{{Rect(0, 0, 2560, 1440), Rect(0, 0, 2560, 1440)}}, 0, Point()};
 };
 

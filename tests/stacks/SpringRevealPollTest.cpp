@@ -1,3 +1,4 @@
+#include "FakePressMonitor.h"
 #include "StackFanBubbleFixture.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/spring/SpringColumnPanel.h"
@@ -167,6 +168,56 @@ TEST_F(SpringRevealPollTest, AFarPointerSlowsThePollUnlessTheSpringIsRevealed)
     pointAt(glowsHalf);
     ticks(1);
     EXPECT_NEAR(pillView(0).glow(), 0.5, 1e-9);
+}
+
+// As above, with the desktop telling of the pointer's motion.
+class SpringRevealMotionPollTest : public SpringRevealPollTest
+{
+protected:
+    void SetUp() override
+    {
+        moves.available = false;
+        moves.tellsPointerActivity = true;
+        pressMonitor = &moves;
+        SpringRevealPollTest::SetUp();
+    }
+
+    FakePressMonitor moves;
+};
+
+TEST_F(SpringRevealMotionPollTest, AFarPointerIsNotPolledUntilItMovesOrHalfASecondPasses)
+{
+    const Point glowsHalf{135, 317};
+    pointAt(farAway);
+    ticks(1);
+    EXPECT_EQ(moves.activityUsers, 1);
+    // Warped near a pill, the pointer tells of no motion: the wait's end brings the next tick.
+    pointAt(glowsHalf);
+    scheduler.advanceSeconds(0.52);
+    EXPECT_EQ(pillView(0).glow(), 0);
+    scheduler.advanceSeconds(0.01);
+    EXPECT_NEAR(pillView(0).glow(), 0.5, 1e-9);
+    EXPECT_EQ(moves.activityUsers, 0);
+
+    // Far again, a move brings the next tick one poll interval later.
+    pointAt(farAway);
+    ticks(1);
+    EXPECT_EQ(moves.activityUsers, 1);
+    pointAt(glowsHalf);
+    moves.movePointer();
+    EXPECT_EQ(moves.activityUsers, 0);
+    scheduler.advanceSeconds(0.02);
+    EXPECT_EQ(pillView(0).glow(), 0);
+    scheduler.advanceSeconds(0.01);
+    EXPECT_NEAR(pillView(0).glow(), 0.5, 1e-9);
+
+    // Stopped while it waits, the poll stops listening.
+    pointAt(farAway);
+    ticks(1);
+    ASSERT_EQ(moves.activityUsers, 1);
+    controller().springReveal().stopSpringRevealMonitoring();
+    EXPECT_EQ(moves.activityUsers, 0);
+    EXPECT_FALSE(spring().revealPoll.isPending());
 }
 
 TEST_F(SpringRevealPollTest, AFastSweepDoesNotRevealButAPointerRestingInATriggerDoes)

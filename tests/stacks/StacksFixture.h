@@ -28,10 +28,12 @@ protected:
     // `alsoAdjust` puts in the test's own shell hooks.
     NoteWindowManager &startStacks(std::function<void(NoteWindowManager::Shell &)> alsoAdjust = {})
     {
-        adjustShell = [alsoAdjust = std::move(alsoAdjust)](NoteWindowManager::Shell &shell) {
+        adjustShell = [this, alsoAdjust = std::move(alsoAdjust)](NoteWindowManager::Shell &shell) {
             shell.makeStackController = [](StackWindowServices &windows) {
                 return std::make_unique<StackController>(windows);
             };
+            if (pressMonitor)
+                shell.pressMonitor = pressMonitor;
             if (alsoAdjust)
                 alsoAdjust(shell);
         };
@@ -160,4 +162,8 @@ protected:
     {
         return manager->chromeStates().chromeState(noteID)->stackMembershipRevision();
     }
+
+    // The shell's monitor of presses and pointer motion, when the test lends one before the
+    // stacks start.
+    GlobalPressMonitor *pressMonitor = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakePressMonitor.h"
 #include "FakeWorkspaceMonitor.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
@@ -16,6 +17,7 @@ public:
     bool leftButtonPressed() const override { return leftDown; }
     bool anyButtonPressed() const override { return leftDown; }
     bool applicationIsActive() const override { return true; }
+    GlobalPressMonitor &pointerMoves() const override { return moves; }
     bool reduceMotion() const override { return reducedMotion; }
     ScreenLayout screens() const override { return layout; }
     WorkspaceMonitor &workspace() const override { return desktops; }
@@ -47,6 +49,8 @@ public:
     int attachCalls = 0;
     ScreenLayout layout{{{Rect(0, 0, 2560, 1440), Rect(0, 0, 2560, 1440)}}, 0, Point()};
     mutable FakeWorkspaceMonitor desktops;
+    // Tells of no pointer activity unless the test turns it on.
+    mutable FakePressMonitor moves;
     // The windows under a point, top first, when the test reads the stack out.
     std::function<std::optional<QList<StackedWindow>>(Point)> stacking;
 };

@@ -13,6 +13,9 @@ namespace EdgeRevealPointer {
 constexpr double pollInterval = 0.03;
 // While nothing is revealed and the pointer is far from every pill.
 constexpr double slowPollInterval = 0.1;
+// There, while waiting for a still pointer to move: a pointer warped by a program tells of no
+// motion, and what changes without the pointer (a Spring forming) is noticed this late at most.
+constexpr double stillPointerPollInterval = 0.5;
 
 // 0 inside the rectangle, else the distance to its nearest point.
 double distance(Point point, const Rect &rect);

@@ -5,6 +5,8 @@
 #include "model/stacks/StackValues.h"
 #include "model/values/ScreenLayout.h"
 #include "platform/desktop/ScreenChangeWatch.h"
+#include "platform/input/GlobalPressMonitor.h"
+#include "platform/input/PointerMoveWait.h"
 #include "platform/time/Scheduler.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
@@ -23,6 +25,22 @@ void scheduleTick(SpringReveal &controller, ScheduledWork &poll, double seconds,
             scheduleTick(controller, poll, EdgeRevealPointer::pollInterval, tick);
             (controller.*tick)();
         });
+}
+
+void slowDown(SpringReveal &controller, ScheduledWork &poll, Tick tick)
+{
+    GlobalPressMonitor &pointerMoves = controller.windows.pointerMoves();
+    if (!pointerMoves.hasPointerActivity()) {
+        scheduleTick(controller, poll, EdgeRevealPointer::slowPollInterval, tick);
+        return;
+    }
+    poll.cancel();
+    poll = waitForPointerMove(pointerMoves, controller.windows.scheduler(),
+                              Clock::seconds(EdgeRevealPointer::stillPointerPollInterval),
+                              &controller, [&controller, &poll, tick] {
+                                  scheduleTick(controller, poll, EdgeRevealPointer::pollInterval,
+                                               tick);
+                              });
 }
 
 ScreenChangeWatch &screenWatch(SpringReveal &controller)

@@ -23,6 +23,10 @@ using Tick = void (SpringReveal::*)();
 // next at the poll interval before it runs, so it may slow that one down or stop. Ends with the
 // controller; `poll` lives as long as it.
 void scheduleTick(SpringReveal &controller, ScheduledWork &poll, double seconds, Tick tick);
+// Far from every pill nothing glows or reveals before the pointer moves: the next tick comes
+// at the pointer's next move where the desktop tells of it (at the poll interval after it),
+// else at the slow pace.
+void slowDown(SpringReveal &controller, ScheduledWork &poll, Tick tick);
 
 // The controller's display watch, made on first use for its life; the reveals listen to it
 // while they are on.

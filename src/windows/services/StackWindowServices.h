@@ -15,6 +15,7 @@
 #include <optional>
 
 class FanBubblePanel;
+class GlobalPressMonitor;
 class NoteStore;
 class PeekServices;
 class QPoint;
@@ -92,6 +93,8 @@ public:
     virtual bool isTitleForcedVisible(const QUuid &noteID) const = 0;
     // In desktop coordinates.
     virtual Point pointerLocation() const = 0;
+    // Tells of the pointer moving anywhere on the desktop, where the window system can.
+    virtual GlobalPressMonitor &pointerMoves() const = 0;
     // The connected displays' frames by display number.
     virtual QHash<quint32, Rect> displayFramesByNumber() const = 0;
     // The visible frames of the connected displays, the main one first; empty without any.

@@ -3,10 +3,11 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "platform/desktop/WorkspaceMonitor.h"
 #include "platform/desktop/windows/WindowStackProbe.h"
 #include "platform/desktop/windows/WindowStacking.h"
-#include "platform/desktop/WorkspaceMonitor.h"
 #include "platform/input/GlobalPointer.h"
+#include "platform/input/GlobalPressMonitor.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/placement/CurrentScreens.h"
 
@@ -66,6 +67,11 @@ bool SystemTitleRailEnvironment::anyButtonPressed() const
 bool SystemTitleRailEnvironment::applicationIsActive() const
 {
     return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+GlobalPressMonitor &SystemTitleRailEnvironment::pointerMoves() const
+{
+    return GlobalPressMonitor::system();
 }
 
 bool SystemTitleRailEnvironment::reduceMotion() const

@@ -21,6 +21,7 @@ public:
     bool leftButtonPressed() const override;
     bool anyButtonPressed() const override;
     bool applicationIsActive() const override;
+    GlobalPressMonitor &pointerMoves() const override;
     bool reduceMotion() const override;
     ScreenLayout screens() const override;
     WorkspaceMonitor &workspace() const override { return m_workspace; }

@@ -118,6 +118,15 @@ void TitleRailCoordinator::trackPointer(Point p)
     updateVisibility();
 }
 
+bool TitleRailCoordinator::isAtRest() const
+{
+    return !m_isShown && !m_isHidingAnimated && !m_isHoveringTitle && !m_isHoveringChips &&
+           !m_isHoveringApproach && !m_travelCorridorOrigin && !m_dragInProgress &&
+           !m_isTrackingParentMenu && !m_isPresentingMenu && !m_hideWork.isPending() &&
+           !m_hoverIntentWork.isPending() && !m_dragRevealWork.isPending() &&
+           !m_collapseRevealWork.isPending();
+}
+
 bool TitleRailCoordinator::pointerHoldsRail(Point p) const
 {
     if (approachTargetVisible(p))

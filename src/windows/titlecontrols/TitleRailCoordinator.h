@@ -95,6 +95,9 @@ public:
 
     // Visibility (TitleRailCoordinator+Visibility.cpp).
     void trackPointer(Point pointer);
+    // Nothing shown, hovered, waited for, dragged or in a menu: tracking a pointer that stands
+    // where it stood changes nothing.
+    bool isAtRest() const;
     void syncHoverWithPointer();
     void titleHoverChanged(bool entered);
     void chipHoverChanged(bool entered);

@@ -6,6 +6,7 @@
 #include <QtCore/QList>
 #include <optional>
 
+class GlobalPressMonitor;
 class QWidget;
 class StackPeekActionsPanel;
 class WorkspaceMonitor;
@@ -22,6 +23,9 @@ public:
     virtual bool leftButtonPressed() const = 0;
     virtual bool anyButtonPressed() const = 0;
     virtual bool applicationIsActive() const = 0;
+    // Tells of the pointer moving or a button going down anywhere on the desktop, where the
+    // window system can.
+    virtual GlobalPressMonitor &pointerMoves() const = 0;
     virtual bool reduceMotion() const = 0;
     virtual ScreenLayout screens() const = 0;
     // Reports switches of the desktop in view.

@@ -1,12 +1,15 @@
 #include "windows/titlecontrols/TitleRailHub.h"
 
 #include "platform/desktop/WorkspaceMonitor.h"
+#include "platform/input/GlobalPressMonitor.h"
+#include "platform/input/PointerMoveWait.h"
 #include "platform/time/Scheduler.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <algorithm>
 
 TitleRailHub::TitleRailHub(Scheduler &scheduler, TitleRailEnvironment &environment,
                            std::function<bool()> anyNoteVisible, QObject *parent)
@@ -98,9 +101,25 @@ void TitleRailHub::armPointerTick()
 {
     m_pointerTick = m_scheduler.schedule(Clock::seconds(pointerIntervalSeconds), this, [this] {
         pointerTimerTick();
-        if (!registered().isEmpty())
-            armPointerTick();
+        if (registered().isEmpty())
+            return;
+        GlobalPressMonitor &moves = m_environment.pointerMoves();
+        if (!moves.hasPointerActivity() || !everyRailRests())
+            return armPointerTick();
+        m_pointerTick = waitForPointerMove(moves, m_scheduler,
+                                           Clock::seconds(restingPointerSeconds), this, [this] {
+                                               if (!registered().isEmpty())
+                                                   armPointerTick();
+                                           });
     });
+}
+
+bool TitleRailHub::everyRailRests() const
+{
+    if (m_environment.anyButtonPressed())
+        return false;
+    const QList<TitleRailCoordinator *> coordinators = registered();
+    return std::ranges::all_of(coordinators, &TitleRailCoordinator::isAtRest);
 }
 
 void TitleRailHub::pointerTimerTick()

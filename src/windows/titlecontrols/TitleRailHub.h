@@ -13,7 +13,8 @@ class TitleRailCoordinator;
 class TitleRailEnvironment;
 
 // What the title rails of all notes share: the coordinators whose controls are active, the one
-// 0.1 s pointer sampler, the one rail on screen, and the quiet spell after a desktop switch.
+// 0.1 s pointer sampler (waiting for the pointer to move while every rail rests), the one rail
+// on screen, and the quiet spell after a desktop switch.
 class TitleRailHub : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,10 @@ class TitleRailHub : public QObject
 public:
     static constexpr double pointerIntervalSeconds = 0.1;
     static constexpr double desktopSettleSeconds = 0.45;
+    // While every rail rests and no button is held, the sampler waits for the pointer to move:
+    // a pointer warped by a program tells of no motion, and what changes beneath a still one (a
+    // note moved under it) shows this late at most.
+    static constexpr double restingPointerSeconds = 0.5;
 
     // `anyNoteVisible` answers whether a note window is visible on the desktop in view.
     TitleRailHub(Scheduler &scheduler, TitleRailEnvironment &environment,
@@ -61,6 +66,7 @@ private:
     void removeSystemObservers();
     void finishDesktopSettle(quint64 generation);
     void armPointerTick();
+    bool everyRailRests() const;
 
     Scheduler &m_scheduler;
     TitleRailEnvironment &m_environment;

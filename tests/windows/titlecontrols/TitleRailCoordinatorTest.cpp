@@ -385,6 +385,56 @@ TEST_F(TitleRailCoordinatorTest, TheLastDeactivationStopsTheSampler)
     EXPECT_TRUE(hub.hasSystemObservers());
 }
 
+TEST_F(TitleRailCoordinatorTest, WhileEveryRailRestsTheSamplerWaitsForThePointerToMove)
+{
+    environment.moves.tellsPointerActivity = true;
+    moveToDesktop();
+    // The tick after this one finds every rail at rest and waits.
+    scheduler.advanceSeconds(2 * TitleRailHub::pointerIntervalSeconds);
+    TitleRailHub &hub = manager->titleRailHub();
+    EXPECT_EQ(environment.moves.activityUsers, 1);
+    EXPECT_TRUE(hub.isPointerTimerRunning());
+    // A move brings the next tick at the usual interval.
+    const Rect frame = frameOf(noteA);
+    environment.pointer = {frame.midX(), frame.maxY() - 10};
+    environment.moves.movePointer();
+    EXPECT_EQ(environment.moves.activityUsers, 0);
+    scheduler.advanceSeconds(TitleRailHub::pointerIntervalSeconds);
+    EXPECT_TRUE(railA->isHoveringTitle());
+    scheduler.advanceSeconds(ActionRailHoverIntentGate::pollInterval);
+    ASSERT_TRUE(railA->isShown());
+    // A rail on screen keeps the sampler going.
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(environment.moves.activityUsers, 0);
+
+    // Held down, a button keeps it going too; a pointer warped without motion is seen at the
+    // wait's end.
+    moveToDesktop();
+    scheduler.advanceSeconds(2);
+    ASSERT_FALSE(railA->isShown());
+    EXPECT_EQ(environment.moves.activityUsers, 1);
+    environment.leftDown = true;
+    scheduler.advanceSeconds(TitleRailHub::restingPointerSeconds +
+                             TitleRailHub::pointerIntervalSeconds);
+    EXPECT_EQ(environment.moves.activityUsers, 0);
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(environment.moves.activityUsers, 0);
+    environment.leftDown = false;
+    environment.pointer = {frame.midX(), frame.maxY() - 10};
+    scheduler.advanceSeconds(TitleRailHub::pointerIntervalSeconds);
+    EXPECT_TRUE(railA->isHoveringTitle());
+
+    // The last deactivation ends the wait.
+    moveToDesktop();
+    scheduler.advanceSeconds(2);
+    ASSERT_EQ(environment.moves.activityUsers, 1);
+    TitleRailInputs off;
+    railA->applyInputs(off);
+    manager->titleRail(noteB)->applyInputs(off);
+    EXPECT_EQ(environment.moves.activityUsers, 0);
+    EXPECT_FALSE(hub.isPointerTimerRunning());
+}
+
 TEST_F(TitleRailCoordinatorTest, FadedNoteHidesItsRailAndDesktopSettleHoldsItBack)
 {
     restOnTitle(noteA);

@@ -136,9 +136,7 @@ void SpringReveal::fanRevealTick()
     // Far from every pill nothing can glow or reveal soon: the poll slows down.
     const bool near = EdgeRevealPoll::glowPills(spring.fanRevealHintPanels, spots, pointer);
     if (!near && spring.fanRevealTimer.isPending())
-        EdgeRevealPoll::scheduleTick(*this, spring.fanRevealTimer,
-                                     EdgeRevealPointer::slowPollInterval,
-                                     &SpringReveal::fanRevealTick);
+        EdgeRevealPoll::slowDown(*this, spring.fanRevealTimer, &SpringReveal::fanRevealTick);
     const std::optional<SpringRevealSpot> target = EdgeRevealPointer::triggeredSpot(spots, pointer);
     if (spring.fanRevealIntentGate.update(target.has_value(), pointer, now) && target)
         revealFanAtSpot(*target);

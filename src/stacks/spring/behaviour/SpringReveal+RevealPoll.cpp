@@ -75,8 +75,7 @@ void SpringReveal::springRevealTick()
     const bool near = EdgeRevealPoll::glowPills(spring.revealHintPanels, spots, pointer);
     // Hidden and far from every pill, nothing can glow or reveal soon: the poll slows down.
     if (!spring.isRevealedByHover && !near && spring.revealPoll.isPending())
-        EdgeRevealPoll::scheduleTick(*this, spring.revealPoll, EdgeRevealPointer::slowPollInterval,
-                                     &SpringReveal::springRevealTick);
+        EdgeRevealPoll::slowDown(*this, spring.revealPoll, &SpringReveal::springRevealTick);
 
     if (!spring.isRevealedByHover) {
         const std::optional<SpringRevealSpot> target =

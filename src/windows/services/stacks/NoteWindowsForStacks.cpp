@@ -181,6 +181,11 @@ Point NoteWindowsForStacks::pointerLocation() const
     return m_windows.screens().pointer;
 }
 
+GlobalPressMonitor &NoteWindowsForStacks::pointerMoves() const
+{
+    return *m_windows.pressesElsewhere();
+}
+
 QHash<quint32, Rect> NoteWindowsForStacks::displayFramesByNumber() const
 {
     return ::displayFramesByNumber(m_windows.screens());

@@ -60,6 +60,7 @@ public:
     void makeNoteWindowOpaque(const QUuid &noteID) override;
     bool isTitleForcedVisible(const QUuid &noteID) const override;
     Point pointerLocation() const override;
+    GlobalPressMonitor &pointerMoves() const override;
     QHash<quint32, Rect> displayFramesByNumber() const override;
     QList<Rect> screenVisibleFrames() const override;
     bool frameIsOnScreens(const Rect &frame, double minVisibleWidth,
