@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+class MirvoTextView;
+class NoteUndo;
+class QColor;
+class QObject;
+class QString;
+class QTextEdit;
+class QWidget;
+class Scheduler;
+
+// What callers that hold a note's text view reach of it without its class: the widget it is,
+// its text, its undo history, its delays and its text colour. The view's parts are reached
+// through their own headers (their of()).
+QTextEdit &asTextEdit(MirvoTextView &view);
+const QTextEdit &asTextEdit(const MirvoTextView &view);
+// The widget as a note's text view; none for any other widget.
+MirvoTextView *asNoteTextView(QWidget *widget);
+// The first note text view among the object's descendants, as a widget; none without one.
+QWidget *findNoteTextView(const QObject &root);
+// The text as MirvoTextView::string() gives it.
+QString noteText(const MirvoTextView &view);
+NoteUndo *noteUndo(MirvoTextView &view);
+Scheduler &textViewScheduler(const MirvoTextView &view);
+QColor noteTextColor(const MirvoTextView &view);
+std::optional<QColor> notePaperColor(const MirvoTextView &view);
