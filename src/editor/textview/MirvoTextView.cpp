@@ -732,3 +732,18 @@ std::optional<QColor> notePaperColor(const MirvoTextView &view)
 {
     return view.notePaperColor();
 }
+
+double floatingLayoutWidth(const MirvoTextView &view)
+{
+    return view.floatingLayoutWidth();
+}
+
+FloatingSelection &floatingSelection(const MirvoTextView &view)
+{
+    return view.floatingSelection();
+}
+
+TitleStripForObjects &titleStripForObjects(const MirvoTextView &view)
+{
+    return view.titleStripForObjects();
+}

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+class FloatingSelection;
 class MirvoTextView;
 class NoteUndo;
 class QColor;
@@ -10,10 +11,11 @@ class QString;
 class QTextEdit;
 class QWidget;
 class Scheduler;
+class TitleStripForObjects;
 
 // What callers that hold a note's text view reach of it without its class: the widget it is,
-// its text, its undo history, its delays and its text colour. The view's parts are reached
-// through their own headers (their of()).
+// its text, its undo history, its delays, its colours and what the floating objects ask of it.
+// Parts with a header of their own are reached through it (their of()).
 QTextEdit &asTextEdit(MirvoTextView &view);
 const QTextEdit &asTextEdit(const MirvoTextView &view);
 // The widget as a note's text view; none for any other widget.
@@ -26,3 +28,8 @@ NoteUndo *noteUndo(MirvoTextView &view);
 Scheduler &textViewScheduler(const MirvoTextView &view);
 QColor noteTextColor(const MirvoTextView &view);
 std::optional<QColor> notePaperColor(const MirvoTextView &view);
+// The objects' side: the width their frames are computed against, their selection and the
+// title strip as they reach it.
+double floatingLayoutWidth(const MirvoTextView &view);
+FloatingSelection &floatingSelection(const MirvoTextView &view);
+TitleStripForObjects &titleStripForObjects(const MirvoTextView &view);
