@@ -1,5 +1,6 @@
 #include "objects/cards/PlainCardKind.h"
 
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "platform/time/Scheduler.h"
 

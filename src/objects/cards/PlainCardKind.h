@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/values/Date.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -9,6 +9,7 @@
 #include "objects/hosting/KindHostings.h"
 
 #include <QtCore/QPointer>
+#include <algorithm>
 
 namespace PlainCards {
 
@@ -118,7 +119,7 @@ public:
     }
 
     // The widest a card's body is drawn: the layout width + 18, never below 80.
-    double widestBody() const { return std::max(textView().floatingLayoutWidth() + 18, 80.0); }
+    double widestBody() const { return std::max(floatingLayoutWidth(textView()) + 18, 80.0); }
 
     // The view origin a body at `bodyOrigin` of `body` size is shown at, inside the band.
     Point clampedViewOrigin(Point bodyOrigin, Size body) const
