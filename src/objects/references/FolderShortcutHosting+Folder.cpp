@@ -2,9 +2,10 @@
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/desktop/FolderBookmark.h"
