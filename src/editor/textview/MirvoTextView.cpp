@@ -718,6 +718,11 @@ NoteUndo *noteUndo(MirvoTextView &view)
     return view.mirvoUndoManager();
 }
 
+NoteDocumentLayout *noteLayout(const MirvoTextView &view)
+{
+    return view.noteLayout();
+}
+
 Scheduler &textViewScheduler(const MirvoTextView &view)
 {
     return view.scheduler();

@@ -4,6 +4,7 @@
 
 class FloatingSelection;
 class MirvoTextView;
+class NoteDocumentLayout;
 class NoteUndo;
 class QColor;
 class QObject;
@@ -25,6 +26,8 @@ QWidget *findNoteTextView(const QObject &root);
 // The text as MirvoTextView::string() gives it.
 QString noteText(const MirvoTextView &view);
 NoteUndo *noteUndo(MirvoTextView &view);
+// The layout of the note's text, installed with the view.
+NoteDocumentLayout *noteLayout(const MirvoTextView &view);
 Scheduler &textViewScheduler(const MirvoTextView &view);
 QColor noteTextColor(const MirvoTextView &view);
 std::optional<QColor> notePaperColor(const MirvoTextView &view);
