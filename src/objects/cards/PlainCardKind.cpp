@@ -14,3 +14,8 @@ Date PlainCards::now(const MirvoTextView &view)
 {
     return view.scheduler().clock().now();
 }
+
+double PlainCards::widestBody(const MirvoTextView &view)
+{
+    return std::max(view.floatingLayoutWidth() + 18, 80.0);
+}

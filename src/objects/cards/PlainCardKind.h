@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/textview/TextViewReach.h"
 #include "model/values/Date.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -18,6 +17,8 @@ namespace PlainCards {
 void revealInserted(MirvoTextView &view, const Rect &frame);
 // The note's clock, which stamps a card when it is added.
 Date now(const MirvoTextView &view);
+// The widest a card's body is drawn: the objects' layout width + 18, never below 80.
+double widestBody(const MirvoTextView &view);
 
 } // namespace PlainCards
 
@@ -118,8 +119,7 @@ public:
         return true;
     }
 
-    // The widest a card's body is drawn: the layout width + 18, never below 80.
-    double widestBody() const { return std::max(floatingLayoutWidth(textView()) + 18, 80.0); }
+    double widestBody() const { return PlainCards::widestBody(textView()); }
 
     // The view origin a body at `bodyOrigin` of `body` size is shown at, inside the band.
     Point clampedViewOrigin(Point bodyOrigin, Size body) const
