@@ -43,6 +43,11 @@ qint64 successor(qint64 number)
 
 ListEditing::ListEditing(MirvoTextView &view) : m_view(view) {}
 
+ListEditing &ListEditing::of(const MirvoTextView &view)
+{
+    return view.listEditing();
+}
+
 void ListEditing::setChecklistStrike(QTextCharFormat &format, bool checked) const
 {
     if (checked) {

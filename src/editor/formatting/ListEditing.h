@@ -21,6 +21,8 @@ public:
     static constexpr double listTabWidth = 24;
 
     explicit ListEditing(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static ListEditing &of(const MirvoTextView &view);
     ListEditing(const ListEditing &) = delete;
     ListEditing &operator=(const ListEditing &) = delete;
 

@@ -31,6 +31,11 @@ InlineItems::InlineItems(MirvoTextView &view)
       m_tallyController(std::make_unique<TallyController>(view))
 {}
 
+InlineItems &InlineItems::of(const MirvoTextView &view)
+{
+    return view.inlineItems();
+}
+
 InlineItems::~InlineItems() = default;
 
 AttributedText InlineItems::contentWithInlineMarkers() const

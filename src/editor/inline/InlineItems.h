@@ -32,6 +32,8 @@ class InlineItems
 {
 public:
     explicit InlineItems(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static InlineItems &of(const MirvoTextView &view);
     InlineItems(const InlineItems &) = delete;
     InlineItems &operator=(const InlineItems &) = delete;
     ~InlineItems();

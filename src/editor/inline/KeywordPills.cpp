@@ -72,6 +72,11 @@ bool holdsNewlineOrObject(QStringView text)
 
 KeywordPills::KeywordPills(MirvoTextView &view) : m_view(view) {}
 
+KeywordPills &KeywordPills::of(const MirvoTextView &view)
+{
+    return view.keywordPills();
+}
+
 QList<InlineKeywordRange> KeywordPills::inlineKeywordRanges() const
 {
     if (m_cachedInlineKeywordRanges &&

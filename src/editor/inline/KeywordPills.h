@@ -25,6 +25,8 @@ class KeywordPills
 {
 public:
     explicit KeywordPills(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static KeywordPills &of(const MirvoTextView &view);
     KeywordPills(const KeywordPills &) = delete;
     KeywordPills &operator=(const KeywordPills &) = delete;
 

@@ -34,6 +34,8 @@ class AttachmentIntake
 {
 public:
     explicit AttachmentIntake(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static AttachmentIntake &of(const MirvoTextView &view);
     AttachmentIntake(const AttachmentIntake &) = delete;
     AttachmentIntake &operator=(const AttachmentIntake &) = delete;
 

@@ -15,6 +15,11 @@
 #include <QtGui/QTextDocument>
 #include <algorithm>
 
+ReminderAnchorMarks &ReminderAnchorMarks::of(const MirvoTextView &view)
+{
+    return view.reminderAnchorMarks();
+}
+
 ReminderAnchorMarks::ReminderAnchorMarks(MirvoTextView &view) : m_view(view)
 {
     m_view.textLayers().setLayerPainter(TextLayer::ReminderAnchorHighlights,

@@ -27,6 +27,8 @@ class ReminderAnchorMarks : public QObject
 {
 public:
     explicit ReminderAnchorMarks(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static ReminderAnchorMarks &of(const MirvoTextView &view);
 
     // The reminder anchored at the first anchor inside the range, enabled or not; none outside
     // a note window.

@@ -44,6 +44,7 @@
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/TextViewAccessibility.h"
 #include "editor/textview/TextViewCursor.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/textview/WindowDragZone.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
 #include "editor/textview/layout/TextContentHeight.h"
@@ -685,4 +686,69 @@ void MirvoTextView::focusOutEvent(QFocusEvent *event)
     QTextEdit::focusOutEvent(event);
     caret().adjustInsertionIndicators();
     Q_EMIT textDidEndEditing();
+}
+
+QTextEdit &asTextEdit(MirvoTextView &view)
+{
+    return view;
+}
+
+const QTextEdit &asTextEdit(const MirvoTextView &view)
+{
+    return view;
+}
+
+MirvoTextView *asNoteTextView(QWidget *widget)
+{
+    return qobject_cast<MirvoTextView *>(widget);
+}
+
+QWidget *findNoteTextView(const QObject &root)
+{
+    return root.findChild<MirvoTextView *>();
+}
+
+QString noteText(const MirvoTextView &view)
+{
+    return view.string();
+}
+
+NoteUndo *noteUndo(MirvoTextView &view)
+{
+    return view.mirvoUndoManager();
+}
+
+NoteDocumentLayout *noteLayout(const MirvoTextView &view)
+{
+    return view.noteLayout();
+}
+
+Scheduler &textViewScheduler(const MirvoTextView &view)
+{
+    return view.scheduler();
+}
+
+QColor noteTextColor(const MirvoTextView &view)
+{
+    return view.textColor();
+}
+
+std::optional<QColor> notePaperColor(const MirvoTextView &view)
+{
+    return view.notePaperColor();
+}
+
+double floatingLayoutWidth(const MirvoTextView &view)
+{
+    return view.floatingLayoutWidth();
+}
+
+FloatingSelection &floatingSelection(const MirvoTextView &view)
+{
+    return view.floatingSelection();
+}
+
+TitleStripForObjects &titleStripForObjects(const MirvoTextView &view)
+{
+    return view.titleStripForObjects();
 }

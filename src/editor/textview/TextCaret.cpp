@@ -23,6 +23,11 @@ constexpr double steadyAfterFocus = 0.45;
 
 TextCaret::TextCaret(MirvoTextView &view) : m_view(view) {}
 
+TextCaret &TextCaret::of(const MirvoTextView &view)
+{
+    return view.caret();
+}
+
 QRectF TextCaret::insertionIndicatorFrame(const QRectF &natural, const std::optional<QRectF> &band,
                                           double maximumHeight, bool visible)
 {

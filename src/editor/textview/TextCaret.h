@@ -18,6 +18,8 @@ class TextCaret
 {
 public:
     explicit TextCaret(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static TextCaret &of(const MirvoTextView &view);
     TextCaret(const TextCaret &) = delete;
     TextCaret &operator=(const TextCaret &) = delete;
 

@@ -43,6 +43,11 @@ NoteTitleStrip::NoteTitleStrip(MirvoTextView &view)
     : m_view(view), m_forObjects(std::make_unique<ForObjects>(*this))
 {}
 
+NoteTitleStrip &NoteTitleStrip::of(const MirvoTextView &view)
+{
+    return view.titleStrip();
+}
+
 NoteTitleStrip::~NoteTitleStrip() = default;
 
 TitleStripForObjects &NoteTitleStrip::forObjects() const

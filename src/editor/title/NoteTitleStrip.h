@@ -28,6 +28,8 @@ class NoteTitleStrip
 {
 public:
     explicit NoteTitleStrip(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static NoteTitleStrip &of(const MirvoTextView &view);
     ~NoteTitleStrip();
     NoteTitleStrip(const NoteTitleStrip &) = delete;
     NoteTitleStrip &operator=(const NoteTitleStrip &) = delete;

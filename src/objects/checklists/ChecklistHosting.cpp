@@ -3,7 +3,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/note/NoteReminder.h"
 #include "model/objects/ChecklistDefaults.h"
@@ -124,7 +124,7 @@ void ChecklistHosting::refreshReminders()
     // A view not yet in its note's window reads no reminders: nothing is remembered then, so
     // the first load inside the window lays the panels out against the note's own.
     std::optional<QList<NoteReminder>> reminders =
-        m_host.textView().floatingSelection().noteReminders();
+        floatingSelection(m_host.textView()).noteReminders();
     if (reminders && reminders == m_reminders)
         return;
     m_reminders = std::move(reminders);
@@ -176,7 +176,7 @@ QUuid ChecklistHosting::insertChecklist(Point origin, const UserDefaults &defaul
     checklist.customColorHex =
         normalizedFloatingObjectHex(ChecklistDefaults::customColorHex(defaults));
     checklist.title = QString();
-    checklist.createdAt = m_host.textView().scheduler().clock().now();
+    checklist.createdAt = textViewScheduler(m_host.textView()).clock().now();
     checklist.modifiedAt = checklist.createdAt;
     QList<FloatingChecklist> records = m_slot->records();
     records.append(checklist);
@@ -185,7 +185,7 @@ QUuid ChecklistHosting::insertChecklist(Point origin, const UserDefaults &defaul
     const QPointer<ChecklistHosting> self(this);
     const QUuid id = checklist.id;
     const QUuid first = checklist.items.first().id;
-    m_host.textView().scheduler().post(this, [self, id, first] {
+    textViewScheduler(m_host.textView()).post(this, [self, id, first] {
         if (FloatingChecklistView *panel = self ? self->panel(id) : nullptr)
             panel->beginEditingItem(first, std::nullopt);
     });

@@ -1,6 +1,6 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/checklists/ChecklistPanelMotion.h"
 #include "model/checklists/TextMeasurer.h"
@@ -197,7 +197,7 @@ void FloatingChecklistView::paintObject(QPainter &painter)
     drawFooter(painter, colours, row, current.titleRect ? std::nullopt : current.menuButtonRect,
                current.footerRect, boxSide);
     const MirvoTextView *text = owner();
-    const double dragAlpha = text ? text->titleStripForObjects().floatingBadgeDragAlpha() : 1;
+    const double dragAlpha = text ? titleStripForObjects(*text).floatingBadgeDragAlpha() : 1;
     if (dragAlpha < 0.999) {
         painter.save();
         painter.setOpacity(base * dragAlpha * textOpacity);
@@ -227,7 +227,7 @@ FloatingChecklistView::DrawingFonts FloatingChecklistView::drawingFonts() const
 QColor FloatingChecklistView::selectionColor() const
 {
     const MirvoTextView *text = owner();
-    QColor color = text ? text->textColor() : QColor();
+    QColor color = text ? noteTextColor(*text) : QColor();
     if (!color.isValid())
         color = QApplication::palette().color(QPalette::WindowText);
     color.setAlphaF(0.85f);

@@ -39,6 +39,11 @@ CodeBlockController &CodeBlockController::of(FloatingObjectHost &host)
     return *new CodeBlockController(host);
 }
 
+CodeBlockController &CodeBlockController::of(const MirvoTextView &view)
+{
+    return of(view.floatingObjectHost());
+}
+
 CodeBlockController::CodeBlockController(FloatingObjectHost &host) : QObject(&host), m_host(host)
 {}
 

@@ -29,6 +29,7 @@ class CodeBlockController final : public QObject, public InlineCodeBlocks
 
 public:
     static CodeBlockController &of(FloatingObjectHost &host);
+    static CodeBlockController &of(const MirvoTextView &view);
 
     MirvoTextView &textView() const;
 

@@ -1,6 +1,6 @@
 #include "objects/code/CodeBlockHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
@@ -73,7 +73,7 @@ CodeBlockHosting::CodeBlockHosting(FloatingObjectHost &host, Slot &slot)
 
 double CodeBlockHosting::layoutWidth() const
 {
-    return m_host.textView().floatingLayoutWidth();
+    return floatingLayoutWidth(m_host.textView());
 }
 
 Rect CodeBlockHosting::frameFor(const FloatingCodeBlock &block) const

@@ -1,8 +1,8 @@
 #include "objects/color/ObjectColorController.h"
 
-#include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/EnclosingTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "widgets/color/MirvoColorPicker.h"
 
 #include <QtCore/QEvent>
@@ -155,7 +155,7 @@ NoteUndo *FloatingObjectColorController::undoManager() const
     if (m_binding.undoManager)
         return m_binding.undoManager();
     MirvoTextView *text = m_host ? enclosingTextView(*m_host) : nullptr;
-    return text ? text->mirvoUndoManager() : nullptr;
+    return text ? noteUndo(*text) : nullptr;
 }
 
 void FloatingObjectColorController::suspendUndo()

@@ -93,6 +93,11 @@ void offerPDFShrink(AttachmentIntake &intake, MirvoTextView &view,
 
 AttachmentIntake::AttachmentIntake(MirvoTextView &view) : m_view(view) {}
 
+AttachmentIntake &AttachmentIntake::of(const MirvoTextView &view)
+{
+    return view.attachmentIntake();
+}
+
 FolderAttachmentIntake *AttachmentIntake::folderIntake()
 {
     const std::shared_ptr<AttachmentIntakeServices> &services = m_view.intakeServices();

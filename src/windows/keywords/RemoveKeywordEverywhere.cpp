@@ -1,7 +1,8 @@
 #include "windows/keywords/RemoveKeywordEverywhere.h"
 
 #include "editor/host/NoteWindowServices.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/inline/KeywordPills.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -9,8 +10,8 @@
 #include "store/NoteStore.h"
 #include "store/keywords/KeywordIndexService.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
-#include "editor/inline/KeywordPills.h"
 
+#include <QtWidgets/QTextEdit>
 #include <algorithm>
 
 namespace RemoveKeywordEverywhere {
@@ -45,8 +46,8 @@ void remove(NoteWindowServices &windows, KeywordRemovalUndo &undo, KeywordIndexS
         QList<InlineKeyword> current = record.inlineKeywords;
         if (MirvoTextView *view = windows.noteTextView(record.id))
             current = InlineKeyword::collect(
-                TextDocumentBridge::content(*view->document()),
-                view->keywordPills().keywordCreationDates(record.inlineKeywords), now);
+                TextDocumentBridge::content(*asTextEdit(*view).document()),
+                KeywordPills::of(*view).keywordCreationDates(record.inlineKeywords), now);
         if (std::any_of(current.cbegin(), current.cend(),
                         [&](const InlineKeyword &pill) { return isKeyword(pill, keyword.id); }))
             rosters.insert(record.id, current);
@@ -57,15 +58,15 @@ void remove(NoteWindowServices &windows, KeywordRemovalUndo &undo, KeywordIndexS
         if (!record || record->isLocked)
             continue;
         if (MirvoTextView *view = windows.noteTextView(roster.key())) {
-            const QString text = view->string();
-            for (const InlineKeywordRange &pill : view->keywordPills().inlineKeywordRanges()) {
+            const QString text = noteText(*view);
+            for (const InlineKeywordRange &pill : KeywordPills::of(*view).inlineKeywordRanges()) {
                 if (pill.range.location < 0 || pill.range.length < 0 ||
                     pill.range.end() > text.size())
                     continue;
                 const QStringView marked =
                     QStringView(text).sliced(pill.range.location, pill.range.length).trimmed();
                 if (KeywordIndex::keywordID(marked) == keyword.id)
-                    view->keywordPills().removeKeyword(pill.id);
+                    KeywordPills::of(*view).removeKeyword(pill.id);
             }
         }
         store.updateNote(roster.key(), true, [&keyword](NoteRecord &note) {

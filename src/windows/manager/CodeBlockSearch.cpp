@@ -1,6 +1,5 @@
 #include "windows/manager/CodeBlockSearch.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 

@@ -2,7 +2,6 @@
 
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/reminders/ReminderOrphanQuestion.h"
-#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/NoteTitles.h"
 #include "model/richtext/NoteListPrefix.h"
@@ -75,8 +74,8 @@ void NoteClosing::finishClosingNote(const QUuid &noteID)
     QList<NoteReminder> orphans;
     std::function<void(const NoteReminder &, std::function<void(bool)>)> ask;
     if (MirvoTextView *textView = m_windows.shownTextView(noteID)) {
-        orphans = textView->reminderAnchorMarks().orphanedTextReminders(true);
-        ask = textView->reminderAnchorMarks().askToDeleteOrphanedReminder;
+        orphans = ReminderAnchorMarks::of(*textView).orphanedTextReminders(true);
+        ask = ReminderAnchorMarks::of(*textView).askToDeleteOrphanedReminder;
     }
     m_windows.tearDownNoteWindow(noteID);
     const QPointer<NoteClosing> self(this);

@@ -1,6 +1,5 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "model/preferences/PrefsTab.h"
 #include "model/previews/NotePreviewCache.h"
 #include "model/values/Logging.h"
@@ -104,7 +103,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     CompositionProbe::shared();
     noteFlush().readCodeBlocks =
         [](const MirvoTextView &view) -> std::optional<QList<CodeSnippet>> {
-        const CodeBlockController &blocks = CodeBlockController::of(view.floatingObjectHost());
+        const CodeBlockController &blocks = CodeBlockController::of(view);
         if (!blocks.hasList())
             return std::nullopt;
         return blocks.codeBlocks();

@@ -1,7 +1,7 @@
 #include "windows/previews/NotePreviews.h"
 
 #include "editor/inline/InlineItems.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/TextReminderAnchorPosition.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/previews/FloaterThumb.h"
@@ -34,12 +34,12 @@ LiveEditor readLiveEditor(const MirvoTextView *view, NoteRecord &record)
     if (!view)
         return {};
     LiveEditor live{true, std::nullopt};
-    record.text = view->string();
-    if (view->textLength() < 1) {
+    record.text = noteText(*view);
+    if (record.text.isEmpty()) {
         record.textReminderAnchorPositions.clear();
         return live;
     }
-    AttributedText content = view->inlineItems().contentWithInlineMarkers();
+    AttributedText content = InlineItems::of(*view).contentWithInlineMarkers();
     record.textReminderAnchorPositions =
         TextReminderAnchorPosition::collect(content, record.textReminderAnchorPositions);
     if (!RedactedText::redactedStretches(content).isEmpty())

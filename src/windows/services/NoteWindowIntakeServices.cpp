@@ -1,6 +1,6 @@
 #include "windows/services/NoteWindowIntakeServices.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/media/images/ImageOCRService.h"
 #include "platform/media/FfmpegMediaTool.h"
@@ -9,8 +9,10 @@
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "store/attachments/NoteAttachments.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/window/NoteWindow.h"
+
+#include <QtWidgets/QTextEdit>
 
 NoteWindowIntakeServices::NoteWindowIntakeServices(NoteWindowManager &manager)
     : m_manager(&manager), m_small(PrivateTemporaryRoot::forCurrentUser()),
@@ -26,14 +28,14 @@ std::shared_ptr<VideoShrinker> NoteWindowIntakeServices::videoShrinker() const
 
 std::optional<QUuid> NoteWindowIntakeServices::noteID(const MirvoTextView &view) const
 {
-    const auto *window = qobject_cast<const NoteWindow *>(view.window());
+    const auto *window = qobject_cast<const NoteWindow *>(asTextEdit(view).window());
     return window ? window->noteID : std::nullopt;
 }
 
 MirvoTextView *NoteWindowIntakeServices::editorShowingNote(const QUuid &noteID) const
 {
     const NoteWindow *window = m_manager ? m_manager->window(noteID) : nullptr;
-    return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+    return window ? asNoteTextView(window->textView()) : nullptr;
 }
 
 bool NoteWindowIntakeServices::isSealedNote(const QUuid &noteID) const

@@ -1,7 +1,6 @@
 #include "windows/sharing/NoteSharing.h"
 
 #include "editor/inline/InlineItems.h"
-#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteTitles.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/plaintext/PlainTextOfRichText.h"
@@ -59,7 +58,7 @@ std::optional<AttributedText> NoteSharing::noteAttributedText(const NoteRecord &
     // nothing the store lacks).
     if (m_windows.window(record.id)) {
         if (const MirvoTextView *text = m_windows.shownTextView(record.id))
-            return text->inlineItems().contentWithInlineMarkers();
+            return InlineItems::of(*text).contentWithInlineMarkers();
     }
     std::optional<QByteArray> stored = record.richTextDataV2;
     if (!stored && !record.richTextData)

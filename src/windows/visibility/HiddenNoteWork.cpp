@@ -3,7 +3,7 @@
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/intake/AttachmentIntake.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPicturePresence.h"
@@ -76,7 +76,7 @@ void HiddenNoteWork::dropHiddenUndo(const QUuid &noteID, NoteWindow &window)
     if (!m_windows.noteFlush().flushAllEditors(false) ||
         EditorPersistenceSafety::shared().hasLease(noteID))
         return;
-    textView->mirvoUndoManager()->removeAll();
+    noteUndo(*textView)->removeAll();
     m_store.purgeDeferredAttachments(noteID);
 }
 
@@ -103,8 +103,9 @@ bool HiddenNoteWork::canParkHiddenWindow(const QUuid &noteID, NoteWindow &window
         return false;
     // A window whose editor is unloaded has no import under way.
     const MirvoTextView *textView = m_editors.shownTextView(noteID);
-    return !textView || (textView->attachmentIntake().inFlightFileImportCount <= 0 &&
-                         textView->attachmentIntake().pendingMediaAttachmentReservations.isEmpty());
+    return !textView ||
+           (AttachmentIntake::of(*textView).inFlightFileImportCount <= 0 &&
+            AttachmentIntake::of(*textView).pendingMediaAttachmentReservations.isEmpty());
 }
 
 void HiddenNoteWork::parkHiddenWindow(const QUuid &noteID)
@@ -137,7 +138,7 @@ void HiddenNoteWork::finishPark(const QUuid &noteID)
 {
     m_store.flushPendingSaves();
     if (MirvoTextView *textView = m_editors.shownTextView(noteID))
-        textView->mirvoUndoManager()->removeAll();
+        noteUndo(*textView)->removeAll();
     m_store.dropInMemoryRichText({noteID}, true);
     pendingHiddenWindowParks.remove(noteID);
     if (m_peers.isUserHidden(noteID))

@@ -1,6 +1,5 @@
 #include "windows/voice/VoiceMemos.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/values/Logging.h"

@@ -1,10 +1,10 @@
 #include "windows/window/NoteWindow.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/NoteTitleStrip.h"
 
 bool NoteWindow::beginEmbeddedTitleEditing()
 {
-    auto *text = qobject_cast<MirvoTextView *>(textView());
-    return text && text->titleStrip().beginEmbeddedTitleEditing();
+    MirvoTextView *text = asNoteTextView(textView());
+    return text && NoteTitleStrip::of(*text).beginEmbeddedTitleEditing();
 }

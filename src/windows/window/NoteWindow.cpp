@@ -1,7 +1,7 @@
 #include "windows/window/NoteWindow.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/values/StartupTrace.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "widgets/VisibleWindows.h"
@@ -21,6 +21,7 @@
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -74,9 +75,11 @@ NoteWindow::~NoteWindow()
 QWidget *NoteWindow::textView() const
 {
     // The note's editor may still wait for the window to be seen: asking builds it.
-    if (auto *surface = findChild<NoteEditorSurface *>())
-        return surface->textView();
-    return findChild<MirvoTextView *>();
+    if (auto *surface = findChild<NoteEditorSurface *>()) {
+        MirvoTextView *text = surface->textView();
+        return text ? &asTextEdit(*text) : nullptr;
+    }
+    return findNoteTextView(*this);
 }
 
 double NoteWindow::alphaValue() const
@@ -147,8 +150,8 @@ bool NoteWindow::blurEditor()
     const bool blurred = focusWidget() == this;
     if (blurred)
         keepsEditorBlurredOnActivation = true;
-    if (auto *text = qobject_cast<MirvoTextView *>(textView()))
-        text->caret().adjustInsertionIndicators();
+    if (MirvoTextView *text = asNoteTextView(textView()))
+        TextCaret::of(*text).adjustInsertionIndicators();
     return blurred;
 }
 

@@ -1,7 +1,7 @@
 #include "../windows/WindowsFixture.h"
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/WindowManagerMenuSource.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/window/NoteRootView.h"
@@ -25,8 +25,8 @@ class FavoriteFromTitleMenuTest : public WindowsFixture
 protected:
     void chooseFavorite()
     {
-        auto *text = qobject_cast<MirvoTextView *>(manager->window(id)->textView());
-        std::unique_ptr<QMenu> menu(text->titleStrip().makeEmbeddedTitleMenu(nullptr));
+        MirvoTextView *text = asNoteTextView(manager->window(id)->textView());
+        std::unique_ptr<QMenu> menu(NoteTitleStrip::of(*text).makeEmbeddedTitleMenu(nullptr));
         QAction *favorite = menuItem(*menu, QStringLiteral("Favorite"));
         ASSERT_TRUE(favorite);
         EXPECT_EQ(favorite->isChecked(), stored(id).isPinned);
@@ -66,8 +66,7 @@ TEST_F(FavoriteFromTitleMenuTest, FavoriteInTheTitleMenuPinsTheNoteAndItsBadgeAn
     startManager();
     store->setTitleVisible(id, true);
     ASSERT_TRUE(processEventsUntil([this] {
-        return qobject_cast<MirvoTextView *>(manager->window(id)->textView())
-            ->titleStrip()
+        return NoteTitleStrip::of(*asNoteTextView(manager->window(id)->textView()))
             .hasEmbeddedTitleField();
     }));
     WindowManagerMenuSource source(*manager, {});

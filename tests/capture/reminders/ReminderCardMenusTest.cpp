@@ -1,7 +1,7 @@
 #include "../../windows/WindowsFixture.h"
 #include "capture/reminders/panel/RemindersPanelContent.h"
 #include "capture/reminders/panel/RemindersPanelView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "objects/references/folders/FloatingFolderShortcutView.h"
@@ -10,6 +10,7 @@
 #include "windows/reminderpanel/ReminderPanels.h"
 
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -71,7 +72,7 @@ protected:
 
 TEST_F(ReminderCardMenusTest, FolderAndNoteCardsSetAReminderAndThenOfferToRemoveIt)
 {
-    MirvoTextView &text = *manager->noteTextView(noteID);
+    QTextEdit &text = asTextEdit(*manager->noteTextView(noteID));
     ReferenceCardFrameView *folder = text.findChild<FloatingFolderShortcutView *>();
     ReferenceCardFrameView *reference = text.findChild<FloatingNoteReferenceView *>();
     ASSERT_TRUE(folder);

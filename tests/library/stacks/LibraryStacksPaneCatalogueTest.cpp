@@ -1,6 +1,8 @@
 #include "LibraryStacksPaneFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
+
+#include <QtWidgets/QTextEdit>
 
 // What the pane lists, over the real catalogue and notes store.
 class LibraryStacksPaneCatalogueTest : public LibraryStacksPaneFixture
@@ -78,10 +80,11 @@ TEST_F(LibraryStacksPaneCatalogueTest, AnOpenNoteIsSearchedInItsEditorsUnsavedTe
         {namedEntry({QUuid::createUuid(), open.id}, QStringLiteral("Week"))});
     showPane();
 
-    MirvoTextView *editor = manager->noteTextView(open.id);
-    ASSERT_NE(editor, nullptr);
-    editor->moveCursor(QTextCursor::End);
-    editor->insertPlainText(QStringLiteral(" zebra"));
+    MirvoTextView *view = manager->noteTextView(open.id);
+    ASSERT_NE(view, nullptr);
+    QTextEdit &editor = asTextEdit(*view);
+    editor.moveCursor(QTextCursor::End);
+    editor.insertPlainText(QStringLiteral(" zebra"));
     ASSERT_FALSE(stored(open.id).text.contains(u"zebra")) << "not saved yet";
     pane->setInputs({.search = QStringLiteral("ZEBRA")});
     EXPECT_EQ(listedIDs().size(), 1);

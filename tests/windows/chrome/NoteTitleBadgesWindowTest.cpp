@@ -1,20 +1,20 @@
 #include "AskedOwner.h"
 #include "LaunchPromptFakes.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/NoteTitleStrip.h"
-#include "windows/panels/ContextMenuPanel.h"
-#include "windows/reminders/NoteReminders.h"
-#include "windows/window/CornerScaleEffect.h"
-#include "windows/window/NoteRootView.h"
 #include "windows/chrome/NoteSettingsButton.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/chrome/NoteTitleBadgeStack.h"
-#include "windows/services/OnboardingTour.h"
-#include "windows/services/onboarding/NotesForTour.h"
 #include "windows/chrome/PulsingHighlightLayer.h"
 #include "windows/chrome/StatusBadgeButton.h"
+#include "windows/panels/ContextMenuPanel.h"
+#include "windows/reminders/NoteReminders.h"
+#include "windows/services/OnboardingTour.h"
 #include "windows/services/TitleBadgeServices.h"
+#include "windows/services/onboarding/NotesForTour.h"
+#include "windows/window/CornerScaleEffect.h"
+#include "windows/window/NoteRootView.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
@@ -178,8 +178,8 @@ TEST_F(NoteTitleBadgesWindowTest, LockNoteInTheTitleMenuAsksTheLockedNotesFeatur
     QStringList questions;
     QObject::connect(manager.get(), &NoteWindowManager::alertRequested,
                      [&](const AlertRequest &alert) { questions.append(alert.message); });
-    auto *text = qobject_cast<MirvoTextView *>(window->textView());
-    std::unique_ptr<QMenu> menu(text->titleStrip().makeHiddenTitleMenu(nullptr));
+    MirvoTextView *text = asNoteTextView(window->textView());
+    std::unique_ptr<QMenu> menu(NoteTitleStrip::of(*text).makeHiddenTitleMenu(nullptr));
     ASSERT_TRUE(menu);
     QAction *lock = nullptr;
     for (QAction *action : menu->actions())

@@ -1,7 +1,7 @@
 #include "../store/IdleCloudSync.h"
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "model/objects/cards/FloatingProgress.h"
 #include "model/previews/fan/FanObjectControl.h"
@@ -75,7 +75,7 @@ TEST_F(NoteActionsTest, CardStepsOnAnOpenNoteAreOneNamedUndoStep)
         open.id, open.floatingClickers.first().id,
         FanObjectControl::repeat(FanObjectControl::Kind::clickerRepeat, true));
     EXPECT_EQ(stored(open.id).floatingClickers.first().count, 5);
-    EXPECT_EQ(textView->mirvoUndoManager()->undoActionName(), QStringLiteral("Change Count"));
+    EXPECT_EQ(noteUndo(*textView)->undoActionName(), QStringLiteral("Change Count"));
 }
 
 TEST_F(NoteActionsTest, NoCardControlActsOnALockedNote)

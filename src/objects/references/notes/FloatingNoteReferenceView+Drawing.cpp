@@ -2,7 +2,7 @@
 
 #include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/values/Rgb.h"
 #include "objects/references/frame/CardPainting.h"
 #include "widgets/CardSymbols.h"
@@ -29,13 +29,13 @@ QColor FloatingNoteReferenceView::titleColor() const
     if (m_info)
         return hexColor(m_info->textHex);
     const MirvoTextView *text = enclosingTextView(*this);
-    return withOpacity(text ? text->textColor() : palette().text().color(), 0.55);
+    return withOpacity(text ? noteTextColor(*text) : palette().text().color(), 0.55);
 }
 
 void FloatingNoteReferenceView::paintContent(QPainter &painter, const QRectF &bodyRect)
 {
     const MirvoTextView *text = enclosingTextView(*this);
-    const QColor hostInk = text ? text->textColor() : palette().text().color();
+    const QColor hostInk = text ? noteTextColor(*text) : palette().text().color();
     const double opacity = m_info ? m_info->opacity : 1.0;
     QPainterPath body;
     body.addRoundedRect(bodyRect, 16, 16);

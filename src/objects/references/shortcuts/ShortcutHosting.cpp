@@ -1,5 +1,6 @@
 #include "objects/references/shortcuts/ShortcutHosting.h"
 
+#include "editor/textview/TextViewReach.h"
 #include "objects/cards/PlainCardKindImpl.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
@@ -10,6 +11,7 @@
 #include "platform/time/Scheduler.h"
 
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QTextEdit>
 #include <algorithm>
 #include <cmath>
 
@@ -51,14 +53,14 @@ ShortcutHosting::ShortcutHosting(FloatingObjectHost &host)
     showPermissionAlert = [this] {
         QMessageBox box(QMessageBox::Information, tr("Mirvo needs permission to use Shortcuts"),
                         tr("Mirvo needs permission to use Shortcuts"), QMessageBox::Cancel,
-                        m_kind.textView().window());
+                        asTextEdit(m_kind.textView()).window());
         box.setInformativeText(tr("Allow Mirvo to control Shortcuts in your desktop’s settings, "
                                   "then choose a shortcut again."));
         box.exec();
     };
     showNoShortcutsAlert = [this] {
         QMessageBox box(QMessageBox::Information, tr("No shortcuts yet"), tr("No shortcuts yet"),
-                        QMessageBox::Ok, m_kind.textView().window());
+                        QMessageBox::Ok, asTextEdit(m_kind.textView()).window());
         box.setInformativeText(tr("Create a shortcut in the Shortcuts app, then choose it here."));
         box.exec();
     };
@@ -86,7 +88,7 @@ FloatingShortcutView *ShortcutHosting::makeView(const FloatingShortcut &record)
     delegate.remove = [this](FloatingShortcutView &view) { removeCard(view); };
     delegate.deselectAll = [this](FloatingShortcutView &) {
         m_kind.host().deselectAll();
-        m_kind.textView().setFocus(Qt::OtherFocusReason);
+        asTextEdit(m_kind.textView()).setFocus(Qt::OtherFocusReason);
     };
     delegate.openUrl = [this](const QUrl &url) {
         if (LinkOpener *opener = m_kind.host().linkOpener)
@@ -105,10 +107,11 @@ FloatingShortcutView *ShortcutHosting::makeView(const FloatingShortcut &record)
     if (!m_bridge) {
         // A text view on its own: made with the first card, on the scheduler the note runs on by
         // then.
-        m_desktopBridge = std::make_unique<LinuxShortcutsBridge>(m_kind.textView().scheduler());
+        m_desktopBridge =
+            std::make_unique<LinuxShortcutsBridge>(textViewScheduler(m_kind.textView()));
         m_bridge = m_desktopBridge.get();
     }
-    auto *view = new FloatingShortcutView(record, m_kind.textView().scheduler(), *m_bridge,
+    auto *view = new FloatingShortcutView(record, textViewScheduler(m_kind.textView()), *m_bridge,
                                           *m_bindings, std::move(delegate));
     view->setFrameHost(frameHost());
     view->setFrame(frameFor(record));
@@ -139,7 +142,7 @@ ReferenceCardFrameView::FrameHost ShortcutHosting::frameHost()
 Rect ShortcutHosting::frameFor(const FloatingShortcut &shortcut) const
 {
     const double width =
-        std::min(shortcut.heldWidth(), m_kind.textView().floatingLayoutWidth() + 18);
+        std::min(shortcut.heldWidth(), floatingLayoutWidth(m_kind.textView()) + 18);
     return m_kind.frameAround({shortcut.x, shortcut.y}, {width, shortcut.heldHeight()});
 }
 
@@ -191,10 +194,10 @@ QUuid ShortcutHosting::insert()
     const Point body =
         m_kind.insertionBodyOrigin({FloatingShortcut::defaultWidth + 2 * shortcutMargin,
                                     FloatingShortcut::defaultHeight + 2 * shortcutMargin});
-    return m_kind.insert(FloatingShortcut::made(FloatingObjectColorTheme::followNote,
-                                                std::nullopt, QUuid::createUuid(), QString(),
-                                                QString(), std::nullopt,
-                                                m_kind.textView().scheduler().clock().now(),
+    return m_kind.insert(FloatingShortcut::made(FloatingObjectColorTheme::followNote, std::nullopt,
+                                                QUuid::createUuid(), QString(), QString(),
+                                                std::nullopt,
+                                                textViewScheduler(m_kind.textView()).clock().now(),
                                                 body.x, body.y, std::nullopt, std::nullopt),
                          QStringLiteral("Insert Shortcut"));
 }

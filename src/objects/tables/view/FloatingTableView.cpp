@@ -2,7 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/NoteUndoListRestore.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/tables/TableEdit.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -79,7 +79,7 @@ void FloatingTableView::commitRecord(FloatingTable record, const std::optional<Q
     followRecordFrame();
     layoutAfterChange();
     if (MirvoTextView *owner = ownerTextView()) {
-        NoteUndo *history = owner->mirvoUndoManager();
+        NoteUndo *history = noteUndo(*owner);
         const QPointer<FloatingTableView> self(this);
         // Undo and redo swap the record now shown with the one remembered, through this path.
         history->registerChange(std::make_unique<NoteUndoListRestore<FloatingTable>>(
@@ -215,12 +215,12 @@ void FloatingTableView::selectCellExclusively(const TableFocus &focus)
 TablePalette FloatingTableView::tablePalette() const
 {
     const MirvoTextView *owner = ownerTextView();
-    const QColor text = owner && owner->textColor().isValid()
-                            ? owner->textColor()
-                            : QGuiApplication::palette().color(QPalette::WindowText);
+    const QColor ink = owner ? noteTextColor(*owner) : QColor();
+    const QColor text =
+        ink.isValid() ? ink : QGuiApplication::palette().color(QPalette::WindowText);
     std::optional<Rgb> paper;
-    if (owner && owner->notePaperColor())
-        paper = Rgb::fromQColor(*owner->notePaperColor());
+    if (const std::optional<QColor> ownPaper = owner ? notePaperColor(*owner) : std::nullopt)
+        paper = Rgb::fromQColor(*ownPaper);
     return TablePalette::make(Rgb::fromQColor(text), paper,
                               m_hosting ? m_hosting->host().noteColor() : std::nullopt);
 }
@@ -241,7 +241,7 @@ FloatingObjectColorController *FloatingTableView::colorController()
                  },
              .undoManager = [self]() -> NoteUndo * {
                  MirvoTextView *owner = self ? self->ownerTextView() : nullptr;
-                 return owner ? owner->mirvoUndoManager() : nullptr;
+                 return owner ? noteUndo(*owner) : nullptr;
              },
              .accent =
                  [self] {

@@ -1,6 +1,6 @@
 #include "windows/export/NoteExport.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
 #include "model/export/markdown/MarkdownBlackout.h"
 #include "model/export/markdown/MarkdownDividerMarkers.h"
@@ -19,16 +19,17 @@
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextLayout>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
 // Every line of the laid-out text, in text order, with its top in the view.
 QList<MarkdownTextLine> laidOutLines(const MirvoTextView &view)
 {
-    NoteDocumentLayout &layout = *view.noteLayout();
+    NoteDocumentLayout &layout = *noteLayout(view);
     layout.finishLayout();
     QList<MarkdownTextLine> lines;
-    const QTextDocument &document = *view.document();
+    const QTextDocument &document = *asTextEdit(view).document();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         // Asking for the block's box places its layout where the box is.
         const double top = layout.blockBoundingRect(block).top();
@@ -91,8 +92,8 @@ AttributedText NoteExport::insertingDividerMarkers(const AttributedText &text,
         return text;
     const MirvoTextView *view = m_windows.shownTextView(note.id);
     // Lines of another text would put the rules in wrong places.
-    if (!view || !view->noteLayout() ||
-        TextDocumentBridge::plainText(*view->document()) != text.text())
+    if (!view || !noteLayout(*view) ||
+        TextDocumentBridge::plainText(*asTextEdit(*view).document()) != text.text())
         return text;
     return insertingMarkdownDividerMarkers(
         text, markdownDividerLocations(laidOutLines(*view), note.floatingDividers, text.length()));

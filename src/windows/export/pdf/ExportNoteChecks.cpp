@@ -1,7 +1,6 @@
 #include "windows/export/pdf/ExportNoteChecks.h"
 
 #include "editor/formatting/TextFormats.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/values/text/TextRange.h"
 
@@ -24,9 +23,9 @@ bool holdsRedaction(const QTextDocument &document)
 
 bool showsTitleChrome(const MirvoTextView &view)
 {
-    return view.titleStrip().embeddedTitleField() ||
-           view.titleStrip().embeddedTitleAccessoryHost() ||
-           view.titleStrip().embeddedTitleCloseButton();
+    return NoteTitleStrip::of(view).embeddedTitleField() ||
+           NoteTitleStrip::of(view).embeddedTitleAccessoryHost() ||
+           NoteTitleStrip::of(view).embeddedTitleCloseButton();
 }
 
 } // namespace ExportNoteChecks

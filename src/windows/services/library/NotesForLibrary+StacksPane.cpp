@@ -1,7 +1,6 @@
 #include "windows/services/library/NotesForLibrary.h"
 
 #include "editor/inline/InlineItems.h"
-#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
@@ -33,7 +32,7 @@ NotesForLibrary::stacksPaneNoteTitleAndBody(const QUuid &noteID)
     if (!record->isLocked) {
         // An unloaded editor gave everything to the store first: searching never rebuilds one.
         if (const MirvoTextView *view = m_windows.shownTextView(noteID))
-            body = RedactedText::plainText(view->inlineItems().contentWithInlineMarkers());
+            body = RedactedText::plainText(InlineItems::of(*view).contentWithInlineMarkers());
         else
             body = m_store.redactedBodyText(*record).value_or(record->text);
     }

@@ -1,6 +1,5 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -10,7 +9,8 @@ namespace {
 
 MirvoTitleField *titleFieldInWindow(MirvoTextView *textView, const NoteWindow *noteWindow)
 {
-    MirvoTitleField *field = textView ? textView->titleStrip().embeddedTitleField() : nullptr;
+    MirvoTitleField *field =
+        textView ? NoteTitleStrip::of(*textView).embeddedTitleField() : nullptr;
     // A field moved out of the window (its text view rebuilt elsewhere) is not the note's now.
     return field && noteWindow && field->window() == noteWindow ? field : nullptr;
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+class FloatingSelection;
+class MirvoTextView;
+class NoteDocumentLayout;
+class NoteUndo;
+class QColor;
+class QObject;
+class QString;
+class QTextEdit;
+class QWidget;
+class Scheduler;
+class TitleStripForObjects;
+
+// What callers that hold a note's text view reach of it without its class: the widget it is,
+// its text, its undo history, its delays, its colours and what the floating objects ask of it.
+// Parts with a header of their own are reached through it (their of()).
+QTextEdit &asTextEdit(MirvoTextView &view);
+const QTextEdit &asTextEdit(const MirvoTextView &view);
+// The widget as a note's text view; none for any other widget.
+MirvoTextView *asNoteTextView(QWidget *widget);
+// The first note text view among the object's descendants, as a widget; none without one.
+QWidget *findNoteTextView(const QObject &root);
+// The text as MirvoTextView::string() gives it.
+QString noteText(const MirvoTextView &view);
+NoteUndo *noteUndo(MirvoTextView &view);
+// The layout of the note's text, installed with the view.
+NoteDocumentLayout *noteLayout(const MirvoTextView &view);
+Scheduler &textViewScheduler(const MirvoTextView &view);
+QColor noteTextColor(const MirvoTextView &view);
+std::optional<QColor> notePaperColor(const MirvoTextView &view);
+// The objects' side: the width their frames are computed against, their selection and the
+// title strip as they reach it.
+double floatingLayoutWidth(const MirvoTextView &view);
+FloatingSelection &floatingSelection(const MirvoTextView &view);
+TitleStripForObjects &titleStripForObjects(const MirvoTextView &view);
