@@ -6,7 +6,6 @@
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "platform/defaults/SettingsUserDefaults.h"
-#include "platform/desktop/fonts/FontconfigWarmUp.h"
 #include "platform/files/OwnerOnlyFiles.h"
 #include "platform/process/FreedHeap.h"
 #include "platform/process/ProcessEnd.h"
@@ -27,11 +26,8 @@ int main(int argc, char **argv)
     // with a video sink. Chosen before the application object, which picks the backend.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    // After the environment is set, which fontconfig reads; loaded while the application
-    // object connects to the display.
-    const FontconfigWarmUp fonts;
     const AppDelegate::Folders folders = standardApplicationFolders();
-    // Read meanwhile too; the store takes it.
+    // Read while the application object connects to the display; the store takes it.
     NotesFilePrefetch notesPrefetch(folders.data);
     MirvoApplication app(argc, argv,
                          ExceptionRecorder(ExceptionRecorder::logsFolderIn(folders.state)));
