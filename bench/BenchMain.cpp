@@ -12,6 +12,9 @@
 int main(int argc, char **argv)
 {
     FreedHeap::keepPictureSizedBlocks();
+    // The media backend the program picks: the GStreamer default crashes making a player.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 #ifdef MIRVO_BENCH_WIDGETS
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
