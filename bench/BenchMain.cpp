@@ -1,3 +1,4 @@
+#include "platform/media/MediaBackend.h"
 #include "platform/process/FreedHeap.h"
 
 #include <QtCore/QCoreApplication>
@@ -12,9 +13,8 @@
 int main(int argc, char **argv)
 {
     FreedHeap::keepPictureSizedBlocks();
-    // The media backend the program picks: the GStreamer default crashes making a player.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // The backend the program picks.
+    MediaBackend::chooseUnlessSet();
 #ifdef MIRVO_BENCH_WIDGETS
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

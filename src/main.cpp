@@ -7,6 +7,7 @@
 #include "model/values/StartupTrace.h"
 #include "platform/defaults/SettingsUserDefaults.h"
 #include "platform/files/OwnerOnlyFiles.h"
+#include "platform/media/MediaBackend.h"
 #include "platform/process/FreedHeap.h"
 #include "platform/process/ProcessEnd.h"
 #include "store/files/NotesFilePrefetch.h"
@@ -22,10 +23,7 @@ int main(int argc, char **argv)
     // Note windows need global positioning, so X11 (or XWayland) unless the user chose.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    // Media plays on the FFmpeg backend unless the user chose: the GStreamer default crashed
-    // with a video sink. Chosen before the application object, which picks the backend.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    MediaBackend::chooseUnlessSet();
     const AppDelegate::Folders folders = standardApplicationFolders();
     // Read while the application object connects to the display; the store takes it.
     NotesFilePrefetch notesPrefetch(folders.data);
