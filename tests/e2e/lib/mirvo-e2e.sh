@@ -512,6 +512,16 @@ e2e_note_window_titled()
     return 0
 }
 
+# e2e_note_window TITLE: the window of a note that is open, waited for: a search made while
+# another window goes away can come back empty. Fails when none shows.
+e2e_note_window()
+{
+    local title=$1 window=""
+    e2e_wait_for 'window=$(e2e_note_window_titled "$title"); [ -n "$window" ]' ||
+        e2e_fail "no window of the note $title"
+    echo "${window%%$'\n'*}"
+}
+
 # e2e_drag_by WINDOW X Y DX DY: a left-button drag from a point of the window, in small steps.
 e2e_drag_by()
 {

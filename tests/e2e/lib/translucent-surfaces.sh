@@ -108,7 +108,7 @@ ts_tour()
 ts_jot_bar()
 {
     local mode=$1 keys bar
-    keys=$(e2e_note_window_titled Keys)
+    keys=$(e2e_note_window Keys)
     e2e_give_keyboard "$keys"
     ts_shot jot
     e2e_press ctrl+j
@@ -129,7 +129,7 @@ ts_jot_bar()
 ts_recording_pill()
 {
     local mode=$1 plans pill
-    plans=$(e2e_note_window_titled Plans)
+    plans=$(e2e_note_window Plans)
     e2e_focus_note_text "$plans"
     ts_shot pill
     e2e_press ctrl+shift+d
@@ -181,7 +181,7 @@ ts_new_window()
 ts_keyword_popover()
 {
     local mode=$1 keys x y popover
-    keys=$(e2e_note_window_titled Keys)
+    keys=$(e2e_note_window Keys)
     e2e_give_keyboard "$keys"
     # The pill: the first ink at the top of the text.
     xwd -id "$keys" -silent >"$E2E_ROOT/keys.xwd"
@@ -215,7 +215,7 @@ PY
 ts_note_popover()
 {
     local mode=$1 keys
-    keys=$(e2e_note_window_titled Keys)
+    keys=$(e2e_note_window Keys)
     ts_shot popover
     e2e_open_note_panel "$keys" 150 180
     # Its face's rounded corners.
@@ -227,7 +227,7 @@ ts_note_popover()
 ts_reminder_and_slash()
 {
     local mode=$1 plans bar="" before
-    plans=$(e2e_note_window_titled Plans)
+    plans=$(e2e_note_window Plans)
     e2e_focus_note_text "$plans"
     xdotool type --delay 30 "water the plants tomorrow at 9am"
     e2e_wait_for_log "reminder suggestion shown with a time" || e2e_fail "no reminder suggestion"
@@ -259,7 +259,7 @@ ts_stack_and_peek()
 {
     local mode=$1 windows before window tops strips="" left top width band x rail chip
     windows=$(e2e_note_windows)
-    window=$(e2e_note_window_titled Keys)
+    window=$(e2e_note_window Keys)
     ts_shot stack
     before=$(ts_visible_windows)
     e2e_give_keyboard "$window"
