@@ -403,15 +403,18 @@ NotePaper paperFrom(const QImage &whole)
             whole.copy(last + 1, 0, whole.width() - last - 1, whole.height()), middleWidth};
 }
 
-// Draws the parts side by side at the painter's origin, in device pixels.
+// Draws the parts side by side at the painter's origin, in device pixels. The column is
+// stretched across the middle unfiltered, which copies it: a tiled brush of it drew the middle
+// seven times slower than the whole image, the stretch less than twice.
 void drawParts(QPainter &painter, const NotePaper &paper)
 {
     painter.drawImage(QPointF(0, 0), paper.left);
     const int middleStart = paper.left.width();
+    const int height = paper.column.height();
     painter.save();
-    painter.setBrushOrigin(middleStart, 0);
-    painter.fillRect(QRect(middleStart, 0, paper.middleWidth, paper.column.height()),
-                     QBrush(paper.column));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRectF(middleStart, 0, paper.middleWidth, height), paper.column,
+                      QRectF(0, 0, 1, height));
     painter.restore();
     painter.drawImage(QPointF(middleStart + paper.middleWidth, 0), paper.right);
 }
