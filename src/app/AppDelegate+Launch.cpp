@@ -19,6 +19,7 @@
 #include "platform/process/FreedHeap.h"
 #include "platform/process/MemoryPressureMonitor.h"
 #include "platform/process/PrivateTemporaryRoot.h"
+#include "platform/process/RelocationTables.h"
 #include "platform/time/Scheduler.h"
 #include "store/files/StorePaths.h"
 #include "widgets/input/ApplicationEventMonitor.h"
@@ -146,6 +147,8 @@ void AppDelegate::sweepLeftoverTemporaryFiles()
     StartupTrace::mark("leftover temporary files swept");
     // The launch's own short-lived memory, freed by now.
     FreedHeap::returnToSystem();
+    // The loader is done with the relocation tables of the program and its libraries.
+    RelocationTables::releaseResidentPages();
     StartupTrace::mark("freed heap returned");
 }
 

@@ -336,18 +336,109 @@ QImage sharedShadowMask(const QSize &pixelSize, double devicePixelRatio)
 // Whole-window images: a live resize makes a new size at every step, so the kept images are
 // bounded by their bytes as well as by their number.
 constexpr qsizetype keptNoteImages = 24;
-constexpr qint64 keptNoteImageBytes = 64 * 1024 * 1024;
+constexpr qint64 mostKeptBytes = 64 * 1024 * 1024;
+qint64 keptBytes = 0;
 
-} // namespace
+QImage drawnNoteImage(const QSize &pixelSize, double devicePixelRatio,
+                      const NotePaperLayers &layers)
+{
+    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(devicePixelRatio);
+    if (pixelSize.isEmpty())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds(0, 0, pixelSize.width() / devicePixelRatio,
+                        pixelSize.height() / devicePixelRatio);
+    if (layers.shadow.enabled)
+        paintShadow(painter, bounds, layers.shadow, sharedShadowMask(pixelSize, devicePixelRatio),
+                    layers.surface.paperOpacity());
+    paintSurface(painter, bounds, layers.surface);
+    paintChrome(painter, bounds, layers.chrome);
+    return image;
+}
 
-QImage noteImage(const QSize &pixelSize, double devicePixelRatio, const NotePaperLayers &layers)
+// A note's image, kept as its edges and one column of its middle where every column between
+// them is the same: a plain paper's middle changes only from top to bottom, and the three parts
+// of a 300 point note hold a quarter of its bytes.
+struct NotePaper
+{
+    QImage left;
+    QImage column; // null where the middle is not all alike: `left` is then the whole image
+    QImage right;
+    int middleWidth = 0;
+
+    qint64 bytes() const { return left.sizeInBytes() + column.sizeInBytes() + right.sizeInBytes(); }
+};
+
+bool sameColumn(const QImage &image, int x, int other)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (row[x] != row[other])
+            return false;
+    }
+    return true;
+}
+
+// Only at one pixel a point: at other ratios the parts would meet between device pixels.
+NotePaper paperFrom(const QImage &whole)
+{
+    // Narrower middles save too little for the two more draws.
+    constexpr int narrowestMiddle = 32;
+    const int centre = whole.width() / 2;
+    if (whole.devicePixelRatio() != 1 || whole.width() < narrowestMiddle)
+        return {whole, {}, {}, 0};
+    int first = centre;
+    while (first > 0 && sameColumn(whole, first - 1, centre))
+        --first;
+    int last = centre;
+    while (last + 1 < whole.width() && sameColumn(whole, last + 1, centre))
+        ++last;
+    const int middleWidth = last - first + 1;
+    if (middleWidth < narrowestMiddle)
+        return {whole, {}, {}, 0};
+    return {whole.copy(0, 0, first, whole.height()), whole.copy(centre, 0, 1, whole.height()),
+            whole.copy(last + 1, 0, whole.width() - last - 1, whole.height()), middleWidth};
+}
+
+// Draws the parts side by side at the painter's origin, in device pixels. The column is
+// stretched across the middle unfiltered, which copies it: a tiled brush of it drew the middle
+// seven times slower than the whole image, the stretch less than twice.
+void drawParts(QPainter &painter, const NotePaper &paper)
+{
+    painter.drawImage(QPointF(0, 0), paper.left);
+    const int middleStart = paper.left.width();
+    const int height = paper.column.height();
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRectF(middleStart, 0, paper.middleWidth, height), paper.column,
+                      QRectF(0, 0, 1, height));
+    painter.restore();
+    painter.drawImage(QPointF(middleStart + paper.middleWidth, 0), paper.right);
+}
+
+QImage wholeImage(const NotePaper &paper)
+{
+    if (paper.column.isNull())
+        return paper.left;
+    QImage whole(paper.left.width() + paper.middleWidth + paper.right.width(), paper.left.height(),
+                 QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    drawParts(painter, paper);
+    return whole;
+}
+
+NotePaper keptPaper(const QSize &pixelSize, double devicePixelRatio, const NotePaperLayers &layers)
 {
     struct Kept
     {
         QSize pixelSize;
         double devicePixelRatio;
         NotePaperLayers layers;
-        QImage image;
+        NotePaper paper;
     };
     // Most recently used first.
     static QList<Kept> kept;
@@ -356,34 +447,43 @@ QImage noteImage(const QSize &pixelSize, double devicePixelRatio, const NotePape
         if (entry.pixelSize == pixelSize && entry.devicePixelRatio == devicePixelRatio &&
             entry.layers == layers) {
             kept.move(i, 0);
-            return kept.constFirst().image;
+            return kept.constFirst().paper;
         }
     }
-    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    image.setDevicePixelRatio(devicePixelRatio);
-    if (!pixelSize.isEmpty()) {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF bounds(0, 0, pixelSize.width() / devicePixelRatio,
-                            pixelSize.height() / devicePixelRatio);
-        if (layers.shadow.enabled)
-            paintShadow(painter, bounds, layers.shadow,
-                        sharedShadowMask(pixelSize, devicePixelRatio),
-                        layers.surface.paperOpacity());
-        paintSurface(painter, bounds, layers.surface);
-        paintChrome(painter, bounds, layers.chrome);
-    }
-    kept.prepend({pixelSize, devicePixelRatio, layers, image});
-    qint64 bytes = 0;
+    keptBytes = 0;
+    kept.prepend({pixelSize, devicePixelRatio, layers,
+                  paperFrom(drawnNoteImage(pixelSize, devicePixelRatio, layers))});
     for (qsizetype i = 0; i < kept.size(); ++i) {
-        bytes += kept.at(i).image.sizeInBytes();
-        if (i > 0 && (i >= keptNoteImages || bytes > keptNoteImageBytes)) {
+        if (i > 0 &&
+            (i >= keptNoteImages || keptBytes + kept.at(i).paper.bytes() > mostKeptBytes)) {
             kept.resize(i);
             break;
         }
+        keptBytes += kept.at(i).paper.bytes();
     }
-    return image;
+    return kept.constFirst().paper;
+}
+
+} // namespace
+
+qint64 keptNoteImageBytes()
+{
+    return keptBytes;
+}
+
+void drawNote(QPainter &painter, const QSize &pixelSize, double devicePixelRatio,
+              const NotePaperLayers &layers)
+{
+    const NotePaper paper = keptPaper(pixelSize, devicePixelRatio, layers);
+    // The parts meet exactly only where the painter moves whole pixels: a scale filters across
+    // their edges, so a pressed note draws the whole image, put together for the occasion.
+    const QTransform transform = painter.deviceTransform();
+    if (paper.column.isNull() || transform.type() > QTransform::TxTranslate ||
+        transform.dx() != std::trunc(transform.dx()) ||
+        transform.dy() != std::trunc(transform.dy()))
+        painter.drawImage(QPointF(0, 0), wholeImage(paper));
+    else
+        drawParts(painter, paper);
 }
 
 } // namespace NotePaperPainter

@@ -60,9 +60,12 @@ void paintShadow(QPainter &painter, const QRectF &bounds, const NoteShadowStyle 
                  const QImage &blurredMask, double contentAlpha);
 // The paper shape as an alpha mask, blurred by the shadow radius, at the given pixel size.
 QImage shadowMask(const QSize &pixelSize, double devicePixelRatio);
-// The shadow, paper and border together at a pixel size, drawn once and kept: notes share a few
-// sizes and styles, and drawing every layer again for every exposure of every note was most of
-// the work of showing many notes. QImage copies are shallow.
-QImage noteImage(const QSize &pixelSize, double devicePixelRatio, const NotePaperLayers &layers);
+// Draws the shadow, paper and border together at the painter's origin, at a pixel size. They are
+// drawn once and kept: notes share a few sizes and styles, and drawing every layer again for
+// every exposure of every note was most of the work of showing many notes.
+void drawNote(QPainter &painter, const QSize &pixelSize, double devicePixelRatio,
+              const NotePaperLayers &layers);
+// The bytes of pixels kept for drawNote.
+qint64 keptNoteImageBytes();
 
 } // namespace NotePaperPainter

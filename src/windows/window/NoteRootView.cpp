@@ -380,9 +380,8 @@ void NoteRootView::paintEvent(QPaintEvent *)
     }
     const qreal ratio = devicePixelRatioF();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QPointF(0, 0), NotePaperPainter::noteImage(
-                                         (QSizeF(size()) * ratio).toSize(), ratio,
-                                         {m_state->surface, m_state->chrome, m_state->shadow}));
+    NotePaperPainter::drawNote(painter, (QSizeF(size()) * ratio).toSize(), ratio,
+                               {m_state->surface, m_state->chrome, m_state->shadow});
 }
 
 void NoteRootView::trackPointer(const QPointF &local, bool inside, Qt::MouseButtons buttons)

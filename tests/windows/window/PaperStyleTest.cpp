@@ -169,29 +169,71 @@ TEST(PaperStyleTest, ShadowSitsBelowAndCanBeSwitchedOff)
     EXPECT_EQ(shadowAlphaAt(false, {50, 50}), 0);
 }
 
-// The kept image of a note is what drawing its layers one by one gives, and it is drawn once for
-// every note of the same size and style.
-TEST(PaperStyleTest, TheKeptNoteImageIsTheLayersDrawnOnceForEachSizeAndStyle)
+// A note drawn from what is kept is its layers drawn one by one, whether its middle is kept as
+// one column (plain paper) or the whole image is (glass, a ring of colours), on a painter moved
+// by whole pixels or scaled as a pressed note is; each size and style is drawn once.
+TEST(PaperStyleTest, TheKeptNoteIsTheLayersDrawnOnceForEachSizeAndStyle)
 {
     const Rgb tint = Rgb::fromBytes(0x20, 0x40, 0xC0);
-    const NotePaperLayers layers{
+    const NotePaperLayers plain{
         {u"FCF098"_qs, u"F2E688"_qs, 0.8, false, false}, {tint, 1, false, false}, {tint, 1, true}};
-    const QImage kept = NotePaperPainter::noteImage({200, 300}, 1, layers);
-    const QImage drawn = render({200, 300}, [&](QPainter &p, const QRectF &r) {
-        p.setRenderHint(QPainter::Antialiasing);
-        NotePaperPainter::paintShadow(p, r, layers.shadow,
-                                      NotePaperPainter::shadowMask({200, 300}, 1),
-                                      layers.surface.paperOpacity());
-        NotePaperPainter::paintSurface(p, r, layers.surface);
-        NotePaperPainter::paintChrome(p, r, layers.chrome);
-    });
-    EXPECT_EQ(kept.convertToFormat(drawn.format()), drawn);
-    EXPECT_EQ(NotePaperPainter::noteImage({200, 300}, 1, layers).cacheKey(), kept.cacheKey());
+    NotePaperLayers glass = plain;
+    glass.surface.isGlass = true;
+    glass.chrome.glassBorder = true;
+    NotePaperLayers ring = plain;
+    NoteOutlineEffect outline;
+    outline.colors = {u"FF0000"_qs, u"00FF00"_qs};
+    outline.glowRadius = 6;
+    outline.glowOpacity = 0.5;
+    ring.chrome.outlineEffect = outline;
+    const QSize size(200, 300);
+    const auto moved = [](QPainter &p) {
+        p.translate(7, 5);
+    };
+    const auto pressed = [](QPainter &p) {
+        p.translate(100, 150);
+        p.scale(0.96, 0.96);
+        p.translate(-100, -150);
+    };
+    for (const NotePaperLayers &layers : {plain, glass, ring}) {
+        const QImage layered = render(size, [&](QPainter &p, const QRectF &r) {
+            p.setRenderHint(QPainter::Antialiasing);
+            NotePaperPainter::paintShadow(p, r, layers.shadow,
+                                          NotePaperPainter::shadowMask(size, 1),
+                                          layers.surface.paperOpacity());
+            NotePaperPainter::paintSurface(p, r, layers.surface);
+            NotePaperPainter::paintChrome(p, r, layers.chrome);
+        });
+        for (const std::function<void(QPainter &)> &place :
+             std::initializer_list<std::function<void(QPainter &)>>{[](QPainter &) {}, moved,
+                                                                    pressed}) {
+            const QImage expected = render(size, [&](QPainter &p, const QRectF &) {
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                place(p);
+                p.drawImage(0, 0, layered);
+            });
+            const QImage kept = render(size, [&](QPainter &p, const QRectF &) {
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                place(p);
+                NotePaperPainter::drawNote(p, size, 1, layers);
+            });
+            EXPECT_EQ(kept, expected);
+        }
+    }
 
-    NotePaperLayers flat = layers;
-    flat.chrome.flatBorder = true;
-    EXPECT_NE(NotePaperPainter::noteImage({200, 300}, 1, flat).cacheKey(), kept.cacheKey());
-    EXPECT_EQ(NotePaperPainter::noteImage({200, 301}, 1, layers).size(), QSize(200, 301));
+    // Kept once: a plain paper in under half the bytes of its whole image (its edges), glass whole.
+    const qint64 wholeBytes = qint64(size.width()) * (size.height() + 1) * 4;
+    const auto keptGrowth = [&](const NotePaperLayers &layers) {
+        const qint64 before = NotePaperPainter::keptNoteImageBytes();
+        render(size + QSize(0, 1), [&](QPainter &p, const QRectF &) {
+            NotePaperPainter::drawNote(p, size + QSize(0, 1), 1, layers);
+        });
+        return NotePaperPainter::keptNoteImageBytes() - before;
+    };
+    EXPECT_LT(keptGrowth(plain), wholeBytes / 2);
+    EXPECT_EQ(keptGrowth(plain), 0);
+    EXPECT_EQ(keptGrowth(glass), wholeBytes);
 }
 
 TEST(PaperStyleTest, OutlineEffectDrawsItsColoursAndGivesWayToGlass)
