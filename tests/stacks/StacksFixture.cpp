@@ -2,6 +2,7 @@
 
 #include "FakeFrameAnimator.h"
 #include "stacks/flight/StackFlights.h"
+#include "windows/chrome/NoteChromeStates.h"
 
 FakeFrameAnimator *StacksFixture::installFakeAnimator()
 {
@@ -15,4 +16,9 @@ FakeFrameAnimator *StacksFixture::installFakeAnimator()
 void StacksFixture::setFlightsReduceMotion(std::function<bool()> reduceMotion)
 {
     controller().flights.reduceMotion = std::move(reduceMotion);
+}
+
+int StacksFixture::membershipRevision(const QUuid &noteID)
+{
+    return manager->chromeStates().chromeState(noteID)->stackMembershipRevision();
 }

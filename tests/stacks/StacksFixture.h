@@ -5,7 +5,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "widgets/popovers/AnchoredAlert.h"
-#include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/services/StackWindowServices.h"
@@ -158,10 +157,7 @@ protected:
         --window.programmaticFrameFlightDepth;
     }
 
-    int membershipRevision(const QUuid &noteID)
-    {
-        return manager->chromeStates().chromeState(noteID)->stackMembershipRevision();
-    }
+    int membershipRevision(const QUuid &noteID);
 
     // The shell's monitor of presses and pointer motion, when the test lends one before the
     // stacks start.

@@ -6,7 +6,6 @@
 #include <QtCore/QObject>
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <vector>
 
 // An overview panel for window-manager tests that keeps the hide contract on the test's
@@ -138,32 +137,4 @@ private:
     QObject m_context;
     bool m_hiding = false;
     std::vector<std::function<void()>> m_completions;
-};
-
-// Makes test overviews and keeps the one alive, if any.
-class TestFullPictureMaker final : public FullPictureOverviewMaker
-{
-public:
-    explicit TestFullPictureMaker(Scheduler &scheduler) : m_scheduler(scheduler) {}
-
-    std::unique_ptr<FullPictureOverview>
-    makeFullPictureOverview(FullPictureOverview::Setup setup,
-                            FullPictureOverview::Callbacks callbacks) override
-    {
-        ++made;
-        auto overview = std::make_unique<TestFullPictureOverview>(
-            m_scheduler, std::move(setup), std::move(callbacks),
-            [this](TestFullPictureOverview *gone) {
-                if (current == gone)
-                    current = nullptr;
-            });
-        current = overview.get();
-        return overview;
-    }
-
-    int made = 0;
-    TestFullPictureOverview *current = nullptr;
-
-private:
-    Scheduler &m_scheduler;
 };

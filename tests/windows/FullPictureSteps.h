@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WindowsFixture.h"
+#include "model/previews/NotePreview.h"
 #include "windows/fullpicture/FullPictureHost.h"
 
 // The fixture's Full Picture steps, apart so that only the tests that take them rebuild when

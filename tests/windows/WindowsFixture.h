@@ -2,7 +2,7 @@
 
 #include "../store/FakeTrash.h"
 #include "ProgramContextPopover.h"
-#include "TestFullPictureOverview.h"
+#include "TestFullPictureMaker.h"
 #include "TestNotesWriter.h"
 #include "model/note/NoteCrypto.h"
 #include "model/values/Identifier.h"
@@ -73,7 +73,7 @@ protected:
         store->setPreferences(preferences);
 
         NoteWindowManager::Shell shell;
-        shell.fullPictureMaker = &fullPictures;
+        shell.fullPictureMaker = fullPictures.maker();
         shell.activateApplication = [this] {
             ++activations;
         };

@@ -75,9 +75,9 @@ void ArrangeCommands::applySavedLayout(const QUuid &layoutID)
     flyArrangedWindows(targets);
 }
 
-QList<StackServices::SavedLayout> ArrangeCommands::savedLayouts() const
+QList<SavedLayoutListing> ArrangeCommands::savedLayouts() const
 {
-    QList<StackServices::SavedLayout> named;
+    QList<SavedLayoutListing> named;
     for (const SavedArrangeLayout &layout : windows.savedArrangeLayouts())
         named.append({layout.id, layout.name});
     return named;

@@ -3,7 +3,7 @@
 #include "model/stacks/StackValues.h"
 #include "model/values/Geometry.h"
 #include "stacks/StackRoom.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SavedLayoutListing.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -66,7 +66,7 @@ public:
     void promptAndSaveCurrentLayout(QWidget *parent);
     // The layout's notes go back to their saved frames; closed ones open again.
     void applySavedLayout(const QUuid &layoutID);
-    QList<StackServices::SavedLayout> savedLayouts() const;
+    QList<SavedLayoutListing> savedLayouts() const;
     // The name for a layout, asked in a modal dialog over `parent`: the typed name trimmed, the
     // suggestion when nothing is typed, none when the user cancels.
     static std::optional<QString> promptForLayoutName(const QString &suggestedName,

@@ -13,6 +13,7 @@
 #include "widgets/chips/StackChromePanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
+#include "windows/services/ShownTitleRail.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>

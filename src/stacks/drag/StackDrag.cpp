@@ -265,17 +265,17 @@ void StackDrag::tearDownDrag(NoteStack &stack)
 
 // The title band and the rim of a tucked member: the press settles a frozen drag and heals the
 // stack first, then probes until the pointer moves far enough.
-StackServices::TitleStripPress StackDrag::pressTitleStrip(const QUuid &noteID)
+StackTitleStripPress StackDrag::pressTitleStrip(const QUuid &noteID)
 {
     NoteStack *stack = registry.stackHolding(noteID);
     if (!stack || stack->peekedOutIDs.contains(noteID) || !registry.layout().contains(noteID))
-        return StackServices::TitleStripPress::Window;
+        return StackTitleStripPress::Window;
     // A stack the settle absorbed or the repair took apart takes no press.
     if (!flushFrozenDragSettle(*stack) ||
         !registry.stackHealth().repairStackHealthBeforePress(stack, Qt::LeftButton))
-        return StackServices::TitleStripPress::Held;
+        return StackTitleStripPress::Held;
     ++manualStackDragProbeCount;
-    return StackServices::TitleStripPress::Probing;
+    return StackTitleStripPress::Probing;
 }
 
 void StackDrag::endManualDragProbe()

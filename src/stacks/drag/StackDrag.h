@@ -2,7 +2,7 @@
 
 #include "model/values/Geometry.h"
 #include "stacks/StackRoom.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/StackTitleStripPress.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -49,7 +49,7 @@ public:
     void tearDownDrag(NoteStack &stack);
     // A probe ends; the count never goes below zero, so a stray end is harmless.
     void endManualDragProbe();
-    StackServices::TitleStripPress pressTitleStrip(const QUuid &noteID);
+    StackTitleStripPress pressTitleStrip(const QUuid &noteID);
     void endTitleStripProbe(const QUuid &noteID);
     bool beginTitleStripDrag(const QUuid &noteID, const QPointF &start);
     void moveTitleStripDrag(const QUuid &noteID, const QPointF &mouse);

@@ -3,6 +3,7 @@
 #include "widgets/RowPlaceLog.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/placement/ScreenArrangement.h"
+#include "windows/services/SavedLayoutListing.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"

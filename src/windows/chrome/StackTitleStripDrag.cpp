@@ -1,6 +1,7 @@
 #include "windows/chrome/StackTitleStripDrag.h"
 
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QLineF>
@@ -26,15 +27,14 @@ StackServices *StackTitleStripDrag::stacks() const
     return note ? &note->windowManager->stack() : nullptr;
 }
 
-StackServices::TitleStripPress StackTitleStripDrag::press(const QPointF &global)
+StackTitleStripPress StackTitleStripDrag::press(const QPointF &global)
 {
     cancel();
     const NoteWindow *note = this->note();
     if (!note || !note->noteID)
-        return StackServices::TitleStripPress::Window;
-    const StackServices::TitleStripPress answer =
-        note->windowManager->stack().pressTitleStrip(*note->noteID);
-    if (answer == StackServices::TitleStripPress::Probing) {
+        return StackTitleStripPress::Window;
+    const StackTitleStripPress answer = note->windowManager->stack().pressTitleStrip(*note->noteID);
+    if (answer == StackTitleStripPress::Probing) {
         m_probe = note->noteID;
         m_start = global;
         m_last = global;

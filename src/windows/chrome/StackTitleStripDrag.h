@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/services/StackServices.h"
+#include "windows/services/StackTitleStripPress.h"
 
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
@@ -9,6 +9,7 @@
 
 class NoteWindow;
 class QWidget;
+class StackServices;
 
 // One press on a note's title strip (its title band, its rim, a sealed note's title) as the
 // stack sees it: the press asks the note's stack, a move past 4 points begins the whole-stack
@@ -24,7 +25,7 @@ public:
     ~StackTitleStripDrag();
 
     // `Window` also when the note has no stack to ask.
-    StackServices::TitleStripPress press(const QPointF &global);
+    StackTitleStripPress press(const QPointF &global);
     // False when no probe runs, so the move is not the stack's.
     bool move(const QPointF &global);
     // Ends a drag at the point and gives the probe back; false when no probe ran.

@@ -56,7 +56,6 @@
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
-#include "windows/services/library/NotesForLibrary.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"

@@ -4,7 +4,6 @@
 #include "model/richtext/HeadingState.h"
 #include "model/richtext/NoteListPrefix.h"
 #include "model/values/Geometry.h"
-#include "windows/services/PanelContentMakers.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>

@@ -5,7 +5,6 @@
 #include "model/reminders/ReminderDraft.h"
 #include "model/reminders/ReminderPanelRules.h"
 #include "model/values/Geometry.h"
-#include "windows/services/PanelContentMakers.h"
 #include "model/values/text/TextRange.h"
 
 #include <QtCore/QList>

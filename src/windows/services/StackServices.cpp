@@ -1,7 +1,9 @@
 #include "windows/services/StackServices.h"
 
+#include "windows/services/SavedLayoutListing.h"
 #include "windows/services/SpringTourAnchor.h"
 #include "windows/services/StackMemberPlacement.h"
+#include "windows/services/StackTitleStripPress.h"
 
 std::optional<StackMemberPlacement> StackServices::stackPlacement(const QUuid & /*noteID*/) const
 {
@@ -13,4 +15,14 @@ StackServices::springTourAnchor(const Point & /*near*/,
                                 const std::optional<Rect> & /*rememberedHint*/) const
 {
     return std::nullopt;
+}
+
+QList<StackServices::SavedLayout> StackServices::savedLayouts() const
+{
+    return {};
+}
+
+StackServices::TitleStripPress StackServices::pressTitleStrip(const QUuid & /*noteID*/)
+{
+    return TitleStripPress::Window;
 }

@@ -23,6 +23,8 @@ class QWidget;
 struct ScreenInfo;
 struct SpringTourAnchor;
 struct StackMemberPlacement;
+struct SavedLayoutListing;
+enum class StackTitleStripPress;
 enum class StickyColor : quint8;
 
 // The stacks, bubbles and the Spring of the desktop, as the window manager drives them. Every
@@ -83,12 +85,9 @@ public:
     // nothing when the user cancels.
     virtual void promptAndSaveCurrentLayout(QWidget * /*parent*/) {}
     virtual void applySavedLayout(const QUuid & /*layoutID*/) {}
-    struct SavedLayout
-    {
-        QUuid id;
-        QString name;
-    };
-    virtual QList<SavedLayout> savedLayouts() const { return {}; }
+    using SavedLayout = SavedLayoutListing;
+    // None without stacks.
+    virtual QList<SavedLayout> savedLayouts() const;
     // The embedded title's questions. A note in no stack is never peeked out.
     // Whether the note is peeked out of its stack; none for a note in no stack.
     virtual std::optional<bool> peekedOutState(const QUuid & /*noteID*/) const
@@ -232,15 +231,10 @@ public:
     // The note's closed saved stack opens around it, or the member peeking out of its live
     // stack goes back in; false when the note's window should open on its own.
     virtual bool openSavedStackContainingNote(const QUuid & /*noteID*/) { return false; }
-    // A press on a title strip that may drag the note's whole stack. `Window`: the note moves
-    // alone (it is in no stack, peeks out of it, or has no place in its layout). `Held`: the
-    // stack's settling could not be cut short, so nothing moves. `Probing`: the stack is ready
-    // to be dragged once the pointer moves; the probe lasts until `endTitleStripProbe`.
-    enum class TitleStripPress { Window, Held, Probing };
-    virtual TitleStripPress pressTitleStrip(const QUuid & /*noteID*/)
-    {
-        return TitleStripPress::Window;
-    }
+    // A press on a title strip that may drag the note's whole stack (StackTitleStripPress.h);
+    // a probe lasts until `endTitleStripProbe`. The note moves alone without stacks.
+    using TitleStripPress = StackTitleStripPress;
+    virtual TitleStripPress pressTitleStrip(const QUuid &noteID);
     virtual void endTitleStripProbe(const QUuid & /*noteID*/) {}
     // A left press reached the note's window. When the note is laid out in a stack or peeks out
     // of one, that stack is first brought back in step with its windows; the press then goes

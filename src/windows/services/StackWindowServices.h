@@ -3,7 +3,6 @@
 #include "model/fan/FanBubbleColor.h"
 #include "model/values/Geometry.h"
 #include "model/values/ScreenLayout.h"
-#include "windows/services/ShownTitleRail.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -29,6 +28,7 @@ class WindowStacking;
 struct AlertRequest;
 struct SavedArrangeLayout;
 struct ScreenInfo;
+struct ShownTitleRail;
 namespace NoteRecolourPlan {
 struct NoteRecolour;
 }

@@ -1,4 +1,5 @@
 #include "../windows/WindowsFixture.h"
+#include "TestFullPictureOverview.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"

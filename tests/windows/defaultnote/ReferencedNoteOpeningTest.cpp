@@ -1,5 +1,6 @@
 #include "../WindowsFixture.h"
 #include "FullPictureSteps.h"
+#include "TestFullPictureOverview.h"
 #include "windows/defaultnote/ReferencedNoteOpening.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AskedOwner.h"
+#include "TestFullPictureOverview.h"
 #include "WindowsFixture.h"
 #include "platform/desktop/AlertRequest.h"
 #include "windows/fullpicture/FullPictureHost.h"

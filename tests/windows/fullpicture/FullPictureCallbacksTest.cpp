@@ -1,6 +1,7 @@
 #include "FullPictureCallbacksFixture.h"
 #include "FullPictureSteps.h"
 #include "ShownBoxes.h"
+#include "TestFullPictureOverview.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
 #include "windows/fullpicture/FullPictureHost.h"

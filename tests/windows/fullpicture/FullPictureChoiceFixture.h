@@ -4,6 +4,7 @@
 #include "FakeWindowStackProbe.h"
 #include "FullPictureSteps.h"
 #include "LogCapture.h"
+#include "TestFullPictureOverview.h"
 #include "WindowsFixture.h"
 #include "model/note/FolderFilter.h"
 #include "platform/desktop/AlertRequest.h"

@@ -1,4 +1,5 @@
 #include "FullPictureSteps.h"
+#include "TestFullPictureOverview.h"
 #include "WindowsFixture.h"
 #include "model/appearance/StickyColor.h"
 #include "windows/fullpicture/FullPictureHost.h"

@@ -1,5 +1,6 @@
 #include "FullPictureLifecycleFixture.h"
 #include "FullPictureSteps.h"
+#include "TestFullPictureOverview.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleHost.h"

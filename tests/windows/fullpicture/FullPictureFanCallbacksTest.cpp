@@ -1,5 +1,6 @@
 #include "FullPictureSteps.h"
 #include "LaunchPromptFakes.h"
+#include "TestFullPictureOverview.h"
 #include "WindowsFixture.h"
 #include "model/note/NoteFolder.h"
 #include "model/preferences/PrefsTab.h"

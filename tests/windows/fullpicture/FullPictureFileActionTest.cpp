@@ -1,4 +1,5 @@
 #include "FullPictureLifecycleFixture.h"
+#include "TestFullPictureOverview.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/services/library/NotesForLibrary.h"
 

@@ -1,5 +1,6 @@
 #include "FullPictureCallbacksFixture.h"
 #include "FullPictureSteps.h"
+#include "TestFullPictureOverview.h"
 #include "model/note/NoteLimit.h"
 #include "model/note/record/NoteRecord.h"
 #include "windows/notes/NewNotes.h"

@@ -1,4 +1,5 @@
 #include "FullPictureChoiceFixture.h"
+#include "TestFullPictureOverview.h"
 #include "model/fan/FullPictureSpawnPlacement.h"
 #include "windows/fullpicture/FullPictureHost.h"
 

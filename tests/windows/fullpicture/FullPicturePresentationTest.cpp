@@ -1,5 +1,6 @@
 #include "FullPictureLifecycleFixture.h"
 #include "FullPictureSteps.h"
+#include "TestFullPictureOverview.h"
 #include "model/fan/FanPanelOrigin.h"
 #include "model/note/NoteFolder.h"
 #include "model/previews/NotePreviewCache.h"

@@ -1,5 +1,6 @@
 #include "FullPictureCallbacksFixture.h"
 #include "FullPictureSteps.h"
+#include "TestFullPictureOverview.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingChecklist.h"

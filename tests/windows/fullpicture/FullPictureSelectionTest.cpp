@@ -1,5 +1,6 @@
 #include "FullPictureChoiceFixture.h"
 #include "FullPictureSteps.h"
+#include "TestFullPictureOverview.h"
 #include "model/fan/FanKeyboardLoan.h"
 #include "model/note/NoteLimit.h"
 #include "windows/fullpicture/FullPictureHost.h"

@@ -1,5 +1,6 @@
 #include "FullPictureLifecycleFixture.h"
 #include "FullPictureSteps.h"
+#include "TestFullPictureOverview.h"
 #include "model/note/NoteFolder.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/previews/NotePreviews.h"

@@ -10,6 +10,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/FullPictureOverview.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 

@@ -3,6 +3,7 @@
 #include "windows/context/ContextPopoverPresenter.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/ShownTitleRail.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"

@@ -24,6 +24,7 @@
 #include "windows/placement/ScreenArrangement.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/ShownTitleRail.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
