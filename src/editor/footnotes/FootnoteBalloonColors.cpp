@@ -1,6 +1,6 @@
 #include "editor/footnotes/FootnoteBalloonColors.h"
 
-#include "editor/host/NoteWindowHost.h"
+#include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/appearance/AppDarkMode.h"
@@ -12,7 +12,7 @@ namespace {
 
 std::optional<NoteRecord> hostNoteRecord(const MirvoTextView &textView)
 {
-    const auto hosted = NoteWindowHost::noteOf(&textView);
+    const auto hosted = HostedNote::of(&textView);
     if (!hosted)
         return std::nullopt;
     return hosted->services.store().noteByID(hosted->id);

@@ -3,7 +3,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/footnotes/FootnoteBalloonColors.h"
 #include "editor/footnotes/FootnoteController.h"
-#include "editor/host/NoteWindowHost.h"
+#include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
@@ -93,6 +93,6 @@ QWidget *TextViewFootnoteSource::hostWindow() const
 
 FootnoteBalloonSource::Colors TextViewFootnoteSource::colors() const
 {
-    const std::optional<NoteWindowHost::Note> note = NoteWindowHost::noteOf(&m_view);
+    const std::optional<HostedNote> note = HostedNote::of(&m_view);
     return footnoteBalloonColors(m_view, note && note->services.isInStackLayout(note->id));
 }

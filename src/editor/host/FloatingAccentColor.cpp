@@ -1,7 +1,7 @@
 #include "editor/host/FloatingAccentColor.h"
 
 #include "editor/host/FloatingObjectColorOverriding.h"
-#include "editor/host/NoteWindowHost.h"
+#include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
@@ -16,7 +16,7 @@ namespace {
 
 std::optional<QString> noteAccentHex(const QWidget &view)
 {
-    const auto hosted = NoteWindowHost::noteOf(&view);
+    const auto hosted = HostedNote::of(&view);
     if (!hosted)
         return std::nullopt;
     const auto note = hosted->services.store().noteByID(hosted->id);

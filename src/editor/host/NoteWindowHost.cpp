@@ -15,13 +15,3 @@ bool NoteWindowHost::anyVisibleOnActiveSpace(const QList<QWidget *> &windows)
         return note && window->isVisible() && note->isOnActiveSpace();
     });
 }
-
-std::optional<NoteWindowHost::Note> NoteWindowHost::noteOf(const QWidget *view)
-{
-    NoteWindowHost *host = of(view);
-    const std::optional<QUuid> id = host ? host->hostedNoteID() : std::nullopt;
-    NoteWindowServices *services = id ? host->services() : nullptr;
-    if (!services)
-        return std::nullopt;
-    return Note{*host, *services, *id};
-}

@@ -12,27 +12,18 @@ class QWidget;
 
 // The note window a view sits in, as the views, the title strip and the objects inside it
 // reach it without knowing the window: the note it shows, the window manager's services, and
-// the few window states they read or set. NoteWindow implements it.
+// the few window states they read or set (HostedNote is the note and services alone).
+// NoteWindow implements it.
 class NoteWindowHost
 {
 public:
     // What the user does to the window as a whole.
     enum class Gesture { Drag, LiveResize };
 
-    // The note a view shows and the services that hold it.
-    struct Note
-    {
-        NoteWindowHost &host;
-        NoteWindowServices &services;
-        QUuid id;
-    };
-
     virtual ~NoteWindowHost() = default;
 
     // The host of the view's window; none for a view outside a note window, or no view.
     static NoteWindowHost *of(const QWidget *view);
-    // None outside a note window, before the window has its note and once the manager is gone.
-    static std::optional<Note> noteOf(const QWidget *view);
     // Whether a window of the list is a visible note window on the desktop in view.
     static bool anyVisibleOnActiveSpace(const QList<QWidget *> &windows);
 

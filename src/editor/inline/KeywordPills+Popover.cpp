@@ -1,6 +1,6 @@
 #include "editor/inline/KeywordPills.h"
 
-#include "editor/host/NoteWindowHost.h"
+#include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/TextGeometry.h"
@@ -11,7 +11,7 @@
 
 bool KeywordPills::clickKeywordPill(const InlineKeywordRange &pill)
 {
-    const std::optional<NoteWindowHost::Note> note = NoteWindowHost::noteOf(&m_view);
+    const std::optional<HostedNote> note = HostedNote::of(&m_view);
     if (!note || !note->services.offersKeywordPopover())
         return false;
     NoteWindowServices &services = note->services;

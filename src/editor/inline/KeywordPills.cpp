@@ -3,7 +3,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
-#include "editor/host/NoteWindowHost.h"
+#include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -374,7 +374,7 @@ bool KeywordPills::addKeywordMenuItems(QMenu &menu, const TextRange &selection, 
         const QUuid id = keyword->id;
         // Both take the pill's popover down first: it would show a keyword gone or left.
         const auto closePopover = [](const MirvoTextView &view) {
-            if (const auto note = NoteWindowHost::noteOf(&view))
+            if (const auto note = HostedNote::of(&view))
                 note->services.closeKeywordPopover();
         };
         menu.addSeparator();
@@ -383,12 +383,12 @@ bool KeywordPills::addKeywordMenuItems(QMenu &menu, const TextRange &selection, 
                            if (!self)
                                return;
                            closePopover(*self);
-                           const auto note = NoteWindowHost::noteOf(self);
+                           const auto note = HostedNote::of(self);
                            const std::optional<QString> term = self->keywordPills().keywordTerm(id);
                            if (note && term)
                                note->services.showKeywordInGraph(KeywordIndex::keywordID(*term));
                        })
-            ->setEnabled(NoteWindowHost::noteOf(&m_view).has_value());
+            ->setEnabled(HostedNote::of(&m_view).has_value());
         menu.addAction(MirvoTextView::tr("Remove Keyword"), &menu,
                        [self, id, closePopover] {
                            if (!self)

@@ -1,6 +1,6 @@
 #include "editor/paste/PasteChain.h"
 
-#include "editor/host/NoteWindowHost.h"
+#include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
@@ -15,7 +15,7 @@ void PasteChain::adoptPastedReminderAnchors(AttributedText &text)
     if (pasted.isEmpty())
         return;
     const TextRange replaced = m_view.selectedRange();
-    const std::optional<NoteWindowHost::Note> note = NoteWindowHost::noteOf(&m_view);
+    const std::optional<HostedNote> note = HostedNote::of(&m_view);
     for (const TextReminderAnchorPosition &position : pasted) {
         // One anchor marks one stretch: words still marked outside what the paste replaces
         // make this a copy.

@@ -2,7 +2,7 @@
 
 #include "editor/floating/FloatingSelection.h"
 #include "editor/formatting/TextFormats.h"
-#include "editor/host/NoteWindowHost.h"
+#include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
@@ -33,7 +33,7 @@ std::optional<QUuid> ReminderAnchorMarks::reminderIDForTextRange(const TextRange
 
 void ReminderAnchorMarks::addReminderMenuEntry(QMenu &menu, const TextRange &selection)
 {
-    const auto note = NoteWindowHost::noteOf(&m_view);
+    const auto note = HostedNote::of(&m_view);
     if (!note || !note->services.offersReminderPanel())
         return;
     const QPointer<ReminderAnchorMarks> self(this);
@@ -52,7 +52,7 @@ void ReminderAnchorMarks::addReminderMenuEntry(QMenu &menu, const TextRange &sel
 
 void ReminderAnchorMarks::openSelectionReminderPanel()
 {
-    const auto note = NoteWindowHost::noteOf(&m_view);
+    const auto note = HostedNote::of(&m_view);
     const TextRange selection = m_view.selectedRange();
     if (!note || selection.length <= 0 || selection.end() > m_view.string().size())
         return;

@@ -1,7 +1,7 @@
 #include "editor/title/NoteTitleStrip.h"
 
 #include "editor/floating/FloatingObjectViews.h"
-#include "editor/host/NoteWindowHost.h"
+#include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
@@ -34,25 +34,25 @@ double badgeFadeProgress(double t)
 
 bool NoteTitleStrip::isStackMember() const
 {
-    const auto note = NoteWindowHost::noteOf(&m_view);
+    const auto note = HostedNote::of(&m_view);
     return note && note->services.isStackMember(note->id);
 }
 
 bool NoteTitleStrip::isTitleCloseButtonHeldByStack() const
 {
-    const auto note = NoteWindowHost::noteOf(&m_view);
+    const auto note = HostedNote::of(&m_view);
     return note && note->services.isTitleCloseButtonHeldByStack(note->id);
 }
 
 bool NoteTitleStrip::isTitleCloseHoverSuppressedInStack() const
 {
-    const auto note = NoteWindowHost::noteOf(&m_view);
+    const auto note = HostedNote::of(&m_view);
     return note && note->services.isTitleCloseHoverSuppressed(note->id);
 }
 
 std::optional<bool> NoteTitleStrip::peekedOutStateOfNote() const
 {
-    const auto note = NoteWindowHost::noteOf(&m_view);
+    const auto note = HostedNote::of(&m_view);
     if (!note)
         return std::nullopt;
     return note->services.peekedOutState(note->id);
@@ -60,20 +60,20 @@ std::optional<bool> NoteTitleStrip::peekedOutStateOfNote() const
 
 bool NoteTitleStrip::hasPendingTitleCommit() const
 {
-    const auto note = NoteWindowHost::noteOf(&m_view);
+    const auto note = HostedNote::of(&m_view);
     return note && note->services.hasPendingTitleCommit(note->id);
 }
 
 void NoteTitleStrip::commitPendingEmbeddedTitle()
 {
-    const auto note = NoteWindowHost::noteOf(&m_view);
+    const auto note = HostedNote::of(&m_view);
     if (note)
         note->services.commitTitle(note->id);
 }
 
 bool NoteTitleStrip::showTitleCloseStyleMenu(const QPoint &viewPoint)
 {
-    const auto note = NoteWindowHost::noteOf(&m_view);
+    const auto note = HostedNote::of(&m_view);
     if (!note)
         return false;
     QMenu *menu = note->services.closeButtonStyleMenu(note->id, &m_view);

@@ -1,5 +1,6 @@
 #include "editor/title/NoteTitleStrip.h"
 
+#include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
@@ -89,7 +90,7 @@ void addLockItem(QMenu &menu, MirvoTextView &view, TitleMenuAction action)
 
 QMenu *makeCloseButtonStyleSubmenu(const MirvoTextView &view, QWidget *parent)
 {
-    const auto note = NoteWindowHost::noteOf(&view);
+    const auto note = HostedNote::of(&view);
     QMenu *menu = note ? note->services.closeButtonStyleMenu(note->id, parent) : new QMenu(parent);
     // The title menu owns it as a submenu.
     menu->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -155,7 +156,7 @@ QMenu *makeTitleBarSubmenu(MirvoTextView &view, QWidget *parent)
 QMenu *NoteTitleStrip::makeEmbeddedTitleMenu(QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    const auto note = NoteWindowHost::noteOf(&m_view);
+    const auto note = HostedNote::of(&m_view);
     const bool stacked = note && note->services.isStackMember(note->id);
     const EmbeddedTitleSettings &title = m_embeddedTitleSettings;
     const TopStripSettings &strip = m_topStripSettings;

@@ -1,5 +1,6 @@
 #include "editor/title/NoteTitleStrip.h"
 
+#include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
@@ -83,7 +84,7 @@ bool NoteTitleStrip::beginEmbeddedTitleEditing(const QMouseEvent *event)
     // An edit begun while another runs keeps the first one's originals.
     if (!field->isInTitleEditSession()) {
         m_strip.originalText = field->text();
-        const auto note = NoteWindowHost::noteOf(&m_view);
+        const auto note = HostedNote::of(&m_view);
         std::optional<NoteRecord> record;
         if (note)
             record = note->services.store().noteByID(note->id);
@@ -203,7 +204,7 @@ void NoteTitleStrip::cancelEmbeddedTitleEditing()
         return;
     const QString restored = m_strip.originalText.value_or(field->text());
     const QString storedRestored = m_strip.originalStoredText.value_or(restored);
-    if (const auto note = NoteWindowHost::noteOf(&m_view))
+    if (const auto note = HostedNote::of(&m_view))
         note->services.restoreTitle(note->id, storedRestored);
     field->setText(restored);
     field->setCursorPosition(int(restored.size()));
@@ -237,7 +238,7 @@ void NoteTitleStrip::setEmbeddedTitleText(const QString &text)
 
 void NoteTitleStrip::showTitleMenu()
 {
-    const auto note = NoteWindowHost::noteOf(&m_view);
+    const auto note = HostedNote::of(&m_view);
     // A member in its pile answers with the stack's menu.
     if (note && note->services.showStackMenuForMember(note->id))
         return;
@@ -261,7 +262,7 @@ void NoteTitleStrip::popUpTitleMenu(QMenu &menu, const QPoint &viewPoint)
     m_strip.titleMenuIsOpen = true;
     revealTitleCloseButton(true, 0.18);
     const QPoint global = m_view.window() ? m_view.mapToGlobal(viewPoint) : viewPoint;
-    const auto note = NoteWindowHost::noteOf(&m_view);
+    const auto note = HostedNote::of(&m_view);
     menu.exec(global);
     // The menu's own event loop ran: the view may be gone.
     if (!self)

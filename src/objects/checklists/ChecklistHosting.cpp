@@ -1,6 +1,7 @@
 #include "objects/checklists/ChecklistHosting.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "editor/textview/TextViewReach.h"

@@ -1,14 +1,15 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/floating/FloatingObjectDeletion.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/checklists/ChecklistPanelEdits.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistTitleTextView.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingObjectHost.h"
 
 namespace Edits = ChecklistPanelEdits;
 

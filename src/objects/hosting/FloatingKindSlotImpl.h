@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/bridge/NoteUndoListRestore.h"
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingHostContext.h"
 #include "objects/hosting/FloatingKindSlot.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/floating/FloatingObjectDeletion.h"
 #include "model/values/Geometry.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingNudgeRule.h"
@@ -13,6 +12,7 @@
 class FloatingHostContext;
 class FloatingObjectView;
 class QMimeData;
+struct FloatingObjectDeletionAttachmentStatus;
 struct NoteRecord;
 
 // What is true of one kind whatever its view: its names, how it takes part in wrapping,

@@ -2,7 +2,7 @@
 
 #include "editor/formatting/FontCommands.h"
 #include "editor/host/FloatingAccentColor.h"
-#include "editor/host/NoteWindowHost.h"
+#include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
@@ -109,7 +109,7 @@ FloatingObjectPalette floatingObjectPalette(const QWidget &view,
 
 std::optional<NoteFontChoice> hostingNoteFontChoice(const QWidget &view)
 {
-    if (const auto hosted = NoteWindowHost::noteOf(&view)) {
+    if (const auto hosted = HostedNote::of(&view)) {
         const std::optional<NoteRecord> note = hosted->services.store().noteByID(hosted->id);
         return note ? std::optional(note->fontChoice) : std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 

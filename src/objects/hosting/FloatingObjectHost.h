@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/floating/FloatingObjectDeletion.h"
 #include "model/objects/cards/FloatingNoteReferenceInfo.h"
 #include "model/values/Geometry.h"
 #include "objects/hosting/FloatingHostContext.h"
@@ -17,6 +16,8 @@
 #include <optional>
 
 class FloatingFootnotes;
+struct FloatingObjectDeletionAttachmentStatus;
+struct ReminderAnchor;
 class FootnoteBalloonSource;
 class NoteFloatingFootnotes;
 class LinkOpener;

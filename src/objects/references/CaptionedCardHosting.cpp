@@ -1,5 +1,6 @@
 #include "objects/references/CaptionedCardHosting.h"
 
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"

@@ -1,6 +1,6 @@
 #include "objects/references/FolderShortcutHosting.h"
 
-#include "editor/host/NoteWindowHost.h"
+#include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/MirvoTextView.h"
@@ -77,7 +77,7 @@ void FolderShortcutHosting::chooseNewTarget(const QUuid &id)
 {
     if (!m_slot.record(id))
         return;
-    if (const std::optional<NoteWindowHost::Note> note = NoteWindowHost::noteOf(&m_host.textView()))
+    if (const std::optional<HostedNote> note = HostedNote::of(&m_host.textView()))
         note->services.changeFolderShortcut(note->id, id);
     else if (chooseTargetOutsideNote)
         chooseTargetOutsideNote(id);

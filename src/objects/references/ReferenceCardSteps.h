@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/bridge/NoteUndo.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -1,4 +1,5 @@
 #include "FloatingChecklistFixture.h"
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostingTestSupport.h"
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "model/checklists/TextMeasurer.h"

@@ -1,4 +1,5 @@
 #include "CodeBlockFixture.h"
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/record/NoteRecord.h"

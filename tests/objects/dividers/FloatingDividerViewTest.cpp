@@ -1,6 +1,5 @@
 #include "DividerFixture.h"
 #include "TestSupport.h"
-#include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/title/EmbeddedTitleBand.h"

@@ -1,4 +1,5 @@
 #include "TextBoxFixture.h"
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingObjectInserter.h"
 #include "editor/floating/FloatingSelection.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"

@@ -1,5 +1,4 @@
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingDivider.h"

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -13,12 +14,12 @@ TEST_F(NoteWindowHostTest, AViewReachesItsNoteOnlyInANoteWindowWithANoteAndAMana
     auto *outside = new QWidget(&loose);
     EXPECT_EQ(NoteWindowHost::of(outside), nullptr);
     EXPECT_EQ(NoteWindowHost::of(nullptr), nullptr);
-    EXPECT_FALSE(NoteWindowHost::noteOf(outside));
+    EXPECT_FALSE(HostedNote::of(outside));
 
     NoteWindow bare({100, 100, 300, 200});
     auto *inside = new QWidget(&bare);
     EXPECT_EQ(NoteWindowHost::of(inside), &bare);
-    EXPECT_FALSE(NoteWindowHost::noteOf(inside)) << "a window before its note";
+    EXPECT_FALSE(HostedNote::of(inside)) << "a window before its note";
 
     NoteRecord record = note(QStringLiteral("hosted"), {100, 200, 300, 400});
     record.reminders = {NoteReminder{QUuid::createUuid()}};
@@ -27,7 +28,7 @@ TEST_F(NoteWindowHostTest, AViewReachesItsNoteOnlyInANoteWindowWithANoteAndAMana
     NoteWindow &window = *windows.window(record.id);
     auto *text = qobject_cast<MirvoTextView *>(window.textView());
     ASSERT_NE(text, nullptr);
-    const auto hosted = NoteWindowHost::noteOf(text);
+    const auto hosted = HostedNote::of(text);
     ASSERT_TRUE(hosted);
     EXPECT_EQ(&hosted->host, &window);
     EXPECT_EQ(&hosted->services, &windows);
@@ -37,7 +38,7 @@ TEST_F(NoteWindowHostTest, AViewReachesItsNoteOnlyInANoteWindowWithANoteAndAMana
     // Without its manager the window still hosts the view, whose note lookups then find none.
     window.windowManager = nullptr;
     EXPECT_EQ(NoteWindowHost::of(text), &window);
-    EXPECT_FALSE(NoteWindowHost::noteOf(text));
+    EXPECT_FALSE(HostedNote::of(text));
     EXPECT_FALSE(text->floatingSelection().noteReminders());
     EXPECT_FALSE(text->titleStrip().hasPendingTitleCommit());
 }

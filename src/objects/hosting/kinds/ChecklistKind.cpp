@@ -1,5 +1,6 @@
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/clipboard/ObjectFootnoteClipboard.h"
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "model/note/SearchText.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingHostContext.h"

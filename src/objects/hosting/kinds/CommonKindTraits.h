@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/clipboard/ObjectCopyWriters.h"
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindTraits.h"
 

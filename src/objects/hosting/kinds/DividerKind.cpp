@@ -1,3 +1,4 @@
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/kinds/CommonKindTraits.h"

@@ -2,7 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingObjectDeletionConfirmation.h"
-#include "editor/host/NoteWindowHost.h"
+#include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
@@ -30,7 +30,7 @@ struct HostNote
 
 std::optional<HostNote> hostNote(const QWidget *view)
 {
-    const auto note = NoteWindowHost::noteOf(view);
+    const auto note = HostedNote::of(view);
     if (!note)
         return std::nullopt;
     return HostNote{&note->services, note->id};

@@ -1,6 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/host/NoteWindowHost.h"
+#include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/tables/TableExport.h"
@@ -47,7 +47,7 @@ QString FloatingTableView::defaultCSVFileName() const
 {
     std::optional<NoteRecord> note;
     QList<NoteRecord> notes;
-    if (const auto hosted = NoteWindowHost::noteOf(this)) {
+    if (const auto hosted = HostedNote::of(this)) {
         NoteStore &store = hosted->services.store();
         note = store.noteByID(hosted->id);
         notes = store.notes();

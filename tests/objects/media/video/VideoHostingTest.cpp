@@ -1,6 +1,7 @@
 #include "VideoViewFixture.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/TextClipboard.h"
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/MediaFileMimeData.h"

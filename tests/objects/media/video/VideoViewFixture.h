@@ -5,6 +5,7 @@
 #include "FakeMediaTool.h"
 #include "HostingTestSupport.h"
 #include "UndoableFootnotes.h"
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoHosting.h"
