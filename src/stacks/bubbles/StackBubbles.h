@@ -8,9 +8,11 @@
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class BubbleDropTarget;
+struct BubbleDragHighlight;
 class NoteStack;
 class QWidget;
 class SpringMemberRef;
@@ -197,6 +199,8 @@ public:
 
     // The one lit bubble becomes `target`; the old one goes dark first.
     void switchBubbleDragHighlight(const std::optional<BubbleDropTarget> &target);
+    // The bubble lit up under a dragged bubble; at most one.
+    std::optional<BubbleDropTarget> bubbleDragHighlight() const;
 
     // What the loose fan bubble asks of the bubbles (+FanBubble.cpp;
     // its menu is the Spring menus').
@@ -211,6 +215,7 @@ public:
     StackBubblesPeers &peers;
 
 private:
+    std::unique_ptr<BubbleDragHighlight> m_dragHighlight;
     QMetaObject::Connection m_bubbleFaceNotesObserver;
     QMetaObject::Connection m_bubbleFacePreferencesObserver;
 };
