@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BenchNoteStore.h"
-#include "stacks/StackController.h"
+#include "stacks/AppStacks.h"
 #include "windows/manager/NoteWindowManager.h"
 
 #include <QtGui/QImage>
@@ -25,9 +25,7 @@ struct BenchPreferencesDesktop
             return false;
         }
         NoteWindowManager::Shell shell;
-        shell.makeStackController = [](StackWindowServices &windows) {
-            return std::make_unique<StackController>(windows);
-        };
+        shell.makeStackController = &AppStacks::makeStackController;
         manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,
                                                       bench.defaults, shell);
         manager->start();

@@ -3,8 +3,9 @@
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
 #include "platform/input/PointerButtons.h"
+#include "stacks/AppStacks.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/StackRegistry.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteWindow.h"
 
@@ -50,9 +51,7 @@ struct BenchStackDesktop
     {
         if (!bench.start(notes))
             return false;
-        shell.makeStackController = [](StackWindowServices &windows) {
-            return std::make_unique<StackController>(windows);
-        };
+        shell.makeStackController = &AppStacks::makeStackController;
         manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,
                                                       bench.defaults, shell);
         manager->start();
@@ -71,18 +70,20 @@ struct BenchStackDesktop
         return true;
     }
 
-    StackController &controller() { return static_cast<StackController &>(manager->stack()); }
+    // The stacks as their features reach them: the controller is their registry too.
+    StackRegistry &stacks() { return dynamic_cast<StackRegistry &>(manager->stack()); }
 
     // The notes as one more registered stack, front first, laid out at their saved frames.
     NoteStack &registerStack(const QList<NoteRecord> &notes)
     {
-        auto *stack = new NoteStack(Identifier::make(), manager->windowsForStacks(), &controller());
+        // Registering gives the stack to the controller.
+        auto *stack = new NoteStack(Identifier::make(), manager->windowsForStacks());
         for (const NoteRecord &note : notes)
             stack->orderedNoteIDs.append(note.id);
-        controller().registerStack(stack);
-        QHash<QUuid, Rect> layout = controller().layout();
+        stacks().registerStack(stack);
+        QHash<QUuid, Rect> layout = stacks().layout();
         layout.insert(layoutOf(notes));
-        controller().setLayout(std::move(layout));
+        stacks().setLayout(std::move(layout));
         return *stack;
     }
 };

@@ -1,6 +1,6 @@
 #include "../tests/support/FakeWindowStackProbe.h"
 #include "BenchStackDesktop.h"
-#include "stacks/StackController.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/drop/StackDrops.h"
 #include "windows/window/NoteWindow.h"
 
@@ -35,18 +35,18 @@ void BM_DropSessionMoveRebuildingTargets(benchmark::State &state)
         probe.topmostFirst.append({quint64(window->winId()), StackedWindow::Kind::Own,
                                    window->frame()});
     }
-    StackController &controller = desktop.controller();
+    StackRegistry &stacks = desktop.stacks();
     NoteWindow &draggedWindow = *manager.window(dragged);
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 20;
         draggedWindow.setFrame(Rect(300.0 + step, 150, 300, 300));
         probe.topmostFirst.first().frame = draggedWindow.frame();
-        if (controller.stackDrops().dropSession)
-            controller.stackDrops().dropSession->cachedTargets.reset();
-        controller.stackDrops().updateDropSession(dragged);
+        if (stacks.stackDrops().dropSession)
+            stacks.stackDrops().dropSession->cachedTargets.reset();
+        stacks.stackDrops().updateDropSession(dragged);
     }
-    if (!controller.stackDrops().dropSession || !controller.stackDrops().dropSession->lastCandidate)
+    if (!stacks.stackDrops().dropSession || !stacks.stackDrops().dropSession->lastCandidate)
         state.SkipWithError("the drag found no candidate");
 }
 BENCHMARK(BM_DropSessionMoveRebuildingTargets)->Unit(benchmark::kMicrosecond);

@@ -89,7 +89,10 @@ struct SpringBenchDesktop
         desktop.manager.reset();
     }
 
-    StackController &controller() { return desktop.controller(); }
+    StackController &controller()
+    {
+        return static_cast<StackController &>(desktop.manager->stack());
+    }
 
     StackBubblePanel &madeBubble(std::unique_ptr<StackBubbleView> view)
     {

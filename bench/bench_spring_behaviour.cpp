@@ -192,7 +192,10 @@ struct SpringRevealBenchDesktop
         desktop.manager.reset();
     }
 
-    StackController &controller() { return desktop.controller(); }
+    StackController &controller()
+    {
+        return static_cast<StackController &>(desktop.manager->stack());
+    }
     SpringController &spring() { return controller().springState(); }
 };
 

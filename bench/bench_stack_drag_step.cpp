@@ -3,7 +3,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
-#include "stacks/StackController.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
 #include "windows/window/NoteWindow.h"
 
@@ -30,7 +30,7 @@ void BM_StackDragStepThirtyMembers(benchmark::State &state)
         return;
     }
     NoteWindowManager &manager = *desktop.manager;
-    StackController &controller = desktop.controller();
+    StackRegistry &stacks = desktop.stacks();
     NoteStack *stack = &desktop.registerStack(notes);
     stack->drag.dragSession = StackDragSession::begin(screens.pointer, std::nullopt,
                                                       stack->orderedNoteIDs,
@@ -39,7 +39,7 @@ void BM_StackDragStepThirtyMembers(benchmark::State &state)
     for (auto _ : state) {
         frame = (frame + 1) % 40;
         screens.pointer = {500.0 + 5 * frame, 500.0 - 3 * frame};
-        controller.stackDrag().stepStackDrag(*stack, 1.0 / 60);
+        stacks.stackDrag().stepStackDrag(*stack, 1.0 / 60);
         QCoreApplication::sendPostedEvents();
     }
     stack->drag.dragSession.reset();

@@ -2,7 +2,7 @@
 #include "BenchStackDesktop.h"
 #include "model/stacks/hover/BarHoverPollPace.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 
@@ -56,7 +56,7 @@ void runPollTicks(benchmark::State &state, std::function<Point(int)> path)
         state.SkipWithError("the notes did not open");
         return;
     }
-    StackController &controller = desktop.controller();
+    StackRegistry &stacks = desktop.stacks();
     for (const QList<NoteRecord> &members : std::as_const(piles))
         desktop.registerStack(members);
     for (const NoteRecord &note : std::as_const(notes)) {
@@ -65,16 +65,16 @@ void runPollTicks(benchmark::State &state, std::function<Point(int)> path)
             {quint64(window->winId()), StackedWindow::Kind::Own, window->frame()});
     }
     SteppingPointer pointer(std::move(path));
-    controller.pileHover().setHoverEnvironment(&pointer);
+    stacks.pileHover().setHoverEnvironment(&pointer);
     QCoreApplication::processEvents();
 
-    controller.pileHover().startBarHoverPoll();
+    stacks.pileHover().startBarHoverPoll();
     ManualScheduler &scheduler = desktop.bench.scheduler;
     for (auto _ : state)
         scheduler.advanceSeconds(BarHoverPollPace::fastInterval);
-    if (!controller.pileHover().barHoverPoll.isPending() || controller.pileHover().barHoverPollIdle)
+    if (!stacks.pileHover().barHoverPoll.isPending() || stacks.pileHover().barHoverPollIdle)
         state.SkipWithError("the poll did not keep ticking fast");
-    controller.pileHover().setHoverEnvironment(nullptr);
+    stacks.pileHover().setHoverEnvironment(nullptr);
 }
 
 // One tick with the pointer moving to and fro along the title strip of the first pile's deepest

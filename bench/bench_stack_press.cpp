@@ -1,7 +1,7 @@
 #include "../tests/support/FakeWindowStackProbe.h"
 #include "BenchStackDesktop.h"
 #include "stacks/NoteStack.h"
-#include "stacks/StackController.h"
+#include "stacks/StackRegistry.h"
 #include "stacks/press/MemberPresses.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/services/StackWindowServices.h"
@@ -34,7 +34,7 @@ void BM_StackPressOnBuriedMember(benchmark::State &state)
         return;
     }
     NoteWindowManager &manager = *desktop.manager;
-    StackController &controller = desktop.controller();
+    StackRegistry &stacks = desktop.stacks();
     for (const NoteRecord &note : notes)
         manager.windowsForStacks().placeNoteWindow(note.id, note.frame);
     for (int index = 0; index < 70; ++index)
@@ -53,14 +53,14 @@ void BM_StackPressOnBuriedMember(benchmark::State &state)
     for (auto _ : state) {
         QMouseEvent press(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
-        swallowed += controller.memberPresses().routeStackMemberPress(*window, press) ? 1 : 0;
+        swallowed += stacks.memberPresses().routeStackMemberPress(*window, press) ? 1 : 0;
         QMouseEvent release(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &release);
         state.PauseTiming();
         // The taps, holds and order passes the presses left behind; presses stand alone, so the
         // tap waiting for a second click goes before it would peek the member out.
-        controller.stackTitleTaps().cancelPendingStackTitleTap();
+        stacks.stackTitleTaps().cancelPendingStackTitleTap();
         desktop.bench.scheduler.advanceSeconds(2);
         QCoreApplication::sendPostedEvents();
         state.ResumeTiming();

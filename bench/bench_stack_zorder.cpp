@@ -54,9 +54,14 @@ struct ZOrderDesktop
         return true;
     }
 
+    StackController &controller()
+    {
+        return static_cast<StackController &>(desktop.manager->stack());
+    }
+
     void addChrome(bool withStrips)
     {
-        StackController &controller = desktop.controller();
+        StackController &controller = this->controller();
         handle = shownPanel(Rect(100, 130, 300, 14),
                             StackStripPanels::makeHandleStrip(controller, *stack));
         stack->chrome.handleStripPanel = handle.get();
@@ -77,7 +82,7 @@ struct ZOrderDesktop
     bool pass()
     {
         stack->ordering.lastZOrderPassSignature.reset();
-        return desktop.controller().stackZOrder().applyStackZOrder(*stack, false, false) ==
+        return controller().stackZOrder().applyStackZOrder(*stack, false, false) ==
                StackZOrderPass::ordered;
     }
 };
@@ -119,7 +124,7 @@ void BM_StackZOrderPassOnDisplay(benchmark::State &state)
     }
     desktop.handle =
         shownPanel(Rect(100, 130, 300, 14),
-                   StackStripPanels::makeHandleStrip(desktop.desktop.controller(), *desktop.stack));
+                   StackStripPanels::makeHandleStrip(desktop.controller(), *desktop.stack));
     desktop.stack->chrome.handleStripPanel = desktop.handle.get();
     QCoreApplication::processEvents();
     NoteWindowManager &manager = *desktop.desktop.manager;

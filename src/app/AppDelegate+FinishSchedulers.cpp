@@ -15,8 +15,7 @@
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/LogindSleepMonitor.h"
 #include "platform/time/Scheduler.h"
-#include "stacks/StackController.h"
-#include "stacks/spring/behaviour/SpringReveal.h"
+#include "stacks/AppStacks.h"
 #include "store/NoteStore.h"
 #include "store/cloud/ConflictCopyNotices.h"
 #include "windows/fan/FanBubbleHost.h"
@@ -76,8 +75,8 @@ void AppDelegate::startFinishSchedulers()
     m_countdowns->start(m_sleepMonitor.get(), m_clockChanges.get());
     m_focusTimerFinishes->start(windows, m_sleepMonitor.get(), m_clockChanges.get());
     // The Spring hidden for a time comes back on the hour it was hidden until, sleep or not.
-    if (auto *stacks = dynamic_cast<StackController *>(&windows->stack()))
-        stacks->springReveal().followSpringSnoozeTimeSources(m_sleepMonitor.get(), m_clockChanges.get());
+    AppStacks::followSpringSnoozeTimeSources(windows->stack(), m_sleepMonitor.get(),
+                                             m_clockChanges.get());
 }
 
 void AppDelegate::startReminders()

@@ -52,8 +52,7 @@
 #include "settings/SettingsService.h"
 #include "settings/onboarding/OnboardingManager.h"
 #include "settings/welcome/WelcomePickerWindowController.h"
-#include "stacks/StackController.h"
-#include "stacks/persistence/StackPersistence.h"
+#include "stacks/AppStacks.h"
 #include "store/NoteStore.h"
 #include "store/cloud/ConflictCopyNotices.h"
 #include "store/cloud/ConflictCopyTitles.h"
@@ -269,9 +268,7 @@ void AppDelegate::startNotes()
     shell.flushSyncBaselines = [self] {
         return !self || self->m_syncEngine->flushNoteBaselines();
     };
-    shell.makeStackController = [](StackWindowServices &windows) {
-        return std::make_unique<StackController>(windows);
-    };
+    shell.makeStackController = &AppStacks::makeStackController;
     shell.externalQuitNoticeIsDue = [self] {
         return self && ExternalQuitNotice::pendingNotice(Scheduler::main().clock().now(),
                                                          *self->m_defaults);
@@ -377,8 +374,8 @@ void AppDelegate::startNotes()
     m_quit->addParticipant(&FootnotePopoverPresenter::shared());
     m_quit->addParticipant(&m_windowManager->noteFlush());
     // The stacks file is written after the notes, whichever way the program ends.
-    if (auto *stacks = dynamic_cast<StackController *>(&m_windowManager->stack()))
-        m_quit->addParticipant(&stacks->stackPersistence());
+    if (FlushParticipant *stacksFile = AppStacks::stacksFileFlush(m_windowManager->stack()))
+        m_quit->addParticipant(stacksFile);
     m_statusMenuSource =
         std::make_unique<WindowManagerMenuSource>(*m_windowManager, &activateApplication);
     m_statusMenu->setSource(m_statusMenuSource.get());

@@ -49,8 +49,7 @@
 #include "platform/time/SystemSleepMonitor.h"
 #include "settings/onboarding/OnboardingManager.h"
 #include "settings/welcome/WelcomePickerWindowController.h"
-#include "stacks/StackController.h"
-#include "stacks/persistence/StackPersistence.h"
+#include "stacks/AppStacks.h"
 #include "store/NoteStore.h"
 #include "store/cloud/ConflictCopyNotices.h"
 #include "store/deleted/RecentlyDeletedStore.h"
@@ -131,8 +130,8 @@ AppDelegate::~AppDelegate()
         m_tour->stop();
     if (m_windowManager) {
         m_quit->removeParticipant(&m_windowManager->noteFlush());
-        if (auto *stacks = dynamic_cast<StackController *>(&m_windowManager->stack()))
-            m_quit->removeParticipant(&stacks->stackPersistence());
+        if (FlushParticipant *stacksFile = AppStacks::stacksFileFlush(m_windowManager->stack()))
+            m_quit->removeParticipant(stacksFile);
     }
     if (m_storeAtExit)
         m_quit->removeParticipant(m_storeAtExit.get());

@@ -1,6 +1,7 @@
 #include "stacks/StackRegistry.h"
 
 #include "stacks/StackRooms.h"
+#include "stacks/bubbles/BubbleCollapsing.h"
 #include "stacks/bubbles/StackBubbles.h"
 
 MemberMoves &StackRegistry::memberMoves()
@@ -40,7 +41,7 @@ StackBubbles &StackRegistry::stackBubbles()
 
 StackCollapsing &StackRegistry::stackCollapsing()
 {
-    return *rooms().stackBubbles;
+    return *rooms().stackCollapsing;
 }
 
 StackHealth &StackRegistry::stackHealth()

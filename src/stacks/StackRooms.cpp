@@ -10,6 +10,7 @@
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "stacks/arrange/StackRecolour.h"
+#include "stacks/bubbles/BubbleCollapsing.h"
 #include "stacks/bubbles/BubbleViewOwner.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/StackActionRails.h"
@@ -55,6 +56,7 @@ void StackRooms::make(StackController &controller)
     springDock = std::make_unique<SpringDock>(controller, *peers);
     springReveal = std::make_unique<SpringReveal>(controller);
     stackBubbles = std::make_unique<StackBubbles>(controller, *peers);
+    stackCollapsing = std::make_unique<BubbleCollapsing>(*stackBubbles);
     memberMoves = std::make_unique<MemberMoves>(controller);
     stackHealth = std::make_unique<StackHealth>(controller);
     stackLifecycle = std::make_unique<StackLifecycle>(controller);

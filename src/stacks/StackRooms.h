@@ -4,6 +4,7 @@
 
 class ArrangeCommands;
 class ArrangeUndo;
+class BubbleCollapsing;
 class BubbleViewOwner;
 class ChromeAroundMoves;
 class CustomSortSession;
@@ -100,6 +101,8 @@ struct StackRooms
     std::unique_ptr<PileLayout> pileLayout;
     std::unique_ptr<ChromeAroundMoves> chromeAroundMoves;
     std::unique_ptr<SpringReveal> springReveal;
+    // Answers for the bubbles: gone after them.
+    std::unique_ptr<BubbleCollapsing> stackCollapsing;
     std::unique_ptr<StackBubbles> stackBubbles;
     std::unique_ptr<BubbleViewOwner> bubbleViewOwner;
 };

@@ -1,61 +1,16 @@
 #pragma once
 
 #include "model/values/Date.h"
-#include "sync/SyncStatus.h"
+#include "sync/CloudSyncEnableResult.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUrl>
-#include <QtCore/QUuid>
 #include <expected>
 #include <functional>
 #include <optional>
-#include <variant>
-
-// How turning cloud sync on ended.
-namespace CloudSyncEnableResult {
-
-struct Enabled
-{};
-struct EnabledWithPendingWork
-{
-    QString message;
-};
-// A locked note's encryption key could not be made ready for sync.
-struct LockedKeyPreparationFailed
-{
-    QString message;
-    std::optional<QUuid> noteID;
-    std::optional<QString> noteTitle;
-};
-struct StartupFailed
-{
-    QString message;
-};
-struct BackupFailed
-{};
-struct AuthenticationCancelled
-{};
-struct Cancelled
-{};
-struct LockedNotesRequireOriginalAccount
-{};
-struct AccountUnavailable
-{};
-struct AccountVerificationFailed
-{};
-struct LocalStoreReadOnly
-{};
-struct Unavailable
-{};
-
-using Value = std::variant<Enabled, EnabledWithPendingWork, LockedKeyPreparationFailed,
-                           StartupFailed, BackupFailed, AuthenticationCancelled, Cancelled,
-                           LockedNotesRequireOriginalAccount, AccountUnavailable,
-                           AccountVerificationFailed, LocalStoreReadOnly, Unavailable>;
-
-} // namespace CloudSyncEnableResult
 
 class QObject;
+struct SyncStatus;
 
 // The part of the cloud sync engine that the preferences and the launch offer use: the account,
 // turning sync on at the user's request and off again, and the state the sync card shows.

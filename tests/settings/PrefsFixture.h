@@ -1,9 +1,9 @@
 #pragma once
 
-#include "../stacks/StacksFixture.h"
+#include "../stacks/StackedDesktopFixture.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "settings/SettingsService.h"
 #include "settings/window/PreferencesWindow.h"
-#include "platform/desktop/ScreenSpace.h"
 #include "store/StoreLinks.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
@@ -29,18 +29,18 @@ public:
 
 // The real window manager and stack controller on a temporary store, and the preferences
 // window over them, shown offscreen.
-class PrefsFixture : public StacksFixture
+class PrefsFixture : public StackedDesktopFixture
 {
 protected:
     void SetUp() override
     {
-        StacksFixture::SetUp();
+        StackedDesktopFixture::SetUp();
         searchIndex = &recordedIndex;
     }
     void TearDown() override
     {
         window.reset();
-        StacksFixture::TearDown();
+        StackedDesktopFixture::TearDown();
     }
 
     void startIfNeeded()

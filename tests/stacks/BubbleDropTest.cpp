@@ -1,5 +1,6 @@
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
+#include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/chrome/NoteStackChromeState.h"
@@ -241,12 +242,12 @@ TEST_F(BubbleDropTest, TheHighlightFollowsThePointerFromBubbleToBubble)
 
     pointAt({120, 120});
     stacks.stackBubbles().updateBubbleDragHighlight(dragged, nullptr);
-    EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight);
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDragHighlight());
     EXPECT_FALSE(lit(draggedPanel));
 
     pointAt({320, 120});
     stacks.stackBubbles().updateBubbleDragHighlight(dragged, nullptr);
-    EXPECT_EQ(stacks.bubbles.bubbleDragHighlight, BubbleDropTarget::note(first));
+    EXPECT_EQ(stacks.stackBubbles().bubbleDragHighlight(), BubbleDropTarget::note(first));
     EXPECT_TRUE(lit(firstPanel));
     firstPanel.bubbleView().setDropHighlighted(false);
     pointAt({330, 130});
@@ -256,19 +257,19 @@ TEST_F(BubbleDropTest, TheHighlightFollowsThePointerFromBubbleToBubble)
 
     pointAt({520, 120});
     stacks.stackBubbles().updateBubbleDragHighlight(dragged, nullptr);
-    EXPECT_EQ(stacks.bubbles.bubbleDragHighlight, BubbleDropTarget::note(second));
+    EXPECT_EQ(stacks.stackBubbles().bubbleDragHighlight(), BubbleDropTarget::note(second));
     EXPECT_FALSE(lit(firstPanel));
     EXPECT_TRUE(lit(secondPanel));
 
     pointAt({900, 500});
     stacks.stackBubbles().updateBubbleDragHighlight(dragged, nullptr);
-    EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight);
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDragHighlight());
     EXPECT_FALSE(lit(secondPanel));
 
     pointAt({320, 120});
     stacks.stackBubbles().updateBubbleDragHighlight(dragged, nullptr);
     stacks.stackBubbles().clearBubbleDragHighlight();
-    EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight);
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDragHighlight());
     EXPECT_FALSE(lit(firstPanel));
 
     // The fan bubble's drag lights the same bubbles, capacity aside; with no fan bubble to form
@@ -277,7 +278,7 @@ TEST_F(BubbleDropTest, TheHighlightFollowsThePointerFromBubbleToBubble)
     EXPECT_TRUE(lit(firstPanel));
     EXPECT_FALSE(stacks.finishFanBubbleDrop());
     EXPECT_FALSE(lit(firstPanel));
-    EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight);
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDragHighlight());
 }
 
 // A stack bubble is only a target while its stack is collapsed and dragged as such.
@@ -342,7 +343,7 @@ TEST_F(BubbleDropTest, ANoteBubbleDroppedOnAnotherIsRefusedAndBothStay)
 
     EXPECT_FALSE(stacks.stackBubbles().performBubbleDrop(ids.at(0), nullptr));
     EXPECT_FALSE(lit(target));
-    EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight);
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDragHighlight());
     EXPECT_TRUE(stacks.stacks.isEmpty());
     EXPECT_EQ(stacks.bubbles.noteBubblePanels.value(ids.at(0)), &dragged);
     EXPECT_EQ(stacks.bubbles.noteBubblePanels.value(ids.at(1)), &target);
@@ -394,7 +395,7 @@ TEST_F(BubbleDropTest, MergingCollapsedStacksPastTheLimitIsRefused)
     NoteStack &target = collapsedStack(ids.mid(20, 11), {300, 100});
     pointAt({320, 120});
     stacks.stackBubbles().updateBubbleDragHighlight(std::nullopt, &dragged);
-    EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight) << "a full target does not light";
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDragHighlight()) << "a full target does not light";
     EXPECT_FALSE(stacks.stackBubbles().mergeCollapsedStacks(dragged, target));
     EXPECT_EQ(capacityNoticeText(),
               u"These 31 notes cannot fit in one stack. Keep them in separate stacks or remove 1 "

@@ -119,11 +119,11 @@ TEST_F(SpringDockBackTest, ABubbleFromOutsideDroppedOnTheAnchorDocksFirstAfterTh
         if (withFan)
             controller().springDock().includeFanInSpring();
         const SpringMemberRef outsider = noteMember({600, 500});
-        controller().bubbles.bubbleDragHighlight = BubbleDropTarget::spring();
+        controller().stackBubbles().switchBubbleDragHighlight(BubbleDropTarget::spring());
 
         EXPECT_TRUE(controller().stackBubbles().performBubbleDrop(outsider.id(), nullptr));
 
-        EXPECT_FALSE(controller().bubbles.bubbleDragHighlight);
+        EXPECT_FALSE(controller().stackBubbles().bubbleDragHighlight());
         EXPECT_EQ(spring().members(), QList({outsider, first}));
         EXPECT_EQ(controller().springDock().springMemberRestingOrigin(outsider),
                   dockSlot(withFan ? 1 : 0));

@@ -147,12 +147,12 @@ TEST_F(SpringFormingTest, ABubbleDroppedOnTheFanBubbleFormsTheSpringAroundIt)
     screens.pointer = overFan;
 
     stacks.stackBubbles().updateBubbleDragHighlight(note.id(), nullptr);
-    EXPECT_EQ(stacks.bubbles.bubbleDragHighlight, BubbleDropTarget::fanBubble());
+    EXPECT_EQ(stacks.stackBubbles().bubbleDragHighlight(), BubbleDropTarget::fanBubble());
     EXPECT_TRUE(fan->bubbleView().isDropHighlighted());
 
     const bool taken = stacks.stackBubbles().performBubbleDrop(note.id(), nullptr);
     EXPECT_EQ(taken, stacks.isSpringFormed()) << "taken exactly when a Spring stands";
-    EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight);
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDragHighlight());
     EXPECT_FALSE(fan->bubbleView().isDropHighlighted());
     EXPECT_EQ(spring().members(), QList{note});
     EXPECT_TRUE(spring().includesFan);
@@ -167,13 +167,13 @@ TEST_F(SpringFormingTest, TheFanBubbleTakesNoDropWhileTheSpringIsOffOrItIsFadedO
     setSpringEnabled(false);
     showFan();
     stacks.stackBubbles().updateBubbleDragHighlight(note.id(), nullptr);
-    EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight) << "the Spring off";
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDragHighlight()) << "the Spring off";
 
     setSpringEnabled(true);
     showFan();
     fan->setAlpha(0);
     stacks.stackBubbles().updateBubbleDragHighlight(note.id(), nullptr);
-    EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight) << "faded out";
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDragHighlight()) << "faded out";
     EXPECT_FALSE(stacks.stackBubbles().performBubbleDrop(note.id(), nullptr));
     EXPECT_TRUE(spring().members().isEmpty());
 }
@@ -187,10 +187,10 @@ TEST_F(SpringFormingTest, TheFanBubbleDroppedOnABubbleFormsTheSpringWithIt)
     setSpringEnabled(false);
     showFan();
     stacks.updateFanBubbleDropHighlight();
-    ASSERT_EQ(stacks.bubbles.bubbleDragHighlight, BubbleDropTarget::note(note.id()));
+    ASSERT_EQ(stacks.stackBubbles().bubbleDragHighlight(), BubbleDropTarget::note(note.id()));
     EXPECT_FALSE(stacks.finishFanBubbleDrop()) << "refused: the drag ends as a move";
     EXPECT_TRUE(spring().members().isEmpty());
-    EXPECT_FALSE(stacks.bubbles.bubbleDragHighlight);
+    EXPECT_FALSE(stacks.stackBubbles().bubbleDragHighlight());
 
     setSpringEnabled(true);
     showFan();

@@ -18,7 +18,7 @@ void StacksFixture::setFlightsReduceMotion(std::function<bool()> reduceMotion)
     controller().flights.reduceMotion = std::move(reduceMotion);
 }
 
-int StacksFixture::membershipRevision(const QUuid &noteID)
+int StackedDesktopFixture::membershipRevision(const QUuid &noteID)
 {
     return manager->chromeStates().chromeState(noteID)->stackMembershipRevision();
 }

@@ -1,73 +1,18 @@
 #pragma once
 
-#include "../windows/WindowsFixture.h"
-#include "model/preferences/AppPreferences.h"
+#include "StackedDesktopFixture.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
-#include "widgets/popovers/AnchoredAlert.h"
-#include "windows/manager/NoteViewModel.h"
-#include "windows/placement/DisplayRecovery.h"
-#include "windows/services/StackWindowServices.h"
-#include "windows/window/NoteChromeState.h"
-#include "windows/window/NoteWindow.h"
 
-#include <QtCore/QPointer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QMessageBox>
-#include <algorithm>
 #include <functional>
 
 class FakeFrameAnimator;
 
-// A window manager on a temporary store whose stacks are the real controller, made on first use
-// as the application makes it.
-class StacksFixture : public WindowsFixture
+// The stacked desktop, with the stack controller itself at hand: its stacks, rooms and state.
+class StacksFixture : public StackedDesktopFixture
 {
 protected:
-    // `alsoAdjust` puts in the test's own shell hooks.
-    NoteWindowManager &startStacks(std::function<void(NoteWindowManager::Shell &)> alsoAdjust = {})
-    {
-        adjustShell = [this, alsoAdjust = std::move(alsoAdjust)](NoteWindowManager::Shell &shell) {
-            shell.makeStackController = [](StackWindowServices &windows) {
-                return std::make_unique<StackController>(windows);
-            };
-            if (pressMonitor)
-                shell.pressMonitor = pressMonitor;
-            if (alsoAdjust)
-                alsoAdjust(shell);
-        };
-        return startManager();
-    }
-
     StackController &controller() { return static_cast<StackController &>(manager->stack()); }
-
-    // The displays change to these and the window manager hears of it.
-    void changeScreens(QList<ScreenInfo> connected)
-    {
-        screens.screens = std::move(connected);
-        manager->displayRecovery().handleScreenParametersChange();
-    }
-    void setReturnHome(bool on)
-    {
-        AppPreferences preferences = store->preferences();
-        preferences.returnNotesToDisplayOnReconnect = on;
-        store->setPreferences(preferences);
-    }
-
-    // The notes seeded and the stacks started; the launch opens the windows a few at a time.
-    void openNotes(const QList<NoteRecord> &records)
-    {
-        seedNotes(records);
-        startStacks();
-        const auto allOpen = [&] {
-            return std::ranges::all_of(records, [this](const NoteRecord &record) {
-                return manager->windowsForStacks().hasNoteWindow(record.id);
-            });
-        };
-        for (int turn = 0; turn < 50 && !allOpen(); ++turn)
-            scheduler.advanceSeconds(0.1);
-        ASSERT_TRUE(allOpen());
-    }
 
     // Flights then run only as far as the test lands them; Reduce Motion is off.
     FakeFrameAnimator *installFakeAnimator();
@@ -113,53 +58,4 @@ protected:
         entry.ordinal = ordinal;
         return entry;
     }
-
-    // The "Stack is full" notice on screen, if any.
-    static QMessageBox *shownCapacityNotice()
-    {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == u"stackCapacityNotice" && widget->isVisible())
-                return qobject_cast<QMessageBox *>(widget);
-        }
-        return nullptr;
-    }
-
-    // Whether the note's window is open and the window system has exposed it.
-    bool noteWindowExposed(const QUuid &noteID)
-    {
-        const QWidget *window = manager->window(noteID);
-        return window && waitUntilExposed(*window);
-    }
-
-    // A window-modal alert over a note window, as the program shows its questions.
-    static QPointer<QMessageBox> showSheetOver(QWidget &window)
-    {
-        QPointer<QMessageBox> box = AnchoredAlert::make(AlertRequest{});
-        AnchoredAlert::begin(box, QPoint(150, 150), &window, [](int) {});
-        EXPECT_TRUE(processEventsUntil([box] { return box && box->isVisible(); }));
-        return box;
-    }
-
-    // The sheet answered; it deletes itself.
-    static void closeSheet(const QPointer<QMessageBox> &sheet)
-    {
-        sheet->done(0);
-        ASSERT_TRUE(processEventsUntil([sheet] { return !sheet || !sheet->isVisible(); }));
-    }
-
-    // The window stands at the frame without the stacks judging the move, as when something
-    // they do not hear moved it: a member's move they hear is a drag off its pile.
-    void moveWindowUnheard(const QUuid &noteID, const Rect &frame)
-    {
-        NoteWindow &window = *manager->window(noteID);
-        ++window.programmaticFrameFlightDepth;
-        window.setFrame(frame);
-        --window.programmaticFrameFlightDepth;
-    }
-
-    int membershipRevision(const QUuid &noteID);
-
-    // The shell's monitor of presses and pointer motion, when the test lends one before the
-    // stacks start.
-    GlobalPressMonitor *pressMonitor = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "store/NoteStore.h"
 #include "sync/CloudAccount.h"
 #include "sync/CloudSyncEnabling.h"
+#include "sync/SyncStatus.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/WelcomePicker.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "stacks/bubbles/BubbleDropTarget.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -30,8 +29,6 @@ struct StackBubbleRegistry
     // By the identity of the bubble panel.
     QHash<const void *, Point> displacedBubbleHomes;
     bool bubbleMenuTracking = false;
-    // The bubble lit up under a dragged bubble; at most one.
-    std::optional<BubbleDropTarget> bubbleDragHighlight;
     QHash<QUuid, qint64> bubbleDisplayHandoffGenerations;
     qint64 bubbleDisplayHandoffSequence = 0;
     double bubbleHoverSuppressedUntil = 0;

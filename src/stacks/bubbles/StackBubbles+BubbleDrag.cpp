@@ -4,6 +4,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/values/ScreenLayout.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/BubbleDragHighlight.h"
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -72,7 +73,7 @@ void StackBubbles::updateFanBubbleDropHighlight()
 // bubble's drag ends as a plain move.
 bool StackBubbles::finishFanBubbleDrop()
 {
-    const std::optional<BubbleDropTarget> target = bubbles.bubbleDragHighlight;
+    const std::optional<BubbleDropTarget> target = m_dragHighlight->target;
     switchBubbleDragHighlight(std::nullopt);
     const std::optional<SpringMemberRef> member = target ? target->springMember() : std::nullopt;
     if (!member)

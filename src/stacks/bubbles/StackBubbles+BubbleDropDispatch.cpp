@@ -6,6 +6,7 @@
 #include "model/values/ScreenLayout.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/BubbleDragHighlight.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -19,7 +20,7 @@
 bool StackBubbles::performBubbleDrop(const std::optional<QUuid> &draggedNoteID,
                                      NoteStack *draggedStack)
 {
-    const std::optional<BubbleDropTarget> target = bubbles.bubbleDragHighlight;
+    const std::optional<BubbleDropTarget> target = m_dragHighlight->target;
     switchBubbleDragHighlight(std::nullopt);
     std::optional<SpringMemberRef> dragged;
     if (draggedNoteID)

@@ -6,6 +6,7 @@
 #include "model/stacks/StackLimits.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
+#include "stacks/bubbles/BubbleDragHighlight.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
 #include "stacks/chrome/NoteStackChromeState.h"
@@ -59,11 +60,16 @@ void StackBubbles::clearBubbleDragHighlight()
     switchBubbleDragHighlight(std::nullopt);
 }
 
+std::optional<BubbleDropTarget> StackBubbles::bubbleDragHighlight() const
+{
+    return m_dragHighlight->target;
+}
+
 void StackBubbles::switchBubbleDragHighlight(const std::optional<BubbleDropTarget> &target)
 {
-    if (target == bubbles.bubbleDragHighlight)
+    if (target == m_dragHighlight->target)
         return;
-    const std::optional<BubbleDropTarget> old = std::exchange(bubbles.bubbleDragHighlight, target);
+    const std::optional<BubbleDropTarget> old = std::exchange(m_dragHighlight->target, target);
     if (old)
         setDropHighlight(*old, false);
     if (target)

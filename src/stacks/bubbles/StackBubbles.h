@@ -2,16 +2,17 @@
 
 #include "model/values/Geometry.h"
 #include "stacks/StackRoom.h"
-#include "stacks/bubbles/StackCollapsing.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMetaObject>
 #include <QtCore/QObject>
 #include <QtCore/QUuid>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class BubbleDropTarget;
+struct BubbleDragHighlight;
 class NoteStack;
 class QWidget;
 class SpringMemberRef;
@@ -27,8 +28,9 @@ struct TakenNoteBubble;
 // The desktop's bubbles: a pile folded into its round bubble and back, a loose note collapsed
 // into one and back, the slots bubbles take on a screen, their faces, fades, drags and drops,
 // and where they go when displays come and go. Reaches the stacks through StackRegistry and the
-// features beside it through StackBubblesPeers. Main thread only.
-class StackBubbles final : public QObject, public StackRoom, public StackCollapsing
+// features beside it through StackBubblesPeers; the features that only collapse and expand piles
+// reach it through StackCollapsing (BubbleCollapsing). Main thread only.
+class StackBubbles final : public QObject, public StackRoom
 {
     Q_OBJECT
 
@@ -38,17 +40,16 @@ public:
 
     // A pile folded into its round bubble and back (+StackCollapse.cpp,
     // +StackExpand.cpp, +StackBubble.cpp).
-    void collapseStack(NoteStack &stack, bool animated,
-                       std::function<void()> completion = {}) override;
+    void collapseStack(NoteStack &stack, bool animated, std::function<void()> completion = {});
     void expandStack(NoteStack &stack, bool focusFront, bool activateApp,
-                     const ScreenInfo *screen = nullptr) override;
+                     const ScreenInfo *screen = nullptr);
     bool expandCollapsedStackHolding(const QUuid &noteID);
     void makeStackBubblePanel(NoteStack &stack, bool show, Point origin);
 
-    void configureStackBubbleView(NoteStack &stack) override;
+    void configureStackBubbleView(NoteStack &stack);
     void stackBubbleDidMove(NoteStack &stack);
-    void toggleStackCollapse(NoteStack &stack) override;
-    void refreshBuriedContentCovers(NoteStack &stack) override;
+    void toggleStackCollapse(NoteStack &stack);
+    void refreshBuriedContentCovers(NoteStack &stack);
     void hideStackChromeImmediately(NoteStack &stack);
     bool isStackFullyShown(const NoteStack &stack) const;
 
@@ -198,6 +199,8 @@ public:
 
     // The one lit bubble becomes `target`; the old one goes dark first.
     void switchBubbleDragHighlight(const std::optional<BubbleDropTarget> &target);
+    // The bubble lit up under a dragged bubble; at most one.
+    std::optional<BubbleDropTarget> bubbleDragHighlight() const;
 
     // What the loose fan bubble asks of the bubbles (+FanBubble.cpp;
     // its menu is the Spring menus').
@@ -212,6 +215,7 @@ public:
     StackBubblesPeers &peers;
 
 private:
+    std::unique_ptr<BubbleDragHighlight> m_dragHighlight;
     QMetaObject::Connection m_bubbleFaceNotesObserver;
     QMetaObject::Connection m_bubbleFacePreferencesObserver;
 };

@@ -7,7 +7,8 @@ struct ScreenInfo;
 
 // A pile folded into its round bubble and back, and the bubble's face: the part of the
 // desktop's bubbles most stack features ask for, behind a header of its own so that they do
-// not rebuild with the rest of the bubbles. StackBubbles answers it. Main thread only.
+// not rebuild with the rest of the bubbles. StackBubbles does the work; BubbleCollapsing answers
+// for it. Main thread only.
 class StackCollapsing
 {
 public:

@@ -1,5 +1,7 @@
 #include "windows/launch/CloudEnableOutcome.h"
 
+#include "sync/CloudSyncEnableResult.h"
+
 #include <QtCore/QCoreApplication>
 
 namespace {

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "sync/CloudSyncEnabling.h"
-
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <optional>
+
+namespace CloudSyncEnableResult {
+struct Value;
+}
 
 // The alert that reports how turning cloud sync on ended; none for the outcomes the user
 // needs no word about (enabled, cancelled, unavailable).

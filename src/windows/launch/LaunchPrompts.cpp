@@ -5,6 +5,7 @@
 #include "platform/desktop/AlertRequest.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
+#include "sync/CloudSyncEnabling.h"
 #include "windows/launch/CloudEnableOutcome.h"
 #include "windows/launch/LaunchSequence.h"
 #include "windows/launch/WelcomeNote.h"

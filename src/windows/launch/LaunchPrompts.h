@@ -1,10 +1,12 @@
 #pragma once
 
-#include "sync/CloudSyncEnabling.h"
-
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <functional>
+
+namespace CloudSyncEnableResult {
+struct Value;
+}
 
 class NoteStore;
 class NoteWindowRegistry;

@@ -2,7 +2,6 @@
 
 #include "model/preferences/PrefsTab.h"
 #include "model/values/ScreenLayout.h"
-#include "sync/CloudSyncEnabling.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -10,6 +9,11 @@
 #include <memory>
 #include <optional>
 
+namespace CloudSyncEnableResult {
+struct Value;
+}
+
+class CloudSyncEnabling;
 class CrashReportSource;
 class GlobalPressMonitor;
 class NoteStore;

@@ -1,4 +1,5 @@
 #include "WindowsFixture.h"
+#include "sync/CloudSyncEnableResult.h"
 #include "windows/launch/CloudEnableOutcome.h"
 #include "windows/launch/LaunchPrompts.h"
 

@@ -1,0 +1,27 @@
+#include "stacks/AppStacks.h"
+
+#include "stacks/StackController.h"
+#include "stacks/persistence/StackPersistence.h"
+#include "stacks/spring/behaviour/SpringReveal.h"
+
+namespace AppStacks {
+
+std::unique_ptr<StackServices> makeStackController(StackWindowServices &windows)
+{
+    return std::make_unique<StackController>(windows);
+}
+
+FlushParticipant *stacksFileFlush(StackServices &stacks)
+{
+    auto *controller = dynamic_cast<StackController *>(&stacks);
+    return controller ? &controller->stackPersistence() : nullptr;
+}
+
+void followSpringSnoozeTimeSources(StackServices &stacks, SystemSleepMonitor *sleep,
+                                   ClockChangeMonitor *clockChanges)
+{
+    if (auto *controller = dynamic_cast<StackController *>(&stacks))
+        controller->springReveal().followSpringSnoozeTimeSources(sleep, clockChanges);
+}
+
+} // namespace AppStacks
