@@ -1,4 +1,5 @@
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/text/TextBoxHosting.h"
 

@@ -2,6 +2,7 @@
 
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 void CodeBlockController::applyCodeBlockTheme(const std::optional<CodeBlockTheme> &theme)

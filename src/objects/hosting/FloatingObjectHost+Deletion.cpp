@@ -2,6 +2,7 @@
 
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 
 QList<FloatingObjectDeletionAttachmentStatus>
 FloatingObjectHost::deletionStatuses(const std::optional<QSet<QUuid>> &ids) const

@@ -6,6 +6,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/footnotes/NoteFloatingFootnotes.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"

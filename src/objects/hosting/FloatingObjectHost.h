@@ -5,7 +5,6 @@
 #include "model/values/Geometry.h"
 #include "objects/hosting/FloatingHostContext.h"
 #include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -17,6 +16,7 @@
 #include <optional>
 
 class FloatingFootnotes;
+class FloatingKindSlotBase;
 class FootnoteBalloonSource;
 class NoteFloatingFootnotes;
 class LinkOpener;
@@ -24,6 +24,7 @@ enum class StickyColor : quint8;
 class FloatingObjectView;
 class QFont;
 class MirvoTextView;
+struct NoteRecord;
 template<class Record, class View> class FloatingKindSlot;
 template<class Record> class FloatingRecordSlot;
 template<class Record> struct FloatingKindTraits;
@@ -199,9 +200,9 @@ public:
 
     // The editor bridge: every kind's list comes from the note and goes back as one record
     // mutation per change.
+    using RecordMutation = std::function<void(NoteRecord &)>;
     void loadFrom(const NoteRecord &record);
-    void setRecordMutationHandler(
-        std::function<void(const FloatingKindSlotBase::RecordMutation &)> handler);
+    void setRecordMutationHandler(std::function<void(const RecordMutation &)> handler);
 
     // The colour of the note last loaded; new code blocks pick their theme from it.
     std::optional<StickyColor> noteColor() const { return m_noteColor; }
@@ -244,7 +245,7 @@ private:
     std::array<std::unique_ptr<FloatingKindSlotBase>, floatingKindCount> m_slots;
     std::array<std::function<void()>, floatingKindCount> m_selectHooks;
     std::array<DeleteSelectedRule, floatingKindCount> m_deleteSelectedRules;
-    std::function<void(const FloatingKindSlotBase::RecordMutation &)> m_mutationHandler;
+    std::function<void(const RecordMutation &)> m_mutationHandler;
     int m_layoutBatchDepth = 0;
     double m_lastLayoutWidth = 0;
     std::unique_ptr<NoteFloatingFootnotes> m_noteFootnotes;
