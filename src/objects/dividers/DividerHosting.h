@@ -2,7 +2,6 @@
 
 #include "model/objects/FloatingDivider.h"
 #include "objects/dividers/DividerGeometry.h"
-#include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtCore/QObject>
 #include <optional>

@@ -7,6 +7,7 @@
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/mindmap/FloatingMindMapView.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/objects/FloatingShape.h"
-#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/text/ShapeGeometry.h"
 
 #include <QtCore/QObject>

@@ -9,6 +9,7 @@
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>

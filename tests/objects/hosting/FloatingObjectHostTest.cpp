@@ -4,6 +4,7 @@
 #include "editor/textview/layout/TextContentHeight.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/cards/countdown/CountdownHosting.h"
+#include "objects/cards/countdown/FloatingCountdownView.h"
 
 #include <gtest/gtest.h>
 
