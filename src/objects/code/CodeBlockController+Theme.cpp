@@ -4,6 +4,7 @@
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 
 void CodeBlockController::applyCodeBlockTheme(const std::optional<CodeBlockTheme> &theme)
 {
