@@ -1,6 +1,9 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/clicker/ClickerHosting.h"
+#include "objects/cards/clicker/FloatingClickerView.h"
 #include "objects/cards/countdown/CountdownHosting.h"
+#include "objects/cards/countdown/FloatingCountdownView.h"
+#include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "platform/time/ManualScheduler.h"
 

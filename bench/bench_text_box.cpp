@@ -1,5 +1,8 @@
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/text/FloatingTextBoxView.h"
 #include "objects/text/TextBoxHosting.h"
 
 #include <QtGui/QImage>

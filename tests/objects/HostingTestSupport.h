@@ -51,7 +51,7 @@ template<class Record>
 FloatingKindSlot<Record, TestObjectView> &installTestViewSlot(FloatingObjectHost &host)
 {
     using Slot = FloatingKindSlot<Record, TestObjectView>;
-    auto made = std::make_unique<Slot>(host, floatingKindTraits<Record>());
+    auto made = std::make_unique<Slot>(host.context(), floatingKindTraits<Record>());
     typename Slot::Adapter adapter;
     adapter.makeView = [](const Record &record) {
         auto *view = new TestObjectView(record.id);
@@ -96,7 +96,7 @@ public:
         view = new MirvoTextView;
         view->setScheduler(scheduler);
         area.setWidget(view);
-        auto made = std::make_unique<TestSlot>(view->floatingObjectHost(),
+        auto made = std::make_unique<TestSlot>(view->floatingObjectHost().context(),
                                                floatingKindTraits<FloatingClicker>());
         slot = made.get();
         slot->setAdapter(adapter());

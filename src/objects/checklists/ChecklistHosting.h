@@ -2,12 +2,12 @@
 
 #include "model/note/NoteReminder.h"
 #include "model/objects/FloatingChecklist.h"
-#include "objects/checklists/FloatingChecklistView.h"
 
 #include <QtCore/QObject>
 #include <functional>
 #include <optional>
 
+class FloatingChecklistView;
 class FloatingObjectHost;
 template<class Record, class View> class FloatingKindSlot;
 class TextMeasurer;

@@ -2,7 +2,9 @@
 
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 
 void CodeBlockController::applyCodeBlockTheme(const std::optional<CodeBlockTheme> &theme)
 {

@@ -7,6 +7,7 @@
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeThemeDefaults.h"
 #include "objects/code/EditedBlockFields.h"
+#include "objects/code/FloatingCodeBlockView.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -2,6 +2,7 @@
 
 #include "editor/textview/TextViewReach.h"
 #include "objects/code/CodeBlockController.h"
+#include "objects/code/FloatingCodeBlockView.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"

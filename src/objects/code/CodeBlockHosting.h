@@ -2,10 +2,10 @@
 
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/code/CodeBlockGeometry.h"
-#include "objects/code/FloatingCodeBlockView.h"
 #include "objects/hosting/KindSlotHosting.h"
 
 class CodeBlockController;
+class FloatingCodeBlockView;
 class FloatingObjectHost;
 class UserDefaults;
 

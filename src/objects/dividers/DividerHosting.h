@@ -2,12 +2,11 @@
 
 #include "model/objects/FloatingDivider.h"
 #include "objects/dividers/DividerGeometry.h"
-#include "objects/dividers/FloatingDividerView.h"
-#include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtCore/QObject>
 #include <optional>
 
+class FloatingDividerView;
 class FloatingObjectHost;
 template<class Record, class View> class FloatingKindSlot;
 class MirvoTextView;

@@ -1,5 +1,6 @@
 #include "objects/hosting/FloatingBackground.h"
 
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 

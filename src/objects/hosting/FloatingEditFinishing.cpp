@@ -1,6 +1,7 @@
 #include "objects/hosting/FloatingEditFinishing.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "widgets/InlineTitleEditor.h"
 

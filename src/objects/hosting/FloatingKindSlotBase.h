@@ -2,7 +2,6 @@
 
 #include "model/values/Geometry.h"
 #include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingNudgeRule.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -19,6 +18,7 @@ class QMimeData;
 class QUndoCommand;
 struct FloatingCopyShare;
 struct FloatingObjectDeletionAttachmentStatus;
+struct FloatingNudgeRule;
 struct NoteRecord;
 
 // One kind's slot as the host sees every kind alike: ids, views, the selected id, deletion.

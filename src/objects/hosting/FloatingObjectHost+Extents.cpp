@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
 #include "model/jots/JotLayout.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectView.h"
 
 #include <QtGui/QFontMetricsF>

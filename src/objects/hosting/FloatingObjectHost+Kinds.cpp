@@ -66,7 +66,7 @@ template<class Record, class Hosting> constexpr KindInstaller installerOf()
         // while it installs its own in its place.
         [](FloatingObjectHost &host) {
             host.installSlot(std::make_unique<FloatingKindSlot<Record>>(
-                host, floatingKindTraits<Record>()));
+                host.context(), floatingKindTraits<Record>()));
             Hosting::install(host);
         },
     };

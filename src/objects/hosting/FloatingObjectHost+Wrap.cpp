@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/TextFlow.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectView.h"
 
 void FloatingObjectHost::refreshWrapBands()

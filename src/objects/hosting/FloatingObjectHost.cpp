@@ -6,6 +6,8 @@
 #include "model/note/record/NoteRecord.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/footnotes/NoteFloatingFootnotes.h"
+#include "objects/hosting/FloatingHostContext.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
@@ -13,8 +15,33 @@
 #include <QtWidgets/QScrollArea>
 #include <algorithm>
 
+namespace {
+
+// The host's answers to its slots, so that the host's includers need not know the interface.
+class HostContext final : public FloatingHostContext
+{
+public:
+    explicit HostContext(FloatingObjectHost &host) : m_host(host) {}
+
+    QWidget *objectLayer() const override { return m_host.objectLayer(); }
+    NoteUndo *undoManager() const override { return m_host.undoManager(); }
+    bool isSelectAllActive() const override { return m_host.isSelectAllActive(); }
+    FloatingFootnotes &footnotes() const override { return m_host.footnotes(); }
+    QSet<QUuid> multiSelectedIDs() const override { return m_host.multiSelectedIDs(); }
+    std::optional<QString> noteReferenceTitle(const QUuid &noteID) const override
+    {
+        return m_host.noteReferenceTitle(noteID);
+    }
+    void refreshWrapAndContentHeight() override { m_host.refreshWrapAndContentHeight(); }
+
+private:
+    FloatingObjectHost &m_host;
+};
+
+} // namespace
+
 FloatingObjectHost::FloatingObjectHost(MirvoTextView &textView)
-    : QObject(&textView), m_textView(textView),
+    : QObject(&textView), m_textView(textView), m_context(std::make_unique<HostContext>(*this)),
       m_noteFootnotes(std::make_unique<NoteFloatingFootnotes>(FootnotePopoverPresenter::shared())),
       m_footnotes(m_noteFootnotes.get())
 {

@@ -2,13 +2,13 @@
 
 #include "model/objects/cards/FloatingNoteReferenceInfo.h"
 #include "model/values/Geometry.h"
-#include "objects/hosting/FloatingHostContext.h"
 #include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
+#include <QtCore/QSet>
 #include <QtCore/QString>
+#include <QtCore/QUuid>
 #include <QtCore/QVarLengthArray>
 #include <array>
 #include <functional>
@@ -16,6 +16,8 @@
 #include <optional>
 
 class FloatingFootnotes;
+class FloatingHostContext;
+class FloatingKindSlotBase;
 struct FloatingObjectDeletionAttachmentStatus;
 struct ReminderAnchor;
 class FootnoteBalloonSource;
@@ -25,6 +27,9 @@ enum class StickyColor : quint8;
 class FloatingObjectView;
 class QFont;
 class MirvoTextView;
+class NoteUndo;
+class QWidget;
+struct NoteRecord;
 template<class Record, class View> class FloatingKindSlot;
 template<class Record> class FloatingRecordSlot;
 template<class Record> struct FloatingKindTraits;
@@ -34,7 +39,7 @@ template<class Record> FloatingKindTraits<Record> floatingKindTraits();
 // installed when first needed: the note holds that kind, or something asks for its slot), the selection across kinds, deletion, the frames the wrap and the content height
 // follow, and the hand-over of every kind's list to and from the editor bridge. Owned by the
 // text view; main thread only.
-class FloatingObjectHost final : public QObject, public FloatingHostContext
+class FloatingObjectHost final : public QObject
 {
     Q_OBJECT
 
@@ -43,6 +48,8 @@ public:
     ~FloatingObjectHost() override;
 
     MirvoTextView &textView() const { return m_textView; }
+    // What the kinds' slots ask of the host, answered by the host itself.
+    FloatingHostContext &context() const { return *m_context; }
 
     // The kind's slot, installed now if it was not yet.
     FloatingKindSlotBase &slot(FloatingKind kind) const
@@ -138,7 +145,7 @@ public:
     bool confirmDeletion(const QList<FloatingObjectDeletionAttachmentStatus> &statuses);
 
     // The note's footnotes; without a source none can be made.
-    FloatingFootnotes &footnotes() const override { return *m_footnotes; }
+    FloatingFootnotes &footnotes() const { return *m_footnotes; }
     // Stands in for the note's own footnotes (tests); null gives them back.
     void setFootnotes(FloatingFootnotes *footnotes);
     // The badge (or row) of the first live object that carries the footnote, in the design's
@@ -146,7 +153,7 @@ public:
     std::optional<Rect> footnoteAnchorOnScreen(const QUuid &footnoteID) const;
     // The note's footnote list, shown in the shared balloon; not owned.
     void setFootnoteSource(FootnoteBalloonSource *source);
-    std::optional<QString> noteReferenceTitle(const QUuid &noteID) const override;
+    std::optional<QString> noteReferenceTitle(const QUuid &noteID) const;
     std::optional<FloatingNoteReferenceInfo> noteReferenceInfo(const QUuid &noteID) const;
     // The note's host tells what a note reference shows of its target; unset knows nothing.
     std::function<std::optional<FloatingNoteReferenceInfo>(const QUuid &noteID)>
@@ -200,9 +207,9 @@ public:
 
     // The editor bridge: every kind's list comes from the note and goes back as one record
     // mutation per change.
+    using RecordMutation = std::function<void(NoteRecord &)>;
     void loadFrom(const NoteRecord &record);
-    void setRecordMutationHandler(
-        std::function<void(const FloatingKindSlotBase::RecordMutation &)> handler);
+    void setRecordMutationHandler(std::function<void(const RecordMutation &)> handler);
 
     // The colour of the note last loaded; new code blocks pick their theme from it.
     std::optional<StickyColor> noteColor() const { return m_noteColor; }
@@ -211,12 +218,14 @@ public:
     const std::optional<QString> &foregroundHex() const { return m_foregroundHex; }
     void setForegroundHex(const std::optional<QString> &hex);
 
-    // FloatingHostContext
-    QWidget *objectLayer() const override;
-    NoteUndo *undoManager() const override;
-    bool isSelectAllActive() const override;
-    QSet<QUuid> multiSelectedIDs() const override;
-    void refreshWrapAndContentHeight() override;
+    // The widget the object views are children of (the text view's viewport).
+    QWidget *objectLayer() const;
+    NoteUndo *undoManager() const;
+    bool isSelectAllActive() const;
+    QSet<QUuid> multiSelectedIDs() const;
+    // The wrap bands and the content height follow the views; nothing while a layout batch is
+    // open.
+    void refreshWrapAndContentHeight();
 
 Q_SIGNALS:
     void foregroundHexChanged();
@@ -242,10 +251,11 @@ private:
     QList<Rect> takenInsertionRects() const;
 
     MirvoTextView &m_textView;
+    std::unique_ptr<FloatingHostContext> m_context;
     std::array<std::unique_ptr<FloatingKindSlotBase>, floatingKindCount> m_slots;
     std::array<std::function<void()>, floatingKindCount> m_selectHooks;
     std::array<DeleteSelectedRule, floatingKindCount> m_deleteSelectedRules;
-    std::function<void(const FloatingKindSlotBase::RecordMutation &)> m_mutationHandler;
+    std::function<void(const RecordMutation &)> m_mutationHandler;
     int m_layoutBatchDepth = 0;
     double m_lastLayoutWidth = 0;
     std::unique_ptr<NoteFloatingFootnotes> m_noteFootnotes;

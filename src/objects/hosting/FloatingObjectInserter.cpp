@@ -9,6 +9,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/mindmap/MindMapHosting.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
+#include "objects/text/FloatingTextBoxView.h"
 #include "objects/text/ShapeHosting.h"
 #include "objects/text/TextBoxHosting.h"
 

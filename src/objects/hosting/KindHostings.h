@@ -12,7 +12,7 @@ namespace KindHostings {
 template<class Slot> Slot &installSlot(FloatingObjectHost &host)
 {
     using Record = typename Slot::Records::value_type;
-    auto slot = std::make_unique<Slot>(host, floatingKindTraits<Record>());
+    auto slot = std::make_unique<Slot>(host.context(), floatingKindTraits<Record>());
     Slot &installed = *slot;
     host.installSlot(std::move(slot));
     return installed;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -13,6 +12,7 @@ class FloatingKindSlotBase;
 class FloatingObjectHost;
 class FloatingObjectView;
 template<class Record, class View> class FloatingKindSlot;
+template<class Record> class FloatingRecordSlot;
 
 // Selects one object of the kind on the note, or none; out of the template, so the hostings'
 // headers need not know the host.
@@ -25,9 +25,10 @@ FloatingObjectView *liveFloatingView(const FloatingKindSlotBase &slot, const QUu
 // What every kind's hosting on a note's text view starts from: the note's object host and the
 // kind's slot, whose lifetime it shares unless given another parent, with the slot's views, the
 // selection and the apply that makes each change one named undo step. The kind adds its views,
-// its frames and its operations. The slot is only named here: its records, views and apply
-// are reached through its bases, and code that calls into the slot itself (the kind's own
-// sources) includes FloatingKindSlot.h, so the kind's includers need not compile the template.
+// its frames and its operations. The slot and its bases are only named here: code that reads
+// the records or applies a list includes FloatingRecordSlot.h, and code that calls into the
+// slot itself (the kind's own sources) FloatingKindSlot.h, so the kind's includers need not
+// compile the templates.
 template<class Record, class View> class KindSlotHosting : public QObject
 {
 public:

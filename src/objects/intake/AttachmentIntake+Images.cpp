@@ -9,6 +9,7 @@
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/values/FieldRules.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"

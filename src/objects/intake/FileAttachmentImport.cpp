@@ -12,6 +12,7 @@
 #include "model/objects/media/FloatingVideo.h"
 #include "model/values/FieldRules.h"
 #include "model/values/Logging.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"

@@ -4,8 +4,10 @@
 #include "editor/title/TitleStripForObjects.h"
 #include "model/values/Identifier.h"
 #include "objects/cards/PlainCardKindImpl.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/mindmap/FloatingMindMapView.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>

@@ -2,10 +2,11 @@
 
 #include "model/objects/FloatingMindMap.h"
 #include "objects/cards/PlainCardKind.h"
-#include "objects/mindmap/FloatingMindMapView.h"
 #include "objects/mindmap/FloatingMindMapViewDelegate.h"
 
 #include <QtCore/QObject>
+
+class FloatingMindMapView;
 
 // The mind map kind on a note's text view: its slot with the map views, and the operations
 // the maps, the Delete key and the insert command use. Every change of ideas, title, place

@@ -2,6 +2,7 @@
 
 #include "model/objects/cards/ContactActions.h"
 #include "model/objects/cards/FloatingContactCard.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/paste/PastedObjectPlacement.h"
 
 namespace PastedObjects {

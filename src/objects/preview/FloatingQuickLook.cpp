@@ -6,6 +6,7 @@
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/images/ImageHosting.h"
 #include "objects/media/video/VideoHosting.h"
 #include "objects/preview/PreviewPanel.h"

@@ -3,6 +3,7 @@
 #include "objects/checklists/ChecklistAppearance.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/tables/view/FloatingTableView.h"
 
 void TableHosting::refreshFloatingTableAppearance()
 {

@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingUndoGroup.h"
+#include "objects/tables/view/FloatingTableView.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/tables/view/FloatingTableView.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QTextDocument>

@@ -2,11 +2,11 @@
 
 #include "model/tables/FloatingTable.h"
 #include "objects/hosting/KindSlotHosting.h"
-#include "objects/tables/view/FloatingTableView.h"
 
 #include <functional>
 
 class FloatingObjectHost;
+class FloatingTableView;
 
 // Tables on a note's text view: the kind's slot with the table views, committing a new list
 // with undo, the tables' own reconciliation, a table changed by its view, footnotes of tables

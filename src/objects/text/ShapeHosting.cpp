@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/text/FloatingShapeView.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
 
 #include <cmath>

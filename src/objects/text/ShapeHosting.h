@@ -1,14 +1,13 @@
 #pragma once
 
 #include "model/objects/FloatingShape.h"
-#include "objects/hosting/FloatingObjectsShared.h"
-#include "objects/text/FloatingShapeView.h"
 #include "objects/text/ShapeGeometry.h"
 
 #include <QtCore/QObject>
 #include <optional>
 
 class FloatingObjectHost;
+class FloatingShapeView;
 template<class Record, class View> class FloatingKindSlot;
 class MirvoTextView;
 class UserDefaults;

@@ -10,6 +10,7 @@
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/text/FloatingTextBoxView.h"
 #include "objects/text/TextBoxClipboardBundle.h"
 
 #include <QtCore/QCoreApplication>

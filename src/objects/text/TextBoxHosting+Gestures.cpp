@@ -6,6 +6,7 @@
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/text/FloatingTextBoxView.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -14,6 +14,7 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "objects/text/FloatingTextBoxEditor.h"
+#include "objects/text/FloatingTextBoxView.h"
 #include "platform/desktop/fonts/Fonts.h"
 
 #include <QtGui/QPainter>

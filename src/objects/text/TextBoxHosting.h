@@ -2,13 +2,14 @@
 
 #include "model/objects/FloatingTextBox.h"
 #include "objects/hosting/KindSlotHosting.h"
-#include "objects/text/FloatingTextBoxView.h"
 #include "objects/text/TextBoxHost.h"
 
 #include <QtCore/QHash>
 
 class FloatingObjectHost;
+class FloatingTextBoxView;
 class MirvoTextView;
+class QPainter;
 
 // Text boxes on a note's text view: the kind's slot with the box views, and every operation
 // the views, the Delete key and the insert command use. Each change goes through the slot's

@@ -12,6 +12,7 @@
 #include "model/values/Identifier.h"
 #include "model/values/StringEnum.h"
 #include "objects/checklists/ChecklistHosting.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"

@@ -5,6 +5,7 @@
 #include "model/tables/FloatingTableTemplate.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/tables/SpreadsheetImport.h"
 #include "objects/tables/TableHosting.h"
 #include "windows/insert/InsertFocus.h"

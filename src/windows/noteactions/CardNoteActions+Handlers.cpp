@@ -11,6 +11,7 @@
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/checklists/ChecklistHosting.h"
+#include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"

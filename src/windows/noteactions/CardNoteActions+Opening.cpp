@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "objects/checklists/ChecklistHosting.h"
+#include "objects/checklists/FloatingChecklistView.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"

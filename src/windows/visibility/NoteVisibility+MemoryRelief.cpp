@@ -5,6 +5,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/previews/NotePreviewCache.h"
 #include "objects/hosting/FloatingBackground.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/process/MemoryPressureMonitor.h"
 #include "platform/process/MemoryRelief.h"

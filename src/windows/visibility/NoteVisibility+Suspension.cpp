@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/previews/NotePreviewCache.h"
 #include "objects/hosting/FloatingBackground.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 #include "windows/fullpicture/FullPicturePresence.h"

@@ -2,6 +2,7 @@
 #include "editor/FindBarTheme.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "objects/cards/countdown/CountdownHosting.h"
+#include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 

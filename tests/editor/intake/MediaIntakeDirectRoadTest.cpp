@@ -2,6 +2,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntake.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/intake/MediaImport.h"
 #include "objects/intake/MediaIntake.h"
 

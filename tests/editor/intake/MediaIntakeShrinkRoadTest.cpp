@@ -1,6 +1,7 @@
 #include "MediaIntakeTestSupport.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/intake/AttachmentIntake.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/intake/MediaImport.h"
 #include "objects/intake/MediaIntake.h"
 #include "objects/media/video/ShrinkProgressPanel.h"

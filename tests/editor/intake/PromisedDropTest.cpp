@@ -1,6 +1,7 @@
 #include "TestIntakeServices.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "model/objects/media/FloatingImage.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"

@@ -5,6 +5,7 @@
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/paste/PasteChain.h"
 #include "model/note/record/NoteRecord.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 

@@ -7,7 +7,9 @@
 #include "model/objects/cards/FloatingLinkPreview.h"
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/cards/countdown/CountdownHosting.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingObjectView.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>

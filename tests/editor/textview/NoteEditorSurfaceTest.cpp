@@ -11,6 +11,7 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "objects/cards/countdown/CountdownHosting.h"
+#include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/defaults/MemoryUserDefaults.h"

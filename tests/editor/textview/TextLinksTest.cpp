@@ -5,6 +5,7 @@
 #include "editor/links/TextLinks.h"
 #include "editor/textview/TextContextMenus.h"
 #include "model/objects/cards/FloatingLinkPreview.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"

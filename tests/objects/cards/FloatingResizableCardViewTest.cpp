@@ -2,6 +2,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/FloatingResizableCardView.h"
 #include "objects/cards/clicker/ClickerHosting.h"
+#include "objects/cards/clicker/FloatingClickerView.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"

@@ -4,6 +4,7 @@
 #include "model/richtext/rtf/RtfReader.h"
 #include "model/richtext/rtf/RtfWriter.h"
 #include "objects/code/CodeBlockClipboard.h"
+#include "objects/code/FloatingCodeBlockView.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 
 #include <QtCore/QMimeData>

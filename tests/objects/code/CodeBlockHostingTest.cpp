@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/record/NoteRecord.h"
+#include "objects/code/FloatingCodeBlockView.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 

@@ -207,7 +207,7 @@ TEST(FloatingDeletionTest, ChecklistsTakeTheirFootnotesAlongWhenEverythingGoes)
     auto &checklists = ChecklistHosting::of(f.host())->slot();
     // Images with plain views of the test's own in place of the image views.
     f.host().installSlot(std::make_unique<FloatingKindSlot<FloatingImage>>(
-        f.host(), floatingKindTraits<FloatingImage>()));
+        f.host().context(), floatingKindTraits<FloatingImage>()));
     auto &images = f.host().slotFor<FloatingImage>();
     images.setAdapter({.makeView = [](const FloatingImage &record) {
         auto *view = new FloatingObjectView(record.id);

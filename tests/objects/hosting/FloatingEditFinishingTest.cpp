@@ -1,6 +1,8 @@
 #include "HostingTestSupport.h"
 #include "objects/cards/countdown/CountdownHosting.h"
+#include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/hosting/FloatingEditFinishing.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -88,7 +88,7 @@ TEST(FloatingFootnoteCommandTest, KindsWithoutFootnotesAndViewlessImagesLeaveItT
     image.id = QUuid::createUuid();
     // An image slot without views.
     f.host().installSlot(std::make_unique<FloatingKindSlot<FloatingImage>>(
-        f.host(), floatingKindTraits<FloatingImage>()));
+        f.host().context(), floatingKindTraits<FloatingImage>()));
     f.host().slotFor<FloatingImage>().reload({image});
     f.host().select(FloatingKind::image, image.id);
     EXPECT_FALSE(f.view->floatingSelection().insertOrOpenFootnoteForSelection())

@@ -2,11 +2,12 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/checklists/ChecklistHosting.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 
-#include <gtest/gtest.h>
 #include <QtWidgets/QScrollArea>
+#include <gtest/gtest.h>
 
 namespace {
 

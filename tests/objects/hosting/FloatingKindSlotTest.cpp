@@ -72,7 +72,7 @@ TEST(FloatingKindSlotTest, UndoForASlotThatWasReplacedIsDroppedNotRun)
     endHostingUndoStep();
     // A kind installs a slot of its own in place of the one that registered the step.
     f.host().installSlot(
-        std::make_unique<TestSlot>(f.host(), floatingKindTraits<FloatingClicker>()));
+        std::make_unique<TestSlot>(f.host().context(), floatingKindTraits<FloatingClicker>()));
     f.undo().undo();
     EXPECT_FALSE(f.undo().canUndo());
     EXPECT_FALSE(f.undo().canRedo()) << "the step had nothing left to address";

@@ -4,6 +4,7 @@
 #include "editor/textview/layout/TextContentHeight.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/cards/countdown/CountdownHosting.h"
+#include "objects/cards/countdown/FloatingCountdownView.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +137,7 @@ TEST(FloatingObjectHostTest, SelectAllDeletesWhatIsShownAndKeepsKindsNotShownYet
     image.id = QUuid::createUuid();
     // An image slot without views: a kind the note cannot show.
     f.host().installSlot(std::make_unique<FloatingKindSlot<FloatingImage>>(
-        f.host(), floatingKindTraits<FloatingImage>()));
+        f.host().context(), floatingKindTraits<FloatingImage>()));
     auto &images = f.host().slotFor<FloatingImage>();
     images.reload({image});
     f.view->floatingSelection().confirmFloatingObjectDeletion = [](const auto &statuses) {

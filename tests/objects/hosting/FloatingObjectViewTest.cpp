@@ -1,5 +1,6 @@
 #include "HostingTestSupport.h"
 #include "objects/cards/countdown/CountdownHosting.h"
+#include "objects/cards/countdown/FloatingCountdownView.h"
 
 #include <QtGui/QAccessible>
 #include <gtest/gtest.h>

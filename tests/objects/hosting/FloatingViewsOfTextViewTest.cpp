@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKind.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 
 #include <QtWidgets/QApplication>
 #include <cmath>

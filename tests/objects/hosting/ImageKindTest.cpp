@@ -52,7 +52,7 @@ TEST(ImageKindTest, ArrowKeysMoveTheImageItselfWhateverItsFrame)
 {
     HostingFixture f;
     using Slot = FloatingKindSlot<FloatingImage, MeasuringImageView>;
-    auto made = std::make_unique<Slot>(f.host(), floatingKindTraits<FloatingImage>());
+    auto made = std::make_unique<Slot>(f.host().context(), floatingKindTraits<FloatingImage>());
     Slot::Adapter adapter;
     adapter.makeView = [](const FloatingImage &record) {
         auto *view = new MeasuringImageView(record.id);

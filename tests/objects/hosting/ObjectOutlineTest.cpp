@@ -22,7 +22,7 @@ TEST(ObjectOutlineTest, ANewNoteTextColourRedrawsTheOutlinesOfOutlinedObjects)
 {
     HostingFixture f;
     using Slot = FloatingKindSlot<FloatingImage, ObjectOutlineTestImageView>;
-    auto made = std::make_unique<Slot>(f.host(), floatingKindTraits<FloatingImage>());
+    auto made = std::make_unique<Slot>(f.host().context(), floatingKindTraits<FloatingImage>());
     Slot::Adapter adapter;
     adapter.makeView = [](const FloatingImage &record) {
         auto *view = new ObjectOutlineTestImageView(record.id);

@@ -3,6 +3,7 @@
 #include "objects/hosting/FloatingEditFinishing.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/mindmap/FloatingMindMapView.h"
 #include "objects/mindmap/MindMapHosting.h"
 
 #include <QtCore/QCoreApplication>

@@ -4,6 +4,7 @@
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
+#include "objects/tables/view/FloatingTableView.h"
 
 #include <gtest/gtest.h>
 

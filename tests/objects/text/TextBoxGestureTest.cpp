@@ -2,6 +2,7 @@
 #include "TextBoxFixture.h"
 #include "editor/floating/FloatingSelection.h"
 #include "model/objects/media/FloatingImage.h"
+#include "objects/text/FloatingTextBoxView.h"
 
 #include <gtest/gtest.h>
 

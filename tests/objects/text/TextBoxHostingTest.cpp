@@ -6,6 +6,7 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
 #include "objects/text/FloatingTextBoxFontSliderView.h"
+#include "objects/text/FloatingTextBoxView.h"
 
 #include <QtGui/QPainter>
 #include <QtTest/QTest>

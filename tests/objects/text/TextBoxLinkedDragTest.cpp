@@ -1,9 +1,12 @@
 #include "TextBoxFixture.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockHosting.h"
+#include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/ImageHosting.h"
+#include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoHosting.h"
 #include "objects/references/FileCardHosting.h"
+#include "objects/text/FloatingTextBoxView.h"
 
 #include <gtest/gtest.h>
 

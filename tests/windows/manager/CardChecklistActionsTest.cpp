@@ -5,6 +5,7 @@
 #include "model/objects/FloatingChecklist.h"
 #include "model/previews/fan/FanObjectControl.h"
 #include "objects/checklists/ChecklistHosting.h"
+#include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "windows/noteactions/CardNoteActions.h"
 

@@ -2,9 +2,10 @@
 
 #include "model/objects/cards/FloatingClicker.h"
 #include "objects/cards/CardKindHosting.h"
-#include "objects/cards/clicker/FloatingClickerView.h"
 
 #include <QtCore/QObject>
+
+class FloatingClickerView;
 
 // The clicker kind on a note's text view: its slot with the card views, and the operations the
 // cards, the Delete key and the insert command use. Every change goes through the slot's

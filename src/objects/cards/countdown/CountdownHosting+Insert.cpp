@@ -3,8 +3,10 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/reminders/ReminderSound.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
+#include "objects/cards/countdown/FloatingCountdownView.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QPointer>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/PlainCardKindImpl.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
+#include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 

@@ -2,11 +2,11 @@
 
 #include "model/objects/cards/FloatingCountdown.h"
 #include "objects/cards/CardKindHosting.h"
-#include "objects/cards/countdown/FloatingCountdownView.h"
 
 #include <QtCore/QObject>
 
 class CountdownDatePrompt;
+class FloatingCountdownView;
 
 // The countdown kind on a note's text view: its slot with the card views, and the operations
 // the cards, the delete key and the insert command use. Every change goes through the slot's

@@ -5,6 +5,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/cards/FocusTimerFinish.h"
 #include "objects/cards/SoundPlayer.h"
+#include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -2,6 +2,7 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/PlainCardKindImpl.h"
+#include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 

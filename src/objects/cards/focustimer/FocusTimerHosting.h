@@ -2,9 +2,10 @@
 
 #include "model/objects/cards/FloatingFocusTimer.h"
 #include "objects/cards/CardKindHosting.h"
-#include "objects/cards/focustimer/FloatingFocusTimerView.h"
 
 #include <QtCore/QObject>
+
+class FloatingFocusTimerView;
 
 // The focus timer kind on a note's text view: its slot with the card views, and the
 // operations the cards, the Delete key and the insert command use. The card's own run-state

@@ -1,6 +1,7 @@
 #include "objects/cards/progress/ProgressHosting.h"
 
 #include "objects/cards/PlainCardKindImpl.h"
+#include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/hosting/KindHostings.h"
 
 #include <algorithm>

@@ -2,9 +2,10 @@
 
 #include "model/objects/cards/FloatingProgress.h"
 #include "objects/cards/CardKindHosting.h"
-#include "objects/cards/progress/FloatingProgressView.h"
 
 #include <QtCore/QObject>
+
+class FloatingProgressView;
 
 // The progress card kind on a note's text view: its slot with the card views, and the
 // operations the cards, the Delete key and the insert command use. Every change of the kind,

@@ -6,6 +6,7 @@
 #include "editor/textview/TextScrollGuard.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingNudgeRule.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"

@@ -7,6 +7,7 @@
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/images/FloatingImageView.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/images/FloatingImageView.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtWidgets/QScrollArea>

@@ -15,6 +15,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/input/FloatingDragPulse.h"
 #include "objects/media/images/FloatingImageGeometry.h"
+#include "objects/media/images/FloatingImageView.h"
 #include "platform/process/ClipboardFileStaging.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "store/attachments/ImageShrinker.h"

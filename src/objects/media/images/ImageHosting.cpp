@@ -9,6 +9,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/media/images/FloatingImageView.h"
 #include "platform/time/Scheduler.h"
 
 template class FloatingKindSlot<FloatingImage, FloatingImageView>;

@@ -3,7 +3,6 @@
 #include "model/objects/media/FloatingImage.h"
 #include "objects/hosting/KindSlotHosting.h"
 #include "objects/media/images/FloatingImageGeometry.h"
-#include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "platform/time/ScheduledWork.h"
 
@@ -11,6 +10,7 @@
 #include <functional>
 
 struct FloatingCopyShare;
+class FloatingImageView;
 class FloatingObjectHost;
 class MirvoTextView;
 class QMimeData;

@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/input/FloatingDragPulse.h"
+#include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/MediaFileMimeData.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/process/ClipboardFileStaging.h"

@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoGeometry.h"
 
 void VideoHosting::floatingVideoViewWillBeginGesture(FloatingVideoView &view)

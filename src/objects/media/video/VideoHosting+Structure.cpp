@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/media/video/FloatingVideoView.h"
 
 void VideoHosting::floatingVideoViewSetCaption(FloatingVideoView &view,
                                                const std::optional<QString> &caption)

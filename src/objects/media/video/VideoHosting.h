@@ -4,7 +4,6 @@
 #include "model/values/Corner.h"
 #include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/KindSlotHosting.h"
-#include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 
 #include <functional>
@@ -12,6 +11,7 @@
 #include <optional>
 
 class FloatingObjectHost;
+class FloatingVideoView;
 class PrivateTemporaryRoot;
 class QMimeData;
 

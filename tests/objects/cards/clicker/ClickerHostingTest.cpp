@@ -1,6 +1,7 @@
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
 #include "objects/cards/clicker/ClickerHosting.h"
+#include "objects/cards/clicker/FloatingClickerView.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 

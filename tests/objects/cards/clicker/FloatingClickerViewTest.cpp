@@ -3,6 +3,7 @@
 #include "objects/cards/CardNumberPrompt.h"
 #include "objects/cards/clicker/ClickerFeedback.h"
 #include "objects/cards/clicker/ClickerHosting.h"
+#include "objects/cards/clicker/FloatingClickerView.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/defaults/MemoryUserDefaults.h"

@@ -6,6 +6,7 @@
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/CountdownFinishScheduler.h"
 #include "objects/cards/countdown/CountdownHosting.h"
+#include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/time/ClockChangeMonitor.h"

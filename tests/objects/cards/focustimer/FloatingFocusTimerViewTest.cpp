@@ -1,5 +1,6 @@
 #include "CardTestSupport.h"
 #include "objects/cards/CardNumberPrompt.h"
+#include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "platform/desktop/AccessibilitySettings.h"

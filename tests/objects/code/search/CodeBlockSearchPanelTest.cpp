@@ -1,11 +1,12 @@
 #include "../CodeBlockFixture.h"
 #include "model/codeblocks/CodeBlockSearchState.h"
-#include "objects/code/viewer/CodeBlockViewerWindow.h"
-#include "objects/code/viewer/CodeBlockViewers.h"
+#include "objects/code/FloatingCodeBlockView.h"
 #include "objects/code/search/CodeBlockSearchController.h"
 #include "objects/code/search/CodeBlockSearchField.h"
 #include "objects/code/search/CodeBlockSearchPanel.h"
 #include "objects/code/search/CodeBlockSearchResultsList.h"
+#include "objects/code/viewer/CodeBlockViewerWindow.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 
 #include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>

@@ -9,6 +9,7 @@
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/input/FloatingHitRouter.h"
+#include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/ImageHosting.h"
 #include "platform/time/ManualScheduler.h"
 
