@@ -688,6 +688,11 @@ void MirvoTextView::focusOutEvent(QFocusEvent *event)
     Q_EMIT textDidEndEditing();
 }
 
+std::unique_ptr<QTextEdit> makeNoteTextView(QWidget *parent)
+{
+    return std::make_unique<MirvoTextView>(parent);
+}
+
 QTextEdit &asTextEdit(MirvoTextView &view)
 {
     return view;
@@ -728,6 +733,11 @@ Scheduler &textViewScheduler(const MirvoTextView &view)
     return view.scheduler();
 }
 
+void setTextViewScheduler(MirvoTextView &view, Scheduler &scheduler)
+{
+    view.setScheduler(scheduler);
+}
+
 QColor noteTextColor(const MirvoTextView &view)
 {
     return view.textColor();
@@ -741,6 +751,16 @@ std::optional<QColor> notePaperColor(const MirvoTextView &view)
 double floatingLayoutWidth(const MirvoTextView &view)
 {
     return view.floatingLayoutWidth();
+}
+
+FloatingObjectHost &floatingObjectHost(const MirvoTextView &view)
+{
+    return view.floatingObjectHost();
+}
+
+double visibleTop(const MirvoTextView &view)
+{
+    return view.visibleTop();
 }
 
 FloatingSelection &floatingSelection(const MirvoTextView &view)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
+class FloatingObjectHost;
 class FloatingSelection;
 class MirvoTextView;
 class NoteDocumentLayout;
@@ -17,6 +19,8 @@ class TitleStripForObjects;
 // What callers that hold a note's text view reach of it without its class: the widget it is,
 // its text, its undo history, its delays, its colours and what the floating objects ask of it.
 // Parts with a header of their own are reached through it (their of()).
+// A new note text view outside a note, for tools and benches; asNoteTextView() gives the view.
+std::unique_ptr<QTextEdit> makeNoteTextView(QWidget *parent = nullptr);
 QTextEdit &asTextEdit(MirvoTextView &view);
 const QTextEdit &asTextEdit(const MirvoTextView &view);
 // The widget as a note's text view; none for any other widget.
@@ -29,10 +33,14 @@ NoteUndo *noteUndo(MirvoTextView &view);
 // The layout of the note's text, installed with the view.
 NoteDocumentLayout *noteLayout(const MirvoTextView &view);
 Scheduler &textViewScheduler(const MirvoTextView &view);
+void setTextViewScheduler(MirvoTextView &view, Scheduler &scheduler);
 QColor noteTextColor(const MirvoTextView &view);
 std::optional<QColor> notePaperColor(const MirvoTextView &view);
-// The objects' side: the width their frames are computed against, their selection and the
-// title strip as they reach it.
+// The objects' side: their host, the width their frames are computed against, their selection
+// and the title strip as they reach it.
+FloatingObjectHost &floatingObjectHost(const MirvoTextView &view);
 double floatingLayoutWidth(const MirvoTextView &view);
+// The top of the part of the view the scroll view shows.
+double visibleTop(const MirvoTextView &view);
 FloatingSelection &floatingSelection(const MirvoTextView &view);
 TitleStripForObjects &titleStripForObjects(const MirvoTextView &view);
