@@ -1,4 +1,4 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
@@ -8,6 +8,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -19,15 +20,15 @@ struct CardNote
     {
         area.setWidgetResizable(true);
         area.resize(720, 900);
-        view->setScheduler(scheduler);
-        area.setWidget(view);
+        setTextViewScheduler(*view, scheduler);
+        area.setWidget(&asTextEdit(*view));
         area.show();
         QCoreApplication::processEvents();
     }
 
     ManualScheduler scheduler{Date(700'000'000)};
     QScrollArea area;
-    MirvoTextView *view = new MirvoTextView;
+    MirvoTextView *view = asNoteTextView(makeNoteTextView().release());
 };
 
 template<class Record> Record placedCard(double x, double y)
@@ -53,7 +54,7 @@ void paintCard(benchmark::State &state, QWidget &card)
 void BM_PaintClickerCard(benchmark::State &state)
 {
     CardNote note;
-    ClickerHosting &clickers = *ClickerHosting::of(note.view->floatingObjectHost());
+    ClickerHosting &clickers = *ClickerHosting::of(floatingObjectHost(*note.view));
     FloatingClicker clicker = placedCard<FloatingClicker>(40, 60);
     clicker.count = 1'234'567;
     clicker.goal = 2'000'000;
@@ -67,7 +68,7 @@ BENCHMARK(BM_PaintClickerCard)->Unit(benchmark::kMicrosecond);
 void BM_PaintClickerCardAtANewSize(benchmark::State &state)
 {
     CardNote note;
-    ClickerHosting &clickers = *ClickerHosting::of(note.view->floatingObjectHost());
+    ClickerHosting &clickers = *ClickerHosting::of(floatingObjectHost(*note.view));
     const FloatingClicker clicker = placedCard<FloatingClicker>(40, 60);
     clickers.apply({clicker});
     FloatingClickerView &card = *clickers.view(clicker.id);
@@ -86,7 +87,7 @@ BENCHMARK(BM_PaintClickerCardAtANewSize)->Unit(benchmark::kMicrosecond);
 void BM_PaintCountdownCard(benchmark::State &state)
 {
     CardNote note;
-    CountdownHosting &countdowns = *CountdownHosting::of(note.view->floatingObjectHost());
+    CountdownHosting &countdowns = *CountdownHosting::of(floatingObjectHost(*note.view));
     FloatingCountdown countdown = placedCard<FloatingCountdown>(40, 60);
     countdown.title = QStringLiteral("Launch");
     countdown.targetDate = note.scheduler.clock().now().addingSeconds(90'061.7);
@@ -98,7 +99,7 @@ BENCHMARK(BM_PaintCountdownCard)->Unit(benchmark::kMicrosecond);
 void BM_PaintFocusTimerCard(benchmark::State &state)
 {
     CardNote note;
-    FocusTimerHosting &timers = *FocusTimerHosting::of(note.view->floatingObjectHost());
+    FocusTimerHosting &timers = *FocusTimerHosting::of(floatingObjectHost(*note.view));
     FloatingFocusTimer timer = placedCard<FloatingFocusTimer>(40, 60);
     timer.title = QStringLiteral("Deep work");
     timer.completedSessions = 2;
@@ -114,7 +115,7 @@ BENCHMARK(BM_PaintFocusTimerCard)->Unit(benchmark::kMicrosecond);
 void BM_TickOfTwentyVisibleCountdowns(benchmark::State &state)
 {
     CardNote note;
-    CountdownHosting &countdowns = *CountdownHosting::of(note.view->floatingObjectHost());
+    CountdownHosting &countdowns = *CountdownHosting::of(floatingObjectHost(*note.view));
     QList<FloatingCountdown> cards;
     for (int i = 0; i < 20; ++i) {
         FloatingCountdown countdown =
