@@ -748,6 +748,21 @@ std::optional<QColor> notePaperColor(const MirvoTextView &view)
     return view.notePaperColor();
 }
 
+double noteTextOpacity(const MirvoTextView &view)
+{
+    return view.noteTextOpacity();
+}
+
+QScrollArea *enclosingScrollArea(const MirvoTextView &view)
+{
+    return view.enclosingScrollArea();
+}
+
+const std::shared_ptr<AttachmentIntakeServices> &intakeServices(const MirvoTextView &view)
+{
+    return view.intakeServices();
+}
+
 double floatingLayoutWidth(const MirvoTextView &view)
 {
     return view.floatingLayoutWidth();

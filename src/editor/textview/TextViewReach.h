@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+class AttachmentIntakeServices;
 class FloatingObjectHost;
 class FloatingSelection;
 class MirvoTextView;
@@ -10,6 +11,7 @@ class NoteDocumentLayout;
 class NoteUndo;
 class QColor;
 class QObject;
+class QScrollArea;
 class QString;
 class QTextEdit;
 class QWidget;
@@ -17,8 +19,9 @@ class Scheduler;
 class TitleStripForObjects;
 
 // What callers that hold a note's text view reach of it without its class: the widget it is,
-// its text, its undo history, its delays, its colours and what the floating objects ask of it.
-// Parts with a header of their own are reached through it (their of()).
+// its text, its undo history, its delays, its colours, its imports and what the floating objects
+// ask of it. Parts with a header of their own are reached through it (their of()).
+
 // A new note text view outside a note, for tools and benches; asNoteTextView() gives the view.
 std::unique_ptr<QTextEdit> makeNoteTextView(QWidget *parent = nullptr);
 QTextEdit &asTextEdit(MirvoTextView &view);
@@ -36,6 +39,11 @@ Scheduler &textViewScheduler(const MirvoTextView &view);
 void setTextViewScheduler(MirvoTextView &view, Scheduler &scheduler);
 QColor noteTextColor(const MirvoTextView &view);
 std::optional<QColor> notePaperColor(const MirvoTextView &view);
+double noteTextOpacity(const MirvoTextView &view);
+// The scroll view the view sits in; none outside one.
+QScrollArea *enclosingScrollArea(const MirvoTextView &view);
+// The note around the editor for imports; none outside a note.
+const std::shared_ptr<AttachmentIntakeServices> &intakeServices(const MirvoTextView &view);
 // The objects' side: their host, the width their frames are computed against, their selection
 // and the title strip as they reach it.
 FloatingObjectHost &floatingObjectHost(const MirvoTextView &view);
