@@ -1,7 +1,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 
 QList<FloatingObjectDeletionAttachmentStatus>
 FloatingObjectHost::deletionStatuses(const std::optional<QSet<QUuid>> &ids) const
@@ -59,5 +59,5 @@ bool FloatingObjectHost::deleteSelectedFloatingObject()
 bool FloatingObjectHost::confirmDeletion(
     const QList<FloatingObjectDeletionAttachmentStatus> &statuses)
 {
-    return m_textView.floatingSelection().confirmFloatingObjectDeletionOf(statuses);
+    return floatingSelection(m_textView).confirmFloatingObjectDeletionOf(statuses);
 }

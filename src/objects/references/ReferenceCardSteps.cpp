@@ -1,6 +1,5 @@
 #include "objects/references/ReferenceCardSteps.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/FloatingObjectsShared.h"

@@ -1,6 +1,5 @@
 #include "objects/media/video/VideoHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
