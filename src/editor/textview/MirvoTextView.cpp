@@ -718,6 +718,16 @@ QString noteText(const MirvoTextView &view)
     return view.string();
 }
 
+TextRange selectedRange(const MirvoTextView &view)
+{
+    return view.selectedRange();
+}
+
+void setSelectedRange(MirvoTextView &view, const TextRange &range)
+{
+    view.setSelectedRange(range);
+}
+
 NoteUndo *noteUndo(MirvoTextView &view)
 {
     return view.mirvoUndoManager();
@@ -736,6 +746,11 @@ Scheduler &textViewScheduler(const MirvoTextView &view)
 void setTextViewScheduler(MirvoTextView &view, Scheduler &scheduler)
 {
     view.setScheduler(scheduler);
+}
+
+double systemUptime(const MirvoTextView &view)
+{
+    return view.systemUptime();
 }
 
 QColor noteTextColor(const MirvoTextView &view)
@@ -776,6 +791,11 @@ FloatingObjectHost &floatingObjectHost(const MirvoTextView &view)
 double visibleTop(const MirvoTextView &view)
 {
     return view.visibleTop();
+}
+
+void revealInsertedObject(MirvoTextView &view, const QUuid &id)
+{
+    view.revealInsertedObject(id);
 }
 
 FloatingSelection &floatingSelection(const MirvoTextView &view)

@@ -11,12 +11,14 @@ class NoteDocumentLayout;
 class NoteUndo;
 class QColor;
 class QObject;
+class QUuid;
 class QScrollArea;
 class QString;
 class QTextEdit;
 class QWidget;
 class Scheduler;
 class TitleStripForObjects;
+struct TextRange;
 
 // What callers that hold a note's text view reach of it without its class: the widget it is,
 // its text, its undo history, its delays, its colours, its imports and what the floating objects
@@ -32,11 +34,16 @@ MirvoTextView *asNoteTextView(QWidget *widget);
 QWidget *findNoteTextView(const QObject &root);
 // The text as MirvoTextView::string() gives it.
 QString noteText(const MirvoTextView &view);
+// The selection, and setting it as the user or a command does (MirvoTextView::setSelectedRange).
+TextRange selectedRange(const MirvoTextView &view);
+void setSelectedRange(MirvoTextView &view, const TextRange &range);
 NoteUndo *noteUndo(MirvoTextView &view);
 // The layout of the note's text, installed with the view.
 NoteDocumentLayout *noteLayout(const MirvoTextView &view);
 Scheduler &textViewScheduler(const MirvoTextView &view);
 void setTextViewScheduler(MirvoTextView &view, Scheduler &scheduler);
+// The uptime the scroll guard compares with.
+double systemUptime(const MirvoTextView &view);
 QColor noteTextColor(const MirvoTextView &view);
 std::optional<QColor> notePaperColor(const MirvoTextView &view);
 double noteTextOpacity(const MirvoTextView &view);
@@ -50,5 +57,7 @@ FloatingObjectHost &floatingObjectHost(const MirvoTextView &view);
 double floatingLayoutWidth(const MirvoTextView &view);
 // The top of the part of the view the scroll view shows.
 double visibleTop(const MirvoTextView &view);
+// Brings a just-inserted object into sight on the next turn (MirvoTextView::revealInsertedObject).
+void revealInsertedObject(MirvoTextView &view, const QUuid &id);
 FloatingSelection &floatingSelection(const MirvoTextView &view);
 TitleStripForObjects &titleStripForObjects(const MirvoTextView &view);
