@@ -1,4 +1,4 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/clicker/FloatingClickerView.h"
 #include "objects/cards/countdown/CountdownHosting.h"
@@ -11,6 +11,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -22,15 +23,15 @@ struct CardNote
     {
         area.setWidgetResizable(true);
         area.resize(720, 900);
-        view->setScheduler(scheduler);
-        area.setWidget(view);
+        setTextViewScheduler(*view, scheduler);
+        area.setWidget(&asTextEdit(*view));
         area.show();
         QCoreApplication::processEvents();
     }
 
     ManualScheduler scheduler{Date(700'000'000)};
     QScrollArea area;
-    MirvoTextView *view = new MirvoTextView;
+    MirvoTextView *view = asNoteTextView(makeNoteTextView().release());
 };
 
 template<class Record> Record placedCard(double x, double y)
@@ -56,7 +57,7 @@ void paintCard(benchmark::State &state, QWidget &card)
 void BM_PaintClickerCard(benchmark::State &state)
 {
     CardNote note;
-    ClickerHosting &clickers = *ClickerHosting::of(note.view->floatingObjectHost());
+    ClickerHosting &clickers = *ClickerHosting::of(floatingObjectHost(*note.view));
     FloatingClicker clicker = placedCard<FloatingClicker>(40, 60);
     clicker.count = 1'234'567;
     clicker.goal = 2'000'000;
@@ -70,7 +71,7 @@ BENCHMARK(BM_PaintClickerCard)->Unit(benchmark::kMicrosecond);
 void BM_PaintClickerCardAtANewSize(benchmark::State &state)
 {
     CardNote note;
-    ClickerHosting &clickers = *ClickerHosting::of(note.view->floatingObjectHost());
+    ClickerHosting &clickers = *ClickerHosting::of(floatingObjectHost(*note.view));
     const FloatingClicker clicker = placedCard<FloatingClicker>(40, 60);
     clickers.apply({clicker});
     FloatingClickerView &card = *clickers.view(clicker.id);
@@ -89,7 +90,7 @@ BENCHMARK(BM_PaintClickerCardAtANewSize)->Unit(benchmark::kMicrosecond);
 void BM_PaintCountdownCard(benchmark::State &state)
 {
     CardNote note;
-    CountdownHosting &countdowns = *CountdownHosting::of(note.view->floatingObjectHost());
+    CountdownHosting &countdowns = *CountdownHosting::of(floatingObjectHost(*note.view));
     FloatingCountdown countdown = placedCard<FloatingCountdown>(40, 60);
     countdown.title = QStringLiteral("Launch");
     countdown.targetDate = note.scheduler.clock().now().addingSeconds(90'061.7);
@@ -101,7 +102,7 @@ BENCHMARK(BM_PaintCountdownCard)->Unit(benchmark::kMicrosecond);
 void BM_PaintFocusTimerCard(benchmark::State &state)
 {
     CardNote note;
-    FocusTimerHosting &timers = *FocusTimerHosting::of(note.view->floatingObjectHost());
+    FocusTimerHosting &timers = *FocusTimerHosting::of(floatingObjectHost(*note.view));
     FloatingFocusTimer timer = placedCard<FloatingFocusTimer>(40, 60);
     timer.title = QStringLiteral("Deep work");
     timer.completedSessions = 2;
@@ -117,7 +118,7 @@ BENCHMARK(BM_PaintFocusTimerCard)->Unit(benchmark::kMicrosecond);
 void BM_TickOfTwentyVisibleCountdowns(benchmark::State &state)
 {
     CardNote note;
-    CountdownHosting &countdowns = *CountdownHosting::of(note.view->floatingObjectHost());
+    CountdownHosting &countdowns = *CountdownHosting::of(floatingObjectHost(*note.view));
     QList<FloatingCountdown> cards;
     for (int i = 0; i < 20; ++i) {
         FloatingCountdown countdown =

@@ -2,7 +2,7 @@
 // width: 200 items whose texts wrap over several lines, measured with the real text layout.
 // On a note's text view, the panel of those 200 items draws itself, takes a toggle and takes
 // one keystroke in a row.
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/checklists/ChecklistPanelLayout.h"
 #include "model/inline/InlineChecklistItem.h"
 #include "objects/checklists/ChecklistHosting.h"
@@ -17,6 +17,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -58,9 +59,9 @@ struct PanelOnNote
     {
         area.setWidgetResizable(true);
         area.resize(640, 800);
-        view = new MirvoTextView;
-        view->setScheduler(scheduler);
-        area.setWidget(view);
+        view = asNoteTextView(makeNoteTextView().release());
+        setTextViewScheduler(*view, scheduler);
+        area.setWidget(&asTextEdit(*view));
         area.show();
         QApplication::setActiveWindow(&area);
         checklist.id = QUuid::createUuid();
@@ -73,7 +74,7 @@ struct PanelOnNote
         QApplication::processEvents();
     }
 
-    ChecklistHosting &hosting() const { return *ChecklistHosting::of(view->floatingObjectHost()); }
+    ChecklistHosting &hosting() const { return *ChecklistHosting::of(floatingObjectHost(*view)); }
     FloatingChecklistView &panel() const { return *hosting().panel(checklist.id); }
 
     ManualScheduler scheduler;

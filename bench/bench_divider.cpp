@@ -1,10 +1,11 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/dividers/FloatingDividerView.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -31,11 +32,11 @@ void sendMouse(QWidget &target, QEvent::Type type, const QPointF &point, Qt::Mou
 // the rule's new place, and the note's visible text painted again.
 void BM_DividerDragStep(benchmark::State &state)
 {
-    MirvoTextView textView;
-    textView.resize(360, 4000);
-    textView.setPlainText(noteText());
-    textView.show();
-    DividerHosting &hosting = *DividerHosting::of(textView);
+    const std::unique_ptr<QTextEdit> textView = makeNoteTextView();
+    textView->resize(360, 4000);
+    textView->setPlainText(noteText());
+    textView->show();
+    DividerHosting &hosting = *DividerHosting::of(*asNoteTextView(textView.get()));
     FloatingDivider divider;
     divider.id = QUuid::createUuid();
     divider.y = 200;
@@ -53,7 +54,7 @@ void BM_DividerDragStep(benchmark::State &state)
         ++step;
         const QPointF pointer = gripInTextView + QPointF(0, offset) - QPointF(view.pos());
         sendMouse(view, QEvent::MouseMove, pointer, Qt::LeftButton);
-        textView.viewport()->render(&frame, {}, QRegion(0, 0, 360, 600));
+        textView->viewport()->render(&frame, {}, QRegion(0, 0, 360, 600));
         benchmark::DoNotOptimize(frame.constBits());
     }
     sendMouse(view, QEvent::MouseButtonRelease, grip, Qt::NoButton);

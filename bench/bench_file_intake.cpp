@@ -4,6 +4,7 @@
 // under 50 ms.
 #include "../tests/editor/intake/TestIntakeServices.h"
 #include "editor/intake/AttachmentIntake.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingKindTraits.h"

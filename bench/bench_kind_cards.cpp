@@ -1,10 +1,11 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/mindmap/MindMapHosting.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -29,10 +30,10 @@ template<class Record> QList<Record> placedRecords(int count)
 // note, then one reconcile pass over every view.
 void BM_UnchangedApplyAndReconcileOf200Cards(benchmark::State &state)
 {
-    MirvoTextView textView;
-    textView.resize(720, 4000);
-    textView.show();
-    FloatingObjectHost &host = textView.floatingObjectHost();
+    const std::unique_ptr<QTextEdit> textView = makeNoteTextView();
+    textView->resize(720, 4000);
+    textView->show();
+    FloatingObjectHost &host = floatingObjectHost(*asNoteTextView(textView.get()));
     FocusTimerHosting &timers = *FocusTimerHosting::of(host);
     ProgressHosting &progress = *ProgressHosting::of(host);
     ShortcutHosting &shortcuts = *ShortcutHosting::of(host);

@@ -1,5 +1,5 @@
 #include "../tests/support/LocalHttpServer.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/links/LinkPreviewHosting.h"
@@ -14,6 +14,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QImageWriter>
 #include <QtNetwork/QNetworkAccessManager>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 #include <ctime>
 
@@ -141,10 +142,11 @@ BENCHMARK(BM_LinkPreviewFetchLongestStall)->Unit(benchmark::kMillisecond)->Itera
 // An apply of the same 200 cards and a reconcile of their views, as each note update brings.
 void BM_LinkPreviewUnchangedApplyAndReconcile(benchmark::State &state)
 {
-    MirvoTextView textView;
-    textView.resize(700, 4000);
-    textView.show();
-    LinkPreviewHosting &links = *LinkPreviewHosting::of(textView.floatingObjectHost());
+    const std::unique_ptr<QTextEdit> textView = makeNoteTextView();
+    textView->resize(700, 4000);
+    textView->show();
+    LinkPreviewHosting &links =
+        *LinkPreviewHosting::of(floatingObjectHost(*asNoteTextView(textView.get())));
     QList<FloatingLinkPreview> cards;
     for (int i = 0; i < 200; ++i) {
         FloatingLinkPreview card;

@@ -5,6 +5,7 @@
 #include "../tests/editor/intake/TestIntakeServices.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentPlacement.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingKindTraits.h"

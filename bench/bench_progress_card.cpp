@@ -1,10 +1,11 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtGui/QImage>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -31,8 +32,8 @@ struct WideProgressCard
     FloatingProgressView &card() const { return *hosting.view(progress.id); }
 
     QScrollArea area;
-    MirvoTextView *textView = new MirvoTextView;
-    ProgressHosting &hosting = *ProgressHosting::of(textView->floatingObjectHost());
+    QTextEdit *textView = makeNoteTextView().release();
+    ProgressHosting &hosting = *ProgressHosting::of(floatingObjectHost(*asNoteTextView(textView)));
     FloatingProgress progress;
 };
 

@@ -1,4 +1,4 @@
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -13,6 +13,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -62,10 +63,10 @@ NoteRecord noteWithReferenceCards()
 // applied again as it stands, then every view reconciled with its record.
 void BM_UnchangedReferenceCardsApplyAndReconcile(benchmark::State &state)
 {
-    MirvoTextView textView;
-    textView.resize(400, 2000);
-    textView.show();
-    FloatingObjectHost &host = textView.floatingObjectHost();
+    const std::unique_ptr<QTextEdit> textView = makeNoteTextView();
+    textView->resize(400, 2000);
+    textView->show();
+    FloatingObjectHost &host = floatingObjectHost(*asNoteTextView(textView.get()));
     const NoteRecord note = noteWithReferenceCards();
     host.loadFrom(note);
     FileCardHosting &files = *FileCardHosting::of(host);
@@ -100,10 +101,11 @@ void BM_LinkCardHoverRepaintWithIcon(benchmark::State &state)
     QScrollArea area;
     area.setWidgetResizable(true);
     area.resize(700, 500);
-    auto *textView = new MirvoTextView;
+    QTextEdit *textView = makeNoteTextView().release();
     area.setWidget(textView);
     area.show();
-    LinkPreviewHosting &links = *LinkPreviewHosting::of(textView->floatingObjectHost());
+    LinkPreviewHosting &links =
+        *LinkPreviewHosting::of(floatingObjectHost(*asNoteTextView(textView)));
     FloatingLinkPreview card;
     card.id = QUuid::createUuid();
     card.urlString = QStringLiteral("https://example.com/page");

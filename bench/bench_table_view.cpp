@@ -6,7 +6,7 @@
 // delivered through the note as the pointer's are, with the repaint it causes. The paint covers
 // what a note window shows of the table (its first 600 points); the whole table's paint is a
 // stress figure.
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "model/tables/TableEnvironment.h"
@@ -22,6 +22,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -58,12 +59,12 @@ public:
         TableEnvironment::setCurrent(
             std::make_shared<TableEnvironment>("en_US", "Europe/Berlin", Clock::system()));
         m_area.resize(1000, 700);
-        m_text = new MirvoTextView;
-        m_text->setScheduler(m_scheduler);
+        m_text = makeNoteTextView().release();
+        setTextViewScheduler(*asNoteTextView(m_text), m_scheduler);
         m_area.setWidget(m_text);
         m_area.setWidgetResizable(true);
         m_area.show();
-        TableHosting &hosting = *TableHosting::of(m_text->floatingObjectHost());
+        TableHosting &hosting = *TableHosting::of(floatingObjectHost(*asNoteTextView(m_text)));
         const FloatingTable table = budgetTable();
         hosting.reload({table});
         m_view = hosting.view(table.id);
@@ -98,7 +99,7 @@ public:
 private:
     ManualScheduler m_scheduler;
     QScrollArea m_area;
-    MirvoTextView *m_text = nullptr;
+    QTextEdit *m_text = nullptr;
     FloatingTableView *m_view = nullptr;
     QImage m_visible;
     QImage m_whole;

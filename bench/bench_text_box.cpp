@@ -1,5 +1,5 @@
-#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/text/FloatingTextBoxView.h"
@@ -7,6 +7,7 @@
 
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -55,13 +56,13 @@ struct Note
 {
     Note()
     {
-        textView.resize(700, 4000);
-        textView.setPlainText(noteText());
-        textView.show();
-        hosting = TextBoxHosting::of(textView.floatingObjectHost());
+        textView->resize(700, 4000);
+        textView->setPlainText(noteText());
+        textView->show();
+        hosting = TextBoxHosting::of(floatingObjectHost(*asNoteTextView(textView.get())));
         hosting->apply(noteBoxes(), QStringLiteral("Insert Text Box"));
     }
-    MirvoTextView textView;
+    const std::unique_ptr<QTextEdit> textView = makeNoteTextView();
     TextBoxHosting *hosting;
 };
 
@@ -80,7 +81,7 @@ void BM_LinkingTextBoxDragStep(benchmark::State &state)
         ++step;
         note.hosting->moveLive(carrier, {start.x + offset % 40, start.y + offset});
         if (state.range(0) == 1) {
-            note.textView.viewport()->render(&frame, {}, QRegion(0, 0, 700, 600));
+            note.textView->viewport()->render(&frame, {}, QRegion(0, 0, 700, 600));
             benchmark::DoNotOptimize(frame.constBits());
         }
     }

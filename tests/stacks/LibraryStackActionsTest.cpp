@@ -1,6 +1,6 @@
 #include "LibraryActionsFixture.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/persistence/StackPersistenceState.h"
@@ -87,10 +87,9 @@ TEST_F(LibraryStackActionsTest, CreateStackAsksFirstAndRunsATurnAfterTheAnswer)
     ASSERT_TRUE(key && QTest::qWaitForWindowExposed(key));
     QApplication::setActiveWindow(key);
     ASSERT_EQ(QApplication::activeWindow(), key);
-    auto *text = qobject_cast<MirvoTextView *>(key->textView());
+    MirvoTextView *text = asNoteTextView(key->textView());
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(manager->windowsForStacks().keyNoteUndoStack(),
-              text->mirvoUndoManager()->undoStack());
+    EXPECT_EQ(manager->windowsForStacks().keyNoteUndoStack(), noteUndo(*text)->undoStack());
 
     controller().savedStackCatalogue().confirmCreateStack({ids[0], ids[1]});
     answerAlert(QStringLiteral("createStackConfirmation"), QStringLiteral("Create Stack"));
@@ -99,7 +98,7 @@ TEST_F(LibraryStackActionsTest, CreateStackAsksFirstAndRunsATurnAfterTheAnswer)
     ASSERT_EQ(controller().savedStacks.entries().size(), 1);
     EXPECT_EQ(controller().savedStacks.entries().first().orderedNoteIDs,
               (QList<QUuid>{ids[0], ids[1]}));
-    EXPECT_EQ(text->mirvoUndoManager()->undoActionName(), u"Create Stack");
+    EXPECT_EQ(noteUndo(*text)->undoActionName(), u"Create Stack");
 }
 
 TEST_F(LibraryStackActionsTest, MovingNotesAsksOnlyWhenANoteLeavesAnotherStack)

@@ -2,7 +2,6 @@
 
 #include "../windows/LaunchPromptFakes.h"
 #include "StacksFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -60,9 +59,10 @@ protected:
         scheduler.advanceSeconds(1);
         if (!processEventsUntil([this] {
                 return manager->noteTextView(a.id) &&
-                       manager->noteTextView(a.id)->titleStrip().embeddedTitleCloseButton() &&
+                       NoteTitleStrip::of(*manager->noteTextView(a.id))
+                           .embeddedTitleCloseButton() &&
                        manager->noteTextView(b.id) &&
-                       manager->noteTextView(b.id)->titleStrip().embeddedTitleCloseButton();
+                       NoteTitleStrip::of(*manager->noteTextView(b.id)).embeddedTitleCloseButton();
             }) ||
             !waitUntilExposed(*manager->window(a.id)) || !waitUntilExposed(*manager->window(b.id)))
             return nullptr;
@@ -71,7 +71,7 @@ protected:
 
     QWidget &closeButton(const QUuid &noteID)
     {
-        return *manager->noteTextView(noteID)->titleStrip().embeddedTitleCloseButton();
+        return *NoteTitleStrip::of(*manager->noteTextView(noteID)).embeddedTitleCloseButton();
     }
 
     static bool isPressedLook(const QWidget &button)

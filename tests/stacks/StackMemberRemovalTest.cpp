@@ -1,7 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/arrange/MemberRemovalReflowMath.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/flight/FlightWindowFrames.h"
@@ -13,6 +13,7 @@
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QVariantAnimation>
+#include <QtWidgets/QTextEdit>
 
 // Members leaving a stack through the real controller and window manager: the pile's flights
 // go to a fake animator, the close fade runs on its own animation, moved on by the test.
@@ -212,7 +213,7 @@ TEST_F(StackMemberRemovalTest, ABlankNoteInNoStackIsDeletedUnlessTextArrivesDuri
     manager->openNoteWindow(late.id, false, false, false);
     controller().setLayout({{late.id, late.frame}});
     controller().closeStackMemberWithFade(late.id);
-    manager->noteTextView(late.id)->insertPlainText(QStringLiteral("typed in time"));
+    asTextEdit(*manager->noteTextView(late.id)).insertPlainText(QStringLiteral("typed in time"));
     fadeTo(latestFade(), 1);
     ASSERT_TRUE(store->noteByID(late.id));
     EXPECT_FALSE(stored(late.id).isOpen);

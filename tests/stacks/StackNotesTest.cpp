@@ -2,7 +2,7 @@
 #include "StacksFixture.h"
 #include "TestSupport.h"
 #include "app/menus/WindowManagerMenuSource.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/insert/InsertCommand.h"
 #include "stacks/StackLifecycle.h"
@@ -395,8 +395,7 @@ protected:
     {
         NoteWindow &front = window(a);
         if (entry == u"TitleMenu") {
-            trigger(qobject_cast<MirvoTextView *>(front.textView())
-                        ->titleStrip()
+            trigger(NoteTitleStrip::of(*asNoteTextView(front.textView()))
                         .makeEmbeddedTitleMenu(nullptr));
         } else if (entry == u"ResizeCorner") {
             trigger(front.findChild<NoteRootView *>()->resizeCorner()->makeArrangementMenu());

@@ -30,6 +30,11 @@ constexpr qsizetype linkMenuItemsWithSeparator = 7;
 
 TextLinks::TextLinks(MirvoTextView &view) : m_view(view) {}
 
+TextLinks &TextLinks::of(const MirvoTextView &view)
+{
+    return view.textLinks();
+}
+
 std::optional<QString> TextLinks::linkAt(const QPointF &point) const
 {
     const auto index = m_view.textGeometry().characterIndexAt(point);

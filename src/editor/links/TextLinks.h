@@ -19,6 +19,8 @@ class TextLinks
 {
 public:
     explicit TextLinks(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static TextLinks &of(const MirvoTextView &view);
     TextLinks(const TextLinks &) = delete;
     TextLinks &operator=(const TextLinks &) = delete;
 

@@ -688,6 +688,11 @@ void MirvoTextView::focusOutEvent(QFocusEvent *event)
     Q_EMIT textDidEndEditing();
 }
 
+std::unique_ptr<QTextEdit> makeNoteTextView(QWidget *parent)
+{
+    return std::make_unique<MirvoTextView>(parent);
+}
+
 QTextEdit &asTextEdit(MirvoTextView &view)
 {
     return view;
@@ -713,6 +718,16 @@ QString noteText(const MirvoTextView &view)
     return view.string();
 }
 
+TextRange selectedRange(const MirvoTextView &view)
+{
+    return view.selectedRange();
+}
+
+void setSelectedRange(MirvoTextView &view, const TextRange &range)
+{
+    view.setSelectedRange(range);
+}
+
 NoteUndo *noteUndo(MirvoTextView &view)
 {
     return view.mirvoUndoManager();
@@ -728,6 +743,16 @@ Scheduler &textViewScheduler(const MirvoTextView &view)
     return view.scheduler();
 }
 
+void setTextViewScheduler(MirvoTextView &view, Scheduler &scheduler)
+{
+    view.setScheduler(scheduler);
+}
+
+double systemUptime(const MirvoTextView &view)
+{
+    return view.systemUptime();
+}
+
 QColor noteTextColor(const MirvoTextView &view)
 {
     return view.textColor();
@@ -738,9 +763,39 @@ std::optional<QColor> notePaperColor(const MirvoTextView &view)
     return view.notePaperColor();
 }
 
+double noteTextOpacity(const MirvoTextView &view)
+{
+    return view.noteTextOpacity();
+}
+
+QScrollArea *enclosingScrollArea(const MirvoTextView &view)
+{
+    return view.enclosingScrollArea();
+}
+
+const std::shared_ptr<AttachmentIntakeServices> &intakeServices(const MirvoTextView &view)
+{
+    return view.intakeServices();
+}
+
 double floatingLayoutWidth(const MirvoTextView &view)
 {
     return view.floatingLayoutWidth();
+}
+
+FloatingObjectHost &floatingObjectHost(const MirvoTextView &view)
+{
+    return view.floatingObjectHost();
+}
+
+double visibleTop(const MirvoTextView &view)
+{
+    return view.visibleTop();
+}
+
+void revealInsertedObject(MirvoTextView &view, const QUuid &id)
+{
+    view.revealInsertedObject(id);
 }
 
 FloatingSelection &floatingSelection(const MirvoTextView &view)

@@ -7,6 +7,11 @@
 
 TextInsertions::TextInsertions(MirvoTextView &view) : m_view(view) {}
 
+TextInsertions &TextInsertions::of(const MirvoTextView &view)
+{
+    return view.textInsertions();
+}
+
 std::optional<SelectedTextNewNoteContent> TextInsertions::selectedTextNewNoteContent() const
 {
     const TextRange range = m_view.selectedRange();

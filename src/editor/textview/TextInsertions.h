@@ -15,6 +15,8 @@ class TextInsertions
 {
 public:
     explicit TextInsertions(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static TextInsertions &of(const MirvoTextView &view);
     TextInsertions(const TextInsertions &) = delete;
     TextInsertions &operator=(const TextInsertions &) = delete;
 

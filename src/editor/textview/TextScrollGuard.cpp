@@ -13,6 +13,11 @@
 
 TextScrollGuard::TextScrollGuard(MirvoTextView &view) : m_view(view) {}
 
+TextScrollGuard &TextScrollGuard::of(const MirvoTextView &view)
+{
+    return view.scrollGuard();
+}
+
 bool TextScrollGuard::scrollGuardAllowsScrolling() const
 {
     // An uptime equal to the stored one is already unguarded.

@@ -11,6 +11,8 @@ class TextScrollGuard
 {
 public:
     explicit TextScrollGuard(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static TextScrollGuard &of(const MirvoTextView &view);
     TextScrollGuard(const TextScrollGuard &) = delete;
     TextScrollGuard &operator=(const TextScrollGuard &) = delete;
 

@@ -1,7 +1,7 @@
 #include "objects/cards/CardChromeView.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -11,6 +11,7 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -41,7 +42,7 @@ void CardChromeView::press(QMouseEvent &event, int clickCount)
         return;
     MirvoTextView *text = hostTextView();
     if (text)
-        text->setFocus(Qt::MouseFocusReason);
+        asTextEdit(*text).setFocus(Qt::MouseFocusReason);
 
     const PressRules rules = pressRules();
     const std::optional<CardZone> zone = zoneAt(cardPoint(event.position()));
@@ -196,7 +197,7 @@ void CardChromeView::contextMenuEvent(QContextMenuEvent *event)
         return;
     MirvoTextView *text = hostTextView();
     if (text && (event->modifiers() & Qt::ControlModifier))
-        text->floatingSelection().extendFloatingMultiSelection(objectID());
+        floatingSelection(*text).extendFloatingMultiSelection(objectID());
     else
         selectCard();
     showSettingsMenu(cardPoint(event->pos()));
@@ -207,8 +208,8 @@ void CardChromeView::raiseAboveTheText()
     raise();
     if (MirvoTextView *text = hostTextView()) {
         // The note's title strip stays above every object.
-        text->titleStripForObjects().raiseEmbeddedTitleViews();
-        text->titleStripForObjects().layoutEmbeddedTitle(text->visibleTop());
+        titleStripForObjects(*text).raiseEmbeddedTitleViews();
+        titleStripForObjects(*text).layoutEmbeddedTitle(visibleTop(*text));
     }
 }
 

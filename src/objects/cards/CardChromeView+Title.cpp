@@ -1,6 +1,6 @@
 #include "objects/cards/CardChromeView.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -8,6 +8,7 @@
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QFontMetricsF>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 
 QFont CardChromeView::titleFont() const
@@ -92,7 +93,7 @@ void CardChromeView::endTitleEditing(const std::optional<QString> &text, bool re
     editor->deleteLater();
     attentionChanged();
     if (MirvoTextView *host = hostTextView(); host && refocus && window())
-        host->setFocus(Qt::OtherFocusReason);
+        asTextEdit(*host).setFocus(Qt::OtherFocusReason);
     update();
     if (text)
         commitTitleText(*text);

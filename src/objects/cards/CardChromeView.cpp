@@ -1,6 +1,5 @@
 #include "objects/cards/CardChromeView.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingObjectDrawing.h"

@@ -1,16 +1,17 @@
 #include "objects/cards/PlainCardKind.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/TextViewReach.h"
 #include "platform/time/Scheduler.h"
 
 void PlainCards::revealInserted(MirvoTextView &view, const Rect &frame)
 {
-    if (view.scrollGuard().scrollGuardAllowsScrolling())
-        view.scrollGuard().scrollViewportRectToVisible(frame.toQRectF().adjusted(-16, -16, 16, 16));
+    if (TextScrollGuard::of(view).scrollGuardAllowsScrolling())
+        TextScrollGuard::of(view).scrollViewportRectToVisible(
+            frame.toQRectF().adjusted(-16, -16, 16, 16));
 }
 
 Date PlainCards::now(const MirvoTextView &view)
 {
-    return view.scheduler().clock().now();
+    return textViewScheduler(view).clock().now();
 }

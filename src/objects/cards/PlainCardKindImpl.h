@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/values/Date.h"
 #include "model/values/FieldRules.h"
 #include "objects/cards/PlainCardKind.h"
@@ -132,7 +132,7 @@ bool PlainCardKind<Record, View>::removeSelected(const QString &actionName) cons
 
 template<class Record, class View> double PlainCardKind<Record, View>::widestBody() const
 {
-    return std::max(textView().floatingLayoutWidth() + 18, 80.0);
+    return std::max(floatingLayoutWidth(textView()) + 18, 80.0);
 }
 
 template<class Record, class View>

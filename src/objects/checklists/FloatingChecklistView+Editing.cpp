@@ -1,6 +1,5 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "model/checklists/ChecklistPanelEdits.h"
 #include "model/values/Rgb.h"
 #include "objects/checklists/ChecklistRowTextView.h"

@@ -2,7 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingObjectDeletion.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/checklists/ChecklistPanelEdits.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/note/ReminderAnchor.h"
@@ -60,7 +60,7 @@ bool FloatingChecklistView::deleteItem(const QUuid &itemID)
     if (!found)
         return false;
     MirvoTextView *text = owner();
-    NoteUndo *undo = text ? text->mirvoUndoManager() : nullptr;
+    NoteUndo *undo = text ? noteUndo(*text) : nullptr;
     // Everything below is one step; a declined question leaves none, the group being empty.
     if (undo)
         undo->beginGroup();
@@ -75,7 +75,7 @@ bool FloatingChecklistView::deleteItem(const QUuid &itemID)
             ReminderAnchor{ReminderAnchor::Kind::floatingChecklistItem, m_record.id, itemID};
         const QPointer<FloatingChecklistView> self(this);
         const QPointer<NoteUndo> history(undo);
-        const bool confirmed = text->floatingObjectHost().confirmDeletion({status});
+        const bool confirmed = floatingObjectHost(*text).confirmDeletion({status});
         // The question may have run an event loop of its own.
         if (!self) {
             if (history)
@@ -202,7 +202,7 @@ FloatingObjectColorController *FloatingChecklistView::colorController()
              },
          .undoManager = [self]() -> NoteUndo * {
              MirvoTextView *text = self ? self->owner() : nullptr;
-             return text ? text->mirvoUndoManager() : nullptr;
+             return text ? noteUndo(*text) : nullptr;
          },
          .accent =
              [self] {

@@ -1,7 +1,7 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/checklists/ChecklistPanelEdits.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/checklists/ChecklistHosting.h"
@@ -285,7 +285,7 @@ void FloatingChecklistView::drag(const QPointF &travel, const QPointF &pointInPa
     moved.y = origin.y;
     storeRecord(moved);
     if (text)
-        text->floatingObjectHost().updateFloatingContentHeight();
+        floatingObjectHost(*text).updateFloatingContentHeight();
     // Near the note's top or bottom edge the note scrolls, and the panel with it.
     const QPointer<FloatingChecklistView> self(this);
     FloatingDragAutoScroll::shared().begin(
@@ -299,7 +299,7 @@ void FloatingChecklistView::drag(const QPointF &travel, const QPointF &pointInPa
             scrolled.y = shifted.minY();
             self->storeRecord(scrolled);
             if (MirvoTextView *owner = self->owner())
-                owner->floatingObjectHost().updateFloatingContentHeight();
+                floatingObjectHost(*owner).updateFloatingContentHeight();
         });
 }
 
@@ -315,7 +315,7 @@ void FloatingChecklistView::resizeFromCorner(Corner corner, double dx, double dy
         storeRecord(denser);
     }
     MirvoTextView *text = owner();
-    const double widest = text ? std::min(text->floatingLayoutWidth() + 18, 720.0) : 720.0;
+    const double widest = text ? std::min(floatingLayoutWidth(*text) + 18, 720.0) : 720.0;
     const double badges = badgeColumnWidth(objectBadgeCount());
     const double body = std::max(
         std::min(m_dragOriginalFrame.width() - badges + (isWestCorner(corner) ? -dx : dx), widest),
@@ -341,7 +341,7 @@ void FloatingChecklistView::resizeFromCorner(Corner corner, double dx, double dy
     storeRecord(resized);
     update();
     if (text)
-        text->floatingObjectHost().updateFloatingContentHeight();
+        floatingObjectHost(*text).updateFloatingContentHeight();
 }
 
 void FloatingChecklistView::mouseReleaseEvent(QMouseEvent *event)
@@ -457,10 +457,10 @@ void FloatingChecklistView::completeBadgePress(const QPointF &point)
 void FloatingChecklistView::openReminderPanel(const std::optional<QUuid> &itemID)
 {
     MirvoTextView *text = owner();
-    if (!text || !text->floatingSelection().openFloatingObjectReminderPanel)
+    if (!text || !floatingSelection(*text).openFloatingObjectReminderPanel)
         return;
     if (!itemID) {
-        text->floatingSelection().openFloatingObjectReminderPanel(
+        floatingSelection(*text).openFloatingObjectReminderPanel(
             ReminderAnchor{ReminderAnchor::Kind::floatingChecklist, m_record.id, {}},
             m_record.title.value_or(QString()));
         return;
@@ -468,7 +468,7 @@ void FloatingChecklistView::openReminderPanel(const std::optional<QUuid> &itemID
     const InlineChecklistItem *reminded = item(*itemID);
     const std::optional<QString> label = ChecklistPanelEdits::itemReminderLabel(
         reminded ? reminded->text : QString(), m_record.title);
-    text->floatingSelection().openFloatingObjectReminderPanel(
+    floatingSelection(*text).openFloatingObjectReminderPanel(
         ReminderAnchor{ReminderAnchor::Kind::floatingChecklistItem, m_record.id, *itemID},
         label.value_or(QString()));
 }

@@ -1,17 +1,17 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/checklists/CachingTextMeasurer.h"
 #include "model/inline/InlineChecklist.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistProgressPopover.h"
 #include "objects/checklists/ChecklistRecordChange.h"
 #include "objects/checklists/ChecklistRowTextView.h"
+#include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/input/FloatingHoverRelay.h"
-#include "objects/hosting/FloatingObjectHost.h"
-#include "objects/color/ObjectColorController.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QCoreApplication>
@@ -57,7 +57,7 @@ MirvoTextView *FloatingChecklistView::owner() const
 Scheduler &FloatingChecklistView::scheduler() const
 {
     const MirvoTextView *text = owner();
-    return text ? text->scheduler() : Scheduler::main();
+    return text ? textViewScheduler(*text) : Scheduler::main();
 }
 
 void FloatingChecklistView::setTextMeasurer(const TextMeasurer *measurer)
@@ -132,7 +132,7 @@ void FloatingChecklistView::registerUndo(const FloatingChecklist &before,
                                          const FloatingChecklist &after, const QString &actionName)
 {
     MirvoTextView *text = owner();
-    NoteUndo *undo = text ? text->mirvoUndoManager() : nullptr;
+    NoteUndo *undo = text ? noteUndo(*text) : nullptr;
     if (!undo || !m_hosting)
         return;
     undo->registerChange(
@@ -200,7 +200,7 @@ void FloatingChecklistView::recordDidChange(const FloatingChecklist &old)
     if (old.x != now.x || old.y != now.y || old.width != now.width ||
         old.showsBackground != now.showsBackground) {
         if (MirvoTextView *text = owner())
-            text->floatingObjectHost().updateFloatingExclusionPaths();
+            floatingObjectHost(*text).updateFloatingExclusionPaths();
     }
     if (itemsChanged) {
         updateCompletionWave(old.items, now.items);
@@ -247,8 +247,8 @@ void FloatingChecklistView::placeFrame(double x, double y, double width, double 
 void FloatingChecklistView::updateFloatingLayout()
 {
     if (MirvoTextView *text = owner()) {
-        text->floatingObjectHost().updateFloatingExclusionPaths();
-        text->floatingObjectHost().updateFloatingContentHeight();
+        floatingObjectHost(*text).updateFloatingExclusionPaths();
+        floatingObjectHost(*text).updateFloatingContentHeight();
     }
 }
 

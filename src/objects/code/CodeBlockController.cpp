@@ -3,7 +3,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/NoteUndoListRestore.h"
 #include "editor/inline/InlineItemText.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/values/Identifier.h"
 #include "model/values/StringEnum.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
@@ -11,6 +11,7 @@
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -41,7 +42,7 @@ CodeBlockController &CodeBlockController::of(FloatingObjectHost &host)
 
 CodeBlockController &CodeBlockController::of(const MirvoTextView &view)
 {
-    return of(view.floatingObjectHost());
+    return of(floatingObjectHost(view));
 }
 
 CodeBlockController::CodeBlockController(FloatingObjectHost &host) : QObject(&host), m_host(host)
@@ -88,8 +89,8 @@ void CodeBlockController::setCodeBlocks(const QList<CodeSnippet> &blocks)
     scheduleChangeReport();
     Q_EMIT CodeBlocksHub::shared().codeBlocksChanged(&textView());
     // Joins whatever step is being collected: a card typed away and its list are one step.
-    textView().mirvoUndoManager()->registerChange(
-        std::make_unique<NoteUndoListRestore<QList<CodeSnippet>>>(
+    noteUndo(textView())
+        ->registerChange(std::make_unique<NoteUndoListRestore<QList<CodeSnippet>>>(
             &m_context, std::move(previous), [this] { return m_codeBlocks; },
             [this](const QList<CodeSnippet> &restored) { setCodeBlocks(restored); }));
 }
@@ -98,7 +99,7 @@ void CodeBlockController::scheduleChangeReport()
 {
     const qint64 generation = ++m_changeGeneration;
     m_reportPending = true;
-    textView().scheduler().post(&m_context, [this, generation] {
+    textViewScheduler(textView()).post(&m_context, [this, generation] {
         if (generation == m_changeGeneration)
             deliverPendingChange();
     });
@@ -153,7 +154,7 @@ void CodeBlockController::syncAttachmentsIfNeeded()
 
 void CodeBlockController::refreshAttachments(bool forced)
 {
-    QTextDocument &document = *textView().document();
+    QTextDocument &document = *asTextEdit(textView()).document();
     const bool themeChanged = m_drawnTheme != m_theme;
     QHash<QUuid, CodeSnippet> drawn;
     for (const InlineItemText::Character &card :

@@ -2,7 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/code/CodeBlockClipboard.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeThemeDefaults.h"
@@ -13,6 +13,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -84,7 +85,7 @@ void CodeBlockHosting::applyThemeToKind(bool textBlocks, CodeThemePreset preset)
     }
     const QString name =
         textBlocks ? QStringLiteral("Apply Text Theme") : QStringLiteral("Apply Code Theme");
-    NoteUndo *history = m_host.textView().mirvoUndoManager();
+    NoteUndo *history = noteUndo(m_host.textView());
     history->beginGroup();
     textBlocks ? m_controller.applyTextThemeToAllTextBlocks(preset)
                : m_controller.applyCodeThemeToAllCodeBlocks(preset);
@@ -172,15 +173,15 @@ void CodeBlockHosting::openEditorWindow(const QUuid &id)
     if (!theme || !found)
         return;
     MirvoTextView &textView = m_host.textView();
-    textView.floatingSelection().deselectAllFloatingObjects();
+    floatingSelection(textView).deselectAllFloatingObjects();
     const CodeSnippet snippet = snippetOf(*found);
     const bool textBlock = found->isTextBlock();
     const QPointer<CodeBlockHosting> weak(this);
     CodeBlockViewers::OpenRequest request;
     request.snippet = snippet;
     request.theme = *theme;
-    request.noteWindow = textView.window();
-    request.owner = &textView;
+    request.noteWindow = asTextEdit(textView).window();
+    request.owner = &asTextEdit(textView);
     request.themeDefaults = {userDefaults, m_host.noteColor()};
     CodeBlockViewerWindow::Callbacks &callbacks = request.callbacks;
     callbacks.save = [weak, id](const CodeSnippet &edited) {
@@ -197,5 +198,5 @@ void CodeBlockHosting::openEditorWindow(const QUuid &id)
             return std::nullopt;
         return QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
     };
-    CodeBlockViewers::present(std::move(request), textView.scheduler());
+    CodeBlockViewers::present(std::move(request), textViewScheduler(textView));
 }

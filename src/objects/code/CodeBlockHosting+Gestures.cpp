@@ -1,7 +1,7 @@
 #include "objects/code/CodeBlockHosting.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/code/FloatingCodeBlockView.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -11,7 +11,7 @@
 void CodeBlockHosting::click(FloatingCodeBlockView &view, bool extendsSelection)
 {
     if (extendsSelection)
-        m_host.textView().floatingSelection().extendFloatingMultiSelection(view.blockID());
+        floatingSelection(m_host.textView()).extendFloatingMultiSelection(view.blockID());
     else
         select(view.blockID());
 }
@@ -20,8 +20,8 @@ void CodeBlockHosting::beginGesture(FloatingCodeBlockView &view)
 {
     view.raise();
     MirvoTextView &textView = m_host.textView();
-    textView.titleStripForObjects().raiseEmbeddedTitleViews();
-    textView.titleStripForObjects().layoutEmbeddedTitle(textView.visibleTop());
+    titleStripForObjects(textView).raiseEmbeddedTitleViews();
+    titleStripForObjects(textView).layoutEmbeddedTitle(visibleTop(textView));
 }
 
 void CodeBlockHosting::moveView(FloatingCodeBlockView &view, Point proposedOrigin)

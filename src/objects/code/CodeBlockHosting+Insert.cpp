@@ -1,6 +1,6 @@
 #include "objects/code/CodeBlockHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/values/FieldRules.h"
 #include "objects/code/CodeThemeDefaults.h"
@@ -34,7 +34,7 @@ QUuid CodeBlockHosting::insert(const QString &code, const std::optional<QString>
     apply(records, block.isTextBlock() ? QStringLiteral("Insert Text Block")
                                        : QStringLiteral("Insert Code Block"));
     select(block.id);
-    m_host.textView().revealInsertedObject(block.id);
+    revealInsertedObject(m_host.textView(), block.id);
     return block.id;
 }
 

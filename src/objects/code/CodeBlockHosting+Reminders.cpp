@@ -1,7 +1,7 @@
 #include "objects/code/CodeBlockHosting.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -17,23 +17,23 @@ ReminderAnchor anchorOf(const QUuid &id)
 
 bool CodeBlockHosting::hasEnabledReminder(const QUuid &id) const
 {
-    return m_host.textView().floatingSelection().hasEnabledReminderAt(anchorOf(id));
+    return floatingSelection(m_host.textView()).hasEnabledReminderAt(anchorOf(id));
 }
 
 std::optional<QUuid> CodeBlockHosting::reminderOf(const QUuid &id) const
 {
-    return m_host.textView().floatingSelection().reminderAt(anchorOf(id));
+    return floatingSelection(m_host.textView()).reminderAt(anchorOf(id));
 }
 
 bool CodeBlockHosting::canOpenReminderPanel() const
 {
-    return bool(m_host.textView().floatingSelection().openFloatingObjectReminderPanel);
+    return bool(floatingSelection(m_host.textView()).openFloatingObjectReminderPanel);
 }
 
 void CodeBlockHosting::openReminderPanel(const QUuid &id)
 {
     const FloatingCodeBlock *block = m_slot.record(id);
-    const auto &open = m_host.textView().floatingSelection().openFloatingObjectReminderPanel;
+    const auto &open = floatingSelection(m_host.textView()).openFloatingObjectReminderPanel;
     if (!block || !open)
         return;
     open(anchorOf(id), block->caption.value_or(block->language.value_or(QString())));
@@ -41,5 +41,5 @@ void CodeBlockHosting::openReminderPanel(const QUuid &id)
 
 void CodeBlockHosting::removeReminder(const QUuid &reminderID)
 {
-    m_host.textView().floatingSelection().removeReminder(reminderID);
+    floatingSelection(m_host.textView()).removeReminder(reminderID);
 }

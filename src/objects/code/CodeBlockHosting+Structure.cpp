@@ -2,7 +2,7 @@
 
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/FloatingCodeBlockView.h"
@@ -12,6 +12,7 @@
 
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -77,8 +78,9 @@ void CodeBlockHosting::restackViews()
             view->raise();
     // The note's title strip stays above the blocks.
     MirvoTextView &textView = m_host.textView();
-    textView.titleStripForObjects().raiseEmbeddedTitleViews();
-    textView.titleStripForObjects().layoutEmbeddedTitle(textView.visibleTop());
+    TitleStripForObjects &title = titleStripForObjects(textView);
+    title.raiseEmbeddedTitleViews();
+    title.layoutEmbeddedTitle(visibleTop(textView));
 }
 
 std::optional<QUuid> CodeBlockHosting::duplicate(const QUuid &id)
@@ -116,7 +118,7 @@ void CodeBlockHosting::setCaption(const QUuid &id, const std::optional<QString> 
     if (!records)
         return;
     apply(*records, QStringLiteral("Set Caption"));
-    m_host.textView().floatingSelection().deselectAllFloatingObjects();
+    floatingSelection(m_host.textView()).deselectAllFloatingObjects();
 }
 
 void CodeBlockHosting::toggleOutline(const QUuid &id)
@@ -136,7 +138,8 @@ void CodeBlockHosting::fitToContent(const QUuid &id)
     const FloatingCodeBlock *found = m_slot.record(id);
     if (!found || !m_controller.theme())
         return;
-    const double height = CodeBlockGeometry::fittedHeight(*found, m_host.textView().height());
+    const double height =
+        CodeBlockGeometry::fittedHeight(*found, asTextEdit(m_host.textView()).height());
     if (std::abs(height - found->height) <= 0.5)
         return;
     apply(*m_slot.changedRecords(id, [&](FloatingCodeBlock &block) { block.height = height; }),

@@ -1,7 +1,7 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
 #include "editor/host/FloatingAccentColor.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
 #include "model/codeblocks/CodeThemePalette.h"
@@ -44,7 +44,7 @@ void fillPill(QPainter &painter, const QRectF &area, const QColor &color)
 double FloatingCodeBlockView::fade() const
 {
     const MirvoTextView *text = textView();
-    const double noteOpacity = text ? text->noteTextOpacity() : 1.0;
+    const double noteOpacity = text ? noteTextOpacity(*text) : 1.0;
     return noteOpacity *
            pressFactor(m_pressed, m_hovering, isDragging(), isResizing(), m_hoveringHandle);
 }
@@ -52,8 +52,9 @@ double FloatingCodeBlockView::fade() const
 QColor FloatingCodeBlockView::accent() const
 {
     const MirvoTextView *text = textView();
-    const QColor base = text && text->textColor().isValid() ? text->textColor()
-                                                            : palette().color(QPalette::WindowText);
+    const QColor base = text && noteTextColor(*text).isValid()
+                            ? noteTextColor(*text)
+                            : palette().color(QPalette::WindowText);
     return CodeThemes::accentColor(m_block.codeTheme, Rgb::fromQColor(base)).toQColor();
 }
 
@@ -171,8 +172,8 @@ void FloatingCodeBlockView::paintObject(QPainter &painter)
     if (isSelected()) {
         const MirvoTextView *text = textView();
         const QColor ring =
-            faded(text && text->textColor().isValid() ? text->textColor()
-                                                      : palette().color(QPalette::Highlight),
+            faded(text && noteTextColor(*text).isValid() ? noteTextColor(*text)
+                                                         : palette().color(QPalette::Highlight),
                   0.85);
         painter.setPen(QPen(ring, 1.5));
         painter.setBrush(Qt::NoBrush);
@@ -189,12 +190,12 @@ void FloatingCodeBlockView::paintChrome(QPainter &painter, const Layout &parts,
     const double base = painter.opacity();
     const MirvoTextView *text = textView();
     const double badgeAlpha =
-        text && text->titleStripForObjects().floatingBadgeDragAlpha() < 0.999
-            ? text->titleStripForObjects().floatingBadgeDragAlpha() * text->noteTextOpacity()
+        text && titleStripForObjects(*text).floatingBadgeDragAlpha() < 0.999
+            ? titleStripForObjects(*text).floatingBadgeDragAlpha() * noteTextOpacity(*text)
             : 1.0;
     painter.setOpacity(base * badgeAlpha);
-    const QColor badgeColor = text && text->textColor().isValid()
-                                  ? text->textColor()
+    const QColor badgeColor = text && noteTextColor(*text).isValid()
+                                  ? noteTextColor(*text)
                                   : palette().color(QPalette::WindowText);
     if (parts.reminder)
         FloatingObjectDrawing::drawReminderBadge(painter, *parts.reminder,

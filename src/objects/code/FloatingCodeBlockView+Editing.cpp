@@ -1,7 +1,7 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
 #include "editor/host/FloatingAccentColor.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -12,6 +12,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -68,7 +69,7 @@ void FloatingCodeBlockView::endCaptionEditing(bool commit)
     const QString typed = m_captionEditor->text();
     m_captionEditor->hide();
     if (MirvoTextView *text = textView())
-        text->setFocus(Qt::OtherFocusReason);
+        asTextEdit(*text).setFocus(Qt::OtherFocusReason);
     if (commit) {
         const std::optional<QString> caption = trimmedOrNone(typed);
         if (caption != m_block.caption)
@@ -145,7 +146,7 @@ void FloatingCodeBlockView::endTitleEditing(int outcome, const QString &text)
     // After a loss of focus the focus stays where the user put it.
     if (end != TitleEnd::focusLost)
         if (MirvoTextView *textView = this->textView())
-            textView->setFocus(Qt::OtherFocusReason);
+            asTextEdit(*textView).setFocus(Qt::OtherFocusReason);
     emptyFaceCache();
     update();
 }
@@ -176,5 +177,5 @@ void FloatingCodeBlockView::copyFromButton()
 void FloatingCodeBlockView::openFootnote()
 {
     if (MirvoTextView *text = textView(); text && m_block.footnoteID)
-        text->floatingObjectHost().openFootnoteBalloon(*m_block.footnoteID);
+        floatingObjectHost(*text).openFootnoteBalloon(*m_block.footnoteID);
 }

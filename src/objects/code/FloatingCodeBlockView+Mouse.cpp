@@ -1,7 +1,7 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -14,6 +14,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTextEdit>
 
 using namespace CodeBlockCardGeometry;
 
@@ -170,13 +171,13 @@ void FloatingCodeBlockView::mousePressEvent(QMouseEvent *event)
 
     MirvoTextView *text = textView();
     if (text)
-        text->setFocus(Qt::MouseFocusReason);
+        asTextEdit(*text).setFocus(Qt::MouseFocusReason);
     m_dragStartFrame = frame();
     m_dragStartMouse = mapToParent(point);
     m_dragSessionActive = true;
     // A Ctrl-click never gets here: the note's floating selection takes it first.
     const QSet<QUuid> group =
-        text ? text->floatingSelection().floatingMultiSelectedIDs() : QSet<QUuid>();
+        text ? floatingSelection(*text).floatingMultiSelectedIDs() : QSet<QUuid>();
     const bool leadsGroup = group.size() >= 2 && group.contains(blockID());
     if (handle) {
         m_activeResizeCorner = handle;

@@ -1,17 +1,17 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/CodeBlockHosting.h"
+#include "objects/color/ObjectColorController.h"
 #include "objects/hosting/input/FloatingHoverRelay.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
-#include "objects/color/ObjectColorController.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/glyphs/GearSpin.h"
 #include "widgets/InlineTitleEditor.h"
+#include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
@@ -73,7 +73,7 @@ MirvoTextView *FloatingCodeBlockView::textView() const
 Scheduler &FloatingCodeBlockView::scheduler() const
 {
     const MirvoTextView *text = textView();
-    return text ? text->scheduler() : Scheduler::main();
+    return text ? textViewScheduler(*text) : Scheduler::main();
 }
 
 void FloatingCodeBlockView::withHosting(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/textview/TextViewReach.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingKindSlot.h"
 
@@ -26,7 +27,7 @@ floatingSlotColorBinding(View &view, const QPointer<Hosting> &owner, std::functi
                     view.update();
                 },
             .undoManager = [owner]() -> NoteUndo * {
-                return owner ? owner->textView().mirvoUndoManager() : nullptr;
+                return owner ? noteUndo(owner->textView()) : nullptr;
             },
             .accent = std::move(accent)};
 }

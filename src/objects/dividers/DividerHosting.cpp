@@ -2,13 +2,14 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/dividers/FloatingDividerView.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 
+#include <QtWidgets/QTextEdit>
 #include <algorithm>
 
 template class FloatingKindSlot<FloatingDivider, FloatingDividerView>;
@@ -49,7 +50,7 @@ DividerHosting *DividerHosting::of(const FloatingObjectHost &host)
 
 DividerHosting *DividerHosting::of(const MirvoTextView &textView)
 {
-    return of(textView.floatingObjectHost());
+    return of(floatingObjectHost(textView));
 }
 
 DividerHosting::DividerHosting(FloatingObjectHost &host, Slot &slot)
@@ -117,7 +118,7 @@ void DividerHosting::selectFloatingDivider(const std::optional<QUuid> &id)
     m_host.select(FloatingKind::divider, id);
     if (FloatingDividerView *view = this->view(*id))
         view->setFocus(Qt::OtherFocusReason);
-    else if (QWidget *window = textView().window())
+    else if (QWidget *window = asTextEdit(textView()).window())
         window->setFocus(Qt::OtherFocusReason);
 }
 
@@ -165,12 +166,12 @@ void DividerHosting::deleteFloatingDivider(const QUuid &id)
     if (!m_slot.record(id))
         return;
     MirvoTextView &text = textView();
-    NoteUndo *history = text.mirvoUndoManager();
+    NoteUndo *history = noteUndo(text);
     // The divider and the reminders that go with it are one step.
     history->beginGroup();
     const QPointer<DividerHosting> self(this);
     const bool confirmed =
-        text.floatingSelection().confirmFloatingObjectDeletionOf(m_slot.deletionStatuses(QSet{id}));
+        floatingSelection(text).confirmFloatingObjectDeletionOf(m_slot.deletionStatuses(QSet{id}));
     // The question runs its own event loop: the note may have gone meanwhile.
     if (self && confirmed) {
         QList<FloatingDivider> list = m_slot.records();

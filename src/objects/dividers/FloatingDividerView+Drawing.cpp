@@ -1,6 +1,6 @@
 #include "objects/dividers/FloatingDividerView.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
@@ -41,10 +41,10 @@ void FloatingDividerView::paintObject(QPainter &painter)
     painter.translate(frameInWidget().topLeft());
 
     const MirvoTextView *textView = m_owner ? &m_owner->textView() : nullptr;
-    painter.setOpacity(painter.opacity() * (textView ? textView->noteTextOpacity() : 1));
+    painter.setOpacity(painter.opacity() * (textView ? noteTextOpacity(*textView) : 1));
     std::optional<Rgb> paper;
-    if (textView && textView->notePaperColor())
-        paper = Rgb::fromQColor(*textView->notePaperColor());
+    if (textView && notePaperColor(*textView))
+        paper = Rgb::fromQColor(*notePaperColor(*textView));
 
     const Hairlines lines = hairlines(m_foregroundHex, paper);
     fillHairline(painter, QRectF(lineInset, midY - 1, length, 1), lines.upper, lines.upperAlpha);

@@ -1,7 +1,7 @@
 #include "objects/dividers/FloatingDividerView.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -28,7 +28,7 @@ void FloatingDividerView::mousePressEvent(QMouseEvent *event)
         FloatingObjectsProcessState::firstMouseEventNumber() == event->timestamp();
     if (event->modifiers() & Qt::ControlModifier) {
         if (!focusClick)
-            m_owner->textView().floatingSelection().extendFloatingMultiSelection(m_record.id);
+            floatingSelection(m_owner->textView()).extendFloatingMultiSelection(m_record.id);
         return;
     }
     m_activeResizeEnd = resizeEndAt(event->position());

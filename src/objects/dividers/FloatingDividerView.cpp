@@ -1,7 +1,6 @@
 #include "objects/dividers/FloatingDividerView.h"
 
 #include "editor/host/FloatingAccentColor.h"
-#include "editor/textview/MirvoTextView.h"
 #include "objects/color/FloatingSlotColorBinding.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/dividers/DividerHosting.h"

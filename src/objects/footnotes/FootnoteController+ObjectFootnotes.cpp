@@ -2,7 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/footnotes/FloatingFootnotes.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/objects/FloatingChecklist.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -44,7 +44,7 @@ std::optional<std::pair<QUuid, QUuid>> checklistItemAnchor(const FloatingObjectH
 QSet<QUuid> FootnoteController::objectFootnoteIDs() const
 {
     QSet<QUuid> ids;
-    const FloatingObjectHost &host = m_view.floatingObjectHost();
+    const FloatingObjectHost &host = floatingObjectHost(m_view);
     for (const FloatingKind kind : allFloatingKinds) {
         const FloatingKindSlotBase *slot = host.installedSlot(kind);
         if (!slot || !slot->carriesFootnotes())
@@ -65,8 +65,8 @@ QSet<QUuid> FootnoteController::objectFootnoteIDs() const
 
 void FootnoteController::removeObjectFootnote(const QUuid &id)
 {
-    FloatingObjectHost &host = m_view.floatingObjectHost();
-    NoteUndo *history = m_view.mirvoUndoManager();
+    FloatingObjectHost &host = floatingObjectHost(m_view);
+    NoteUndo *history = noteUndo(m_view);
     for (const FloatingKind kind : objectAnchorKinds) {
         FloatingKindSlotBase &slot = host.slot(kind);
         for (const QUuid &record : slot.recordIDs()) {

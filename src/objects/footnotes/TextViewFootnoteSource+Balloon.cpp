@@ -2,10 +2,12 @@
 
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/inline/InlineItems.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/ScreenSpace.h"
+
+#include <QtWidgets/QTextEdit>
 
 void TextViewFootnoteSource::closeBalloon()
 {
@@ -34,10 +36,10 @@ std::optional<Rect> TextViewFootnoteSource::anchorRect(const QUuid &id) const
 {
     const std::optional<FootnoteController::Marker> marker = m_controller.findMarker(id);
     if (!marker)
-        return m_view.floatingObjectHost().footnoteAnchorOnScreen(id);
-    const QWidget *viewport = m_view.viewport();
-    const std::optional<QRectF> box = m_view.inlineItems().inlineItemBox(marker->position);
-    if (!box || !m_view.window()->windowHandle() || !viewport->isVisible() ||
+        return floatingObjectHost(m_view).footnoteAnchorOnScreen(id);
+    const QWidget *viewport = asTextEdit(m_view).viewport();
+    const std::optional<QRectF> box = InlineItems::of(m_view).inlineItemBox(marker->position);
+    if (!box || !asTextEdit(m_view).window()->windowHandle() || !viewport->isVisible() ||
         !QRectF(viewport->rect()).intersects(*box))
         return std::nullopt;
     return ScreenSpace::fromQt(QRectF(viewport->mapToGlobal(box->topLeft()), box->size()));

@@ -2,8 +2,8 @@
 
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
+#include "editor/textview/TextViewReach.h"
 
 QList<FloatingObjectDeletionAttachmentStatus>
 FloatingObjectHost::deletionStatuses(const std::optional<QSet<QUuid>> &ids) const
@@ -61,5 +61,5 @@ bool FloatingObjectHost::deleteSelectedFloatingObject()
 bool FloatingObjectHost::confirmDeletion(
     const QList<FloatingObjectDeletionAttachmentStatus> &statuses)
 {
-    return m_textView.floatingSelection().confirmFloatingObjectDeletionOf(statuses);
+    return floatingSelection(m_textView).confirmFloatingObjectDeletionOf(statuses);
 }

@@ -1,6 +1,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
 #include "model/jots/JotLayout.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
@@ -24,7 +24,7 @@ int FloatingObjectHost::blankLinesBelowFloatingObjects(const QFont &font) const
     const double bottom = lowestFloatingObjectBottom();
     if (!(bottom > 0))
         return 0;
-    NoteDocumentLayout *layout = m_textView.noteLayout();
+    NoteDocumentLayout *layout = noteLayout(m_textView);
     if (!layout)
         return 0;
     layout->finishLayout();

@@ -1,8 +1,8 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
+#include "editor/textview/TextViewReach.h"
 
 void FloatingObjectHost::setSelectHook(FloatingKind kind, std::function<void()> hook)
 {
@@ -13,9 +13,9 @@ void FloatingObjectHost::setSelectHook(FloatingKind kind, std::function<void()> 
 
 void FloatingObjectHost::select(FloatingKind kind, const std::optional<QUuid> &id)
 {
-    const bool hadSelectAll = m_textView.floatingSelection().isFloatingSelectAllActive();
-    const bool hadMulti = !m_textView.floatingSelection().floatingMultiSelectedIDs().isEmpty();
-    m_textView.floatingSelection().endFloatingGroupSelection();
+    const bool hadSelectAll = floatingSelection(m_textView).isFloatingSelectAllActive();
+    const bool hadMulti = !floatingSelection(m_textView).floatingMultiSelectedIDs().isEmpty();
+    floatingSelection(m_textView).endFloatingGroupSelection();
     if (const auto &hook = m_selectHooks[floatingKindIndex(kind)])
         hook();
     FloatingKindSlotBase &own = slot(kind);

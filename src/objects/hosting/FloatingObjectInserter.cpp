@@ -1,6 +1,6 @@
 #include "editor/floating/FloatingObjectInserter.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
@@ -14,6 +14,7 @@
 #include "objects/text/TextBoxHosting.h"
 
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -22,10 +23,10 @@ namespace {
 template<class Hosting, class Insert>
 std::optional<QUuid> insertWith(MirvoTextView &view, Insert insert)
 {
-    Hosting *hosting = Hosting::of(view.floatingObjectHost());
+    Hosting *hosting = Hosting::of(floatingObjectHost(view));
     if (!hosting)
         return std::nullopt;
-    view.setFocus();
+    asTextEdit(view).setFocus();
     return insert(*hosting);
 }
 
@@ -67,10 +68,10 @@ std::optional<QUuid> FloatingObjectInserter::insertFloatingMindMap()
 
 std::optional<QUuid> FloatingObjectInserter::insertBlankFloatingCodeBlock(bool textBlock)
 {
-    CodeBlockHosting *hosting = CodeBlockHosting::of(m_view.floatingObjectHost());
+    CodeBlockHosting *hosting = CodeBlockHosting::of(floatingObjectHost(m_view));
     if (!hosting)
         return std::nullopt;
-    m_view.setFocus();
+    asTextEdit(m_view).setFocus();
     return hosting->insertBlank(textBlock);
 }
 
@@ -83,17 +84,18 @@ std::optional<QUuid> FloatingObjectInserter::insertFloatingShape(FloatingShapeKi
 
 QList<CodeSnippet> FloatingObjectInserter::codeSnippetsForSearch() const
 {
-    const CodeBlockHosting *hosting = CodeBlockHosting::of(m_view.floatingObjectHost());
+    const CodeBlockHosting *hosting = CodeBlockHosting::of(floatingObjectHost(m_view));
     return hosting ? hosting->snippetsForSearch() : QList<CodeSnippet>();
 }
 
 QMenu *FloatingObjectInserter::behindTextBoxMenu(const QPointF &point)
 {
-    TextBoxHosting *hosting = TextBoxHosting::of(m_view.floatingObjectHost());
+    TextBoxHosting *hosting = TextBoxHosting::of(floatingObjectHost(m_view));
     FloatingTextBoxView *box = hosting ? hosting->behindTextViewAt(point) : nullptr;
     if (!box)
         return nullptr;
-    QMenu *menu = box->makeContextMenu(box->mapFrom(m_view.viewport(), point)).release();
+    QMenu *menu =
+        box->makeContextMenu(box->mapFrom(asTextEdit(m_view).viewport(), point)).release();
     // Its actions die with the box.
     QObject::connect(box, &QObject::destroyed, menu, &QMenu::close);
     return menu;
@@ -101,6 +103,6 @@ QMenu *FloatingObjectInserter::behindTextBoxMenu(const QPointF &point)
 
 std::optional<QUuid> FloatingObjectInserter::insertFloatingTextBox()
 {
-    TextBoxHosting *hosting = TextBoxHosting::of(m_view.floatingObjectHost());
+    TextBoxHosting *hosting = TextBoxHosting::of(floatingObjectHost(m_view));
     return hosting ? hosting->insert() : std::nullopt;
 }

@@ -2,7 +2,7 @@
 
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/reminders/ReminderDateTexts.h"
@@ -15,11 +15,11 @@ std::optional<QString> floatingObjectReminderTooltip(const MirvoTextView &text,
                                                      const ReminderAnchor &anchor)
 {
     QList<NoteReminder> anchored =
-        text.floatingSelection().noteReminders().value_or(QList<NoteReminder>());
+        floatingSelection(text).noteReminders().value_or(QList<NoteReminder>());
     anchored.removeIf([&anchor](const NoteReminder &r) { return r.anchor != anchor; });
     if (anchored.isEmpty())
         return std::nullopt;
-    return nextReminderTooltip(anchored, text.scheduler().clock().now(),
+    return nextReminderTooltip(anchored, textViewScheduler(text).clock().now(),
                                ReminderDateTexts::current());
 }
 
@@ -29,6 +29,6 @@ std::optional<QString> floatingObjectReminderTooltip(const FloatingObjectView &v
     if (!text)
         return std::nullopt;
     const std::optional<ReminderAnchor> anchor =
-        text->floatingObjectHost().reminderAnchorOf(view.objectID());
+        floatingObjectHost(*text).reminderAnchorOf(view.objectID());
     return anchor ? floatingObjectReminderTooltip(*text, *anchor) : std::nullopt;
 }

@@ -5,7 +5,7 @@
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/MediaIntakeRules.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/values/FieldRules.h"
@@ -65,7 +65,7 @@ bool AttachmentIntake::insertImageFile(const QString &path, const std::optional<
 {
     const QString name = QFileInfo(path).fileName();
     const auto readFailed = [&] {
-        if (const auto &services = m_view.intakeServices())
+        if (const auto &services = intakeServices(m_view))
             AttachmentAlerts::showAttachmentReadFailed(*services, name);
         return false;
     };
@@ -91,7 +91,7 @@ bool AttachmentIntake::insertImage(const ImageShrinker::ReadImage &read, const Q
         ImageShrinker::shrink(read.image, read.bytes, read.type, imageIntakeBudgetBytes);
     if (!output)
         return false;
-    const std::shared_ptr<AttachmentIntakeServices> &services = m_view.intakeServices();
+    const std::shared_ptr<AttachmentIntakeServices> &services = intakeServices(m_view);
     if (services)
         if (const auto refusal = services->imageAdmissionRefusal(output->data.size())) {
             AlertRequest alert;
@@ -107,7 +107,7 @@ bool AttachmentIntake::insertImage(const ImageShrinker::ReadImage &read, const Q
         return true;
     }
 
-    FloatingObjectHost &host = m_view.floatingObjectHost();
+    FloatingObjectHost &host = floatingObjectHost(m_view);
     ImageHosting *hosting = ImageHosting::of(host);
     FloatingImage image;
     image.fileExtension = output->fileExtension;
@@ -129,7 +129,7 @@ bool AttachmentIntake::insertImage(const ImageShrinker::ReadImage &read, const Q
     image.naturalWidth = std::max(1, natural.width());
     image.naturalHeight = std::max(1, natural.height());
     // An image narrower than the default share of the column keeps its own width.
-    const double layoutWidth = m_view.floatingLayoutWidth();
+    const double layoutWidth = floatingLayoutWidth(m_view);
     const Size display = FloatingImageGeometry::displaySize(image);
     if (display.width < image.widthFraction * layoutWidth)
         image.widthPoints = display.width;
@@ -160,6 +160,6 @@ bool AttachmentIntake::insertImage(const ImageShrinker::ReadImage &read, const Q
     QList<FloatingImage> images = slot.records();
     images.append(image);
     slot.apply(images, QStringLiteral("Insert Image"));
-    m_view.revealInsertedObject(image.id);
+    revealInsertedObject(m_view, image.id);
     return true;
 }

@@ -1,7 +1,7 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/appearance/SurfaceColors.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
@@ -439,7 +439,7 @@ void FloatingMindMapView::drawGear(QPainter &painter, const FloatingObjectPalett
     if (!m_gearSpin) {
         const MirvoTextView *text = enclosingTextView(*this);
         m_gearSpin =
-            FloatingGearSpin::redrawing(*this, text ? text->scheduler() : Scheduler::main());
+            FloatingGearSpin::redrawing(*this, text ? textViewScheduler(*text) : Scheduler::main());
     }
     m_gearSpin->animateTo(gearHovered ? FloatingGearSpin::hoverAngle : 0);
     m_gearSpin->paint(painter, gear.center(), 12.5,

@@ -1,9 +1,9 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/input/FloatingDragAutoScroll.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/mindmap/FloatingMindMapViewDelegate.h"
 #include "platform/input/CursorStack.h"
@@ -11,6 +11,7 @@
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 
 namespace {
@@ -122,7 +123,7 @@ void FloatingMindMapView::beginMapGesture(const QMouseEvent &event,
 {
     // The note's text takes the keyboard, which also ends a title being typed.
     if (MirvoTextView *text = enclosingTextView(*this))
-        text->setFocus(Qt::MouseFocusReason);
+        asTextEdit(*text).setFocus(Qt::MouseFocusReason);
     if (m_selectedNodeID && !focusClick && !isControl(zone))
         setSelectedNodeID(std::nullopt);
     m_dragStartFrame = frame();

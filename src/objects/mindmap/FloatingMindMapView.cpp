@@ -1,7 +1,7 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/input/FloatingHoverRelay.h"
 #include "objects/mindmap/FloatingMindMapViewDelegate.h"
@@ -187,7 +187,7 @@ void FloatingMindMapView::startAppearAnimation(const QUuid &id)
     if (!m_appearTicker)
         m_appearTicker = std::make_unique<FrameTicker>(this);
     const MirvoTextView *text = enclosingTextView(*this);
-    m_appearTicker->start(text ? text->scheduler() : Scheduler::main(), [this](int) {
+    m_appearTicker->start(text ? textViewScheduler(*text) : Scheduler::main(), [this](int) {
         for (auto it = m_appearing.begin(); it != m_appearing.end();) {
             if (FrameTicker::elapsedSeconds(++it.value()) >= appearSeconds)
                 it = m_appearing.erase(it);

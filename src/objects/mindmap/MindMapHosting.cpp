@@ -1,6 +1,6 @@
 #include "objects/mindmap/MindMapHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/values/Identifier.h"
 #include "objects/cards/PlainCardKindImpl.h"
@@ -75,7 +75,7 @@ MindMapHosting::MindMapHosting(FloatingObjectHost &host) : m_kind(host, Floating
 
 FloatingMindMapView *MindMapHosting::makeView(const FloatingMindMap &record)
 {
-    auto *view = new FloatingMindMapView(record, m_kind.textView().scheduler());
+    auto *view = new FloatingMindMapView(record, textViewScheduler(m_kind.textView()));
     view->setDelegate(this, this);
     view->setFrame(frameFor(record));
     return view;
@@ -90,8 +90,8 @@ void MindMapHosting::beginFloatingMindMapGesture(FloatingMindMapView &view)
 {
     view.raise();
     MirvoTextView &text = m_kind.textView();
-    text.titleStripForObjects().raiseEmbeddedTitleViews();
-    text.titleStripForObjects().layoutEmbeddedTitle(text.visibleTop());
+    titleStripForObjects(text).raiseEmbeddedTitleViews();
+    titleStripForObjects(text).layoutEmbeddedTitle(visibleTop(text));
 }
 
 void MindMapHosting::moveFloatingMindMapView(FloatingMindMapView &view, Point proposedOrigin)

@@ -5,7 +5,7 @@
 #include "editor/clipboard/ObjectFootnoteClipboard.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/paste/CopiedObjectPaste.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 
@@ -30,18 +30,18 @@ bool PasteChain::pasteCopiedObjects(const QMimeData &source)
 {
     if (const std::optional<FloatingTextBoxClipboardBundle> bundle = copiedTextBoxBundle(source)) {
         const std::optional<QUuid> footnote =
-            ObjectFootnoteClipboard::read(source, m_view.floatingObjectHost().footnotes());
-        return m_view.attachmentIntake().pasteFloatingTextBoxBundle(*bundle, footnote);
+            ObjectFootnoteClipboard::read(source, floatingObjectHost(m_view).footnotes());
+        return AttachmentIntake::of(m_view).pasteFloatingTextBoxBundle(*bundle, footnote);
     }
     if (const std::optional<QUuid> pasted = CopiedObjectPaste::paste(
-            m_view.floatingObjectHost(), source, m_view.scheduler().clock().now())) {
-        m_view.revealInsertedObject(*pasted);
+            floatingObjectHost(m_view), source, textViewScheduler(m_view).clock().now())) {
+        revealInsertedObject(m_view, *pasted);
         return true;
     }
     // A file, video or audio copied out of a note comes back as a file of this one.
     if (source.hasFormat(ClipboardFormats::fileAttachmentPayload) && source.hasUrls() &&
         ClipboardPasteOffer::holdsLocalFiles(source.urls())) {
-        m_view.attachmentIntake().insertDroppedFileURLs(source, true, std::nullopt);
+        AttachmentIntake::of(m_view).insertDroppedFileURLs(source, true, std::nullopt);
         return true;
     }
     return false;

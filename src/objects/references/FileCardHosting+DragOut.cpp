@@ -2,7 +2,7 @@
 
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/FileAttachmentDragSource.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/objects/media/FileAttachmentNames.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -105,7 +105,7 @@ void FileCardHosting::beginDragOut(FloatingFileAttachmentView &view)
     DragOut drag = composed(pictures, {grabbed.midX(), grabbed.midY()});
     drag.data = new QMimeData;
     drag.data->setUrls(urls);
-    const auto &services = m_host.textView().intakeServices();
+    const auto &services = intakeServices(m_host.textView());
     drag.sourceNoteID = services ? services->noteID(m_host.textView()) : std::nullopt;
     for (const QUuid &id : cards)
         if (FloatingFileAttachmentView *card = m_slot.view(id))

@@ -3,7 +3,7 @@
 #include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/values/Logging.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -14,6 +14,7 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QTextEdit>
 
 std::optional<QString> FolderShortcutHosting::resolvedFolder(const QUuid &id)
 {
@@ -77,7 +78,7 @@ void FolderShortcutHosting::chooseNewTarget(const QUuid &id)
 {
     if (!m_slot.record(id))
         return;
-    if (const std::optional<HostedNote> note = HostedNote::of(&m_host.textView()))
+    if (const std::optional<HostedNote> note = HostedNote::of(&asTextEdit(m_host.textView())))
         note->services.changeFolderShortcut(note->id, id);
     else if (chooseTargetOutsideNote)
         chooseTargetOutsideNote(id);

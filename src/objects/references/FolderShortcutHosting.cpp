@@ -1,6 +1,6 @@
 #include "objects/references/FolderShortcutHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -49,7 +49,7 @@ Rect FolderShortcutHosting::frameFor(const FloatingFolderShortcut &shortcut) con
 {
     const double naturalWidth =
         storedFolderSize(shortcut.widthPoints).value_or(nameWidth(shortcut.displayName));
-    const double bodyWidth = std::min(m_host.textView().floatingLayoutWidth() + 18,
+    const double bodyWidth = std::min(floatingLayoutWidth(m_host.textView()) + 18,
                                       std::max(narrowestBody, naturalWidth));
     const double bodyHeight =
         std::max(0.0, storedFolderSize(shortcut.heightPoints).value_or(naturalBodyHeight));
@@ -94,8 +94,8 @@ FloatingFolderShortcutView *FolderShortcutHosting::makeView(const FloatingFolder
     delegate.remove = [this](FloatingFolderShortcutView &view) {
         deleteShortcut(view.objectID());
     };
-    auto *view = new FloatingFolderShortcutView(shortcut, m_host.textView().scheduler().clock(),
-                                                std::move(delegate));
+    auto *view = new FloatingFolderShortcutView(
+        shortcut, textViewScheduler(m_host.textView()).clock(), std::move(delegate));
     view->setFrameHost(frameHost());
     layOut(*view, shortcut);
     view->setFrame(frameFor(shortcut));

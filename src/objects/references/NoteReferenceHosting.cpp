@@ -1,6 +1,6 @@
 #include "objects/references/NoteReferenceHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -71,7 +71,7 @@ Rect NoteReferenceHosting::frameFor(const FloatingNoteReference &reference) cons
                               ? std::clamp(*reference.heightPoints, lowestBody, tallestBody)
                               : lowestBody;
     return frameAround(reference,
-                       {std::min(width, m_host.textView().floatingLayoutWidth() + 18), height});
+                       {std::min(width, floatingLayoutWidth(m_host.textView()) + 18), height});
 }
 
 Rect NoteReferenceHosting::constrainedResizeFrame(const Rect &proposed, double stripWidth,
@@ -117,10 +117,9 @@ FloatingNoteReferenceView *NoteReferenceHosting::makeView(const FloatingNoteRefe
     delegate.rename = [this](FloatingNoteReferenceView &view, const QString &title) {
         renameTarget(view.objectID(), title);
     };
-    auto *view = new FloatingNoteReferenceView(reference,
-                                               m_host.noteReferenceInfo(reference.targetNoteID),
-                                               m_host.textView().scheduler().clock(),
-                                               std::move(delegate));
+    auto *view = new FloatingNoteReferenceView(
+        reference, m_host.noteReferenceInfo(reference.targetNoteID),
+        textViewScheduler(m_host.textView()).clock(), std::move(delegate));
     view->setFrameHost(frameHost());
     layOut(*view, reference);
     view->setFrame(frameFor(reference));

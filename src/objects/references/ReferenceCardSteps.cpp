@@ -1,7 +1,6 @@
 #include "objects/references/ReferenceCardSteps.h"
 
 #include "editor/floating/FloatingObjectDeletion.h"
-#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectView.h"

@@ -2,7 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/footnotes/FloatingFootnotes.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -11,6 +11,7 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QTextEdit>
 #include <algorithm>
 #include <cmath>
 
@@ -88,8 +89,8 @@ TableHosting &TableHosting::install(FloatingObjectHost &host)
         table.dropDisplayCaches();
     };
     // Text or objects changing under a toolbar change what it covers.
-    QObject::connect(host.textView().document(), &QTextDocument::contentsChanged, hosting,
-                     &TableHosting::updateToolbarsOverContent);
+    QObject::connect(asTextEdit(host.textView()).document(), &QTextDocument::contentsChanged,
+                     hosting, &TableHosting::updateToolbarsOverContent);
     QObject::connect(&host, &FloatingObjectHost::floatingExclusionPathsUpdated, hosting,
                      &TableHosting::updateToolbarsOverContent);
     host.setDeleteSelectedRule(FloatingKind::table, [weak = QPointer(hosting)] {

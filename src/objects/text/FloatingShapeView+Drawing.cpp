@@ -1,6 +1,6 @@
 #include "objects/text/FloatingShapeView.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/text/ShapeFigurePath.h"
@@ -42,7 +42,7 @@ void FloatingShapeView::paintObject(QPainter &painter)
         QRectF(0, 0, body.width, body.height).adjusted(inset, inset, -inset, -inset);
     if (figure.width() <= 0 || figure.height() <= 0)
         return;
-    const double opacity = m_owner ? m_owner->textView().noteTextOpacity() : 1;
+    const double opacity = m_owner ? noteTextOpacity(m_owner->textView()) : 1;
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

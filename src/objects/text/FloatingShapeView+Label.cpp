@@ -1,7 +1,7 @@
 #include "objects/text/FloatingShapeView.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "objects/text/ShapeHosting.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -123,9 +123,10 @@ void FloatingShapeView::beginLabelEditing(bool selectAll)
     if (selectAll)
         cursor.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
     m_labelEditor->setTextCursor(cursor);
-    if (m_owner && m_owner->textView().scrollGuard().scrollGuardAllowsScrolling())
-        m_owner->textView().scrollGuard().scrollViewportRectToVisible(
-            QRectF(m_labelEditor->geometry()).translated(pos()).adjusted(-12, -12, 12, 12));
+    if (m_owner && TextScrollGuard::of(m_owner->textView()).scrollGuardAllowsScrolling())
+        TextScrollGuard::of(m_owner->textView())
+            .scrollViewportRectToVisible(
+                QRectF(m_labelEditor->geometry()).translated(pos()).adjusted(-12, -12, 12, 12));
     update();
 }
 

@@ -1,6 +1,5 @@
 #include "objects/text/FloatingShapeView.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingKindSlot.h"

@@ -1,7 +1,7 @@
 #include "objects/text/FloatingShapeView.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -41,14 +41,14 @@ void FloatingShapeView::press(QMouseEvent &event, bool doubleClick)
 {
     // The click that closed a balloon or panel acts on nothing below it.
     if (!m_owner || FloatingObjectsProcessState::isWithinPanelDismissalGrace(
-                        m_owner->textView().scheduler().clock()))
+                        textViewScheduler(m_owner->textView()).clock()))
         return;
     finishLabelEditing(true, false);
     const bool focusClick =
         FloatingObjectsProcessState::firstMouseEventNumber() == event.timestamp();
     if (event.modifiers() & Qt::ControlModifier) {
         if (!focusClick)
-            m_owner->textView().floatingSelection().extendFloatingMultiSelection(m_record.id);
+            floatingSelection(m_owner->textView()).extendFloatingMultiSelection(m_record.id);
         return;
     }
     const Point point = framePoint(event.position());

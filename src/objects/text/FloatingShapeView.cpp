@@ -1,6 +1,5 @@
 #include "objects/text/FloatingShapeView.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/ColorMath.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/color/FloatingSlotColorBinding.h"

@@ -1,7 +1,7 @@
 #include "objects/text/ObjectHyperlinkTextView.h"
 
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/richtext/DocumentHyperlinks.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Rgb.h"
@@ -41,8 +41,8 @@ QColor ObjectHyperlinkTextView::effectivePaper() const
     if (m_paperColor)
         return *m_paperColor;
     for (const MirvoTextView *note = enclosingTextView(*this); note;
-         note = enclosingTextView(*note))
-        if (const std::optional<QColor> paper = note->notePaperColor())
+         note = enclosingTextView(asTextEdit(*note)))
+        if (const std::optional<QColor> paper = notePaperColor(*note))
             return *paper;
     return QGuiApplication::palette().color(QPalette::Base);
 }

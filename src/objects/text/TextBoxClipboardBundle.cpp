@@ -1,7 +1,7 @@
 #include "objects/text/TextBoxClipboardBundle.h"
 
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -153,7 +153,7 @@ FloatingTextBoxClipboardBundle build(const FloatingTextBox &box, const FloatingO
     sources.textBoxes = host.recordSlot<FloatingTextBox>().records();
     // Every kind keeps its file in the note's attachment folder; without one there is none.
     if (const std::shared_ptr<AttachmentIntakeServices> &services =
-            host.textView().intakeServices()) {
+            intakeServices(host.textView())) {
         sources.attachmentFilePath = [services](const QUuid &id, const QString &extension) {
             const QString path = services->attachmentFilePath(id, extension);
             return path.isEmpty() ? std::nullopt : std::optional(path);

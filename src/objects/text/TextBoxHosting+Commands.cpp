@@ -4,8 +4,8 @@
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -14,6 +14,7 @@
 #include "objects/text/TextBoxClipboardBundle.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 
 namespace {
@@ -55,8 +56,9 @@ std::optional<QUuid> TextBoxHosting::insert()
         [this, id = box.id] {
             if (const FloatingTextBoxView *view = m_slot.view(id)) {
                 const Rect frame = view->frame();
-                m_textView.scrollGuard().scrollRectToVisible(QRectF(
-                    frame.minX() - 12, frame.minY() - 12, frame.width() + 24, frame.height() + 24));
+                TextScrollGuard::of(m_textView)
+                    .scrollRectToVisible(QRectF(frame.minX() - 12, frame.minY() - 12,
+                                                frame.width() + 24, frame.height() + 24));
             }
         },
         Qt::QueuedConnection);
@@ -98,7 +100,7 @@ void TextBoxHosting::change(FloatingTextBoxView &view, const QString &actionName
 void TextBoxHosting::selectFromView(FloatingTextBoxView &view, bool toggles)
 {
     if (toggles)
-        m_textView.floatingSelection().extendFloatingMultiSelection(view.boxID());
+        floatingSelection(m_textView).extendFloatingMultiSelection(view.boxID());
     else
         select(view.boxID());
 }
@@ -154,7 +156,7 @@ void TextBoxHosting::setCaption(FloatingTextBoxView &view, const std::optional<Q
     change(view, name, [&](FloatingTextBox &b) {
         b.caption = wanted.isEmpty() ? std::nullopt : std::optional(wanted);
     });
-    m_textView.floatingSelection().deselectAllFloatingObjects();
+    floatingSelection(m_textView).deselectAllFloatingObjects();
 }
 
 void TextBoxHosting::setFontSize(FloatingTextBoxView &view, const std::optional<double> &size)
@@ -192,7 +194,7 @@ void TextBoxHosting::toggleBehindText(FloatingTextBoxView &view)
         m_slot.setSelectedIDQuietly(std::nullopt);
     change(view, behind ? QStringLiteral("Send to Back") : QStringLiteral("Bring to Front"),
            [behind](FloatingTextBox &b) { b.isBehindText = behind; });
-    m_textView.viewport()->update();
+    asTextEdit(m_textView).viewport()->update();
 }
 
 void TextBoxHosting::toggleLinking(FloatingTextBoxView &view)

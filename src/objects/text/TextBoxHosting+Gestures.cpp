@@ -1,7 +1,6 @@
 #include "objects/text/TextBoxHosting.h"
 
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"

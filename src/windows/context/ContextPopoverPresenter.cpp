@@ -1,7 +1,7 @@
 #include "windows/context/ContextPopoverPresenter.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
@@ -29,7 +29,7 @@ namespace {
 
 MirvoTextView *textViewOf(NoteWindow *window)
 {
-    return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+    return window ? asNoteTextView(window->textView()) : nullptr;
 }
 
 double fittedHeight(ContextMenuPanel &panel)
@@ -80,7 +80,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
     const QPointer<NoteWindowManager> manager(&m_manager);
     panel->undoManagerProvider = [manager, noteID]() -> NoteUndo * {
         MirvoTextView *text = manager ? manager->noteTextView(noteID) : nullptr;
-        return text ? text->mirvoUndoManager() : nullptr;
+        return text ? noteUndo(*text) : nullptr;
     };
     // Closed from inside (a choice, or a caller closing the widget), it closes as a popover.
     connect(panel, &ContextMenuPanel::closed, this, [this, manager, noteID, panel] {
@@ -108,7 +108,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
 
     MirvoTextView *text = textViewOf(noteWindow);
     if (text)
-        text->caret().preserveInsertionIndicatorForContextPopover(panel);
+        TextCaret::of(*text).preserveInsertionIndicatorForContextPopover(panel);
     panel->show();
     panel->raise();
     panel->activateWindow();
@@ -129,8 +129,8 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
     m_manager.chromeStates().setStackTitleChromePinned(true, noteID);
     Q_EMIT m_manager.chromeEvents().contextPopoverDidOpen(noteID);
     if (text) {
-        text->titleStrip().setContextPopoverPinsCloseButton(true);
-        text->titleStrip().revealTitleCloseButton(false, titleCloseButtonRevealSeconds);
+        NoteTitleStrip::of(*text).setContextPopoverPinsCloseButton(true);
+        NoteTitleStrip::of(*text).revealTitleCloseButton(false, titleCloseButtonRevealSeconds);
     }
     if (tourOn(OnboardingStep::RightClickNote))
         m_manager.onboardingTour().contextPopoverDidOpen();
@@ -163,7 +163,7 @@ void ContextPopoverPresenter::close(const QUuid &noteID, bool force, bool animat
         FloatingObjectsProcessState::notePanelDismissed(m_manager.scheduler().clock());
     MirvoTextView *text = m_manager.noteTextView(noteID);
     if (text)
-        text->caret().endContextPopoverCaret();
+        TextCaret::of(*text).endContextPopoverCaret();
     if (const std::function<void()> cleanup =
             m_manager.noteContextPopovers().contextPopoverCleanup.take(noteID))
         cleanup();
@@ -179,12 +179,12 @@ void ContextPopoverPresenter::close(const QUuid &noteID, bool force, bool animat
     m_manager.chromeStates().setStackTitleChromePinned(false, noteID);
     Q_EMIT m_manager.chromeEvents().contextPopoverDidClose(noteID);
     if (text) {
-        text->titleStrip().setContextPopoverPinsCloseButton(false);
-        MirvoTitleHoverProbe *probe = text->titleStrip().embeddedTitleHoverProbe();
+        NoteTitleStrip::of(*text).setContextPopoverPinsCloseButton(false);
+        MirvoTitleHoverProbe *probe = NoteTitleStrip::of(*text).embeddedTitleHoverProbe();
         if (probe && probe->refreshMouseInside())
-            text->titleStrip().revealTitleCloseButton(false, titleCloseButtonRevealSeconds);
+            NoteTitleStrip::of(*text).revealTitleCloseButton(false, titleCloseButtonRevealSeconds);
         else
-            text->titleStrip().hideTitleCloseButton();
+            NoteTitleStrip::of(*text).hideTitleCloseButton();
     }
     settlePendingGlue(noteID);
 }

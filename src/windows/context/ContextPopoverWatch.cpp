@@ -1,6 +1,6 @@
 #include "windows/context/ContextPopoverWatch.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -15,6 +15,7 @@
 #include <QtGui/QCursor>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 
 namespace {
@@ -152,16 +153,16 @@ bool ContextPopoverWatch::handleMouseDown(QWidget &receiver, const QMouseEvent &
     facts.inSheet = isSheet(*receiver.window());
     facts.rightButton = press.button() == Qt::RightButton;
     facts.inNoteWindow = m_noteWindow && receiver.window() == m_noteWindow;
-    auto *text = m_noteWindow ? qobject_cast<MirvoTextView *>(m_noteWindow->textView()) : nullptr;
-    facts.onTextView = isWithin(&receiver, text);
+    auto *text = m_noteWindow ? asNoteTextView(m_noteWindow->textView()) : nullptr;
+    facts.onTextView = isWithin(&receiver, &asTextEdit(*text));
     if (facts.inNoteWindow && facts.onTextView) {
         facts.inTitleBand = m_noteWindow->isInTitleBand(m_noteWindow->mapFromGlobal(global));
         facts.onTitleControl =
-            isWithin(&receiver, text->titleStrip().embeddedTitleAccessoryHost()) ||
-            isWithin(&receiver, text->titleStrip().embeddedTitleCloseButton());
+            isWithin(&receiver, NoteTitleStrip::of(*text).embeddedTitleAccessoryHost()) ||
+            isWithin(&receiver, NoteTitleStrip::of(*text).embeddedTitleCloseButton());
         facts.peekedOut = m_manager->peekedOutState(m_noteID).value_or(false);
-        facts.inText = Point::from(QPointF(text->mapFromGlobal(global)));
-        facts.textSize = Size::from(QSizeF(text->size()));
+        facts.inText = Point::from(QPointF(asTextEdit(*text).mapFromGlobal(global)));
+        facts.textSize = Size::from(QSizeF(asTextEdit(*text).size()));
     }
     const QPointer<NoteWindowManager> manager = m_manager;
     const QUuid noteID = m_noteID;

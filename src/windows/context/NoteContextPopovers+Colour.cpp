@@ -1,7 +1,7 @@
 #include "windows/context/NoteContextPopovers.h"
 
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/text/ShapeHosting.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NoteFormatting.h"
@@ -20,7 +20,7 @@ void NoteContextPopovers::setShapeColor(const QUuid &noteID, const QUuid &shapeI
     ShapeHosting *shapes = textView ? ShapeHosting::of(*textView) : nullptr;
     if (!shapes)
         return;
-    NoteUndo *undo = recordsUndo ? nullptr : textView->mirvoUndoManager();
+    NoteUndo *undo = recordsUndo ? nullptr : noteUndo(*textView);
     if (undo)
         undo->disableRegistration();
     shapes->setFloatingShapeColor(shapeID, hex);

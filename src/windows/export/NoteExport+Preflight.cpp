@@ -1,6 +1,6 @@
 #include "windows/export/NoteExport.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "store/NoteStore.h"
 #include "windows/export/ExportTexts.h"
 #include "windows/manager/NoteFlush.h"
@@ -14,7 +14,7 @@ MirvoTextView *NoteExport::exportPreflightTextView(const QUuid &noteID)
         return nullptr;
     }
     NoteWindow *noteWindow = m_store.noteExists(noteID) ? exportWindow(noteID) : nullptr;
-    auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    auto *textView = noteWindow ? asNoteTextView(noteWindow->textView()) : nullptr;
     if (!textView)
         showExportFailedAlert(ExportTexts::couldNotCapture());
     return textView;

@@ -1,6 +1,5 @@
 #include "windows/export/NoteExport.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/RowPlaceLog.h"

@@ -1,9 +1,11 @@
 #include "windows/insert/InsertFocus.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
+
+#include <QtWidgets/QTextEdit>
 
 namespace InsertFocus {
 
@@ -18,10 +20,10 @@ void bringForward(NoteWindowRegistry &windows, const QUuid &noteID, MirvoTextVie
 void text(MirvoTextView &textView)
 {
     // Through the note window, so that its next activation does not keep the text blurred.
-    if (auto *noteWindow = qobject_cast<NoteWindow *>(textView.window()))
-        noteWindow->makeFirstResponder(&textView);
-    else if (textView.window())
-        textView.setFocus(Qt::OtherFocusReason);
+    if (auto *noteWindow = qobject_cast<NoteWindow *>(asTextEdit(textView).window()))
+        noteWindow->makeFirstResponder(&asTextEdit(textView));
+    else if (asTextEdit(textView).window())
+        asTextEdit(textView).setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace InsertFocus

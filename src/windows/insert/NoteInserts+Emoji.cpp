@@ -1,7 +1,7 @@
 #include "windows/insert/NoteInserts.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextInsertions.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "model/values/text/EmojiText.h"
 #include "objects/text/ShapeHosting.h"
@@ -16,6 +16,7 @@
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -35,7 +36,7 @@ void NoteInserts::presentEmojiPicker(const QUuid &noteID, bool picksSticker)
         return;
     QWidget *host = m_windows.window(noteID);
     if (!host)
-        host = textView->window();
+        host = asTextEdit(*textView).window();
     if (!host)
         return;
     const QPointer<NoteInserts> self(this);
@@ -60,11 +61,11 @@ void NoteInserts::presentEmojiPicker(const QUuid &noteID, bool picksSticker)
 void NoteInserts::insertEmoji(const QString &picked, const QUuid &noteID)
 {
     MirvoTextView *textView = m_windows.liveTextView(noteID);
-    if (!textView || !textView->document())
+    if (!textView || !asTextEdit(*textView).document())
         return;
     const QString emoji = pickedEmoji(picked);
     InsertFocus::bringForward(m_windows, noteID, *textView);
-    textView->textInsertions().insertTemplateText(emoji, emoji.size(), 0, tr("Insert Emoji"));
+    TextInsertions::of(*textView).insertTemplateText(emoji, emoji.size(), 0, tr("Insert Emoji"));
 }
 
 void NoteInserts::insertSticker(const QString &picked, const QUuid &noteID)

@@ -1,7 +1,7 @@
 #include "windows/insert/NoteInserts.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -45,7 +45,7 @@ void NoteInserts::revealFloatingObject(const QUuid &noteID, const QUuid &objectI
         return;
     noteWindow->makeKeyAndOrderFront();
     clearFloatingObjectSelection(*textView);
-    FloatingObjectHost &host = textView->floatingObjectHost();
+    FloatingObjectHost &host = floatingObjectHost(*textView);
     for (const FloatingKind kind : revealedKinds) {
         if (FloatingObjectView *view = host.slot(kind).liveView(objectID)) {
             host.select(kind, objectID);
@@ -59,15 +59,14 @@ void NoteInserts::openCodeBlockEditor(const QUuid &noteID, const QUuid &codeBloc
 {
     MirvoTextView *textView = m_windows.window(noteID) ? m_windows.liveTextView(noteID) : nullptr;
     CodeBlockHosting *blocks =
-        textView ? CodeBlockHosting::of(textView->floatingObjectHost()) : nullptr;
-    if (blocks &&
-        textView->floatingObjectHost().slot(FloatingKind::codeBlock).liveView(codeBlockID))
+        textView ? CodeBlockHosting::of(floatingObjectHost(*textView)) : nullptr;
+    if (blocks && floatingObjectHost(*textView).slot(FloatingKind::codeBlock).liveView(codeBlockID))
         blocks->openEditorWindow(codeBlockID);
 }
 
 void NoteInserts::clearFloatingObjectSelection(MirvoTextView &textView)
 {
-    FloatingObjectHost &host = textView.floatingObjectHost();
+    FloatingObjectHost &host = floatingObjectHost(textView);
     for (const FloatingKind kind : clearedKinds)
         host.select(kind, std::nullopt);
     host.deselectAll();
@@ -77,17 +76,17 @@ void NoteInserts::centerFloatingObjectView(const FloatingObjectView &objectView,
                                            MirvoTextView &textView)
 {
     const Rect frame = objectView.frame();
-    const QScrollArea *area = textView.enclosingScrollArea();
+    const QScrollArea *area = enclosingScrollArea(textView);
     const double height = area ? area->viewport()->height() : 0;
     if (height <= 0) {
-        textView.scrollGuard().scrollViewportRectToVisible(
+        TextScrollGuard::of(textView).scrollViewportRectToVisible(
             QRectF(frame.minX(), frame.minY(), frame.width(), frame.height()));
         return;
     }
-    if (!textView.scrollGuard().scrollGuardAllowsScrolling())
+    if (!TextScrollGuard::of(textView).scrollGuardAllowsScrolling())
         return;
     // A view as tall as the visible part, centred on the object: it ends up in the middle
     // when the text reaches far enough.
-    textView.scrollGuard().scrollViewportRectToVisible(
+    TextScrollGuard::of(textView).scrollViewportRectToVisible(
         QRectF(frame.minX(), frame.midY() - height / 2, std::max(frame.width(), 1.0), height));
 }

@@ -1,6 +1,6 @@
 #include "windows/insert/NoteInserts.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -22,7 +22,7 @@ constexpr Size newTableSize{300, 100};
 bool NoteInserts::insertImportedTable(const QUuid &noteID, const FloatingTable &table)
 {
     MirvoTextView *textView = m_windows.liveTextView(noteID);
-    TableHosting *tables = textView ? TableHosting::of(textView->floatingObjectHost()) : nullptr;
+    TableHosting *tables = textView ? TableHosting::of(floatingObjectHost(*textView)) : nullptr;
     if (!tables)
         return false;
     InsertFocus::bringForward(m_windows, noteID, *textView);
@@ -42,7 +42,7 @@ void NoteInserts::insertTable(const QUuid &noteID, FloatingTableTemplate tableTe
     const MirvoTextView *textView = m_windows.liveTextView(noteID);
     if (!textView)
         return;
-    const double width = std::min(newTableSize.width, textView->floatingLayoutWidth());
+    const double width = std::min(newTableSize.width, floatingLayoutWidth(*textView));
     insertImportedTable(noteID, FloatingTableTemplates::makeTable(tableTemplate, 0, 0, width));
 }
 

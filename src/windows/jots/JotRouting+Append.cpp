@@ -1,7 +1,7 @@
 #include "windows/jots/JotRouting.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextInsertions.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/jots/StoredJotAppend.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -12,9 +12,9 @@ std::optional<TextRange> JotRouting::appendJotToNote(const QUuid &noteID, const 
     // A note shown in an editor takes the jot there; the editor saves it as it saves typing.
     if (MirvoTextView *textView = m_windows.shownTextView(noteID)) {
         const std::optional<NoteRecord> record = m_store.noteByID(noteID);
-        return textView->textInsertions().appendJot(text, record && record->isChecklist,
-                                                    record && record->isBulletList,
-                                                    record ? record->fontSize : 18);
+        return TextInsertions::of(*textView).appendJot(text, record && record->isChecklist,
+                                                       record && record->isBulletList,
+                                                       record ? record->fontSize : 18);
     }
     StoredJotAppend::Result result;
     const bool defaultBold = m_store.preferences().defaultBold;

@@ -1,7 +1,7 @@
 #include "windows/keywords/KeywordReveal.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/RedactedText.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -9,6 +9,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 
+#include <QtWidgets/QTextEdit>
 #include <algorithm>
 
 namespace {
@@ -45,7 +46,7 @@ void KeywordReveal::revealKeywordInNote(const QUuid &noteID, const std::optional
         record && !record->isLocked ? m_windows.liveTextView(noteID) : nullptr;
     if (!textView)
         return;
-    const AttributedText text = TextDocumentBridge::content(*textView->document());
+    const AttributedText text = TextDocumentBridge::content(*asTextEdit(*textView).document());
     std::optional<TextRange> range;
     if (keywordID) {
         range = revealFirstKeywordRange(text, *keywordID);
@@ -56,6 +57,6 @@ void KeywordReveal::revealKeywordInNote(const QUuid &noteID, const std::optional
     // A keyword inside blacked-out text stays hidden.
     if (!range || range->length <= 0 || revealTouchesRedaction(text, *range))
         return;
-    textView->setSelectedRange(*range);
-    textView->scrollGuard().scrollRangeToVisible(*range);
+    setSelectedRange(*textView, *range);
+    TextScrollGuard::of(*textView).scrollRangeToVisible(*range);
 }

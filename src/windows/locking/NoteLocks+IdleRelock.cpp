@@ -1,7 +1,7 @@
 #include "windows/locking/NoteLocks.h"
 
 #include "editor/intake/AttachmentIntake.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/ObservedNoteState.h"
@@ -38,8 +38,8 @@ void NoteLocks::relockIdleNotes()
         // A file still coming in would land in a sealed note: it gets longer.
         const MirvoTextView *view = m_windows.liveTextView(entry.key());
         const bool busy =
-            view && (view->attachmentIntake().inFlightFileImportCount > 0 ||
-                     !view->attachmentIntake().pendingMediaAttachmentReservations.isEmpty());
+            view && (AttachmentIntake::of(*view).inFlightFileImportCount > 0 ||
+                     !AttachmentIntake::of(*view).pendingMediaAttachmentReservations.isEmpty());
         if (!busy || idle >= autoRelockIdleSeconds + busyEditorRelockGraceSeconds)
             due.append(entry.key());
     }

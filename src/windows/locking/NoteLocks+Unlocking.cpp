@@ -1,6 +1,6 @@
 #include "windows/locking/NoteLocks.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/LockedNotePayload.h"
 #include "model/note/LockedNoteSealing.h"
 #include "model/note/NoteCrypto.h"
@@ -142,7 +142,7 @@ void NoteLocks::presentUnlockedNote(const QUuid &noteID)
 void NoteLocks::rememberScrollOffsetBeforeLock(const QUuid &noteID)
 {
     const MirvoTextView *view = m_windows.liveTextView(noteID);
-    if (QScrollArea *scroller = view ? view->enclosingScrollArea() : nullptr)
+    if (QScrollArea *scroller = view ? enclosingScrollArea(*view) : nullptr)
         m_scrollOffsetBeforeLock.insert(noteID, scroller->verticalScrollBar()->value());
 }
 
@@ -152,7 +152,7 @@ void NoteLocks::restoreScrollOffset(const QUuid &noteID, int attemptsLeft, int o
     m_scheduler.schedule(Clock::seconds(scrollRestoreRetrySeconds), this,
                          [this, noteID, attemptsLeft, offset] {
                              const MirvoTextView *view = m_windows.liveTextView(noteID);
-                             QScrollArea *scroller = view ? view->enclosingScrollArea() : nullptr;
+                             QScrollArea *scroller = view ? enclosingScrollArea(*view) : nullptr;
                              if (!scroller) {
                                  if (attemptsLeft > 0)
                                      restoreScrollOffset(noteID, attemptsLeft - 1, offset);

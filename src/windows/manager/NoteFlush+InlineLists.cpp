@@ -1,6 +1,5 @@
 #include "windows/manager/NoteFlush.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "model/codeblocks/CodeSnippet.h"
 #include "model/inline/InlineChecklist.h"
 #include "store/NoteStore.h"

@@ -1,8 +1,8 @@
 #include "windows/manager/NoteKeyFocus.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
+#include "editor/textview/TextViewReach.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/VisibleWindows.h"
@@ -29,7 +29,7 @@ bool resignKeyToContextMenuPanel()
 
 void takeFocusOutOfNote(NoteWindow &noteWindow)
 {
-    auto *textView = qobject_cast<MirvoTextView *>(noteWindow.textView());
+    auto *textView = asNoteTextView(noteWindow.textView());
     if (!textView)
         return;
     // A note taken off the screen keeps its focus for when it is shown and made key again: with
@@ -43,8 +43,8 @@ void takeFocusOutOfNote(NoteWindow &noteWindow)
         if (!noteWindow.focusWidget())
             noteWindow.keepsEditorBlurredOnActivation = true;
     }
-    textView->caret().adjustInsertionIndicators();
-    textView->floatingSelection().deselectAllFloatingObjects();
+    TextCaret::of(*textView).adjustInsertionIndicators();
+    floatingSelection(*textView).deselectAllFloatingObjects();
 }
 
 // A window this clear is as good as gone: it is not handed the keyboard.

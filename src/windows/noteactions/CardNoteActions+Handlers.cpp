@@ -2,7 +2,7 @@
 
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/TallyController.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/inline/InlineTally.h"
 #include "model/objects/cards/CardQuickSteps.h"
 #include "objects/cards/clicker/ClickerFeedback.h"
@@ -40,7 +40,7 @@ std::optional<CardTarget<Hosting>> cardTarget(const CardNoteActions &actions,
     if (!record)
         return std::nullopt;
     MirvoTextView *textView = windows.liveTextView(noteID);
-    Hosting *hosting = textView ? Hosting::of(textView->floatingObjectHost()) : nullptr;
+    Hosting *hosting = textView ? Hosting::of(floatingObjectHost(*textView)) : nullptr;
     if (textView && !hosting)
         return std::nullopt;
     return CardTarget<Hosting>{std::move(*record), hosting};
@@ -233,7 +233,7 @@ void CardNoteActions::stepPreviewTally(const QUuid &noteID, const QUuid &tallyID
     if (!record)
         return;
     if (MirvoTextView *textView = m_windows.liveTextView(noteID)) {
-        textView->inlineItems().tallyController().step(tallyID, increase ? 1 : -1);
+        InlineItems::of(*textView).tallyController().step(tallyID, increase ? 1 : -1);
     } else {
         const std::optional<QList<InlineTally>> tallies =
             CardQuickSteps::steppedTallies(record->inlineTallies, tallyID, increase);

@@ -1,6 +1,6 @@
 #include "windows/notes/NewNotes.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/note/FolderFilter.h"
@@ -64,7 +64,7 @@ NewNotes::NewNotes(const NoteWindowRoomContext &context, NewNotesPeers &peers)
       m_defaults(context.defaults), m_peers(peers)
 {
     beginEmbeddedTitleEditing = [](MirvoTextView &view) {
-        return view.titleStrip().beginEmbeddedTitleEditing();
+        return NoteTitleStrip::of(view).beginEmbeddedTitleEditing();
     };
 }
 

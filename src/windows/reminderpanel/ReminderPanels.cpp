@@ -1,7 +1,6 @@
 #include "windows/reminderpanel/ReminderPanels.h"
 
 #include "editor/suggest/ReminderSuggestController.h"
-#include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/desktop/AccessibilitySettings.h"

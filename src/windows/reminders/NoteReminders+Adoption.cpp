@@ -1,7 +1,7 @@
 #include "windows/reminders/NoteReminders.h"
 
 #include "editor/reminders/ReminderAnchorMarks.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -33,7 +33,7 @@ bool NoteReminders::adoptPastedTextReminder(const QUuid &noteID, const QUuid &an
         // Copied rather than cut: the words are still marked in their note.
         const MirvoTextView *source = m_windows.shownTextView(note.id);
         const bool stillMarked =
-            source ? source->reminderAnchorMarks().reminderAnchorHasVisibleText(anchorID)
+            source ? ReminderAnchorMarks::of(*source).reminderAnchorHasVisibleText(anchorID)
                    : std::ranges::any_of(note.textReminderAnchorPositions,
                                          [&anchorID](const TextReminderAnchorPosition &p) {
                                              return p.anchorID == anchorID;

@@ -2,7 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderCalendar.h"
@@ -49,17 +49,17 @@ void NoteReminders::refreshInlineReminderMarker(const QUuid &noteID, const NoteR
 
     MirvoTextView *textView = m_windows.shownTextView(noteID);
     const std::optional<TextRange> range =
-        textView ? textView->reminderAnchorMarks().reminderAnchorRange(anchorID) : std::nullopt;
+        textView ? ReminderAnchorMarks::of(*textView).reminderAnchorRange(anchorID) : std::nullopt;
     if (range) {
-        if (!ReminderMarks::markerIsCurrent(textView->string(), range->location, range->length,
+        if (!ReminderMarks::markerIsCurrent(noteText(*textView), range->location, range->length,
                                             marking, label)) {
             const std::optional<TextRange> replaced =
-                textView->reminderAnchorMarks().replaceReminderMarkerText(*range, std::nullopt,
-                                                                          label, marking);
+                ReminderAnchorMarks::of(*textView).replaceReminderMarkerText(*range, std::nullopt,
+                                                                             label, marking);
             m_windows.noteFlush().flushEditorContent(noteID);
             // Steps recorded before no longer fit a text of another length.
             if (replaced && replaced->length != range->length)
-                textView->mirvoUndoManager()->removeAll();
+                noteUndo(*textView)->removeAll();
         }
     } else {
         m_store.ensureRichTextLoaded(noteID);
@@ -87,7 +87,7 @@ void NoteReminders::removeEndedReminderMark(const QUuid &noteID, const QUuid &an
 {
     // Outside the history, as the reminder's end is no edit of the user's.
     if (MirvoTextView *textView = m_windows.shownTextView(noteID)) {
-        if (textView->reminderAnchorMarks().removeReminderAnchorMarks(anchorID))
+        if (ReminderAnchorMarks::of(*textView).removeReminderAnchorMarks(anchorID))
             m_windows.noteFlush().flushEditorContent(noteID);
         return;
     }
@@ -103,6 +103,6 @@ void NoteReminders::refreshFloatingObjectReminderBadges(const QUuid &noteID)
     if (!textView)
         return;
     // The kinds lay their views out again, each badge reading the note's reminders afresh.
-    for (FloatingKindSlotBase *slot : textView->floatingObjectHost().installedSlots())
+    for (FloatingKindSlotBase *slot : floatingObjectHost(*textView).installedSlots())
         slot->reconcile();
 }

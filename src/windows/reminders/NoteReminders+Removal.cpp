@@ -2,7 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderChanges.h"
@@ -67,19 +67,19 @@ void NoteReminders::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
         return;
     }
     // One step with the text: undoing it brings the mark (or the marker) back with the reminder.
-    NoteUndo *history = textView->mirvoUndoManager();
+    NoteUndo *history = noteUndo(*textView);
     history->closeStep();
     history->beginGroup();
     if (anchorID) {
         const std::optional<TextRange> range =
-            textView->reminderAnchorMarks().reminderAnchorRange(*anchorID);
+            ReminderAnchorMarks::of(*textView).reminderAnchorRange(*anchorID);
         const bool phraseBack = range && removed.inlineSourceText &&
-                                textView->reminderAnchorMarks().replaceReminderMarkerText(
+                                ReminderAnchorMarks::of(*textView).replaceReminderMarkerText(
                                     *range, std::nullopt, *removed.inlineSourceText, std::nullopt);
         if (phraseBack)
             m_windows.noteFlush().flushEditorContent(noteID);
         else
-            textView->reminderAnchorMarks().removeReminderAnchorMarks(*anchorID);
+            ReminderAnchorMarks::of(*textView).removeReminderAnchorMarks(*anchorID);
     }
     m_store.updateNote(noteID, true,
                        [&](NoteRecord &record) { removeFromRecord(record, reminderID, anchorID); });
@@ -105,7 +105,7 @@ void NoteReminders::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
                         if (removed.inlineSourceText)
                             self->refreshInlineReminderMarker(noteID, removed, false);
                         else if (MirvoTextView *view = self->m_windows.shownTextView(noteID))
-                            view->reminderAnchorMarks().removeReminderAnchorMarks(*anchorID);
+                            ReminderAnchorMarks::of(*view).removeReminderAnchorMarks(*anchorID);
                     });
                 return;
             }

@@ -1,9 +1,9 @@
 #include "windows/surfacing/ReminderSurfacing.h"
 
 #include "editor/reminders/ReminderAnchorMarks.h"
-#include "editor/textview/MirvoTextView.h"
-#include "editor/textview/layout/TextGeometry.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/TextViewReach.h"
+#include "editor/textview/layout/TextGeometry.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderPulseRules.h"
 #include "model/values/Logging.h"
@@ -16,6 +16,7 @@
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 #include <algorithm>
 #include <cmath>
 
@@ -34,8 +35,8 @@ QColor withAlpha(QColor color, double alpha)
 // Brings the rectangle (in the viewport) into view, its top first where it is taller.
 void scrollIntoView(MirvoTextView &view, const QRectF &rect)
 {
-    QScrollBar *bar = view.verticalScrollBar();
-    const double height = view.viewport()->height();
+    QScrollBar *bar = asTextEdit(view).verticalScrollBar();
+    const double height = asTextEdit(view).viewport()->height();
     if (rect.top() < 0)
         bar->setValue(bar->value() + int(std::floor(rect.top())));
     else if (rect.bottom() > height)
@@ -63,18 +64,19 @@ std::optional<QRectF> ReminderSurfacing::reminderAnchorRect(const MirvoTextView 
 {
     if (anchor.kind == ReminderAnchor::Kind::textRange) {
         const std::optional<TextRange> range =
-            view.reminderAnchorMarks().reminderAnchorRange(anchor.id);
+            ReminderAnchorMarks::of(view).reminderAnchorRange(anchor.id);
         if (!range)
             return std::nullopt;
         QRectF united;
-        for (const QRectF &line : view.textGeometry().trimmedLineRects(*range))
+        for (const QRectF &line : TextGeometry::of(view).trimmedLineRects(*range))
             united = united.united(line);
         return united.isEmpty() ? std::nullopt : std::optional(united);
     }
-    const FloatingObjectView *object = view.floatingObjectHost().liveView(anchor.id);
+    const FloatingObjectView *object = floatingObjectHost(view).liveView(anchor.id);
     if (!object || !object->isVisible())
         return std::nullopt;
-    const QPoint origin = view.viewport()->mapFromGlobal(object->mapToGlobal(QPoint(0, 0)));
+    const QPoint origin =
+        asTextEdit(view).viewport()->mapFromGlobal(object->mapToGlobal(QPoint(0, 0)));
     const QRectF body = objectBody(anchor, QRectF(origin, object->size()));
     return body.width() > 0 && body.height() > 0 ? std::optional(body) : std::nullopt;
 }
@@ -88,7 +90,7 @@ bool ReminderSurfacing::scrollToReminderAnchor(const QUuid &noteID, const Remind
     if (!found || found->width() <= 0 || found->height() <= 0)
         return false;
     // The user scrolling the note just now keeps the place they chose.
-    if (textView->scrollGuard().scrollGuardAllowsScrolling())
+    if (TextScrollGuard::of(*textView).scrollGuardAllowsScrolling())
         scrollIntoView(*textView,
                        found->adjusted(-scrollMargin, -scrollMargin, scrollMargin, scrollMargin));
     return true;
@@ -108,7 +110,8 @@ void ReminderSurfacing::highlightReminderAnchor(const QUuid &noteID,
     }
     const MirvoTextView *textView = m_windows.shownTextView(noteID);
     flashWholeNote(noteID, pulseKey,
-                   textView ? textView->palette().color(QPalette::Text) : QColor(Qt::white));
+                   textView ? asTextEdit(*textView).palette().color(QPalette::Text)
+                            : QColor(Qt::white));
 }
 
 void ReminderSurfacing::pulseReminderAnchor(const QUuid &noteID,
@@ -120,7 +123,7 @@ void ReminderSurfacing::pulseReminderAnchor(const QUuid &noteID,
         flashWholeNote(noteID, pulseKey, Qt::white);
         return;
     }
-    const QColor ink = textView->palette().color(QPalette::Text);
+    const QColor ink = asTextEdit(*textView).palette().color(QPalette::Text);
     const std::optional<QRectF> found = reminderAnchorRect(*textView, anchor);
     if (!found) {
         flashWholeNote(noteID, pulseKey, ink);
@@ -132,9 +135,9 @@ void ReminderSurfacing::pulseReminderAnchor(const QUuid &noteID,
     QList<ReminderHighlightLayer::Shape> shapes;
     if (anchor.kind == ReminderAnchor::Kind::textRange) {
         const std::optional<TextRange> range =
-            textView->reminderAnchorMarks().reminderAnchorRange(anchor.id);
+            ReminderAnchorMarks::of(*textView).reminderAnchorRange(anchor.id);
         for (const QRectF &line :
-             textView->textGeometry().trimmedLineRects(range.value_or(TextRange{})))
+             TextGeometry::of(*textView).trimmedLineRects(range.value_or(TextRange{})))
             shapes.append({line.adjusted(-4, -2, 4, 2), (line.height() + 4) / 2});
     } else if (const auto rect = reminderAnchorRect(*textView, anchor)) {
         shapes.append({*rect, ReminderPulseRules::cornerRadius(anchor.kind)});
@@ -144,7 +147,7 @@ void ReminderSurfacing::pulseReminderAnchor(const QUuid &noteID,
         return;
     }
     auto *layer = new ReminderHighlightLayer(
-        *textView->viewport(), shapes, withAlpha(ink, anchorAlpha),
+        *asTextEdit(*textView).viewport(), shapes, withAlpha(ink, anchorAlpha),
         pulseKey ? ReminderHighlightLayer::Run::pulse : ReminderHighlightLayer::Run::oneShot,
         m_scheduler);
     if (pulseKey)

@@ -1,6 +1,6 @@
 #include "windows/visibility/NoteVisibility.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingBackground.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
@@ -34,8 +34,8 @@ void NoteVisibility::resumeVisibleNotesOnActivation()
     };
     for (const QUuid &noteID : m_windows.openWindowIDs()) {
         const NoteWindow *noteWindow = m_windows.window(noteID);
-        if (const auto *text = noteWindow ? noteWindow->findChild<MirvoTextView *>() : nullptr)
-            steps.append(FloatingBackground::resumeSteps(text->floatingObjectHost(), seen));
+        if (const auto *text = noteWindow ? asNoteTextView(findNoteTextView(*noteWindow)) : nullptr)
+            steps.append(FloatingBackground::resumeSteps(floatingObjectHost(*text), seen));
     }
     if (steps.isEmpty())
         return;

@@ -2,7 +2,7 @@
 
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/previews/NotePreviewCache.h"
 #include "objects/hosting/FloatingBackground.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
@@ -62,9 +62,10 @@ void NoteVisibility::relieveMemoryPressure()
     if (saved) {
         for (const QUuid &noteID : m_windows.openWindowIDs()) {
             const NoteWindow *noteWindow = m_windows.window(noteID);
-            MirvoTextView *text = noteWindow ? noteWindow->findChild<MirvoTextView *>() : nullptr;
+            MirvoTextView *text =
+                noteWindow ? asNoteTextView(findNoteTextView(*noteWindow)) : nullptr;
             if (text && !EditorPersistenceSafety::shared().hasLease(noteID))
-                text->mirvoUndoManager()->removeAll();
+                noteUndo(*text)->removeAll();
         }
         m_store.purgeDeferredAttachments();
     }
@@ -73,10 +74,11 @@ void NoteVisibility::relieveMemoryPressure()
     // windows stay decoded.
     for (const QUuid &noteID : m_windows.openWindowIDs()) {
         const NoteWindow *noteWindow = m_windows.window(noteID);
-        if (MirvoTextView *text = noteWindow ? noteWindow->findChild<MirvoTextView *>() : nullptr) {
-            FloatingBackground::release(text->floatingObjectHost(), relieving);
-            FloatingBackground::resume(text->floatingObjectHost());
-            FloatingBackground::dropRenderCaches(text->floatingObjectHost());
+        if (MirvoTextView *text =
+                noteWindow ? asNoteTextView(findNoteTextView(*noteWindow)) : nullptr) {
+            FloatingBackground::release(floatingObjectHost(*text), relieving);
+            FloatingBackground::resume(floatingObjectHost(*text));
+            FloatingBackground::dropRenderCaches(floatingObjectHost(*text));
         }
     }
     const NoteWindowOrder frontToBack = visibleWindowsFrontToBack();

@@ -1,6 +1,6 @@
 #include "windows/visibility/NoteVisibility.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/previews/NotePreviewCache.h"
 #include "objects/hosting/FloatingBackground.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
@@ -32,7 +32,7 @@ constexpr double trimBudgetDelaySeconds = 1.0;
 
 MirvoTextView *textViewIn(const NoteWindow &window)
 {
-    return window.findChild<MirvoTextView *>();
+    return asNoteTextView(findNoteTextView(window));
 }
 
 } // namespace
@@ -44,9 +44,9 @@ void NoteVisibility::suspendNoteWindowMedia(NoteWindow &window, bool immediately
     MirvoTextView *text = textViewIn(window);
     if (!text)
         return;
-    FloatingBackground::release(text->floatingObjectHost(),
+    FloatingBackground::release(floatingObjectHost(*text),
                                 immediately ? suspendingNow : suspendingLater);
-    FloatingBackground::dropRenderCaches(text->floatingObjectHost());
+    FloatingBackground::dropRenderCaches(floatingObjectHost(*text));
     m_hiddenWork.scheduleHiddenUndoDrop(window);
     m_hiddenWork.scheduleHiddenEditorUnload(window);
 }
@@ -61,7 +61,7 @@ void NoteVisibility::resumeNoteWindowMedia(NoteWindow &window)
     }
     MirvoTextView *text = guard ? textViewIn(window) : nullptr;
     if (text)
-        FloatingBackground::resume(text->floatingObjectHost());
+        FloatingBackground::resume(floatingObjectHost(*text));
 }
 
 void NoteVisibility::trimBackgroundResources(bool unloadHiddenEditors)
@@ -72,8 +72,8 @@ void NoteVisibility::trimBackgroundResources(bool unloadHiddenEditors)
     for (const QUuid &noteID : m_windows.openWindowIDs()) {
         const NoteWindow *noteWindow = m_windows.window(noteID);
         if (MirvoTextView *text = noteWindow ? textViewIn(*noteWindow) : nullptr) {
-            FloatingBackground::release(text->floatingObjectHost(), trimming);
-            FloatingBackground::dropRenderCaches(text->floatingObjectHost());
+            FloatingBackground::release(floatingObjectHost(*text), trimming);
+            FloatingBackground::dropRenderCaches(floatingObjectHost(*text));
         }
     }
     const NoteWindowOrder frontToBack = visibleWindowsFrontToBack();

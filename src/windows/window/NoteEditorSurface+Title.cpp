@@ -1,7 +1,7 @@
 #include "windows/window/NoteEditorSurface.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/RichTextEditor.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/note/record/NoteRecord.h"
@@ -90,7 +90,7 @@ void NoteEditorSurface::setWindowDragging(bool dragging)
 {
     // An editor built during the drag shows its title whole: a drag is over in moments.
     if (MirvoTextView *view = builtTextView()) {
-        view->titleStrip().setCloseButtonSuppressedForDrag(dragging);
-        view->titleStrip().setTitleAccessorySuppressedForDrag(dragging);
+        NoteTitleStrip::of(*view).setCloseButtonSuppressedForDrag(dragging);
+        NoteTitleStrip::of(*view).setTitleAccessorySuppressedForDrag(dragging);
     }
 }

@@ -1,6 +1,6 @@
 #include "windows/window/NoteWindow.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "windows/context/ContextPopoverPlacement.h"
 #include "windows/context/NoteContextPopovers.h"
@@ -68,7 +68,7 @@ void NoteWindow::handleTitleBandRightClick(const QPointF &position, const QPoint
 {
     // The band belongs to the title: its menu (or the stack's); below it, the note's popover.
     if ((noteID && windowManager && windowManager->isNoteSealed(*noteID)) ||
-        (qobject_cast<MirvoTextView *>(textView()) && isInTitleBand(position))) {
+        (asNoteTextView(textView()) && isInTitleBand(position))) {
         showTitleMenuAt(globalPosition);
         return;
     }
@@ -85,8 +85,8 @@ void NoteWindow::showTitleMenuAt(const QPoint &globalPosition)
         showUnlockMenu(globalPosition, *noteID);
         return;
     }
-    if (auto *text = qobject_cast<MirvoTextView *>(textView()))
-        text->titleStrip().showTitleMenu();
+    if (auto *text = asNoteTextView(textView()))
+        NoteTitleStrip::of(*text).showTitleMenu();
 }
 
 void NoteWindow::openContextPopoverAtClick(const QPoint &globalPosition)

@@ -7,7 +7,7 @@
 #include "capture/keywords/KeywordPopoverPresenter.h"
 #include "capture/keywords/KeywordPopoverView.h"
 #include "editor/inline/KeywordPills.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/textview/layout/TextGeometry.h"
 #include "model/inline/InlineKeyword.h"
 #include "store/keywords/KeywordIndexService.h"
@@ -17,6 +17,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTextEdit>
 
 // Notes with keyword pills in a window manager that has the program's keyword popover, its
 // index built inline and a press monitor the test drives.
@@ -61,7 +62,7 @@ protected:
     MirvoTextView *textView(const QUuid &noteID) const
     {
         NoteWindow *window = manager->window(noteID);
-        return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+        return window ? asNoteTextView(window->textView()) : nullptr;
     }
 
     // Clicks the middle of the note's first pill, as the pointer would.
@@ -69,11 +70,12 @@ protected:
     {
         MirvoTextView *view = textView(noteID);
         ASSERT_NE(view, nullptr);
-        const QList<InlineKeywordRange> pills = view->keywordPills().inlineKeywordRanges();
+        const QList<InlineKeywordRange> pills = KeywordPills::of(*view).inlineKeywordRanges();
         ASSERT_FALSE(pills.isEmpty());
-        const QList<QRectF> lines = view->textGeometry().trimmedLineRects(pills.first().range);
+        const QList<QRectF> lines = TextGeometry::of(*view).trimmedLineRects(pills.first().range);
         ASSERT_FALSE(lines.isEmpty());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, lines.first().center().toPoint());
+        QTest::mouseClick(asTextEdit(*view).viewport(), Qt::LeftButton, {},
+                          lines.first().center().toPoint());
     }
 
     bool popoverShows() const { return presenter->panel() && presenter->panel()->isVisible(); }

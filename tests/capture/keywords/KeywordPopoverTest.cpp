@@ -1,6 +1,7 @@
 #include "../../windows/FullPictureSteps.h"
 #include "KeywordPopoverFixture.h"
 #include "editor/inline/KeywordPills.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/TextGeometry.h"
 
 #include <QtGui/QClipboard>

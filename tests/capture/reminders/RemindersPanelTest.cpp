@@ -8,7 +8,7 @@
 #include "capture/reminders/panel/UpcomingRemindersSection.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/textview/layout/PillRects.h"
 #include "editor/textview/layout/TextGeometry.h"
 #include "model/appearance/JotBarAccentPalette.h"
@@ -150,7 +150,7 @@ TEST_F(RemindersPanelTest, ReturnSavesAWholeNoteReminderAndTheDraftStartsAgain)
               ReminderCalendar::current().wholeMinute(now.addingSeconds(900)).value());
     EXPECT_FALSE(saved.recurrence);
     EXPECT_FALSE(saved.anchor);
-    EXPECT_EQ(text()->mirvoUndoManager()->undoActionName(), u"Add Reminder");
+    EXPECT_EQ(noteUndo(*text())->undoActionName(), u"Add Reminder");
     // The panel stays for the next one; the same again is a duplicate and adds nothing.
     ASSERT_TRUE(view());
     EXPECT_EQ(view()->draft(), ReminderDraft::fresh(now, ReminderCalendar::current()));
@@ -207,13 +207,13 @@ TEST_F(RemindersPanelTest, ASaveForASelectionMarksThePhraseAndClosesThePanel)
     ASSERT_EQ(reminders().size(), 1);
     EXPECT_EQ(reminders().first().anchor, anchor.anchor);
     EXPECT_EQ(reminders().first().anchorTextPreview, u"call the dentist"_s);
-    EXPECT_EQ(text()->reminderAnchorMarks().reminderAnchorRange(anchor.anchor.id),
+    EXPECT_EQ(ReminderAnchorMarks::of(*text()).reminderAnchorRange(anchor.anchor.id),
               (TextRange{0, 16}));
-    EXPECT_EQ(text()->reminderAnchorMarks().reminderIDForTextRange(TextRange{4, 3}),
+    EXPECT_EQ(ReminderAnchorMarks::of(*text()).reminderIDForTextRange(TextRange{4, 3}),
               reminders().first().id);
-    EXPECT_EQ(text()->reminderAnchorMarks().plainTextReminderAnchorIDs(),
+    EXPECT_EQ(ReminderAnchorMarks::of(*text()).plainTextReminderAnchorIDs(),
               QSet<QUuid>{anchor.anchor.id});
-    EXPECT_EQ(text()->mirvoUndoManager()->undoActionName(), u"Add Reminder to Object");
+    EXPECT_EQ(noteUndo(*text())->undoActionName(), u"Add Reminder to Object");
     EXPECT_FALSE(panel());
 }
 
@@ -375,7 +375,7 @@ TEST_F(RemindersPanelTest, AnInlineReminderIsACapsuleThatTheHitTestReachesFourPo
     inlineReminder.inlineSourceText = u"call the dentist"_s;
     manager->noteReminders().addReminder(noteID, inlineReminder, TextRange{0, 16}, false);
     MirvoTextView &view = *text();
-    const QList<QRectF> lines = view.textGeometry().trimmedLineRects(TextRange{0, 16});
+    const QList<QRectF> lines = TextGeometry::of(view).trimmedLineRects(TextRange{0, 16});
     ASSERT_EQ(lines.size(), 1);
     const QList<QRectF> capsules = PillRects::pillRects(lines);
     ASSERT_EQ(capsules.size(), 1);
@@ -383,12 +383,12 @@ TEST_F(RemindersPanelTest, AnInlineReminderIsACapsuleThatTheHitTestReachesFourPo
     EXPECT_DOUBLE_EQ(capsules.first().width(), lines.first().width() + 10);
     const double middle = lines.first().center().y();
     EXPECT_TRUE(
-        view.reminderAnchorMarks().inlineReminderAtPoint({lines.first().left() - 4, middle}));
+        ReminderAnchorMarks::of(view).inlineReminderAtPoint({lines.first().left() - 4, middle}));
     EXPECT_FALSE(
-        view.reminderAnchorMarks().inlineReminderAtPoint({lines.first().left() - 6, middle}));
+        ReminderAnchorMarks::of(view).inlineReminderAtPoint({lines.first().left() - 6, middle}));
     // An inline reminder is drawn as a capsule, not underlined.
-    EXPECT_TRUE(view.reminderAnchorMarks().plainTextReminderAnchorIDs().isEmpty());
-    ASSERT_EQ(view.reminderAnchorMarks().inlineTextReminders().size(), 1);
+    EXPECT_TRUE(ReminderAnchorMarks::of(view).plainTextReminderAnchorIDs().isEmpty());
+    ASSERT_EQ(ReminderAnchorMarks::of(view).inlineTextReminders().size(), 1);
 }
 
 TEST_F(RemindersPanelTest, ThePopoversQuickActionOpensThePanelForTheWholeNote)

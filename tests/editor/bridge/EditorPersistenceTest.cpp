@@ -1,11 +1,10 @@
 #include "EditorTestSupport.h"
-#include "editor/textview/MirvoScrollView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/WritingTools.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/TintedKnobScroller.h"
-#include "editor/WritingTools.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 

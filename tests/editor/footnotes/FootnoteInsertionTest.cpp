@@ -1,7 +1,6 @@
 #include "FootnoteFixture.h"
-
 #include "editor/inline/InlineItems.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 
 namespace {
 

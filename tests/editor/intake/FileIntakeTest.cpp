@@ -4,6 +4,7 @@
 #include "editor/intake/AttachmentPlacement.h"
 #include "editor/intake/FileAttachmentJob.h"
 #include "editor/intake/FileIntakeRules.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlotBase.h"

@@ -1,5 +1,6 @@
 #include "TestIntakeServices.h"
 #include "editor/intake/AttachmentIntake.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingKindTraits.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/MediaFileInspector.h"
@@ -14,6 +14,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QTextEdit>
 
 // The program around a note editor for import tests: a real attachment folder and real
 // temporary roots inside one temporary folder, editors registered by note id, and the alerts
@@ -31,7 +32,7 @@ public:
     void showNote(const QUuid &noteID, MirvoTextView *view)
     {
         if (view)
-            m_editors.insert(noteID, view);
+            m_editors.insert(noteID, &asTextEdit(*view));
         else
             m_editors.remove(noteID);
     }
@@ -39,13 +40,13 @@ public:
     std::optional<QUuid> noteID(const MirvoTextView &view) const override
     {
         for (auto it = m_editors.begin(); it != m_editors.end(); ++it)
-            if (it.value() == &view)
+            if (it.value() == &asTextEdit(view))
                 return it.key();
         return std::nullopt;
     }
     MirvoTextView *editorShowingNote(const QUuid &noteID) const override
     {
-        return m_editors.value(noteID);
+        return asNoteTextView(m_editors.value(noteID));
     }
     bool isSealedNote(const QUuid &noteID) const override { return sealedNotes.contains(noteID); }
     QString attachmentFilePath(const QUuid &attachmentID,
@@ -89,5 +90,5 @@ private:
     QTemporaryDir m_folder;
     PrivateTemporaryRoot m_small;
     PrivateTemporaryRoot m_large;
-    QHash<QUuid, QPointer<MirvoTextView>> m_editors;
+    QHash<QUuid, QPointer<QTextEdit>> m_editors;
 };

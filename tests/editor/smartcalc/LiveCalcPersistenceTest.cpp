@@ -1,5 +1,4 @@
 #include "EditorTestSupport.h"
-#include "editor/textview/MirvoTextView.h"
 #include "model/inline/LiveCalc.h"
 
 #include <gtest/gtest.h>

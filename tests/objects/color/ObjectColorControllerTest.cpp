@@ -1,11 +1,12 @@
 #include "TestSupport.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/color/ObjectColorController.h"
 #include "widgets/color/MirvoColorPicker.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,15 +159,15 @@ TEST(ObjectColorControllerTest, ClosingTheSessionKeepsColoursWithoutAStep)
 
 TEST(ObjectColorControllerTest, WithoutAHistoryOfItsOwnTheNoteTextsIsHeldWhileChoosing)
 {
-    MirvoTextView text;
-    QWidget host(text.viewport());
+    const std::unique_ptr<QTextEdit> text = makeNoteTextView();
+    QWidget host(text->viewport());
     auto *controller = new FloatingObjectColorController(
         &host, QStringLiteral("Change Shape Color"),
         {.read = [] { return Selection{}; },
          .commit = [](const Selection &, const QString &) {},
          .accent = [] { return Rgb{0.2, 0.4, 0.6}; }});
-    text.show();
+    text->show();
     controller->customSelected();
     ASSERT_TRUE(processEventsUntil([controller] { return controller->picker() != nullptr; }));
-    EXPECT_FALSE(text.mirvoUndoManager()->isRegistrationEnabled());
+    EXPECT_FALSE(noteUndo(*asNoteTextView(text.get()))->isRegistrationEnabled());
 }

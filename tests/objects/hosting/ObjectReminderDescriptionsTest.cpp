@@ -1,7 +1,7 @@
 // Every kind of object that takes a reminder tells assistive technology of it, after its own
 // value: objects of each kind on a real note window, some with reminders.
 #include "../../windows/WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -85,9 +85,9 @@ TEST_F(ObjectReminderDescriptionsTest, EveryKindSaysItsRemindersAfterItsOwnValue
     add("checklist", Kind::floatingChecklist, open.floatingChecklists, checklist);
     seedNotes({open});
     NoteWindowManager &windows = startManager();
-    auto *text = qobject_cast<MirvoTextView *>(windows.window(open.id)->textView());
+    auto *text = asNoteTextView(windows.window(open.id)->textView());
     ASSERT_NE(text, nullptr);
-    FloatingObjectHost &host = text->floatingObjectHost();
+    FloatingObjectHost &host = floatingObjectHost(*text);
 
     QHash<QUuid, QString> without;
     for (const Case &c : cases) {

@@ -1,5 +1,4 @@
 #include "PlainCardFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/mindmap/MindMapHosting.h"
 #include "objects/mindmap/MindMapNodeEditor.h"

@@ -1,7 +1,7 @@
 // Tables in a real note window whose reminders come and go: the layout kept or made again, the
 // badges side by side and fading with a drag, the reminder read aloud.
 #include "../../windows/WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
@@ -28,9 +28,9 @@ protected:
         NoteWindowManager &windows = startManager();
         NoteWindow *window = windows.window(noteID);
         EXPECT_NE(window, nullptr);
-        textView = qobject_cast<MirvoTextView *>(window->textView());
+        textView = asNoteTextView(window->textView());
         FloatingTableView *view =
-            TableHosting::of(textView->floatingObjectHost())->slot().view(table.id);
+            TableHosting::of(floatingObjectHost(*textView))->slot().view(table.id);
         EXPECT_NE(view, nullptr);
         return *view;
     }
@@ -116,9 +116,9 @@ TEST_F(TableNoteRemindersTest, TheBadgesSitAtTheBarsEndAndFadeWithADragButNotThe
     EXPECT_NE(pixel(shown, footnote.center()), pixel(shown, plainBar));
     EXPECT_NE(pixel(shown, reminder.center()), pixel(shown, plainBar));
 
-    textView->titleStrip().fadeFloatingBadgesForDrag(true);
+    NoteTitleStrip::of(*textView).fadeFloatingBadgesForDrag(true);
     scheduler.advanceSeconds(1);
-    ASSERT_LT(textView->titleStrip().floatingBadgeDragAlpha(), 0.001);
+    ASSERT_LT(NoteTitleStrip::of(*textView).floatingBadgeDragAlpha(), 0.001);
     const QImage faded = rendered();
     EXPECT_EQ(pixel(faded, footnote.center()), pixel(faded, plainBar));
     EXPECT_EQ(pixel(faded, reminder.center()), pixel(faded, plainBar));

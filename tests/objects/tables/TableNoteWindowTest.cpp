@@ -1,7 +1,7 @@
 // Tables in a real note window: the proposed export name comes from the note, and Ctrl+Z
 // first ends what a cell editor holds, then takes it back.
 #include "../../windows/WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
@@ -32,8 +32,8 @@ protected:
     FloatingTableView *tableView(NoteWindowManager &windows, const NoteRecord &note)
     {
         NoteWindow *window = windows.window(note.id);
-        auto *text = window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
-        TableHosting *tables = text ? TableHosting::of(text->floatingObjectHost()) : nullptr;
+        auto *text = window ? asNoteTextView(window->textView()) : nullptr;
+        TableHosting *tables = text ? TableHosting::of(floatingObjectHost(*text)) : nullptr;
         return tables ? tables->slot().view(note.floatingTables[0].id) : nullptr;
     }
 };

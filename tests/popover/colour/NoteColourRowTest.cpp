@@ -1,6 +1,6 @@
 #include "../../windows/WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/text/ShapeHosting.h"
 #include "popover/NoteContextPopover.h"
 #include "popover/colour/ColourSwatch.h"
@@ -57,7 +57,7 @@ protected:
         return popover->findChild<NoteColourRow *>();
     }
     MirvoTextView *textView() const { return manager->shownTextView(record.id); }
-    NoteUndo &undo() const { return *textView()->mirvoUndoManager(); }
+    NoteUndo &undo() const { return *noteUndo(*textView()); }
     std::optional<QString> shapeColour() const
     {
         return stored(record.id).floatingShapes.value(0).colorHex;

@@ -1,5 +1,4 @@
 #include "DefaultContentFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"

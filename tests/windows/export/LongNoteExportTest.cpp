@@ -1,6 +1,6 @@
 #include "ExportFixture.h"
 #include "ExportTestImages.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -8,6 +8,7 @@
 #include <QtPdf/QPdfDocument>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -36,9 +37,9 @@ protected:
         NoteWindowManager &windows = start({record});
         ASSERT_TRUE(windows.window(noteID));
         ASSERT_TRUE(waitUntilExposed(*windows.window(noteID)));
-        text = qobject_cast<MirvoTextView *>(windows.window(noteID)->textView());
+        text = asNoteTextView(windows.window(noteID)->textView());
         QScrollArea *area = nullptr;
-        for (QWidget *up = text->parentWidget(); up && !area; up = up->parentWidget())
+        for (QWidget *up = asTextEdit(*text).parentWidget(); up && !area; up = up->parentWidget())
             area = qobject_cast<QScrollArea *>(up);
         ASSERT_TRUE(area);
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
@@ -82,7 +83,7 @@ TEST_F(LongNoteExport, ThePagesHoldTheWholeHeight)
     for (int y = 0; y < last.height() && !green; y += 2)
         green = isGreen(last.pixelColor(36 + 40 + 100, y));
     EXPECT_TRUE(green) << "the image far down is on the last page";
-    EXPECT_TRUE(text->textInteractionFlags().testFlag(Qt::TextEditable))
+    EXPECT_TRUE(asTextEdit(*text).textInteractionFlags().testFlag(Qt::TextEditable))
         << "the note takes typing again after its picture";
 }
 

@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "windows/insert/NoteInserts.h"
@@ -41,9 +41,9 @@ TEST_F(RevealFloatingObjectTest, RevealingSelectsTheObjectAndScrollsItToTheMiddl
 
     MirvoTextView *textView = windows.noteTextView(open.id);
     ASSERT_NE(textView, nullptr);
-    FloatingObjectHost &host = textView->floatingObjectHost();
+    FloatingObjectHost &host = floatingObjectHost(*textView);
     host.select(FloatingKind::textBox, top.id);
-    QScrollArea *area = textView->enclosingScrollArea();
+    QScrollArea *area = enclosingScrollArea(*textView);
     ASSERT_NE(area, nullptr);
     ASSERT_EQ(area->verticalScrollBar()->value(), 0);
 
@@ -59,7 +59,7 @@ TEST_F(RevealFloatingObjectTest, RevealingSelectsTheObjectAndScrollsItToTheMiddl
 
     // While the scroll guard holds, the object is selected but the note does not move.
     area->verticalScrollBar()->setValue(0);
-    textView->scrollGuard().setSuppressScrollToVisibleUntil(textView->systemUptime() + 60);
+    TextScrollGuard::of(*textView).setSuppressScrollToVisibleUntil(systemUptime(*textView) + 60);
     windows.noteInserts().revealFloatingObject(open.id, top.id);
     windows.noteInserts().revealFloatingObject(open.id, far.id);
     EXPECT_EQ(host.selectedObject()->second, far.id);

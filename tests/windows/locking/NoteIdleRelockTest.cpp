@@ -1,6 +1,6 @@
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/intake/AttachmentIntake.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "locking/LockedNotesFixture.h"
 #include "windows/locking/NoteLocks.h"
 
@@ -33,7 +33,7 @@ TEST_F(NoteIdleRelockTest, AFileStillComingInGetsTenMinutesMore)
     unlock(sealed.id);
     MirvoTextView *view = windows.noteTextView(sealed.id);
     ASSERT_TRUE(view);
-    view->attachmentIntake().inFlightFileImportCount = 1;
+    AttachmentIntake::of(*view).inFlightFileImportCount = 1;
     scheduler.advanceSeconds(1);
     windows.noteLocks().touchUnlockTimestamp(sealed.id);
     scheduler.advanceSeconds(779);

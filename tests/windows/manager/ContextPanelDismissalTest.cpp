@@ -1,5 +1,5 @@
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/objects/FloatingShape.h"
 #include "objects/text/FloatingShapeView.h"
 #include "objects/text/ShapeHosting.h"
@@ -9,6 +9,7 @@
 #include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -18,8 +19,8 @@ protected:
     // Presses on the shape's centre, moves 40 points right and lets go.
     void dragShape(NoteWindow &window, const FloatingShapeView &shape)
     {
-        const MirvoTextView &text = *qobject_cast<MirvoTextView *>(window.textView());
-        const QPoint from = text.viewport()->mapTo(
+        const MirvoTextView &text = *asNoteTextView(window.textView());
+        const QPoint from = asTextEdit(text).viewport()->mapTo(
             &window, QPointF(shape.frame().midX(), shape.frame().midY()).toPoint());
         const QPoint to = from + QPoint(40, 0);
         QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, from);
@@ -48,7 +49,7 @@ TEST_F(ContextPanelDismissalTest, TheClickThatClosedTheContextPanelLeavesTheObje
     seedNotes({record});
     startManager();
     NoteWindow &window = *manager->window(record.id);
-    auto *text = qobject_cast<MirvoTextView *>(window.textView());
+    auto *text = asNoteTextView(window.textView());
     ASSERT_TRUE(text);
     FloatingShapeView *view = ShapeHosting::of(*text)->view(shape.id);
     ASSERT_TRUE(view);

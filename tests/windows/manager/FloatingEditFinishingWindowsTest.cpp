@@ -1,5 +1,5 @@
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "objects/hosting/FloatingEditFinishing.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
@@ -24,11 +24,11 @@ protected:
         noteID = record.id;
         seedNotes({record});
         startManager();
-        auto *view = qobject_cast<MirvoTextView *>(manager->window(noteID)->textView());
+        auto *view = asNoteTextView(manager->window(noteID)->textView());
         EXPECT_NE(view, nullptr);
         // The clicker kind's sweep lands a count held down in the record as the pass runs.
-        auto &slot = view->floatingObjectHost().recordSlot<FloatingClicker>();
-        view->floatingObjectHost().slot(FloatingKind::clicker).sweepEdits =
+        auto &slot = floatingObjectHost(*view).recordSlot<FloatingClicker>();
+        floatingObjectHost(*view).slot(FloatingKind::clicker).sweepEdits =
             [this, &slot](const FloatingEditPass &pass) {
                 passes.append({pass.ending, pass.endLabelEditors});
                 auto moved = slot.records();

@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -25,14 +25,14 @@ protected:
         dividerB = b.floatingDividers.first().id;
         seedNotes({a, b});
         startManager();
-        viewA = qobject_cast<MirvoTextView *>(manager->window(a.id)->textView());
-        viewB = qobject_cast<MirvoTextView *>(manager->window(b.id)->textView());
+        viewA = asNoteTextView(manager->window(a.id)->textView());
+        viewB = asNoteTextView(manager->window(b.id)->textView());
         ASSERT_TRUE(viewA && viewB);
     }
 
     static std::optional<QUuid> selectedDivider(MirvoTextView *view)
     {
-        return view->floatingObjectHost().slot(FloatingKind::divider).selectedID();
+        return floatingObjectHost(*view).slot(FloatingKind::divider).selectedID();
     }
 
     QUuid dividerA;
@@ -46,19 +46,19 @@ protected:
 TEST_F(FloatingSelectionWindowsTest, ANoteKeepsItsFloatingSelectionOnlyWhileNoOtherHasOne)
 {
     openTwoNotes();
-    viewB->floatingObjectHost().select(FloatingKind::divider, dividerB);
-    viewA->floatingObjectHost().select(FloatingKind::divider, dividerA);
+    floatingObjectHost(*viewB).select(FloatingKind::divider, dividerB);
+    floatingObjectHost(*viewA).select(FloatingKind::divider, dividerA);
     EXPECT_EQ(selectedDivider(viewA), dividerA);
     EXPECT_FALSE(selectedDivider(viewB));
 
     // Building a multi-selection clears the other note as well, and keeps its own.
-    viewB->floatingObjectHost().select(FloatingKind::divider, dividerB);
+    floatingObjectHost(*viewB).select(FloatingKind::divider, dividerB);
     EXPECT_FALSE(selectedDivider(viewA));
-    viewA->floatingSelection().extendFloatingMultiSelection(dividerA);
-    EXPECT_EQ(viewA->floatingSelection().floatingMultiSelectedIDs(), QSet<QUuid>({dividerA}));
+    floatingSelection(*viewA).extendFloatingMultiSelection(dividerA);
+    EXPECT_EQ(floatingSelection(*viewA).floatingMultiSelectedIDs(), QSet<QUuid>({dividerA}));
     EXPECT_FALSE(selectedDivider(viewB));
 
     // Deselecting with no object changes only its own note.
-    viewB->floatingObjectHost().select(FloatingKind::divider, std::nullopt);
-    EXPECT_EQ(viewA->floatingSelection().floatingMultiSelectedIDs(), QSet<QUuid>({dividerA}));
+    floatingObjectHost(*viewB).select(FloatingKind::divider, std::nullopt);
+    EXPECT_EQ(floatingSelection(*viewA).floatingMultiSelectedIDs(), QSet<QUuid>({dividerA}));
 }

@@ -1,6 +1,6 @@
 #include "FullPictureSteps.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "library/view/LibraryView.h"
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibrarySelection.h"
@@ -10,6 +10,7 @@
 #include "windows/services/library/NotesForLibrary.h"
 
 #include <QtGui/QUndoStack>
+#include <QtWidgets/QTextEdit>
 
 using SectionKind = LibrarySection::Kind;
 
@@ -46,10 +47,10 @@ TEST_F(LibraryManagerRequestsTest, TextTypedInANoteWindowReachesTheNoteWhenTheLi
     const NoteRecord open = note(QStringLiteral("plan"), {100, 200, 300, 400});
     seedNotes({open});
     startManager();
-    auto *text = qobject_cast<MirvoTextView *>(manager->window(open.id)->textView());
+    auto *text = asNoteTextView(manager->window(open.id)->textView());
     ASSERT_NE(text, nullptr);
     const QByteArray diskBefore = bytesOf(dataFolder() + u"/notes.json");
-    text->insertPlainText(QStringLiteral(" budget"));
+    asTextEdit(*text).insertPlainText(QStringLiteral(" budget"));
     ASSERT_FALSE(stored(open.id).text.contains(QStringLiteral("budget")));
 
     libraryView(SectionKind::all).windowDidBecomeActive();

@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/formatting/TextFormats.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -10,6 +10,7 @@
 #include "windows/notes/NoteDeletion.h"
 #include "windows/services/library/NotesForLibrary.h"
 
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QWidget>
 
 using namespace Qt::StringLiterals;
@@ -49,8 +50,8 @@ protected:
 
 bool hasReminderAnchorAnywhere(const MirvoTextView &view)
 {
-    for (qsizetype index = 0; index < view.string().size(); ++index) {
-        if (TextFormats::has(TextFormats::formatAt(*view.document(), index),
+    for (qsizetype index = 0; index < noteText(view).size(); ++index) {
+        if (TextFormats::has(TextFormats::formatAt(*asTextEdit(view).document(), index),
                              TextAttribute::ReminderAnchor))
             return true;
     }
@@ -91,7 +92,7 @@ TEST_F(LibraryServicesTest, RemovingAllRemindersEmptiesEveryNoteAndTheOpenTexts)
     services.libraryRemoveAllReminders();
 
     EXPECT_FALSE(hasReminderAnchorAnywhere(*view));
-    EXPECT_EQ(view->string(), u"Hello\n\nWorld"_s) << "only the marks go, not the words";
+    EXPECT_EQ(noteText(*view), u"Hello\n\nWorld"_s) << "only the marks go, not the words";
     EXPECT_FALSE(services.libraryHasEnabledReminders());
     letTheUndoStepClose();
     runDebouncedSave();

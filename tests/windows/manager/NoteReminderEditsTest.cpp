@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "windows/reminders/NoteReminders.h"
 
 namespace {
@@ -14,7 +14,7 @@ protected:
         record.reminders = std::move(reminders);
         noteID = record.id;
         seedNotes({record});
-        auto *view = qobject_cast<MirvoTextView *>(startManager().window(noteID)->textView());
+        auto *view = asNoteTextView(startManager().window(noteID)->textView());
         EXPECT_NE(view, nullptr);
         return *view;
     }
@@ -40,12 +40,12 @@ TEST_F(NoteReminderEditsTest, UndoingADeletionBringsBackOnlyAReminderThatCanStil
     manager->noteReminders().deleteReminder(noteID, soon.id);
     manager->noteReminders().deleteReminder(noteID, later.id);
     EXPECT_TRUE(stored(noteID).reminders.isEmpty());
-    EXPECT_EQ(view.mirvoUndoManager()->undoActionName(), QStringLiteral("Delete Reminder"));
+    EXPECT_EQ(noteUndo(view)->undoActionName(), QStringLiteral("Delete Reminder"));
 
     scheduler.manualClock().setWallTime(Date(launchTime + 120));
-    view.mirvoUndoManager()->undo();
+    noteUndo(view)->undo();
     EXPECT_EQ(stored(noteID).reminders, QList<NoteReminder>{later});
-    view.mirvoUndoManager()->undo();
+    noteUndo(view)->undo();
     EXPECT_EQ(stored(noteID).reminders, QList<NoteReminder>{later})
         << "a one-off whose time passed stays gone";
 }

@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "windows/keywords/KeywordReveal.h"
@@ -41,7 +41,7 @@ protected:
     MirvoTextView *revealTextView(const QUuid &noteID) const
     {
         NoteWindow *window = manager->window(noteID);
-        return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+        return window ? asNoteTextView(window->textView()) : nullptr;
     }
 };
 
@@ -59,13 +59,13 @@ TEST_F(NoteRevealTest, OpeningRunsTheRevealOnceTheNoteIsShown)
     MirvoTextView *view = revealTextView(closed.id);
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(stored(closed.id).isOpen);
-    EXPECT_EQ(view->selectedRange().length, 0) << "not before the next turn";
-    QScrollArea *area = view->enclosingScrollArea();
+    EXPECT_EQ(selectedRange(*view).length, 0) << "not before the next turn";
+    QScrollArea *area = enclosingScrollArea(*view);
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->verticalScrollBar()->value(), 0);
 
     scheduler.runDue();
-    EXPECT_EQ(view->selectedRange(), (TextRange{pill, 5}));
+    EXPECT_EQ(selectedRange(*view), (TextRange{pill, 5}));
     EXPECT_GT(area->verticalScrollBar()->value(), 0) << "scrolled to the pill";
 }
 
@@ -92,9 +92,9 @@ TEST_F(NoteRevealTest, TheSearchTextIsFoundInAnyCaseUnlessItIsRedacted)
         {QUuid::createUuid(), QStringLiteral("line 7"), std::nullopt},
     };
     for (const Case &c : cases) {
-        view->setSelectedRange(untouched);
+        setSelectedRange(*view, untouched);
         windows.keywordReveal().revealKeywordInNote(open.id, c.keyword, c.search);
-        EXPECT_EQ(view->selectedRange(), c.selected.value_or(untouched)) << c.search.toStdString();
+        EXPECT_EQ(selectedRange(*view), c.selected.value_or(untouched)) << c.search.toStdString();
     }
 }
 
@@ -111,9 +111,9 @@ TEST_F(NoteRevealTest, AKeywordInBlackedOutTextSelectsNothing)
     NoteWindowManager &windows = startManager();
     MirvoTextView *view = revealTextView(open.id);
     ASSERT_NE(view, nullptr);
-    view->setSelectedRange({0, 0});
+    setSelectedRange(*view, {0, 0});
     windows.keywordReveal().revealKeywordInNote(open.id, revealKeywordID, QString());
-    EXPECT_EQ(view->selectedRange(), (TextRange{0, 0}));
+    EXPECT_EQ(selectedRange(*view), (TextRange{0, 0}));
 }
 
 TEST_F(NoteRevealTest, LockedMissingAndScrollGuardedNotes)
@@ -134,8 +134,8 @@ TEST_F(NoteRevealTest, LockedMissingAndScrollGuardedNotes)
     // While the view holds programmatic scrolling off, the range is selected where it is.
     MirvoTextView *view = revealTextView(open.id);
     ASSERT_NE(view, nullptr);
-    view->scrollGuard().setSuppressScrollToVisibleUntil(view->systemUptime() + 1);
+    TextScrollGuard::of(*view).setSuppressScrollToVisibleUntil(systemUptime(*view) + 1);
     windows.keywordReveal().revealKeywordInNote(open.id, revealKeywordID, QString());
-    EXPECT_EQ(view->selectedRange(), (TextRange{open.text.indexOf(u"Plans"), 5}));
-    EXPECT_EQ(view->enclosingScrollArea()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(selectedRange(*view), (TextRange{open.text.indexOf(u"Plans"), 5}));
+    EXPECT_EQ(enclosingScrollArea(*view)->verticalScrollBar()->value(), 0);
 }

@@ -1,7 +1,7 @@
 #include "WindowsFixture.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/inline/FileAttachment.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/values/Identifier.h"
@@ -25,7 +25,7 @@ protected:
         closedID = closed.id;
         seedNotes({open, closed});
         startManager();
-        auto *view = qobject_cast<MirvoTextView *>(manager->window(openID)->textView());
+        auto *view = asNoteTextView(manager->window(openID)->textView());
         EXPECT_NE(view, nullptr);
         return *view;
     }
@@ -39,8 +39,8 @@ protected:
 TEST_F(NoteWindowIntakeServicesTest, EveryNoteEditorReachesItsNoteTheStoreAndTheAlertQueue)
 {
     MirvoTextView &view = openNoteEditor();
-    ASSERT_TRUE(view.intakeServices());
-    AttachmentIntakeServices &services = *view.intakeServices();
+    ASSERT_TRUE(intakeServices(view));
+    AttachmentIntakeServices &services = *intakeServices(view);
 
     EXPECT_EQ(services.noteID(view), openID);
     EXPECT_EQ(services.editorShowingNote(openID), &view);
@@ -77,9 +77,9 @@ TEST_F(NoteWindowIntakeServicesTest, AnAttachmentIsElsewhereOnlyWhenAnotherNoteN
     other.fileAttachments = {shared};
     seedNotes({open, other});
     startManager();
-    auto *view = qobject_cast<MirvoTextView *>(manager->window(open.id)->textView());
+    auto *view = asNoteTextView(manager->window(open.id)->textView());
     ASSERT_NE(view, nullptr);
-    const AttachmentIntakeServices &services = *view->intakeServices();
+    const AttachmentIntakeServices &services = *intakeServices(*view);
 
     EXPECT_FALSE(services.isAttachmentReferencedElsewhere(own.id, open.id));
     EXPECT_TRUE(services.isAttachmentReferencedElsewhere(shared.id, open.id));
@@ -97,17 +97,17 @@ TEST_F(NoteWindowIntakeServicesTest, ADroppedFileReachesTheStoredNote)
     QMimeData dropped;
     dropped.setUrls({QUrl::fromLocalFile(path)});
 
-    ASSERT_TRUE(view.attachmentIntake().insertDroppedFileURLs(dropped, false, std::nullopt));
+    ASSERT_TRUE(AttachmentIntake::of(view).insertDroppedFileURLs(dropped, false, std::nullopt));
     ASSERT_TRUE(processEventsUntil([&] {
         AttachmentIOQueue::shared().drain();
-        return view.attachmentIntake().inFlightFileImportCount == 0;
+        return AttachmentIntake::of(view).inFlightFileImportCount == 0;
     }));
 
     const QList<FloatingFileAttachment> files = stored(openID).floatingFileAttachments;
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(files.first().filename, "Plan.txt");
     EXPECT_EQ(files.first().sizeBytes, 8);
-    QFile storedFile(view.intakeServices()->attachmentFilePath(files.first().id, "txt"));
+    QFile storedFile(intakeServices(view)->attachmentFilePath(files.first().id, "txt"));
     ASSERT_TRUE(storedFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(storedFile.readAll(), "the plan");
 }

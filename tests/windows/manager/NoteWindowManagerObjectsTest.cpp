@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/dividers/FloatingDividerView.h"
 #include "windows/insert/NoteInserts.h"
@@ -12,7 +12,7 @@ namespace {
 MirvoTextView *noteTextViewOf(NoteWindowManager &windows, const QUuid &noteID)
 {
     NoteWindow *window = windows.window(noteID);
-    return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+    return window ? asNoteTextView(window->textView()) : nullptr;
 }
 
 } // namespace
@@ -38,8 +38,8 @@ TEST_F(NoteWindowManagerObjectsTest, InsertDividerAddsOneNamedStepOnlyToAnOpenNo
     EXPECT_FALSE(divider.widthPoints);
     EXPECT_EQ(divider.colorTheme, FloatingObjectColorTheme::followNote);
     EXPECT_GE(divider.y, 0);
-    EXPECT_EQ(textView->mirvoUndoManager()->stepCount(), 1);
-    EXPECT_EQ(textView->mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Divider"));
+    EXPECT_EQ(noteUndo(*textView)->stepCount(), 1);
+    EXPECT_EQ(noteUndo(*textView)->undoActionName(), QStringLiteral("Insert Divider"));
 
     // The next one lands below the first, not on it.
     windows.noteInserts().insertDivider(open.id);

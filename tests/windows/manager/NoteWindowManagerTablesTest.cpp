@@ -1,6 +1,6 @@
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
@@ -31,9 +31,9 @@ TEST_F(NoteWindowManagerTablesTest, InsertFloatingTableIsOneStepOnAnOpenNoteOnly
     EXPECT_GE(tables[0].x, 0);
     EXPECT_GE(tables[0].y, 0);
 
-    auto *textView = qobject_cast<MirvoTextView *>(windows.window(open.id)->textView());
-    EXPECT_EQ(textView->mirvoUndoManager()->stepCount(), 1);
-    EXPECT_EQ(textView->mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Table"));
-    textView->mirvoUndoManager()->undo();
+    auto *textView = asNoteTextView(windows.window(open.id)->textView());
+    EXPECT_EQ(noteUndo(*textView)->stepCount(), 1);
+    EXPECT_EQ(noteUndo(*textView)->undoActionName(), QStringLiteral("Insert Table"));
+    noteUndo(*textView)->undo();
     EXPECT_TRUE(stored(open.id).floatingTables.isEmpty());
 }

@@ -1,5 +1,5 @@
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "popover/insert/InsertCell.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
@@ -11,6 +11,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -29,19 +30,19 @@ protected:
     MirvoTextView *textView() const
     {
         NoteWindow *noteWindow = manager->window(record.id);
-        return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+        return noteWindow ? asNoteTextView(noteWindow->textView()) : nullptr;
     }
 
     // A right click on the glyph of the character at the index.
     void rightClickOnCharacter(qsizetype index)
     {
         MirvoTextView &view = *textView();
-        QTextCursor cursor(view.document());
+        QTextCursor cursor(asTextEdit(view).document());
         cursor.setPosition(int(index));
-        const QPoint point = view.cursorRect(cursor).center() + QPoint(3, 0);
+        const QPoint point = asTextEdit(view).cursorRect(cursor).center() + QPoint(3, 0);
         QContextMenuEvent request(QContextMenuEvent::Mouse, point,
-                                  view.viewport()->mapToGlobal(point));
-        QApplication::sendEvent(view.viewport(), &request);
+                                  asTextEdit(view).viewport()->mapToGlobal(point));
+        QApplication::sendEvent(asTextEdit(view).viewport(), &request);
     }
 
     ContextMenuPanel *panel() const { return manager->contextPopovers.value(record.id); }
@@ -55,7 +56,7 @@ TEST_F(NoteContextPanelTest, ARightClickInTheMiddleOfPlainTextOpensTheNotesPanel
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu of the text's own";
     ASSERT_TRUE(panel());
     EXPECT_TRUE(panel()->isVisible());
-    EXPECT_EQ(textView()->selectedRange().length, 0) << "the click selects nothing";
+    EXPECT_EQ(selectedRange(*textView()).length, 0) << "the click selects nothing";
 }
 
 TEST_F(NoteContextPanelTest, EscapeAPressIntoTheNoteOrAChoiceClosesThePanelAndReportsItOnce)
@@ -70,7 +71,8 @@ TEST_F(NoteContextPanelTest, EscapeAPressIntoTheNoteOrAChoiceClosesThePanelAndRe
     const std::function<void(ContextMenuPanel &)> closers[] = {
         [](ContextMenuPanel &open) { QTest::keyClick(&open, Qt::Key_Escape); },
         [this](ContextMenuPanel &) {
-            QTest::mouseClick(textView()->viewport(), Qt::LeftButton, {}, QPoint(40, 200));
+            QTest::mouseClick(asTextEdit(*textView()).viewport(), Qt::LeftButton, {},
+                              QPoint(40, 200));
         },
         [](ContextMenuPanel &open) {
             for (InsertCell *cell : open.findChildren<InsertCell *>())

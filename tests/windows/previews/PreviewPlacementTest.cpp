@@ -1,5 +1,5 @@
 #include "../WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "model/objects/FloatingTextBox.h"
 #include "model/previews/LivePreviewBreaks.h"
@@ -13,6 +13,7 @@
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextLayout>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -60,7 +61,8 @@ protected:
         MirvoTextView *view = nullptr;
         EXPECT_TRUE(processEventsUntil([&] {
             view = manager->noteTextView(noteID);
-            return view && view->isVisible() && view->document()->documentLayout();
+            return view && asTextEdit(*view).isVisible() &&
+                   asTextEdit(*view).document()->documentLayout();
         }));
         return view;
     }
@@ -187,7 +189,7 @@ TEST_F(PreviewPlacementTest, AnOpenNoteIsMeasuredInItsTextView)
     MirvoTextView *view = liveView(open.id);
     ASSERT_NE(view, nullptr);
 
-    const QTextDocument &document = *view->document();
+    const QTextDocument &document = *asTextEdit(*view).document();
     const auto topOf = [&](int block) {
         const QTextBlock found = document.findBlockByNumber(block);
         return document.documentLayout()->blockBoundingRect(found).top() +
@@ -215,7 +217,7 @@ TEST_F(PreviewPlacementTest, LiveLinesBreakTheCardText)
     startManager();
     MirvoTextView *view = liveView(open.id);
     ASSERT_NE(view, nullptr);
-    const QList<double> lines = lineTops(*view->document());
+    const QList<double> lines = lineTops(*asTextEdit(*view).document());
     ASSERT_GE(lines.size(), 3);
 
     TextAttributes bold;
@@ -227,8 +229,8 @@ TEST_F(PreviewPlacementTest, LiveLinesBreakTheCardText)
     const LivePreviewBreaks::Layout layout =
         manager->previews().livePreviewLayout(previews, body, attributed, open);
 
-    const qsizetype second = view->document()->begin().layout()->lineAt(1).textStart();
-    const qsizetype third = view->document()->begin().layout()->lineAt(2).textStart();
+    const qsizetype second = asTextEdit(*view).document()->begin().layout()->lineAt(1).textStart();
+    const qsizetype third = asTextEdit(*view).document()->begin().layout()->lineAt(2).textStart();
     QString expected = body;
     expected.insert(third, u'\n');
     expected.insert(second, u'\n');

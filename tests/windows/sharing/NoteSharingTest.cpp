@@ -1,6 +1,6 @@
 #include "ShownBoxes.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/objects/FloatingTextBox.h"
 #include "platform/phone/PhoneMessenger.h"
 #include "windows/services/PreferenceAssignment.h"
@@ -11,6 +11,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -82,7 +83,7 @@ TEST_F(NoteSharingTest, TheOpenEditorsUnsavedTextIsWhatLeaves)
     NoteWindowManager &windows = start({open});
     MirvoTextView *text = windows.noteTextView(open.id);
     ASSERT_NE(text, nullptr);
-    QTextCursor end(text->document());
+    QTextCursor end(asTextEdit(*text).document());
     end.movePosition(QTextCursor::End);
     end.insertText(u" and typed"_s);
     EXPECT_EQ(windows.noteSharing().noteCopyText(open.id), u"saved and typed"_s);

@@ -1,7 +1,7 @@
 #include "FakeMediaPlayer.h"
 #include "FullPictureSteps.h"
 #include "VisibilityFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoHosting.h"
@@ -21,9 +21,9 @@ protected:
         VisibilityFixture::SetUp();
         record = note("clip", Rect(100, 100, 400, 400));
         window = openNotes({record}).first();
-        text = window->findChild<MirvoTextView *>();
+        text = asNoteTextView(findNoteTextView(*window));
         ASSERT_NE(text, nullptr);
-        VideoHosting::of(text->floatingObjectHost())->playerFactory =
+        VideoHosting::of(floatingObjectHost(*text))->playerFactory =
             [this](const QString &path, bool, QObject *parent) -> MediaPlayer * {
             return new FakeMediaPlayer(path, parent);
         };
@@ -44,7 +44,7 @@ protected:
 
     FloatingVideoView *videoView() const
     {
-        return VideoHosting::of(text->floatingObjectHost())->view(video.id);
+        return VideoHosting::of(floatingObjectHost(*text))->view(video.id);
     }
     FakeMediaPlayer *player() const
     {

@@ -1,6 +1,6 @@
 #include "PlacedStacks.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -268,11 +268,11 @@ TEST_F(NoteCollapseTest, TheTitleFieldOffersCollapseAndExpandToAssistiveTools)
     store->setTitleVisible(noteID, true);
     scheduler.advanceSeconds(1);
     QCoreApplication::processEvents();
-    auto *textView = qobject_cast<MirvoTextView *>(noteWindow.textView());
+    auto *textView = asNoteTextView(noteWindow.textView());
     ASSERT_NE(textView, nullptr);
-    ASSERT_NE(textView->titleStrip().embeddedTitleField(), nullptr);
+    ASSERT_NE(NoteTitleStrip::of(*textView).embeddedTitleField(), nullptr);
     QAccessibleInterface *field =
-        QAccessible::queryAccessibleInterface(textView->titleStrip().embeddedTitleField());
+        QAccessible::queryAccessibleInterface(NoteTitleStrip::of(*textView).embeddedTitleField());
     ASSERT_NE(field, nullptr);
     QAccessibleActionInterface *actions = field->actionInterface();
     ASSERT_NE(actions, nullptr);

@@ -2,8 +2,10 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowHost.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/NoteTitleStrip.h"
+
+#include <QtWidgets/QTextEdit>
 
 class NoteWindowHostTest : public WindowsFixture
 {};
@@ -26,19 +28,19 @@ TEST_F(NoteWindowHostTest, AViewReachesItsNoteOnlyInANoteWindowWithANoteAndAMana
     seedNotes({record});
     NoteWindowManager &windows = startManager();
     NoteWindow &window = *windows.window(record.id);
-    auto *text = qobject_cast<MirvoTextView *>(window.textView());
+    auto *text = asNoteTextView(window.textView());
     ASSERT_NE(text, nullptr);
-    const auto hosted = HostedNote::of(text);
+    const auto hosted = HostedNote::of(&asTextEdit(*text));
     ASSERT_TRUE(hosted);
     EXPECT_EQ(&hosted->host, &window);
     EXPECT_EQ(&hosted->services, &windows);
     EXPECT_EQ(hosted->id, record.id);
-    EXPECT_EQ(text->floatingSelection().noteReminders().value_or(QList<NoteReminder>()).size(), 1);
+    EXPECT_EQ(floatingSelection(*text).noteReminders().value_or(QList<NoteReminder>()).size(), 1);
 
     // Without its manager the window still hosts the view, whose note lookups then find none.
     window.windowManager = nullptr;
-    EXPECT_EQ(NoteWindowHost::of(text), &window);
-    EXPECT_FALSE(HostedNote::of(text));
-    EXPECT_FALSE(text->floatingSelection().noteReminders());
-    EXPECT_FALSE(text->titleStrip().hasPendingTitleCommit());
+    EXPECT_EQ(NoteWindowHost::of(&asTextEdit(*text)), &window);
+    EXPECT_FALSE(HostedNote::of(&asTextEdit(*text)));
+    EXPECT_FALSE(floatingSelection(*text).noteReminders());
+    EXPECT_FALSE(NoteTitleStrip::of(*text).hasPendingTitleCommit());
 }

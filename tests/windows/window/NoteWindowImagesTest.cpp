@@ -1,8 +1,8 @@
 #include "../objects/media/images/TestGif.h"
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/MirvoTextView.h"
 #include "objects/media/images/FloatingImageView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "objects/media/images/ImageHosting.h"
 
@@ -71,9 +71,9 @@ TEST_F(NoteWindowImagesTest, ANoteOpenedWithImagesPausesItsGIFsAndLetsPicturesGo
     NoteWindow *window = windows.window(record.id);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
-    auto *text = qobject_cast<MirvoTextView *>(window->textView());
+    auto *text = asNoteTextView(window->textView());
     ASSERT_NE(text, nullptr);
-    const ImageHosting *hosting = ImageHosting::of(text->floatingObjectHost());
+    const ImageHosting *hosting = ImageHosting::of(floatingObjectHost(*text));
     FloatingImageView *playing = hosting->view(gif.id);
     FloatingImageView *still = hosting->view(large.id);
     ASSERT_NE(playing, nullptr);
@@ -113,14 +113,14 @@ TEST_F(NoteWindowImagesTest, RemovedImagesLoseTheirFilesWithTheWindowUnlessStill
     other.floatingImages = {shared};
     seedNotes({record, other});
     NoteWindowManager &windows = startManager();
-    auto *text = qobject_cast<MirvoTextView *>(windows.window(record.id)->textView());
+    auto *text = asNoteTextView(windows.window(record.id)->textView());
     ASSERT_NE(text, nullptr);
-    ImageHosting *hosting = ImageHosting::of(text->floatingObjectHost());
+    ImageHosting *hosting = ImageHosting::of(floatingObjectHost(*text));
     for (const FloatingImage &image : {removed, shared, undone}) {
         hosting->deleteImage(image.id);
         letTheUndoStepClose();
     }
-    text->mirvoUndoManager()->undo();
+    noteUndo(*text)->undo();
     ASSERT_EQ(stored(record.id).floatingImages.size(), 1);
     ASSERT_EQ(stored(record.id).floatingImages.first().id, undone.id);
 

@@ -22,6 +22,11 @@ bool isLineEndTrimmable(QChar c)
 
 TextGeometry::TextGeometry(MirvoTextView &view) : m_view(view) {}
 
+TextGeometry &TextGeometry::of(const MirvoTextView &view)
+{
+    return view.textGeometry();
+}
+
 QList<QRectF> TextGeometry::trimmedLineRects(const TextRange &range) const
 {
     if (range.length < 1 || range.location < 0 ||

@@ -15,6 +15,8 @@ class TextGeometry
 {
 public:
     explicit TextGeometry(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static TextGeometry &of(const MirvoTextView &view);
     TextGeometry(const TextGeometry &) = delete;
     TextGeometry &operator=(const TextGeometry &) = delete;
 

@@ -1,6 +1,6 @@
 #include "objects/cards/clicker/ClickerHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/cards/PlainCardKindImpl.h"
 #include "objects/cards/clicker/FloatingClickerView.h"
 #include "objects/hosting/KindHostings.h"
@@ -34,7 +34,7 @@ FloatingClickerView *ClickerHosting::makeView(const FloatingClicker &record)
         update(changed, actionName);
     };
     auto *view =
-        new FloatingClickerView(record, std::move(delegate), m_kind.textView().scheduler());
+        new FloatingClickerView(record, std::move(delegate), textViewScheduler(m_kind.textView()));
     view->setFrame(frameFor(record));
     return view;
 }

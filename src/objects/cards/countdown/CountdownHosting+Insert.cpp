@@ -1,12 +1,13 @@
 #include "objects/cards/countdown/CountdownHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/reminders/ReminderSound.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QPointer>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -27,9 +28,9 @@ std::optional<QUuid> CountdownHosting::insert()
 {
     const Date started = now();
     QPointer<CountdownHosting> self(this);
-    const auto answer =
-        prompt().ask(&m_kind.textView(), {tr("New Countdown"), tr("Count down to when?"),
-                                          proposedTarget(started), true, started});
+    const auto answer = prompt().ask(
+        &asTextEdit(m_kind.textView()),
+        {tr("New Countdown"), tr("Count down to when?"), proposedTarget(started), true, started});
     // The prompt may run its own event loop, in which the note may close.
     if (!self || !answer)
         return std::nullopt;

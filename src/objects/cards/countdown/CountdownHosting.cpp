@@ -1,11 +1,13 @@
 #include "objects/cards/countdown/CountdownHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/cards/PlainCardKindImpl.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
+
+#include <QtWidgets/QTextEdit>
 
 template class FloatingKindSlot<FloatingCountdown, FloatingCountdownView>;
 template class PlainCardKind<FloatingCountdown, FloatingCountdownView>;
@@ -35,10 +37,10 @@ FloatingCountdownView *CountdownHosting::makeView(const FloatingCountdown &recor
         update(changed, actionName);
     };
     delegate.askDate = [this](const CountdownDatePrompt::Request &request) {
-        return prompt().ask(&m_kind.textView(), request);
+        return prompt().ask(&asTextEdit(m_kind.textView()), request);
     };
-    auto *view =
-        new FloatingCountdownView(record, std::move(delegate), m_kind.textView().scheduler());
+    auto *view = new FloatingCountdownView(record, std::move(delegate),
+                                           textViewScheduler(m_kind.textView()));
     view->setFrame(frameFor(record));
     return view;
 }
@@ -50,7 +52,7 @@ CountdownDatePrompt &CountdownHosting::prompt() const
 
 Date CountdownHosting::now() const
 {
-    return m_kind.textView().scheduler().clock().now();
+    return textViewScheduler(m_kind.textView()).clock().now();
 }
 
 Rect CountdownHosting::frameFor(const FloatingCountdown &countdown) const

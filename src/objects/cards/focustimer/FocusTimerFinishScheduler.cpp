@@ -1,7 +1,7 @@
 #include "objects/cards/focustimer/FocusTimerFinishScheduler.h"
 
 #include "editor/host/NoteWindowServices.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/cards/FocusTimerFinish.h"
 #include "objects/cards/SoundPlayer.h"
@@ -61,7 +61,7 @@ bool FocusTimerFinishScheduler::isCardOnScreen(const QUuid &noteID, const QUuid 
 {
     const MirvoTextView *textView = m_windows ? m_windows->noteTextView(noteID) : nullptr;
     const FocusTimerHosting *hosting =
-        textView ? FocusTimerHosting::of(textView->floatingObjectHost()) : nullptr;
+        textView ? FocusTimerHosting::of(floatingObjectHost(*textView)) : nullptr;
     return hosting && hosting->slot().view(timerID);
 }
 

@@ -1,6 +1,6 @@
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/cards/PlainCardKindImpl.h"
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "objects/hosting/KindHostings.h"
@@ -53,8 +53,8 @@ FloatingFocusTimerView *FocusTimerHosting::makeView(const FloatingFocusTimer &re
     delegate.didFinish = [this](FloatingFocusTimerView &view) {
         timerDidFinish(view);
     };
-    auto *view =
-        new FloatingFocusTimerView(record, std::move(delegate), m_kind.textView().scheduler());
+    auto *view = new FloatingFocusTimerView(record, std::move(delegate),
+                                            textViewScheduler(m_kind.textView()));
     view->setFrame(frameFor(record));
     return view;
 }

@@ -1,7 +1,7 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
 #include "editor/host/FloatingAccentColor.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/SurfaceColors.h"
 #include "model/objects/FloatingObjectPalette.h"
@@ -54,14 +54,13 @@ std::optional<QColor> FloatingProgressView::overrideColor() const
 FloatingObjectPalette FloatingProgressView::objectPalette() const
 {
     const MirvoTextView *text = hostTextView();
-    const std::optional<QColor> paper = text ? text->notePaperColor() : std::nullopt;
+    const std::optional<QColor> paper = text ? notePaperColor(*text) : std::nullopt;
     const std::optional<QColor> own = overrideColor();
     return FloatingObjectPalette::forView(
         {own ? std::optional(Rgb::fromQColor(*own)) : std::nullopt,
          Rgb::fromQColor(floatingObjectAccentColor(*this)),
          ObjectViewColors::NoteText{paper ? std::optional(Rgb::fromQColor(*paper)) : std::nullopt,
-                                    text ? text->floatingObjectHost().noteColor()
-                                         : std::nullopt}});
+                                    text ? floatingObjectHost(*text).noteColor() : std::nullopt}});
 }
 
 void FloatingProgressView::paintCard(QPainter &painter)

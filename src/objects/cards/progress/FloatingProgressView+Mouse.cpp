@@ -1,6 +1,6 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -10,6 +10,7 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -57,8 +58,8 @@ void FloatingProgressView::bringToFront()
     raise();
     if (MirvoTextView *text = hostTextView()) {
         // The note's title strip stays above every object.
-        text->titleStripForObjects().raiseEmbeddedTitleViews();
-        text->titleStripForObjects().layoutEmbeddedTitle(text->visibleTop());
+        titleStripForObjects(*text).raiseEmbeddedTitleViews();
+        titleStripForObjects(*text).layoutEmbeddedTitle(visibleTop(*text));
     }
 }
 
@@ -72,7 +73,7 @@ void FloatingProgressView::mousePressEvent(QMouseEvent *event)
     if (beginCardResize(*event))
         return;
     if (MirvoTextView *text = hostTextView())
-        text->setFocus(Qt::MouseFocusReason);
+        asTextEdit(*text).setFocus(Qt::MouseFocusReason);
 
     // The click that only brings the note forward selects and presses nothing, but may drag.
     // (A Ctrl press never gets here: the note's multi-selection takes it first.)

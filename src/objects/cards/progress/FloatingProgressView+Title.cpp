@@ -1,12 +1,13 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/cards/progress/ProgressCardFonts.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QFontMetricsF>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 
 namespace {
@@ -82,7 +83,7 @@ void FloatingProgressView::endTitleEditing(const std::optional<QString> &committ
     editor->disconnect(this);
     if (restoreFocus)
         if (MirvoTextView *text = hostTextView())
-            text->setFocus(Qt::OtherFocusReason);
+            asTextEdit(*text).setFocus(Qt::OtherFocusReason);
     editor->hide();
     editor->deleteLater();
     update();

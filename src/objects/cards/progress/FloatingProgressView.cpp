@@ -1,7 +1,7 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -97,7 +97,7 @@ bool FloatingProgressView::finishGesture()
 Scheduler &FloatingProgressView::scheduler() const
 {
     const MirvoTextView *text = hostTextView();
-    return text ? text->scheduler() : Scheduler::main();
+    return text ? textViewScheduler(*text) : Scheduler::main();
 }
 
 void FloatingProgressView::store(const FloatingProgress &changed, const QString &actionName)
@@ -110,7 +110,7 @@ void FloatingProgressView::select()
 {
     MirvoTextView *text = hostTextView();
     if (text && QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier))
-        text->floatingSelection().extendFloatingMultiSelection(progressID());
+        floatingSelection(*text).extendFloatingMultiSelection(progressID());
     else if (m_hosting)
         m_hosting->select(progressID());
 }

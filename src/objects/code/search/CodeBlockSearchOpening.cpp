@@ -1,6 +1,6 @@
 #include "objects/code/search/CodeBlockSearchOpening.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/viewer/CodeBlockViewerWindow.h"
@@ -8,7 +8,7 @@
 
 QTextEdit *openCodeBlockEditor(MirvoTextView &textView, const QUuid &blockID)
 {
-    CodeBlockHosting *hosting = CodeBlockHosting::of(textView.floatingObjectHost());
+    CodeBlockHosting *hosting = CodeBlockHosting::of(floatingObjectHost(textView));
     if (!hosting)
         return nullptr;
     if (hosting->controller().find(blockID))

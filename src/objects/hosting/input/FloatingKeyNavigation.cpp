@@ -2,8 +2,8 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingNudgeRule.h"
@@ -54,13 +54,13 @@ bool FloatingKeyNavigation::handleFloatingObjectKey(const QKeyEvent &event)
 {
     // A caret key ends Select All even where the caret cannot move (an empty note), so a
     // later deletion key cannot take every object unasked.
-    if (m_view.floatingSelection().isFloatingSelectAllActive() && movesTheCaret(event))
-        m_view.floatingSelection().deselectAllFloatingObjects();
+    if (floatingSelection(m_view).isFloatingSelectAllActive() && movesTheCaret(event))
+        floatingSelection(m_view).deselectAllFloatingObjects();
     // A single selected object takes the keys it knows (a clicker's "+", a progress
     // card's Home) first.
-    if (FloatingObjectView *selected = m_view.floatingSelection().selectedFloatingView();
-        selected && !m_view.floatingSelection().isFloatingSelectAllActive() &&
-        m_view.floatingSelection().floatingMultiSelectedIDs().isEmpty() &&
+    if (FloatingObjectView *selected = floatingSelection(m_view).selectedFloatingView();
+        selected && !floatingSelection(m_view).isFloatingSelectAllActive() &&
+        floatingSelection(m_view).floatingMultiSelectedIDs().isEmpty() &&
         selected->handleCharacterKey(event))
         return true;
     if (const auto step = FloatingKeyboard::focusStep(event))
@@ -70,16 +70,16 @@ bool FloatingKeyNavigation::handleFloatingObjectKey(const QKeyEvent &event)
     const bool commandHeld =
         event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (event.key() == Qt::Key_Escape && !commandHeld) {
-        if (!m_view.floatingSelection().floatingSelectionIsActive())
+        if (!floatingSelection(m_view).floatingSelectionIsActive())
             return false;
-        m_view.floatingSelection().deselectAllFloatingObjects();
+        floatingSelection(m_view).deselectAllFloatingObjects();
         return true;
     }
     if (const auto activation = FloatingKeyboard::activation(event)) {
         const auto current = currentFloatingKeyboardObject();
         if (!current)
             return false;
-        if (FloatingObjectView *view = m_view.floatingObjectHost().liveView(current->id))
+        if (FloatingObjectView *view = floatingObjectHost(m_view).liveView(current->id))
             view->activateFromKeyboard(*activation == FloatingKeyboard::Activation::Preview);
         return true;
     }
@@ -89,7 +89,7 @@ bool FloatingKeyNavigation::handleFloatingObjectKey(const QKeyEvent &event)
 QList<FloatingKeyboardObject> FloatingKeyNavigation::floatingKeyboardObjects() const
 {
     QList<FloatingKeyboardObject> objects;
-    const FloatingObjectHost &host = m_view.floatingObjectHost();
+    const FloatingObjectHost &host = floatingObjectHost(m_view);
     for (const FloatingKind kind : FloatingKeyboard::buildOrder) {
         const FloatingKindSlotBase *slot = host.installedSlot(kind);
         if (!slot)
@@ -104,7 +104,7 @@ QList<FloatingKeyboardObject> FloatingKeyNavigation::floatingKeyboardObjects() c
 
 std::optional<FloatingKeyboardObject> FloatingKeyNavigation::currentFloatingKeyboardObject() const
 {
-    const auto selected = m_view.floatingObjectHost().selectedObject();
+    const auto selected = floatingObjectHost(m_view).selectedObject();
     if (!selected)
         return std::nullopt;
     for (const FloatingKeyboardObject &object : floatingKeyboardObjects()) {
@@ -134,15 +134,15 @@ bool FloatingKeyNavigation::cycleFloatingKeyboardFocus(int direction)
 
 void FloatingKeyNavigation::focusFloatingKeyboardObject(const FloatingKeyboardObject &object)
 {
-    FloatingObjectHost &host = m_view.floatingObjectHost();
+    FloatingObjectHost &host = floatingObjectHost(m_view);
     host.select(object.kind, object.id);
     if (FloatingObjectView *view = host.liveView(object.id)) {
         // The label stays on the view after the focus moves on; its help names the keys.
         view->setAccessibleName(object.label);
         announceFloatingObject(*view);
     }
-    if (m_view.scrollGuard().scrollGuardAllowsScrolling())
-        m_view.scrollGuard().scrollViewportRectToVisible(object.frame.toQRectF().adjusted(
+    if (TextScrollGuard::of(m_view).scrollGuardAllowsScrolling())
+        TextScrollGuard::of(m_view).scrollViewportRectToVisible(object.frame.toQRectF().adjusted(
             -revealMargin, -revealMargin, revealMargin, revealMargin));
 }
 
@@ -151,10 +151,10 @@ bool FloatingKeyNavigation::handleFloatingObjectArrowKey(const QKeyEvent &event)
     const auto nudge = FloatingKeyboard::nudge(event);
     if (!nudge)
         return false;
-    const auto selected = m_view.floatingObjectHost().selectedObject();
+    const auto selected = floatingObjectHost(m_view).selectedObject();
     if (!selected)
         return false;
-    NoteUndo *history = m_view.mirvoUndoManager();
+    NoteUndo *history = noteUndo(m_view);
     // A held key moves on every repeat, but only its first press is a step: one Undo puts
     // the object back where it was before the key went down.
     if (nudge->isRepeat)
@@ -167,7 +167,7 @@ bool FloatingKeyNavigation::handleFloatingObjectArrowKey(const QKeyEvent &event)
 
 bool FloatingKeyNavigation::nudgeFloatingObject(FloatingKind kind, const QUuid &id, Point step)
 {
-    FloatingKindSlotBase &slot = m_view.floatingObjectHost().slot(kind);
+    FloatingKindSlotBase &slot = floatingObjectHost(m_view).slot(kind);
     const FloatingNudgeRule &rule = slot.nudgeRule();
     const FloatingObjectView *view = slot.liveView(id);
     if (!rule.moves || !view || !slot.recordIDs().contains(id))

@@ -1,10 +1,11 @@
 #include "objects/hosting/input/FloatingKeyboard.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 
 namespace FloatingKeyboard {
@@ -29,9 +30,9 @@ std::optional<int> focusStep(const QKeyEvent &event)
 
 bool passDeletionToMultiSelection(MirvoTextView &textView, QKeyEvent &event)
 {
-    if (textView.floatingSelection().floatingMultiSelectedIDs().isEmpty())
+    if (floatingSelection(textView).floatingMultiSelectedIDs().isEmpty())
         return false;
-    QCoreApplication::sendEvent(&textView, &event);
+    QCoreApplication::sendEvent(&asTextEdit(textView), &event);
     return true;
 }
 

@@ -1,8 +1,7 @@
-#include "editor/textview/MirvoTextView.h"
-
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/textview/MirvoTextViewRooms.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/input/FloatingHitRouter.h"
 

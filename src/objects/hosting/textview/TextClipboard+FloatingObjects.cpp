@@ -1,6 +1,6 @@
 #include "editor/clipboard/TextClipboard.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -74,7 +74,7 @@ bool clipboardCopySelectedObject(const FloatingObjectHost &host)
 
 bool TextClipboard::copySelectedFloatingObjects()
 {
-    const FloatingObjectHost &host = m_view.floatingObjectHost();
+    const FloatingObjectHost &host = floatingObjectHost(m_view);
     const QSet<QUuid> multiSelection = host.multiSelectedIDs();
     if (!multiSelection.isEmpty() && clipboardCopyMultiSelection(host, multiSelection))
         return true;
@@ -83,6 +83,6 @@ bool TextClipboard::copySelectedFloatingObjects()
 
 bool TextClipboard::hasFloatingObjectSelection() const
 {
-    const FloatingObjectHost &host = m_view.floatingObjectHost();
+    const FloatingObjectHost &host = floatingObjectHost(m_view);
     return !host.multiSelectedIDs().isEmpty() || host.hasSelectedFloatingObject();
 }

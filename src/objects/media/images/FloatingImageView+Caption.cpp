@@ -1,7 +1,7 @@
 #include "objects/media/images/FloatingImageView.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "objects/media/images/ImageCaptionEditor.h"
 #include "platform/time/Scheduler.h"
@@ -9,6 +9,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -62,7 +63,7 @@ void FloatingImageView::beginCaptionEditing()
                                   .translated(pos())
                                   .adjusted(-captionRevealMargin, -captionRevealMargin,
                                             captionRevealMargin, captionRevealMargin);
-        text->scrollGuard().scrollRectToVisible(editor);
+        TextScrollGuard::of(*text).scrollRectToVisible(editor);
     });
 }
 
@@ -100,7 +101,7 @@ void FloatingImageView::endCaptionEditing(bool commit)
     if (m_captionEditor)
         m_captionEditor->hide();
     if (MirvoTextView *text = textView(); text && hadFocus)
-        text->setFocus(Qt::OtherFocusReason);
+        asTextEdit(*text).setFocus(Qt::OtherFocusReason);
     if (commit) {
         const QString trimmed = typed.trimmed();
         const bool hadCaption = m_caption && !m_caption->isEmpty();

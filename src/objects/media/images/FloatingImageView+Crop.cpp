@@ -1,6 +1,6 @@
 #include "objects/media/images/FloatingImageView.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "platform/time/Scheduler.h"
@@ -8,6 +8,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -88,7 +89,7 @@ void FloatingImageView::applyCrop()
     m_crop = applied;
     recomputeNaturalSize();
     if (MirvoTextView *text = textView())
-        text->setFocus(Qt::OtherFocusReason);
+        asTextEdit(*text).setFocus(Qt::OtherFocusReason);
     unsetCursor();
     update();
     updateAccessibility();
@@ -102,7 +103,7 @@ void FloatingImageView::cancelCrop()
         return;
     leaveCropMode();
     if (MirvoTextView *text = textView())
-        text->setFocus(Qt::OtherFocusReason);
+        asTextEdit(*text).setFocus(Qt::OtherFocusReason);
     unsetCursor();
     update();
 }

@@ -1,6 +1,6 @@
 #include "objects/media/images/FloatingImageView.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
@@ -157,7 +157,7 @@ void FloatingImageView::paintObject(QPainter &painter)
             imageRoundedPath(imageQtRect(imageRect.insetBy(-ringOutset, -ringOutset)), ringRadius));
     }
     const MirvoTextView *text = textView();
-    const double badgeFade = text ? text->titleStripForObjects().floatingBadgeDragAlpha() : 1.0;
+    const double badgeFade = text ? titleStripForObjects(*text).floatingBadgeDragAlpha() : 1.0;
     if (badgeFade < 0.999) {
         painter.save();
         painter.setOpacity(objectAlpha * badgeFade * textOpacity);
@@ -308,7 +308,7 @@ void FloatingImageView::drawBadges(QPainter &painter, const Layout &l)
     if (m_footnoteID) {
         const Rect badge = l.footnoteBadgeRect();
         const MirvoTextView *text = textView();
-        const QColor tint = text ? text->textColor() : palette().color(QPalette::WindowText);
+        const QColor tint = text ? noteTextColor(*text) : palette().color(QPalette::WindowText);
         upright(badge, [&] {
             FloatingFootnoteBadgeView::drawBadgeCircle(
                 painter, tint, m_pressedBadge == PressedBadge::footnote, imageQtRect(badge));

@@ -1,7 +1,7 @@
 #include "objects/media/images/FloatingImageView.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -13,6 +13,7 @@
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 
 namespace {
@@ -220,7 +221,7 @@ void FloatingImageView::press(QMouseEvent &event, int clickCount)
 
     m_dragStartMouse = Point::from(mapToParent(event.position()));
     if (MirvoTextView *text = textView())
-        text->setFocus(Qt::MouseFocusReason);
+        asTextEdit(*text).setFocus(Qt::MouseFocusReason);
     m_dragStartFrame = frame();
     m_dragStartRotation = m_rotation;
     m_dragStartBodyImageWidth = m_bodyImageWidth;
@@ -229,7 +230,7 @@ void FloatingImageView::press(QMouseEvent &event, int clickCount)
     const bool command = event.modifiers().testFlag(Qt::ControlModifier);
     const MirvoTextView *text = textView();
     const QSet<QUuid> group =
-        text ? text->floatingSelection().floatingMultiSelectedIDs() : QSet<QUuid>();
+        text ? floatingSelection(*text).floatingMultiSelectedIDs() : QSet<QUuid>();
     const bool inGroup = group.contains(imageID());
     const bool leads = inGroup && group.size() >= 2;
     const auto click = [&] {

@@ -2,7 +2,7 @@
 
 #include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/color/ObjectColorController.h"
@@ -231,13 +231,13 @@ std::optional<QColor> FloatingImageView::overrideColor() const
 double FloatingImageView::noteTextOpacity() const
 {
     const MirvoTextView *text = textView();
-    return text ? text->noteTextOpacity() : 1.0;
+    return text ? ::noteTextOpacity(*text) : 1.0;
 }
 
 QColor FloatingImageView::selectionColor() const
 {
     const MirvoTextView *text = textView();
-    const std::optional<QColor> paper = text ? text->notePaperColor() : std::nullopt;
+    const std::optional<QColor> paper = text ? notePaperColor(*text) : std::nullopt;
     const std::optional<QColor> own = overrideColor();
     return FloatingObjectPalette::forView(
                {own ? std::optional(Rgb::fromQColor(*own)) : std::nullopt,

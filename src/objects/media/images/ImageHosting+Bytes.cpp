@@ -1,7 +1,7 @@
 #include "objects/media/images/ImageHosting.h"
 
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "store/attachments/ImageShrinker.h"
 #include "store/files/StoreFiles.h"
@@ -12,7 +12,7 @@
 
 QString ImageHosting::sidecarPath(const QUuid &id, const QString &fileExtension) const
 {
-    const auto &services = textView().intakeServices();
+    const auto &services = intakeServices(textView());
     return services ? services->attachmentFilePath(id, fileExtension) : QString();
 }
 

@@ -2,7 +2,7 @@
 
 #include "editor/floating/FloatingSelection.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -107,33 +107,33 @@ void ImageHosting::imageViewRemoveFootnote(FloatingImageView &view)
 
 bool ImageHosting::imageHasEnabledReminder(const FloatingImageView &view) const
 {
-    return textView().floatingSelection().hasEnabledReminderAt(imageAnchor(view));
+    return floatingSelection(textView()).hasEnabledReminderAt(imageAnchor(view));
 }
 
 std::optional<QUuid> ImageHosting::imageReminder(const FloatingImageView &view) const
 {
-    return textView().floatingSelection().reminderAt(imageAnchor(view));
+    return floatingSelection(textView()).reminderAt(imageAnchor(view));
 }
 
 bool ImageHosting::canOpenReminderPanel() const
 {
-    return bool(textView().floatingSelection().openFloatingObjectReminderPanel);
+    return bool(floatingSelection(textView()).openFloatingObjectReminderPanel);
 }
 
 void ImageHosting::imageViewOpenReminderPanel(FloatingImageView &view)
 {
-    const auto &open = textView().floatingSelection().openFloatingObjectReminderPanel;
+    const auto &open = floatingSelection(textView()).openFloatingObjectReminderPanel;
     if (open && m_slot.record(view.imageID()))
         open(imageAnchor(view), view.caption().value_or(QString()));
 }
 
 void ImageHosting::imageViewRemoveReminder(FloatingImageView &, const QUuid &reminderID)
 {
-    textView().floatingSelection().removeReminder(reminderID);
+    floatingSelection(textView()).removeReminder(reminderID);
 }
 
 ImageDoubleClickAction ImageHosting::imageDoubleClickAction() const
 {
-    const auto &services = textView().intakeServices();
+    const auto &services = intakeServices(textView());
     return services ? services->imageDoubleClickAction() : ImageDoubleClickAction::QuickLook;
 }

@@ -1,8 +1,8 @@
 #include "objects/media/images/ImageHosting.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -23,8 +23,8 @@ void ImageHosting::imageViewWillBeginGesture(FloatingImageView &view)
 {
     view.raise();
     MirvoTextView &text = textView();
-    text.titleStripForObjects().raiseEmbeddedTitleViews();
-    text.titleStripForObjects().layoutEmbeddedTitle(text.visibleTop());
+    titleStripForObjects(text).raiseEmbeddedTitleViews();
+    titleStripForObjects(text).layoutEmbeddedTitle(visibleTop(text));
 }
 
 void ImageHosting::imageViewDidMove(FloatingImageView &view, Point proposedOrigin)
@@ -74,7 +74,7 @@ void ImageHosting::imageViewDidRotate(FloatingImageView &view, double angle)
 
 std::optional<QPoint> ImageHosting::scrollOrigin() const
 {
-    const QScrollArea *area = textView().enclosingScrollArea();
+    const QScrollArea *area = enclosingScrollArea(textView());
     if (!area)
         return std::nullopt;
     return QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
@@ -84,8 +84,8 @@ void ImageHosting::imageViewDidEnd(FloatingImageView &view, FloatingImageGesture
 {
     const std::optional<QPoint> origin = scrollOrigin();
     MirvoTextView &text = textView();
-    text.scrollGuard().setSuppressScrollToVisibleUntil(text.systemUptime() +
-                                                       gestureScrollGuardSeconds);
+    TextScrollGuard::of(text).setSuppressScrollToVisibleUntil(systemUptime(text) +
+                                                              gestureScrollGuardSeconds);
     const bool movedOthers = gesture == FloatingImageGesture::move && m_host.endMultiDrag &&
                              m_host.endMultiDrag(view.imageID());
 
@@ -130,19 +130,19 @@ void ImageHosting::imageViewDidEnd(FloatingImageView &view, FloatingImageGesture
         }
     }
     restoreScrollOrigin(origin);
-    text.scheduler().post(this, [this, origin] { restoreScrollOrigin(origin); });
+    textViewScheduler(text).post(this, [this, origin] { restoreScrollOrigin(origin); });
 }
 
 void ImageHosting::restoreScrollOrigin(const std::optional<QPoint> &origin)
 {
-    QScrollArea *area = textView().enclosingScrollArea();
+    QScrollArea *area = enclosingScrollArea(textView());
     if (!origin || !area)
         return;
     area->horizontalScrollBar()->setValue(origin->x());
     area->verticalScrollBar()->setValue(origin->y());
     MirvoTextView &text = textView();
-    text.titleStripForObjects().raiseEmbeddedTitleViews();
-    text.titleStripForObjects().layoutEmbeddedTitle(text.visibleTop());
+    titleStripForObjects(text).raiseEmbeddedTitleViews();
+    titleStripForObjects(text).layoutEmbeddedTitle(visibleTop(text));
 }
 
 void ImageHosting::flip(const QUuid &id, bool horizontal)
@@ -195,7 +195,7 @@ void ImageHosting::setCaption(const QUuid &id, const std::optional<QString> &cap
                                          now.isEmpty() ? std::nullopt : std::optional(now);
                                  }),
           name);
-    textView().floatingSelection().deselectAllFloatingObjects();
+    floatingSelection(textView()).deselectAllFloatingObjects();
 }
 
 void ImageHosting::setCrop(const QUuid &id, const std::optional<Rect> &crop)

@@ -1,13 +1,13 @@
 #include "objects/media/images/ImageHosting.h"
 
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/media/images/ImageOCRService.h"
 
 void ImageHosting::requestRecognition(const QList<FloatingImage> &records)
 {
-    const auto &services = textView().intakeServices();
+    const auto &services = intakeServices(textView());
     if (!services)
         return;
     ImageOCRService &service = ImageOCRService::shared();
@@ -30,7 +30,7 @@ void ImageHosting::storeRecognizedText(const QUuid &id, const std::optional<QStr
 {
     if (!text)
         return;
-    const auto &services = textView().intakeServices();
+    const auto &services = intakeServices(textView());
     if (const auto noteID = services ? services->noteID(textView()) : std::nullopt)
         services->storeRecognizedImageText(*noteID, id, *text);
     // The store keeps it as no content edit, so the note does not come back to this view: the

@@ -2,7 +2,7 @@
 
 #include "editor/floating/FloatingSelection.h"
 #include "editor/intake/AttachmentIntake.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
@@ -11,6 +11,8 @@
 #include "objects/hosting/KindHostings.h"
 #include "objects/media/images/FloatingImageView.h"
 #include "platform/time/Scheduler.h"
+
+#include <QtWidgets/QTextEdit>
 
 template class FloatingKindSlot<FloatingImage, FloatingImageView>;
 
@@ -25,10 +27,10 @@ ImageHosting &ImageHosting::install(FloatingObjectHost &host)
     adapter.didInsert = [hosting](FloatingImageView &view, const FloatingImage &image) {
         // A new image whose caption takes the keyboard at once.
         MirvoTextView &textView = hosting->textView();
-        if (textView.attachmentIntake().pendingCaptionFocusID != image.id)
+        if (AttachmentIntake::of(textView).pendingCaptionFocusID != image.id)
             return;
-        textView.attachmentIntake().pendingCaptionFocusID.reset();
-        textView.scheduler().post(&view, [guard = QPointer(&view)] {
+        AttachmentIntake::of(textView).pendingCaptionFocusID.reset();
+        textViewScheduler(textView).post(&view, [guard = QPointer(&view)] {
             if (guard)
                 guard->beginCaptionEditing();
         });
@@ -108,7 +110,7 @@ ImageHosting *ImageHosting::of(const FloatingObjectHost &host)
 
 ImageHosting::ImageHosting(FloatingObjectHost &host, Slot &slot) : KindSlotHosting(host, slot)
 {
-    textView().installEventFilter(this);
+    asTextEdit(textView()).installEventFilter(this);
 }
 
 MirvoTextView &ImageHosting::textView() const
@@ -118,7 +120,7 @@ MirvoTextView &ImageHosting::textView() const
 
 double ImageHosting::layoutWidth() const
 {
-    return textView().floatingLayoutWidth();
+    return floatingLayoutWidth(textView());
 }
 
 Rect ImageHosting::frameFor(const FloatingImage &image) const
@@ -181,7 +183,7 @@ double ImageHosting::lowestBottom() const
 void ImageHosting::click(FloatingImageView &view, bool extendsSelection)
 {
     if (extendsSelection)
-        textView().floatingSelection().extendFloatingMultiSelection(view.imageID());
+        floatingSelection(textView()).extendFloatingMultiSelection(view.imageID());
     else
         select(view.imageID());
 }

@@ -1,7 +1,7 @@
 #include "objects/media/video/FloatingAudioControlsView.h"
 
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/Logging.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -211,14 +211,14 @@ void FloatingAudioControlsView::layoutControls()
 FloatingAudioControlsView::Colors FloatingAudioControlsView::colors() const
 {
     const MirvoTextView *host = enclosingTextView(*this);
-    const QColor hostText = host ? host->textColor() : QColor();
+    const QColor hostText = host ? noteTextColor(*host) : QColor();
     const Rgb text =
         Rgb::fromQColor(hostText.isValid() ? hostText : palette().color(QPalette::WindowText));
     std::optional<Rgb> paper;
-    if (host && host->notePaperColor())
-        paper = Rgb::fromQColor(*host->notePaperColor());
+    if (host && notePaperColor(*host))
+        paper = Rgb::fromQColor(*notePaperColor(*host));
     const FloatingObjectPalette objectPalette = FloatingObjectPalette::forRole(
-        text, paper, host ? host->floatingObjectHost().noteColor() : std::nullopt);
+        text, paper, host ? floatingObjectHost(*host).noteColor() : std::nullopt);
     const Rgb background = objectPalette.surface.background;
     const Rgb contrast = audioLuma(background) > 0.55 ? Rgb{0, 0, 0, 0.82} : Rgb{1, 1, 1, 1};
     const Rgb readable =

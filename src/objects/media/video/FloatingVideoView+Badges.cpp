@@ -1,7 +1,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 #include "platform/time/Scheduler.h"
@@ -91,8 +91,8 @@ void FloatingVideoView::reminderBadgeClicked()
     if (!textView)
         return;
     holdBadgesUp(badgeHoldSeconds);
-    if (textView->floatingSelection().openFloatingObjectReminderPanel)
-        textView->floatingSelection().openFloatingObjectReminderPanel(
+    if (floatingSelection(*textView).openFloatingObjectReminderPanel)
+        floatingSelection(*textView).openFloatingObjectReminderPanel(
             ReminderAnchor{ReminderAnchor::Kind::floatingVideo, videoID(), {}},
             m_record.caption.value_or(m_record.filename));
 }

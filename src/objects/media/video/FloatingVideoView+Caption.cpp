@@ -1,11 +1,12 @@
 #include "objects/media/video/FloatingVideoView.h"
 
 #include "editor/host/FloatingAccentColor.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 #include "platform/desktop/fonts/Fonts.h"
 
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTextEdit>
 
 void FloatingVideoView::beginCaptionEdit()
 {
@@ -65,7 +66,7 @@ void FloatingVideoView::cancelCaptionEdit()
     if (!closeCaptionEditor())
         return;
     if (MirvoTextView *textView = hostTextView())
-        textView->setFocus(Qt::OtherFocusReason);
+        asTextEdit(*textView).setFocus(Qt::OtherFocusReason);
     if (FloatingVideoViewDelegate *host = delegate())
         host->floatingVideoViewDidChangeLayout(*this);
     update();

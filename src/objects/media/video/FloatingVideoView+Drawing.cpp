@@ -1,7 +1,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 
 #include "editor/host/FloatingAccentColor.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
@@ -38,14 +38,14 @@ QPainterPath videoRoundedPath(const QRectF &rect, double radius)
 QColor FloatingVideoView::textColorOfNote() const
 {
     const MirvoTextView *textView = hostTextView();
-    return textView && textView->textColor().isValid() ? textView->textColor()
-                                                       : palette().color(QPalette::WindowText);
+    return textView && noteTextColor(*textView).isValid() ? noteTextColor(*textView)
+                                                          : palette().color(QPalette::WindowText);
 }
 
 QColor FloatingVideoView::selectionColor() const
 {
     const MirvoTextView *textView = hostTextView();
-    const std::optional<QColor> paper = textView ? textView->notePaperColor() : std::nullopt;
+    const std::optional<QColor> paper = textView ? notePaperColor(*textView) : std::nullopt;
     const std::optional<QColor> own = overrideColor();
     return FloatingObjectPalette::forView(
                {own ? std::optional(Rgb::fromQColor(*own)) : std::nullopt,
@@ -73,7 +73,7 @@ void FloatingVideoView::refreshNoteAppearance()
     m_audioControls->applyColors();
     // The bar fades with the note's text, as the rest of the object does.
     const MirvoTextView *textView = hostTextView();
-    const double alpha = textView ? textView->noteTextOpacity() : 1.0;
+    const double alpha = textView ? noteTextOpacity(*textView) : 1.0;
     if (alpha >= 0.999) {
         m_audioControls->setGraphicsEffect(nullptr);
         return;
@@ -91,7 +91,7 @@ void FloatingVideoView::paintObject(QPainter &painter)
     painter.setRenderHint(QPainter::Antialiasing);
     const MirvoTextView *textView = hostTextView();
     painter.save();
-    painter.setOpacity(painter.opacity() * (textView ? textView->noteTextOpacity() : 1.0));
+    painter.setOpacity(painter.opacity() * (textView ? noteTextOpacity(*textView) : 1.0));
     if (!isAudioOnly()) {
         const QRectF media = mediaRect();
         if (m_renderingExportSnapshot) {
@@ -111,8 +111,8 @@ void FloatingVideoView::paintObject(QPainter &painter)
     painter.restore();
     // The badges fade with the note's text, and while an object is dragged over the note.
     const double badgeAlpha =
-        textView ? std::clamp(textView->noteTextOpacity() *
-                                  textView->titleStripForObjects().floatingBadgeDragAlpha(),
+        textView ? std::clamp(noteTextOpacity(*textView) *
+                                  titleStripForObjects(*textView).floatingBadgeDragAlpha(),
                               0.0, 1.0)
                  : 1.0;
     WidgetOpacity::set(*m_footnoteBadge, badgeAlpha);

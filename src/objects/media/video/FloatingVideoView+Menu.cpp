@@ -1,7 +1,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
@@ -46,7 +46,7 @@ std::unique_ptr<QMenu> FloatingVideoView::makeContextMenu()
         [](FloatingVideoView &view) { view.toggleFootnote(); });
     const MirvoTextView *textView = hostTextView();
     const std::optional<QUuid> reminder =
-        textView ? textView->floatingSelection().reminderAt(videoReminderAnchor(videoID()))
+        textView ? floatingSelection(*textView).reminderAt(videoReminderAnchor(videoID()))
                  : std::nullopt;
     if (reminder) {
         add(tr("Remove Reminder"),
@@ -55,7 +55,7 @@ std::unique_ptr<QMenu> FloatingVideoView::makeContextMenu()
         QAction *set =
             add(tr("Set Reminder…"), [](FloatingVideoView &view) { view.setReminder(); });
         // Without the reminder panel there is nowhere to set one.
-        set->setEnabled(textView && textView->floatingSelection().openFloatingObjectReminderPanel);
+        set->setEnabled(textView && floatingSelection(*textView).openFloatingObjectReminderPanel);
     }
     menu->addSeparator();
     add(isAudioOnly() ? tr("Delete Audio") : tr("Delete Video"),
@@ -98,13 +98,13 @@ void FloatingVideoView::toggleFootnote()
 void FloatingVideoView::setReminder()
 {
     MirvoTextView *textView = hostTextView();
-    if (textView && textView->floatingSelection().openFloatingObjectReminderPanel)
-        textView->floatingSelection().openFloatingObjectReminderPanel(
+    if (textView && floatingSelection(*textView).openFloatingObjectReminderPanel)
+        floatingSelection(*textView).openFloatingObjectReminderPanel(
             videoReminderAnchor(videoID()), m_record.caption.value_or(QString()));
 }
 
 void FloatingVideoView::removeReminder(const QUuid &reminderID)
 {
     if (MirvoTextView *textView = hostTextView())
-        textView->floatingSelection().removeReminder(reminderID);
+        floatingSelection(*textView).removeReminder(reminderID);
 }

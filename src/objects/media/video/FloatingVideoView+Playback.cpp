@@ -1,11 +1,11 @@
 #include "objects/media/video/FloatingVideoView.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
-#include "platform/media/MediaPlayer.h"
 #include "objects/media/video/VideoPlaybackControls.h"
 #include "objects/media/video/VideoPlayerWindow.h"
+#include "platform/media/MediaPlayer.h"
 #include "platform/media/MediaTool.h"
 #include "platform/time/Scheduler.h"
 
@@ -28,7 +28,7 @@ void FloatingVideoView::installVisibilityObservers()
         updatePlaybackForVisibility();
     };
     if (MirvoTextView *textView = hostTextView()) {
-        if (QScrollArea *area = textView->enclosingScrollArea()) {
+        if (QScrollArea *area = enclosingScrollArea(*textView)) {
             m_visibilityConnections
                 << connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, evaluate)
                 << connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, this, evaluate);
@@ -68,7 +68,7 @@ void FloatingVideoView::removeVisibilityObservers()
 bool FloatingVideoView::isHiddenFromView() const
 {
     if (MirvoTextView *textView = hostTextView()) {
-        if (QScrollArea *area = textView->enclosingScrollArea()) {
+        if (QScrollArea *area = enclosingScrollArea(*textView)) {
             const QRect placed(mapTo(area->viewport(), QPoint(0, 0)), size());
             if (!placed.intersects(area->viewport()->rect()))
                 return true;

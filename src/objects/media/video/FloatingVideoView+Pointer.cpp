@@ -1,7 +1,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -17,6 +17,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTextEdit>
 
 using namespace VideoViewGeometry;
 
@@ -225,7 +226,7 @@ void FloatingVideoView::press(QMouseEvent &event, bool doubleClick)
     MirvoTextView *textView = hostTextView();
     // The click that brought the note forward gives the keyboard to the text.
     if (focusClick && textView)
-        textView->setFocus(Qt::MouseFocusReason);
+        asTextEdit(*textView).setFocus(Qt::MouseFocusReason);
     else
         setFocus(Qt::MouseFocusReason);
     if (doubleClick && m_record.caption && !m_record.caption->isEmpty() &&
@@ -236,7 +237,7 @@ void FloatingVideoView::press(QMouseEvent &event, bool doubleClick)
     const bool extends = event.modifiers().testFlag(Qt::ControlModifier);
     FloatingVideoViewDelegate *host = delegate();
     const QSet<QUuid> group =
-        textView ? textView->floatingSelection().floatingMultiSelectedIDs() : QSet<QUuid>();
+        textView ? floatingSelection(*textView).floatingMultiSelectedIDs() : QSet<QUuid>();
     if (group.contains(videoID())) {
         if (!focusClick) {
             if (group.size() < 2) {
@@ -382,7 +383,7 @@ void FloatingVideoView::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Escape:
         if (MirvoTextView *textView = hostTextView())
-            textView->setFocus(Qt::OtherFocusReason);
+            asTextEdit(*textView).setFocus(Qt::OtherFocusReason);
         return;
     default:
         FloatingObjectView::keyPressEvent(event);

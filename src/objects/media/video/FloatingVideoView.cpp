@@ -2,7 +2,7 @@
 
 #include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -20,6 +20,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 
 namespace {
@@ -118,7 +119,7 @@ MirvoTextView *FloatingVideoView::hostTextView() const
 Scheduler &FloatingVideoView::scheduler() const
 {
     const MirvoTextView *textView = hostTextView();
-    return textView ? textView->scheduler() : Scheduler::main();
+    return textView ? textViewScheduler(*textView) : Scheduler::main();
 }
 
 void FloatingVideoView::apply(const FloatingVideo &record)
@@ -349,7 +350,7 @@ bool FloatingVideoView::eventFilter(QObject *watched, QEvent *event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // The text takes the keyboard, which ends the field and commits it.
             if (MirvoTextView *textView = hostTextView())
-                textView->setFocus(Qt::OtherFocusReason);
+                asTextEdit(*textView).setFocus(Qt::OtherFocusReason);
             commitCaptionEdit();
             return true;
         }

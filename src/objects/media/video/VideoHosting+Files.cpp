@@ -3,7 +3,7 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/FileAttachmentDragSource.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -32,7 +32,7 @@ std::optional<QString> VideoHosting::existingMediaPath(const QUuid &id) const
 
 const PrivateTemporaryRoot *VideoHosting::stagingRoot() const
 {
-    const auto &services = m_host.textView().intakeServices();
+    const auto &services = intakeServices(m_host.textView());
     return services ? &services->smallTemporaryRoot() : nullptr;
 }
 
@@ -121,7 +121,7 @@ void VideoHosting::beginFloatingVideoDragOut(FloatingVideoView &view)
     drag->setMimeData(mimeData(video, *path, false));
     drag->setPixmap(view.grab());
     drag->setHotSpot(view.mapFromGlobal(QCursor::pos()));
-    const auto &services = textView.intakeServices();
+    const auto &services = intakeServices(textView);
     source.begin(services ? services->noteID(textView) : std::nullopt, false);
     FloatingDragPulse::pulse(view);
     // Its own event loop: nothing here touches the view or the records after it.

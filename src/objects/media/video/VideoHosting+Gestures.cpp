@@ -1,6 +1,6 @@
 #include "objects/media/video/VideoHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -12,8 +12,8 @@ void VideoHosting::floatingVideoViewWillBeginGesture(FloatingVideoView &view)
 {
     view.raise();
     MirvoTextView &textView = m_host.textView();
-    textView.titleStripForObjects().raiseEmbeddedTitleViews();
-    textView.titleStripForObjects().layoutEmbeddedTitle(textView.visibleTop());
+    titleStripForObjects(textView).raiseEmbeddedTitleViews();
+    titleStripForObjects(textView).layoutEmbeddedTitle(visibleTop(textView));
     // The selection began the group's drag at the press.
     m_preGestureSnapshot = m_slot.records();
 }
@@ -36,7 +36,7 @@ void VideoHosting::floatingVideoViewDidResize(FloatingVideoView &view, Corner co
     constexpr double m = VideoGeometry::margin;
     const MirvoTextView &textView = m_host.textView();
     const double width =
-        VideoGeometry::clampedBodyWidth(proposedBodyWidth, textView.floatingLayoutWidth());
+        VideoGeometry::clampedBodyWidth(proposedBodyWidth, floatingLayoutWidth(textView));
     QList<FloatingVideo> videos = m_slot.records();
     FloatingVideo *resized = nullptr;
     for (FloatingVideo &video : videos)

@@ -1,7 +1,6 @@
 #include "objects/media/video/VideoHosting.h"
 
 #include "editor/floating/FloatingObjectDeletion.h"
-#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/FloatingVideoView.h"

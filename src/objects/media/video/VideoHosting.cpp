@@ -3,7 +3,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
@@ -28,10 +28,10 @@ VideoHosting &VideoHosting::install(FloatingObjectHost &host)
     };
     adapter.didInsert = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
         MirvoTextView &textView = hosting->m_host.textView();
-        if (textView.attachmentIntake().pendingCaptionFocusID != video.id)
+        if (AttachmentIntake::of(textView).pendingCaptionFocusID != video.id)
             return;
-        textView.attachmentIntake().pendingCaptionFocusID.reset();
-        textView.scheduler().post(&view, [guard = QPointer(&view)] {
+        AttachmentIntake::of(textView).pendingCaptionFocusID.reset();
+        textViewScheduler(textView).post(&view, [guard = QPointer(&view)] {
             if (guard)
                 guard->beginCaptionEdit();
         });
@@ -85,13 +85,13 @@ VideoHosting *VideoHosting::of(const FloatingObjectHost &host)
 
 VideoHosting::VideoHosting(FloatingObjectHost &host, Slot &slot) : KindSlotHosting(host, slot)
 {
-    mediaToolInstance = std::make_shared<FfmpegMediaTool>(host.textView().scheduler());
+    mediaToolInstance = std::make_shared<FfmpegMediaTool>(textViewScheduler(host.textView()));
     playerFactory = [&host](const QString &path, bool showsPicture,
                             QObject *parent) -> MediaPlayer * {
-        return new QtMediaPlayer(path, showsPicture, host.textView().scheduler(), parent);
+        return new QtMediaPlayer(path, showsPicture, textViewScheduler(host.textView()), parent);
     };
     sidecarPath = [&host](const QUuid &id, const QString &extension) {
-        const auto &services = host.textView().intakeServices();
+        const auto &services = intakeServices(host.textView());
         return services ? services->attachmentFilePath(id, extension) : QString();
     };
 }
@@ -99,7 +99,7 @@ VideoHosting::VideoHosting(FloatingObjectHost &host, Slot &slot) : KindSlotHosti
 void VideoHosting::floatingVideoViewDidClick(FloatingVideoView &view, bool extendsSelection)
 {
     if (extendsSelection)
-        m_host.textView().floatingSelection().extendFloatingMultiSelection(view.videoID());
+        floatingSelection(m_host.textView()).extendFloatingMultiSelection(view.videoID());
     else
         select(view.videoID());
 }
@@ -114,7 +114,7 @@ Rect VideoHosting::frameFor(const FloatingVideo &video) const
 {
     const MirvoTextView &textView = m_host.textView();
     VideoGeometry::Context context;
-    context.containerWidth = textView.floatingLayoutWidth();
+    context.containerWidth = floatingLayoutWidth(textView);
     context.band = FloatingObjectsShared::contentBand(textView);
     const FloatingVideoView *view = m_slot.view(video.id);
     context.editingCaption = view && view->isEditingCaption();
@@ -124,8 +124,8 @@ Rect VideoHosting::frameFor(const FloatingVideo &video) const
 
 bool VideoHosting::hasReminder(const QUuid &id) const
 {
-    return m_host.textView().floatingSelection().hasEnabledReminderAt(
-        ReminderAnchor{ReminderAnchor::Kind::floatingVideo, id, {}});
+    return floatingSelection(m_host.textView())
+        .hasEnabledReminderAt(ReminderAnchor{ReminderAnchor::Kind::floatingVideo, id, {}});
 }
 
 MediaPlayer *VideoHosting::makeMediaPlayer(const QString &path, bool showsPicture,

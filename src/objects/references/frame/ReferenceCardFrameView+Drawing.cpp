@@ -2,7 +2,7 @@
 
 #include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/appearance/AppDarkMode.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
@@ -34,7 +34,7 @@ void ReferenceCardFrameView::paintObject(QPainter &painter)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(frameInWidget().topLeft());
     painter.save();
-    painter.setOpacity(painter.opacity() * (text ? text->noteTextOpacity() : 1.0));
+    painter.setOpacity(painter.opacity() * (text ? noteTextOpacity(*text) : 1.0));
     paintContent(painter, body.toQRectF());
     paintBadgesAndCaption(painter, body);
     painter.restore();
@@ -80,11 +80,11 @@ void ReferenceCardFrameView::paintBadgesAndCaption(QPainter &painter, const Rect
                                                           int(line->width())));
     }
     const MirvoTextView *text = enclosingTextView(*this);
-    const QColor badgeColor = text ? text->textColor() : palette().text().color();
+    const QColor badgeColor = text ? noteTextColor(*text) : palette().text().color();
     painter.save();
-    if (text && text->titleStripForObjects().floatingBadgeDragAlpha() < 0.999)
+    if (text && titleStripForObjects(*text).floatingBadgeDragAlpha() < 0.999)
         painter.setOpacity(painter.opacity() *
-                           text->titleStripForObjects().floatingBadgeDragAlpha());
+                           titleStripForObjects(*text).floatingBadgeDragAlpha());
     if (const auto reminder = ReferenceCardGeometry::reminderBadgeRect(m_frameValues, body, marks()))
         FloatingObjectDrawing::drawReminderBadge(painter, reminder->toQRectF(),
                                                  m_pressedBadge == ReferenceCardPart::reminderBadge);

@@ -1,8 +1,8 @@
 #include "objects/references/links/LinkPreviewHosting.h"
 
 #include "editor/links/TextLinks.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/objects/cards/LinkPreviewAddress.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -10,7 +10,6 @@
 #include "objects/references/links/LinkAddressPrompt.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/time/Scheduler.h"
-
 
 namespace {
 
@@ -31,7 +30,7 @@ QUuid LinkPreviewHosting::insert(const QUrl &url, const std::optional<Point> &po
     card.urlString = url.toString(QUrl::FullyEncoded);
     card.domain = LinkPreviewAddress::displayDomain(url);
     card.metadataState = FloatingLinkPreviewMetadataState::loading;
-    card.addedAt = textView.scheduler().clock().now();
+    card.addedAt = textViewScheduler(textView).clock().now();
     card.x = FieldRules::clampedCoordinate(spot.x + margin);
     card.y = FieldRules::clampedCoordinate(spot.y + margin);
     card.widthPoints = newBody.width;
@@ -42,9 +41,9 @@ QUuid LinkPreviewHosting::insert(const QUrl &url, const std::optional<Point> &po
     apply(cards, actionName);
     select(card.id);
     if (const FloatingLinkPreviewView *view = m_slot.view(card.id);
-        view && textView.scrollGuard().scrollGuardAllowsScrolling()) {
+        view && TextScrollGuard::of(textView).scrollGuardAllowsScrolling()) {
         constexpr double m = insertedLinkRevealMargin;
-        textView.scrollGuard().scrollViewportRectToVisible(
+        TextScrollGuard::of(textView).scrollViewportRectToVisible(
             view->frame().toQRectF().adjusted(-m, -m, m, m));
     }
     refreshMetadata(card.id, false);
@@ -94,8 +93,8 @@ void LinkPreviewHosting::open(const QUuid &id)
     if (!url)
         return;
     const MirvoTextView &textView = m_host.textView();
-    if (textView.textLinks().linkClickHandler)
-        textView.textLinks().linkClickHandler(url->toString(QUrl::FullyEncoded));
+    if (TextLinks::of(textView).linkClickHandler)
+        TextLinks::of(textView).linkClickHandler(url->toString(QUrl::FullyEncoded));
     select(std::nullopt);
 }
 

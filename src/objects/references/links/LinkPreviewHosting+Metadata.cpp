@@ -1,6 +1,6 @@
 #include "objects/references/links/LinkPreviewHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/objects/cards/LinkPreviewAddress.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -58,7 +58,7 @@ void LinkPreviewHosting::fetched(const QUuid &id, const QUuid &token, const QStr
     if (!found || found->urlString != address)
         return;
     const FloatingLinkPreview merged =
-        mergedMetadata(result, *found, m_host.textView().scheduler().clock().now());
+        mergedMetadata(result, *found, textViewScheduler(m_host.textView()).clock().now());
     QList<FloatingLinkPreview> cards = m_slot.records();
     std::ranges::replace_if(
         cards, [&](const FloatingLinkPreview &c) { return c.id == id; }, merged);
@@ -95,7 +95,7 @@ void LinkPreviewHosting::scheduleStaleCheck(const FloatingLinkPreview &card)
 {
     if (card.metadataState != FloatingLinkPreviewMetadataState::loading)
         return;
-    Scheduler &scheduler = m_host.textView().scheduler();
+    Scheduler &scheduler = textViewScheduler(m_host.textView());
     const double elapsed = scheduler.clock().now().secondsSince(card.addedAt);
     if (elapsed > staleLoadingSeconds) {
         // Not inside the reconcile that is making the view.
@@ -115,7 +115,8 @@ void LinkPreviewHosting::recheckStale(const QUuid &id)
     const auto found = card(id);
     if (!found || found->metadataState != FloatingLinkPreviewMetadataState::loading)
         return;
-    const double elapsed = m_host.textView().scheduler().clock().now().secondsSince(found->addedAt);
+    const double elapsed =
+        textViewScheduler(m_host.textView()).clock().now().secondsSince(found->addedAt);
     // Still in the future: the wait already ran its full length from when it was seen.
     if (elapsed > staleLoadingSeconds || elapsed < 0)
         refreshMetadata(id, false);

@@ -1,6 +1,6 @@
 #include "objects/references/links/LinkPreviewHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
@@ -71,8 +71,8 @@ FloatingLinkPreviewView *LinkPreviewHosting::makeView(const FloatingLinkPreview 
     };
     delegate.copy = [this](FloatingLinkPreviewView &view) { copy(view.linkID()); };
     delegate.remove = [this](FloatingLinkPreviewView &view) { deleteCard(view.linkID()); };
-    auto *view =
-        new FloatingLinkPreviewView(card, m_host.textView().scheduler().clock(), std::move(delegate));
+    auto *view = new FloatingLinkPreviewView(card, textViewScheduler(m_host.textView()).clock(),
+                                             std::move(delegate));
     view->setFrameHost(frameHost());
     layOut(*view, card);
     return view;
@@ -114,7 +114,7 @@ void LinkPreviewHosting::layOut(FloatingLinkPreviewView &view, const FloatingLin
 Rect LinkPreviewHosting::frameFor(const FloatingLinkPreview &card) const
 {
     const ReferenceCardFrame link = ReferenceCardFrame::link();
-    const Size body = LinkPreviewGeometry::bodySize(card, m_host.textView().floatingLayoutWidth());
+    const Size body = LinkPreviewGeometry::bodySize(card, floatingLayoutWidth(m_host.textView()));
     const Point origin = clampedOrigin({card.x - margin, card.y - margin}, body);
     const Size size = ReferenceCardGeometry::frameSize(link, body, LinkPreviewGeometry::hasCaption(card));
     return {origin,
@@ -139,7 +139,7 @@ void LinkPreviewHosting::resizeView(FloatingLinkPreviewView &view, const Rect &p
     const ReferenceCardMarks marks = view.marks();
     const Rect proposedBody = ReferenceCardGeometry::bodyRect(link, proposedFrame.size, marks);
     Size body = ReferenceCardGeometry::clampedBody(link, proposedBody.size);
-    body.width = std::max(std::min(body.width, m_host.textView().floatingLayoutWidth() +
+    body.width = std::max(std::min(body.width, floatingLayoutWidth(m_host.textView()) +
                                                    LinkPreviewGeometry::widthBeyondLayout),
                           std::min(link.minimumBody.width, proposedBody.width()));
     body.width = std::max(body.width, link.minimumBody.width);

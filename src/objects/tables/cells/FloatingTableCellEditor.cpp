@@ -1,6 +1,6 @@
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/tables/cells/Beeper.h"
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/view/FloatingTableView.h"
@@ -148,7 +148,7 @@ void FloatingTableCellEditor::textDidEndEditing()
     if (m_hasCommitted || m_textView->isPresentingHyperlinkPrompt())
         return;
     const MirvoTextView *owner = m_host ? m_host->ownerTextView() : nullptr;
-    Scheduler &scheduler = owner ? owner->scheduler() : Scheduler::main();
+    Scheduler &scheduler = owner ? textViewScheduler(*owner) : Scheduler::main();
     const QPointer<FloatingTableCellEditor> self(this);
     scheduler.post(this, [self] {
         if (!self || self->m_textView->isPresentingHyperlinkPrompt() ||

@@ -1,7 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/tables/TableDisplayText.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
@@ -41,7 +41,7 @@ void FloatingTableView::rememberRecordHashes()
 bool FloatingTableView::hasEnabledReminder() const
 {
     const MirvoTextView *owner = ownerTextView();
-    return owner && owner->floatingSelection().hasEnabledReminderAt(
+    return owner && floatingSelection(*owner).hasEnabledReminderAt(
                         {ReminderAnchor::Kind::floatingTable, m_record.id, {}});
 }
 

@@ -3,7 +3,7 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextAttributes.h"
@@ -270,7 +270,7 @@ void FloatingTableView::confirmDeleteTable()
 {
     const MirvoTextView *owner = ownerTextView();
     if (m_record.footnoteID ||
-        (owner && owner->floatingSelection().reminderAt(tableAnchor(m_record.id)))) {
+        (owner && floatingSelection(*owner).reminderAt(tableAnchor(m_record.id)))) {
         // The note's own question, about what goes with it.
         deleteTable();
         return;
@@ -304,13 +304,13 @@ void FloatingTableView::confirmDeleteTable()
 void FloatingTableView::setTableReminder()
 {
     MirvoTextView *owner = ownerTextView();
-    if (owner && owner->floatingSelection().openFloatingObjectReminderPanel)
-        owner->floatingSelection().openFloatingObjectReminderPanel(
+    if (owner && floatingSelection(*owner).openFloatingObjectReminderPanel)
+        floatingSelection(*owner).openFloatingObjectReminderPanel(
             tableAnchor(m_record.id), m_record.title.value_or(QString()));
 }
 
 void FloatingTableView::removeTableReminder(const QUuid &reminderID)
 {
     if (MirvoTextView *owner = ownerTextView())
-        owner->floatingSelection().removeReminder(reminderID);
+        floatingSelection(*owner).removeReminder(reminderID);
 }

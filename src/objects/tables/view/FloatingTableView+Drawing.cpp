@@ -1,6 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextAttributes.h"
@@ -87,7 +87,7 @@ void FloatingTableView::paintObject(QPainter &painter)
     const TablePalette palette = tablePalette();
     const Layout &layout = currentLayout();
     const MirvoTextView *owner = ownerTextView();
-    const double textOpacity = owner ? std::clamp(owner->noteTextOpacity(), 0.0, 1.0) : 1.0;
+    const double textOpacity = owner ? std::clamp(noteTextOpacity(*owner), 0.0, 1.0) : 1.0;
     if (m_activeEditor)
         WidgetOpacity::set(*m_activeEditor, textOpacity);
 
@@ -174,8 +174,8 @@ void FloatingTableView::drawSelectionChrome(QPainter &painter, const TableCardSh
     const QRectF bounds(0, 0, frame().width(), frame().height());
     if (chrome) {
         const MirvoTextView *owner = ownerTextView();
-        QColor ink = owner && owner->textColor().isValid()
-                         ? owner->textColor()
+        QColor ink = owner && noteTextColor(*owner).isValid()
+                         ? noteTextColor(*owner)
                          : QGuiApplication::palette().color(QPalette::WindowText);
         ink.setAlphaF(0.85f);
         shape.stroke(painter, QPen(ink, 1.5), bounds.adjusted(-2, -2, 2, 2), 14);
@@ -409,9 +409,9 @@ void FloatingTableView::drawBadgeBar(QPainter &painter, const TableCardShape &sh
 
     painter.save();
     const MirvoTextView *owner = ownerTextView();
-    if (owner && owner->titleStripForObjects().floatingBadgeDragAlpha() < 0.999)
-        painter.setOpacity(owner->titleStripForObjects().floatingBadgeDragAlpha() *
-                           std::clamp(owner->noteTextOpacity(), 0.0, 1.0));
+    if (owner && titleStripForObjects(*owner).floatingBadgeDragAlpha() < 0.999)
+        painter.setOpacity(titleStripForObjects(*owner).floatingBadgeDragAlpha() *
+                           std::clamp(noteTextOpacity(*owner), 0.0, 1.0));
     const QColor tint = colorOf(palette.gridLine);
     if (const std::optional<QRectF> reminder = reminderBadgeRect())
         FloatingObjectDrawing::drawReminderBadge(painter, *reminder,

@@ -1,7 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "editor/links/TextLinks.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/tables/CellParagraphStyle.h"
 #include "model/tables/formulas/FormulaText.h"
 #include "model/values/text/TextCharacters.h"
@@ -155,7 +155,7 @@ void FloatingTableView::openCellEditor(const TableFocus &focus, bool isHeader,
     // A link clicked in the editor opens the note's one way.
     text->openLink = [self = QPointer(this)](const QString &link) {
         if (MirvoTextView *owner = self ? self->ownerTextView() : nullptr)
-            owner->textLinks().activateLink(link);
+            TextLinks::of(*owner).activateLink(link);
     };
     const QString initial = editableText(isHeader, focus);
     const TableCell *stored = storedCell(focus);

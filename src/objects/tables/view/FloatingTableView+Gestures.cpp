@@ -1,8 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "platform/input/CursorStack.h"
 
 #include <QtGui/QCursor>

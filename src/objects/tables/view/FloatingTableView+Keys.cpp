@@ -1,7 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/richtext/AttributedText.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
@@ -407,7 +407,7 @@ void FloatingTableView::pasteAtFocus(const TableFocus &focus)
 void FloatingTableView::nudgeFromKeyboard(double dx, double dy, bool isRepeat)
 {
     MirvoTextView *owner = ownerTextView();
-    NoteUndo *history = owner ? owner->mirvoUndoManager() : nullptr;
+    NoteUndo *history = owner ? noteUndo(*owner) : nullptr;
     // A held key moves the table on every repeat, but only its first press is a step: one
     // Undo puts the table back where it stood before the key went down.
     if (isRepeat && history)

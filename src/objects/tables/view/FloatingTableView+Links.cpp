@@ -1,7 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "editor/links/TextLinks.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/values/text/TextRange.h"
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
@@ -26,7 +26,7 @@ void FloatingTableView::openCellHyperlink(const TextHyperlink &link)
     // mail links and asks before any other scheme.
     MirvoTextView *owner = ownerTextView();
     if (owner && cellLinkURL(link))
-        owner->textLinks().activateLink(link.destination);
+        TextLinks::of(*owner).activateLink(link.destination);
 }
 
 void FloatingTableView::copyCellHyperlink(const TextHyperlink &link)

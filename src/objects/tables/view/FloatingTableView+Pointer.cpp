@@ -1,10 +1,9 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/tables/TableHosting.h"
 

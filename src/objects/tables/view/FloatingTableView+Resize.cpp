@@ -1,6 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/tables/TableEdit.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -47,10 +47,9 @@ void FloatingTableView::resizeFromCorner(double dx, double dy)
     const bool north = isNorthCorner(*corner);
     const Rect start = m_gesture.dragOriginalFrame;
     MirvoTextView *owner = ownerTextView();
-    const double widest =
-        owner ? std::min(FloatingTable::maximumWidth,
-                         owner->floatingLayoutWidth() + resizeWidthBeyondText)
-              : FloatingTable::maximumWidth;
+    const double widest = owner ? std::min(FloatingTable::maximumWidth,
+                                           floatingLayoutWidth(*owner) + resizeWidthBeyondText)
+                                : FloatingTable::maximumWidth;
     const double width = std::max(std::min(west ? start.width() - dx : start.width() + dx, widest),
                                   FloatingTable::minimumWidth);
     const double least = minimumResizeHeight();

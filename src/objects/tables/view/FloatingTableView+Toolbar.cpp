@@ -1,6 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/hosting/FloatingKind.h"
@@ -13,6 +13,7 @@
 #include "widgets/opacity/WidgetOpacity.h"
 
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 
 namespace {
@@ -32,7 +33,7 @@ FloatingTableToolbar *FloatingTableView::makeToolbar()
     MirvoTextView *owner = ownerTextView();
     if (!owner)
         return nullptr;
-    auto *made = new FloatingTableToolbar(this, owner->viewport());
+    auto *made = new FloatingTableToolbar(this, asTextEdit(*owner).viewport());
     made->apply(tablePalette());
     made->updateButtonStates(m_record.rows.size(), m_record.columns.size());
     made->setGeometry(0, 0, 320, int(FloatingTableToolbar::height));
@@ -47,7 +48,7 @@ void FloatingTableView::positionToolbar()
     MirvoTextView *owner = ownerTextView();
     if (!toolbar || !owner)
         return;
-    const QWidget *area = owner->viewport();
+    const QWidget *area = asTextEdit(*owner).viewport();
     const double fitting =
         toolbar->sizeHint().width() > 0 ? toolbar->sizeHint().width() : toolbar->width();
     const double ownerWidth = area->width();
@@ -64,7 +65,7 @@ void FloatingTableView::positionToolbar()
                                : std::max(table.minY() - toolbarGap - height, toolbarEdgeInset);
     toolbar->setGeometry(int(std::lround(x)), int(std::lround(y)), int(std::lround(width)),
                          int(height));
-    toolbar->setPaperUnderlay(owner->notePaperColor());
+    toolbar->setPaperUnderlay(notePaperColor(*owner));
     toolbar->raise();
     updateToolbarOverContent();
 }
@@ -80,12 +81,12 @@ bool FloatingTableView::isRectOverContent(const QRectF &rect) const
     MirvoTextView *owner = ownerTextView();
     if (!owner)
         return false;
-    const QPointF scrolled(owner->horizontalScrollBar()->value(),
-                           owner->verticalScrollBar()->value());
-    const QString text = owner->noteLayout()->textInRect(rect.translated(scrolled));
+    const QPointF scrolled(asTextEdit(*owner).horizontalScrollBar()->value(),
+                           asTextEdit(*owner).verticalScrollBar()->value());
+    const QString text = noteLayout(*owner)->textInRect(rect.translated(scrolled));
     if (!TextCharacters::isBlank(text))
         return true;
-    const FloatingObjectHost &host = owner->floatingObjectHost();
+    const FloatingObjectHost &host = floatingObjectHost(*owner);
     for (const FloatingKindSlotBase *slot : host.installedSlots()) {
         if (slot->kind() == FloatingKind::mindMap)
             continue;
@@ -149,7 +150,7 @@ void FloatingTableView::fadeToolbar(double to, double seconds, bool easeIn)
     if (!m_toolbarFade) {
         const QPointer<FloatingTableView> self(this);
         m_toolbarFade = new ScheduledTween(
-            owner->scheduler(),
+            textViewScheduler(*owner),
             [self](double alpha) {
                 if (self && self->m_toolbar)
                     WidgetOpacity::set(*self->m_toolbar, alpha);

@@ -1,7 +1,7 @@
 #include "windows/export/NoteExport.h"
 
 #include "editor/inline/InlineItems.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
 #include "model/values/Identifier.h"
@@ -52,7 +52,7 @@ void NoteExport::exportNoteAsMarkdownInto(const QUuid &noteID, const QString &de
     }
     const QString filePath = QDir(folder->path).filePath(folder->name + QStringLiteral(".md"));
     const MarkdownFileResult result =
-        writeMarkdownFile(*note, view->inlineItems().contentWithInlineMarkers(), filePath);
+        writeMarkdownFile(*note, InlineItems::of(*view).contentWithInlineMarkers(), filePath);
     if (!result.written) {
         removeItemQuietly(folder->path);
         showExportFailedAlert(tr("Couldn't write the Markdown file."));

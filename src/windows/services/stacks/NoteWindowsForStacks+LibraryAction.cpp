@@ -1,7 +1,7 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 
@@ -13,8 +13,8 @@ QUndoStack *NoteWindowsForStacks::keyNoteUndoStack() const
     if (!key || !key->noteID)
         return nullptr;
     // A note whose editor is not built has no history yet.
-    auto *text = qobject_cast<MirvoTextView *>(key->textView());
-    return text ? text->mirvoUndoManager()->undoStack() : nullptr;
+    auto *text = asNoteTextView(key->textView());
+    return text ? noteUndo(*text)->undoStack() : nullptr;
 }
 
 void NoteWindowsForStacks::closeNoteFromLibrary(const QUuid &noteID)

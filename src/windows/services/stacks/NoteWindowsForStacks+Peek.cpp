@@ -1,6 +1,5 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "platform/security/OwnerReasons.h"
 #include "windows/locking/NoteLocks.h"
@@ -17,8 +16,9 @@ void NoteWindowsForStacks::pinPeekedTitleCloseButton(const QUuid &noteID)
     MirvoTextView *text = m_windows.shownTextView(noteID);
     if (!text)
         return;
-    text->titleStrip().setPeekPinsCloseButton(true);
-    text->titleStrip().revealTitleCloseButton(true, closeButtonRevealSeconds);
+    NoteTitleStrip &strip = NoteTitleStrip::of(*text);
+    strip.setPeekPinsCloseButton(true);
+    strip.revealTitleCloseButton(true, closeButtonRevealSeconds);
 }
 
 void NoteWindowsForStacks::askToUnlockNote(const QUuid &noteID)

@@ -1,7 +1,7 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/TextViewReach.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/window/CollectionBehavior.h"
@@ -10,7 +10,7 @@
 void NoteWindowsForStacks::holdNoteTextScrollPosition(const QUuid &noteID, double seconds)
 {
     if (MirvoTextView *text = m_windows.shownTextView(noteID))
-        text->scrollGuard().setSuppressScrollToVisibleUntil(text->systemUptime() + seconds);
+        TextScrollGuard::of(*text).setSuppressScrollToVisibleUntil(systemUptime(*text) + seconds);
 }
 
 bool NoteWindowsForStacks::pullNoteWindowToActiveDesktop(const QUuid &noteID,

@@ -1,6 +1,6 @@
 #include "../../../windows/WindowsFixture.h"
 #include "RecordingSoundPlayer.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "model/reminders/CountdownBanner.h"
 #include "model/reminders/CountdownNotices.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
@@ -335,9 +335,9 @@ TEST_F(CountdownFinishSchedulerTest, ATargetSetOnItsCardIsWatchedOnceTheNoteHasI
 
     // The card tells the scheduler nothing itself: its change reaches the note, and the note's
     // change is looked at on the next turn.
-    auto *text = qobject_cast<MirvoTextView *>(manager->window(open.id)->textView());
+    auto *text = asNoteTextView(manager->window(open.id)->textView());
     ASSERT_NE(text, nullptr);
-    CountdownHosting &hosting = *CountdownHosting::of(text->floatingObjectHost());
+    CountdownHosting &hosting = *CountdownHosting::of(floatingObjectHost(*text));
     FixedDatePrompt prompt(Date(launchTime + 120));
     hosting.datePrompt = &prompt;
     FloatingCountdownView *card = hosting.slot().view(open.floatingCountdowns.first().id);

@@ -1,7 +1,7 @@
 #include "FakeMediaPlayer.h"
 #include "FakeMediaTool.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoHosting.h"
@@ -23,9 +23,9 @@ protected:
         record = note(QStringLiteral("clips"), {100, 100, 400, 480});
         seedNotes({record});
         startManager();
-        text = qobject_cast<MirvoTextView *>(manager->window(record.id)->textView());
+        text = asNoteTextView(manager->window(record.id)->textView());
         ASSERT_NE(text, nullptr);
-        hosting = VideoHosting::of(text->floatingObjectHost());
+        hosting = VideoHosting::of(floatingObjectHost(*text));
         hosting->playerFactory = [](const QString &path, bool, QObject *parent) -> MediaPlayer * {
             return new FakeMediaPlayer(path, parent);
         };

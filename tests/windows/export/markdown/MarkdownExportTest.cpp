@@ -1,6 +1,6 @@
 #include "GeneratedMedia.h"
 #include "editor/inline/InlineItems.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewReach.h"
 #include "export/ExportFixture.h"
 #include "model/objects/FloatingDivider.h"
 #include "model/objects/cards/FloatingNoteReference.h"
@@ -16,6 +16,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -140,8 +141,8 @@ TEST_F(MarkdownExportTest, DividerMarkersGoBeforeTheFirstLine22PointsBelowOrAtTh
     NoteWindowManager &windows = start({record});
     MirvoTextView *view = windows.noteTextView(record.id);
     ASSERT_NE(view, nullptr);
-    QTextCursor second(view->document()->findBlockByNumber(1));
-    const double secondTop = view->cursorRect(second).top();
+    QTextCursor second(asTextEdit(*view).document()->findBlockByNumber(1));
+    const double secondTop = asTextEdit(*view).cursorRect(second).top();
     ASSERT_GT(secondTop, 22);
 
     FloatingDivider divider;
@@ -149,7 +150,7 @@ TEST_F(MarkdownExportTest, DividerMarkersGoBeforeTheFirstLine22PointsBelowOrAtTh
         divider.y = y;
         record.floatingDividers.append(divider);
     }
-    const AttributedText text = view->inlineItems().contentWithInlineMarkers();
+    const AttributedText text = InlineItems::of(*view).contentWithInlineMarkers();
     EXPECT_EQ(windows.noteExport().insertingDividerMarkers(text, record).text(),
               u"one\n\uFDD0\ntwo\n\uFDD0\nthree\n\uFDD0"_s);
     // The lines of another text say nothing of where this one's go.

@@ -1,4 +1,3 @@
-#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/record/NoteRecord.h"
