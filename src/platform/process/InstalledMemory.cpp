@@ -1,9 +1,28 @@
 #include "platform/process/InstalledMemory.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <algorithm>
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+bool isBlockName(const char *name)
+{
+    return strncasecmp(name, "memory", 6) == 0 && name[6] >= '0' && name[6] <= '9';
+}
+
+// Asked of the file system only where it does not say an entry's type as it lists it.
+bool isFolderEntry(DIR &folder, const dirent &entry)
+{
+    if (entry.d_type != DT_UNKNOWN)
+        return entry.d_type == DT_DIR;
+    struct stat status = {};
+    return fstatat(dirfd(&folder), entry.d_name, &status, 0) == 0 && S_ISDIR(status.st_mode);
+}
+
+} // namespace
 
 namespace InstalledMemory {
 
@@ -17,13 +36,18 @@ std::uint64_t bytesFromMemoryBlocks(const QString &memoryFolder)
     const std::uint64_t blockSize = blockSizeFile.readAll().trimmed().toULongLong(&parsed, 16);
     if (!parsed || blockSize == 0)
         return 0;
-    // The blocks are "memoryN"; compared by hand, as a name filter is an expression to compile.
-    const QStringList entries = QDir(memoryFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    const auto isBlock = [](const QString &name) {
-        return name.size() > 6 && name.startsWith(u"memory", Qt::CaseInsensitive) &&
-               name[6] >= u'0' && name[6] <= u'9';
-    };
-    return std::uint64_t(std::ranges::count_if(entries, isBlock)) * blockSize;
+    // The blocks are the folders "memoryN", a few hundred of them: counted straight off the
+    // directory, since a sorted list of their names and file infos was a cost of every launch.
+    DIR *folder = opendir(QFile::encodeName(memoryFolder).constData());
+    if (!folder)
+        return 0;
+    std::uint64_t blocks = 0;
+    while (const dirent *entry = readdir(folder)) {
+        if (isBlockName(entry->d_name) && isFolderEntry(*folder, *entry))
+            ++blocks;
+    }
+    closedir(folder);
+    return blocks * blockSize;
 }
 
 std::uint64_t bytes()

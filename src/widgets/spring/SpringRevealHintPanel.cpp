@@ -10,6 +10,7 @@
 #include "platform/time/Scheduler.h"
 #include "widgets/spring/SpringRevealHintView.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainterPath>
 #include <QtGui/QRegion>
@@ -65,7 +66,12 @@ void SpringRevealHintPanel::setAlpha(double alpha)
 
 void SpringRevealHintPanel::orderFront()
 {
+    const bool wasVisible = isVisible();
     show();
+    // Qt marks what a show reveals on a later turn, after the first expose has painted the pill
+    // already: marked now, that expose paints it once.
+    if (!wasVisible && isVisible())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     raise();
 }
 

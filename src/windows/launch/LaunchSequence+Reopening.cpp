@@ -71,15 +71,24 @@ void LaunchSequence::continueReopeningAtLaunch(bool bringForward)
     openLaunchWindows(m_launchNotesToOpen.size());
     keepActiveWindowInFront();
     // A window made key meanwhile (a new note, most likely) keeps the keyboard.
-    finishReopeningAtLaunch(bringForward && !QApplication::activeWindow());
+    finishReopeningAtLaunch(bringForward && !QApplication::activeWindow(), true);
 }
 
-void LaunchSequence::finishReopeningAtLaunch(bool bringForward)
+void LaunchSequence::finishReopeningAtLaunch(bool bringForward, bool onLaterTurn)
 {
     StartupTrace::mark("all launch windows built");
     if (bringForward)
         bringReopenedNotesForward();
-    m_scheduler.post(this, [this] { restoreStacksAndLaunchVisibility(); });
+    // The window system exposes what this turn shows together: the fan bubble's pill shown on a
+    // posted turn would come after every note's first paint, a frame of its own. On a later
+    // turn the welcome note has opened already, so the stacks and the bubble come back now.
+    if (onLaterTurn)
+        restoreStacksAndFanBubble();
+    m_scheduler.post(this, [this, onLaterTurn] {
+        if (!onLaterTurn)
+            restoreStacksAndFanBubble();
+        finishLaunch();
+    });
 }
 
 // Windows opened on a later turn come up in front: the window the user works in stays above
@@ -100,11 +109,15 @@ void LaunchSequence::keepActiveWindowInFront()
         noteWindow->orderFront();
 }
 
-void LaunchSequence::restoreStacksAndLaunchVisibility()
+void LaunchSequence::restoreStacksAndFanBubble()
 {
     // Stacks first, so a stack hidden at quit is hidden again before anyone sees its members.
     m_windows.stack().restoreStacks();
     m_windows.fanBubbleHost().updateFanBubble(false);
+}
+
+void LaunchSequence::finishLaunch()
+{
     m_windows.noteFrames().repairHardCappedFrames();
     m_visibility.applyLaunchVisibility();
     StartupTrace::mark("launch windows restored");

@@ -120,7 +120,7 @@ void LaunchSequence::reopenNotesAtLaunch(const std::optional<QUuid> &welcomeNote
     const bool bringForward = !welcomeNoteID && !openNotes.isEmpty();
     const qsizetype keyNoteOpened = bringForward && openLaunchKeyNote() ? 1 : 0;
     if (openLaunchWindows(launchWindowsOpenedAtOnce - keyNoteOpened))
-        finishReopeningAtLaunch(bringForward);
+        finishReopeningAtLaunch(bringForward, false);
     else
         m_scheduler.post(this, [this, bringForward] { continueReopeningAtLaunch(bringForward); });
 }

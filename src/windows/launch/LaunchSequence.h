@@ -68,10 +68,13 @@ private:
     // Opens up to `count` of the windows the launch still owes; true once none is left.
     bool openLaunchWindows(qsizetype count);
     void continueReopeningAtLaunch(bool bringForward);
-    void finishReopeningAtLaunch(bool bringForward);
+    // `onLaterTurn`: the last windows opened on a turn of the event loop, not before it.
+    void finishReopeningAtLaunch(bool bringForward, bool onLaterTurn);
     void keepActiveWindowInFront();
     void bringReopenedNotesForward();
-    void restoreStacksAndLaunchVisibility();
+    void restoreStacksAndFanBubble();
+    // Then the frames repaired and the launch visibility applied: the launch is finished.
+    void finishLaunch();
     // Waits for the first paint of the launch's windows, then says launchWindowsPainted.
     void watchLaunchPaint();
     bool isScreenClear() const;
