@@ -36,6 +36,50 @@ template<class E> E enumOr(const CloudRecord &record, const QString &key, E fall
     return Enums::fromRaw<E>(record.string(key).value_or(QString())).value_or(fallback);
 }
 
+// The members stored as they are, each with what a record without it gives.
+struct NumberField
+{
+    const char *key;
+    double AppPreferences::*member;
+    double fallback;
+};
+struct FlagField
+{
+    const char *key;
+    bool AppPreferences::*member;
+    bool fallback;
+};
+struct TextField
+{
+    const char *key;
+    std::optional<QString> AppPreferences::*member;
+};
+
+constexpr NumberField numberFields[] = {
+    {"defaultOpacity", &AppPreferences::defaultOpacity, 0.9},
+    {"defaultTextOpacity", &AppPreferences::defaultTextOpacity, 0.9},
+    {"defaultWidth", &AppPreferences::defaultWidth, 305},
+    {"defaultHeight", &AppPreferences::defaultHeight, 455},
+    {"defaultFontSize", &AppPreferences::defaultFontSize, 20},
+};
+
+constexpr FlagField flagFields[] = {
+    {"hasCustomDefaultOpacity", &AppPreferences::hasCustomDefaultOpacity, false},
+    {"hasCustomDefaultTextOpacity", &AppPreferences::hasCustomDefaultTextOpacity, false},
+    {"isDefaultTextOpacityLinked", &AppPreferences::isDefaultTextOpacityLinked, true},
+    {"defaultHideHeader", &AppPreferences::defaultHideHeader, false},
+    {"defaultBold", &AppPreferences::defaultBold, false},
+    {"defaultItalic", &AppPreferences::defaultItalic, false},
+    {"defaultUnderline", &AppPreferences::defaultUnderline, false},
+    {"autoArchiveOnDelete", &AppPreferences::autoArchiveOnDelete, true},
+};
+
+constexpr TextField textFields[] = {
+    {"customDefaultColorHex", &AppPreferences::customDefaultColorHex},
+    {"lastCustomDefaultColorHex", &AppPreferences::lastCustomDefaultColorHex},
+    {"customDefaultTextColorHex", &AppPreferences::customDefaultTextColorHex},
+};
+
 } // namespace
 
 namespace PreferencesCloudRecord {
@@ -46,30 +90,16 @@ CloudRecord make(const AppPreferences &preferences)
     record.recordType = QString::fromLatin1(SyncRecordTypes::preferences);
     record.recordName = QString::fromLatin1(SyncRecordTypes::preferencesRecordName);
     record.set(QStringLiteral("defaultColor"), StickyPalette::id(preferences.defaultColor));
-    record.set(QStringLiteral("defaultOpacity"), preferences.defaultOpacity);
-    record.set(QStringLiteral("defaultTextOpacity"), preferences.defaultTextOpacity);
-    record.setFlag(QStringLiteral("hasCustomDefaultOpacity"), preferences.hasCustomDefaultOpacity);
-    record.setFlag(QStringLiteral("hasCustomDefaultTextOpacity"),
-                   preferences.hasCustomDefaultTextOpacity);
-    record.setFlag(QStringLiteral("isDefaultTextOpacityLinked"),
-                   preferences.isDefaultTextOpacityLinked);
-    record.set(QStringLiteral("defaultWidth"), preferences.defaultWidth);
-    record.set(QStringLiteral("defaultHeight"), preferences.defaultHeight);
-    record.set(QStringLiteral("defaultFontSize"), preferences.defaultFontSize);
+    for (const NumberField &field : numberFields)
+        record.set(QString::fromLatin1(field.key), preferences.*field.member);
+    for (const FlagField &field : flagFields)
+        record.setFlag(QString::fromLatin1(field.key), preferences.*field.member);
+    for (const TextField &field : textFields)
+        record.setOptional(QString::fromLatin1(field.key), preferences.*field.member);
     record.set(QStringLiteral("defaultFontStyle"), Enums::rawValue(preferences.defaultFontStyle));
     record.set(QStringLiteral("defaultFontChoice"),
                CloudFieldValues::fontChoiceBytes(preferences.defaultFontChoice));
-    record.setFlag(QStringLiteral("defaultHideHeader"), preferences.defaultHideHeader);
     record.set(QStringLiteral("defaultListStyle"), Enums::rawValue(preferences.defaultListStyle));
-    record.setFlag(QStringLiteral("defaultBold"), preferences.defaultBold);
-    record.setFlag(QStringLiteral("defaultItalic"), preferences.defaultItalic);
-    record.setFlag(QStringLiteral("defaultUnderline"), preferences.defaultUnderline);
-    record.setFlag(QStringLiteral("autoArchiveOnDelete"), preferences.autoArchiveOnDelete);
-    record.setOptional(QStringLiteral("customDefaultColorHex"), preferences.customDefaultColorHex);
-    record.setOptional(QStringLiteral("lastCustomDefaultColorHex"),
-                       preferences.lastCustomDefaultColorHex);
-    record.setOptional(QStringLiteral("customDefaultTextColorHex"),
-                       preferences.customDefaultTextColorHex);
     record.set(QStringLiteral("preferencesModifiedAt"), preferences.preferencesModifiedAt);
     return record;
 }
@@ -85,35 +115,20 @@ std::optional<AppPreferences> read(const CloudRecord &record)
     preferences.defaultColor =
         StickyPalette::fromId(record.string(QStringLiteral("defaultColor")).value_or(QString()))
             .value_or(StickyColor::Yellow);
-    preferences.defaultOpacity = anyNumber(record, QStringLiteral("defaultOpacity")).value_or(0.9);
-    preferences.defaultTextOpacity =
-        anyNumber(record, QStringLiteral("defaultTextOpacity")).value_or(0.9);
-    preferences.hasCustomDefaultOpacity =
-        flagOr(record, QStringLiteral("hasCustomDefaultOpacity"), false);
-    preferences.hasCustomDefaultTextOpacity =
-        flagOr(record, QStringLiteral("hasCustomDefaultTextOpacity"), false);
-    preferences.isDefaultTextOpacityLinked =
-        flagOr(record, QStringLiteral("isDefaultTextOpacityLinked"), true);
-    preferences.defaultWidth = anyNumber(record, QStringLiteral("defaultWidth")).value_or(305);
-    preferences.defaultHeight = anyNumber(record, QStringLiteral("defaultHeight")).value_or(455);
-    preferences.defaultFontSize = anyNumber(record, QStringLiteral("defaultFontSize")).value_or(20);
+    for (const NumberField &field : numberFields)
+        preferences.*field.member =
+            anyNumber(record, QString::fromLatin1(field.key)).value_or(field.fallback);
+    for (const FlagField &field : flagFields)
+        preferences.*field.member = flagOr(record, QString::fromLatin1(field.key), field.fallback);
+    for (const TextField &field : textFields)
+        preferences.*field.member = record.string(QString::fromLatin1(field.key));
     preferences.defaultFontStyle =
         enumOr(record, QStringLiteral("defaultFontStyle"), NoteFontStyle::System);
     preferences.defaultFontChoice =
         CloudFieldValues::fontChoice(record, QStringLiteral("defaultFontChoice"))
             .value_or(NoteFontChoice::forPreset(preferences.defaultFontStyle));
-    preferences.defaultHideHeader = flagOr(record, QStringLiteral("defaultHideHeader"), false);
     preferences.defaultListStyle =
         enumOr(record, QStringLiteral("defaultListStyle"), DefaultListStyle::None);
-    preferences.defaultBold = flagOr(record, QStringLiteral("defaultBold"), false);
-    preferences.defaultItalic = flagOr(record, QStringLiteral("defaultItalic"), false);
-    preferences.defaultUnderline = flagOr(record, QStringLiteral("defaultUnderline"), false);
-    preferences.autoArchiveOnDelete = flagOr(record, QStringLiteral("autoArchiveOnDelete"), true);
-    preferences.customDefaultColorHex = record.string(QStringLiteral("customDefaultColorHex"));
-    preferences.lastCustomDefaultColorHex =
-        record.string(QStringLiteral("lastCustomDefaultColorHex"));
-    preferences.customDefaultTextColorHex =
-        record.string(QStringLiteral("customDefaultTextColorHex"));
     preferences.preferencesModifiedAt = *modifiedAt;
     return preferences;
 }

@@ -61,6 +61,17 @@ TEST(PreferencesCloudRecord, MissingAndMistypedValuesTakeTheReadersFallbacks)
     EXPECT_TRUE(read->isDefaultTextOpacityLinked);
     EXPECT_TRUE(read->autoArchiveOnDelete);
     EXPECT_EQ(read->defaultFontChoice.id, u"preset:serif");
+
+    const std::optional<AppPreferences> bare = PreferencesCloudRecord::read(datedRecord());
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->defaultTextOpacity, 0.9);
+    EXPECT_EQ(bare->defaultWidth, 305);
+    EXPECT_EQ(bare->defaultHeight, 455);
+    EXPECT_EQ(bare->defaultFontSize, 20);
+    EXPECT_TRUE(bare->isDefaultTextOpacityLinked);
+    EXPECT_FALSE(bare->defaultHideHeader || bare->defaultBold || bare->defaultItalic ||
+                 bare->defaultUnderline);
+    EXPECT_FALSE(bare->customDefaultTextColorHex);
 }
 
 TEST(PreferencesCloudRecord, OnlyTheDatedPreferencesRecordReads)

@@ -1,13 +1,18 @@
 #include "model/note/HeadingRun.h"
 
 #include "model/richtext/AttributedText.h"
+#include "model/values/JsonFields.h"
 #include "model/values/text/TextEquality.h"
 #include "model/values/text/TextRange.h"
 
 #include <algorithm>
 #include <cmath>
 
-using namespace Qt::StringLiterals;
+constexpr auto headingRunFields =
+    std::tuple{JsonFields::required("location", &HeadingRun::location),
+               JsonFields::required("length", &HeadingRun::length),
+               JsonFields::required("level", &HeadingRun::level),
+               JsonFields::optional("text", &HeadingRun::text)};
 
 QList<HeadingRun> HeadingRun::collect(const AttributedText &text)
 {
@@ -85,32 +90,10 @@ std::optional<int> HeadingRun::levelFromFont(bool bold, double size, double base
 
 JsonResult<HeadingRun> Json<HeadingRun>::read(const QJsonValue &value)
 {
-    auto reader = JsonObjectReader::from(value);
-    if (!reader)
-        return std::unexpected(reader.error());
-    auto location = reader->required<qint64>("location");
-    if (!location)
-        return std::unexpected(location.error());
-    auto length = reader->required<qint64>("length");
-    if (!length)
-        return std::unexpected(length.error());
-    auto level = reader->required<qint64>("level");
-    if (!level)
-        return std::unexpected(level.error());
-    auto text = reader->optional<QString>("text");
-    if (!text)
-        return std::unexpected(text.error());
-    return HeadingRun{*location, *length, *level, *text,
-                      reader->membersExcept({"location"_L1, "length"_L1, "level"_L1, "text"_L1})};
+    return JsonFields::read<HeadingRun>(value, headingRunFields, &HeadingRun::unknownMembers);
 }
 
 QJsonValue Json<HeadingRun>::write(const HeadingRun &value)
 {
-    JsonObjectWriter writer;
-    writer.write("location", value.location);
-    writer.write("length", value.length);
-    writer.write("level", value.level);
-    writer.writeOptional("text", value.text);
-    writer.mergeMissing(value.unknownMembers);
-    return writer.take();
+    return JsonFields::write(value, headingRunFields, &HeadingRun::unknownMembers);
 }

@@ -8,8 +8,8 @@
 // both the reading and the writing, so the two cannot drift apart:
 //     constexpr auto fields = std::tuple{JsonFields::required("id", &Record::id),
 //                                        JsonFields::optional("name", &Record::name)};
-// Records with rules of their own (clamping, lenient values, unknown members kept) read and
-// write by hand.
+// A record that keeps the members a newer version wrote passes where it keeps them. Records with
+// rules of their own (clamping, lenient values) read and write by hand.
 namespace JsonFields {
 
 // Must be present and read.
@@ -68,6 +68,25 @@ bool readInto(const JsonObjectReader &reader, Record &record, const Field &field
     return true;
 }
 
+template<class Record, class... Fields>
+JsonResult<Record> readFields(const JsonObjectReader &reader, const std::tuple<Fields...> &fields)
+{
+    Record record{};
+    std::optional<JsonError> error;
+    std::apply([&](const auto &...field) { (readInto(reader, record, field, error) && ...); },
+               fields);
+    if (error)
+        return std::unexpected(std::move(*error));
+    return record;
+}
+
+template<class Record, class... Fields>
+void writeFields(JsonObjectWriter &writer, const Record &record,
+                 const std::tuple<Fields...> &fields)
+{
+    std::apply([&](const auto &...field) { (field.writeTo(writer, record), ...); }, fields);
+}
+
 } // namespace Detail
 
 // The members in the table's order; the first that does not read fails the record.
@@ -77,13 +96,24 @@ JsonResult<Record> read(const QJsonValue &value, const std::tuple<Fields...> &fi
     auto reader = JsonObjectReader::from(value);
     if (!reader)
         return std::unexpected(reader.error());
-    Record record{};
-    std::optional<JsonError> error;
-    std::apply(
-        [&](const auto &...field) { (Detail::readInto(*reader, record, field, error) && ...); },
-        fields);
-    if (error)
-        return std::unexpected(std::move(*error));
+    return Detail::readFields<Record>(*reader, fields);
+}
+
+// The same, and the members the table does not name are kept verbatim in `unknown`.
+template<class Record, class... Fields>
+JsonResult<Record> read(const QJsonValue &value, const std::tuple<Fields...> &fields,
+                        QJsonObject Record::*unknown)
+{
+    auto reader = JsonObjectReader::from(value);
+    if (!reader)
+        return std::unexpected(reader.error());
+    auto record = Detail::readFields<Record>(*reader, fields);
+    if (record)
+        (*record).*unknown = std::apply(
+            [&](const auto &...field) {
+                return reader->membersExcept({QLatin1StringView(field.key)...});
+            },
+            fields);
     return record;
 }
 
@@ -91,7 +121,18 @@ template<class Record, class... Fields>
 QJsonValue write(const Record &record, const std::tuple<Fields...> &fields)
 {
     JsonObjectWriter writer;
-    std::apply([&](const auto &...field) { (field.writeTo(writer, record), ...); }, fields);
+    Detail::writeFields(writer, record, fields);
+    return writer.take();
+}
+
+// The same, and the kept members follow where the table wrote none of the same name.
+template<class Record, class... Fields>
+QJsonValue write(const Record &record, const std::tuple<Fields...> &fields,
+                 QJsonObject Record::*unknown)
+{
+    JsonObjectWriter writer;
+    Detail::writeFields(writer, record, fields);
+    writer.mergeMissing(record.*unknown);
     return writer.take();
 }
 

@@ -1,5 +1,6 @@
 #include "model/values/JsonFields.h"
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QUuid>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ struct Sample
     qint64 count = 0;
     QString name;
     std::optional<bool> pinned;
+    QJsonObject unknownMembers;
 };
 
 constexpr auto sampleFields = std::tuple{JsonFields::required("count", &Sample::count),
@@ -62,7 +64,7 @@ TEST(JsonFieldsTest, ReadsEveryMemberAndFailsOnTheFirstThatDoesNotRead)
 
 TEST(JsonFieldsTest, WritesWhatItReadsAndLeavesAnAbsentOptionalOut)
 {
-    const Sample sample{7, QStringLiteral("b"), std::nullopt};
+    const Sample sample{7, QStringLiteral("b"), std::nullopt, {}};
     const QJsonObject written = JsonFields::write(sample, sampleFields).toObject();
     EXPECT_EQ(written.keys(), (QStringList{QStringLiteral("count"), QStringLiteral("name")}));
 
@@ -73,4 +75,30 @@ TEST(JsonFieldsTest, WritesWhatItReadsAndLeavesAnAbsentOptionalOut)
     EXPECT_EQ(back->count, 7);
     EXPECT_EQ(back->name, QStringLiteral("b"));
     EXPECT_EQ(back->pinned, false);
+}
+
+TEST(JsonFieldsTest, KeepsTheMembersItDoesNotNameAndWritesThemBackBehindItsOwn)
+{
+    const auto document =
+        parseJsonDocument(R"({"count": 2, "name": "c", "later": [1, 2], "pinned": null})");
+    ASSERT_TRUE(document.has_value());
+    const auto read = JsonFields::read<Sample>(*document, sampleFields, &Sample::unknownMembers);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->unknownMembers, (QJsonObject{{QStringLiteral("later"), QJsonArray{1, 2}}}))
+        << "a named member that is null is not kept";
+
+    Sample edited = *read;
+    edited.name = QStringLiteral("d");
+    // A kept member of a name the table writes must not overwrite the record's own value.
+    edited.unknownMembers.insert(QStringLiteral("name"), QStringLiteral("stale"));
+    const QJsonObject written =
+        JsonFields::write(edited, sampleFields, &Sample::unknownMembers).toObject();
+    EXPECT_EQ(written, (QJsonObject{{QStringLiteral("count"), 2},
+                                    {QStringLiteral("name"), QStringLiteral("d")},
+                                    {QStringLiteral("later"), QJsonArray{1, 2}}}));
+
+    const auto failed = JsonFields::read<Sample>(QJsonObject{{QStringLiteral("count"), 1}},
+                                                 sampleFields, &Sample::unknownMembers);
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(failed.error().path, QStringLiteral("name"));
 }

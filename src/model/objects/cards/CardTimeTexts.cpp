@@ -16,6 +16,21 @@
 
 using IcuDateFormats::fromIcuText;
 
+namespace {
+
+// None where ICU has no durations of that width for the locale.
+std::unique_ptr<icu::MeasureFormat> measureFormat(const icu::Locale &locale,
+                                                  UMeasureFormatWidth width)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    auto format = std::make_unique<icu::MeasureFormat>(locale, width, status);
+    if (U_FAILURE(status))
+        return nullptr;
+    return format;
+}
+
+} // namespace
+
 struct CardTimeTexts::Formats
 {
     std::unique_ptr<icu::SimpleDateFormat> dateAndTime;
@@ -37,16 +52,8 @@ CardTimeTexts::CardTimeTexts(QByteArray icuLocale, QByteArray timeZone)
     m_formats->timeOfDay = setting.format(u"jmm");
     m_formats->fullDate = setting.format(u"yyyyMMMd");
     m_formats->zone = IcuDateFormats::qtZone(m_timeZone);
-    UErrorCode status = U_ZERO_ERROR;
-    auto duration =
-        std::make_unique<icu::MeasureFormat>(setting.locale, UMEASFMT_WIDTH_WIDE, status);
-    if (U_SUCCESS(status))
-        m_formats->duration = std::move(duration);
-    status = U_ZERO_ERROR;
-    auto shortDuration =
-        std::make_unique<icu::MeasureFormat>(setting.locale, UMEASFMT_WIDTH_SHORT, status);
-    if (U_SUCCESS(status))
-        m_formats->shortDuration = std::move(shortDuration);
+    m_formats->duration = measureFormat(setting.locale, UMEASFMT_WIDTH_WIDE);
+    m_formats->shortDuration = measureFormat(setting.locale, UMEASFMT_WIDTH_SHORT);
 }
 
 CardTimeTexts::~CardTimeTexts() = default;
