@@ -1,5 +1,5 @@
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "editor/textview/TextViewReach.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/text/FloatingTextBoxView.h"

@@ -2,8 +2,8 @@
 
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "editor/textview/TextViewReach.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 
 QList<FloatingObjectDeletionAttachmentStatus>
 FloatingObjectHost::deletionStatuses(const std::optional<QSet<QUuid>> &ids) const

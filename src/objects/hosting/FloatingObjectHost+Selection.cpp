@@ -1,8 +1,8 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "editor/textview/TextViewReach.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 
 void FloatingObjectHost::setSelectHook(FloatingKind kind, std::function<void()> hook)
 {

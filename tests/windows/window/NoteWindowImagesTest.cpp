@@ -1,8 +1,8 @@
 #include "../objects/media/images/TestGif.h"
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
-#include "objects/media/images/FloatingImageView.h"
 #include "editor/textview/TextViewReach.h"
+#include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "objects/media/images/ImageHosting.h"
 
