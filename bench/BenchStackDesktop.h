@@ -6,6 +6,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>

@@ -5,6 +5,7 @@
 #include "stacks/StackController.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>

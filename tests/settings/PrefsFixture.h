@@ -1,10 +1,11 @@
 #pragma once
 
 #include "../stacks/StacksFixture.h"
+#include "platform/desktop/ScreenSpace.h"
 #include "settings/SettingsService.h"
 #include "settings/window/PreferencesWindow.h"
-#include "platform/desktop/ScreenSpace.h"
 #include "store/StoreLinks.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtTest/QTest>

@@ -7,6 +7,7 @@
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteChromeState.h"

@@ -4,7 +4,6 @@
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
 #include "windows/manager/rooms/NoteWindowRoomAccess.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -38,6 +37,7 @@ struct NoteFolder;
 struct NoteRecord;
 struct NoteRootViewInputs;
 struct NoteWindowRooms;
+struct NoteWindowShell;
 struct ShownTitleRail;
 struct StackMemberPlacement;
 
@@ -68,7 +68,7 @@ public:
     NoteStore &store() const override { return m_store; }
     Scheduler &scheduler() const { return m_scheduler; }
     UserDefaults &userDefaults() const { return m_defaults; }
-    Shell &shell() { return m_shell; }
+    Shell &shell() { return *m_shell; }
 
     void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) override;
     bool isNoteUnlocked(const QUuid &noteID) const override;
@@ -237,10 +237,7 @@ public:
     void showAnchoredReminderPanel(const QUuid &noteID,
                                    const ReminderAnchorContext &context) override;
     // Whether a reminder panel exists to open; without one no menu offers "Set Reminder…".
-    bool offersReminderPanel() const override
-    {
-        return m_shell.titleBadgeServices != nullptr || bool(m_shell.reminderPanelContent);
-    }
+    bool offersReminderPanel() const override;
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
     // Where the popover of a note's keyword pill stands, while one is open.
     QHash<QUuid, Rect> keywordPopoverFrames;
@@ -310,7 +307,7 @@ private:
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    Shell m_shell;
+    std::unique_ptr<Shell> m_shell;
     SmartSuggestionsCoordinator *m_smartSuggestions = nullptr;
     std::unique_ptr<StackServices> m_stack;
 

@@ -13,6 +13,7 @@
 #include "store/keywords/KeywordIndexService.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
 #include "windows/keywords/KeywordWindowServices.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>

@@ -2,6 +2,7 @@
 #include "app/menus/WindowManagerMenuSource.h"
 #include "settings/onboarding/OnboardingManager.h"
 #include "windows/manager/NoteClosing.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
 

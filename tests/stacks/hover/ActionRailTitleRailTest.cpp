@@ -3,6 +3,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
 #include <QtCore/QRectF>

@@ -8,6 +8,7 @@
 #include "stacks/spring/SpringController.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/peek/PeekShortcut.h"
 

@@ -8,6 +8,7 @@
 #include "windows/chrome/NoteTitleBadgeStack.h"
 #include "windows/chrome/PulsingHighlightLayer.h"
 #include "windows/chrome/StatusBadgeButton.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/OnboardingTour.h"

@@ -8,6 +8,7 @@
 #include "model/note/FolderFilter.h"
 #include "platform/desktop/AlertRequest.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/StackServices.h"
 

@@ -1,5 +1,6 @@
 #include "FullPictureLifecycleFixture.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/library/NotesForLibrary.h"
 
 namespace {

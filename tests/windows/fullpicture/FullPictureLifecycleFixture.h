@@ -4,6 +4,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QSet>

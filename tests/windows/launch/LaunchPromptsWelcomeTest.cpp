@@ -4,6 +4,7 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "windows/launch/WelcomeNote.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtGui/QWindow>
 

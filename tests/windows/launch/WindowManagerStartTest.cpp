@@ -6,6 +6,7 @@
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QDir>

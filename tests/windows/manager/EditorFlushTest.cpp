@@ -6,6 +6,7 @@
 #include "model/inline/InlineChecklist.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/EditorContentFlush.h"
 #include "windows/notes/NewNotes.h"
 

@@ -8,6 +8,7 @@
 #include "store/StoreLinks.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/NoteDuplication.h"
 #include "windows/noteactions/PreviewImageCopies.h"

@@ -5,6 +5,7 @@
 #include "model/note/NoteFolder.h"
 #include "widgets/pickers/CloseStylePickerView.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/ScreenArrangement.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/TitleBadgeServices.h"

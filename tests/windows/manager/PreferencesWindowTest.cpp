@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "model/preferences/PrefsTab.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QVariantAnimation>

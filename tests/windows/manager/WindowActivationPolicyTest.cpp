@@ -2,6 +2,7 @@
 #include "ZOrderSpy.h"
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/TargetedWindowActivationPolicy.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>

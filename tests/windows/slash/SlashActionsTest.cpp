@@ -6,6 +6,7 @@
 #include "editor/textview/RememberedSelection.h"
 #include "model/insert/InsertCommand.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/slash/NoteFavorites.h"

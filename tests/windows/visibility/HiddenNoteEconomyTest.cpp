@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "voice/FakeVoiceRecorder.h"
 #include "windows/manager/NoteKeyFocus.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"

@@ -1,8 +1,9 @@
 #include "WindowsFixture.h"
-#include "windows/window/NoteRootView.h"
 #include "windows/chrome/PeekEdgeGlyphPair.h"
 #include "windows/chrome/ReturnGlyphButton.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
+#include "windows/window/NoteRootView.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>

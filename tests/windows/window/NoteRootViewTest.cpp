@@ -8,6 +8,7 @@
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/sealed/LockedNoteSealedView.h"
 #include "windows/sealed/LockedTitleDragSurface.h"
 #include "windows/window/NoteChromeState.h"

@@ -2,6 +2,7 @@
 #include "WindowsFixture.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "windows/manager/ShellPresence.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/StackMemberPlacement.h"
 
