@@ -13,7 +13,6 @@
 #include "store/files/NotesFile.h"
 #include "store/files/NotesFileWriter.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
@@ -21,6 +20,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 
 // A started store on a temporary folder with a manual clock, and a window manager over it on a

@@ -32,6 +32,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QEnterEvent>
 #include <QtGui/QPainter>

@@ -11,6 +11,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/peek/PeekShortcut.h"
+#include "windows/window/NoteWindow.h"
 
 // Loose notes A (back), B and C (front) open on the real window manager and stacks; the window
 // system reports the stacking order the test gives it.

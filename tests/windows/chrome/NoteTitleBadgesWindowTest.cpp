@@ -16,6 +16,7 @@
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/window/CornerScaleEffect.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>

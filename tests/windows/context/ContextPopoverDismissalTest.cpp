@@ -11,6 +11,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteChromeEvents.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>

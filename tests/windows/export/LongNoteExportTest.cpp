@@ -1,6 +1,7 @@
 #include "ExportFixture.h"
 #include "ExportTestImages.h"
 #include "editor/textview/MirvoTextView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>

@@ -2,6 +2,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QTextCursor>
 #include <QtPdf/QPdfDocument>

@@ -1,6 +1,7 @@
 #include "FullPictureChoiceFixture.h"
 #include "model/fan/FullPictureSpawnPlacement.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/window/NoteWindow.h"
 
 #include <limits>
 

@@ -5,6 +5,7 @@
 #include "model/richtext/StoredRichText.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
 

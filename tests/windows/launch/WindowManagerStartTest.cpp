@@ -8,6 +8,7 @@
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

@@ -9,6 +9,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/EditorContentFlush.h"
 #include "windows/notes/NewNotes.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QInputMethodEvent>
 #include <QtGui/QTextCursor>

@@ -10,6 +10,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/services/library/NotesForLibrary.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QWidget>
 

@@ -13,6 +13,7 @@
 #include "windows/noteactions/NoteDuplication.h"
 #include "windows/noteactions/PreviewImageCopies.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFileInfo>
 

@@ -11,6 +11,7 @@
 #include "windows/services/TitleBadgeServices.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>

@@ -5,6 +5,7 @@
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/visibility/HiddenNotes.h"
+#include "windows/window/NoteWindow.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,6 +3,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/preferences/NotesForPreferences.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QVariantAnimation>
 #include <QtTest/QTest>

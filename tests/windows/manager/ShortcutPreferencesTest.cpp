@@ -10,6 +10,7 @@
 #include "windows/services/JotBarControl.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/peek/PeekShortcut.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QGuiApplication>

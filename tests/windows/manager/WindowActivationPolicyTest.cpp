@@ -3,6 +3,7 @@
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/TargetedWindowActivationPolicy.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>

@@ -7,6 +7,7 @@
 #include "windows/peekchip/PeekReturnChipMount.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 

@@ -6,6 +6,7 @@
 #include "windows/sealed/LockedTitleDragSurface.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 

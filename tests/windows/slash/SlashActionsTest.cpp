@@ -12,6 +12,7 @@
 #include "windows/slash/NoteFavorites.h"
 #include "windows/slash/SlashCommands.h"
 #include "windows/slash/SlashExportTarget.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QUndoStack>
 #include <QtWidgets/QMenu>

@@ -12,6 +12,7 @@
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/voice/VoiceMemos.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>

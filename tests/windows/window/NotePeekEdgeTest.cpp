@@ -4,6 +4,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>

@@ -14,6 +14,7 @@
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>

@@ -5,6 +5,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/StackMemberPlacement.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
 

@@ -3,6 +3,7 @@
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/NoteTitleStrip.h"
+#include "windows/window/NoteWindow.h"
 
 class NoteWindowHostTest : public WindowsFixture
 {};

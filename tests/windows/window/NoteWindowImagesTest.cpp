@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "objects/media/images/ImageHosting.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFileInfo>
