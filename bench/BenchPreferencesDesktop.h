@@ -3,6 +3,7 @@
 #include "BenchNoteStore.h"
 #include "stacks/AppStacks.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>

@@ -7,6 +7,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>

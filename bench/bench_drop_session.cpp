@@ -2,6 +2,7 @@
 #include "BenchStackDesktop.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drop/StackDrops.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/window/NoteWindow.h"

@@ -9,6 +9,7 @@
 #include "model/library/LibrarySelection.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/library/NotesForLibrary.h"
 
 #include <QtCore/QCoreApplication>

@@ -4,6 +4,7 @@
 #include "popover/PopoverService.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 
 #include <QtCore/QCoreApplication>

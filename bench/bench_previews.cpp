@@ -14,6 +14,7 @@
 #include "platform/time/Scheduler.h"
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/previews/NotePreviews.h"
 
 #include <QtCore/QCoreApplication>

@@ -11,6 +11,7 @@
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>

@@ -13,6 +13,7 @@
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>

@@ -5,6 +5,7 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtCore/QPointer>
 #include <benchmark/benchmark.h>

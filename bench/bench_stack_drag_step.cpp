@@ -5,6 +5,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>

@@ -5,6 +5,7 @@
 #include "stacks/flight/QtFrameAnimator.h"
 #include "stacks/flight/StackFlights.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>

@@ -5,6 +5,8 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>

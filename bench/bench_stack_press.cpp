@@ -4,6 +4,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/press/MemberPresses.h"
 #include "stacks/press/StackTitleTaps.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 

@@ -10,6 +10,7 @@
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>

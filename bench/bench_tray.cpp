@@ -4,6 +4,7 @@
 #include "model/values/Identifier.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtWidgets/QMenu>
 #include <benchmark/benchmark.h>

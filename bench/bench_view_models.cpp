@@ -2,6 +2,7 @@
 #include "model/values/Identifier.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/CurrentScreens.h"
 
 #include <benchmark/benchmark.h>

@@ -12,6 +12,7 @@
 #include "windows/keywords/KeywordRemovalUndo.h"
 #include "windows/keywords/KeywordWindowServices.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtCore/QPointer>
 

@@ -72,6 +72,7 @@
 #include "windows/launch/WelcomeNote.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/LibraryWindowOpener.h"
 #include "windows/services/library/NotesForLibrary.h"

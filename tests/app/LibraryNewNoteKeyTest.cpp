@@ -7,6 +7,7 @@
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>

@@ -2,6 +2,7 @@
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/richtext/StoredRichText.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMenu>
 

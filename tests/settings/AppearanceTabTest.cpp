@@ -2,6 +2,7 @@
 #include "settings/controls/AppearanceTile.h"
 #include "settings/controls/PrefsSwitch.h"
 #include "settings/tabs/AppearanceTab.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 class AppearanceTabTest : public PrefsFixture
 {

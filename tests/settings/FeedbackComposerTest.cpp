@@ -6,6 +6,7 @@
 #include "settings/controls/PrefsSwitch.h"
 #include "settings/feedback/FeedbackComposerView.h"
 #include "settings/feedback/FeedbackComposerWindow.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QDeadlineTimer>

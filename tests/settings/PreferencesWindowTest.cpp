@@ -1,6 +1,7 @@
 #include "PrefsFixture.h"
 #include "settings/controls/PrefsTabButton.h"
 #include "settings/window/PrefsWindowGlide.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/services/preferences/NotesForPreferences.h"

@@ -5,6 +5,7 @@
 #include "settings/SettingsService.h"
 #include "settings/window/PreferencesWindow.h"
 #include "store/StoreLinks.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtTest/QTest>

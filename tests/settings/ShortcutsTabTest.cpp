@@ -5,10 +5,11 @@
 #include "model/preferences/PrefsTab.h"
 #include "settings/cards/PrefsPalette.h"
 #include "settings/controls/ModifierDoubleTapMenuButton.h"
-#include "settings/controls/ShortcutCaptureMonitor.h"
 #include "settings/controls/ShortcutCaptureButton.h"
+#include "settings/controls/ShortcutCaptureMonitor.h"
 #include "settings/tabs/ShortcutsTab.h"
 #include "store/NoteStore.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 
 namespace {

@@ -5,9 +5,10 @@
 #include "settings/controls/PrefsSwitch.h"
 #include "settings/tabs/GeneralTab.h"
 #include "sync/CloudAccount.h"
-#include "widgets/glyphs/SymbolRegistry.h"
 #include "sync/SyncStatusLine.h"
+#include "widgets/glyphs/SymbolRegistry.h"
 #include "windows/launch/CloudEnableOutcome.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtWidgets/QLineEdit>

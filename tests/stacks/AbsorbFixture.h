@@ -7,6 +7,7 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 // A whole stack dragged over loose notes and other stacks through the real controller, on wide
 // notes whose overlaps come out exact. The dragged stack's windows lie out of the way; each

@@ -10,6 +10,7 @@
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 // A pile of two notes with its hidden action rail, the pointer, the application's state, the

@@ -7,6 +7,7 @@
 #include "stacks/chrome/StackGlowPanel.h"
 #include "stacks/drop/StackDrops.h"
 #include "widgets/popovers/AnchoredAlert.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMessageBox>

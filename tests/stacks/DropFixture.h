@@ -5,6 +5,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/PointerButtons.h"
 #include "stacks/drop/StackDrops.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 // The pointer's primary button as a test holds it.

@@ -6,6 +6,7 @@
 #include "stacks/drop/StackDrops.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMessageBox>

@@ -5,6 +5,7 @@
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 

@@ -4,6 +4,7 @@
 #include "FakeWindowStackProbe.h"
 #include "StacksFixture.h"
 #include "stacks/hover/PileHover.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 

@@ -6,6 +6,7 @@
 #include "model/stacks/hover/BarHoverPollPace.h"
 #include "platform/desktop/windows/WindowStackProbe.h"
 #include "stacks/hover/PileHover.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <chrono>
 

@@ -6,6 +6,7 @@
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "platform/session/ManualSessionEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/menus/SpringMenus.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>

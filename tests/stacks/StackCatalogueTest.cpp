@@ -1,5 +1,6 @@
 #include "StacksFixture.h"
 #include "stacks/library/SavedStackCatalogue.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QAbstractButton>

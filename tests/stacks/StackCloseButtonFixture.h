@@ -6,6 +6,7 @@
 #include "editor/title/NoteTitleStrip.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/members/MemberMoves.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QEventLoop>

@@ -8,6 +8,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/drag/StackDrag.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 // A stack of three open notes dragged through the real controller on the 1440 by 900 screen:

@@ -11,6 +11,7 @@
 #include "stacks/members/MemberMoves.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackTitleStripPress.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"

@@ -10,6 +10,7 @@
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 // A pile of two open notes with its rail (hidden until `showRail`), the front note 30 pt

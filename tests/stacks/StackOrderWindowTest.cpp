@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "stacks/ordering/StackWindowOrderingRuntime.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 class StackOrderWindowTest : public StacksFixture

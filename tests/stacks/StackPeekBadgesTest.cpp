@@ -6,6 +6,7 @@
 #include "store/NoteStore.h"
 #include "widgets/stackbadges/StackPeekBadgeButton.h"
 #include "widgets/stackbadges/StackPeekBadgeStripView.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>

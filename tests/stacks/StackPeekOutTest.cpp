@@ -11,6 +11,7 @@
 #include "stacks/peek/PeekController.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteChromeState.h"
 
 #include <QtGui/QGuiApplication>

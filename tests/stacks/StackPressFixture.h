@@ -7,6 +7,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/input/PointerButtons.h"
 #include "stacks/press/StackTitleTaps.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>

@@ -7,6 +7,7 @@
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMessageBox>

@@ -9,6 +9,7 @@
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFile>

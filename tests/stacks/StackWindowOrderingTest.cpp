@@ -13,6 +13,7 @@
 #include "widgets/popovers/AnchoredAlert.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMessageBox>

@@ -5,6 +5,7 @@
 #include "stacks/AppStacks.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteChromeState.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "../store/FakeTrash.h"
-#include "ProgramContextPopover.h"
 #include "TestFullPictureMaker.h"
 #include "TestNotesWriter.h"
 #include "model/note/NoteCrypto.h"
@@ -14,7 +13,6 @@
 #include "store/files/NotesFile.h"
 #include "store/files/NotesFileWriter.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
@@ -22,6 +20,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 
 // A started store on a temporary folder with a manual clock, and a window manager over it on a
@@ -48,50 +47,9 @@ protected:
         writeBytes(dataFolder() + u"/notes.json", *bytes);
     }
 
-    NoteWindowManager &startManager(bool startLaunch = true)
-    {
-        StoreEnvironment environment;
-        environment.dataFolder = dataFolder();
-        environment.userDefaults = &defaults;
-        environment.scheduler = &scheduler;
-        environment.crypto = storeCrypto;
-        environment.notesWriter = &writer;
-        environment.cloudSync = cloudSync;
-        environment.conflictCopyNotices = conflictCopyNotices;
-        environment.searchIndex = searchIndex;
-        environment.trash = &trash;
-        store = std::make_unique<NoteStore>(std::move(environment));
-        store->start();
-        AppPreferences preferences = store->preferences();
-        preferences.defaultWidth = 330;
-        preferences.defaultHeight = 480;
-        preferences.defaultColorRandom = false;
-        // Not a first launch: no welcome note joins the notes of a test.
-        preferences.hasShownWelcomeNote = true;
-        // Nor does the fan bubble join their windows (this platform activates what it shows).
-        preferences.alwaysShowFanBubble = false;
-        store->setPreferences(preferences);
-
-        NoteWindowManager::Shell shell;
-        shell.fullPictureMaker = fullPictures.maker();
-        shell.activateApplication = [this] {
-            ++activations;
-        };
-        shell.screens = [this] {
-            return screens;
-        };
-        shell.compositorRuns = [] {
-            return true;
-        };
-        shell.makesWelcomeNote = false;
-        shell.contextPopoverContent = programContextPopoverContent();
-        if (adjustShell)
-            adjustShell(shell);
-        manager = std::make_unique<NoteWindowManager>(*store, scheduler, defaults, shell);
-        if (startLaunch)
-            manager->start();
-        return *manager;
-    }
+    // Starts the store, then makes the window manager over it, lending the shell hooks a test
+    // put in adjustShell (WindowsFixture.cpp).
+    NoteWindowManager &startManager(bool startLaunch = true);
 
     // Lets the event loop wait once, which ends the undo step being collected.
     static void letTheUndoStepClose()

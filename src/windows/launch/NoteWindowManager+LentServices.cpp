@@ -1,6 +1,7 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "sync/CloudSyncEnabling.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/OnboardingTour.h"
 
@@ -17,15 +18,20 @@ template<class StandIn, class Service> Service &lentOrStandIn(Service *lent)
 
 OnboardingTour &NoteWindowManager::onboardingTour() const
 {
-    return lentOrStandIn<OnboardingTour>(m_shell.onboardingTour);
+    return lentOrStandIn<OnboardingTour>(m_shell->onboardingTour);
 }
 
 bool NoteWindowManager::isCloudSyncAvailable() const
 {
-    return m_shell.cloudSync && m_shell.cloudSync->isAvailable();
+    return m_shell->cloudSync && m_shell->cloudSync->isAvailable();
 }
 
 CrashReportSource *NoteWindowManager::crashReports() const
 {
-    return m_shell.crashReports;
+    return m_shell->crashReports;
+}
+
+bool NoteWindowManager::offersReminderPanel() const
+{
+    return m_shell->titleBadgeServices != nullptr || bool(m_shell->reminderPanelContent);
 }

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/window/NoteWindow.h"
 
@@ -15,6 +16,6 @@ QList<QUuid> NoteWindowManager::noteWindowIDs() const
 
 void NoteWindowManager::openLibrary()
 {
-    if (m_shell.openLibrary)
-        m_shell.openLibrary();
+    if (m_shell->openLibrary)
+        m_shell->openLibrary();
 }

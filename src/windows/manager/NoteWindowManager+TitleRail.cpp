@@ -8,6 +8,7 @@
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/popovers/NewFolderPrompt.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
@@ -19,8 +20,8 @@
 TitleRailHub &NoteWindowManager::titleRailHub()
 {
     if (!m_titleRailHub) {
-        TitleRailEnvironment &environment = m_shell.titleRailEnvironment
-                                                ? *m_shell.titleRailEnvironment
+        TitleRailEnvironment &environment = m_shell->titleRailEnvironment
+                                                ? *m_shell->titleRailEnvironment
                                                 : TitleRailEnvironment::system();
         m_titleRailHub = new TitleRailHub(
             m_scheduler, environment,

@@ -38,6 +38,7 @@
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/NoteWindowRooms.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
@@ -77,16 +78,17 @@
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
                                      Shell shell, QObject *parent)
     : NoteWindowServices(parent), m_store(store), m_scheduler(scheduler), m_defaults(defaults),
-      m_shell(std::move(shell)), m_chromeEvents(new NoteChromeEvents(this)),
+      m_shell(std::make_unique<NoteWindowShell>(std::move(shell))),
+      m_chromeEvents(new NoteChromeEvents(this)),
       m_previewCache(std::make_unique<NotePreviewCache>())
 {
     makeRooms();
-    if (!m_shell.screens)
-        m_shell.screens = &currentScreenLayout;
+    if (!m_shell->screens)
+        m_shell->screens = &currentScreenLayout;
     m_ownerAuthentication = std::make_unique<ExplainingOwnerAuthentication>(
         [this]() -> DeviceOwnerAuthentication & {
-            return m_shell.authentication ? *m_shell.authentication
-                                          : DeviceOwnerAuthentication::unavailable();
+            return m_shell->authentication ? *m_shell->authentication
+                                           : DeviceOwnerAuthentication::unavailable();
         },
         [self = QPointer(this)](const AlertRequest &alert) {
             if (self)
@@ -96,8 +98,8 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     CodeBlockViewers::useStore(&store);
     noteFlush().editorCommits().add(EditorCommitList::Stage::BeforeNotes, this,
                                     [](bool) { CodeBlockViewers::flushAllPendingEdits(); });
-    if (!m_shell.compositorRuns)
-        m_shell.compositorRuns = &DesktopCompositor::isActive;
+    if (!m_shell->compositorRuns)
+        m_shell->compositorRuns = &DesktopCompositor::isActive;
     // Listening from the start: a composition begun before the first commit still counts.
     CompositionProbe::shared();
     noteFlush().readCodeBlocks =
@@ -133,7 +135,7 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
 
 GlobalPressMonitor *NoteWindowManager::pressesElsewhere() const
 {
-    return m_shell.pressMonitor ? m_shell.pressMonitor : &GlobalPressMonitor::system();
+    return m_shell->pressMonitor ? m_shell->pressMonitor : &GlobalPressMonitor::system();
 }
 
 NoteWindowManager::~NoteWindowManager()
@@ -193,8 +195,8 @@ void NoteWindowManager::closeWindowsOfMissingNotes()
 StackServices &NoteWindowManager::stack()
 {
     if (!m_stack) {
-        m_stack = m_shell.makeStackController ? m_shell.makeStackController(windowsForStacks())
-                                              : std::make_unique<StackServices>();
+        m_stack = m_shell->makeStackController ? m_shell->makeStackController(windowsForStacks())
+                                               : std::make_unique<StackServices>();
     }
     return *m_stack;
 }
@@ -224,11 +226,11 @@ bool NoteWindowManager::isInStackLayout(const QUuid &noteID) const
 
 ScreenLayout NoteWindowManager::screens() const
 {
-    return m_shell.screens();
+    return m_shell->screens();
 }
 
 void NoteWindowManager::activateApplication()
 {
-    if (m_shell.activateApplication)
-        m_shell.activateApplication();
+    if (m_shell->activateApplication)
+        m_shell->activateApplication();
 }

@@ -4,7 +4,6 @@
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
 #include "windows/manager/rooms/NoteWindowRoomAccess.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -18,26 +17,37 @@
 
 class AttachmentIntakeServices;
 class ContextMenuPanel;
+class CrashReportSource;
+class DeviceOwnerAuthentication;
 class ExplainingOwnerAuthentication;
 class FanBubblePanel;
+class GlobalPressMonitor;
 class JotBarControl;
+class MirvoTextView;
+class NewFolderPrompt;
+class NoteChromeEvents;
 class NotePreviewCache;
 class NoteStore;
 class NoteViewModel;
 class NoteWindow;
+class OnboardingTour;
+class QMenu;
+class QPoint;
+class QRectF;
+class QWidget;
 class Scheduler;
+class SmartSuggestionsCoordinator;
 class StackServices;
 class StackWindowServices;
-class NewFolderPrompt;
 class TitleRailCoordinator;
 class TitleRailHub;
-class NoteChromeEvents;
 class UserDefaults;
-class SmartSuggestionsCoordinator;
 struct NoteFolder;
 struct NoteRecord;
 struct NoteRootViewInputs;
 struct NoteWindowRooms;
+struct NoteWindowShell;
+struct ScreenLayout;
 struct ShownTitleRail;
 struct StackMemberPlacement;
 
@@ -49,6 +59,8 @@ class NoteWindowManager : public NoteWindowServices, public NoteWindowRoomAccess
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
+    // The registry the rooms are built with answers from the manager's private parts too.
+    friend class NoteWindowManagerPeers;
 
     // The rooms, each a feature's state (windows/manager/rooms/NoteWindowRooms.h). Declared
     // first, they outlive every other member, whose teardown may still reach them.
@@ -68,10 +80,10 @@ public:
     NoteStore &store() const override { return m_store; }
     Scheduler &scheduler() const { return m_scheduler; }
     UserDefaults &userDefaults() const { return m_defaults; }
-    Shell &shell() { return m_shell; }
+    Shell &shell() { return *m_shell; }
 
     void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) override;
-    bool isNoteUnlocked(const QUuid &noteID) const override;
+    bool isNoteUnlocked(const QUuid &noteID) const;
     bool isNoteOrStackDragging() const override;
     // What the menus of a note ask of the screen arrangement (NoteWindowServices).
     int activeSpaceVisibleWindowCount() const override;
@@ -81,10 +93,10 @@ public:
     StackWindowServices &windowsForStacks() const;
 
     // Registry.
-    NoteWindow *window(const QUuid &noteID) const override;
+    NoteWindow *window(const QUuid &noteID) const;
     MirvoTextView *noteTextView(const QUuid &noteID) override { return liveTextView(noteID); }
-    void clearUserHidden(const QUuid &noteID) override { userHiddenNoteIDs.remove(noteID); }
-    void clearMinimized(const QUuid &noteID) override { minimizedNoteIDs.remove(noteID); }
+    void clearUserHidden(const QUuid &noteID) { userHiddenNoteIDs.remove(noteID); }
+    void clearMinimized(const QUuid &noteID) { minimizedNoteIDs.remove(noteID); }
     bool isMinimized(const QUuid &noteID) const;
     // Keyword pills (windows/keywords/NoteWindowManager+KeywordPills.cpp).
     bool offersKeywordPopover() const override;
@@ -96,18 +108,18 @@ public:
                             std::function<void()> removePill) override;
     void showKeywordInGraph(const QString &keywordID) override;
     // A locked note whose content the user has not unlocked in this session.
-    bool isNoteSealed(const QUuid &noteID) const override;
-    bool isNoteSealed(const NoteRecord &record) const override;
+    bool isNoteSealed(const QUuid &noteID) const;
+    bool isNoteSealed(const NoteRecord &record) const;
     // What imports into a note need of the program; one for every note window.
-    const std::shared_ptr<AttachmentIntakeServices> &intakeServices() override;
-    QList<QUuid> openWindowIDs() const override { return m_windowOrder; }
+    const std::shared_ptr<AttachmentIntakeServices> &intakeServices();
+    QList<QUuid> openWindowIDs() const { return m_windowOrder; }
     NoteViewModel *viewModel(const QUuid &noteID) const;
     void bumpStateRevision(const QList<QUuid> &noteIDs);
     // Tears down the windows of notes the store no longer has.
     void closeWindowsOfMissingNotes();
 
     // Stack membership, as the stacks answer it.
-    bool isBuriedInStack(const QUuid &noteID) const override;
+    bool isBuriedInStack(const QUuid &noteID) const;
     bool isInStackLayout(const QUuid &noteID) const override;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const;
 
@@ -115,17 +127,17 @@ public:
     void start();
 
     // Made on first use and kept.
-    StackServices &stack() override;
-    StackServices *stackIfMade() const override { return m_stack.get(); }
+    StackServices &stack();
+    StackServices *stackIfMade() const { return m_stack.get(); }
     // What NoteWindowsForStacks still asks of the manager's features (NoteWindowsForStacksPeers).
     QList<QUuid> noteWindowIDs() const;
     void openLibrary();
-    void activateApplication() override;
-    void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn) override;
+    void activateApplication();
+    void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn);
     QSet<QUuid> &userHiddenStacks();
     QSet<QUuid> &userHiddenNotes();
-    void stopAttachmentAudioPlayback() override;
-    ContextMenuPanel *contextPopover(const QUuid &noteID) const override;
+    void stopAttachmentAudioPlayback();
+    ContextMenuPanel *contextPopover(const QUuid &noteID) const;
     // The stack questions of a note's title strip, handed to the stack
     // (NoteWindowManager+TitleStack.cpp).
     bool isStackMember(const QUuid &noteID) override;
@@ -148,27 +160,27 @@ public:
     NewFolderPrompt &newFolderPrompt();
 
     // Opening and showing. False when the store has no such note.
-    bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn) override;
+    bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn);
     // Shows the note, bringing its stack back first once stacks exist; the completion runs on
     // the next turn, once the note is shown (NoteWindowManager+Reveal.cpp).
     void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn,
                                 std::function<void()> completion);
     // Closing (windows/manager/NoteClosing.h).
-    void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) override;
+    void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed);
     // Tear-down (NoteWindowManager+TearDown.cpp): the window's open edits are saved, it is
     // ordered out and everything the manager keeps for it is forgotten. Fine without a window.
-    void tearDownNoteWindow(const QUuid &noteID) override;
+    void tearDownNoteWindow(const QUuid &noteID);
     QSet<QUuid> minimizedNoteIDs;
-    QSet<QUuid> &minimizedNotes() override { return minimizedNoteIDs; }
+    QSet<QUuid> &minimizedNotes() { return minimizedNoteIDs; }
 
     // Construction.
     NoteWindow *makeNoteWindow(const QUuid &noteID, const NoteRecord &record);
     // The title editors call it whenever a title may have changed.
-    void refreshWindowTitle(const QUuid &noteID) override;
+    void refreshWindowTitle(const QUuid &noteID);
     void applyWindowTitle(NoteWindow &window, const NoteRecord &record);
     // The record as titles outside the note show it: blacked-out passages masked in its body.
     NoteRecord withMaskedBody(NoteRecord record) const;
-    Rect frameOnVisibleScreen(const Rect &frame) const override;
+    Rect frameOnVisibleScreen(const Rect &frame) const;
     // Where a note's window opens: the frame on a visible screen, only its title band when the
     // note is collapsed.
     Rect openingWindowFrame(const Rect &expandedFrame, bool collapsed) const;
@@ -180,19 +192,19 @@ public:
 
     // The jot bar the shell made; without one the jot keys do nothing.
     void setJotBar(JotBarControl *jotBar) { m_jotBar = jotBar; }
-    JotBarControl *jotBar() const override { return m_jotBar; }
-    Rect nextNewNoteFrame() const override;
+    JotBarControl *jotBar() const { return m_jotBar; }
+    Rect nextNewNoteFrame() const;
 
     // Note actions the settings call (windows/noteactions).
     // The first-run state: sync stopped, every panel and window gone, the local data and the
     // preferences reset, then the program restarts through the quit path 0.15 s later.
     static constexpr int relaunchDelayMs = 150;
-    void resetApp() override;
+    void resetApp();
     // A note keeps a floating selection only while no other note has one.
     void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting) override;
     // What floating objects still hold in their views lands in the records: ending closes
     // their editors and gestures, persisting only stores what was typed.
-    void finishFloatingObjectEdits(const QUuid &noteID, bool ending, bool endLabelEditors) override;
+    void finishFloatingObjectEdits(const QUuid &noteID, bool ending, bool endLabelEditors);
 
     // A note's reminders (windows/reminders/NoteReminders.h).
     void deleteReminder(const QUuid &noteID, const QUuid &reminderID) override;
@@ -203,7 +215,7 @@ public:
     void surfaceNoteForReminder(const QUuid &noteID) override;
 
     // Tells assistive technology, where one listens; Qt has no announcements, so it is logged.
-    void announce(const QString &text) override;
+    void announce(const QString &text);
     // Stack, Spring and peek announcements: the same, on the element's window.
     void announce(const QString &text, const QWidget *element);
 
@@ -218,33 +230,30 @@ public:
     void closeEveryContextPopover(bool evenHeldOpen);
 
     // The last viewed note (windows/manager/LastViewedNote.h).
-    void recordLastViewed(const QUuid &noteID) override;
+    void recordLastViewed(const QUuid &noteID);
     // After a note window was shown.
-    void noteDidShow(const QUuid &noteID) override;
+    void noteDidShow(const QUuid &noteID);
 
     // The note's context popover (windows/context/NoteContextPopovers.h); what its controls
     // lead to elsewhere (NoteContextPopoverPeers).
     void closeContextPopover(const QUuid &noteID, bool force = false, bool animated = true,
-                             const std::function<void()> &completion = {}) override;
-    std::optional<Rect> noteWindowFrame(const QUuid &noteID) const override;
+                             const std::function<void()> &completion = {});
+    std::optional<Rect> noteWindowFrame(const QUuid &noteID) const;
     const NewFolderPrompt *newFolderPromptIfMade() const { return m_newFolderPrompt; }
-    OnboardingTour &onboardingTour() const override;
+    OnboardingTour &onboardingTour() const;
 
     // The visible frame of the screen a frame mostly lies on, else the main one's.
-    Rect visibleFrameOf(const Rect &frame) const override;
+    Rect visibleFrameOf(const Rect &frame) const;
 
     // The reminder panel (windows/reminderpanel/ReminderPanels.h).
     void showAnchoredReminderPanel(const QUuid &noteID,
                                    const ReminderAnchorContext &context) override;
     // Whether a reminder panel exists to open; without one no menu offers "Set Reminder…".
-    bool offersReminderPanel() const override
-    {
-        return m_shell.titleBadgeServices != nullptr || bool(m_shell.reminderPanelContent);
-    }
+    bool offersReminderPanel() const override;
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
     // Where the popover of a note's keyword pill stands, while one is open.
     QHash<QUuid, Rect> keywordPopoverFrames;
-    std::optional<QUuid> lastUsedNoteID() override;
+    std::optional<QUuid> lastUsedNoteID();
 
     // Titles (windows/manager/TitleCommits.h).
     void commitTitle(const QUuid &noteID) override;
@@ -253,16 +262,16 @@ public:
 
     // The once-per-launch clutter suggestions, made on first use.
     SmartSuggestionsCoordinator &smartSuggestions();
-    NotePreviewCache &fullPicturePreviewCache() const override { return *m_previewCache; }
+    NotePreviewCache &fullPicturePreviewCache() const { return *m_previewCache; }
 
     // The library window's settings button: the preferences, when the shell opens them.
-    void libraryOpenSettings() override;
+    void libraryOpenSettings();
 
     QSet<QUuid> userHiddenNoteIDs;
 
     // The note's text view, its editor unloaded or not: the live editors' (LiveEditorBudget).
-    MirvoTextView *liveTextView(const QUuid &noteID) override;
-    MirvoTextView *shownTextView(const QUuid &noteID) const override;
+    MirvoTextView *liveTextView(const QUuid &noteID);
+    MirvoTextView *shownTextView(const QUuid &noteID) const;
 
 Q_SIGNALS:
     // A window entered or left the registry.
@@ -284,33 +293,32 @@ Q_SIGNALS:
     void launchWindowsPainted();
 
 private:
-    void showCouldNotSaveOpenNoteAlert() override;
+    void showCouldNotSaveOpenNoteAlert();
 
     // Whether sync can be turned on in this process: a lent engine that is available.
-    bool isCloudSyncAvailable() const override;
-    CrashReportSource *crashReports() const override;
+    bool isCloudSyncAvailable() const;
+    CrashReportSource *crashReports() const;
     // Where the manager's questions hang: the full picture's centre while it exists, else the
     // pointer.
-    QPoint alertAnchor() const override;
-    void postAlert(const AlertRequest &alert) override;
-    DeviceOwnerAuthentication &authentication() const override;
+    QPoint alertAnchor() const;
+    void postAlert(const AlertRequest &alert);
+    DeviceOwnerAuthentication &authentication() const;
     void syncViewModels();
     void dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &noteIDs);
     // Showing (NoteWindowManager+Presentation.cpp): an existing window comes back whole, on
     // the desktop in view; a new one slides into place, or fades in with reduced motion.
-    void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate,
-                        bool fadeIn) override;
+    void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate, bool fadeIn);
     void presentNewNoteWindow(NoteWindow &window, bool activate, bool animated, bool fadeIn);
     void setWindowTitles(NoteWindow &window, const QString &title);
     void addCloseShortcut(NoteWindow &window, const QUuid &noteID);
     void connectStoreHooks();
     void foldersDidChange();
-    ScreenLayout screens() const override;
+    ScreenLayout screens() const;
 
     NoteStore &m_store;
     Scheduler &m_scheduler;
     UserDefaults &m_defaults;
-    Shell m_shell;
+    std::unique_ptr<Shell> m_shell;
     SmartSuggestionsCoordinator *m_smartSuggestions = nullptr;
     std::unique_ptr<StackServices> m_stack;
 
@@ -334,19 +342,19 @@ private:
 
 public:
     // The shell's monitor of presses and pointer movement in other programs, else the display's.
-    GlobalPressMonitor *pressesElsewhere() const override;
+    GlobalPressMonitor *pressesElsewhere() const;
     // The view models follow the store's changes from here on (the launch asks it once).
     void bindViewModelsToStore();
-    void applyNoteWindowSizeLimits(NoteWindow &window) override;
+    void applyNoteWindowSizeLimits(NoteWindow &window);
     // Peeking members out and returning them (windows/services/peek/).
     void hideNoteTitleRail(const QUuid &noteID);
     std::optional<ShownTitleRail> shownTitleRail() const;
-    void scheduleUserBoundarySync() override;
+    void scheduleUserBoundarySync();
     // The fan bubble, its room's (virtual: the benches lend one of their own); the Full
     // Picture's page of the preferences.
     virtual FanBubblePanel *fanBubblePanel() const;
-    void openFanPreferences() override;
-    void recordBreadcrumb(const QString &event) override;
+    void openFanPreferences();
+    void recordBreadcrumb(const QString &event);
     // Spring menus: whether the windows their items lead to can open.
-    bool canOpenPreferences() const override;
+    bool canOpenPreferences() const;
 };

@@ -2,12 +2,13 @@
 
 #include "model/note/NoteFolder.h"
 #include "store/NoteStore.h"
-#include "widgets/pickers/FolderMultiPickerView.h"
 #include "widgets/chips/StackPeekActionChipView.h"
+#include "widgets/pickers/FolderMultiPickerView.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/services/peek/PeekServices.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
+#include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 
 #include <QtCore/QLoggingCategory>

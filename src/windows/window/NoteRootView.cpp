@@ -22,6 +22,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/peekchip/PeekReturnChipMount.h"

@@ -3,6 +3,7 @@
 #include "platform/desktop/VirtualDesktops.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/window/CollectionBehavior.h"
 

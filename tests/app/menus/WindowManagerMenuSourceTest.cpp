@@ -6,6 +6,7 @@
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteKeyFocus.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 class WindowManagerMenuSourceTest : public WindowsFixture

@@ -6,6 +6,7 @@
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "objects/references/folders/FloatingFolderShortcutView.h"
 #include "objects/references/notes/FloatingNoteReferenceView.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 

@@ -11,6 +11,7 @@
 #include "windows/reminders/NoteReminders.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/CollectionBehavior.h"
+#include "windows/window/NoteWindow.h"
 #include "windows/window/WindowLevelFlags.h"
 
 #include <QtGui/QTextCursor>

@@ -28,9 +28,11 @@
 #include "widgets/reminders/TimeStepperField.h"
 #include "widgets/shapes/ContinuousRoundedRect.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QEnterEvent>
 #include <QtGui/QPainter>

@@ -16,6 +16,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "windows/insert/NoteInserts.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>

@@ -6,6 +6,7 @@
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QAccessible>
 

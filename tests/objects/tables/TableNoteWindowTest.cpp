@@ -8,6 +8,7 @@
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/view/FloatingTableView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>

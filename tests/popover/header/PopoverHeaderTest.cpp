@@ -10,6 +10,7 @@
 #include "widgets/toolbar/DraggableToolbarIcon.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QFocusEvent>

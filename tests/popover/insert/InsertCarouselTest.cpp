@@ -8,6 +8,7 @@
 #include "popover/insert/InsertDragGhost.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>

@@ -13,6 +13,7 @@
 #include "store/attachments/AttachmentFolder.h"
 #include "widgets/toolbar/DraggableToolbarIcon.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/TitleBadgeServices.h"
 

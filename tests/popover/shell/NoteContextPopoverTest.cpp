@@ -23,6 +23,7 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QPainterPath>

@@ -2,9 +2,10 @@
 #include "PrefsFixture.h"
 #include "app/AlertPresenter.h"
 #include "app/updates/UpdateController.h"
-#include "settings/about/AboutUpdateRow.h"
 #include "settings/about/AboutRowLink.h"
+#include "settings/about/AboutUpdateRow.h"
 #include "settings/controls/PrefsSwitch.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QMessageBox>

@@ -2,8 +2,10 @@
 #include "app/menus/WindowManagerMenuSource.h"
 #include "settings/onboarding/OnboardingManager.h"
 #include "windows/manager/NoteClosing.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
+#include "windows/window/NoteWindow.h"
 
 // The tour over the real window manager: the note it stands by is kept from closing while a
 // note-centred step is shown, and finishing stores that the tour was seen.

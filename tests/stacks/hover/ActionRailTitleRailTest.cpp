@@ -3,7 +3,9 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QRectF>
 

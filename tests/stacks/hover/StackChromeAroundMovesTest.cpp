@@ -15,6 +15,7 @@
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>

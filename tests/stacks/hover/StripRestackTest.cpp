@@ -4,6 +4,7 @@
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackStrips.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <algorithm>
 

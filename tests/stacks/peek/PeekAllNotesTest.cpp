@@ -8,8 +8,10 @@
 #include "stacks/spring/SpringController.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/peek/PeekShortcut.h"
+#include "windows/window/NoteWindow.h"
 
 // Loose notes A (back), B and C (front) open on the real window manager and stacks; the window
 // system reports the stacking order the test gives it.

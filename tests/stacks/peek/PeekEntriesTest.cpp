@@ -2,6 +2,7 @@
 #include "../BubblesFixture.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteWindow.h"
 

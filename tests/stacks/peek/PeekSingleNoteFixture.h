@@ -6,6 +6,8 @@
 #include "stacks/peek/PeekController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
 

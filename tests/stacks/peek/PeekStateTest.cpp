@@ -7,6 +7,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/window/NoteContentCoverState.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>

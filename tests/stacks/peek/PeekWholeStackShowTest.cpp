@@ -9,6 +9,7 @@
 #include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/window/NoteContentCoverState.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QWidget>
 #include <memory>

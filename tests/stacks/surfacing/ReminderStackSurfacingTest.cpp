@@ -5,6 +5,7 @@
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/persistence/StackPersistenceState.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/WindowLevelFlags.h"

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "widgets/popovers/AlertHost.h"
 #include "widgets/popovers/AnchoredAlert.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "model/note/NoteFolder.h"
 #include "widgets/popovers/NewFolderPrompt.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>

@@ -4,6 +4,7 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QImage>
 #include <gtest/gtest.h>

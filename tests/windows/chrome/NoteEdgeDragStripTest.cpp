@@ -1,10 +1,10 @@
 #include "WindowsFixture.h"
-
 #include "platform/input/CursorStack.h"
+#include "windows/chrome/NoteEdgeDragStrip.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteChromeEvents.h"
-#include "windows/chrome/NoteEdgeDragStrip.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QMouseEvent>

@@ -7,6 +7,7 @@
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/window/NoteFrameRules.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>

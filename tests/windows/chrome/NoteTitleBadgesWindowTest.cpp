@@ -8,6 +8,7 @@
 #include "windows/chrome/NoteTitleBadgeStack.h"
 #include "windows/chrome/PulsingHighlightLayer.h"
 #include "windows/chrome/StatusBadgeButton.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/OnboardingTour.h"
@@ -15,6 +16,7 @@
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/window/CornerScaleEffect.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>

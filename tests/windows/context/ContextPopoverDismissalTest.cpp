@@ -7,9 +7,11 @@
 #include "popover/header/PopoverTitleBox.h"
 #include "widgets/input/AutoFocusTextField.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/window/NoteChromeEvents.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>

@@ -3,6 +3,7 @@
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/window/NoteWindow.h"
 
 #include <cmath>
 

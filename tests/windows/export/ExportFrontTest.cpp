@@ -3,6 +3,7 @@
 #include "model/values/Identifier.h"
 #include "windows/export/ExportFolder.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

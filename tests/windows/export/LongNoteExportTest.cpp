@@ -1,6 +1,7 @@
 #include "ExportFixture.h"
 #include "ExportTestImages.h"
 #include "editor/textview/TextViewReach.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>

@@ -1,6 +1,8 @@
 #include "ExportFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QTextCursor>
 #include <QtPdf/QPdfDocument>

@@ -3,6 +3,7 @@
 #include "../WindowsFixture.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/StackServices.h"
 

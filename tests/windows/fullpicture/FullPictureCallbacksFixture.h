@@ -5,6 +5,7 @@
 #include "WindowsFixture.h"
 #include "platform/desktop/AlertRequest.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/TitleBadgeServices.h"
 

@@ -9,8 +9,10 @@
 #include "model/note/FolderFilter.h"
 #include "platform/desktop/AlertRequest.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QSet>
 

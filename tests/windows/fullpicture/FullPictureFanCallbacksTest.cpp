@@ -8,6 +8,7 @@
 #include "platform/desktop/LinkOpener.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/ShellPresence.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QUrl>

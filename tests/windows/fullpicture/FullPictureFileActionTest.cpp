@@ -1,6 +1,7 @@
 #include "FullPictureLifecycleFixture.h"
 #include "TestFullPictureOverview.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/library/NotesForLibrary.h"
 
 namespace {

@@ -4,7 +4,9 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QSet>
 #include <QtWidgets/QApplication>

@@ -2,6 +2,7 @@
 #include "TestFullPictureOverview.h"
 #include "model/fan/FullPictureSpawnPlacement.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/window/NoteWindow.h"
 
 #include <limits>
 

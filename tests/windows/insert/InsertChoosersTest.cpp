@@ -12,6 +12,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "windows/insert/InsertMediaChecks.h"
 #include "windows/insert/NoteInserts.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QImage>

@@ -9,6 +9,7 @@
 #include "objects/text/ShapeHosting.h"
 #include "widgets/pickers/EmojiStickerPickerCoordinator.h"
 #include "windows/insert/NoteInserts.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QTextCursor>
 

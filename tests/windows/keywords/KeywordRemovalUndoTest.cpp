@@ -1,6 +1,7 @@
 #include "InlineKeywordBuildRunner.h"
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/inline/KeywordPills.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineKeyword.h"
 #include "model/keywords/KeywordIndex.h"
@@ -10,7 +11,7 @@
 #include "store/keywords/KeywordIndexService.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
 #include "windows/keywords/RemoveKeywordEverywhere.h"
-#include "editor/inline/KeywordPills.h"
+#include "windows/window/NoteWindow.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "windows/launch/LaunchSequence.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/JotBarControl.h"
 
 #include <QtWidgets/QApplication>

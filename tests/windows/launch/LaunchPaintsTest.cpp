@@ -4,6 +4,7 @@
 #include "windows/launch/LaunchSequence.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/window/NoteEditorSurface.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>

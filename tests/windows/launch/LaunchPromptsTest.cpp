@@ -1,6 +1,7 @@
 #include "LaunchPromptFakes.h"
 #include "WindowsFixture.h"
 #include "windows/launch/LaunchPrompts.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtWidgets/QDialog>

@@ -1,7 +1,9 @@
 #include "LaunchPromptFakes.h"
 #include "WindowsFixture.h"
-#include "windows/services/onboarding/NotesForTour.h"
 #include "windows/launch/WelcomeNote.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/onboarding/NotesForTour.h"
+#include "windows/window/NoteWindow.h"
 
 // Replaying the first run: the desk is cleared, then a fresh welcome note and the picker.
 class LaunchPromptsTourReplayTest : public WindowsFixture

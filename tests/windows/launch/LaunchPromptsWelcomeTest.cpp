@@ -4,6 +4,8 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "windows/launch/WelcomeNote.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
 

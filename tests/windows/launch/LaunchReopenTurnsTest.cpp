@@ -6,6 +6,7 @@
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/notes/NewNotes.h"
+#include "windows/window/NoteWindow.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,6 +3,7 @@
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/visibility/HiddenNoteWork.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>

@@ -5,6 +5,7 @@
 #include "model/objects/FloatingTextBox.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/launch/WelcomeNoteText.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/PreferenceAssignment.h"
 
 #include <QtGui/QTextCursor>

@@ -6,7 +6,9 @@
 #include "windows/launch/LaunchVisibilitySnapshot.h"
 #include "windows/launch/WelcomeNote.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

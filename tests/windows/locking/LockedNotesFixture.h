@@ -4,6 +4,7 @@
 #include "WindowsFixture.h"
 #include "platform/desktop/AlertRequest.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 // A manager over the store with an owner who answers when told, and the alerts it asks for.
 class LockedNotesFixture : public WindowsFixture

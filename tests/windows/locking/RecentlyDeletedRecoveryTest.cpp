@@ -1,6 +1,7 @@
 #include "locking/LockedNotesFixture.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NoteDeletion.h"
 
 using Outcome = DeviceOwnerAuthentication::Outcome;

@@ -3,6 +3,7 @@
 #include "platform/security/SecretServiceKeychain.h"
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NoteDeletion.h"
 
 #include <QtCore/QCoreApplication>

@@ -2,6 +2,7 @@
 #include "platform/desktop/AlertRequest.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/library/NotesForLibrary.h"
 
 #include <QtCore/QDir>

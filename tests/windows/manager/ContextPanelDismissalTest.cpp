@@ -5,6 +5,7 @@
 #include "objects/text/ShapeHosting.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtTest/QTest>

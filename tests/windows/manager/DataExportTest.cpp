@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "WindowsFixture.h"
 #include "platform/process/PrivateTemporaryRoot.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/noteactions/DataTransfer.h"
 
 #include <QtTest/QSignalSpy>

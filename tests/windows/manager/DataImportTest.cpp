@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 #include "WindowsFixture.h"
-
 #include "store/StoreLinks.h"
 #include "store/cloud/LocalStoreReplacement.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/noteactions/DataTransfer.h"
 
 #include <QtTest/QTest>

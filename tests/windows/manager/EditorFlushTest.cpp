@@ -6,8 +6,10 @@
 #include "model/inline/InlineChecklist.h"
 #include "windows/manager/EditorCommitList.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/EditorContentFlush.h"
 #include "windows/notes/NewNotes.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QInputMethodEvent>
 #include <QtGui/QTextCursor>

@@ -7,6 +7,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/window/NoteWindow.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include "ModalAnswers.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "windows/reminders/NoteReminders.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>

@@ -4,6 +4,7 @@
 #include "model/objects/FloatingDivider.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "windows/window/NoteWindow.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "model/objects/cards/FloatingFocusTimer.h"
 #include "windows/manager/NoteClosing.h"
+#include "windows/window/NoteWindow.h"
 
 namespace {
 

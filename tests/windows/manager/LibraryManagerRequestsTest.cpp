@@ -8,6 +8,7 @@
 #include "platform/desktop/AlertRequest.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/services/library/NotesForLibrary.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QUndoStack>
 #include <QtWidgets/QTextEdit>

@@ -7,8 +7,10 @@
 #include "store/deleted/RecentlyDeletedStore.h"
 #include "windows/jots/JotRouting.h"
 #include "windows/manager/NoteActivation.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/services/library/NotesForLibrary.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QWidget>

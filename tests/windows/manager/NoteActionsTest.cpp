@@ -8,10 +8,12 @@
 #include "store/StoreLinks.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/NoteDuplication.h"
 #include "windows/noteactions/PreviewImageCopies.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFileInfo>
 

@@ -3,6 +3,7 @@
 #include "model/appearance/NotePaletteSnapshot.h"
 #include "model/richtext/StoredRichText.h"
 #include "windows/notes/NoteFormatting.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QInputMethodEvent>

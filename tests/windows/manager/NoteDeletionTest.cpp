@@ -8,6 +8,7 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/locking/NoteLocks.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/FullPictureOverview.h"

@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/FontRun.h"
 #include "windows/notes/NoteFormatting.h"
+#include "windows/window/NoteWindow.h"
 
 #include <cmath>
 #include <limits>

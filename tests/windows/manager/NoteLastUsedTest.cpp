@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>

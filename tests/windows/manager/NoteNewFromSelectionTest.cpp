@@ -6,6 +6,7 @@
 #include "model/richtext/AttributedText.h"
 #include "windows/manager/NoteActivation.h"
 #include "windows/notes/NewNotes.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QTextCursor>

@@ -9,6 +9,7 @@
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/CollectionBehavior.h"
+#include "windows/window/NoteWindow.h"
 
 namespace {
 

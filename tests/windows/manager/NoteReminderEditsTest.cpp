@@ -2,6 +2,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/TextViewReach.h"
 #include "windows/reminders/NoteReminders.h"
+#include "windows/window/NoteWindow.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "windows/keywords/KeywordReveal.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/TitleCommits.h"
+#include "windows/window/NoteWindow.h"
 
 namespace {
 

@@ -5,11 +5,13 @@
 #include "model/note/NoteFolder.h"
 #include "widgets/pickers/CloseStylePickerView.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/ScreenArrangement.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/TitleBadgeServices.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>

@@ -1,7 +1,8 @@
 #include "WindowsFixture.h"
+#include "windows/manager/NoteViewModel.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/manager/NoteViewModel.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>
 

@@ -7,6 +7,7 @@
 #include "model/values/Identifier.h"
 #include "store/attachments/AttachmentIOQueue.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>

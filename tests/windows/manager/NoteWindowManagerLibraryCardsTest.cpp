@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "model/appearance/StickyColor.h"
 #include "model/previews/NotePreview.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/SavedStackAnswers.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibrary.h"

@@ -4,6 +4,7 @@
 #include "objects/dividers/DividerHosting.h"
 #include "objects/dividers/FloatingDividerView.h"
 #include "windows/insert/NoteInserts.h"
+#include "windows/window/NoteWindow.h"
 
 using NoteWindowManagerObjectsTest = WindowsFixture;
 

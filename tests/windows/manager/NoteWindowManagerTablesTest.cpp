@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
 #include "windows/insert/NoteInserts.h"
+#include "windows/window/NoteWindow.h"
 
 using NoteWindowManagerTablesTest = WindowsFixture;
 

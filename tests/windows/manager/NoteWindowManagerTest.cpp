@@ -13,6 +13,7 @@
 #include "windows/placement/ManyNotesOpener.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>

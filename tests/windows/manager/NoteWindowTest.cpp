@@ -5,6 +5,7 @@
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/manager/NoteKeyFocus.h"
 #include "windows/window/NoteBackdropBlur.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
 #include <QtTest/QTest>

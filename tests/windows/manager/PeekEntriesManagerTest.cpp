@@ -1,9 +1,11 @@
 #include "PeekCommandRecorder.h"
 #include "WindowsFixture.h"
 #include "windows/launch/LaunchVisibility.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/visibility/HiddenNotes.h"
+#include "windows/window/NoteWindow.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,9 @@
 #include "WindowsFixture.h"
 #include "model/preferences/PrefsTab.h"
 #include "platform/desktop/ScreenSpace.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/preferences/NotesForPreferences.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QVariantAnimation>
 #include <QtTest/QTest>

@@ -5,10 +5,12 @@
 #include "platform/input/GlobalHotKeyService.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/ShellPresence.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/FullPictureKeyMonitor.h"
 #include "windows/services/JotBarControl.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/peek/PeekShortcut.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QGuiApplication>

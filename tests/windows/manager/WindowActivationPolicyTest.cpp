@@ -2,6 +2,8 @@
 #include "ZOrderSpy.h"
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/TargetedWindowActivationPolicy.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>

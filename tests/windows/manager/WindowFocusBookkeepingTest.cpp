@@ -8,6 +8,7 @@
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/NoteKeyFocus.h"
 #include "windows/visibility/HiddenNotes.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>
 

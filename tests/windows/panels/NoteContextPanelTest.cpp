@@ -4,6 +4,7 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteChromeEvents.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QTextCursor>

@@ -2,10 +2,12 @@
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/peekchip/PeekReturnChipCoordinator.h"
 #include "windows/peekchip/PeekReturnChipMount.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 

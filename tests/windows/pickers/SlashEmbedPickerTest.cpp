@@ -8,6 +8,7 @@
 #include "widgets/pickers/EmbedNotePicker.h"
 #include "widgets/pickers/EmbedNotePickerRow.h"
 #include "windows/slash/SlashCommands.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>

@@ -6,6 +6,7 @@
 #include "widgets/pickers/SlashPickerRow.h"
 #include "windows/pickers/SlashFolderPickerView.h"
 #include "windows/slash/SlashCommands.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QKeySequence>

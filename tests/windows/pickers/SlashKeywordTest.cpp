@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/RememberedSelection.h"
 #include "windows/slash/SlashCommands.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 

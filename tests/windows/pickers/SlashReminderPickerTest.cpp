@@ -6,6 +6,7 @@
 #include "widgets/pickers/SlashPickerRow.h"
 #include "widgets/pickers/SlashReminderDropdownView.h"
 #include "windows/reminders/NoteReminders.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 

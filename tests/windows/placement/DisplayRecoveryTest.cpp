@@ -1,6 +1,7 @@
 #include "LogCapture.h"
 #include "WindowsFixture.h"
 #include "windows/placement/DisplayRecovery.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>

@@ -4,6 +4,7 @@
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/StackMemberPlacement.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>
 

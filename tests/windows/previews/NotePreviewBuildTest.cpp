@@ -5,6 +5,7 @@
 #include "model/objects/media/FloatingImage.h"
 #include "model/previews/NotePreview.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/StackServices.h"
 

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 

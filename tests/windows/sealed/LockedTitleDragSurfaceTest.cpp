@@ -1,10 +1,12 @@
 #include "WindowsFixture.h"
 #include "platform/input/CursorStack.h"
+#include "windows/chrome/NoteEdgeDragStrip.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/sealed/LockedNoteSealedView.h"
 #include "windows/sealed/LockedTitleDragSurface.h"
 #include "windows/services/StackServices.h"
-#include "windows/chrome/NoteEdgeDragStrip.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 

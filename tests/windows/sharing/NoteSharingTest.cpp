@@ -3,6 +3,7 @@
 #include "editor/textview/TextViewReach.h"
 #include "model/objects/FloatingTextBox.h"
 #include "platform/phone/PhoneMessenger.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/PreferenceAssignment.h"
 #include "windows/sharing/NoteSharing.h"
 

@@ -6,11 +6,13 @@
 #include "editor/textview/RememberedSelection.h"
 #include "model/insert/InsertCommand.h"
 #include "windows/context/NoteContextPopovers.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/slash/NoteFavorites.h"
 #include "windows/slash/SlashCommands.h"
 #include "windows/slash/SlashExportTarget.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QUndoStack>
 #include <QtWidgets/QMenu>

@@ -10,6 +10,7 @@
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/visibility/SnapshotCoverView.h"
 #include "windows/visibility/SnapshotImage.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QTextCursor>

@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "voice/FakeVoiceRecorder.h"
 #include "windows/manager/NoteKeyFocus.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
@@ -11,6 +12,7 @@
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/voice/VoiceMemos.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>

@@ -2,6 +2,8 @@
 
 #include "FakeWindowStackProbe.h"
 #include "WindowsFixture.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/window/NoteWindow.h"
 
 // Note windows shown on the offscreen screen, a desktop stacking order the test lays out, and
 // the full picture and the program's activity as the test sets them.

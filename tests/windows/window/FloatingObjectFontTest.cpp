@@ -3,6 +3,7 @@
 #include "model/appearance/fonts/PresetFont.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "windows/window/NoteWindow.h"
 
 // The font of text inside objects comes from the note that hosts them.
 class FloatingObjectFontTest : public WindowsFixture

@@ -2,6 +2,7 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
 #include "widgets/InlineTitleEditor.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
 #include <QtTest/QSignalSpy>

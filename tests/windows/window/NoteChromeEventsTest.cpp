@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/window/NoteChromeEvents.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>
 

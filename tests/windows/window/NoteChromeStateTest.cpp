@@ -4,6 +4,7 @@
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>
 

@@ -10,6 +10,7 @@
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/placement/NoteFrames.h"
 #include "windows/services/StackMemberPlacement.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>

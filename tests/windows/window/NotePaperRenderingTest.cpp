@@ -3,6 +3,7 @@
 #include "model/appearance/StickyColor.h"
 #include "windows/window/NoteEditorResolvedAppearance.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QImage>
 

@@ -1,8 +1,10 @@
 #include "WindowsFixture.h"
-#include "windows/window/NoteRootView.h"
 #include "windows/chrome/PeekEdgeGlyphPair.h"
 #include "windows/chrome/ReturnGlyphButton.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
+#include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>

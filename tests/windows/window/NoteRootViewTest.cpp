@@ -8,11 +8,13 @@
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/sealed/LockedNoteSealedView.h"
 #include "windows/sealed/LockedTitleDragSurface.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>

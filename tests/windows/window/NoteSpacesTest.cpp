@@ -2,8 +2,10 @@
 #include "WindowsFixture.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "windows/manager/ShellPresence.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/GlobalShortcutRegistry.h"
 #include "windows/services/StackMemberPlacement.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
 

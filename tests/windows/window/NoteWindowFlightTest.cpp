@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "windows/window/NoteEditorFlightReset.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QLayout>

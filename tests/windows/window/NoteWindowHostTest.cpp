@@ -4,6 +4,7 @@
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/TextViewReach.h"
 #include "editor/title/NoteTitleStrip.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QTextEdit>
 

@@ -5,6 +5,7 @@
 #include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "objects/media/images/ImageHosting.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFileInfo>

@@ -7,6 +7,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/window/CollectionBehavior.h"
+#include "windows/window/NoteWindow.h"
 #include "windows/window/WindowLevelFlags.h"
 
 #include <QtGui/QWindow>

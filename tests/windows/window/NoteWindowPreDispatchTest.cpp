@@ -2,6 +2,7 @@
 #include "WindowsFixture.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
 #include <QtTest/QTest>

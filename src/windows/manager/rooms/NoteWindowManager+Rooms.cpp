@@ -26,6 +26,7 @@
 #include "windows/manager/rooms/NoteWindowManagerPeers.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowRooms.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/manager/rooms/TitleCommits.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/DataTransfer.h"
@@ -68,12 +69,12 @@ NoteWindowRooms &NoteWindowManager::rooms() const
 
 void NoteWindowManager::makeRooms()
 {
-    const NoteWindowRoomContext context{*this, m_store, m_scheduler, m_defaults, m_shell};
     // Held before the first is made: a room being made may already ask for the ones before it.
     m_rooms = std::make_unique<NoteWindowRooms>();
     NoteWindowRooms &rooms = *m_rooms;
     rooms.managerPeers = std::make_unique<NoteWindowManagerPeers>(*this);
     NoteWindowManagerPeers &peers = *rooms.managerPeers;
+    const NoteWindowRoomContext context{peers, m_store, m_scheduler, m_defaults, *m_shell};
     rooms.liveEditorBudget = std::make_unique<LiveEditorBudget>(context, peers);
     rooms.shellPresence = std::make_unique<ShellPresence>(context);
     rooms.dataTransfer = std::make_unique<DataTransfer>(context);

@@ -6,6 +6,7 @@
 #include "windows/launch/LaunchVisibilityPeers.h"
 #include "windows/manager/NoteFlushPeers.h"
 #include "windows/manager/ObservedNoteStatePeers.h"
+#include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NewNotesPeers.h"
 #include "windows/placement/DisplayRecoveryPeers.h"
 #include "windows/placement/NoteFramesPeers.h"
@@ -20,10 +21,12 @@
 
 class NoteWindowManager;
 
-// What the rooms still ask of the window manager, answered by the manager itself. The rooms
-// are handed this instead of the manager, so the manager's header names none of their Peers.
-// Made before the rooms and gone after them (NoteWindowRooms).
-class NoteWindowManagerPeers final : public NoteContextPopoverPeers,
+// What the rooms still ask of the window manager, answered by the manager itself: the registry
+// every room is built with, and each room's Peers. The rooms are handed this instead of the
+// manager, so the manager's header names neither the registry nor any of their Peers. Made
+// before the rooms and gone after them (NoteWindowRooms).
+class NoteWindowManagerPeers final : public NoteWindowRegistry,
+                                     public NoteContextPopoverPeers,
                                      public FullPictureHostPeers,
                                      public NewNotesPeers,
                                      public NoteWindowsForStacksPeers,
@@ -43,6 +46,93 @@ class NoteWindowManagerPeers final : public NoteContextPopoverPeers,
 {
 public:
     explicit NoteWindowManagerPeers(NoteWindowManager &manager);
+
+    // The registry (NoteWindowRegistry): the rooms, each from the manager's accessor.
+    CodeBlockSearch &codeBlockSearch() const override;
+    DataTransfer &dataTransfer() const override;
+    DisplayRecovery &displayRecovery() const override;
+    FanBubbleHost &fanBubbleHost() const override;
+    FullPictureHost &fullPictureHost() const override;
+    FullPicturePresence &fullPicturePresence() const override;
+    HiddenNoteWork &hiddenNoteWork() const override;
+    JotRouting &jotRouting() const override;
+    LastViewedNote &lastViewedNote() const override;
+    LaunchPrompts &launchPrompts() const override;
+    LaunchSequence &launchSequence() const override;
+    LaunchVisibility &launchVisibility() const override;
+    LibraryWindowOpener &libraryWindowOpener() const override;
+    LiveEditorBudget &liveEditorBudget() const override;
+    NewNotes &newNotes() const override;
+    NoteActivation &noteActivation() const override;
+    NoteArchiver &noteArchiver() const override;
+    NoteClosing &noteClosing() const override;
+    NoteContextPopovers &noteContextPopovers() const override;
+    NoteDeletion &noteDeletion() const override;
+    NoteDuplication &noteDuplication() const override;
+    NoteExport &noteExport() const override;
+    NoteFlush &noteFlush() const override;
+    NoteFormatting &noteFormatting() const override;
+    NoteFrames &noteFrames() const override;
+    NoteKeyFocus &noteKeyFocus() const override;
+    NoteLocks &noteLocks() const override;
+    NoteReminders &noteReminders() const override;
+    NoteSharing &noteSharing() const override;
+    NoteVisibility &noteVisibility() const override;
+    NoteWindowLevels &noteWindowLevels() const override;
+    NotesForPreferences &notesForPreferences() const override;
+    NotesForTour &notesForTour() const override;
+    ObservedNoteState &observedNoteState() const override;
+    PeekShortcut &peekShortcut() const override;
+    ReminderPanels &reminderPanels() const override;
+    ReminderSurfacing &reminderSurfacing() const override;
+    ScreenArrangement &screenArrangement() const override;
+    ShellPresence &shellPresence() const override;
+    SlashCommands &slashCommands() const override;
+    TitleCommits &titleCommits() const override;
+    VoiceMemos &voiceMemos() const override;
+    WelcomeNote &welcomeNote() const override;
+    // The registry's windows and what the manager still keeps.
+    NoteWindow *window(const QUuid &noteID) const override;
+    QList<QUuid> openWindowIDs() const override;
+    MirvoTextView *liveTextView(const QUuid &noteID) override;
+    bool openNoteWindow(const QUuid &noteID, bool activate, bool animated, bool fadeIn) override;
+    void openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn) override;
+    void showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate,
+                        bool fadeIn) override;
+    void tearDownNoteWindow(const QUuid &noteID) override;
+    void refreshWindowTitle(const QUuid &noteID) override;
+    void clearUserHidden(const QUuid &noteID) override;
+    void clearMinimized(const QUuid &noteID) override;
+    MirvoTextView *shownTextView(const QUuid &noteID) const override;
+    bool isStackMember(const QUuid &noteID) override;
+    bool isBuriedInStack(const QUuid &noteID) const override;
+    bool isInStackLayout(const QUuid &noteID) const override;
+    StackServices &stack() override;
+    Rect nextNewNoteFrame() const override;
+    JotBarControl *jotBar() const override;
+    Rect visibleFrameOf(const Rect &frame) const override;
+    void activateApplication() override;
+    ScreenLayout screens() const override;
+    GlobalPressMonitor *pressesElsewhere() const override;
+    bool isNoteUnlocked(const QUuid &noteID) const override;
+    void announce(const QString &text) override;
+    void postAlert(const AlertRequest &alert) override;
+    QPoint alertAnchor() const override;
+    DeviceOwnerAuthentication &authentication() const override;
+    bool isCloudSyncAvailable() const override;
+    CrashReportSource *crashReports() const override;
+    bool canOpenPreferences() const override;
+    void libraryOpenSettings() override;
+    void recordBreadcrumb(const QString &event) override;
+    void showCouldNotSaveOpenNoteAlert() override;
+    NotePreviewCache &fullPicturePreviewCache() const override;
+    void closeContextPopover(const QUuid &noteID, bool force, bool animated,
+                             const std::function<void()> &completion) override;
+    bool isNoteSealed(const QUuid &noteID) const override;
+    const std::shared_ptr<AttachmentIntakeServices> &intakeServices() override;
+    ContextMenuPanel *contextPopover(const QUuid &noteID) const override;
+    void resetApp() override;
+    std::optional<QUuid> lastUsedNoteID() override;
 
     // Notes and their windows.
     void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) override;

@@ -75,9 +75,9 @@ struct ScreenLayout;
 struct TextRange;
 enum class ReminderSound;
 
-// What a room of the window manager may ask of the open note windows and of the features
-// still kept by the manager: the one way a room reaches the rest. NoteWindowManager implements
-// it; the methods keep the names they have there.
+// What a room of the window manager may ask of the open note windows, of the other rooms and of
+// the features still kept by the manager: the one way a room reaches the rest.
+// NoteWindowManagerPeers answers it for the manager; the methods keep the names they have there.
 class NoteWindowRegistry
 {
 public:

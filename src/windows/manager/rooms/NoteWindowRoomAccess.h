@@ -1,78 +1,119 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRegistry.h"
-
 class CardNoteActions;
+class CodeBlockSearch;
+class DataTransfer;
+class DisplayRecovery;
+class FanBubbleHost;
+class FullPictureHost;
+class FullPicturePresence;
+class HiddenNoteWork;
 class HiddenNotes;
+class JotRouting;
 class KeywordReveal;
+class LastViewedNote;
+class LaunchPrompts;
+class LaunchSequence;
+class LaunchVisibility;
+class LibraryWindowOpener;
+class LiveEditorBudget;
 class ManyNotesOpener;
+class NewNotes;
+class NoteActivation;
+class NoteArchiver;
 class NoteChromeStates;
+class NoteClosing;
+class NoteContextPopovers;
+class NoteDeletion;
 class NoteDictation;
+class NoteDuplication;
+class NoteExport;
 class NoteFavorites;
+class NoteFlush;
+class NoteFormatting;
+class NoteFrames;
 class NoteInserts;
+class NoteKeyFocus;
+class NoteLocks;
 class NotePreviews;
+class NoteReminders;
+class NoteSharing;
+class NoteVisibility;
+class NoteWindowLevels;
 class NotesForLibrary;
+class NotesForPreferences;
+class NotesForTour;
+class ObservedNoteState;
+class PeekShortcut;
+class ReminderPanels;
+class ReminderSurfacing;
+class ScreenArrangement;
+class ShellPresence;
+class SlashCommands;
+class TitleCommits;
+class VoiceMemos;
+class WelcomeNote;
 struct NoteWindowRooms;
 
-// Each of the window manager's rooms behind the one accessor named after it, for the rooms that
-// reach one another through NoteWindowRegistry and for the manager's own callers. The manager
+// Each of the window manager's rooms behind the one accessor named after it, for the manager's own
+// callers and, through NoteWindowRegistry, for the rooms that reach one another. The manager
 // holds the rooms and gives them through rooms().
-class NoteWindowRoomAccess : public NoteWindowRegistry
+class NoteWindowRoomAccess
 {
 public:
     CardNoteActions &cardNoteActions() const;
-    CodeBlockSearch &codeBlockSearch() const override;
-    DataTransfer &dataTransfer() const override;
-    DisplayRecovery &displayRecovery() const override;
-    FanBubbleHost &fanBubbleHost() const override;
-    FullPictureHost &fullPictureHost() const override;
-    FullPicturePresence &fullPicturePresence() const override;
-    HiddenNoteWork &hiddenNoteWork() const override;
+    CodeBlockSearch &codeBlockSearch() const;
+    DataTransfer &dataTransfer() const;
+    DisplayRecovery &displayRecovery() const;
+    FanBubbleHost &fanBubbleHost() const;
+    FullPictureHost &fullPictureHost() const;
+    FullPicturePresence &fullPicturePresence() const;
+    HiddenNoteWork &hiddenNoteWork() const;
     HiddenNotes &hiddenNotes() const;
-    JotRouting &jotRouting() const override;
+    JotRouting &jotRouting() const;
     KeywordReveal &keywordReveal() const;
-    LastViewedNote &lastViewedNote() const override;
-    LaunchPrompts &launchPrompts() const override;
-    LaunchSequence &launchSequence() const override;
-    LaunchVisibility &launchVisibility() const override;
-    LibraryWindowOpener &libraryWindowOpener() const override;
-    LiveEditorBudget &liveEditorBudget() const override;
+    LastViewedNote &lastViewedNote() const;
+    LaunchPrompts &launchPrompts() const;
+    LaunchSequence &launchSequence() const;
+    LaunchVisibility &launchVisibility() const;
+    LibraryWindowOpener &libraryWindowOpener() const;
+    LiveEditorBudget &liveEditorBudget() const;
     ManyNotesOpener &manyNotesOpener() const;
-    NewNotes &newNotes() const override;
-    NoteActivation &noteActivation() const override;
-    NoteArchiver &noteArchiver() const override;
+    NewNotes &newNotes() const;
+    NoteActivation &noteActivation() const;
+    NoteArchiver &noteArchiver() const;
     NoteChromeStates &chromeStates() const;
-    NoteClosing &noteClosing() const override;
-    NoteContextPopovers &noteContextPopovers() const override;
-    NoteDeletion &noteDeletion() const override;
+    NoteClosing &noteClosing() const;
+    NoteContextPopovers &noteContextPopovers() const;
+    NoteDeletion &noteDeletion() const;
     NoteDictation &noteDictation() const;
-    NoteDuplication &noteDuplication() const override;
-    NoteExport &noteExport() const override;
+    NoteDuplication &noteDuplication() const;
+    NoteExport &noteExport() const;
     NoteFavorites &noteFavorites() const;
-    NoteFlush &noteFlush() const override;
-    NoteFormatting &noteFormatting() const override;
-    NoteFrames &noteFrames() const override;
+    NoteFlush &noteFlush() const;
+    NoteFormatting &noteFormatting() const;
+    NoteFrames &noteFrames() const;
     NoteInserts &noteInserts() const;
-    NoteKeyFocus &noteKeyFocus() const override;
-    NoteLocks &noteLocks() const override;
+    NoteKeyFocus &noteKeyFocus() const;
+    NoteLocks &noteLocks() const;
     NotePreviews &previews() const;
-    NoteReminders &noteReminders() const override;
-    NoteSharing &noteSharing() const override;
-    NoteVisibility &noteVisibility() const override;
-    NoteWindowLevels &noteWindowLevels() const override;
+    NoteReminders &noteReminders() const;
+    NoteSharing &noteSharing() const;
+    NoteVisibility &noteVisibility() const;
+    NoteWindowLevels &noteWindowLevels() const;
     NotesForLibrary &notesForLibrary() const;
-    NotesForPreferences &notesForPreferences() const override;
-    NotesForTour &notesForTour() const override;
-    ObservedNoteState &observedNoteState() const override;
-    PeekShortcut &peekShortcut() const override;
-    ReminderPanels &reminderPanels() const override;
-    ReminderSurfacing &reminderSurfacing() const override;
-    ScreenArrangement &screenArrangement() const override;
-    ShellPresence &shellPresence() const override;
-    SlashCommands &slashCommands() const override;
-    TitleCommits &titleCommits() const override;
-    VoiceMemos &voiceMemos() const override;
-    WelcomeNote &welcomeNote() const override;
+    NotesForPreferences &notesForPreferences() const;
+    NotesForTour &notesForTour() const;
+    ObservedNoteState &observedNoteState() const;
+    PeekShortcut &peekShortcut() const;
+    ReminderPanels &reminderPanels() const;
+    ReminderSurfacing &reminderSurfacing() const;
+    ScreenArrangement &screenArrangement() const;
+    ShellPresence &shellPresence() const;
+    SlashCommands &slashCommands() const;
+    TitleCommits &titleCommits() const;
+    VoiceMemos &voiceMemos() const;
+    WelcomeNote &welcomeNote() const;
 
 protected:
     ~NoteWindowRoomAccess() = default;

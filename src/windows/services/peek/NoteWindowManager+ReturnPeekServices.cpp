@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/ShownTitleRail.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/titlecontrols/TitleRailHub.h"
@@ -25,6 +26,6 @@ std::optional<ShownTitleRail> NoteWindowManager::shownTitleRail() const
 
 void NoteWindowManager::scheduleUserBoundarySync()
 {
-    if (m_shell.scheduleUserBoundarySync)
-        m_shell.scheduleUserBoundarySync();
+    if (m_shell->scheduleUserBoundarySync)
+        m_shell->scheduleUserBoundarySync();
 }

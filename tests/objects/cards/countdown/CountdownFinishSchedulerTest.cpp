@@ -11,6 +11,7 @@
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/SystemSleepMonitor.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QJsonObject>
 #include <QtTest/QTest>

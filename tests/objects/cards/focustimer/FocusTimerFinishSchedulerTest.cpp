@@ -2,6 +2,7 @@
 #include "RecordingSoundPlayer.h"
 #include "objects/cards/focustimer/FocusTimerFinishScheduler.h"
 #include "platform/time/SystemSleepMonitor.h"
+#include "windows/window/NoteWindow.h"
 
 using namespace Qt::StringLiterals;
 

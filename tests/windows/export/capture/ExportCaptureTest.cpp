@@ -11,6 +11,7 @@
 #include "windows/export/capture/ExportCaptureGeometry.h"
 #include "windows/export/capture/ExportSnapshotState.h"
 #include "windows/export/capture/ExportViewBitmap.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QTextCursor>

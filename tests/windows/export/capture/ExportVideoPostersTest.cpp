@@ -8,6 +8,7 @@
 #include "store/attachments/AttachmentFolder.h"
 #include "windows/export/NoteExport.h"
 #include "windows/export/capture/ExportSnapshotState.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFile>
 

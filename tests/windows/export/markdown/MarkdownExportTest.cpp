@@ -5,6 +5,7 @@
 #include "model/objects/FloatingDivider.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "model/richtext/StoredRichText.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/slash/SlashCommands.h"
 
 #include <QtCore/QDir>

@@ -8,6 +8,7 @@
 #include "store/archive/ShareablePackageReader.h"
 #include "windows/export/NoteExport.h"
 #include "windows/export/shareable/ShareableExportContents.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>

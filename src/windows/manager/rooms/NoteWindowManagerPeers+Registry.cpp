@@ -1,0 +1,421 @@
+#include "windows/manager/rooms/NoteWindowManagerPeers.h"
+
+#include "model/values/ScreenLayout.h"
+#include "windows/manager/NoteWindowManager.h"
+
+#include <QtCore/QPoint>
+
+// The registry the rooms are built with (NoteWindowRegistry), answered by the manager.
+
+NoteWindow *NoteWindowManagerPeers::window(const QUuid &noteID) const
+{
+    return m_manager.window(noteID);
+}
+
+QList<QUuid> NoteWindowManagerPeers::openWindowIDs() const
+{
+    return m_manager.openWindowIDs();
+}
+
+MirvoTextView *NoteWindowManagerPeers::liveTextView(const QUuid &noteID)
+{
+    return m_manager.liveTextView(noteID);
+}
+
+bool NoteWindowManagerPeers::openNoteWindow(const QUuid &noteID, bool activate, bool animated,
+                                            bool fadeIn)
+{
+    return m_manager.openNoteWindow(noteID, activate, animated, fadeIn);
+}
+
+void NoteWindowManagerPeers::openNoteRestoringStack(const QUuid &noteID, bool activate, bool fadeIn)
+{
+    m_manager.openNoteRestoringStack(noteID, activate, fadeIn);
+}
+
+void NoteWindowManagerPeers::showNoteWindow(NoteWindow &window, const QUuid &noteID, bool activate,
+                                            bool fadeIn)
+{
+    m_manager.showNoteWindow(window, noteID, activate, fadeIn);
+}
+
+void NoteWindowManagerPeers::tearDownNoteWindow(const QUuid &noteID)
+{
+    m_manager.tearDownNoteWindow(noteID);
+}
+
+void NoteWindowManagerPeers::refreshWindowTitle(const QUuid &noteID)
+{
+    m_manager.refreshWindowTitle(noteID);
+}
+
+void NoteWindowManagerPeers::clearUserHidden(const QUuid &noteID)
+{
+    m_manager.clearUserHidden(noteID);
+}
+
+void NoteWindowManagerPeers::clearMinimized(const QUuid &noteID)
+{
+    m_manager.clearMinimized(noteID);
+}
+
+MirvoTextView *NoteWindowManagerPeers::shownTextView(const QUuid &noteID) const
+{
+    return m_manager.shownTextView(noteID);
+}
+
+bool NoteWindowManagerPeers::isStackMember(const QUuid &noteID)
+{
+    return m_manager.isStackMember(noteID);
+}
+
+bool NoteWindowManagerPeers::isBuriedInStack(const QUuid &noteID) const
+{
+    return m_manager.isBuriedInStack(noteID);
+}
+
+bool NoteWindowManagerPeers::isInStackLayout(const QUuid &noteID) const
+{
+    return m_manager.isInStackLayout(noteID);
+}
+
+StackServices &NoteWindowManagerPeers::stack()
+{
+    return m_manager.stack();
+}
+
+Rect NoteWindowManagerPeers::nextNewNoteFrame() const
+{
+    return m_manager.nextNewNoteFrame();
+}
+
+JotBarControl *NoteWindowManagerPeers::jotBar() const
+{
+    return m_manager.jotBar();
+}
+
+Rect NoteWindowManagerPeers::visibleFrameOf(const Rect &frame) const
+{
+    return m_manager.visibleFrameOf(frame);
+}
+
+void NoteWindowManagerPeers::activateApplication()
+{
+    m_manager.activateApplication();
+}
+
+ScreenLayout NoteWindowManagerPeers::screens() const
+{
+    return m_manager.screens();
+}
+
+GlobalPressMonitor *NoteWindowManagerPeers::pressesElsewhere() const
+{
+    return m_manager.pressesElsewhere();
+}
+
+bool NoteWindowManagerPeers::isNoteUnlocked(const QUuid &noteID) const
+{
+    return m_manager.isNoteUnlocked(noteID);
+}
+
+void NoteWindowManagerPeers::announce(const QString &text)
+{
+    m_manager.announce(text);
+}
+
+void NoteWindowManagerPeers::postAlert(const AlertRequest &alert)
+{
+    m_manager.postAlert(alert);
+}
+
+QPoint NoteWindowManagerPeers::alertAnchor() const
+{
+    return m_manager.alertAnchor();
+}
+
+DeviceOwnerAuthentication &NoteWindowManagerPeers::authentication() const
+{
+    return m_manager.authentication();
+}
+
+bool NoteWindowManagerPeers::isCloudSyncAvailable() const
+{
+    return m_manager.isCloudSyncAvailable();
+}
+
+CrashReportSource *NoteWindowManagerPeers::crashReports() const
+{
+    return m_manager.crashReports();
+}
+
+bool NoteWindowManagerPeers::canOpenPreferences() const
+{
+    return m_manager.canOpenPreferences();
+}
+
+void NoteWindowManagerPeers::libraryOpenSettings()
+{
+    m_manager.libraryOpenSettings();
+}
+
+void NoteWindowManagerPeers::recordBreadcrumb(const QString &event)
+{
+    m_manager.recordBreadcrumb(event);
+}
+
+void NoteWindowManagerPeers::showCouldNotSaveOpenNoteAlert()
+{
+    m_manager.showCouldNotSaveOpenNoteAlert();
+}
+
+NotePreviewCache &NoteWindowManagerPeers::fullPicturePreviewCache() const
+{
+    return m_manager.fullPicturePreviewCache();
+}
+
+void NoteWindowManagerPeers::closeContextPopover(const QUuid &noteID, bool force, bool animated,
+                                                 const std::function<void()> &completion)
+{
+    m_manager.closeContextPopover(noteID, force, animated, completion);
+}
+
+bool NoteWindowManagerPeers::isNoteSealed(const QUuid &noteID) const
+{
+    return m_manager.isNoteSealed(noteID);
+}
+
+const std::shared_ptr<AttachmentIntakeServices> &NoteWindowManagerPeers::intakeServices()
+{
+    return m_manager.intakeServices();
+}
+
+ContextMenuPanel *NoteWindowManagerPeers::contextPopover(const QUuid &noteID) const
+{
+    return m_manager.contextPopover(noteID);
+}
+
+void NoteWindowManagerPeers::resetApp()
+{
+    m_manager.resetApp();
+}
+
+std::optional<QUuid> NoteWindowManagerPeers::lastUsedNoteID()
+{
+    return m_manager.lastUsedNoteID();
+}
+
+CodeBlockSearch &NoteWindowManagerPeers::codeBlockSearch() const
+{
+    return m_manager.codeBlockSearch();
+}
+
+DataTransfer &NoteWindowManagerPeers::dataTransfer() const
+{
+    return m_manager.dataTransfer();
+}
+
+DisplayRecovery &NoteWindowManagerPeers::displayRecovery() const
+{
+    return m_manager.displayRecovery();
+}
+
+FanBubbleHost &NoteWindowManagerPeers::fanBubbleHost() const
+{
+    return m_manager.fanBubbleHost();
+}
+
+FullPictureHost &NoteWindowManagerPeers::fullPictureHost() const
+{
+    return m_manager.fullPictureHost();
+}
+
+FullPicturePresence &NoteWindowManagerPeers::fullPicturePresence() const
+{
+    return m_manager.fullPicturePresence();
+}
+
+HiddenNoteWork &NoteWindowManagerPeers::hiddenNoteWork() const
+{
+    return m_manager.hiddenNoteWork();
+}
+
+JotRouting &NoteWindowManagerPeers::jotRouting() const
+{
+    return m_manager.jotRouting();
+}
+
+LastViewedNote &NoteWindowManagerPeers::lastViewedNote() const
+{
+    return m_manager.lastViewedNote();
+}
+
+LaunchPrompts &NoteWindowManagerPeers::launchPrompts() const
+{
+    return m_manager.launchPrompts();
+}
+
+LaunchSequence &NoteWindowManagerPeers::launchSequence() const
+{
+    return m_manager.launchSequence();
+}
+
+LaunchVisibility &NoteWindowManagerPeers::launchVisibility() const
+{
+    return m_manager.launchVisibility();
+}
+
+LibraryWindowOpener &NoteWindowManagerPeers::libraryWindowOpener() const
+{
+    return m_manager.libraryWindowOpener();
+}
+
+LiveEditorBudget &NoteWindowManagerPeers::liveEditorBudget() const
+{
+    return m_manager.liveEditorBudget();
+}
+
+NewNotes &NoteWindowManagerPeers::newNotes() const
+{
+    return m_manager.newNotes();
+}
+
+NoteActivation &NoteWindowManagerPeers::noteActivation() const
+{
+    return m_manager.noteActivation();
+}
+
+NoteArchiver &NoteWindowManagerPeers::noteArchiver() const
+{
+    return m_manager.noteArchiver();
+}
+
+NoteClosing &NoteWindowManagerPeers::noteClosing() const
+{
+    return m_manager.noteClosing();
+}
+
+NoteContextPopovers &NoteWindowManagerPeers::noteContextPopovers() const
+{
+    return m_manager.noteContextPopovers();
+}
+
+NoteDeletion &NoteWindowManagerPeers::noteDeletion() const
+{
+    return m_manager.noteDeletion();
+}
+
+NoteDuplication &NoteWindowManagerPeers::noteDuplication() const
+{
+    return m_manager.noteDuplication();
+}
+
+NoteExport &NoteWindowManagerPeers::noteExport() const
+{
+    return m_manager.noteExport();
+}
+
+NoteFlush &NoteWindowManagerPeers::noteFlush() const
+{
+    return m_manager.noteFlush();
+}
+
+NoteFormatting &NoteWindowManagerPeers::noteFormatting() const
+{
+    return m_manager.noteFormatting();
+}
+
+NoteFrames &NoteWindowManagerPeers::noteFrames() const
+{
+    return m_manager.noteFrames();
+}
+
+NoteKeyFocus &NoteWindowManagerPeers::noteKeyFocus() const
+{
+    return m_manager.noteKeyFocus();
+}
+
+NoteLocks &NoteWindowManagerPeers::noteLocks() const
+{
+    return m_manager.noteLocks();
+}
+
+NoteReminders &NoteWindowManagerPeers::noteReminders() const
+{
+    return m_manager.noteReminders();
+}
+
+NoteSharing &NoteWindowManagerPeers::noteSharing() const
+{
+    return m_manager.noteSharing();
+}
+
+NoteVisibility &NoteWindowManagerPeers::noteVisibility() const
+{
+    return m_manager.noteVisibility();
+}
+
+NoteWindowLevels &NoteWindowManagerPeers::noteWindowLevels() const
+{
+    return m_manager.noteWindowLevels();
+}
+
+NotesForPreferences &NoteWindowManagerPeers::notesForPreferences() const
+{
+    return m_manager.notesForPreferences();
+}
+
+NotesForTour &NoteWindowManagerPeers::notesForTour() const
+{
+    return m_manager.notesForTour();
+}
+
+ObservedNoteState &NoteWindowManagerPeers::observedNoteState() const
+{
+    return m_manager.observedNoteState();
+}
+
+PeekShortcut &NoteWindowManagerPeers::peekShortcut() const
+{
+    return m_manager.peekShortcut();
+}
+
+ReminderPanels &NoteWindowManagerPeers::reminderPanels() const
+{
+    return m_manager.reminderPanels();
+}
+
+ReminderSurfacing &NoteWindowManagerPeers::reminderSurfacing() const
+{
+    return m_manager.reminderSurfacing();
+}
+
+ScreenArrangement &NoteWindowManagerPeers::screenArrangement() const
+{
+    return m_manager.screenArrangement();
+}
+
+ShellPresence &NoteWindowManagerPeers::shellPresence() const
+{
+    return m_manager.shellPresence();
+}
+
+SlashCommands &NoteWindowManagerPeers::slashCommands() const
+{
+    return m_manager.slashCommands();
+}
+
+TitleCommits &NoteWindowManagerPeers::titleCommits() const
+{
+    return m_manager.titleCommits();
+}
+
+VoiceMemos &NoteWindowManagerPeers::voiceMemos() const
+{
+    return m_manager.voiceMemos();
+}
+
+WelcomeNote &NoteWindowManagerPeers::welcomeNote() const
+{
+    return m_manager.welcomeNote();
+}

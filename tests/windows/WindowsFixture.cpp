@@ -1,0 +1,49 @@
+#include "WindowsFixture.h"
+
+#include "ProgramContextPopover.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+
+NoteWindowManager &WindowsFixture::startManager(bool startLaunch)
+{
+    StoreEnvironment environment;
+    environment.dataFolder = dataFolder();
+    environment.userDefaults = &defaults;
+    environment.scheduler = &scheduler;
+    environment.crypto = storeCrypto;
+    environment.notesWriter = &writer;
+    environment.cloudSync = cloudSync;
+    environment.conflictCopyNotices = conflictCopyNotices;
+    environment.searchIndex = searchIndex;
+    environment.trash = &trash;
+    store = std::make_unique<NoteStore>(std::move(environment));
+    store->start();
+    AppPreferences preferences = store->preferences();
+    preferences.defaultWidth = 330;
+    preferences.defaultHeight = 480;
+    preferences.defaultColorRandom = false;
+    // Not a first launch: no welcome note joins the notes of a test.
+    preferences.hasShownWelcomeNote = true;
+    // Nor does the fan bubble join their windows (this platform activates what it shows).
+    preferences.alwaysShowFanBubble = false;
+    store->setPreferences(preferences);
+
+    NoteWindowManager::Shell shell;
+    shell.fullPictureMaker = fullPictures.maker();
+    shell.activateApplication = [this] {
+        ++activations;
+    };
+    shell.screens = [this] {
+        return screens;
+    };
+    shell.compositorRuns = [] {
+        return true;
+    };
+    shell.makesWelcomeNote = false;
+    shell.contextPopoverContent = programContextPopoverContent();
+    if (adjustShell)
+        adjustShell(shell);
+    manager = std::make_unique<NoteWindowManager>(*store, scheduler, defaults, shell);
+    if (startLaunch)
+        manager->start();
+    return *manager;
+}
