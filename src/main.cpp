@@ -15,15 +15,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
 
-int main(int argc, char **argv)
+namespace {
+
+// The program from its application object to its end; every object of its own is gone on return.
+int run(int argc, char **argv, bool &quitWroteEverything)
 {
-    FreedHeap::keepPictureSizedBlocks();
-    FreedHeap::shareOneHeapAmongThreads();
-    OwnerOnlyFiles::forNewFiles();
-    // Note windows need global positioning, so X11 (or XWayland) unless the user chose.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    MediaBackend::chooseUnlessSet();
     const AppDelegate::Folders folders = standardApplicationFolders();
     // Read while the application object connects to the display; the store takes it.
     NotesFilePrefetch notesPrefetch(folders.data);
@@ -44,7 +40,28 @@ int main(int argc, char **argv)
     const int status = app.exec();
     StartupTrace::mark("event loop ended");
     // The quit wrote every note and closed its files: the teardown need not free their texts.
-    if (delegate.quitController().state() == QuitController::State::Terminating)
+    quitWroteEverything = delegate.quitController().state() == QuitController::State::Terminating;
+    if (quitWroteEverything)
         ProcessEnd::leaveMemoryToTheExit();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    FreedHeap::keepPictureSizedBlocks();
+    FreedHeap::shareOneHeapAmongThreads();
+    OwnerOnlyFiles::forNewFiles();
+    // Note windows need global positioning, so X11 (or XWayland) unless the user chose.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    MediaBackend::chooseUnlessSet();
+    bool quitWroteEverything = false;
+    const int status = run(argc, argv, quitWroteEverything);
+    // Mirvo's own objects, the recorder's among them, went in order on this thread; the audio
+    // libraries' static teardown that would follow is left out (see ProcessEnd).
+    if (quitWroteEverything)
+        ProcessEnd::exitSkippingLibraryTeardown(status);
     return status;
 }

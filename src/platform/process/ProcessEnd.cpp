@@ -1,5 +1,8 @@
 #include "platform/process/ProcessEnd.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 bool leaving = false;
@@ -16,6 +19,12 @@ void leaveMemoryToTheExit()
 bool leavesMemoryToTheExit()
 {
     return leaving;
+}
+
+void exitSkippingLibraryTeardown(int status)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 } // namespace ProcessEnd
