@@ -71,7 +71,7 @@ void SpringRevealHintPanel::orderFront()
     // Qt marks what a show reveals on a later turn, after the first expose has painted the pill
     // already: marked now, that expose paints it once.
     if (!wasVisible && isVisible())
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateLater);
     raise();
 }
 

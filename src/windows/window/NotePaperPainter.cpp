@@ -419,15 +419,22 @@ void drawParts(QPainter &painter, const NotePaper &paper)
     painter.drawImage(QPointF(middleStart + paper.middleWidth, 0), paper.right);
 }
 
+// The last paper put together whole is kept, so the frames of a press draw it without building
+// it again each time.
 QImage wholeImage(const NotePaper &paper)
 {
     if (paper.column.isNull())
         return paper.left;
-    QImage whole(paper.left.width() + paper.middleWidth + paper.right.width(), paper.left.height(),
-                 QImage::Format_ARGB32_Premultiplied);
-    whole.fill(Qt::transparent);
-    QPainter painter(&whole);
-    drawParts(painter, paper);
+    static QImage whole;
+    static qint64 wholeOf = 0;
+    if (whole.isNull() || wholeOf != paper.left.cacheKey()) {
+        whole = QImage(paper.left.width() + paper.middleWidth + paper.right.width(),
+                       paper.left.height(), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        QPainter painter(&whole);
+        drawParts(painter, paper);
+        wholeOf = paper.left.cacheKey();
+    }
     return whole;
 }
 
