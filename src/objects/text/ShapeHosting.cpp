@@ -54,8 +54,7 @@ ShapeHosting *ShapeHosting::of(const MirvoTextView &textView)
     return of(textView.floatingObjectHost());
 }
 
-ShapeHosting::ShapeHosting(FloatingObjectHost &host, Slot &slot)
-    : QObject(slot.lifetime()), m_host(host), m_slot(slot)
+ShapeHosting::ShapeHosting(FloatingObjectHost &host, Slot &slot) : KindSlotHosting(host, slot)
 {
     connect(&host, &FloatingObjectHost::foregroundHexChanged, this, [this] {
         for (FloatingObjectView *view : m_slot.liveViews())
@@ -66,21 +65,6 @@ ShapeHosting::ShapeHosting(FloatingObjectHost &host, Slot &slot)
 MirvoTextView &ShapeHosting::textView() const
 {
     return m_host.textView();
-}
-
-const QList<FloatingShape> &ShapeHosting::cachedFloatingShapes() const
-{
-    return m_slot.records();
-}
-
-std::optional<QUuid> ShapeHosting::selectedFloatingShapeID() const
-{
-    return m_slot.selectedID();
-}
-
-FloatingShapeView *ShapeHosting::view(const QUuid &id) const
-{
-    return m_slot.view(id);
 }
 
 FloatingShapeView *ShapeHosting::makeView(const FloatingShape &record)
@@ -110,12 +94,6 @@ void ShapeHosting::layoutView(FloatingShapeView &view, const FloatingShape &reco
     view.update();
 }
 
-void ShapeHosting::applyFloatingShapes(const QList<FloatingShape> &list,
-                                       const std::optional<QString> &actionName)
-{
-    m_slot.apply(list, actionName);
-}
-
 void ShapeHosting::selectFloatingShape(const std::optional<QUuid> &id)
 {
     if (!id) {
@@ -139,7 +117,7 @@ template<class Change> void ShapeHosting::change(const QUuid &id, Change &&chang
         if (record.id != id)
             continue;
         if (const std::optional<QString> actionName = change(record))
-            applyFloatingShapes(list, actionName);
+            apply(list, actionName);
         return;
     }
 }
@@ -271,7 +249,7 @@ void ShapeHosting::deleteFloatingShape(const QUuid &id)
     if (m_slot.selectedID() == id)
         m_slot.setSelectedIDQuietly(std::nullopt);
     // A shape carries no footnote or reminder: nothing to confirm.
-    applyFloatingShapes(list, QStringLiteral("Delete Shape"));
+    apply(list, QStringLiteral("Delete Shape"));
 }
 
 bool ShapeHosting::deleteSelected()
@@ -382,8 +360,7 @@ QUuid ShapeHosting::insertShape(FloatingShapeKind kind, const QString &emoji)
     record.y = FieldRules::clampedCoordinate(spot.y + ShapeGeometry::margin);
     QList<FloatingShape> list = m_slot.records();
     list.append(record);
-    applyFloatingShapes(list, sticker ? QStringLiteral("Insert Sticker")
-                                      : QStringLiteral("Insert Shape"));
+    apply(list, sticker ? QStringLiteral("Insert Sticker") : QStringLiteral("Insert Shape"));
     selectFloatingShape(record.id);
     return record.id;
 }
