@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/views/FloatingViewFrames.h"
 
 #include <QtWidgets/QTextEdit>
 #include <algorithm>
@@ -30,11 +31,8 @@ DividerHosting &DividerHosting::install(FloatingObjectHost &host)
         return view.isDragging();
     };
     adapter.applyFrame = [hosting](FloatingDividerView &view, const FloatingDivider &record) {
-        const Rect frame = hosting->floatingDividerFrame(record);
-        if (FloatingObjectsShared::rectsEqualRounded(frame, view.frame()))
-            return;
-        view.setFrame(frame);
-        view.update();
+        if (FloatingViewFrames::follow(view, hosting->floatingDividerFrame(record)))
+            view.update();
     };
     installed.setAdapter(std::move(adapter));
     host.setDeleteSelectedRule(FloatingKind::divider,

@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/views/FloatingViewFrames.h"
 #include "objects/text/FloatingShapeView.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
 
@@ -87,11 +88,8 @@ void ShapeHosting::layoutView(FloatingShapeView &view, const FloatingShape &reco
 {
     view.setRotation(record.rotation);
     view.setBodyShapeSize(floatingShapeBodySize(record));
-    const Rect frame = floatingShapeFrame(record);
-    if (FloatingObjectsShared::rectsEqualRounded(frame, view.frame()))
-        return;
-    view.setFrame(frame);
-    view.update();
+    if (FloatingViewFrames::follow(view, floatingShapeFrame(record)))
+        view.update();
 }
 
 void ShapeHosting::selectFloatingShape(const std::optional<QUuid> &id)

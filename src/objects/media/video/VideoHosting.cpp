@@ -10,6 +10,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/views/FloatingViewFrames.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/QtMediaPlayer.h"
 #include "objects/media/video/VideoGeometry.h"
@@ -44,11 +45,8 @@ VideoHosting &VideoHosting::install(FloatingObjectHost &host)
                host.linkedDragInFlightIDs().contains(video.id);
     };
     adapter.applyFrame = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
-        const Rect frame = hosting->frameFor(video);
-        if (!FloatingObjectsShared::rectsEqualRounded(frame, view.frame())) {
-            view.setFrame(frame);
+        if (FloatingViewFrames::follow(view, hosting->frameFor(video)))
             view.update();
-        }
     };
     adapter.willRemove = [](FloatingVideoView &view) {
         view.tearDown();
