@@ -1,6 +1,7 @@
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/dividers/DividerHosting.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -38,7 +39,7 @@ void BM_CursorOnPointerMove(benchmark::State &state)
         divider.y = 60 + i * 150;
         dividers.append(divider);
     }
-    DividerHosting::of(*textView)->applyFloatingDividers(dividers, QStringLiteral("Insert"));
+    DividerHosting::of(*textView)->apply(dividers, QStringLiteral("Insert"));
     QApplication::processEvents();
     state.counters["characters"] = double(textView->textLength());
     state.counters["objects"] =

@@ -1,6 +1,7 @@
 #include "editor/textview/TextViewReach.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/dividers/FloatingDividerView.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -40,7 +41,7 @@ void BM_DividerDragStep(benchmark::State &state)
     FloatingDivider divider;
     divider.id = QUuid::createUuid();
     divider.y = 200;
-    hosting.applyFloatingDividers({divider}, QStringLiteral("Insert Divider"));
+    hosting.apply({divider}, QStringLiteral("Insert Divider"));
     FloatingDividerView &view = *hosting.view(divider.id);
     QImage frame(360, 600, QImage::Format_ARGB32_Premultiplied);
 

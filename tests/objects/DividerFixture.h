@@ -7,6 +7,7 @@
 #include "objects/dividers/FloatingDividerView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QEventLoop>
@@ -52,9 +53,9 @@ protected:
     // Inserts one divider as the insert command does, and ends that undo step.
     FloatingDividerView *insert(const FloatingDivider &record)
     {
-        QList<FloatingDivider> list = hosting->cachedFloatingDividers();
+        QList<FloatingDivider> list = hosting->records();
         list.append(record);
-        hosting->applyFloatingDividers(list, QStringLiteral("Insert Divider"));
+        hosting->apply(list, QStringLiteral("Insert Divider"));
         endStep();
         return hosting->view(record.id);
     }

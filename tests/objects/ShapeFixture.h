@@ -54,9 +54,9 @@ protected:
     // Inserts one record as the insert commands do, and ends that undo step.
     FloatingShapeView *insert(const FloatingShape &record)
     {
-        QList<FloatingShape> list = hosting->cachedFloatingShapes();
+        QList<FloatingShape> list = hosting->records();
         list.append(record);
-        hosting->applyFloatingShapes(list, QStringLiteral("Insert Shape"));
+        hosting->apply(list, QStringLiteral("Insert Shape"));
         endStep();
         return hosting->view(record.id);
     }

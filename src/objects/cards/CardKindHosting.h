@@ -3,14 +3,20 @@
 #include "objects/cards/PlainCardKind.h"
 
 // The operations a card kind's hosting offers its cards, the Delete key and the note in the
-// same way for every kind: select, store, drag, the end of a move or resize and removal, each
-// stored change one undo step under the kind's own action names. The hosting adds its frame,
-// its insert and its views.
-template<class Record, class View> class CardKindHosting
+// same way for every kind: install and lookup, select, store, drag, the end of a move or resize
+// and removal, each stored change one undo step under the kind's own action names. The hosting
+// adds its frame, its insert and its views. The members defined out of line are in
+// PlainCardKindImpl.h, for the kind's own source, which instantiates them once.
+template<class Record, class View, class Hosting> class CardKindHosting
 {
 public:
     using Kind = PlainCardKind<Record, View>;
     using Slot = typename Kind::Slot;
+
+    // Installs the kind on the host; the hosting lives as long as its slot.
+    static Hosting &install(FloatingObjectHost &host);
+    // None once another slot took the kind's place.
+    static Hosting *of(const FloatingObjectHost &host);
 
     // The undo names of the kind's moves, corner resizes and removals.
     struct ActionNames
@@ -61,14 +67,11 @@ public:
     void redrawViews() const { m_kind.redrawViews(); }
 
 protected:
-    CardKindHosting(FloatingObjectHost &host, FloatingKind kind, ActionNames names)
-        : m_kind(host, kind), m_names(std::move(names))
-    {}
+    CardKindHosting(FloatingObjectHost &host, ActionNames names);
     ~CardKindHosting() = default;
 
     // Makes the hosting a child of its slot's lifetime, so it lives as long as the kind, and
     // gives the slot the hosting's views, laid out by its frameFor.
-    template<class Hosting>
     void installViews(Hosting *hosting, View *(Hosting::*makeView)(const Record &))
     {
         hosting->setParent(m_kind.lifetime());
@@ -82,5 +85,7 @@ protected:
     Kind m_kind;
 
 private:
+    static FloatingKind kind();
+
     ActionNames m_names;
 };

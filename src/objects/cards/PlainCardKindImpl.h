@@ -3,8 +3,10 @@
 #include "editor/textview/TextViewReach.h"
 #include "model/values/Date.h"
 #include "model/values/FieldRules.h"
+#include "objects/cards/CardKindHosting.h"
 #include "objects/cards/PlainCardKind.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
+#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -13,8 +15,32 @@
 #include <QtCore/QPointer>
 #include <algorithm>
 
-// The card kinds' shared steps, for the source of each card kind, which instantiates its kind
-// and its slot once (`template class PlainCardKind<Record, View>;`).
+// The card kinds' shared steps, for the source of each card kind, which instantiates its kind,
+// its slot and its hosting's base once (`template class PlainCardKind<Record, View>;`).
+
+template<class Record, class View, class Hosting>
+CardKindHosting<Record, View, Hosting>::CardKindHosting(FloatingObjectHost &host, ActionNames names)
+    : m_kind(host, kind()), m_names(std::move(names))
+{}
+
+template<class Record, class View, class Hosting>
+Hosting &CardKindHosting<Record, View, Hosting>::install(FloatingObjectHost &host)
+{
+    return *new Hosting(host);
+}
+
+template<class Record, class View, class Hosting>
+Hosting *CardKindHosting<Record, View, Hosting>::of(const FloatingObjectHost &host)
+{
+    return KindHostings::on<Hosting>(host, kind());
+}
+
+template<class Record, class View, class Hosting>
+FloatingKind CardKindHosting<Record, View, Hosting>::kind()
+{
+    static const FloatingKind cards = floatingKindTraits<Record>().kind;
+    return cards;
+}
 
 template<class Record, class View>
 PlainCardKind<Record, View>::PlainCardKind(FloatingObjectHost &host, FloatingKind kind)

@@ -9,6 +9,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/views/FloatingViewFrames.h"
 
 template class FloatingKindSlot<FloatingCodeBlock, FloatingCodeBlockView>;
 
@@ -28,9 +29,7 @@ CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)
                host.linkedDragInFlightIDs().contains(record.id);
     };
     adapter.applyFrame = [hosting](FloatingCodeBlockView &view, const FloatingCodeBlock &record) {
-        const Rect frame = hosting->frameFor(record);
-        if (!FloatingObjectsShared::rectsEqualRounded(frame, view.frame()))
-            view.setFrame(frame);
+        FloatingViewFrames::follow(view, hosting->frameFor(record));
     };
     adapter.willRemove = [](FloatingCodeBlockView &view) {
         CodeBlockViewers::closeViewer(view.blockID());

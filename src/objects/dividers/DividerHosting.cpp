@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/views/FloatingViewFrames.h"
 
 #include <QtWidgets/QTextEdit>
 #include <algorithm>
@@ -30,11 +31,8 @@ DividerHosting &DividerHosting::install(FloatingObjectHost &host)
         return view.isDragging();
     };
     adapter.applyFrame = [hosting](FloatingDividerView &view, const FloatingDivider &record) {
-        const Rect frame = hosting->floatingDividerFrame(record);
-        if (FloatingObjectsShared::rectsEqualRounded(frame, view.frame()))
-            return;
-        view.setFrame(frame);
-        view.update();
+        if (FloatingViewFrames::follow(view, hosting->floatingDividerFrame(record)))
+            view.update();
     };
     installed.setAdapter(std::move(adapter));
     host.setDeleteSelectedRule(FloatingKind::divider,
@@ -54,7 +52,7 @@ DividerHosting *DividerHosting::of(const MirvoTextView &textView)
 }
 
 DividerHosting::DividerHosting(FloatingObjectHost &host, Slot &slot)
-    : QObject(&host), m_host(host), m_slot(slot)
+    : KindSlotHosting(host, slot, &host)
 {
     // The rule is drawn in the note's text colour.
     connect(&host, &FloatingObjectHost::foregroundHexChanged, this,
@@ -66,21 +64,6 @@ MirvoTextView &DividerHosting::textView() const
     return m_host.textView();
 }
 
-const QList<FloatingDivider> &DividerHosting::cachedFloatingDividers() const
-{
-    return m_slot.records();
-}
-
-std::optional<QUuid> DividerHosting::selectedFloatingDividerID() const
-{
-    return m_slot.selectedID();
-}
-
-FloatingDividerView *DividerHosting::view(const QUuid &id) const
-{
-    return m_slot.view(id);
-}
-
 FloatingDividerView *DividerHosting::makeView(const FloatingDivider &record)
 {
     auto *view = new FloatingDividerView(record, this, m_host.objectLayer());
@@ -88,12 +71,6 @@ FloatingDividerView *DividerHosting::makeView(const FloatingDivider &record)
     view->setFrame(floatingDividerFrame(record));
     view->show();
     return view;
-}
-
-void DividerHosting::applyFloatingDividers(const QList<FloatingDivider> &list,
-                                           const std::optional<QString> &actionName)
-{
-    m_slot.apply(list, actionName);
 }
 
 DividerGeometry::Span DividerHosting::textSpan() const
@@ -131,7 +108,7 @@ void DividerHosting::moveFloatingDivider(const QUuid &id, std::optional<double> 
     found->y = y;
     if (x)
         found->x = x;
-    applyFloatingDividers(list, QStringLiteral("Move Divider"));
+    apply(list, QStringLiteral("Move Divider"));
 }
 
 void DividerHosting::resizeFloatingDivider(const QUuid &id, std::optional<double> x, double width)
@@ -143,7 +120,7 @@ void DividerHosting::resizeFloatingDivider(const QUuid &id, std::optional<double
     found->widthPoints = std::max(width, DividerGeometry::minimumWidth);
     if (x)
         found->x = x;
-    applyFloatingDividers(list, QStringLiteral("Resize Divider"));
+    apply(list, QStringLiteral("Resize Divider"));
 }
 
 void DividerHosting::toggleFloatingDividerAutoResize(const QUuid &id, double currentWidth)
@@ -154,10 +131,10 @@ void DividerHosting::toggleFloatingDividerAutoResize(const QUuid &id, double cur
         return;
     if (!found->widthPoints) {
         found->widthPoints = std::max(currentWidth, DividerGeometry::minimumWidth);
-        applyFloatingDividers(list, QStringLiteral("Lock Divider Width"));
+        apply(list, QStringLiteral("Lock Divider Width"));
     } else {
         found->widthPoints.reset();
-        applyFloatingDividers(list, QStringLiteral("Auto-Resize Divider"));
+        apply(list, QStringLiteral("Auto-Resize Divider"));
     }
 }
 
@@ -178,7 +155,7 @@ void DividerHosting::deleteFloatingDivider(const QUuid &id)
         list.removeIf([&id](const FloatingDivider &divider) { return divider.id == id; });
         if (m_slot.selectedID() == id)
             m_slot.setSelectedIDQuietly(std::nullopt);
-        applyFloatingDividers(list, QStringLiteral("Delete Divider"));
+        apply(list, QStringLiteral("Delete Divider"));
     }
     history->endGroup();
 }

@@ -8,7 +8,7 @@
 #include "model/values/Logging.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/views/FloatingViewFrames.h"
 #include "objects/references/FloatingFileAttachmentView.h"
 #include "objects/references/ReferenceCardSteps.h"
 #include "objects/references/folders/FloatingFolderShortcutView.h"
@@ -34,9 +34,7 @@ template<class Record, class View> void ReferenceCardHosting<Record, View>::host
         return holdsFrame(view) || m_host.linkedDragInFlightIDs().contains(record.id);
     };
     adapter.applyFrame = [this](View &view, const Record &record) {
-        if (const Rect frame = frameFor(record);
-            !FloatingObjectsShared::rectsEqualRounded(frame, view.frame()))
-            view.setFrame(frame);
+        FloatingViewFrames::follow(view, frameFor(record));
     };
     m_slot.setAdapter(std::move(adapter));
     FloatingFootnoteSteps::removeWithRecords(m_host, m_slot);

@@ -3,9 +3,9 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
-#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
+#include "objects/hosting/views/FloatingViewFrames.h"
 #include "objects/text/FloatingShapeResizeMath.h"
 #include "objects/text/ShapeHosting.h"
 #include "objects/text/ShapeRotationSnap.h"
@@ -136,11 +136,8 @@ void FloatingShapeView::dragRotate(const QPointF &pointInOwner, bool shift)
 
 bool FloatingShapeView::placeFrame(Point centre, Size body)
 {
-    const Rect placed = frameFor(centre, body, m_rotation, m_owner->frameBounds());
-    if (FloatingObjectsShared::rectsEqualRounded(placed, frame()))
-        return false;
-    setFrame(placed);
-    return true;
+    return FloatingViewFrames::follow(*this,
+                                      frameFor(centre, body, m_rotation, m_owner->frameBounds()));
 }
 
 void FloatingShapeView::dragResize(const QPointF &pointInOwner)

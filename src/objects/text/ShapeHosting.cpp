@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/views/FloatingViewFrames.h"
 #include "objects/text/FloatingShapeView.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
 
@@ -54,8 +55,7 @@ ShapeHosting *ShapeHosting::of(const MirvoTextView &textView)
     return of(textView.floatingObjectHost());
 }
 
-ShapeHosting::ShapeHosting(FloatingObjectHost &host, Slot &slot)
-    : QObject(slot.lifetime()), m_host(host), m_slot(slot)
+ShapeHosting::ShapeHosting(FloatingObjectHost &host, Slot &slot) : KindSlotHosting(host, slot)
 {
     connect(&host, &FloatingObjectHost::foregroundHexChanged, this, [this] {
         for (FloatingObjectView *view : m_slot.liveViews())
@@ -66,21 +66,6 @@ ShapeHosting::ShapeHosting(FloatingObjectHost &host, Slot &slot)
 MirvoTextView &ShapeHosting::textView() const
 {
     return m_host.textView();
-}
-
-const QList<FloatingShape> &ShapeHosting::cachedFloatingShapes() const
-{
-    return m_slot.records();
-}
-
-std::optional<QUuid> ShapeHosting::selectedFloatingShapeID() const
-{
-    return m_slot.selectedID();
-}
-
-FloatingShapeView *ShapeHosting::view(const QUuid &id) const
-{
-    return m_slot.view(id);
 }
 
 FloatingShapeView *ShapeHosting::makeView(const FloatingShape &record)
@@ -103,17 +88,8 @@ void ShapeHosting::layoutView(FloatingShapeView &view, const FloatingShape &reco
 {
     view.setRotation(record.rotation);
     view.setBodyShapeSize(floatingShapeBodySize(record));
-    const Rect frame = floatingShapeFrame(record);
-    if (FloatingObjectsShared::rectsEqualRounded(frame, view.frame()))
-        return;
-    view.setFrame(frame);
-    view.update();
-}
-
-void ShapeHosting::applyFloatingShapes(const QList<FloatingShape> &list,
-                                       const std::optional<QString> &actionName)
-{
-    m_slot.apply(list, actionName);
+    if (FloatingViewFrames::follow(view, floatingShapeFrame(record)))
+        view.update();
 }
 
 void ShapeHosting::selectFloatingShape(const std::optional<QUuid> &id)
@@ -139,7 +115,7 @@ template<class Change> void ShapeHosting::change(const QUuid &id, Change &&chang
         if (record.id != id)
             continue;
         if (const std::optional<QString> actionName = change(record))
-            applyFloatingShapes(list, actionName);
+            apply(list, actionName);
         return;
     }
 }
@@ -271,7 +247,7 @@ void ShapeHosting::deleteFloatingShape(const QUuid &id)
     if (m_slot.selectedID() == id)
         m_slot.setSelectedIDQuietly(std::nullopt);
     // A shape carries no footnote or reminder: nothing to confirm.
-    applyFloatingShapes(list, QStringLiteral("Delete Shape"));
+    apply(list, QStringLiteral("Delete Shape"));
 }
 
 bool ShapeHosting::deleteSelected()
@@ -382,8 +358,7 @@ QUuid ShapeHosting::insertShape(FloatingShapeKind kind, const QString &emoji)
     record.y = FieldRules::clampedCoordinate(spot.y + ShapeGeometry::margin);
     QList<FloatingShape> list = m_slot.records();
     list.append(record);
-    applyFloatingShapes(list, sticker ? QStringLiteral("Insert Sticker")
-                                      : QStringLiteral("Insert Shape"));
+    apply(list, sticker ? QStringLiteral("Insert Sticker") : QStringLiteral("Insert Shape"));
     selectFloatingShape(record.id);
     return record.id;
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "model/objects/FloatingShape.h"
+#include "objects/hosting/KindSlotHosting.h"
 #include "objects/text/ShapeGeometry.h"
 
-#include <QtCore/QObject>
 #include <optional>
 
 class FloatingObjectHost;
 class FloatingShapeView;
-template<class Record, class View> class FloatingKindSlot;
 class MirvoTextView;
 class UserDefaults;
 
@@ -16,13 +15,11 @@ class UserDefaults;
 // the live views, the selection), every operation the shape views call, each one named undo
 // step, the commits of a finished move, resize or rotation, the live rotation preview and the
 // geometry that turns a record into a view frame.
-class ShapeHosting : public QObject
+class ShapeHosting final : public KindSlotHosting<FloatingShape, FloatingShapeView>
 {
     Q_OBJECT
 
 public:
-    using Slot = FloatingKindSlot<FloatingShape, FloatingShapeView>;
-
     // Replaces the host's plain shape slot with one that shows shapes.
     static ShapeHosting &install(FloatingObjectHost &host);
     static ShapeHosting *of(const FloatingObjectHost &host);
@@ -32,13 +29,8 @@ public:
     UserDefaults *userDefaults = nullptr;
 
     MirvoTextView &textView() const;
-    Slot &slot() const { return m_slot; }
-    const QList<FloatingShape> &cachedFloatingShapes() const;
-    std::optional<QUuid> selectedFloatingShapeID() const;
-    FloatingShapeView *view(const QUuid &id) const;
 
-    void applyFloatingShapes(const QList<FloatingShape> &list,
-                             const std::optional<QString> &actionName);
+    // Selecting a shape also gives it the keyboard; none ends only the shape's selection.
     void selectFloatingShape(const std::optional<QUuid> &id);
 
     void setFloatingShapeText(const QUuid &id, const QString &text);
@@ -86,7 +78,4 @@ private:
     template<class Change> void change(const QUuid &id, Change &&change);
     // The sticker re-fitted to a new emoji or border state around its centre.
     static void refitSticker(FloatingShape &record, const QString &emoji, bool border);
-
-    FloatingObjectHost &m_host;
-    Slot &m_slot;
 };

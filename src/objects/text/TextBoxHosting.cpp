@@ -13,6 +13,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/views/FloatingViewFrames.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/FloatingTextBoxView.h"
 #include "platform/desktop/fonts/Fonts.h"
@@ -40,11 +41,8 @@ TextBoxHosting &TextBoxHosting::install(FloatingObjectHost &host)
                host.linkedDragInFlightIDs().contains(record.id);
     };
     adapter.applyFrame = [hosting](FloatingTextBoxView &view, const FloatingTextBox &record) {
-        const Rect frame = hosting->frameFor(record);
-        if (!FloatingObjectsShared::rectsEqualRounded(frame, view.frame())) {
-            view.setFrame(frame);
+        if (FloatingViewFrames::follow(view, hosting->frameFor(record)))
             view.QWidget::update();
-        }
     };
     adapter.finish = [hosting] {
         hosting->restackViews();

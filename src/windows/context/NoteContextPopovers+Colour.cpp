@@ -2,6 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/TextViewReach.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/text/ShapeHosting.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NoteFormatting.h"
@@ -10,7 +11,7 @@ std::optional<QUuid> NoteContextPopovers::selectedShapeID(const QUuid &noteID) c
 {
     const MirvoTextView *textView = m_windows.shownTextView(noteID);
     const ShapeHosting *shapes = textView ? ShapeHosting::of(*textView) : nullptr;
-    return shapes ? shapes->selectedFloatingShapeID() : std::nullopt;
+    return shapes ? shapes->slotBase().selectedID() : std::nullopt;
 }
 
 void NoteContextPopovers::setShapeColor(const QUuid &noteID, const QUuid &shapeID,

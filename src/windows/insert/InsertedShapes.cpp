@@ -2,6 +2,7 @@
 
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/text/ShapeGeometry.h"
 #include "objects/text/ShapeHosting.h"
 
@@ -52,9 +53,9 @@ void addAtFreeSpot(MirvoTextView &textView, ShapeHosting &shapes, FloatingShape 
     const Point spot = FloatingObjectsShared::insertionOrigin(
         textView, {record.width + 2 * margin, record.height + 2 * margin});
     place(record, {spot.x + margin, spot.y + margin});
-    QList<FloatingShape> list = shapes.cachedFloatingShapes();
+    QList<FloatingShape> list = shapes.records();
     list.append(record);
-    shapes.applyFloatingShapes(list, actionName);
+    shapes.apply(list, actionName);
 }
 
 } // namespace InsertedShapes

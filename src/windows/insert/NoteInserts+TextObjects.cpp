@@ -6,6 +6,7 @@
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/PlacementScreenFrames.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -33,9 +34,9 @@ void NoteInserts::insertDivider(const QUuid &noteID)
     FloatingDivider divider;
     divider.id = QUuid::createUuid();
     divider.y = std::isfinite(origin.y) ? std::clamp(origin.y, 0.0, 1'000'000.0) : 0;
-    QList<FloatingDivider> list = dividers->cachedFloatingDividers();
+    QList<FloatingDivider> list = dividers->records();
     list.append(divider);
-    dividers->applyFloatingDividers(list, QStringLiteral("Insert Divider"));
+    dividers->apply(list, QStringLiteral("Insert Divider"));
 }
 
 void NoteInserts::insertChecklist(const QUuid &noteID)

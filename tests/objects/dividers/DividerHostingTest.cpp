@@ -16,12 +16,12 @@ TEST_F(DividerHostingTest, InsertShowsTheViewAndIsOneNamedStep)
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(view->parentWidget(), textView->viewport());
-    EXPECT_EQ(view->frame(), hosting->floatingDividerFrame(hosting->cachedFloatingDividers()[0]));
-    EXPECT_EQ(stored, hosting->cachedFloatingDividers());
+    EXPECT_EQ(view->frame(), hosting->floatingDividerFrame(hosting->records()[0]));
+    EXPECT_EQ(stored, hosting->records());
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Insert Divider"));
 
     // An equal list registers nothing.
-    hosting->applyFloatingDividers(hosting->cachedFloatingDividers(), QStringLiteral("Again"));
+    hosting->apply(hosting->records(), QStringLiteral("Again"));
     EXPECT_EQ(history().stepCount(), 1);
 }
 
@@ -35,26 +35,26 @@ TEST_F(DividerHostingTest, ResizeOrLockToTooNarrowStores40)
     hosting->resizeFloatingDivider(fixed.id, 50, 25);
     endStep();
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Resize Divider"));
-    EXPECT_EQ(hosting->cachedFloatingDividers()[0].widthPoints, 40);
-    EXPECT_EQ(hosting->cachedFloatingDividers()[0].x, 50);
+    EXPECT_EQ(hosting->records()[0].widthPoints, 40);
+    EXPECT_EQ(hosting->records()[0].x, 50);
 
     // Resizing an auto-resize divider changes nothing and adds no step.
     const int steps = history().stepCount();
     hosting->resizeFloatingDivider(automatic.id, 50, 120);
     EXPECT_EQ(history().stepCount(), steps);
-    EXPECT_FALSE(hosting->cachedFloatingDividers()[1].widthPoints);
+    EXPECT_FALSE(hosting->records()[1].widthPoints);
 
     hosting->toggleFloatingDividerAutoResize(automatic.id, 25);
     endStep();
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Lock Divider Width"));
-    EXPECT_EQ(hosting->cachedFloatingDividers()[1].widthPoints, 40);
+    EXPECT_EQ(hosting->records()[1].widthPoints, 40);
     // The view changes at once.
     EXPECT_EQ(hosting->view(automatic.id)->frame().width(), 40);
 
     hosting->toggleFloatingDividerAutoResize(automatic.id, 40);
     endStep();
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Auto-Resize Divider"));
-    EXPECT_FALSE(hosting->cachedFloatingDividers()[1].widthPoints);
+    EXPECT_FALSE(hosting->records()[1].widthPoints);
     EXPECT_EQ(hosting->view(automatic.id)->frame().width(),
               hosting->textSpan().maxX - hosting->textSpan().minX);
 }
@@ -63,20 +63,20 @@ TEST_F(DividerHostingTest, UndoOfAMoveRestoresTheWholeListUnderOneName)
 {
     const FloatingDivider record = divider(80);
     insert(record);
-    const QList<FloatingDivider> before = hosting->cachedFloatingDividers();
+    const QList<FloatingDivider> before = hosting->records();
     hosting->moveFloatingDivider(record.id, std::nullopt, 150);
     endStep();
-    const QList<FloatingDivider> after = hosting->cachedFloatingDividers();
+    const QList<FloatingDivider> after = hosting->records();
     EXPECT_EQ(after[0].y, 150);
     EXPECT_FALSE(after[0].x);
 
     history().undo();
-    EXPECT_EQ(hosting->cachedFloatingDividers(), before);
+    EXPECT_EQ(hosting->records(), before);
     EXPECT_EQ(stored, before);
     EXPECT_EQ(hosting->view(record.id)->frame().y(), 80);
     EXPECT_EQ(history().redoActionName(), QStringLiteral("Move Divider"));
     history().redo();
-    EXPECT_EQ(hosting->cachedFloatingDividers(), after);
+    EXPECT_EQ(hosting->records(), after);
     EXPECT_EQ(hosting->view(record.id)->frame().y(), 150);
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Move Divider"));
 }
@@ -101,9 +101,9 @@ TEST_F(DividerHostingTest, DeletingTheSelectedDividerClearsItAndUndoShowsItAtOnc
     EXPECT_TRUE(hosting->view(record.id)->isSelected());
     hosting->deleteFloatingDivider(record.id);
     endStep();
-    EXPECT_TRUE(hosting->cachedFloatingDividers().isEmpty());
+    EXPECT_TRUE(hosting->records().isEmpty());
     EXPECT_EQ(hosting->view(record.id), nullptr);
-    EXPECT_EQ(hosting->selectedFloatingDividerID(), std::nullopt);
+    EXPECT_EQ(hosting->slotBase().selectedID(), std::nullopt);
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Delete Divider"));
 
     history().undo();
@@ -127,7 +127,7 @@ TEST_F(DividerHostingTest, DeletionAsksAboutTheDividersReminderAndCancelKeepsIt)
     EXPECT_EQ(asked[0].reminderAnchor,
               (ReminderAnchor{ReminderAnchor::Kind::floatingDivider, record.id, {}}));
     EXPECT_FALSE(asked[0].hasFootnote);
-    EXPECT_EQ(hosting->cachedFloatingDividers().size(), 1);
+    EXPECT_EQ(hosting->records().size(), 1);
     EXPECT_NE(hosting->view(record.id), nullptr);
     EXPECT_EQ(history().stepCount(), steps);
 }
@@ -186,5 +186,5 @@ TEST_F(DividerHostingTest, AutoResizeDividersFollowTheNotesWidthAndFixedOnesStay
     EXPECT_EQ(hosting->view(automatic.id)->frame().width(), span.maxX - span.minX);
     // Pushed left to stay inside, its record untouched.
     EXPECT_EQ(hosting->view(fixed.id)->frame().maxX(), span.maxX);
-    EXPECT_EQ(hosting->cachedFloatingDividers()[1].x, 200);
+    EXPECT_EQ(hosting->records()[1].x, 200);
 }

@@ -45,18 +45,18 @@ TEST_F(FloatingDividerViewTest, DragMovesTheRuleAndIsOneUndoableStep)
     drag(start, start + QPoint(30, 40));
     endStep();
     // An auto-resize divider moves only vertically.
-    EXPECT_EQ(hosting->cachedFloatingDividers()[0].y, 100);
-    EXPECT_FALSE(hosting->cachedFloatingDividers()[0].x);
+    EXPECT_EQ(hosting->records()[0].y, 100);
+    EXPECT_FALSE(hosting->records()[0].x);
     EXPECT_EQ(view->frame().y(), 100);
     EXPECT_EQ(view->record().y, 100);
     EXPECT_FALSE(view->isDragging());
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Move Divider"));
 
     history().undo();
-    EXPECT_EQ(hosting->cachedFloatingDividers()[0].y, 60);
+    EXPECT_EQ(hosting->records()[0].y, 60);
     EXPECT_EQ(view->frame().y(), 60);
     history().redo();
-    EXPECT_EQ(hosting->cachedFloatingDividers()[0].y, 100);
+    EXPECT_EQ(hosting->records()[0].y, 100);
     EXPECT_EQ(view->frame().y(), 100);
 }
 
@@ -86,7 +86,7 @@ TEST_F(FloatingDividerViewTest, ThePressThatBringsTheNoteForwardMovesWithoutSele
     const QPoint start = offLine(*view, 100, 0);
     drag(start, start + QPoint(0, 30));
     EXPECT_FALSE(view->isSelected());
-    EXPECT_EQ(hosting->cachedFloatingDividers()[0].y, 90);
+    EXPECT_EQ(hosting->records()[0].y, 90);
 
     QApplication::setActiveWindow(&area);
     click(offLine(*view, 100, 0));
@@ -102,8 +102,8 @@ TEST_F(FloatingDividerViewTest, FixedWidthMoveSendsXAndASmallDragNothing)
     EXPECT_EQ(history().stepCount(), steps);
 
     drag(start, start + QPoint(-15, 20));
-    EXPECT_EQ(hosting->cachedFloatingDividers()[0].x, 25);
-    EXPECT_EQ(hosting->cachedFloatingDividers()[0].y, 80);
+    EXPECT_EQ(hosting->records()[0].x, 25);
+    EXPECT_EQ(hosting->records()[0].y, 80);
 }
 
 TEST_F(FloatingDividerViewTest, SnapIndicatorShowsWhileSnappedAndGoesAtMouseUp)
@@ -128,8 +128,8 @@ TEST_F(FloatingDividerViewTest, HandleDragResizesASelectedFixedDividerNoNarrower
     drag(rightHandle, rightHandle - QPoint(200, 0));
     endStep();
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Resize Divider"));
-    EXPECT_EQ(hosting->cachedFloatingDividers()[0].widthPoints, 80);
-    EXPECT_EQ(hosting->cachedFloatingDividers()[0].x, 60);
+    EXPECT_EQ(hosting->records()[0].widthPoints, 80);
+    EXPECT_EQ(hosting->records()[0].x, 60);
 }
 
 TEST_F(FloatingDividerViewTest, AutoResizeDividerHasNoHandlesAndMenuShowsItOn)
@@ -149,7 +149,7 @@ TEST_F(FloatingDividerViewTest, AutoResizeDividerHasNoHandlesAndMenuShowsItOn)
     EXPECT_EQ(items[3]->text(), QStringLiteral("Delete Divider"));
 
     items[0]->trigger();
-    EXPECT_TRUE(hosting->cachedFloatingDividers()[0].widthPoints);
+    EXPECT_TRUE(hosting->records()[0].widthPoints);
     EXPECT_EQ(view->cursorAt(QPointF(16, 22)), Qt::SizeHorCursor);
 }
 
@@ -159,7 +159,7 @@ TEST_F(FloatingDividerViewTest, ColourChoiceIsAppliedAsOneNamedStep)
     FloatingDividerView *view = insert(record);
     view->colorController()->themeSelected(QStringLiteral("rose"));
     endStep();
-    EXPECT_EQ(hosting->cachedFloatingDividers()[0].colorTheme, FloatingObjectColorTheme::rose);
+    EXPECT_EQ(hosting->records()[0].colorTheme, FloatingObjectColorTheme::rose);
     EXPECT_EQ(stored[0].colorTheme, FloatingObjectColorTheme::rose);
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Change Divider Color"));
 }
@@ -180,7 +180,7 @@ TEST_F(FloatingDividerViewTest, CustomColourSessionIsOneStepOfTheNotesHistory)
     EXPECT_EQ(history().stepCount(), steps + 1);
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Change Divider Color"));
     history().undo();
-    EXPECT_EQ(hosting->cachedFloatingDividers()[0].customColorHex, std::nullopt);
+    EXPECT_EQ(hosting->records()[0].customColorHex, std::nullopt);
 }
 
 TEST_F(FloatingDividerViewTest, AClickInTheTextEndsItsSelectionSoBackspaceEditsTheText)
@@ -195,7 +195,7 @@ TEST_F(FloatingDividerViewTest, AClickInTheTextEndsItsSelectionSoBackspaceEditsT
     EXPECT_FALSE(view->isSelected());
     EXPECT_FALSE(textView->floatingObjectHost().selectedObject());
     QTest::keyClick(textView, Qt::Key_Backspace);
-    EXPECT_EQ(hosting->cachedFloatingDividers().size(), 1);
+    EXPECT_EQ(hosting->records().size(), 1);
     EXPECT_EQ(textView->document()->characterCount(), characters - 1);
 }
 
@@ -214,12 +214,12 @@ TEST_F(FloatingDividerViewTest, DeleteKeyRemovesItUnlessObjectsAreMultiSelected)
     QTest::keyClick(view, Qt::Key_Delete);
     // The text view's multi-selection deletion took the key.
     EXPECT_TRUE(textViewAsked);
-    EXPECT_EQ(hosting->cachedFloatingDividers().size(), 1);
+    EXPECT_EQ(hosting->records().size(), 1);
 
     textView->floatingSelection().confirmFloatingObjectDeletion = {};
     textView->floatingSelection().setFloatingMultiSelectedIDs({});
     QTest::keyClick(view, Qt::Key_Backspace);
-    EXPECT_TRUE(hosting->cachedFloatingDividers().isEmpty());
+    EXPECT_TRUE(hosting->records().isEmpty());
 }
 
 TEST_F(FloatingDividerViewTest, AccessibilityNamesItsStateAndOffersItsActions)
@@ -241,7 +241,7 @@ TEST_F(FloatingDividerViewTest, AccessibilityNamesItsStateAndOffersItsActions)
     EXPECT_EQ(view->accessibleValue(), QStringLiteral("Selected, Auto resize off"));
     EXPECT_EQ(view->accessibleActions()[1].name, QStringLiteral("Turn On Auto Resize"));
     view->accessibleActions()[2].trigger();
-    EXPECT_TRUE(hosting->cachedFloatingDividers().isEmpty());
+    EXPECT_TRUE(hosting->records().isEmpty());
 }
 
 TEST_F(FloatingDividerViewTest, TheObjectAlphaFadesThePaintedRule)

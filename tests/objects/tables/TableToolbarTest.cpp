@@ -138,7 +138,7 @@ TEST_F(TableToolbarTest, OverTextOrAnotherTableTheToolbarIsOverContent)
     divider.id = QUuid::createUuid();
     divider.x = below.x();
     divider.y = below.center().y();
-    DividerHosting::of(*text)->applyFloatingDividers({divider}, QStringLiteral("Insert Divider"));
+    DividerHosting::of(*text)->apply({divider}, QStringLiteral("Insert Divider"));
     EXPECT_TRUE(toolbar->isOverContent());
 }
 

@@ -79,7 +79,7 @@ TEST_F(FloatingShapeViewTest, MovesStoreOnlyBeyondHalfAPoint)
     drag(centre, centre + QPoint(0, 0), 1);
     endStep();
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Insert Shape"));
-    EXPECT_EQ(hosting->selectedFloatingShapeID(), record.id);
+    EXPECT_EQ(hosting->slotBase().selectedID(), record.id);
 
     drag(centre, centre + QPoint(40, 25));
     endStep();
@@ -256,7 +256,7 @@ TEST_F(FloatingShapeViewTest, APressRightAfterAPanelClosedActsOnNothing)
     drag(centre, centre + QPoint(40, 0));
     endStep();
     EXPECT_EQ(stored(record.id).x, 80) << "the dismissing click moves nothing";
-    EXPECT_FALSE(hosting->selectedFloatingShapeID());
+    EXPECT_FALSE(hosting->slotBase().selectedID());
 
     scheduler.advanceSeconds(0.1);
     drag(centre, centre + QPoint(40, 0));

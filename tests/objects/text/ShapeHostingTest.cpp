@@ -147,16 +147,16 @@ TEST_F(ShapeHostingTest, DeletingTheSelectedShapeClearsTheSelectionWithoutAsking
     const FloatingShape record = shape(40, 40);
     insert(record);
     hosting->selectFloatingShape(record.id);
-    EXPECT_EQ(hosting->selectedFloatingShapeID(), record.id);
+    EXPECT_EQ(hosting->slotBase().selectedID(), record.id);
     EXPECT_TRUE(hosting->view(record.id)->isSelected());
     hosting->deleteFloatingShape(record.id);
     endStep();
-    EXPECT_EQ(hosting->selectedFloatingShapeID(), std::nullopt);
+    EXPECT_EQ(hosting->slotBase().selectedID(), std::nullopt);
     EXPECT_TRUE(note.floatingShapes.isEmpty());
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Delete Shape"));
     hosting->deleteFloatingShape(record.id);
     history().undo();
-    EXPECT_EQ(hosting->cachedFloatingShapes().size(), 1);
+    EXPECT_EQ(hosting->records().size(), 1);
 }
 
 TEST_F(ShapeHostingTest, SelectingNoneKeepsTheMultiSelection)
@@ -169,7 +169,7 @@ TEST_F(ShapeHostingTest, SelectingNoneKeepsTheMultiSelection)
     EXPECT_TRUE(hosting->view(a.id)->hasFocus() || !area.isActiveWindow());
     textView->floatingSelection().setFloatingMultiSelectedIDs({b.id});
     hosting->selectFloatingShape(std::nullopt);
-    EXPECT_EQ(hosting->selectedFloatingShapeID(), std::nullopt);
+    EXPECT_EQ(hosting->slotBase().selectedID(), std::nullopt);
     EXPECT_EQ(textView->floatingSelection().floatingMultiSelectedIDs(), QSet<QUuid>{b.id});
 }
 
@@ -216,7 +216,7 @@ TEST_F(ShapeHostingTest, InsertedStickersFollowThePickersSwitches)
     EXPECT_TRUE(sticker.isBehindText);
     EXPECT_DOUBLE_EQ(std::max(sticker.width, sticker.height), 96);
     EXPECT_EQ(history().undoActionName(), QStringLiteral("Insert Sticker"));
-    EXPECT_EQ(hosting->selectedFloatingShapeID(), id);
+    EXPECT_EQ(hosting->slotBase().selectedID(), id);
 
     const std::optional<QUuid> figure =
         textView->objectInserter().insertFloatingShape(FloatingShapeKind::diamond);

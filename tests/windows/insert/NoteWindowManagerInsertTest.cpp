@@ -6,6 +6,7 @@
 #include "model/note/NoteLimit.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/text/ShapeHosting.h"
 #include "widgets/pickers/EmojiStickerPickerCoordinator.h"
 #include "windows/insert/NoteInserts.h"
@@ -119,7 +120,7 @@ TEST_F(NoteWindowManagerInsertTest, StickersAndFiguresTakeTheirDefaults)
     EXPECT_EQ(stored[1].kind, FloatingShapeKind::arrow);
     EXPECT_EQ(stored[1].width, 150);
     EXPECT_EQ(stored[1].height, 64);
-    EXPECT_EQ(shapes.cachedFloatingShapes(), stored);
+    EXPECT_EQ(shapes.records(), stored);
     letTheUndoStepClose();
     EXPECT_EQ(textView.mirvoUndoManager()->undoActionName(), u"Insert Shape"_s);
     textView.mirvoUndoManager()->undo();

@@ -3,6 +3,7 @@
 #include "editor/textview/TextViewReach.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/dividers/FloatingDividerView.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/window/NoteWindow.h"
 
@@ -33,8 +34,8 @@ TEST_F(NoteWindowManagerObjectsTest, InsertDividerAddsOneNamedStepOnlyToAnOpenNo
     windows.noteInserts().insertDivider(open.id);
     const DividerHosting *dividers = DividerHosting::of(*textView);
     ASSERT_NE(dividers, nullptr);
-    ASSERT_EQ(dividers->cachedFloatingDividers().size(), 1);
-    const FloatingDivider divider = dividers->cachedFloatingDividers()[0];
+    ASSERT_EQ(dividers->records().size(), 1);
+    const FloatingDivider divider = dividers->records()[0];
     EXPECT_FALSE(divider.x);
     EXPECT_FALSE(divider.widthPoints);
     EXPECT_EQ(divider.colorTheme, FloatingObjectColorTheme::followNote);
@@ -44,8 +45,8 @@ TEST_F(NoteWindowManagerObjectsTest, InsertDividerAddsOneNamedStepOnlyToAnOpenNo
 
     // The next one lands below the first, not on it.
     windows.noteInserts().insertDivider(open.id);
-    ASSERT_EQ(dividers->cachedFloatingDividers().size(), 2);
-    EXPECT_GE(dividers->cachedFloatingDividers()[1].y, divider.y + DividerGeometry::viewHeight);
+    ASSERT_EQ(dividers->records().size(), 2);
+    EXPECT_GE(dividers->records()[1].y, divider.y + DividerGeometry::viewHeight);
 }
 
 TEST_F(NoteWindowManagerObjectsTest, AMovedDividerIsStoredAndBackAfterRelaunch)
@@ -55,9 +56,9 @@ TEST_F(NoteWindowManagerObjectsTest, AMovedDividerIsStoredAndBackAfterRelaunch)
     NoteWindowManager &windows = startManager();
     windows.noteInserts().insertDivider(open.id);
     DividerHosting *dividers = DividerHosting::of(*noteTextViewOf(windows, open.id));
-    const FloatingDivider inserted = dividers->cachedFloatingDividers()[0];
+    const FloatingDivider inserted = dividers->records()[0];
     dividers->moveFloatingDivider(inserted.id, std::nullopt, inserted.y + 40);
-    EXPECT_EQ(stored(open.id).floatingDividers, dividers->cachedFloatingDividers());
+    EXPECT_EQ(stored(open.id).floatingDividers, dividers->records());
     runDebouncedSave();
     ASSERT_EQ(notesOnDisk().size(), 1);
     ASSERT_EQ(notesOnDisk()[0].floatingDividers.size(), 1);

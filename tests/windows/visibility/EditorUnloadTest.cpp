@@ -3,6 +3,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/dividers/DividerHosting.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteKeyFocus.h"
@@ -124,7 +125,7 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
     cursor.setPosition(0);
     cursor.setPosition(5, QTextCursor::KeepAnchor);
     textView->setTextCursor(cursor);
-    const QList<FloatingDivider> dividers = DividerHosting::of(*textView)->cachedFloatingDividers();
+    const QList<FloatingDivider> dividers = DividerHosting::of(*textView)->records();
     ASSERT_EQ(dividers.size(), 1);
 
     NoteWindow &noteWindow = hide(windows, open.id);
@@ -156,7 +157,7 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
     EXPECT_EQ(reloaded->toPlainText(), typed);
     EXPECT_EQ(reloaded->textCursor().anchor(), 0);
     EXPECT_EQ(reloaded->textCursor().position(), 5);
-    EXPECT_EQ(DividerHosting::of(*reloaded)->cachedFloatingDividers(), dividers);
+    EXPECT_EQ(DividerHosting::of(*reloaded)->records(), dividers);
     // Keys that reach the window go to the new text, whether or not the window is active.
     EXPECT_EQ(noteWindow.focusWidget(), reloaded);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -222,8 +223,7 @@ TEST_F(EditorUnloadTest, AnUnloadedNoteGetsItsEditorBackWhenAskedForOrBroughtFor
     // An insertion lands in the rebuilt editor and reaches the note.
     windows.noteInserts().insertDivider(inserted.id);
     ASSERT_NE(windows.shownTextView(inserted.id), nullptr);
-    EXPECT_EQ(DividerHosting::of(*windows.shownTextView(inserted.id))
-                  ->cachedFloatingDividers().size(), 1);
+    EXPECT_EQ(DividerHosting::of(*windows.shownTextView(inserted.id))->records().size(), 1);
     windows.noteFlush().flushAllEditors(false);
     EXPECT_EQ(stored(inserted.id).floatingDividers.size(), 1);
 

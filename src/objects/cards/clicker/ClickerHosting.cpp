@@ -3,26 +3,15 @@
 #include "editor/textview/TextViewReach.h"
 #include "objects/cards/PlainCardKindImpl.h"
 #include "objects/cards/clicker/FloatingClickerView.h"
-#include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 
 template class FloatingKindSlot<FloatingClicker, FloatingClickerView>;
 template class PlainCardKind<FloatingClicker, FloatingClickerView>;
-
-ClickerHosting &ClickerHosting::install(FloatingObjectHost &host)
-{
-    return *new ClickerHosting(host);
-}
-
-ClickerHosting *ClickerHosting::of(const FloatingObjectHost &host)
-{
-    return KindHostings::on<ClickerHosting>(host, FloatingKind::clicker);
-}
+template class CardKindHosting<FloatingClicker, FloatingClickerView, ClickerHosting>;
 
 ClickerHosting::ClickerHosting(FloatingObjectHost &host)
-    : CardKindHosting(host, FloatingKind::clicker,
-                      {QStringLiteral("Move Clicker"), QStringLiteral("Resize Clicker"),
-                       QStringLiteral("Remove Clicker")})
+    : CardKindHosting(host, {QStringLiteral("Move Clicker"), QStringLiteral("Resize Clicker"),
+                             QStringLiteral("Remove Clicker")})
 {
     installViews(this, &ClickerHosting::makeView);
 }

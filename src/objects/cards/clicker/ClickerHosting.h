@@ -12,17 +12,13 @@ class FloatingClickerView;
 // apply, so it is one named undo step and reaches the note through the change callback. The
 // count, step, goal and title are the card's rules; the hosting only stores what it hands over.
 // Its cards move as "Move Clicker", resize as "Resize Clicker" and go as "Remove Clicker".
-class ClickerHosting final : public QObject,
-                             public CardKindHosting<FloatingClicker, FloatingClickerView>
+class ClickerHosting final
+    : public QObject,
+      public CardKindHosting<FloatingClicker, FloatingClickerView, ClickerHosting>
 {
     Q_OBJECT
 
 public:
-    // Installs the kind on the host; the hosting lives as long as its slot.
-    static ClickerHosting &install(FloatingObjectHost &host);
-    // None once another slot took the kind's place.
-    static ClickerHosting *of(const FloatingObjectHost &host);
-
     // The card's frame: its body (184 × 110 pt times the held scale, narrowed to the layout
     // width + 18 but never below 80, keeping its proportions) with a 6 pt margin, inside the
     // band objects may lie in.
@@ -32,6 +28,7 @@ public:
     QUuid insert();
 
 private:
+    friend CardKindHosting;
     explicit ClickerHosting(FloatingObjectHost &host);
     FloatingClickerView *makeView(const FloatingClicker &record);
 };

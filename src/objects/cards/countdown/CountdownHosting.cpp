@@ -4,28 +4,17 @@
 #include "objects/cards/PlainCardKindImpl.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
-#include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtWidgets/QTextEdit>
 
 template class FloatingKindSlot<FloatingCountdown, FloatingCountdownView>;
 template class PlainCardKind<FloatingCountdown, FloatingCountdownView>;
-
-CountdownHosting &CountdownHosting::install(FloatingObjectHost &host)
-{
-    return *new CountdownHosting(host);
-}
-
-CountdownHosting *CountdownHosting::of(const FloatingObjectHost &host)
-{
-    return KindHostings::on<CountdownHosting>(host, FloatingKind::countdown);
-}
+template class CardKindHosting<FloatingCountdown, FloatingCountdownView, CountdownHosting>;
 
 CountdownHosting::CountdownHosting(FloatingObjectHost &host)
-    : CardKindHosting(host, FloatingKind::countdown,
-                      {QStringLiteral("Move Countdown"), QStringLiteral("Resize Countdown"),
-                       QStringLiteral("Delete Countdown")})
+    : CardKindHosting(host, {QStringLiteral("Move Countdown"), QStringLiteral("Resize Countdown"),
+                             QStringLiteral("Delete Countdown")})
 {
     installViews(this, &CountdownHosting::makeView);
 }

@@ -12,17 +12,13 @@ class FloatingCountdownView;
 // the cards, the delete key and the insert command use. Every change goes through the slot's
 // apply, so it is one named undo step and reaches the note through the change callback. Its
 // cards move as "Move Countdown", resize as "Resize Countdown" and go as "Delete Countdown".
-class CountdownHosting final : public QObject,
-                               public CardKindHosting<FloatingCountdown, FloatingCountdownView>
+class CountdownHosting final
+    : public QObject,
+      public CardKindHosting<FloatingCountdown, FloatingCountdownView, CountdownHosting>
 {
     Q_OBJECT
 
 public:
-    // Installs the kind on the host; the hosting lives as long as its slot.
-    static CountdownHosting &install(FloatingObjectHost &host);
-    // None once another slot took the kind's place.
-    static CountdownHosting *of(const FloatingObjectHost &host);
-
     // The view frame of a record at the current layout width.
     Rect frameFor(const FloatingCountdown &countdown) const;
 
@@ -34,6 +30,7 @@ public:
     CountdownDatePrompt *datePrompt = nullptr;
 
 private:
+    friend CardKindHosting;
     explicit CountdownHosting(FloatingObjectHost &host);
     FloatingCountdownView *makeView(const FloatingCountdown &record);
     CountdownDatePrompt &prompt() const;

@@ -3,7 +3,6 @@
 #include "editor/textview/TextViewReach.h"
 #include "objects/cards/PlainCardKindImpl.h"
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
-#include "objects/hosting/KindHostings.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
@@ -11,6 +10,7 @@
 
 template class FloatingKindSlot<FloatingFocusTimer, FloatingFocusTimerView>;
 template class PlainCardKind<FloatingFocusTimer, FloatingFocusTimerView>;
+template class CardKindHosting<FloatingFocusTimer, FloatingFocusTimerView, FocusTimerHosting>;
 
 namespace {
 
@@ -24,20 +24,9 @@ const FloatingFocusTimer *timerWithID(const QList<FloatingFocusTimer> &timers, c
 
 } // namespace
 
-FocusTimerHosting &FocusTimerHosting::install(FloatingObjectHost &host)
-{
-    return *new FocusTimerHosting(host);
-}
-
-FocusTimerHosting *FocusTimerHosting::of(const FloatingObjectHost &host)
-{
-    return KindHostings::on<FocusTimerHosting>(host, FloatingKind::focusTimer);
-}
-
 FocusTimerHosting::FocusTimerHosting(FloatingObjectHost &host)
-    : CardKindHosting(host, FloatingKind::focusTimer,
-                      {QStringLiteral("Move Timer"), QStringLiteral("Resize Timer"),
-                       QStringLiteral("Delete Timer")})
+    : CardKindHosting(host, {QStringLiteral("Move Timer"), QStringLiteral("Resize Timer"),
+                             QStringLiteral("Delete Timer")})
 {
     installViews(this, &FocusTimerHosting::makeView);
     m_kind.slot().restoreRuleSinceStep = &FocusTimerHosting::restoredTimers;

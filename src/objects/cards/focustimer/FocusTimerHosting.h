@@ -13,17 +13,13 @@ class FloatingFocusTimerView;
 // user's change keeps the clock as it runs now unless nothing ran since. A card whose phase
 // ends on the note brings the note forward. Its cards move as "Move Timer", resize as "Resize
 // Timer" and go as "Delete Timer".
-class FocusTimerHosting final : public QObject,
-                                public CardKindHosting<FloatingFocusTimer, FloatingFocusTimerView>
+class FocusTimerHosting final
+    : public QObject,
+      public CardKindHosting<FloatingFocusTimer, FloatingFocusTimerView, FocusTimerHosting>
 {
     Q_OBJECT
 
 public:
-    // Installs the kind on the host; the hosting lives as long as its slot.
-    static FocusTimerHosting &install(FloatingObjectHost &host);
-    // None once another slot took the kind's place.
-    static FocusTimerHosting *of(const FloatingObjectHost &host);
-
     // The card's frame: its body (203.49 × 223.839 pt times the scale held within 0.8 ... 1,
     // narrowed to the layout width + 18 but never below 80, keeping its proportions) with a
     // 6 pt margin, inside the band objects may lie in.
@@ -42,6 +38,7 @@ public:
                                                     const QList<FloatingFocusTimer> &stepList);
 
 private:
+    friend CardKindHosting;
     FocusTimerHosting(FloatingObjectHost &host);
     FloatingFocusTimerView *makeView(const FloatingFocusTimer &record);
     Size bodySize(double scale) const;

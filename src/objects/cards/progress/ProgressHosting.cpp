@@ -2,27 +2,16 @@
 
 #include "objects/cards/PlainCardKindImpl.h"
 #include "objects/cards/progress/FloatingProgressView.h"
-#include "objects/hosting/KindHostings.h"
 
 #include <algorithm>
 
 template class FloatingKindSlot<FloatingProgress, FloatingProgressView>;
 template class PlainCardKind<FloatingProgress, FloatingProgressView>;
-
-ProgressHosting &ProgressHosting::install(FloatingObjectHost &host)
-{
-    return *new ProgressHosting(host);
-}
-
-ProgressHosting *ProgressHosting::of(const FloatingObjectHost &host)
-{
-    return KindHostings::on<ProgressHosting>(host, FloatingKind::progress);
-}
+template class CardKindHosting<FloatingProgress, FloatingProgressView, ProgressHosting>;
 
 ProgressHosting::ProgressHosting(FloatingObjectHost &host)
     : CardKindHosting(
-          host, FloatingKind::progress,
-          {QStringLiteral("Move Progress"), QString(), QStringLiteral("Delete Progress")})
+          host, {QStringLiteral("Move Progress"), QString(), QStringLiteral("Delete Progress")})
 {
     installViews(this, &ProgressHosting::makeView);
 }

@@ -12,15 +12,13 @@ class FloatingProgressView;
 // the card's amounts included, is one undo step; a card gets its stored record back before
 // the change returns. Its cards move as "Move Progress" and go as "Delete Progress"; they
 // change their width themselves, with no resize of their own here.
-class ProgressHosting final : public QObject,
-                              public CardKindHosting<FloatingProgress, FloatingProgressView>
+class ProgressHosting final
+    : public QObject,
+      public CardKindHosting<FloatingProgress, FloatingProgressView, ProgressHosting>
 {
     Q_OBJECT
 
 public:
-    static ProgressHosting &install(FloatingObjectHost &host);
-    static ProgressHosting *of(const FloatingObjectHost &host);
-
     // The card's frame: its body (the chosen width held within 176 ... 1200, narrowed to the
     // layout width + 18 but never below 80; always 122 high) with a 6 pt margin, inside the
     // band objects may lie in.
@@ -31,6 +29,7 @@ public:
     QUuid insert(const FloatingProgress &templateRecord);
 
 private:
+    friend CardKindHosting;
     ProgressHosting(FloatingObjectHost &host);
     FloatingProgressView *makeView(const FloatingProgress &record);
     double bodyWidth(double chosenWidth) const;

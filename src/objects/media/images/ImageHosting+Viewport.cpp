@@ -6,7 +6,7 @@
 #include "model/appearance/NoteLivePreviewState.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/views/FloatingViewFrames.h"
 #include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "platform/time/Scheduler.h"
@@ -262,7 +262,5 @@ void ImageHosting::applyGeometry(FloatingImageView &view, const FloatingImage &r
     view.setRotation(record.rotation);
     view.setFlippedHorizontally(record.isFlippedHorizontally);
     view.setFlippedVertically(record.isFlippedVertically);
-    const Rect frame = frameFor(record);
-    if (!FloatingObjectsShared::rectsEqualRounded(frame, view.frame()))
-        view.setFrame(frame);
+    FloatingViewFrames::follow(view, frameFor(record));
 }

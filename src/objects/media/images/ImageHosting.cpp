@@ -1,7 +1,6 @@
 #include "objects/media/images/ImageHosting.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
@@ -9,8 +8,8 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/intake/PendingCaptionFocus.h"
 #include "objects/media/images/FloatingImageView.h"
-#include "platform/time/Scheduler.h"
 
 #include <QtWidgets/QTextEdit>
 
@@ -25,15 +24,8 @@ ImageHosting &ImageHosting::install(FloatingObjectHost &host)
         return hosting->makeView(record);
     };
     adapter.didInsert = [hosting](FloatingImageView &view, const FloatingImage &image) {
-        // A new image whose caption takes the keyboard at once.
-        MirvoTextView &textView = hosting->textView();
-        if (AttachmentIntake::of(textView).pendingCaptionFocusID != image.id)
-            return;
-        AttachmentIntake::of(textView).pendingCaptionFocusID.reset();
-        textViewScheduler(textView).post(&view, [guard = QPointer(&view)] {
-            if (guard)
-                guard->beginCaptionEditing();
-        });
+        PendingCaptionFocus::beginIfNamed(hosting->textView(), image.id, view,
+                                          [&view] { view.beginCaptionEditing(); });
     };
     adapter.updateView = [hosting](FloatingImageView &view, const FloatingImage &record) {
         hosting->updateView(view, record);

@@ -1,7 +1,6 @@
 #include "objects/media/video/VideoHosting.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/TextViewReach.h"
 #include "model/note/ReminderAnchor.h"
@@ -10,6 +9,8 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/views/FloatingViewFrames.h"
+#include "objects/intake/PendingCaptionFocus.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/QtMediaPlayer.h"
 #include "objects/media/video/VideoGeometry.h"
@@ -27,14 +28,8 @@ VideoHosting &VideoHosting::install(FloatingObjectHost &host)
         return hosting->makeView(video);
     };
     adapter.didInsert = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
-        MirvoTextView &textView = hosting->m_host.textView();
-        if (AttachmentIntake::of(textView).pendingCaptionFocusID != video.id)
-            return;
-        AttachmentIntake::of(textView).pendingCaptionFocusID.reset();
-        textViewScheduler(textView).post(&view, [guard = QPointer(&view)] {
-            if (guard)
-                guard->beginCaptionEdit();
-        });
+        PendingCaptionFocus::beginIfNamed(hosting->m_host.textView(), video.id, view,
+                                          [&view] { view.beginCaptionEdit(); });
     };
     adapter.updateView = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
         hosting->updateView(view, video);
@@ -44,11 +39,8 @@ VideoHosting &VideoHosting::install(FloatingObjectHost &host)
                host.linkedDragInFlightIDs().contains(video.id);
     };
     adapter.applyFrame = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
-        const Rect frame = hosting->frameFor(video);
-        if (!FloatingObjectsShared::rectsEqualRounded(frame, view.frame())) {
-            view.setFrame(frame);
+        if (FloatingViewFrames::follow(view, hosting->frameFor(video)))
             view.update();
-        }
     };
     adapter.willRemove = [](FloatingVideoView &view) {
         view.tearDown();
