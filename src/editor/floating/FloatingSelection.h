@@ -31,6 +31,8 @@ class FloatingSelection final : public QObject
 public:
     // Once per text view, after its host and hit router exist.
     static FloatingSelection &install(MirvoTextView &textView);
+    // The view's selection, installed with it.
+    static FloatingSelection &of(const MirvoTextView &view);
 
     // Every kind but checklists and tables.
     static bool joinsMultiSelection(FloatingKind kind);

@@ -4,7 +4,7 @@
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/note/NoteReminder.h"
 #include "model/objects/ChecklistDefaults.h"
@@ -125,7 +125,7 @@ void ChecklistHosting::refreshReminders()
     // A view not yet in its note's window reads no reminders: nothing is remembered then, so
     // the first load inside the window lays the panels out against the note's own.
     std::optional<QList<NoteReminder>> reminders =
-        floatingSelection(m_host.textView()).noteReminders();
+        FloatingSelection::of(m_host.textView()).noteReminders();
     if (reminders && reminders == m_reminders)
         return;
     m_reminders = std::move(reminders);

@@ -1,7 +1,6 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
 #include "model/checklists/ChecklistPanelEdits.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/note/ReminderAnchor.h"
@@ -89,14 +88,14 @@ QMenu *FloatingChecklistView::headerMenu()
         ->setEnabled(m_hosting != nullptr);
     MirvoTextView *text = owner();
     const std::optional<QUuid> reminder =
-        text ? floatingSelection(*text).reminderAt(
+        text ? FloatingSelection::of(*text).reminderAt(
                    {ReminderAnchor::Kind::floatingChecklist, m_record.id, {}})
              : std::nullopt;
     if (reminder) {
         addRemoveReminderEntry(*menu, *reminder);
     } else {
         addChecklistEntry(*menu, tr("Set Reminder…"), {}, on(&FloatingChecklistView::remindMe))
-            ->setEnabled(text && floatingSelection(*text).openFloatingObjectReminderPanel);
+            ->setEnabled(text && FloatingSelection::of(*text).openFloatingObjectReminderPanel);
     }
     menu->addSeparator();
     addChecklistEntry(*menu, tr("Delete Checklist"), {},
@@ -172,7 +171,7 @@ QMenu *FloatingChecklistView::itemMenu(const QUuid &itemID)
         });
     MirvoTextView *text = owner();
     const std::optional<QUuid> reminder =
-        text ? floatingSelection(*text).reminderAt(
+        text ? FloatingSelection::of(*text).reminderAt(
                    {ReminderAnchor::Kind::floatingChecklistItem, m_record.id, itemID})
              : std::nullopt;
     if (reminder) {
@@ -185,7 +184,7 @@ QMenu *FloatingChecklistView::itemMenu(const QUuid &itemID)
                 if (self)
                     self->openReminderPanel(itemID);
             });
-        })->setEnabled(text && floatingSelection(*text).openFloatingObjectReminderPanel);
+        })->setEnabled(text && FloatingSelection::of(*text).openFloatingObjectReminderPanel);
     }
     menu->addSeparator();
     addChecklistEntry(*menu, tr("Delete Item"), itemID, [self, itemID] {
@@ -200,7 +199,7 @@ void FloatingChecklistView::addRemoveReminderEntry(QMenu &menu, const QUuid &rem
     const QPointer<FloatingChecklistView> self(this);
     addChecklistEntry(menu, tr("Remove Reminder"), reminderID, [self, reminderID] {
         if (MirvoTextView *text = self ? self->owner() : nullptr)
-            floatingSelection(*text).removeReminder(reminderID);
+            FloatingSelection::of(*text).removeReminder(reminderID);
     });
 }
 

@@ -1,7 +1,6 @@
 #include "objects/code/CodeBlockHosting.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -17,23 +16,23 @@ ReminderAnchor anchorOf(const QUuid &id)
 
 bool CodeBlockHosting::hasEnabledReminder(const QUuid &id) const
 {
-    return floatingSelection(m_host.textView()).hasEnabledReminderAt(anchorOf(id));
+    return FloatingSelection::of(m_host.textView()).hasEnabledReminderAt(anchorOf(id));
 }
 
 std::optional<QUuid> CodeBlockHosting::reminderOf(const QUuid &id) const
 {
-    return floatingSelection(m_host.textView()).reminderAt(anchorOf(id));
+    return FloatingSelection::of(m_host.textView()).reminderAt(anchorOf(id));
 }
 
 bool CodeBlockHosting::canOpenReminderPanel() const
 {
-    return bool(floatingSelection(m_host.textView()).openFloatingObjectReminderPanel);
+    return bool(FloatingSelection::of(m_host.textView()).openFloatingObjectReminderPanel);
 }
 
 void CodeBlockHosting::openReminderPanel(const QUuid &id)
 {
     const FloatingCodeBlock *block = m_slot.record(id);
-    const auto &open = floatingSelection(m_host.textView()).openFloatingObjectReminderPanel;
+    const auto &open = FloatingSelection::of(m_host.textView()).openFloatingObjectReminderPanel;
     if (!block || !open)
         return;
     open(anchorOf(id), block->caption.value_or(block->language.value_or(QString())));
@@ -41,5 +40,5 @@ void CodeBlockHosting::openReminderPanel(const QUuid &id)
 
 void CodeBlockHosting::removeReminder(const QUuid &reminderID)
 {
-    floatingSelection(m_host.textView()).removeReminder(reminderID);
+    FloatingSelection::of(m_host.textView()).removeReminder(reminderID);
 }

@@ -2,7 +2,8 @@
 
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/FloatingCodeBlockView.h"
@@ -118,7 +119,7 @@ void CodeBlockHosting::setCaption(const QUuid &id, const std::optional<QString> 
     if (!records)
         return;
     apply(*records, QStringLiteral("Set Caption"));
-    floatingSelection(m_host.textView()).deselectAllFloatingObjects();
+    FloatingSelection::of(m_host.textView()).deselectAllFloatingObjects();
 }
 
 void CodeBlockHosting::toggleOutline(const QUuid &id)

@@ -35,6 +35,11 @@ FloatingSelection &FloatingSelection::install(MirvoTextView &textView)
     return *selection;
 }
 
+FloatingSelection &FloatingSelection::of(const MirvoTextView &view)
+{
+    return view.floatingSelection();
+}
+
 FloatingSelection::FloatingSelection(MirvoTextView &textView)
     : QObject(&textView), m_textView(textView)
 {}

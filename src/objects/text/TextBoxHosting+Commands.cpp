@@ -5,7 +5,7 @@
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/TextScrollGuard.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -100,7 +100,7 @@ void TextBoxHosting::change(FloatingTextBoxView &view, const QString &actionName
 void TextBoxHosting::selectFromView(FloatingTextBoxView &view, bool toggles)
 {
     if (toggles)
-        floatingSelection(m_textView).extendFloatingMultiSelection(view.boxID());
+        FloatingSelection::of(m_textView).extendFloatingMultiSelection(view.boxID());
     else
         select(view.boxID());
 }
@@ -156,7 +156,7 @@ void TextBoxHosting::setCaption(FloatingTextBoxView &view, const std::optional<Q
     change(view, name, [&](FloatingTextBox &b) {
         b.caption = wanted.isEmpty() ? std::nullopt : std::optional(wanted);
     });
-    floatingSelection(m_textView).deselectAllFloatingObjects();
+    FloatingSelection::of(m_textView).deselectAllFloatingObjects();
 }
 
 void TextBoxHosting::setFontSize(FloatingTextBoxView &view, const std::optional<double> &size)

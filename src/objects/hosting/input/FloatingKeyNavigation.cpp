@@ -3,7 +3,8 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/TextScrollGuard.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingNudgeRule.h"
@@ -54,13 +55,13 @@ bool FloatingKeyNavigation::handleFloatingObjectKey(const QKeyEvent &event)
 {
     // A caret key ends Select All even where the caret cannot move (an empty note), so a
     // later deletion key cannot take every object unasked.
-    if (floatingSelection(m_view).isFloatingSelectAllActive() && movesTheCaret(event))
-        floatingSelection(m_view).deselectAllFloatingObjects();
+    if (FloatingSelection::of(m_view).isFloatingSelectAllActive() && movesTheCaret(event))
+        FloatingSelection::of(m_view).deselectAllFloatingObjects();
     // A single selected object takes the keys it knows (a clicker's "+", a progress
     // card's Home) first.
-    if (FloatingObjectView *selected = floatingSelection(m_view).selectedFloatingView();
-        selected && !floatingSelection(m_view).isFloatingSelectAllActive() &&
-        floatingSelection(m_view).floatingMultiSelectedIDs().isEmpty() &&
+    if (FloatingObjectView *selected = FloatingSelection::of(m_view).selectedFloatingView();
+        selected && !FloatingSelection::of(m_view).isFloatingSelectAllActive() &&
+        FloatingSelection::of(m_view).floatingMultiSelectedIDs().isEmpty() &&
         selected->handleCharacterKey(event))
         return true;
     if (const auto step = FloatingKeyboard::focusStep(event))
@@ -70,9 +71,9 @@ bool FloatingKeyNavigation::handleFloatingObjectKey(const QKeyEvent &event)
     const bool commandHeld =
         event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (event.key() == Qt::Key_Escape && !commandHeld) {
-        if (!floatingSelection(m_view).floatingSelectionIsActive())
+        if (!FloatingSelection::of(m_view).floatingSelectionIsActive())
             return false;
-        floatingSelection(m_view).deselectAllFloatingObjects();
+        FloatingSelection::of(m_view).deselectAllFloatingObjects();
         return true;
     }
     if (const auto activation = FloatingKeyboard::activation(event)) {

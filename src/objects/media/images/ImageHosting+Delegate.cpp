@@ -2,7 +2,7 @@
 
 #include "editor/floating/FloatingSelection.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -107,29 +107,29 @@ void ImageHosting::imageViewRemoveFootnote(FloatingImageView &view)
 
 bool ImageHosting::imageHasEnabledReminder(const FloatingImageView &view) const
 {
-    return floatingSelection(textView()).hasEnabledReminderAt(imageAnchor(view));
+    return FloatingSelection::of(textView()).hasEnabledReminderAt(imageAnchor(view));
 }
 
 std::optional<QUuid> ImageHosting::imageReminder(const FloatingImageView &view) const
 {
-    return floatingSelection(textView()).reminderAt(imageAnchor(view));
+    return FloatingSelection::of(textView()).reminderAt(imageAnchor(view));
 }
 
 bool ImageHosting::canOpenReminderPanel() const
 {
-    return bool(floatingSelection(textView()).openFloatingObjectReminderPanel);
+    return bool(FloatingSelection::of(textView()).openFloatingObjectReminderPanel);
 }
 
 void ImageHosting::imageViewOpenReminderPanel(FloatingImageView &view)
 {
-    const auto &open = floatingSelection(textView()).openFloatingObjectReminderPanel;
+    const auto &open = FloatingSelection::of(textView()).openFloatingObjectReminderPanel;
     if (open && m_slot.record(view.imageID()))
         open(imageAnchor(view), view.caption().value_or(QString()));
 }
 
 void ImageHosting::imageViewRemoveReminder(FloatingImageView &, const QUuid &reminderID)
 {
-    floatingSelection(textView()).removeReminder(reminderID);
+    FloatingSelection::of(textView()).removeReminder(reminderID);
 }
 
 ImageDoubleClickAction ImageHosting::imageDoubleClickAction() const

@@ -2,7 +2,9 @@
 
 #include "editor/floating/FloatingSelection.h"
 #include "editor/intake/AttachmentIntake.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
@@ -183,7 +185,7 @@ double ImageHosting::lowestBottom() const
 void ImageHosting::click(FloatingImageView &view, bool extendsSelection)
 {
     if (extendsSelection)
-        floatingSelection(textView()).extendFloatingMultiSelection(view.imageID());
+        FloatingSelection::of(textView()).extendFloatingMultiSelection(view.imageID());
     else
         select(view.imageID());
 }

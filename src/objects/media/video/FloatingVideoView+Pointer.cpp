@@ -1,7 +1,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -237,7 +237,7 @@ void FloatingVideoView::press(QMouseEvent &event, bool doubleClick)
     const bool extends = event.modifiers().testFlag(Qt::ControlModifier);
     FloatingVideoViewDelegate *host = delegate();
     const QSet<QUuid> group =
-        textView ? floatingSelection(*textView).floatingMultiSelectedIDs() : QSet<QUuid>();
+        textView ? FloatingSelection::of(*textView).floatingMultiSelectedIDs() : QSet<QUuid>();
     if (group.contains(videoID())) {
         if (!focusClick) {
             if (group.size() < 2) {

@@ -3,7 +3,9 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
@@ -99,7 +101,7 @@ VideoHosting::VideoHosting(FloatingObjectHost &host, Slot &slot) : KindSlotHosti
 void VideoHosting::floatingVideoViewDidClick(FloatingVideoView &view, bool extendsSelection)
 {
     if (extendsSelection)
-        floatingSelection(m_host.textView()).extendFloatingMultiSelection(view.videoID());
+        FloatingSelection::of(m_host.textView()).extendFloatingMultiSelection(view.videoID());
     else
         select(view.videoID());
 }
@@ -124,7 +126,7 @@ Rect VideoHosting::frameFor(const FloatingVideo &video) const
 
 bool VideoHosting::hasReminder(const QUuid &id) const
 {
-    return floatingSelection(m_host.textView())
+    return FloatingSelection::of(m_host.textView())
         .hasEnabledReminderAt(ReminderAnchor{ReminderAnchor::Kind::floatingVideo, id, {}});
 }
 

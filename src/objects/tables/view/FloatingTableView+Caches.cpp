@@ -1,7 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/tables/TableDisplayText.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
@@ -41,7 +40,7 @@ void FloatingTableView::rememberRecordHashes()
 bool FloatingTableView::hasEnabledReminder() const
 {
     const MirvoTextView *owner = ownerTextView();
-    return owner && floatingSelection(*owner).hasEnabledReminderAt(
+    return owner && FloatingSelection::of(*owner).hasEnabledReminderAt(
                         {ReminderAnchor::Kind::floatingTable, m_record.id, {}});
 }
 

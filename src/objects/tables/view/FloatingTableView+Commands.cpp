@@ -3,7 +3,6 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
-#include "editor/textview/TextViewReach.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextAttributes.h"
@@ -270,7 +269,7 @@ void FloatingTableView::confirmDeleteTable()
 {
     const MirvoTextView *owner = ownerTextView();
     if (m_record.footnoteID ||
-        (owner && floatingSelection(*owner).reminderAt(tableAnchor(m_record.id)))) {
+        (owner && FloatingSelection::of(*owner).reminderAt(tableAnchor(m_record.id)))) {
         // The note's own question, about what goes with it.
         deleteTable();
         return;
@@ -304,13 +303,13 @@ void FloatingTableView::confirmDeleteTable()
 void FloatingTableView::setTableReminder()
 {
     MirvoTextView *owner = ownerTextView();
-    if (owner && floatingSelection(*owner).openFloatingObjectReminderPanel)
-        floatingSelection(*owner).openFloatingObjectReminderPanel(
+    if (owner && FloatingSelection::of(*owner).openFloatingObjectReminderPanel)
+        FloatingSelection::of(*owner).openFloatingObjectReminderPanel(
             tableAnchor(m_record.id), m_record.title.value_or(QString()));
 }
 
 void FloatingTableView::removeTableReminder(const QUuid &reminderID)
 {
     if (MirvoTextView *owner = ownerTextView())
-        floatingSelection(*owner).removeReminder(reminderID);
+        FloatingSelection::of(*owner).removeReminder(reminderID);
 }
