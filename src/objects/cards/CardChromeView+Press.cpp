@@ -1,6 +1,6 @@
 #include "objects/cards/CardChromeView.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/TitleStripForObjects.h"
@@ -198,7 +198,7 @@ void CardChromeView::contextMenuEvent(QContextMenuEvent *event)
         return;
     MirvoTextView *text = hostTextView();
     if (text && (event->modifiers() & Qt::ControlModifier))
-        FloatingSelection::of(*text).extendFloatingMultiSelection(objectID());
+        extendFloatingMultiSelection(*text, objectID());
     else
         selectCard();
     showSettingsMenu(cardPoint(event->pos()));

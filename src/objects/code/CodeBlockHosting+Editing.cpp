@@ -1,7 +1,7 @@
 #include "objects/code/CodeBlockHosting.h"
 
 #include "editor/bridge/NoteUndo.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "editor/textview/reach/TextViewWidget.h"
@@ -175,7 +175,7 @@ void CodeBlockHosting::openEditorWindow(const QUuid &id)
     if (!theme || !found)
         return;
     MirvoTextView &textView = m_host.textView();
-    FloatingSelection::of(textView).deselectAllFloatingObjects();
+    deselectAllFloatingObjects(textView);
     const CodeSnippet snippet = snippetOf(*found);
     const bool textBlock = found->isTextBlock();
     const QPointer<CodeBlockHosting> weak(this);

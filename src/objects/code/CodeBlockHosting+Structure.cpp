@@ -1,7 +1,7 @@
 #include "objects/code/CodeBlockHosting.h"
 
 #include "editor/floating/FloatingObjectDeletion.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/TitleStripForObjects.h"
@@ -119,7 +119,7 @@ void CodeBlockHosting::setCaption(const QUuid &id, const std::optional<QString> 
     if (!records)
         return;
     apply(*records, QStringLiteral("Set Caption"));
-    FloatingSelection::of(m_host.textView()).deselectAllFloatingObjects();
+    deselectAllFloatingObjects(m_host.textView());
 }
 
 void CodeBlockHosting::toggleOutline(const QUuid &id)

@@ -1,6 +1,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 
 void FloatingObjectHost::setSelectHook(FloatingKind kind, std::function<void()> hook)
@@ -12,8 +13,8 @@ void FloatingObjectHost::setSelectHook(FloatingKind kind, std::function<void()> 
 
 void FloatingObjectHost::select(FloatingKind kind, const std::optional<QUuid> &id)
 {
-    const bool hadSelectAll = FloatingSelection::of(m_textView).isFloatingSelectAllActive();
-    const bool hadMulti = !FloatingSelection::of(m_textView).floatingMultiSelectedIDs().isEmpty();
+    const bool hadSelectAll = isFloatingSelectAllActive(m_textView);
+    const bool hadMulti = !floatingMultiSelectedIDs(m_textView).isEmpty();
     FloatingSelection::of(m_textView).endFloatingGroupSelection();
     if (const auto &hook = m_selectHooks[floatingKindIndex(kind)])
         hook();

@@ -1,6 +1,6 @@
 #include "objects/hosting/FloatingObjectReminders.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewTiming.h"
@@ -15,8 +15,7 @@
 std::optional<QString> floatingObjectReminderTooltip(const MirvoTextView &text,
                                                      const ReminderAnchor &anchor)
 {
-    QList<NoteReminder> anchored =
-        FloatingSelection::of(text).noteReminders().value_or(QList<NoteReminder>());
+    QList<NoteReminder> anchored = remindersOfNote(text).value_or(QList<NoteReminder>());
     anchored.removeIf([&anchor](const NoteReminder &r) { return r.anchor != anchor; });
     if (anchored.isEmpty())
         return std::nullopt;

@@ -3,7 +3,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/floating/FloatingObjectDeletion.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
@@ -100,7 +100,7 @@ void TextBoxHosting::change(FloatingTextBoxView &view, const QString &actionName
 void TextBoxHosting::selectFromView(FloatingTextBoxView &view, bool toggles)
 {
     if (toggles)
-        FloatingSelection::of(m_textView).extendFloatingMultiSelection(view.boxID());
+        extendFloatingMultiSelection(m_textView, view.boxID());
     else
         select(view.boxID());
 }
@@ -156,7 +156,7 @@ void TextBoxHosting::setCaption(FloatingTextBoxView &view, const std::optional<Q
     change(view, name, [&](FloatingTextBox &b) {
         b.caption = wanted.isEmpty() ? std::nullopt : std::optional(wanted);
     });
-    FloatingSelection::of(m_textView).deselectAllFloatingObjects();
+    deselectAllFloatingObjects(m_textView);
 }
 
 void TextBoxHosting::setFontSize(FloatingTextBoxView &view, const std::optional<double> &size)

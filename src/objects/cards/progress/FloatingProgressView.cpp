@@ -1,6 +1,6 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/color/ObjectColorController.h"
@@ -110,7 +110,7 @@ void FloatingProgressView::select()
 {
     MirvoTextView *text = hostTextView();
     if (text && QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier))
-        FloatingSelection::of(*text).extendFloatingMultiSelection(progressID());
+        extendFloatingMultiSelection(*text, progressID());
     else if (m_hosting)
         m_hosting->select(progressID());
 }

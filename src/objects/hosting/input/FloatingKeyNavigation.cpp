@@ -2,6 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewText.h"
@@ -55,14 +56,13 @@ bool FloatingKeyNavigation::handleFloatingObjectKey(const QKeyEvent &event)
 {
     // A caret key ends Select All even where the caret cannot move (an empty note), so a
     // later deletion key cannot take every object unasked.
-    if (FloatingSelection::of(m_view).isFloatingSelectAllActive() && movesTheCaret(event))
-        FloatingSelection::of(m_view).deselectAllFloatingObjects();
+    if (isFloatingSelectAllActive(m_view) && movesTheCaret(event))
+        deselectAllFloatingObjects(m_view);
     // A single selected object takes the keys it knows (a clicker's "+", a progress
     // card's Home) first.
     if (FloatingObjectView *selected = FloatingSelection::of(m_view).selectedFloatingView();
-        selected && !FloatingSelection::of(m_view).isFloatingSelectAllActive() &&
-        FloatingSelection::of(m_view).floatingMultiSelectedIDs().isEmpty() &&
-        selected->handleCharacterKey(event))
+        selected && !isFloatingSelectAllActive(m_view) &&
+        floatingMultiSelectedIDs(m_view).isEmpty() && selected->handleCharacterKey(event))
         return true;
     if (const auto step = FloatingKeyboard::focusStep(event))
         return cycleFloatingKeyboardFocus(*step);
@@ -73,7 +73,7 @@ bool FloatingKeyNavigation::handleFloatingObjectKey(const QKeyEvent &event)
     if (event.key() == Qt::Key_Escape && !commandHeld) {
         if (!FloatingSelection::of(m_view).floatingSelectionIsActive())
             return false;
-        FloatingSelection::of(m_view).deselectAllFloatingObjects();
+        deselectAllFloatingObjects(m_view);
         return true;
     }
     if (const auto activation = FloatingKeyboard::activation(event)) {

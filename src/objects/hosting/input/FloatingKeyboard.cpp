@@ -1,6 +1,6 @@
 #include "objects/hosting/input/FloatingKeyboard.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/reach/TextViewWidget.h"
 
 #include <QtCore/QCoreApplication>
@@ -30,7 +30,7 @@ std::optional<int> focusStep(const QKeyEvent &event)
 
 bool passDeletionToMultiSelection(MirvoTextView &textView, QKeyEvent &event)
 {
-    if (FloatingSelection::of(textView).floatingMultiSelectedIDs().isEmpty())
+    if (floatingMultiSelectedIDs(textView).isEmpty())
         return false;
     QCoreApplication::sendEvent(&asTextEdit(textView), &event);
     return true;

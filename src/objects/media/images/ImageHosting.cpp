@@ -1,6 +1,6 @@
 #include "objects/media/images/ImageHosting.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewTiming.h"
@@ -185,7 +185,7 @@ double ImageHosting::lowestBottom() const
 void ImageHosting::click(FloatingImageView &view, bool extendsSelection)
 {
     if (extendsSelection)
-        FloatingSelection::of(textView()).extendFloatingMultiSelection(view.imageID());
+        extendFloatingMultiSelection(textView(), view.imageID());
     else
         select(view.imageID());
 }

@@ -1,6 +1,6 @@
 #include "objects/media/video/FloatingVideoView.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 #include "platform/time/Scheduler.h"
@@ -90,8 +90,8 @@ void FloatingVideoView::reminderBadgeClicked()
     if (!textView)
         return;
     holdBadgesUp(badgeHoldSeconds);
-    if (FloatingSelection::of(*textView).openFloatingObjectReminderPanel)
-        FloatingSelection::of(*textView).openFloatingObjectReminderPanel(
-            ReminderAnchor{ReminderAnchor::Kind::floatingVideo, videoID(), {}},
-            m_record.caption.value_or(m_record.filename));
+    if (offersObjectReminderPanel(*textView))
+        openObjectReminderPanel(*textView,
+                                ReminderAnchor{ReminderAnchor::Kind::floatingVideo, videoID(), {}},
+                                m_record.caption.value_or(m_record.filename));
 }

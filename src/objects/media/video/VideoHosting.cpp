@@ -1,6 +1,7 @@
 #include "objects/media/video/VideoHosting.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/reach/TextViewObjects.h"
@@ -101,7 +102,7 @@ VideoHosting::VideoHosting(FloatingObjectHost &host, Slot &slot) : KindSlotHosti
 void VideoHosting::floatingVideoViewDidClick(FloatingVideoView &view, bool extendsSelection)
 {
     if (extendsSelection)
-        FloatingSelection::of(m_host.textView()).extendFloatingMultiSelection(view.videoID());
+        extendFloatingMultiSelection(m_host.textView(), view.videoID());
     else
         select(view.videoID());
 }
@@ -126,8 +127,8 @@ Rect VideoHosting::frameFor(const FloatingVideo &video) const
 
 bool VideoHosting::hasReminder(const QUuid &id) const
 {
-    return FloatingSelection::of(m_host.textView())
-        .hasEnabledReminderAt(ReminderAnchor{ReminderAnchor::Kind::floatingVideo, id, {}});
+    return hasEnabledReminderAt(m_host.textView(),
+                                ReminderAnchor{ReminderAnchor::Kind::floatingVideo, id, {}});
 }
 
 MediaPlayer *VideoHosting::makeMediaPlayer(const QString &path, bool showsPicture,

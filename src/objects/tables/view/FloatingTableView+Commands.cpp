@@ -1,7 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "editor/clipboard/ClipboardFormats.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/richtext/AttributedText.h"
@@ -268,8 +268,7 @@ void FloatingTableView::deleteTable()
 void FloatingTableView::confirmDeleteTable()
 {
     const MirvoTextView *owner = ownerTextView();
-    if (m_record.footnoteID ||
-        (owner && FloatingSelection::of(*owner).reminderAt(tableAnchor(m_record.id)))) {
+    if (m_record.footnoteID || (owner && reminderAt(*owner, tableAnchor(m_record.id)))) {
         // The note's own question, about what goes with it.
         deleteTable();
         return;
@@ -303,13 +302,13 @@ void FloatingTableView::confirmDeleteTable()
 void FloatingTableView::setTableReminder()
 {
     MirvoTextView *owner = ownerTextView();
-    if (owner && FloatingSelection::of(*owner).openFloatingObjectReminderPanel)
-        FloatingSelection::of(*owner).openFloatingObjectReminderPanel(
-            tableAnchor(m_record.id), m_record.title.value_or(QString()));
+    if (owner && offersObjectReminderPanel(*owner))
+        openObjectReminderPanel(*owner, tableAnchor(m_record.id),
+                                m_record.title.value_or(QString()));
 }
 
 void FloatingTableView::removeTableReminder(const QUuid &reminderID)
 {
     if (MirvoTextView *owner = ownerTextView())
-        FloatingSelection::of(*owner).removeReminder(reminderID);
+        removeNoteReminder(*owner, reminderID);
 }
