@@ -184,6 +184,18 @@ MirvoTextView::~MirvoTextView()
     }
 }
 
+MirvoTextView::ProgrammaticChange::ProgrammaticChange(MirvoTextView &view) : m_view(view)
+{
+    ++m_view.m_programmaticDepth;
+    m_view.mirvoUndoManager()->disableRegistration();
+}
+
+MirvoTextView::ProgrammaticChange::~ProgrammaticChange()
+{
+    m_view.mirvoUndoManager()->enableRegistration();
+    --m_view.m_programmaticDepth;
+}
+
 void MirvoTextView::setScheduler(Scheduler &scheduler)
 {
     m_scheduler = &scheduler;
