@@ -1,4 +1,7 @@
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/clicker/FloatingClickerView.h"
 #include "objects/cards/countdown/CountdownHosting.h"

@@ -2,7 +2,10 @@
 // width: 200 items whose texts wrap over several lines, measured with the real text layout.
 // On a note's text view, the panel of those 200 items draws itself, takes a toggle and takes
 // one keystroke in a row.
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/checklists/ChecklistPanelLayout.h"
 #include "model/inline/InlineChecklistItem.h"
 #include "objects/checklists/ChecklistHosting.h"

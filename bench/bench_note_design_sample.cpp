@@ -1,5 +1,5 @@
 #include "BenchPreferencesDesktop.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "model/preferences/AppPreferences.h"
 #include "settings/notedesign/NoteDesignTab.h"
 #include "settings/window/PreferencesWindow.h"
@@ -67,7 +67,7 @@ void BM_NoteDesignSampleKeystroke(benchmark::State &state)
     PreferencesWindow window(desktop.manager->notesForPreferences());
     window.show();
     QCoreApplication::processEvents();
-    auto *view = window.findChild<MirvoTextView *>();
+    QWidget *view = findNoteTextView(window);
     if (!view) {
         state.SkipWithError("the sample has no editor");
         return;

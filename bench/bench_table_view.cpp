@@ -6,7 +6,10 @@
 // delivered through the note as the pointer's are, with the repaint it causes. The paint covers
 // what a note window shows of the table (its first 600 points); the whole table's paint is a
 // stress figure.
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "model/tables/TableEnvironment.h"

@@ -1,7 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "editor/host/NoteWindowHost.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/code/search/CodeBlockSearchController.h"
 #include "store/NoteStore.h"
 #include "windows/manager/CodeBlockSearch.h"

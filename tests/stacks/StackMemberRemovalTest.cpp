@@ -1,7 +1,7 @@
 #include "FakeFrameAnimator.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/arrange/MemberRemovalReflowMath.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/flight/FlightWindowFrames.h"

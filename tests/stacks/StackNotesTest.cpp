@@ -2,7 +2,7 @@
 #include "StacksFixture.h"
 #include "TestSupport.h"
 #include "app/menus/WindowManagerMenuSource.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/insert/InsertCommand.h"
 #include "stacks/StackLifecycle.h"

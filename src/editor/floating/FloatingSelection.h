@@ -15,15 +15,14 @@ class FloatingObjectView;
 class MirvoTextView;
 enum class FloatingKind;
 struct FloatingObjectDeletionAttachmentStatus;
-struct NoteReminder;
 struct ReminderAnchor;
 
 // The selection of one text view's floating objects and their deletion. Select All takes
 // every object with the text; Ctrl-click toggles an object in the multi-selection (watched on
 // the viewport), and a drag of one member takes the others along, committed together as
 // "Move Items". The deletion keys remove what is selected after asking about objects that
-// carry a footnote or a live reminder; the note's reminders at an object are looked up here
-// too. A child of the view, made with its floating-object host (objects/hosting/).
+// carry a footnote or a live reminder. A child of the view, made with its floating-object host
+// (objects/hosting/). The objects reach what they most ask of it through FloatingSelectionReach.h.
 class FloatingSelection final : public QObject
 {
     Q_OBJECT
@@ -31,6 +30,8 @@ class FloatingSelection final : public QObject
 public:
     // Once per text view, after its host and hit router exist.
     static FloatingSelection &install(MirvoTextView &textView);
+    // The view's selection, installed with it.
+    static FloatingSelection &of(const MirvoTextView &view);
 
     // Every kind but checklists and tables.
     static bool joinsMultiSelection(FloatingKind kind);
@@ -79,15 +80,9 @@ public:
     bool
     confirmFloatingObjectDeletionOf(const QList<FloatingObjectDeletionAttachmentStatus> &statuses);
 
-    // Whether an enabled reminder of the note points at the anchor; false outside a note window.
-    bool hasEnabledReminderAt(const ReminderAnchor &anchor) const;
-    // The first reminder of the note anchored at `anchor`, enabled or not; none outside a note.
-    std::optional<QUuid> reminderAt(const ReminderAnchor &anchor) const;
-    // Every reminder of the note; nullopt outside a note window.
-    std::optional<QList<NoteReminder>> noteReminders() const;
-    void removeReminder(const QUuid &reminderID);
     // Opens the reminder panel for an object, labelled with its caption or kind; none until
-    // the panel exists, and the objects' "Set Reminder…" items are then disabled.
+    // the panel exists, and the objects' "Set Reminder…" items are then disabled. The objects
+    // reach it, and the note's reminders, through NoteRemindersForObjects.h.
     std::function<void(const ReminderAnchor &anchor, const QString &label)>
         openFloatingObjectReminderPanel;
 

@@ -1,5 +1,6 @@
 #include "editor/formatting/ListEditing.h"
 
+#include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/ListPrefixType.h"

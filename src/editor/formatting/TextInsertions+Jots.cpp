@@ -1,5 +1,6 @@
 #include "editor/textview/TextInsertions.h"
 
+#include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"

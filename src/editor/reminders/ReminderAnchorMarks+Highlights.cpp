@@ -1,11 +1,11 @@
 #include "editor/reminders/ReminderAnchorMarks.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextViewCursor.h"
 #include "editor/textview/layout/PillRects.h"
 #include "editor/textview/layout/TextGeometry.h"
-#include "editor/textview/TextViewCursor.h"
 #include "model/note/NoteReminder.h"
 #include "model/reminders/ReminderBadgeColor.h"
 #include "model/values/Identifier.h"
@@ -34,8 +34,7 @@ QColor blended(const QColor &from, const QColor &to, double fraction, double alp
 QList<std::pair<NoteReminder, QUuid>> ReminderAnchorMarks::inlineTextReminders() const
 {
     QList<std::pair<NoteReminder, QUuid>> found;
-    for (const NoteReminder &reminder :
-         m_view.floatingSelection().noteReminders().value_or(QList<NoteReminder>()))
+    for (const NoteReminder &reminder : remindersOfNote(m_view).value_or(QList<NoteReminder>()))
         if (reminder.inlineSourceText && reminder.anchor &&
             reminder.anchor->kind == ReminderAnchor::Kind::textRange)
             found.append({reminder, reminder.anchor->id});
@@ -45,8 +44,7 @@ QList<std::pair<NoteReminder, QUuid>> ReminderAnchorMarks::inlineTextReminders()
 QSet<QUuid> ReminderAnchorMarks::plainTextReminderAnchorIDs() const
 {
     QSet<QUuid> found;
-    for (const NoteReminder &reminder :
-         m_view.floatingSelection().noteReminders().value_or(QList<NoteReminder>()))
+    for (const NoteReminder &reminder : remindersOfNote(m_view).value_or(QList<NoteReminder>()))
         if (!reminder.inlineSourceText && reminder.anchor &&
             reminder.anchor->kind == ReminderAnchor::Kind::textRange)
             found.insert(reminder.anchor->id);

@@ -1,6 +1,6 @@
 #include "editor/reminders/ReminderAnchorMarks.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
@@ -27,8 +27,7 @@ std::optional<QUuid> ReminderAnchorMarks::reminderIDForTextRange(const TextRange
         });
     if (!anchorID)
         return std::nullopt;
-    return m_view.floatingSelection().reminderAt(
-        ReminderAnchor{ReminderAnchor::Kind::textRange, *anchorID, {}});
+    return reminderAt(m_view, ReminderAnchor{ReminderAnchor::Kind::textRange, *anchorID, {}});
 }
 
 void ReminderAnchorMarks::addReminderMenuEntry(QMenu &menu, const TextRange &selection)
@@ -40,7 +39,7 @@ void ReminderAnchorMarks::addReminderMenuEntry(QMenu &menu, const TextRange &sel
     if (const std::optional<QUuid> reminder = reminderIDForTextRange(selection)) {
         menu.addAction(MirvoTextView::tr("Remove Reminder"), &menu, [self, id = *reminder] {
             if (self)
-                self->m_view.floatingSelection().removeReminder(id);
+                removeNoteReminder(self->m_view, id);
         });
         return;
     }

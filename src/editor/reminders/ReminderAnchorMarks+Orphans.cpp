@@ -1,7 +1,7 @@
 #include "editor/reminders/ReminderAnchorMarks.h"
 
 #include "editor/clipboard/ClipboardFormats.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/reminders/ReminderOrphanQuestion.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
@@ -32,7 +32,7 @@ QSet<QUuid> anchorsOnTheClipboard()
 QList<NoteReminder> ReminderAnchorMarks::orphanedTextReminders(bool includingClipboard)
 {
     QList<NoteReminder> orphans;
-    const std::optional<QList<NoteReminder>> reminders = m_view.floatingSelection().noteReminders();
+    const std::optional<QList<NoteReminder>> reminders = remindersOfNote(m_view);
     if (!reminders)
         return orphans;
     std::optional<QSet<QUuid>> held;
@@ -87,7 +87,7 @@ void ReminderAnchorMarks::checkOrphanedReminderAnchors()
                     return;
                 self->m_askingAboutOrphans = false;
                 if (remove)
-                    self->m_view.floatingSelection().removeReminder(id);
+                    removeNoteReminder(self->m_view, id);
                 else
                     self->m_keptOrphanedReminders.insert(id);
                 self->checkOrphanedReminderAnchors();

@@ -44,13 +44,19 @@
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/TextViewAccessibility.h"
 #include "editor/textview/TextViewCursor.h"
-#include "editor/textview/TextViewReach.h"
 #include "editor/textview/WindowDragZone.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
 #include "editor/textview/layout/TextContentHeight.h"
 #include "editor/textview/layout/TextFlow.h"
 #include "editor/textview/layout/TextGeometry.h"
 #include "editor/textview/layout/TextLayers.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -176,6 +182,18 @@ MirvoTextView::~MirvoTextView()
         document()->blockSignals(true);
         document()->setParent(nullptr);
     }
+}
+
+MirvoTextView::ProgrammaticChange::ProgrammaticChange(MirvoTextView &view) : m_view(view)
+{
+    ++m_view.m_programmaticDepth;
+    m_view.mirvoUndoManager()->disableRegistration();
+}
+
+MirvoTextView::ProgrammaticChange::~ProgrammaticChange()
+{
+    m_view.mirvoUndoManager()->enableRegistration();
+    --m_view.m_programmaticDepth;
 }
 
 void MirvoTextView::setScheduler(Scheduler &scheduler)
@@ -796,11 +814,6 @@ double visibleTop(const MirvoTextView &view)
 void revealInsertedObject(MirvoTextView &view, const QUuid &id)
 {
     view.revealInsertedObject(id);
-}
-
-FloatingSelection &floatingSelection(const MirvoTextView &view)
-{
-    return view.floatingSelection();
 }
 
 TitleStripForObjects &titleStripForObjects(const MirvoTextView &view)

@@ -1,23 +1,14 @@
 #pragma once
 
 #include "editor/textview/MirvoTextView.h"
-#include "editor/bridge/NoteUndo.h"
 
 // The view restyles its own text: no content change is reported and the document's edits
 // join the current undo step instead of making one.
 class MirvoTextView::ProgrammaticChange
 {
 public:
-    explicit ProgrammaticChange(MirvoTextView &view) : m_view(view)
-    {
-        ++m_view.m_programmaticDepth;
-        m_view.mirvoUndoManager()->disableRegistration();
-    }
-    ~ProgrammaticChange()
-    {
-        m_view.mirvoUndoManager()->enableRegistration();
-        --m_view.m_programmaticDepth;
-    }
+    explicit ProgrammaticChange(MirvoTextView &view);
+    ~ProgrammaticChange();
     ProgrammaticChange(const ProgrammaticChange &) = delete;
     ProgrammaticChange &operator=(const ProgrammaticChange &) = delete;
 

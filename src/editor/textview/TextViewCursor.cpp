@@ -99,6 +99,11 @@ void assignHover(std::optional<QUuid> &field, const std::optional<QUuid> &value,
 
 TextViewCursor::TextViewCursor(MirvoTextView &view) : m_view(view) {}
 
+TextViewCursor &TextViewCursor::of(const MirvoTextView &view)
+{
+    return view.pointerCursor();
+}
+
 void TextViewCursor::setHoveredCodeBlockID(const std::optional<QUuid> &id)
 {
     assignHover(m_hoveredCodeBlockID, id, *m_view.viewport());

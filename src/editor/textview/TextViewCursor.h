@@ -26,6 +26,8 @@ class TextViewCursor
 {
 public:
     explicit TextViewCursor(MirvoTextView &view);
+    // The view's own, made with it.
+    static TextViewCursor &of(const MirvoTextView &view);
     TextViewCursor(const TextViewCursor &) = delete;
     TextViewCursor &operator=(const TextViewCursor &) = delete;
 

@@ -1,7 +1,8 @@
 #include "objects/cards/CardChromeView.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -197,7 +198,7 @@ void CardChromeView::contextMenuEvent(QContextMenuEvent *event)
         return;
     MirvoTextView *text = hostTextView();
     if (text && (event->modifiers() & Qt::ControlModifier))
-        floatingSelection(*text).extendFloatingMultiSelection(objectID());
+        extendFloatingMultiSelection(*text, objectID());
     else
         selectCard();
     showSettingsMenu(cardPoint(event->pos()));

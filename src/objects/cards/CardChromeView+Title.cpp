@@ -1,6 +1,6 @@
 #include "objects/cards/CardChromeView.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "platform/desktop/fonts/Fonts.h"

@@ -1,6 +1,6 @@
 #include "objects/cards/FloatingResizableCardView.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/EnclosingTextView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/title/TitleStripForObjects.h"
@@ -286,7 +286,7 @@ void FloatingResizableCardView::keyPressEvent(QKeyEvent *event)
     const auto stored = KeyCodeMap::fromQt(event->keyCombination());
     MirvoTextView *text = hostTextView();
     if (!chord && stored && stored->keyCode == escapeKeyCode && text) {
-        text->floatingSelection().deselectAllFloatingObjects();
+        deselectAllFloatingObjects(*text);
         text->setFocus(Qt::OtherFocusReason);
         event->accept();
         return;

@@ -1,7 +1,7 @@
 #include "objects/cards/PlainCardKind.h"
 
 #include "editor/textview/TextScrollGuard.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "platform/time/Scheduler.h"
 
 void PlainCards::revealInserted(MirvoTextView &view, const Rect &frame)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewPlacement.h"
 #include "model/values/Date.h"
 #include "model/values/FieldRules.h"
 #include "objects/cards/CardKindHosting.h"

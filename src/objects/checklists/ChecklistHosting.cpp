@@ -2,9 +2,9 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingObjectDeletion.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/footnotes/FloatingFootnotes.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/note/NoteReminder.h"
 #include "model/objects/ChecklistDefaults.h"
@@ -124,8 +124,7 @@ void ChecklistHosting::refreshReminders()
 {
     // A view not yet in its note's window reads no reminders: nothing is remembered then, so
     // the first load inside the window lays the panels out against the note's own.
-    std::optional<QList<NoteReminder>> reminders =
-        floatingSelection(m_host.textView()).noteReminders();
+    std::optional<QList<NoteReminder>> reminders = remindersOfNote(m_host.textView());
     if (reminders && reminders == m_reminders)
         return;
     m_reminders = std::move(reminders);

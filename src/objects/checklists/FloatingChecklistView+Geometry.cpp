@@ -1,6 +1,6 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/checklists/TextMeasurer.h"
@@ -81,8 +81,9 @@ Rect FloatingChecklistView::captionRect() const
 bool FloatingChecklistView::hasChecklistReminder() const
 {
     const MirvoTextView *text = owner();
-    return text && text->floatingSelection().hasEnabledReminderAt(
-                       ReminderAnchor{ReminderAnchor::Kind::floatingChecklist, m_record.id, {}});
+    return text &&
+           hasEnabledReminderAt(
+               *text, ReminderAnchor{ReminderAnchor::Kind::floatingChecklist, m_record.id, {}});
 }
 
 std::optional<Rect> FloatingChecklistView::reminderBadgeRect() const
@@ -125,8 +126,7 @@ QSet<QUuid> FloatingChecklistView::reminderItemIDs() const
     const MirvoTextView *text = owner();
     if (!text)
         return ids;
-    for (const NoteReminder &reminder :
-         text->floatingSelection().noteReminders().value_or(QList<NoteReminder>())) {
+    for (const NoteReminder &reminder : remindersOfNote(*text).value_or(QList<NoteReminder>())) {
         if (reminder.isEnabled && reminder.anchor &&
             reminder.anchor->kind == ReminderAnchor::Kind::floatingChecklistItem &&
             reminder.anchor->id == m_record.id)

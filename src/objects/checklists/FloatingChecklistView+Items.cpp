@@ -2,7 +2,8 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingObjectDeletion.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/checklists/ChecklistPanelEdits.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/note/ReminderAnchor.h"

@@ -1,7 +1,6 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "model/checklists/ChecklistPanelEdits.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/note/ReminderAnchor.h"
@@ -89,14 +88,13 @@ QMenu *FloatingChecklistView::headerMenu()
         ->setEnabled(m_hosting != nullptr);
     MirvoTextView *text = owner();
     const std::optional<QUuid> reminder =
-        text ? floatingSelection(*text).reminderAt(
-                   {ReminderAnchor::Kind::floatingChecklist, m_record.id, {}})
+        text ? reminderAt(*text, {ReminderAnchor::Kind::floatingChecklist, m_record.id, {}})
              : std::nullopt;
     if (reminder) {
         addRemoveReminderEntry(*menu, *reminder);
     } else {
         addChecklistEntry(*menu, tr("Set Reminder…"), {}, on(&FloatingChecklistView::remindMe))
-            ->setEnabled(text && floatingSelection(*text).openFloatingObjectReminderPanel);
+            ->setEnabled(text && offersObjectReminderPanel(*text));
     }
     menu->addSeparator();
     addChecklistEntry(*menu, tr("Delete Checklist"), {},
@@ -172,8 +170,7 @@ QMenu *FloatingChecklistView::itemMenu(const QUuid &itemID)
         });
     MirvoTextView *text = owner();
     const std::optional<QUuid> reminder =
-        text ? floatingSelection(*text).reminderAt(
-                   {ReminderAnchor::Kind::floatingChecklistItem, m_record.id, itemID})
+        text ? reminderAt(*text, {ReminderAnchor::Kind::floatingChecklistItem, m_record.id, itemID})
              : std::nullopt;
     if (reminder) {
         addRemoveReminderEntry(*menu, *reminder);
@@ -185,7 +182,7 @@ QMenu *FloatingChecklistView::itemMenu(const QUuid &itemID)
                 if (self)
                     self->openReminderPanel(itemID);
             });
-        })->setEnabled(text && floatingSelection(*text).openFloatingObjectReminderPanel);
+        })->setEnabled(text && offersObjectReminderPanel(*text));
     }
     menu->addSeparator();
     addChecklistEntry(*menu, tr("Delete Item"), itemID, [self, itemID] {
@@ -200,7 +197,7 @@ void FloatingChecklistView::addRemoveReminderEntry(QMenu &menu, const QUuid &rem
     const QPointer<FloatingChecklistView> self(this);
     addChecklistEntry(menu, tr("Remove Reminder"), reminderID, [self, reminderID] {
         if (MirvoTextView *text = self ? self->owner() : nullptr)
-            floatingSelection(*text).removeReminder(reminderID);
+            removeNoteReminder(*text, reminderID);
     });
 }
 

@@ -1,7 +1,8 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/NoteRemindersForObjects.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
 #include "model/checklists/ChecklistPanelEdits.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/checklists/ChecklistHosting.h"
@@ -457,19 +458,19 @@ void FloatingChecklistView::completeBadgePress(const QPointF &point)
 void FloatingChecklistView::openReminderPanel(const std::optional<QUuid> &itemID)
 {
     MirvoTextView *text = owner();
-    if (!text || !floatingSelection(*text).openFloatingObjectReminderPanel)
+    if (!text || !offersObjectReminderPanel(*text))
         return;
     if (!itemID) {
-        floatingSelection(*text).openFloatingObjectReminderPanel(
-            ReminderAnchor{ReminderAnchor::Kind::floatingChecklist, m_record.id, {}},
+        openObjectReminderPanel(
+            *text, ReminderAnchor{ReminderAnchor::Kind::floatingChecklist, m_record.id, {}},
             m_record.title.value_or(QString()));
         return;
     }
     const InlineChecklistItem *reminded = item(*itemID);
     const std::optional<QString> label = ChecklistPanelEdits::itemReminderLabel(
         reminded ? reminded->text : QString(), m_record.title);
-    floatingSelection(*text).openFloatingObjectReminderPanel(
-        ReminderAnchor{ReminderAnchor::Kind::floatingChecklistItem, m_record.id, *itemID},
+    openObjectReminderPanel(
+        *text, ReminderAnchor{ReminderAnchor::Kind::floatingChecklistItem, m_record.id, *itemID},
         label.value_or(QString()));
 }
 

@@ -1,7 +1,9 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "model/checklists/CachingTextMeasurer.h"
 #include "model/inline/InlineChecklist.h"
 #include "objects/checklists/ChecklistHosting.h"

@@ -1,8 +1,10 @@
 #include "objects/code/CodeBlockHosting.h"
 
 #include "editor/bridge/NoteUndo.h"
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/code/CodeBlockClipboard.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeThemeDefaults.h"
@@ -173,7 +175,7 @@ void CodeBlockHosting::openEditorWindow(const QUuid &id)
     if (!theme || !found)
         return;
     MirvoTextView &textView = m_host.textView();
-    floatingSelection(textView).deselectAllFloatingObjects();
+    deselectAllFloatingObjects(textView);
     const CodeSnippet snippet = snippetOf(*found);
     const bool textBlock = found->isTextBlock();
     const QPointer<CodeBlockHosting> weak(this);

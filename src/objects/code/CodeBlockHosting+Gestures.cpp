@@ -1,7 +1,7 @@
 #include "objects/code/CodeBlockHosting.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/code/FloatingCodeBlockView.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -11,7 +11,7 @@
 void CodeBlockHosting::click(FloatingCodeBlockView &view, bool extendsSelection)
 {
     if (extendsSelection)
-        floatingSelection(m_host.textView()).extendFloatingMultiSelection(view.blockID());
+        extendFloatingMultiSelection(m_host.textView(), view.blockID());
     else
         select(view.blockID());
 }

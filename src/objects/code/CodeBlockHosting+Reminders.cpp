@@ -1,7 +1,6 @@
 #include "objects/code/CodeBlockHosting.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -17,29 +16,29 @@ ReminderAnchor anchorOf(const QUuid &id)
 
 bool CodeBlockHosting::hasEnabledReminder(const QUuid &id) const
 {
-    return floatingSelection(m_host.textView()).hasEnabledReminderAt(anchorOf(id));
+    return hasEnabledReminderAt(m_host.textView(), anchorOf(id));
 }
 
 std::optional<QUuid> CodeBlockHosting::reminderOf(const QUuid &id) const
 {
-    return floatingSelection(m_host.textView()).reminderAt(anchorOf(id));
+    return reminderAt(m_host.textView(), anchorOf(id));
 }
 
 bool CodeBlockHosting::canOpenReminderPanel() const
 {
-    return bool(floatingSelection(m_host.textView()).openFloatingObjectReminderPanel);
+    return offersObjectReminderPanel(m_host.textView());
 }
 
 void CodeBlockHosting::openReminderPanel(const QUuid &id)
 {
     const FloatingCodeBlock *block = m_slot.record(id);
-    const auto &open = floatingSelection(m_host.textView()).openFloatingObjectReminderPanel;
-    if (!block || !open)
+    if (!block)
         return;
-    open(anchorOf(id), block->caption.value_or(block->language.value_or(QString())));
+    openObjectReminderPanel(m_host.textView(), anchorOf(id),
+                            block->caption.value_or(block->language.value_or(QString())));
 }
 
 void CodeBlockHosting::removeReminder(const QUuid &reminderID)
 {
-    floatingSelection(m_host.textView()).removeReminder(reminderID);
+    removeNoteReminder(m_host.textView(), reminderID);
 }

@@ -1,8 +1,9 @@
 #include "objects/code/CodeBlockHosting.h"
 
 #include "editor/floating/FloatingObjectDeletion.h"
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/FloatingCodeBlockView.h"
@@ -118,7 +119,7 @@ void CodeBlockHosting::setCaption(const QUuid &id, const std::optional<QString> 
     if (!records)
         return;
     apply(*records, QStringLiteral("Set Caption"));
-    floatingSelection(m_host.textView()).deselectAllFloatingObjects();
+    deselectAllFloatingObjects(m_host.textView());
 }
 
 void CodeBlockHosting::toggleOutline(const QUuid &id)

@@ -1,6 +1,6 @@
 #include "objects/code/CodeBlockHosting.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewPlacement.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/FloatingCodeBlockView.h"
 #include "objects/code/viewer/CodeBlockViewers.h"

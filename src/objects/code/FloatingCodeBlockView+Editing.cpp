@@ -1,7 +1,8 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
 #include "editor/host/FloatingAccentColor.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -1,7 +1,7 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -176,8 +176,7 @@ void FloatingCodeBlockView::mousePressEvent(QMouseEvent *event)
     m_dragStartMouse = mapToParent(point);
     m_dragSessionActive = true;
     // A Ctrl-click never gets here: the note's floating selection takes it first.
-    const QSet<QUuid> group =
-        text ? floatingSelection(*text).floatingMultiSelectedIDs() : QSet<QUuid>();
+    const QSet<QUuid> group = text ? floatingMultiSelectedIDs(*text) : QSet<QUuid>();
     const bool leadsGroup = group.size() >= 2 && group.contains(blockID());
     if (handle) {
         m_activeResizeCorner = handle;

@@ -1,7 +1,7 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "model/codeblocks/CodeBlockLanguages.h"
 #include "objects/code/CodeBlockFaceRenderer.h"
 #include "objects/code/CodeBlockHosting.h"

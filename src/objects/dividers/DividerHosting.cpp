@@ -2,7 +2,9 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/dividers/FloatingDividerView.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -147,8 +149,8 @@ void DividerHosting::deleteFloatingDivider(const QUuid &id)
     // The divider and the reminders that go with it are one step.
     history->beginGroup();
     const QPointer<DividerHosting> self(this);
-    const bool confirmed =
-        floatingSelection(text).confirmFloatingObjectDeletionOf(m_slot.deletionStatuses(QSet{id}));
+    const bool confirmed = FloatingSelection::of(text).confirmFloatingObjectDeletionOf(
+        m_slot.deletionStatuses(QSet{id}));
     // The question runs its own event loop: the note may have gone meanwhile.
     if (self && confirmed) {
         QList<FloatingDivider> list = m_slot.records();

@@ -1,6 +1,6 @@
 #include "objects/dividers/FloatingDividerView.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewColours.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingObjectDrawing.h"

@@ -1,7 +1,6 @@
 #include "objects/dividers/FloatingDividerView.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -28,7 +27,7 @@ void FloatingDividerView::mousePressEvent(QMouseEvent *event)
         FloatingObjectsProcessState::firstMouseEventNumber() == event->timestamp();
     if (event->modifiers() & Qt::ControlModifier) {
         if (!focusClick)
-            floatingSelection(m_owner->textView()).extendFloatingMultiSelection(m_record.id);
+            extendFloatingMultiSelection(m_owner->textView(), m_record.id);
         return;
     }
     m_activeResizeEnd = resizeEndAt(event->position());

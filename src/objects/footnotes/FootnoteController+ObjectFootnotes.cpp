@@ -2,7 +2,8 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/footnotes/FloatingFootnotes.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/objects/FloatingChecklist.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"

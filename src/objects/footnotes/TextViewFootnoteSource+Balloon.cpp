@@ -2,7 +2,8 @@
 
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/inline/InlineItems.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/ScreenSpace.h"

@@ -1,9 +1,11 @@
 #include "objects/hosting/FloatingEditFinishing.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "widgets/InlineTitleEditor.h"
+
+#include <QtWidgets/QTextEdit>
 
 std::optional<FloatingEditStep> floatingEditSweepStep(FloatingKind kind)
 {
@@ -43,16 +45,15 @@ std::optional<FloatingEditStep> floatingEditSweepStep(FloatingKind kind)
 
 FloatingEditFinisher &FloatingEditFinisher::of(MirvoTextView &textView)
 {
-    auto *finisher =
-        textView.findChild<FloatingEditFinisher *>(QString(), Qt::FindDirectChildrenOnly);
+    QTextEdit &edit = asTextEdit(textView);
+    auto *finisher = edit.findChild<FloatingEditFinisher *>(QString(), Qt::FindDirectChildrenOnly);
     if (finisher)
         return *finisher;
-    finisher = new FloatingEditFinisher(&textView);
+    finisher = new FloatingEditFinisher(&edit);
     // Titles being renamed in place over the text, whoever laid them there.
-    finisher->addHook(FloatingEditStep::inlineTitleEditors, finisher,
-                      [&textView](const FloatingEditPass &pass) {
-                          InlineTitleEditor::finishAll(textView, pass.ending);
-                      });
+    finisher->addHook(
+        FloatingEditStep::inlineTitleEditors, finisher,
+        [&edit](const FloatingEditPass &pass) { InlineTitleEditor::finishAll(edit, pass.ending); });
     return *finisher;
 }
 

@@ -2,7 +2,6 @@
 
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 
 QList<FloatingObjectDeletionAttachmentStatus>
@@ -61,5 +60,5 @@ bool FloatingObjectHost::deleteSelectedFloatingObject()
 bool FloatingObjectHost::confirmDeletion(
     const QList<FloatingObjectDeletionAttachmentStatus> &statuses)
 {
-    return floatingSelection(m_textView).confirmFloatingObjectDeletionOf(statuses);
+    return FloatingSelection::of(m_textView).confirmFloatingObjectDeletionOf(statuses);
 }

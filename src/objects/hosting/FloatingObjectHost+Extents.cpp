@@ -1,7 +1,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
-#include "editor/textview/TextViewReach.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
+#include "editor/textview/reach/TextViewPlacement.h"
 #include "model/jots/JotLayout.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectView.h"

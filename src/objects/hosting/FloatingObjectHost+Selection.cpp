@@ -1,7 +1,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 
 void FloatingObjectHost::setSelectHook(FloatingKind kind, std::function<void()> hook)
@@ -13,9 +13,9 @@ void FloatingObjectHost::setSelectHook(FloatingKind kind, std::function<void()> 
 
 void FloatingObjectHost::select(FloatingKind kind, const std::optional<QUuid> &id)
 {
-    const bool hadSelectAll = floatingSelection(m_textView).isFloatingSelectAllActive();
-    const bool hadMulti = !floatingSelection(m_textView).floatingMultiSelectedIDs().isEmpty();
-    floatingSelection(m_textView).endFloatingGroupSelection();
+    const bool hadSelectAll = isFloatingSelectAllActive(m_textView);
+    const bool hadMulti = !floatingMultiSelectedIDs(m_textView).isEmpty();
+    FloatingSelection::of(m_textView).endFloatingGroupSelection();
     if (const auto &hook = m_selectHooks[floatingKindIndex(kind)])
         hook();
     FloatingKindSlotBase &own = slot(kind);

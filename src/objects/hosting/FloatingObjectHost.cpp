@@ -1,6 +1,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/TextContentHeight.h"
 #include "model/note/record/NoteRecord.h"
@@ -89,12 +89,12 @@ NoteUndo *FloatingObjectHost::undoManager() const
 
 bool FloatingObjectHost::isSelectAllActive() const
 {
-    return m_textView.floatingSelection().isFloatingSelectAllActive();
+    return isFloatingSelectAllActive(m_textView);
 }
 
 QSet<QUuid> FloatingObjectHost::multiSelectedIDs() const
 {
-    return m_textView.floatingSelection().floatingMultiSelectedIDs();
+    return floatingMultiSelectedIDs(m_textView);
 }
 
 FloatingObjectView *FloatingObjectHost::liveView(const QUuid &id) const

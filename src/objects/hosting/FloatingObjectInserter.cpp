@@ -1,6 +1,7 @@
 #include "editor/floating/FloatingObjectInserter.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"

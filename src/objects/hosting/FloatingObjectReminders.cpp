@@ -1,8 +1,9 @@
 #include "objects/hosting/FloatingObjectReminders.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/reminders/ReminderDateTexts.h"
@@ -14,8 +15,7 @@
 std::optional<QString> floatingObjectReminderTooltip(const MirvoTextView &text,
                                                      const ReminderAnchor &anchor)
 {
-    QList<NoteReminder> anchored =
-        floatingSelection(text).noteReminders().value_or(QList<NoteReminder>());
+    QList<NoteReminder> anchored = remindersOfNote(text).value_or(QList<NoteReminder>());
     anchored.removeIf([&anchor](const NoteReminder &r) { return r.anchor != anchor; });
     if (anchored.isEmpty())
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "editor/floating/FloatingSelection.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
@@ -33,6 +34,31 @@ FloatingSelection &FloatingSelection::install(MirvoTextView &textView)
     // Installed after the hit router, so it sees a press first.
     textView.viewport()->installEventFilter(selection);
     return *selection;
+}
+
+FloatingSelection &FloatingSelection::of(const MirvoTextView &view)
+{
+    return view.floatingSelection();
+}
+
+QSet<QUuid> floatingMultiSelectedIDs(const MirvoTextView &view)
+{
+    return FloatingSelection::of(view).floatingMultiSelectedIDs();
+}
+
+bool isFloatingSelectAllActive(const MirvoTextView &view)
+{
+    return FloatingSelection::of(view).isFloatingSelectAllActive();
+}
+
+void deselectAllFloatingObjects(const MirvoTextView &view)
+{
+    FloatingSelection::of(view).deselectAllFloatingObjects();
+}
+
+void extendFloatingMultiSelection(const MirvoTextView &view, const QUuid &id)
+{
+    FloatingSelection::of(view).extendFloatingMultiSelection(id);
 }
 
 FloatingSelection::FloatingSelection(MirvoTextView &textView)

@@ -1,7 +1,7 @@
 #include "objects/intake/PendingCaptionFocus.h"
 
 #include "editor/intake/AttachmentIntake.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "platform/time/Scheduler.h"
 
 namespace PendingCaptionFocus {

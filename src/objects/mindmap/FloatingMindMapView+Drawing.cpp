@@ -1,7 +1,7 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "model/appearance/SurfaceColors.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/hosting/FloatingObjectDrawing.h"

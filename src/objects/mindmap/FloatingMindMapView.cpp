@@ -1,7 +1,7 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/input/FloatingHoverRelay.h"
 #include "objects/mindmap/FloatingMindMapViewDelegate.h"

@@ -1,6 +1,7 @@
 #include "objects/mindmap/MindMapHosting.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/values/Identifier.h"
 #include "objects/cards/PlainCardKindImpl.h"

@@ -5,7 +5,8 @@
 #include "editor/clipboard/ObjectFootnoteClipboard.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/paste/CopiedObjectPaste.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 

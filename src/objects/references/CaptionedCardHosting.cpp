@@ -1,7 +1,8 @@
 #include "objects/references/CaptionedCardHosting.h"
 
 #include "editor/floating/FloatingObjectDeletion.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
@@ -42,9 +43,8 @@ int CaptionedCardHosting<Record, View>::badgeCount(const Record &record) const
     // The badges stand for what goes with the card when it is deleted.
     const FloatingObjectDeletionAttachmentStatus attached =
         this->m_slot.traits().deletionStatus(record);
-    const bool reminded =
-        attached.reminderAnchor &&
-        this->m_host.textView().floatingSelection().hasEnabledReminderAt(*attached.reminderAnchor);
+    const bool reminded = attached.reminderAnchor &&
+                          hasEnabledReminderAt(this->m_host.textView(), *attached.reminderAnchor);
     return int(reminded) + int(attached.hasFootnote);
 }
 
@@ -55,7 +55,7 @@ void CaptionedCardHosting<Record, View>::markReminder(View &view, const Record &
         this->m_slot.traits().deletionStatus(record);
     view.setHasEnabledReminder(
         attached.reminderAnchor &&
-        this->m_host.textView().floatingSelection().hasEnabledReminderAt(*attached.reminderAnchor));
+        hasEnabledReminderAt(this->m_host.textView(), *attached.reminderAnchor));
 }
 
 template<class Record, class View>
@@ -166,7 +166,7 @@ void CaptionedCardHosting<Record, View>::setCaption(const QUuid &id,
         id, [&](Record &record) { record.caption = removes ? std::nullopt : caption; },
         removes ? QStringLiteral("Remove Caption") : QStringLiteral("Edit Caption"));
     if (found)
-        this->m_host.textView().floatingSelection().deselectAllFloatingObjects();
+        deselectAllFloatingObjects(this->m_host.textView());
 }
 
 template class CaptionedCardHosting<FloatingFolderShortcut, FloatingFolderShortcutView>;

@@ -1,6 +1,6 @@
 #include "objects/references/FileCardHosting.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
@@ -122,8 +122,8 @@ void FileCardHosting::layOut(FloatingFileAttachmentView &view, const FloatingFil
 {
     view.setAttachment(file);
     const MirvoTextView &text = m_host.textView();
-    view.setHasEnabledReminder(text.floatingSelection().hasEnabledReminderAt(
-        ReminderAnchor{ReminderAnchor::Kind::floatingFile, file.id, {}}));
+    view.setHasEnabledReminder(hasEnabledReminderAt(
+        text, ReminderAnchor{ReminderAnchor::Kind::floatingFile, file.id, {}}));
     const QString ink = m_host.foregroundHex()
                             ? *m_host.foregroundHex()
                             : text.palette().text().color().name().mid(1);

@@ -3,7 +3,7 @@
 #include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/values/Logging.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -1,7 +1,7 @@
 #include "objects/references/FramedCardHosting.h"
 
 #include "editor/clipboard/ObjectCopyWriters.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/FloatingContactCard.h"
 #include "model/objects/cards/FloatingLinkPreview.h"
@@ -21,8 +21,7 @@ FramedCardHosting<Record, View>::FramedCardHosting(FloatingObjectHost &host, Slo
     : KindSlotHosting<Record, View>(host, slot, parent)
 {
     hasAnchoredReminder = [&host, reminderKind](const QUuid &cardID) {
-        return host.textView().floatingSelection().hasEnabledReminderAt(
-            ReminderAnchor{reminderKind, cardID, {}});
+        return hasEnabledReminderAt(host.textView(), ReminderAnchor{reminderKind, cardID, {}});
     };
 }
 

@@ -1,6 +1,6 @@
 #include "objects/text/FloatingShapeView.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewColours.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/text/ShapeFigurePath.h"

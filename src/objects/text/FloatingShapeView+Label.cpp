@@ -1,7 +1,6 @@
 #include "objects/text/FloatingShapeView.h"
 
 #include "editor/textview/TextScrollGuard.h"
-#include "editor/textview/TextViewReach.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "objects/text/ShapeHosting.h"
 #include "platform/desktop/fonts/Fonts.h"

@@ -1,7 +1,7 @@
 #include "objects/text/FloatingShapeView.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
@@ -48,7 +48,7 @@ void FloatingShapeView::press(QMouseEvent &event, bool doubleClick)
         FloatingObjectsProcessState::firstMouseEventNumber() == event.timestamp();
     if (event.modifiers() & Qt::ControlModifier) {
         if (!focusClick)
-            floatingSelection(m_owner->textView()).extendFloatingMultiSelection(m_record.id);
+            extendFloatingMultiSelection(m_owner->textView(), m_record.id);
         return;
     }
     const Point point = framePoint(event.position());

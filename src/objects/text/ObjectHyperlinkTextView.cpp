@@ -1,7 +1,8 @@
 #include "objects/text/ObjectHyperlinkTextView.h"
 
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/richtext/DocumentHyperlinks.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Rgb.h"

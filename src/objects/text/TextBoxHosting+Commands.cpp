@@ -3,9 +3,9 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/floating/FloatingObjectDeletion.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/TextScrollGuard.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -100,7 +100,7 @@ void TextBoxHosting::change(FloatingTextBoxView &view, const QString &actionName
 void TextBoxHosting::selectFromView(FloatingTextBoxView &view, bool toggles)
 {
     if (toggles)
-        floatingSelection(m_textView).extendFloatingMultiSelection(view.boxID());
+        extendFloatingMultiSelection(m_textView, view.boxID());
     else
         select(view.boxID());
 }
@@ -156,7 +156,7 @@ void TextBoxHosting::setCaption(FloatingTextBoxView &view, const std::optional<Q
     change(view, name, [&](FloatingTextBox &b) {
         b.caption = wanted.isEmpty() ? std::nullopt : std::optional(wanted);
     });
-    floatingSelection(m_textView).deselectAllFloatingObjects();
+    deselectAllFloatingObjects(m_textView);
 }
 
 void TextBoxHosting::setFontSize(FloatingTextBoxView &view, const std::optional<double> &size)

@@ -1,6 +1,7 @@
 #include "objects/text/TextBoxHosting.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/host/FloatingAccentColor.h"
 #include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoTextView.h"
@@ -230,36 +231,35 @@ bool TextBoxHosting::hasEnabledReminder(const QUuid &boxID) const
 {
     if (hasAnchoredReminder)
         return hasAnchoredReminder(boxID);
-    return m_textView.floatingSelection().hasEnabledReminderAt(
-        ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, boxID, {}});
+    return hasEnabledReminderAt(m_textView,
+                                ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, boxID, {}});
 }
 
 std::optional<QUuid> TextBoxHosting::reminderOf(const QUuid &boxID) const
 {
-    return m_textView.floatingSelection().reminderAt(
-        ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, boxID, {}});
+    return reminderAt(m_textView, ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, boxID, {}});
 }
 
 bool TextBoxHosting::offersReminderPanel() const
 {
-    return bool(m_textView.floatingSelection().openFloatingObjectReminderPanel);
+    return offersObjectReminderPanel(m_textView);
 }
 
 void TextBoxHosting::openReminderPanel(FloatingTextBoxView &view)
 {
-    if (!m_textView.floatingSelection().openFloatingObjectReminderPanel)
+    if (!offersObjectReminderPanel(m_textView))
         return;
     const std::optional<QString> &title = view.record().title;
-    m_textView.floatingSelection().openFloatingObjectReminderPanel(
-        ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, view.boxID(), {}},
-        title && !title->trimmed().isEmpty()
-            ? *title
-            : reminderAnchorKindLabel(ReminderAnchor::Kind::floatingTextBox));
+    openObjectReminderPanel(m_textView,
+                            ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, view.boxID(), {}},
+                            title && !title->trimmed().isEmpty()
+                                ? *title
+                                : reminderAnchorKindLabel(ReminderAnchor::Kind::floatingTextBox));
 }
 
 void TextBoxHosting::removeReminder(const QUuid &reminderID)
 {
-    m_textView.floatingSelection().removeReminder(reminderID);
+    removeNoteReminder(m_textView, reminderID);
 }
 
 double TextBoxHosting::noteTextOpacity() const
@@ -279,7 +279,7 @@ NoteUndo *TextBoxHosting::undoManager() const
 
 bool TextBoxHosting::leadsMultiSelection(const QUuid &boxID) const
 {
-    const QSet<QUuid> members = m_textView.floatingSelection().floatingMultiSelectedIDs();
+    const QSet<QUuid> members = floatingMultiSelectedIDs(m_textView);
     return members.size() >= 2 && members.contains(boxID);
 }
 

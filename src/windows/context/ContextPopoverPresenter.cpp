@@ -1,7 +1,8 @@
 #include "windows/context/ContextPopoverPresenter.h"
 
 #include "editor/textview/TextCaret.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"

@@ -1,6 +1,7 @@
 #include "windows/context/ContextPopoverWatch.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/FloatingObjectsShared.h"

@@ -1,7 +1,7 @@
 #include "windows/context/NoteContextPopovers.h"
 
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/text/ShapeHosting.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"

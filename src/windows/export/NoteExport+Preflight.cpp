@@ -1,6 +1,6 @@
 #include "windows/export/NoteExport.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "store/NoteStore.h"
 #include "windows/export/ExportTexts.h"
 #include "windows/manager/NoteFlush.h"

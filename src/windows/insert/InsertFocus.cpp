@@ -1,6 +1,6 @@
 #include "windows/insert/InsertFocus.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"

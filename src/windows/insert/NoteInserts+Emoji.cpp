@@ -1,7 +1,7 @@
 #include "windows/insert/NoteInserts.h"
 
 #include "editor/textview/TextInsertions.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "model/values/text/EmojiText.h"
 #include "objects/text/ShapeHosting.h"

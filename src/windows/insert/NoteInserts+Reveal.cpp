@@ -1,7 +1,8 @@
 #include "windows/insert/NoteInserts.h"
 
 #include "editor/textview/TextScrollGuard.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -1,6 +1,7 @@
 #include "windows/insert/NoteInserts.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -1,7 +1,6 @@
 #include "windows/jots/JotRouting.h"
 
 #include "editor/textview/TextInsertions.h"
-#include "editor/textview/TextViewReach.h"
 #include "model/jots/StoredJotAppend.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"

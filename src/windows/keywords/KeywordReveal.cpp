@@ -1,7 +1,8 @@
 #include "windows/keywords/KeywordReveal.h"
 
 #include "editor/textview/TextScrollGuard.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/RedactedText.h"
 #include "model/richtext/TextDocumentBridge.h"

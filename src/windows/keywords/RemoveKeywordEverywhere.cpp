@@ -2,7 +2,8 @@
 
 #include "editor/host/NoteWindowServices.h"
 #include "editor/inline/KeywordPills.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/inline/InlineKeywordRange.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"

@@ -1,7 +1,6 @@
 #include "windows/locking/NoteLocks.h"
 
 #include "editor/intake/AttachmentIntake.h"
-#include "editor/textview/TextViewReach.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/ObservedNoteState.h"

@@ -1,6 +1,6 @@
 #include "windows/locking/NoteLocks.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewPlacement.h"
 #include "model/note/LockedNotePayload.h"
 #include "model/note/LockedNoteSealing.h"
 #include "model/note/NoteCrypto.h"

@@ -1,8 +1,8 @@
 #include "windows/manager/NoteKeyFocus.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/TextCaret.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "widgets/VisibleWindows.h"
@@ -44,7 +44,7 @@ void takeFocusOutOfNote(NoteWindow &noteWindow)
             noteWindow.keepsEditorBlurredOnActivation = true;
     }
     TextCaret::of(*textView).adjustInsertionIndicators();
-    floatingSelection(*textView).deselectAllFloatingObjects();
+    deselectAllFloatingObjects(*textView);
 }
 
 // A window this clear is as good as gone: it is not handed the keyboard.

@@ -1,6 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/MirvoTextView.h"
 #include "windows/window/NoteWindow.h"
 
@@ -18,7 +18,7 @@ void NoteWindowManager::deselectFloatingObjectsInOtherNotes(const MirvoTextView 
     for (const QUuid &noteID : m_windowOrder) {
         MirvoTextView *textView = textViewOf(window(noteID));
         if (textView && textView != selecting)
-            textView->floatingSelection().deselectAllFloatingObjects();
+            deselectAllFloatingObjects(*textView);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/TallyController.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/inline/InlineTally.h"
 #include "model/objects/cards/CardQuickSteps.h"
 #include "objects/cards/clicker/ClickerFeedback.h"

@@ -1,6 +1,5 @@
 #include "windows/notes/NewNotes.h"
 
-#include "editor/textview/TextViewReach.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/note/FolderFilter.h"

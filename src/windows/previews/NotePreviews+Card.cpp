@@ -1,7 +1,7 @@
 #include "windows/previews/NotePreviews.h"
 
 #include "editor/inline/InlineItems.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/note/TextReminderAnchorPosition.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/previews/FloaterThumb.h"

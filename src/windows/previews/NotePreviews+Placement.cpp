@@ -1,6 +1,6 @@
 #include "windows/previews/NotePreviews.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/previews/LivePreviewBreaks.h"

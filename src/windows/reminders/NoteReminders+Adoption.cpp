@@ -1,7 +1,6 @@
 #include "windows/reminders/NoteReminders.h"
 
 #include "editor/reminders/ReminderAnchorMarks.h"
-#include "editor/textview/TextViewReach.h"
 #include "model/note/record/NoteRecord.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"

@@ -1,6 +1,7 @@
 #include "windows/services/NoteWindowIntakeServices.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/media/images/ImageOCRService.h"
 #include "platform/media/FfmpegMediaTool.h"

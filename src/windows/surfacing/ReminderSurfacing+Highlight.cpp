@@ -2,8 +2,9 @@
 
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/TextScrollGuard.h"
-#include "editor/textview/TextViewReach.h"
 #include "editor/textview/layout/TextGeometry.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderPulseRules.h"
 #include "model/values/Logging.h"

@@ -2,7 +2,9 @@
 
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/previews/NotePreviewCache.h"
 #include "objects/hosting/FloatingBackground.h"
 #include "objects/hosting/FloatingKindSlotBase.h"

@@ -1,9 +1,11 @@
 #include "windows/voice/NoteWindowDictationTargets.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
 
 MirvoTextView *NoteWindowDictationTargets::noteTextView(const QUuid &noteID)
 {
@@ -15,9 +17,9 @@ MirvoTextView *NoteWindowDictationTargets::keyTextView()
     QWidget *key = QApplication::activeWindow();
     if (!key)
         return nullptr;
-    if (auto *focused = qobject_cast<MirvoTextView *>(key->focusWidget()))
+    if (auto *focused = asNoteTextView(key->focusWidget()))
         return focused;
-    return key->findChild<MirvoTextView *>();
+    return asNoteTextView(findNoteTextView(*key));
 }
 
 std::optional<QUuid> NoteWindowDictationTargets::noteOfTextView(const MirvoTextView &view)
@@ -30,8 +32,9 @@ std::optional<QUuid> NoteWindowDictationTargets::noteOfTextView(const MirvoTextV
 
 void NoteWindowDictationTargets::focus(MirvoTextView &view)
 {
-    QWidget *window = view.window();
+    QWidget &widget = asTextEdit(view);
+    QWidget *window = widget.window();
     window->raise();
     window->activateWindow();
-    view.setFocus(Qt::OtherFocusReason);
+    widget.setFocus(Qt::OtherFocusReason);
 }

@@ -1,7 +1,6 @@
 #include "windows/window/NoteEditorSurface.h"
 
 #include "editor/bridge/RichTextEditor.h"
-#include "editor/textview/TextViewReach.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/note/record/NoteRecord.h"

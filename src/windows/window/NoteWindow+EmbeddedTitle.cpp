@@ -1,6 +1,6 @@
 #include "windows/window/NoteWindow.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/title/NoteTitleStrip.h"
 
 bool NoteWindow::beginEmbeddedTitleEditing()

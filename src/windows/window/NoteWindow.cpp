@@ -1,7 +1,8 @@
 #include "windows/window/NoteWindow.h"
 
 #include "editor/textview/TextCaret.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/values/StartupTrace.h"
 #include "platform/desktop/DesktopCompositor.h"
 #include "widgets/VisibleWindows.h"

@@ -1,7 +1,7 @@
 #include "../windows/WindowsFixture.h"
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/WindowManagerMenuSource.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/window/NoteRootView.h"

@@ -1,7 +1,7 @@
 #include "../../windows/WindowsFixture.h"
 #include "capture/reminders/panel/RemindersPanelContent.h"
 #include "capture/reminders/panel/RemindersPanelView.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "objects/references/folders/FloatingFolderShortcutView.h"

@@ -1,6 +1,5 @@
 #include "FootnoteFixture.h"
 #include "editor/inline/InlineItems.h"
-#include "editor/textview/TextViewReach.h"
 
 namespace {
 

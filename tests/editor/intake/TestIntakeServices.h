@@ -1,7 +1,8 @@
 #pragma once
 
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/MediaFileInspector.h"

@@ -2,6 +2,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/TextCaret.h"
 #include "editor/title/EmbeddedTitleBand.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -164,7 +165,7 @@ TEST(MirvoTextViewTest, CancellingTheQuestionAfterSelectAllDeletesNothing)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(f.text(), QStringLiteral("keep me"));
     EXPECT_EQ(objects.records().size(), 2);
-    EXPECT_TRUE(f.view->floatingSelection().isFloatingSelectAllActive());
+    EXPECT_TRUE(isFloatingSelectAllActive(*f.view));
     EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps) << "a cancel leaves no step";
 
     answer = true;

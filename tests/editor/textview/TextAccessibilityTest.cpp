@@ -6,7 +6,6 @@
 #include "editor/inline/TallyController.h"
 #include "editor/inline/TallyCountEditor.h"
 #include "editor/textview/TextViewAccessibility.h"
-#include "editor/textview/TextViewReach.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"

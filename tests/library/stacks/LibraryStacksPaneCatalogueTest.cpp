@@ -1,5 +1,5 @@
 #include "LibraryStacksPaneFixture.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 
 #include <QtWidgets/QTextEdit>

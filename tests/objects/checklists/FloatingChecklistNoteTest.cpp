@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
@@ -215,7 +216,7 @@ TEST_F(FloatingChecklistNoteTest, AssistiveToolsAreToldWhenOnlyTheReminderChange
     const QString spoken = floatingObjectSpokenValue(panel);
 
     const LogCapture log("com.mirvo.app.Editor");
-    textView->floatingSelection().removeReminder(reminder.id);
+    removeNoteReminder(*textView, reminder.id);
     ASSERT_TRUE(processEventsUntil([&] { return panel.frame().width() == 280; }))
         << "the last reminder of the note took its badge along";
     EXPECT_EQ(floatingObjectSpokenValue(panel), QStringLiteral("0 of 1 items complete"))

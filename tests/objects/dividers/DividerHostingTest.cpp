@@ -1,6 +1,7 @@
 #include "DividerFixture.h"
 #include "editor/floating/FloatingObjectDeletionConfirmation.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/layout/TextFlow.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
@@ -146,12 +147,12 @@ TEST_F(DividerHostingTest, SelectingFocusesTheViewAndNilKeepsTheMultiSelection)
     const QSet<QUuid> others{QUuid::createUuid(), QUuid::createUuid()};
     textView->floatingSelection().setFloatingMultiSelectedIDs(others);
     hosting->selectFloatingDivider(std::nullopt);
-    EXPECT_EQ(textView->floatingSelection().floatingMultiSelectedIDs(), others);
+    EXPECT_EQ(floatingMultiSelectedIDs(*textView), others);
     EXPECT_FALSE(hosting->view(first.id)->isSelected());
 
     // Selecting again ends the multi-selection.
     hosting->selectFloatingDivider(second.id);
-    EXPECT_TRUE(textView->floatingSelection().floatingMultiSelectedIDs().isEmpty());
+    EXPECT_TRUE(floatingMultiSelectedIDs(*textView).isEmpty());
     EXPECT_TRUE(hosting->view(second.id)->isSelected());
 }
 

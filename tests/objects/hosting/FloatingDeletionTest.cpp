@@ -2,6 +2,7 @@
 #include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "model/objects/FloatingChecklist.h"
 #include "model/objects/FloatingDivider.h"
@@ -112,9 +113,9 @@ TEST(FloatingDeletionTest, SelectAllThenACaretMoveDeletesNothingUnasked)
     };
 
     QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
-    ASSERT_TRUE(f.view->floatingSelection().isFloatingSelectAllActive());
+    ASSERT_TRUE(isFloatingSelectAllActive(*f.view));
     QTest::keyClick(f.view, Qt::Key_Right);
-    EXPECT_FALSE(f.view->floatingSelection().isFloatingSelectAllActive());
+    EXPECT_FALSE(isFloatingSelectAllActive(*f.view));
     EXPECT_FALSE(f.slot->liveViews().first()->isSelected());
     QTest::keyClick(f.view, Qt::Key_Backspace);
     EXPECT_EQ(f.slot->records().size(), 2) << "no object went";
@@ -125,14 +126,14 @@ TEST(FloatingDeletionTest, SelectAllThenACaretMoveDeletesNothingUnasked)
     f.view->setPlainText(QString());
     QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(f.view, Qt::Key_Right);
-    EXPECT_FALSE(f.view->floatingSelection().isFloatingSelectAllActive());
+    EXPECT_FALSE(isFloatingSelectAllActive(*f.view));
     QTest::keyClick(f.view, Qt::Key_Backspace);
     EXPECT_EQ(f.slot->records().size(), 2);
 
     // A click in the text ends it as well, even where the caret stays.
     QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
     QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, QPoint(300, 250));
-    EXPECT_FALSE(f.view->floatingSelection().isFloatingSelectAllActive());
+    EXPECT_FALSE(isFloatingSelectAllActive(*f.view));
 }
 
 TEST(FloatingDeletionTest, AMultiSelectionGoesAsOneStepAndComesBackWithOneUndo)
@@ -142,15 +143,15 @@ TEST(FloatingDeletionTest, AMultiSelectionGoesAsOneStepAndComesBackWithOneUndo)
     const FloatingClicker b = testClicker(150, 20);
     const FloatingClicker c = testClicker(20, 150);
     f.slot->reload({a, b, c});
-    f.view->floatingSelection().extendFloatingMultiSelection(a.id);
-    f.view->floatingSelection().extendFloatingMultiSelection(c.id);
+    extendFloatingMultiSelection(*f.view, a.id);
+    extendFloatingMultiSelection(*f.view, c.id);
     endHostingUndoStep();
     const int steps = f.undo().stepCount();
 
     QTest::keyClick(f.view, Qt::Key_Backspace);
     endHostingUndoStep();
     EXPECT_EQ(f.slot->records(), QList<FloatingClicker>({b}));
-    EXPECT_TRUE(f.view->floatingSelection().floatingMultiSelectedIDs().isEmpty());
+    EXPECT_TRUE(floatingMultiSelectedIDs(*f.view).isEmpty());
     EXPECT_EQ(f.undo().stepCount(), steps + 1);
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete Attachments"));
     f.undo().undo();

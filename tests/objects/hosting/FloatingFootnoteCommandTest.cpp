@@ -1,5 +1,6 @@
 #include "HostingTestSupport.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "model/objects/FloatingTextBox.h"
 #include "model/objects/media/FloatingImage.h"
@@ -94,7 +95,7 @@ TEST(FloatingFootnoteCommandTest, KindsWithoutFootnotesAndViewlessImagesLeaveItT
     EXPECT_FALSE(f.view->floatingSelection().insertOrOpenFootnoteForSelection())
         << "no live image view";
 
-    f.view->floatingSelection().deselectAllFloatingObjects();
+    deselectAllFloatingObjects(*f.view);
     EXPECT_FALSE(f.view->floatingSelection().insertOrOpenFootnoteForSelection());
     EXPECT_TRUE(footnotes.made.isEmpty());
 }

@@ -1,6 +1,6 @@
 #include "HostingTestSupport.h"
 #include "editor/floating/FloatingKeyNavigation.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/input/FloatingKeyboard.h"
@@ -55,7 +55,7 @@ TEST(FloatingKeyboardAccessTest, AltTabCyclesInReadingOrderAndWraps)
     EXPECT_TRUE(focused->accessibleHelp().startsWith(QStringLiteral("Selected embedded object.")));
 
     // With nothing selected, backwards starts at the last object.
-    f.view->floatingSelection().deselectAllFloatingObjects();
+    deselectAllFloatingObjects(*f.view);
     sendKey(f.view, Qt::Key_Backtab, Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_EQ(selectedClicker(f), low.id);
 }
@@ -155,14 +155,14 @@ TEST(FloatingKeyboardAccessTest, AMultiSelectionHasNoCurrentObject)
     const FloatingClicker a = testClicker(20, 20);
     const FloatingClicker b = testClicker(150, 20);
     f.slot->reload({a, b});
-    f.view->floatingSelection().extendFloatingMultiSelection(a.id);
-    f.view->floatingSelection().extendFloatingMultiSelection(b.id);
+    extendFloatingMultiSelection(*f.view, a.id);
+    extendFloatingMultiSelection(*f.view, b.id);
     EXPECT_FALSE(f.view->floatingKeys().currentFloatingKeyboardObject());
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     EXPECT_FALSE(f.view->floatingKeys().handleFloatingObjectArrowKey(down));
     sendKey(f.view, Qt::Key_Tab, Qt::AltModifier);
     EXPECT_EQ(selectedClicker(f), a.id) << "the cycle starts at the first object";
-    EXPECT_TRUE(f.view->floatingSelection().floatingMultiSelectedIDs().isEmpty());
+    EXPECT_TRUE(floatingMultiSelectedIDs(*f.view).isEmpty());
 }
 
 TEST(FloatingKeyboardAccessTest, FocusingRevealsTheObjectUnlessScrollingIsHeldBack)

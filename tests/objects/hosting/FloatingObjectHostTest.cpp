@@ -1,5 +1,6 @@
 #include "HostingTestSupport.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "editor/textview/layout/TextContentHeight.h"
 #include "model/objects/media/FloatingImage.h"
@@ -49,7 +50,7 @@ TEST(FloatingObjectHostTest, SelectingOneObjectEndsEveryOtherSelection)
     f.host().select(FloatingKind::clicker, f.clicker.id);
     EXPECT_EQ(f.slot->selectedID(), f.clicker.id);
     EXPECT_EQ(f.countdowns.selectedID(), std::nullopt);
-    EXPECT_TRUE(f.view->floatingSelection().floatingMultiSelectedIDs().isEmpty());
+    EXPECT_TRUE(floatingMultiSelectedIDs(*f.view).isEmpty());
     EXPECT_FALSE(f.countdowns.view(f.countdown.id)->isSelected());
     EXPECT_TRUE(f.viewOf(f.clicker)->isSelected());
     EXPECT_EQ(f.otherNotesCleared, 2);
@@ -78,7 +79,7 @@ TEST(FloatingObjectHostTest, SelectingTheSelectedObjectAgainRunsOnlyAfterAGroupS
     EXPECT_TRUE(f.countdowns.view(f.countdown.id)->isSelected());
     f.host().select(FloatingKind::clicker, f.clicker.id);
     EXPECT_EQ(f.otherNotesCleared, 2);
-    EXPECT_FALSE(f.view->floatingSelection().isFloatingSelectAllActive());
+    EXPECT_FALSE(isFloatingSelectAllActive(*f.view));
     EXPECT_FALSE(f.countdowns.view(f.countdown.id)->isSelected()) << "select-all shown no more";
 }
 
@@ -89,7 +90,7 @@ TEST(FloatingObjectHostTest, DeselectingAllFromTheTextViewClearsEveryKind)
     f.view->floatingSelection().setFloatingMultiSelectedIDs({f.clicker.id});
     f.slot->refreshSelectedStates();
     ASSERT_TRUE(f.view->floatingSelection().floatingSelectionIsActive());
-    f.view->floatingSelection().deselectAllFloatingObjects();
+    deselectAllFloatingObjects(*f.view);
     EXPECT_FALSE(f.view->floatingSelection().floatingSelectionIsActive());
     EXPECT_FALSE(f.viewOf(f.clicker)->isSelected());
     EXPECT_FALSE(f.countdowns.view(f.countdown.id)->isSelected());

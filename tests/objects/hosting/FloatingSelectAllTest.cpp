@@ -1,5 +1,5 @@
 #include "HostingTestSupport.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 
@@ -21,7 +21,7 @@ TEST(FloatingSelectAllTest, SelectAllTakesOverSingleSelectionsButAFolderEmbedKee
 
     f.host().select(FloatingKind::clicker, first.id);
     QTest::keyClick(f.view, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_TRUE(f.view->floatingSelection().isFloatingSelectAllActive());
+    EXPECT_TRUE(isFloatingSelectAllActive(*f.view));
     EXPECT_EQ(f.view->selectedRange(), (TextRange{0, 4}));
     EXPECT_FALSE(f.slot->selectedID());
     for (FloatingObjectView *view : f.host().liveViews())

@@ -1,6 +1,6 @@
 #include "HostingTestSupport.h"
 #include "editor/floating/FloatingKeyNavigation.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ struct ThreeObjects
     {
         return f.viewOf(record)->isSelected();
     }
-    QSet<QUuid> multi() const { return f.view->floatingSelection().floatingMultiSelectedIDs(); }
+    QSet<QUuid> multi() const { return floatingMultiSelectedIDs(*f.view); }
 
     HostingFixture f;
     FloatingClicker a = testClicker(20, 20);
@@ -59,7 +59,7 @@ TEST(FloatingSelectionTest, CtrlClickUnderSelectAllSelectsEveryOtherObject)
     o.f.view->selectAll();
     EXPECT_TRUE(o.shownSelected(o.a) && o.shownSelected(o.b) && o.shownSelected(o.c));
     o.ctrlClick(o.b);
-    EXPECT_FALSE(o.f.view->floatingSelection().isFloatingSelectAllActive());
+    EXPECT_FALSE(isFloatingSelectAllActive(*o.f.view));
     EXPECT_EQ(o.multi(), QSet<QUuid>({o.a.id, o.c.id}));
     EXPECT_FALSE(o.shownSelected(o.b));
 }

@@ -1,5 +1,6 @@
 #include "HostingTestSupport.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ TEST(FloatingViewReconcilerTest, AVanishedRecordLeavesItsViewAndSingleSelectionB
     EXPECT_EQ(viewA->aboutToBeRemovedCalls, 1);
     EXPECT_EQ(viewA->parentWidget(), nullptr) << "out of the viewport at once";
     EXPECT_EQ(f.slot->selectedID(), std::nullopt);
-    EXPECT_TRUE(f.view->floatingSelection().floatingMultiSelectedIDs().contains(a.id));
+    EXPECT_TRUE(floatingMultiSelectedIDs(*f.view).contains(a.id));
     EXPECT_TRUE(f.viewOf(b)->isSelected()) << "b is still multi-selected";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(viewA) << "deleted later";

@@ -1,7 +1,8 @@
 // Every kind of object that takes a reminder tells assistive technology of it, after its own
 // value: objects of each kind on a real note window, some with reminders.
 #include "../../windows/WindowsFixture.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -1,5 +1,5 @@
 #include "ContactFixture.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/links/TextLinks.h"
 #include "objects/references/contacts/ContactPromptDialog.h"
 
@@ -74,8 +74,8 @@ TEST(ContactCardHostingTest, ACardLeadingAMultiSelectionMovesItsFollowersAsMoveI
     ContactFixture f;
     const QUuid leader = f.add(contactAt(60, 60));
     const QUuid follower = f.add(contactAt(60, 200));
-    f.view->floatingSelection().extendFloatingMultiSelection(leader);
-    f.view->floatingSelection().extendFloatingMultiSelection(follower);
+    extendFloatingMultiSelection(*f.view, leader);
+    extendFloatingMultiSelection(*f.view, follower);
     endHostingUndoStep();
     QWidget *viewport = f.view->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(150, 80));

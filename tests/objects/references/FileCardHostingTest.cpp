@@ -3,6 +3,7 @@
 #include "SavePanelSupport.h"
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -228,9 +229,9 @@ TEST(FileCardHostingTest, DragOutPutsTheCardsBackAndDragsStagedCopiesOfTheFilesT
     const QUuid leader = f.add(60, 60, QStringLiteral("One.pdf"));
     const QUuid follower = f.add(200, 60, QStringLiteral("Two.pdf"));
     const QUuid missing = f.add(340, 60, QStringLiteral("Gone.pdf"), std::nullopt);
-    f.view->floatingSelection().extendFloatingMultiSelection(leader);
-    f.view->floatingSelection().extendFloatingMultiSelection(follower);
-    f.view->floatingSelection().extendFloatingMultiSelection(missing);
+    extendFloatingMultiSelection(*f.view, leader);
+    extendFloatingMultiSelection(*f.view, follower);
+    extendFloatingMultiSelection(*f.view, missing);
     endHostingUndoStep();
     const int steps = f.undo().stepCount();
     const Rect followerStart = f.card(follower)->frame();
@@ -355,8 +356,8 @@ TEST(FileCardHostingTest, DragOutShowsEveryCardWhereItLiesAndDipsThem)
     FileCardFixture f;
     const QUuid leader = f.add(60, 60, QStringLiteral("One.pdf"));
     const QUuid follower = f.add(200, 60, QStringLiteral("Two.pdf"));
-    f.view->floatingSelection().extendFloatingMultiSelection(leader);
-    f.view->floatingSelection().extendFloatingMultiSelection(follower);
+    extendFloatingMultiSelection(*f.view, leader);
+    extendFloatingMultiSelection(*f.view, follower);
     QWidget *viewport = f.view->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(80, 80));
     QTest::mouseMove(viewport, QPoint(100, 90));

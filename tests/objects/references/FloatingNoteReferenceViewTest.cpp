@@ -1,5 +1,5 @@
 #include "ReferenceCardFixture.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/references/NoteReferenceHosting.h"
 #include "platform/desktop/AlertRequest.h"
@@ -68,8 +68,7 @@ struct EmbedViewFixture : ReferenceCardFixture
     // Selected alone, or with Ctrl among several.
     bool isChosen() const
     {
-        return hosting.slot().selectedID() == id ||
-               view->floatingSelection().floatingMultiSelectedIDs().contains(id);
+        return hosting.slot().selectedID() == id || floatingMultiSelectedIDs(*view).contains(id);
     }
     double secondsNow() const
     {

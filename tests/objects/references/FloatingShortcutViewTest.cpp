@@ -1,6 +1,6 @@
 #include "CardPointerSteps.h"
 #include "PlainCardFixture.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
@@ -188,7 +188,7 @@ TEST(FloatingShortcutViewTest, PressesSelectPerformOrDragByWhereTheyStartAndEnd)
         f.play(c.steps);
         FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
         const bool chosen = f.host().selectedObject().has_value() ||
-                            f.view->floatingSelection().floatingMultiSelectedIDs().contains(f.id);
+                            floatingMultiSelectedIDs(*f.view).contains(f.id);
         EXPECT_EQ(chosen, c.selected) << c.name;
         EXPECT_EQ(f.bridge.runs.size(), c.runs) << c.name;
         EXPECT_EQ(f.menus.size(), c.menus) << c.name;

@@ -1,7 +1,8 @@
 // Tables in a real note window whose reminders come and go: the layout kept or made again, the
 // badges side by side and fading with a drag, the reminder read aloud.
 #include "../../windows/WindowsFixture.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"

@@ -1,7 +1,8 @@
 // Tables in a real note window: the proposed export name comes from the note, and Ctrl+Z
 // first ends what a cell editor holds, then takes it back.
 #include "../../windows/WindowsFixture.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"

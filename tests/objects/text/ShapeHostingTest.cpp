@@ -1,6 +1,7 @@
 #include "ShapeFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
@@ -170,7 +171,7 @@ TEST_F(ShapeHostingTest, SelectingNoneKeepsTheMultiSelection)
     textView->floatingSelection().setFloatingMultiSelectedIDs({b.id});
     hosting->selectFloatingShape(std::nullopt);
     EXPECT_EQ(hosting->slotBase().selectedID(), std::nullopt);
-    EXPECT_EQ(textView->floatingSelection().floatingMultiSelectedIDs(), QSet<QUuid>{b.id});
+    EXPECT_EQ(floatingMultiSelectedIDs(*textView), QSet<QUuid>{b.id});
 }
 
 TEST_F(ShapeHostingTest, FramesFollowTheDisplayedSizeAndTheTextViewsEdges)

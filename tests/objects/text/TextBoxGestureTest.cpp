@@ -1,6 +1,6 @@
 #include "../HostingTestSupport.h"
 #include "TextBoxFixture.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/text/FloatingTextBoxView.h"
 
@@ -154,8 +154,7 @@ TEST(TextBoxGestureTest, CtrlClickTogglesTheMultiSelectionAndAPlainClickCollapse
     f.release(bodyCentre(a), Qt::ControlModifier);
     f.press(bodyCentre(b), Qt::ControlModifier);
     f.release(bodyCentre(b), Qt::ControlModifier);
-    EXPECT_EQ(f.view->floatingSelection().floatingMultiSelectedIDs(),
-              (QSet<QUuid>{first.id, second.id}));
+    EXPECT_EQ(floatingMultiSelectedIDs(*f.view), (QSet<QUuid>{first.id, second.id}));
     EXPECT_TRUE(a.isSelected() && b.isSelected());
 
     // A drag of one member takes the other along in one step.
@@ -168,7 +167,7 @@ TEST(TextBoxGestureTest, CtrlClickTogglesTheMultiSelectionAndAPlainClickCollapse
     f.press(bodyCentre(b));
     EXPECT_TRUE(a.isSelected());
     f.release(bodyCentre(b));
-    EXPECT_TRUE(f.view->floatingSelection().floatingMultiSelectedIDs().isEmpty());
+    EXPECT_TRUE(floatingMultiSelectedIDs(*f.view).isEmpty());
     EXPECT_FALSE(a.isSelected());
     EXPECT_TRUE(b.isSelected());
 }

@@ -1,7 +1,7 @@
 #include "AskedOwner.h"
 #include "LaunchPromptFakes.h"
 #include "WindowsFixture.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "windows/chrome/NoteSettingsButton.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"

@@ -1,7 +1,6 @@
 #include "DefaultContentFixture.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/intake/AttachmentIntake.h"
-#include "editor/textview/TextViewReach.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/objects/FloatingShape.h"
 #include "model/objects/cards/FloatingNoteReference.h"

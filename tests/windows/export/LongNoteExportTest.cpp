@@ -1,6 +1,7 @@
 #include "ExportFixture.h"
 #include "ExportTestImages.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QRegularExpression>

@@ -1,6 +1,5 @@
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/intake/AttachmentIntake.h"
-#include "editor/textview/TextViewReach.h"
 #include "locking/LockedNotesFixture.h"
 #include "windows/locking/NoteLocks.h"
 

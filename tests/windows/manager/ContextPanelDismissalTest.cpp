@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/objects/FloatingShape.h"
 #include "objects/text/FloatingShapeView.h"
 #include "objects/text/ShapeHosting.h"

@@ -1,5 +1,6 @@
 #include "WindowsFixture.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "objects/hosting/FloatingEditFinishing.h"
 #include "objects/hosting/FloatingKindSlotBase.h"

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -55,11 +56,11 @@ TEST_F(FloatingSelectionWindowsTest, ANoteKeepsItsFloatingSelectionOnlyWhileNoOt
     // Building a multi-selection clears the other note as well, and keeps its own.
     floatingObjectHost(*viewB).select(FloatingKind::divider, dividerB);
     EXPECT_FALSE(selectedDivider(viewA));
-    floatingSelection(*viewA).extendFloatingMultiSelection(dividerA);
-    EXPECT_EQ(floatingSelection(*viewA).floatingMultiSelectedIDs(), QSet<QUuid>({dividerA}));
+    extendFloatingMultiSelection(*viewA, dividerA);
+    EXPECT_EQ(floatingMultiSelectedIDs(*viewA), QSet<QUuid>({dividerA}));
     EXPECT_FALSE(selectedDivider(viewB));
 
     // Deselecting with no object changes only its own note.
     floatingObjectHost(*viewB).select(FloatingKind::divider, std::nullopt);
-    EXPECT_EQ(floatingSelection(*viewA).floatingMultiSelectedIDs(), QSet<QUuid>({dividerA}));
+    EXPECT_EQ(floatingMultiSelectedIDs(*viewA), QSet<QUuid>({dividerA}));
 }

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "editor/formatting/TextFormats.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
 #include "platform/desktop/ScreenSpace.h"

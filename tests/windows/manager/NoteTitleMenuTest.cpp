@@ -1,6 +1,6 @@
 #include "StackCommandRecorder.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/note/NoteFolder.h"
 #include "widgets/pickers/CloseStylePickerView.h"
@@ -63,15 +63,14 @@ public:
 class NoteTitleMenuTest : public WindowsFixture
 {
 protected:
-    MirvoTextView &titleMenuView(const QUuid &noteID)
+    NoteTitleStrip &titleStrip(const QUuid &noteID)
     {
-        return *qobject_cast<MirvoTextView *>(manager->window(noteID)->textView());
+        return NoteTitleStrip::of(*asNoteTextView(manager->window(noteID)->textView()));
     }
 
     std::unique_ptr<QMenu> titleMenu(const QUuid &noteID)
     {
-        return std::unique_ptr<QMenu>(
-            titleMenuView(noteID).titleStrip().makeEmbeddedTitleMenu(nullptr));
+        return std::unique_ptr<QMenu>(titleStrip(noteID).makeEmbeddedTitleMenu(nullptr));
     }
 };
 
@@ -106,7 +105,7 @@ TEST_F(NoteTitleMenuTest, SetReminderIsOfferedOnlyWhenAReminderPanelCanOpen)
     const NoteRecord plain = note(QStringLiteral("plain"), {100, 200, 300, 400});
     seedNotes({plain});
     startManager();
-    std::unique_ptr<QMenu> menu(titleMenuView(plain.id).titleStrip().makeHiddenTitleMenu(nullptr));
+    std::unique_ptr<QMenu> menu(titleStrip(plain.id).makeHiddenTitleMenu(nullptr));
     ASSERT_TRUE(menu);
     EXPECT_FALSE(titleMenuItem(*menu, "Set Reminder…"));
 }
@@ -118,7 +117,7 @@ TEST_F(NoteTitleMenuTest, WithAReminderPanelSetReminderOpensIt)
     OpeningReminderPanel panel;
     adjustShell = [&](NoteWindowManager::Shell &shell) { shell.titleBadgeServices = &panel; };
     startManager();
-    std::unique_ptr<QMenu> menu(titleMenuView(record.id).titleStrip().makeHiddenTitleMenu(nullptr));
+    std::unique_ptr<QMenu> menu(titleStrip(record.id).makeHiddenTitleMenu(nullptr));
     ASSERT_TRUE(menu);
     QAction *setReminder = titleMenuItem(*menu, "Set Reminder…");
     ASSERT_TRUE(setReminder);
@@ -158,10 +157,10 @@ TEST_F(NoteTitleMenuTest, TheCloseStyleChosenInTheMenuIsTheOneTheCloseGlyphDraws
     const NoteRecord record = note(QStringLiteral("styled"), {100, 200, 300, 400});
     seedNotes({record});
     startManager();
-    MirvoTextView &view = titleMenuView(record.id);
-    view.titleStrip().topStripSettings().showTitleFromHidden = [] {
+    NoteTitleStrip &strip = titleStrip(record.id);
+    strip.topStripSettings().showTitleFromHidden = [] {
     };
-    std::unique_ptr<QMenu> menu(view.titleStrip().makeHiddenTitleMenu(nullptr));
+    std::unique_ptr<QMenu> menu(strip.makeHiddenTitleMenu(nullptr));
     QMenu *styles = titleMenuItem(*menu, "Close Button Style")->menu();
     ASSERT_TRUE(styles);
     auto *picker = styles->findChild<CloseStylePickerView *>();
@@ -175,7 +174,7 @@ TEST_F(NoteTitleMenuTest, TheCloseStyleChosenInTheMenuIsTheOneTheCloseGlyphDraws
     auto *root = manager->window(record.id)->findChild<NoteRootView *>();
     EXPECT_EQ(root->hiddenTitleClose()->inputs().style, CloseButtonXStyle::Heart);
 
-    menu.reset(view.titleStrip().makeHiddenTitleMenu(nullptr));
+    menu.reset(strip.makeHiddenTitleMenu(nullptr));
     styles = titleMenuItem(*menu, "Close Button Style")->menu();
     EXPECT_EQ(styles->findChild<CloseStylePickerView *>()->currentStyle(),
               CloseButtonXStyle::Heart);

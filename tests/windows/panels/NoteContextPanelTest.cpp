@@ -1,5 +1,7 @@
 #include "WindowsFixture.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "popover/insert/InsertCell.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"

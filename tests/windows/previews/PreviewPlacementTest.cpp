@@ -1,5 +1,5 @@
 #include "../WindowsFixture.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "model/objects/FloatingTextBox.h"
 #include "model/previews/LivePreviewBreaks.h"

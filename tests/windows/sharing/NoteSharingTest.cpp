@@ -1,6 +1,6 @@
 #include "ShownBoxes.h"
 #include "WindowsFixture.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/objects/FloatingTextBox.h"
 #include "platform/phone/PhoneMessenger.h"
 #include "windows/manager/rooms/NoteWindowShell.h"

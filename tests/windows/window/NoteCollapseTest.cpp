@@ -1,6 +1,6 @@
 #include "PlacedStacks.h"
 #include "WindowsFixture.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"

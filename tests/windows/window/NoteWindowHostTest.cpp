@@ -1,8 +1,9 @@
 #include "WindowsFixture.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowHost.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "windows/window/NoteWindow.h"
 
@@ -36,12 +37,12 @@ TEST_F(NoteWindowHostTest, AViewReachesItsNoteOnlyInANoteWindowWithANoteAndAMana
     EXPECT_EQ(&hosted->host, &window);
     EXPECT_EQ(&hosted->services, &windows);
     EXPECT_EQ(hosted->id, record.id);
-    EXPECT_EQ(floatingSelection(*text).noteReminders().value_or(QList<NoteReminder>()).size(), 1);
+    EXPECT_EQ(remindersOfNote(*text).value_or(QList<NoteReminder>()).size(), 1);
 
     // Without its manager the window still hosts the view, whose note lookups then find none.
     window.windowManager = nullptr;
     EXPECT_EQ(NoteWindowHost::of(&asTextEdit(*text)), &window);
     EXPECT_FALSE(HostedNote::of(&asTextEdit(*text)));
-    EXPECT_FALSE(floatingSelection(*text).noteReminders());
+    EXPECT_FALSE(remindersOfNote(*text));
     EXPECT_FALSE(NoteTitleStrip::of(*text).hasPendingTitleCommit());
 }

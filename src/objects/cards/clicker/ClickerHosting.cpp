@@ -1,6 +1,6 @@
 #include "objects/cards/clicker/ClickerHosting.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "objects/cards/PlainCardKindImpl.h"
 #include "objects/cards/clicker/FloatingClickerView.h"
 #include "platform/time/Scheduler.h"

@@ -1,6 +1,6 @@
 #include "objects/cards/countdown/CountdownHosting.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/reminders/ReminderSound.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"

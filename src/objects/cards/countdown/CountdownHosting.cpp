@@ -1,6 +1,7 @@
 #include "objects/cards/countdown/CountdownHosting.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/cards/PlainCardKindImpl.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"

@@ -1,7 +1,7 @@
 #include "objects/cards/focustimer/FocusTimerFinishScheduler.h"
 
 #include "editor/host/NoteWindowServices.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/cards/FocusTimerFinish.h"
 #include "objects/cards/SoundPlayer.h"

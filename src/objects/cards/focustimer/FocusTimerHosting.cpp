@@ -1,6 +1,6 @@
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "objects/cards/PlainCardKindImpl.h"
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "platform/time/Scheduler.h"

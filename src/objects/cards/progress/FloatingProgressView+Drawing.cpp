@@ -1,7 +1,8 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
 #include "editor/host/FloatingAccentColor.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/appearance/SurfaceColors.h"
 #include "model/objects/FloatingObjectPalette.h"

@@ -1,6 +1,6 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/cards/progress/ProgressCardFonts.h"
 #include "objects/hosting/FloatingObjectDrawing.h"

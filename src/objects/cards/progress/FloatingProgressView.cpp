@@ -1,7 +1,7 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -110,7 +110,7 @@ void FloatingProgressView::select()
 {
     MirvoTextView *text = hostTextView();
     if (text && QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier))
-        floatingSelection(*text).extendFloatingMultiSelection(progressID());
+        extendFloatingMultiSelection(*text, progressID());
     else if (m_hosting)
         m_hosting->select(progressID());
 }

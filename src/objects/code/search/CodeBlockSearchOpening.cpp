@@ -1,6 +1,6 @@
 #include "objects/code/search/CodeBlockSearchOpening.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/viewer/CodeBlockViewerWindow.h"

@@ -2,8 +2,10 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/TextScrollGuard.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingNudgeRule.h"
@@ -54,14 +56,13 @@ bool FloatingKeyNavigation::handleFloatingObjectKey(const QKeyEvent &event)
 {
     // A caret key ends Select All even where the caret cannot move (an empty note), so a
     // later deletion key cannot take every object unasked.
-    if (floatingSelection(m_view).isFloatingSelectAllActive() && movesTheCaret(event))
-        floatingSelection(m_view).deselectAllFloatingObjects();
+    if (isFloatingSelectAllActive(m_view) && movesTheCaret(event))
+        deselectAllFloatingObjects(m_view);
     // A single selected object takes the keys it knows (a clicker's "+", a progress
     // card's Home) first.
-    if (FloatingObjectView *selected = floatingSelection(m_view).selectedFloatingView();
-        selected && !floatingSelection(m_view).isFloatingSelectAllActive() &&
-        floatingSelection(m_view).floatingMultiSelectedIDs().isEmpty() &&
-        selected->handleCharacterKey(event))
+    if (FloatingObjectView *selected = FloatingSelection::of(m_view).selectedFloatingView();
+        selected && !isFloatingSelectAllActive(m_view) &&
+        floatingMultiSelectedIDs(m_view).isEmpty() && selected->handleCharacterKey(event))
         return true;
     if (const auto step = FloatingKeyboard::focusStep(event))
         return cycleFloatingKeyboardFocus(*step);
@@ -70,9 +71,9 @@ bool FloatingKeyNavigation::handleFloatingObjectKey(const QKeyEvent &event)
     const bool commandHeld =
         event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (event.key() == Qt::Key_Escape && !commandHeld) {
-        if (!floatingSelection(m_view).floatingSelectionIsActive())
+        if (!FloatingSelection::of(m_view).floatingSelectionIsActive())
             return false;
-        floatingSelection(m_view).deselectAllFloatingObjects();
+        deselectAllFloatingObjects(m_view);
         return true;
     }
     if (const auto activation = FloatingKeyboard::activation(event)) {

@@ -1,7 +1,7 @@
 #include "objects/hosting/input/FloatingKeyboard.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
@@ -30,7 +30,7 @@ std::optional<int> focusStep(const QKeyEvent &event)
 
 bool passDeletionToMultiSelection(MirvoTextView &textView, QKeyEvent &event)
 {
-    if (floatingSelection(textView).floatingMultiSelectedIDs().isEmpty())
+    if (floatingMultiSelectedIDs(textView).isEmpty())
         return false;
     QCoreApplication::sendEvent(&asTextEdit(textView), &event);
     return true;

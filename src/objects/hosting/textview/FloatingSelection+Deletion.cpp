@@ -2,6 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingObjectDeletionConfirmation.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/MirvoTextView.h"
@@ -159,9 +160,9 @@ bool FloatingSelection::confirmFloatingObjectDeletionOf(
     return true;
 }
 
-bool FloatingSelection::hasEnabledReminderAt(const ReminderAnchor &anchor) const
+bool hasEnabledReminderAt(const MirvoTextView &view, const ReminderAnchor &anchor)
 {
-    const auto host = hostNote(&m_textView);
+    const auto host = hostNote(&view);
     if (!host)
         return false;
     const QList<NoteReminder> reminders = host->reminders();
@@ -170,22 +171,34 @@ bool FloatingSelection::hasEnabledReminderAt(const ReminderAnchor &anchor) const
     });
 }
 
-std::optional<QUuid> FloatingSelection::reminderAt(const ReminderAnchor &anchor) const
+std::optional<QUuid> reminderAt(const MirvoTextView &view, const ReminderAnchor &anchor)
 {
-    const auto host = hostNote(&m_textView);
+    const auto host = hostNote(&view);
     if (!host)
         return std::nullopt;
     return FloatingObjectDeletionConfirmation::floatingObjectReminder(host->reminders(), anchor);
 }
 
-std::optional<QList<NoteReminder>> FloatingSelection::noteReminders() const
+std::optional<QList<NoteReminder>> remindersOfNote(const MirvoTextView &view)
 {
-    const auto host = hostNote(&m_textView);
+    const auto host = hostNote(&view);
     return host ? std::optional(host->reminders()) : std::nullopt;
 }
 
-void FloatingSelection::removeReminder(const QUuid &reminderID)
+void removeNoteReminder(const MirvoTextView &view, const QUuid &reminderID)
 {
-    if (const auto host = hostNote(&m_textView); host && host->manager)
+    if (const auto host = hostNote(&view); host && host->manager)
         host->manager->deleteReminder(host->noteID, reminderID);
+}
+
+bool offersObjectReminderPanel(const MirvoTextView &view)
+{
+    return bool(FloatingSelection::of(view).openFloatingObjectReminderPanel);
+}
+
+void openObjectReminderPanel(const MirvoTextView &view, const ReminderAnchor &anchor,
+                             const QString &label)
+{
+    if (const auto &open = FloatingSelection::of(view).openFloatingObjectReminderPanel)
+        open(anchor, label);
 }

@@ -1,7 +1,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/textview/MirvoTextViewRooms.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/input/FloatingHitRouter.h"
 

@@ -1,6 +1,6 @@
 #include "editor/clipboard/TextClipboard.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"

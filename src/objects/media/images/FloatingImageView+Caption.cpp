@@ -1,7 +1,7 @@
 #include "objects/media/images/FloatingImageView.h"
 
 #include "editor/textview/TextScrollGuard.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "objects/media/images/ImageCaptionEditor.h"
 #include "platform/time/Scheduler.h"

@@ -1,6 +1,6 @@
 #include "objects/media/images/FloatingImageView.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 #include "platform/time/Scheduler.h"

@@ -1,7 +1,7 @@
 #include "objects/media/images/FloatingImageView.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -229,8 +229,7 @@ void FloatingImageView::press(QMouseEvent &event, int clickCount)
 
     const bool command = event.modifiers().testFlag(Qt::ControlModifier);
     const MirvoTextView *text = textView();
-    const QSet<QUuid> group =
-        text ? floatingSelection(*text).floatingMultiSelectedIDs() : QSet<QUuid>();
+    const QSet<QUuid> group = text ? floatingMultiSelectedIDs(*text) : QSet<QUuid>();
     const bool inGroup = group.contains(imageID());
     const bool leads = inGroup && group.size() >= 2;
     const auto click = [&] {

@@ -1,8 +1,8 @@
 #include "objects/media/images/ImageHosting.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -107,29 +107,28 @@ void ImageHosting::imageViewRemoveFootnote(FloatingImageView &view)
 
 bool ImageHosting::imageHasEnabledReminder(const FloatingImageView &view) const
 {
-    return floatingSelection(textView()).hasEnabledReminderAt(imageAnchor(view));
+    return hasEnabledReminderAt(textView(), imageAnchor(view));
 }
 
 std::optional<QUuid> ImageHosting::imageReminder(const FloatingImageView &view) const
 {
-    return floatingSelection(textView()).reminderAt(imageAnchor(view));
+    return reminderAt(textView(), imageAnchor(view));
 }
 
 bool ImageHosting::canOpenReminderPanel() const
 {
-    return bool(floatingSelection(textView()).openFloatingObjectReminderPanel);
+    return offersObjectReminderPanel(textView());
 }
 
 void ImageHosting::imageViewOpenReminderPanel(FloatingImageView &view)
 {
-    const auto &open = floatingSelection(textView()).openFloatingObjectReminderPanel;
-    if (open && m_slot.record(view.imageID()))
-        open(imageAnchor(view), view.caption().value_or(QString()));
+    if (m_slot.record(view.imageID()))
+        openObjectReminderPanel(textView(), imageAnchor(view), view.caption().value_or(QString()));
 }
 
 void ImageHosting::imageViewRemoveReminder(FloatingImageView &, const QUuid &reminderID)
 {
-    floatingSelection(textView()).removeReminder(reminderID);
+    removeNoteReminder(textView(), reminderID);
 }
 
 ImageDoubleClickAction ImageHosting::imageDoubleClickAction() const

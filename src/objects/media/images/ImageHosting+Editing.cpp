@@ -1,8 +1,9 @@
 #include "objects/media/images/ImageHosting.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/TextScrollGuard.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -195,7 +196,7 @@ void ImageHosting::setCaption(const QUuid &id, const std::optional<QString> &cap
                                          now.isEmpty() ? std::nullopt : std::optional(now);
                                  }),
           name);
-    floatingSelection(textView()).deselectAllFloatingObjects();
+    deselectAllFloatingObjects(textView());
 }
 
 void ImageHosting::setCrop(const QUuid &id, const std::optional<Rect> &crop)

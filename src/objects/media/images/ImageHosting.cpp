@@ -1,7 +1,8 @@
 #include "objects/media/images/ImageHosting.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
@@ -175,7 +176,7 @@ double ImageHosting::lowestBottom() const
 void ImageHosting::click(FloatingImageView &view, bool extendsSelection)
 {
     if (extendsSelection)
-        floatingSelection(textView()).extendFloatingMultiSelection(view.imageID());
+        extendFloatingMultiSelection(textView(), view.imageID());
     else
         select(view.imageID());
 }

@@ -1,7 +1,8 @@
 #include "objects/media/video/FloatingAudioControlsView.h"
 
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/Logging.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -1,7 +1,6 @@
 #include "objects/media/video/FloatingVideoView.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 #include "platform/time/Scheduler.h"
@@ -91,8 +90,8 @@ void FloatingVideoView::reminderBadgeClicked()
     if (!textView)
         return;
     holdBadgesUp(badgeHoldSeconds);
-    if (floatingSelection(*textView).openFloatingObjectReminderPanel)
-        floatingSelection(*textView).openFloatingObjectReminderPanel(
-            ReminderAnchor{ReminderAnchor::Kind::floatingVideo, videoID(), {}},
-            m_record.caption.value_or(m_record.filename));
+    if (offersObjectReminderPanel(*textView))
+        openObjectReminderPanel(*textView,
+                                ReminderAnchor{ReminderAnchor::Kind::floatingVideo, videoID(), {}},
+                                m_record.caption.value_or(m_record.filename));
 }

@@ -1,7 +1,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 
 #include "editor/host/FloatingAccentColor.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 #include "platform/desktop/fonts/Fonts.h"
 

@@ -1,7 +1,8 @@
 #include "objects/media/video/FloatingVideoView.h"
 
 #include "editor/host/FloatingAccentColor.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"

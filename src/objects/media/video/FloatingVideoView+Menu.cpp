@@ -1,7 +1,6 @@
 #include "objects/media/video/FloatingVideoView.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
@@ -46,8 +45,7 @@ std::unique_ptr<QMenu> FloatingVideoView::makeContextMenu()
         [](FloatingVideoView &view) { view.toggleFootnote(); });
     const MirvoTextView *textView = hostTextView();
     const std::optional<QUuid> reminder =
-        textView ? floatingSelection(*textView).reminderAt(videoReminderAnchor(videoID()))
-                 : std::nullopt;
+        textView ? reminderAt(*textView, videoReminderAnchor(videoID())) : std::nullopt;
     if (reminder) {
         add(tr("Remove Reminder"),
             [id = *reminder](FloatingVideoView &view) { view.removeReminder(id); });
@@ -55,7 +53,7 @@ std::unique_ptr<QMenu> FloatingVideoView::makeContextMenu()
         QAction *set =
             add(tr("Set Reminder…"), [](FloatingVideoView &view) { view.setReminder(); });
         // Without the reminder panel there is nowhere to set one.
-        set->setEnabled(textView && floatingSelection(*textView).openFloatingObjectReminderPanel);
+        set->setEnabled(textView && offersObjectReminderPanel(*textView));
     }
     menu->addSeparator();
     add(isAudioOnly() ? tr("Delete Audio") : tr("Delete Video"),
@@ -98,13 +96,13 @@ void FloatingVideoView::toggleFootnote()
 void FloatingVideoView::setReminder()
 {
     MirvoTextView *textView = hostTextView();
-    if (textView && floatingSelection(*textView).openFloatingObjectReminderPanel)
-        floatingSelection(*textView).openFloatingObjectReminderPanel(
-            videoReminderAnchor(videoID()), m_record.caption.value_or(QString()));
+    if (textView && offersObjectReminderPanel(*textView))
+        openObjectReminderPanel(*textView, videoReminderAnchor(videoID()),
+                                m_record.caption.value_or(QString()));
 }
 
 void FloatingVideoView::removeReminder(const QUuid &reminderID)
 {
     if (MirvoTextView *textView = hostTextView())
-        floatingSelection(*textView).removeReminder(reminderID);
+        removeNoteReminder(*textView, reminderID);
 }

@@ -1,6 +1,6 @@
 #include "objects/media/video/FloatingVideoView.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewPlacement.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 #include "objects/media/video/VideoPlaybackControls.h"

@@ -1,7 +1,7 @@
 #include "objects/media/video/FloatingVideoView.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
@@ -236,8 +236,7 @@ void FloatingVideoView::press(QMouseEvent &event, bool doubleClick)
     }
     const bool extends = event.modifiers().testFlag(Qt::ControlModifier);
     FloatingVideoViewDelegate *host = delegate();
-    const QSet<QUuid> group =
-        textView ? floatingSelection(*textView).floatingMultiSelectedIDs() : QSet<QUuid>();
+    const QSet<QUuid> group = textView ? floatingMultiSelectedIDs(*textView) : QSet<QUuid>();
     if (group.contains(videoID())) {
         if (!focusClick) {
             if (group.size() < 2) {

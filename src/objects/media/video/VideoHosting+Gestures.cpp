@@ -1,6 +1,6 @@
 #include "objects/media/video/VideoHosting.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -1,8 +1,11 @@
 #include "objects/media/video/VideoHosting.h"
 
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
@@ -91,7 +94,7 @@ VideoHosting::VideoHosting(FloatingObjectHost &host, Slot &slot) : KindSlotHosti
 void VideoHosting::floatingVideoViewDidClick(FloatingVideoView &view, bool extendsSelection)
 {
     if (extendsSelection)
-        floatingSelection(m_host.textView()).extendFloatingMultiSelection(view.videoID());
+        extendFloatingMultiSelection(m_host.textView(), view.videoID());
     else
         select(view.videoID());
 }
@@ -116,8 +119,8 @@ Rect VideoHosting::frameFor(const FloatingVideo &video) const
 
 bool VideoHosting::hasReminder(const QUuid &id) const
 {
-    return floatingSelection(m_host.textView())
-        .hasEnabledReminderAt(ReminderAnchor{ReminderAnchor::Kind::floatingVideo, id, {}});
+    return hasEnabledReminderAt(m_host.textView(),
+                                ReminderAnchor{ReminderAnchor::Kind::floatingVideo, id, {}});
 }
 
 MediaPlayer *VideoHosting::makeMediaPlayer(const QString &path, bool showsPicture,

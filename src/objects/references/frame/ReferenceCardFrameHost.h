@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/FloatingSelectionReach.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/frame/ReferenceCardFrameView.h"
@@ -20,7 +20,7 @@ ReferenceCardFrameView::FrameHost sharedFrameHost(FloatingObjectHost &host, Slot
     };
     frame.gestureBegan = [](ReferenceCardFrameView &view, bool) { view.raise(); };
     frame.inMultiSelection = [&host](const ReferenceCardFrameView &view) {
-        const auto &chosen = floatingSelection(host.textView()).floatingMultiSelectedIDs();
+        const auto &chosen = floatingMultiSelectedIDs(host.textView());
         return chosen.size() >= 2 && chosen.contains(view.objectID());
     };
     frame.setColor = [&slot](ReferenceCardFrameView &view,
@@ -57,17 +57,14 @@ inline void hostReminders(ReferenceCardFrameView::FrameHost &frame, FloatingObje
                           ReminderAnchor::Kind kind)
 {
     frame.openReminder = [&host, kind](ReferenceCardFrameView &view, const QString &caption) {
-        FloatingSelection &selection = floatingSelection(host.textView());
-        if (selection.openFloatingObjectReminderPanel)
-            selection.openFloatingObjectReminderPanel(
-                ReminderAnchor{kind, view.objectID(), {}},
-                caption.trimmed().isEmpty() ? reminderAnchorKindLabel(kind) : caption);
+        openObjectReminderPanel(host.textView(), ReminderAnchor{kind, view.objectID(), {}},
+                                caption.trimmed().isEmpty() ? reminderAnchorKindLabel(kind)
+                                                            : caption);
     };
     frame.reminder = [&host, kind](const ReferenceCardFrameView &view) {
-        return floatingSelection(host.textView())
-            .reminderAt(ReminderAnchor{kind, view.objectID(), {}});
+        return reminderAt(host.textView(), ReminderAnchor{kind, view.objectID(), {}});
     };
     frame.removeReminder = [&host](ReferenceCardFrameView &, const QUuid &reminderID) {
-        floatingSelection(host.textView()).removeReminder(reminderID);
+        removeNoteReminder(host.textView(), reminderID);
     };
 }

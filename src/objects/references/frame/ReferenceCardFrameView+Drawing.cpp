@@ -2,7 +2,8 @@
 
 #include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/appearance/AppDarkMode.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"

@@ -2,7 +2,7 @@
 
 #include "editor/links/TextLinks.h"
 #include "editor/textview/TextScrollGuard.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "model/objects/cards/LinkPreviewAddress.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingKindSlot.h"

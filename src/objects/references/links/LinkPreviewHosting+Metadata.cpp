@@ -1,6 +1,6 @@
 #include "objects/references/links/LinkPreviewHosting.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "model/objects/cards/LinkPreviewAddress.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -1,6 +1,7 @@
 #include "objects/references/links/LinkPreviewHosting.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"

@@ -2,7 +2,7 @@
 
 #include "editor/host/FloatingAccentColor.h"
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewColours.h"
 #include "model/values/Rgb.h"
 #include "objects/references/frame/CardPainting.h"
 #include "widgets/CardSymbols.h"

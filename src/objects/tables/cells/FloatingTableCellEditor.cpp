@@ -1,6 +1,6 @@
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "objects/tables/cells/Beeper.h"
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/view/FloatingTableView.h"

@@ -1,7 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/tables/TableDisplayText.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
@@ -41,8 +40,8 @@ void FloatingTableView::rememberRecordHashes()
 bool FloatingTableView::hasEnabledReminder() const
 {
     const MirvoTextView *owner = ownerTextView();
-    return owner && floatingSelection(*owner).hasEnabledReminderAt(
-                        {ReminderAnchor::Kind::floatingTable, m_record.id, {}});
+    return owner &&
+           hasEnabledReminderAt(*owner, {ReminderAnchor::Kind::floatingTable, m_record.id, {}});
 }
 
 const FloatingTableView::Layout &FloatingTableView::currentLayout() const

@@ -1,9 +1,8 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "editor/clipboard/ClipboardFormats.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/footnotes/FloatingFootnotes.h"
-#include "editor/textview/TextViewReach.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextAttributes.h"
@@ -269,8 +268,7 @@ void FloatingTableView::deleteTable()
 void FloatingTableView::confirmDeleteTable()
 {
     const MirvoTextView *owner = ownerTextView();
-    if (m_record.footnoteID ||
-        (owner && floatingSelection(*owner).reminderAt(tableAnchor(m_record.id)))) {
+    if (m_record.footnoteID || (owner && reminderAt(*owner, tableAnchor(m_record.id)))) {
         // The note's own question, about what goes with it.
         deleteTable();
         return;
@@ -304,13 +302,13 @@ void FloatingTableView::confirmDeleteTable()
 void FloatingTableView::setTableReminder()
 {
     MirvoTextView *owner = ownerTextView();
-    if (owner && floatingSelection(*owner).openFloatingObjectReminderPanel)
-        floatingSelection(*owner).openFloatingObjectReminderPanel(
-            tableAnchor(m_record.id), m_record.title.value_or(QString()));
+    if (owner && offersObjectReminderPanel(*owner))
+        openObjectReminderPanel(*owner, tableAnchor(m_record.id),
+                                m_record.title.value_or(QString()));
 }
 
 void FloatingTableView::removeTableReminder(const QUuid &reminderID)
 {
     if (MirvoTextView *owner = ownerTextView())
-        floatingSelection(*owner).removeReminder(reminderID);
+        removeNoteReminder(*owner, reminderID);
 }

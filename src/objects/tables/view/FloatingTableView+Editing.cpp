@@ -1,7 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "editor/links/TextLinks.h"
-#include "editor/textview/TextViewReach.h"
 #include "model/tables/CellParagraphStyle.h"
 #include "model/tables/formulas/FormulaText.h"
 #include "model/values/text/TextCharacters.h"

@@ -1,7 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/richtext/AttributedText.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"

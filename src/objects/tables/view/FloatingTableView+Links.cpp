@@ -1,7 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "editor/links/TextLinks.h"
-#include "editor/textview/TextViewReach.h"
 #include "model/values/text/TextRange.h"
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"

@@ -1,7 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/floating/FloatingSelection.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/floating/NoteRemindersForObjects.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextAttributes.h"
@@ -43,8 +42,7 @@ void FloatingTableView::addTableMenuItems(QMenu &menu)
                [](FloatingTableView &view) { view.toggleFootnote(); });
     const MirvoTextView *owner = ownerTextView();
     const std::optional<QUuid> reminder =
-        owner ? floatingSelection(*owner).reminderAt(
-                    {ReminderAnchor::Kind::floatingTable, m_record.id, {}})
+        owner ? reminderAt(*owner, {ReminderAnchor::Kind::floatingTable, m_record.id, {}})
               : std::nullopt;
     if (reminder) {
         addCommand(menu, tr("Remove Reminder"),
@@ -53,7 +51,7 @@ void FloatingTableView::addTableMenuItems(QMenu &menu)
         // Until the note can open its reminder panel there is nothing to set.
         addCommand(menu, tr("Set Reminder…"), [](FloatingTableView &view) {
             view.setTableReminder();
-        })->setEnabled(owner && floatingSelection(*owner).openFloatingObjectReminderPanel);
+        })->setEnabled(owner && offersObjectReminderPanel(*owner));
     }
     menu.addSeparator();
     addCommand(menu, tr("Delete Table"), [](FloatingTableView &view) { view.deleteTable(); });

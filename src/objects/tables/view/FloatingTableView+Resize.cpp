@@ -1,6 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewPlacement.h"
 #include "model/tables/TableEdit.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"

@@ -1,7 +1,11 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/textview/TextViewReach.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"

@@ -2,7 +2,8 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/NoteUndoListRestore.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/tables/TableEdit.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingKindSlot.h"

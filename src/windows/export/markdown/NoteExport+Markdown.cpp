@@ -1,7 +1,6 @@
 #include "windows/export/NoteExport.h"
 
 #include "editor/inline/InlineItems.h"
-#include "editor/textview/TextViewReach.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/richtext/AttributedText.h"
 #include "model/values/Identifier.h"

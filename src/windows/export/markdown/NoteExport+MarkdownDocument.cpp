@@ -1,7 +1,8 @@
 #include "windows/export/NoteExport.h"
 
-#include "editor/textview/TextViewReach.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/export/markdown/MarkdownBlackout.h"
 #include "model/export/markdown/MarkdownDividerMarkers.h"
 #include "model/export/markdown/MarkdownDocument.h"

@@ -1,7 +1,8 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"
 

@@ -1,6 +1,6 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -10,10 +10,9 @@
 bool NoteWindowsForStacks::isNoteTextBeingEdited(const QUuid &noteID) const
 {
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    const auto *textView =
-        noteWindow ? qobject_cast<const MirvoTextView *>(noteWindow->textView()) : nullptr;
+    const auto *textView = noteWindow ? asNoteTextView(noteWindow->textView()) : nullptr;
     if (!textView)
         return false;
-    const MirvoTitleField *title = textView->titleStrip().embeddedTitleField();
+    const MirvoTitleField *title = NoteTitleStrip::of(*textView).embeddedTitleField();
     return NoteComposition::isComposing(noteWindow) || (title && title->isInTitleEditSession());
 }

@@ -1,7 +1,7 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 
 #include "editor/textview/TextScrollGuard.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/stacks/NoteWindowsForStacksPeers.h"
 #include "windows/window/CollectionBehavior.h"

@@ -1,7 +1,7 @@
 #include "windows/services/stacks/NoteWindowsForStacks.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextViewCursor.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
 #include "editor/title/NoteTitleStrip.h"
@@ -11,20 +11,22 @@
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteWindow.h"
 
+#include <QtWidgets/QTextEdit>
+
 std::optional<bool> NoteWindowsForStacks::notePointIsOnChrome(const QUuid &noteID,
                                                               const QPointF &windowPoint) const
 {
     const MirvoTextView *text = m_windows.shownTextView(noteID);
     if (!text)
         return std::nullopt;
-    return text->pointerCursor().pointIsOnChrome(windowPoint);
+    return TextViewCursor::of(*text).pointIsOnChrome(windowPoint);
 }
 
 bool NoteWindowsForStacks::notePointIsOnTitleControls(const QUuid &noteID,
                                                       const QPointF &windowPoint) const
 {
     const MirvoTextView *text = m_windows.shownTextView(noteID);
-    return text && text->pointerCursor().pointIsOnTitleControls(windowPoint);
+    return text && TextViewCursor::of(*text).pointIsOnTitleControls(windowPoint);
 }
 
 std::optional<QRectF> NoteWindowsForStacks::noteVisibleTitleTextRect(const QUuid &noteID)
@@ -32,14 +34,15 @@ std::optional<QRectF> NoteWindowsForStacks::noteVisibleTitleTextRect(const QUuid
     MirvoTextView *text = m_windows.shownTextView(noteID);
     if (!text)
         return std::nullopt;
-    text->titleStrip().layoutEmbeddedTitleViews();
-    const std::optional<QRectF> title = text->titleStrip().titleTextRect();
+    NoteTitleStrip::of(*text).layoutEmbeddedTitleViews();
+    const std::optional<QRectF> title = NoteTitleStrip::of(*text).titleTextRect();
     if (!title)
         return std::nullopt;
-    const QRectF shown = title->intersected(QRectF(text->visibleRegion().boundingRect()));
+    const QTextEdit &edit = asTextEdit(*text);
+    const QRectF shown = title->intersected(QRectF(edit.visibleRegion().boundingRect()));
     if (shown.isEmpty())
         return std::nullopt;
-    return shown.translated(QPointF(text->mapTo(text->window(), QPoint(0, 0))));
+    return shown.translated(QPointF(edit.mapTo(edit.window(), QPoint(0, 0))));
 }
 
 void NoteWindowsForStacks::setNoteChromePressed(const QUuid &noteID, bool pressed)
@@ -52,20 +55,21 @@ void NoteWindowsForStacks::setNoteChromePressed(const QUuid &noteID, bool presse
 void NoteWindowsForStacks::hideNoteTitleCloseButton(const QUuid &noteID)
 {
     if (MirvoTextView *text = m_windows.shownTextView(noteID))
-        text->titleStrip().hideTitleCloseButton();
+        NoteTitleStrip::of(*text).hideTitleCloseButton();
 }
 
 void NoteWindowsForStacks::revealNoteTitleCloseButton(const QUuid &noteID, double seconds)
 {
     if (MirvoTextView *text = m_windows.shownTextView(noteID))
-        text->titleStrip().revealTitleCloseButton(true, seconds);
+        NoteTitleStrip::of(*text).revealTitleCloseButton(true, seconds);
 }
 
 std::optional<bool> NoteWindowsForStacks::refreshNoteTitleHoverProbe(const QUuid &noteID,
                                                                      Point pointer)
 {
     const MirvoTextView *text = m_windows.shownTextView(noteID);
-    MirvoTitleHoverProbe *probe = text ? text->titleStrip().embeddedTitleHoverProbe() : nullptr;
+    MirvoTitleHoverProbe *probe =
+        text ? NoteTitleStrip::of(*text).embeddedTitleHoverProbe() : nullptr;
     if (!probe)
         return std::nullopt;
     return probe->refreshMouseInside(ScreenSpace::toQt(pointer).toPoint());
@@ -74,7 +78,7 @@ std::optional<bool> NoteWindowsForStacks::refreshNoteTitleHoverProbe(const QUuid
 void NoteWindowsForStacks::showNoteCloseMenu(const QUuid &noteID)
 {
     if (MirvoTextView *text = m_windows.shownTextView(noteID)) {
-        if (MirvoTitleCloseButton *button = text->titleStrip().embeddedTitleCloseButton())
+        if (MirvoTitleCloseButton *button = NoteTitleStrip::of(*text).embeddedTitleCloseButton())
             button->accessibilityPerformShowMenu();
     }
 }

@@ -1,6 +1,7 @@
 #include "../../../windows/WindowsFixture.h"
 #include "RecordingSoundPlayer.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/reminders/CountdownBanner.h"
 #include "model/reminders/CountdownNotices.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"

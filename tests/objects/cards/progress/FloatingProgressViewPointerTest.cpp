@@ -1,5 +1,5 @@
 #include "ProgressCardFixture.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/input/CursorStack.h"
@@ -111,11 +111,10 @@ TEST(FloatingProgressViewPointerTest, TheActivationClickSelectsNothingButDragsAn
     // Ctrl-click on plus joins the group and steps nothing; again takes it out.
     f.hosting.select(second.id);
     QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
-    EXPECT_EQ(f.view->floatingSelection().floatingMultiSelectedIDs(),
-              (QSet<QUuid>{first.id, second.id}));
+    EXPECT_EQ(floatingMultiSelectedIDs(*f.view), (QSet<QUuid>{first.id, second.id}));
     QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
     QTest::keyRelease(f.viewport(), Qt::Key_Control);
-    EXPECT_EQ(f.view->floatingSelection().floatingMultiSelectedIDs(), QSet<QUuid>{second.id});
+    EXPECT_EQ(floatingMultiSelectedIDs(*f.view), QSet<QUuid>{second.id});
     EXPECT_EQ(f.slot.records().first().current, 0);
 }
 
@@ -331,7 +330,7 @@ TEST(FloatingProgressViewPointerTest, ACardLeadsTheMultiSelectionItIsMovedIn)
     QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::ControlModifier,
                       ProgressCardFixture::at(*f.slot.view(second.id), {100, 120}));
     QTest::keyRelease(f.viewport(), Qt::Key_Control);
-    ASSERT_EQ(f.view->floatingSelection().floatingMultiSelectedIDs().size(), 2);
+    ASSERT_EQ(floatingMultiSelectedIDs(*f.view).size(), 2);
 
     f.press(leader, {100, 120});
     f.drag(body + QPoint(15, 5));

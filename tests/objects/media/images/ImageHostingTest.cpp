@@ -1,6 +1,7 @@
 #include "ImageFixture.h"
 #include "TextImages.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/media/images/ImageOCRService.h"
@@ -98,10 +99,9 @@ TEST(ImageHostingTest, SelectingClearsSelectAllAndTheMultiSelection)
     f.images().reload({image});
     f.hosting->select(image.id);
     f.view->selectAll();
-    ASSERT_TRUE(f.view->floatingSelection().isFloatingSelectAllActive());
+    ASSERT_TRUE(isFloatingSelectAllActive(*f.view));
     f.hosting->select(image.id);
-    EXPECT_FALSE(f.view->floatingSelection().isFloatingSelectAllActive())
-        << "even when it was selected already";
+    EXPECT_FALSE(isFloatingSelectAllActive(*f.view)) << "even when it was selected already";
     EXPECT_TRUE(f.viewOf(image.id)->isSelected());
 
     f.hosting->select(std::nullopt);

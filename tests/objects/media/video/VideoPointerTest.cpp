@@ -1,5 +1,6 @@
 #include "VideoViewFixture.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 #include "platform/input/CursorStack.h"
@@ -165,7 +166,7 @@ TEST_F(VideoPointerTest, OneOfSeveralSelectedObjectsLeadsThemAll)
     EXPECT_EQ(undo().undoActionName(), "Move Items");
     // Released without motion, the press selects that object alone.
     click(band());
-    EXPECT_TRUE(view->floatingSelection().floatingMultiSelectedIDs().isEmpty());
+    EXPECT_TRUE(floatingMultiSelectedIDs(*view).isEmpty());
     EXPECT_TRUE(made().isSelected());
     EXPECT_FALSE(viewOf(second)->isSelected());
 }

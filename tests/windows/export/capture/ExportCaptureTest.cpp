@@ -1,7 +1,7 @@
 #include "../ExportTestImages.h"
 #include "WindowsFixture.h"
 #include "editor/floating/FloatingObjectViews.h"
-#include "editor/floating/FloatingSelection.h"
+#include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -130,8 +130,8 @@ TEST_F(ExportCaptureTest, SelectionsComeBackWholeAfterTheSnapshot)
     cursor.setPosition(13);
     cursor.setPosition(4, QTextCursor::KeepAnchor);
     text.setTextCursor(cursor);
-    text.floatingSelection().extendFloatingMultiSelection(first.id);
-    text.floatingSelection().extendFloatingMultiSelection(second.id);
+    extendFloatingMultiSelection(text, first.id);
+    extendFloatingMultiSelection(text, second.id);
     ImageHosting &hosting = images(text);
     ASSERT_TRUE(hosting.view(first.id)->isSelected());
     ASSERT_TRUE(hosting.view(second.id)->isSelected());
@@ -150,8 +150,7 @@ TEST_F(ExportCaptureTest, SelectionsComeBackWholeAfterTheSnapshot)
     EXPECT_FALSE(text.caret().isInsertionPointHidden());
     EXPECT_TRUE(hosting.view(first.id)->isSelected());
     EXPECT_TRUE(hosting.view(second.id)->isSelected());
-    EXPECT_EQ(text.floatingSelection().floatingMultiSelectedIDs(),
-              (QSet<QUuid>{first.id, second.id}));
+    EXPECT_EQ(floatingMultiSelectedIDs(text), (QSet<QUuid>{first.id, second.id}));
 }
 
 TEST_F(ExportCaptureTest, TheCapturedPictureHasNoCaretAndNoSelectionHandles)

@@ -1,6 +1,6 @@
 #include "GeneratedMedia.h"
 #include "editor/inline/InlineItems.h"
-#include "editor/textview/TextViewReach.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "export/ExportFixture.h"
 #include "model/objects/FloatingDivider.h"
 #include "model/objects/cards/FloatingNoteReference.h"

@@ -1,0 +1,19 @@
+#pragma once
+
+class MirvoTextView;
+class NoteDocumentLayout;
+class QScrollArea;
+class TitleStripForObjects;
+
+// Where a note text view's text and floating objects sit, without its class: the layout of the
+// text, the scroll view, the part of the view shown, the width object frames are computed
+// against and the title strip as the objects reach it.
+
+// The layout of the note's text, installed with the view.
+NoteDocumentLayout *noteLayout(const MirvoTextView &view);
+// The scroll view the view sits in; none outside one.
+QScrollArea *enclosingScrollArea(const MirvoTextView &view);
+// The top of the part of the view the scroll view shows.
+double visibleTop(const MirvoTextView &view);
+double floatingLayoutWidth(const MirvoTextView &view);
+TitleStripForObjects &titleStripForObjects(const MirvoTextView &view);

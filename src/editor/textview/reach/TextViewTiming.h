@@ -1,0 +1,11 @@
+#pragma once
+
+class MirvoTextView;
+class Scheduler;
+
+// The delays of a note text view and the uptime its scroll guard compares with, without its
+// class.
+
+Scheduler &textViewScheduler(const MirvoTextView &view);
+void setTextViewScheduler(MirvoTextView &view, Scheduler &scheduler);
+double systemUptime(const MirvoTextView &view);
