@@ -14,8 +14,10 @@ own=5A1C2E3F-4B5D-4E6F-8A7B-9C0D1E2F3A4B
 e2e_wait_until as_alice "$server/$database/$own" || e2e_fail "the note did not reach the server"
 
 admin -X DELETE "$server/$database" >/dev/null || e2e_fail "the admin could not delete the database"
-admin -X PUT "$server/$database" >/dev/null
-admin -X PUT "$server/$database/_security" -d '{"members": {"names": ["alice"], "roles": []}}' >/dev/null
+# The server may still be letting go of the old database when the admin asks for the new one.
+e2e_wait_until admin -X PUT "$server/$database" || e2e_fail "the admin could not make the database again"
+admin -X PUT "$server/$database/_security" -d '{"members": {"names": ["alice"], "roles": []}}' >/dev/null ||
+    e2e_fail "the admin could not open the new database to alice"
 id=$(new_id)
 note_document "$id" "" "written after the reset" | as_alice -X PUT "$server/$database/$id" -d @- >/dev/null ||
     e2e_fail "the other computer could not write"
