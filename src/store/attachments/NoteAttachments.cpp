@@ -16,6 +16,12 @@ template<typename IDs, typename Items> void addIDs(IDs &ids, const Items &items)
         ids << item.id;
 }
 
+template<typename Items> void addFiles(QList<NoteAttachments::File> &files, const Items &items)
+{
+    for (const auto &item : items)
+        files.append({item.id, item.fileExtension});
+}
+
 bool holdsSealedBody(const NoteRecord &note)
 {
     return note.isLocked && note.encryptedPayload.has_value();
@@ -53,6 +59,16 @@ QList<QUuid> fileIDs(const NoteRecord &note)
     addIDs(ids, note.floatingImages);
     addIDs(ids, note.floatingVideos);
     return ids;
+}
+
+QList<File> files(const NoteRecord &note)
+{
+    QList<File> files;
+    addFiles(files, note.fileAttachments);
+    addFiles(files, note.floatingFileAttachments);
+    addFiles(files, note.floatingImages);
+    addFiles(files, note.floatingVideos);
+    return files;
 }
 
 QSet<QUuid> floatingIDs(const NoteRecord &note)
