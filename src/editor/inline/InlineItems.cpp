@@ -88,6 +88,20 @@ std::optional<InlineItems::InlineItemHit> InlineItems::inlineItemAt(const QPoint
     return InlineItemHit{*id, *index, *box};
 }
 
+std::optional<InlineItems::InlineItemHit> InlineItems::revealedItem(AttachmentKind kind,
+                                                                    const QUuid &id)
+{
+    const std::optional<qsizetype> position =
+        InlineItemText::positionOf(*m_view.document(), kind, id);
+    if (!position || !m_view.isVisible())
+        return std::nullopt;
+    m_view.scrollGuard().scrollRangeToVisible(TextRange{*position, 1});
+    const std::optional<QRectF> box = inlineItemBox(*position);
+    if (!box)
+        return std::nullopt;
+    return InlineItemHit{id, *position, *box};
+}
+
 std::optional<QRectF> InlineItems::inlineItemBox(qsizetype position) const
 {
     if (position < 0 || position >= m_view.textLength())
