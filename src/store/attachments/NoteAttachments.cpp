@@ -51,19 +51,18 @@ namespace NoteAttachments {
 
 QList<QUuid> fileIDs(const NoteRecord &note)
 {
+    const QList<File> stored = files(note);
     QList<QUuid> ids;
-    ids.reserve(note.fileAttachments.size() + note.floatingFileAttachments.size() +
-                note.floatingImages.size() + note.floatingVideos.size());
-    addIDs(ids, note.fileAttachments);
-    addIDs(ids, note.floatingFileAttachments);
-    addIDs(ids, note.floatingImages);
-    addIDs(ids, note.floatingVideos);
+    ids.reserve(stored.size());
+    addIDs(ids, stored);
     return ids;
 }
 
 QList<File> files(const NoteRecord &note)
 {
     QList<File> files;
+    files.reserve(note.fileAttachments.size() + note.floatingFileAttachments.size() +
+                  note.floatingImages.size() + note.floatingVideos.size());
     addFiles(files, note.fileAttachments);
     addFiles(files, note.floatingFileAttachments);
     addFiles(files, note.floatingImages);
