@@ -7,6 +7,7 @@
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
 #include "store/StoreLinks.h"
+#include "store/attachments/NoteAttachments.h"
 #include "store/cloud/FetchedChangeServices.h"
 
 #include <QtCore/QScopedValueRollback>
@@ -20,30 +21,6 @@ constexpr double syncDateTolerance = 0.001;
 bool editedSince(Date modifiedAt, Date baseline)
 {
     return std::abs(modifiedAt.secondsSince(baseline)) > syncDateTolerance;
-}
-
-struct AttachmentFile
-{
-    QUuid id;
-    QString fileExtension;
-};
-
-template<class Attachment>
-void appendFiles(QList<AttachmentFile> &files, const QList<Attachment> &attachments)
-{
-    for (const Attachment &attachment : attachments)
-        files.append({attachment.id, attachment.fileExtension});
-}
-
-// Chips, floating files, images and videos, in that order.
-QList<AttachmentFile> attachmentFilesOf(const NoteRecord &record)
-{
-    QList<AttachmentFile> files;
-    appendFiles(files, record.fileAttachments);
-    appendFiles(files, record.floatingFileAttachments);
-    appendFiles(files, record.floatingImages);
-    appendFiles(files, record.floatingVideos);
-    return files;
 }
 
 } // namespace
@@ -139,13 +116,13 @@ QSet<QUuid> NoteStore::applyCloudDeletions(const QSet<QUuid> &noteIDs,
         readRecentlyDeletedReferences();
 
     // Files of a staged note stay: its Recently Deleted entry refers to them.
-    QList<AttachmentFile> unstagedFiles;
+    QList<NoteAttachments::File> unstagedFiles;
     QSet<QUuid> removedAttachmentIDs;
     for (const NoteRecord &victim : std::as_const(victims)) {
         if (!removed.contains(victim.id))
             continue;
-        const QList<AttachmentFile> files = attachmentFilesOf(victim);
-        for (const AttachmentFile &file : files)
+        const QList<NoteAttachments::File> files = NoteAttachments::files(victim);
+        for (const NoteAttachments::File &file : files)
             removedAttachmentIDs.insert(file.id);
         for (const QUuid &id : lockedSidecarAttachmentIDs(victim))
             removedAttachmentIDs.insert(id);
@@ -161,7 +138,7 @@ QSet<QUuid> NoteStore::applyCloudDeletions(const QSet<QUuid> &noteIDs,
     }
 
     const QSet<QUuid> referenced = allReferencedAttachmentIDs();
-    for (const AttachmentFile &file : std::as_const(unstagedFiles)) {
+    for (const NoteAttachments::File &file : std::as_const(unstagedFiles)) {
         if (!referenced.contains(file.id))
             removeAttachmentFile(file.id, file.fileExtension);
     }

@@ -18,7 +18,14 @@ constexpr double cornerRadius = 14;
 } // namespace
 
 JotDestinationDropdownView::JotDestinationDropdownView(JotBarViewModel &model, QWidget *parent)
-    : JotDropdownList(cornerRadius, tr("Destination note"), parent), m_model(model)
+    : JotDropdownList(cornerRadius, tr("Destination note"),
+                      {[&model] { return model.highlightedDestinationIndex(); },
+                       [&model](int row) { model.highlightDestinationRow(row); },
+                       [&model](int row) {
+                           model.chooseDestination(model.destinationRows().at(row).id);
+                       }},
+                      parent),
+      m_model(model)
 {}
 
 QColor JotDestinationDropdownView::rowColor(const QString &hex)
@@ -69,21 +76,6 @@ int JotDestinationDropdownView::rowAt(double y)
     const int first = firstShownRow(m_model.highlightedDestinationIndex(), int(rows.size()));
     const int index = first + int(std::floor((y - topPadding) / rowHeight));
     return index >= first && index < rows.size() ? index : -1;
-}
-
-int JotDestinationDropdownView::highlightedRow() const
-{
-    return m_model.highlightedDestinationIndex();
-}
-
-void JotDestinationDropdownView::highlightRow(int row)
-{
-    m_model.highlightDestinationRow(row);
-}
-
-void JotDestinationDropdownView::chooseRow(int row)
-{
-    m_model.chooseDestination(m_model.destinationRows().at(row).id);
 }
 
 void JotDestinationDropdownView::paintEvent(QPaintEvent *)

@@ -24,9 +24,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     int rowAt(double y) override;
-    int highlightedRow() const override;
-    void highlightRow(int row) override;
-    void chooseRow(int row) override;
 
 private:
     // Scrolls only as far as keeps the highlighted row in view.

@@ -4,9 +4,9 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
-JotDropdownList::JotDropdownList(double cornerRadius, const QString &accessibleName,
+JotDropdownList::JotDropdownList(double cornerRadius, const QString &accessibleName, Rows rows,
                                  QWidget *parent)
-    : QWidget(parent), m_cornerRadius(cornerRadius)
+    : QWidget(parent), m_cornerRadius(cornerRadius), m_rows(std::move(rows))
 {
     setMouseTracking(true);
     setAccessibleName(accessibleName);
@@ -33,12 +33,12 @@ QPainterPath JotDropdownList::paintSurface(QPainter &painter) const
 void JotDropdownList::mouseMoveEvent(QMouseEvent *event)
 {
     const int row = rowAt(event->position().y());
-    if (row >= 0 && row != highlightedRow())
-        highlightRow(row);
+    if (row >= 0 && row != m_rows.highlighted())
+        m_rows.highlight(row);
 }
 
 void JotDropdownList::mousePressEvent(QMouseEvent *event)
 {
     if (const int row = rowAt(event->position().y()); row >= 0)
-        chooseRow(row);
+        m_rows.choose(row);
 }

@@ -3,6 +3,7 @@
 #include "widgets/opacity/PaintedOutline.h"
 
 #include <QtWidgets/QWidget>
+#include <functional>
 
 // A list under the jot bar: a rounded surface in the base colour with a mid-grey edge, whose
 // rows the pointer highlights as it moves and a click chooses. The highlight is the view
@@ -16,19 +17,24 @@ public:
     QPainterPath paintedOutline() const override;
 
 protected:
-    JotDropdownList(double cornerRadius, const QString &accessibleName, QWidget *parent);
+    // What choosing and highlighting a row do to the view model.
+    struct Rows
+    {
+        std::function<int()> highlighted;
+        std::function<void(int row)> highlight;
+        std::function<void(int row)> choose;
+    };
+    JotDropdownList(double cornerRadius, const QString &accessibleName, Rows rows, QWidget *parent);
 
     // Fills and edges the surface; its outline, for the rows to clip to.
     QPainterPath paintSurface(QPainter &painter) const;
     // The row under `y`, or -1.
     virtual int rowAt(double y) = 0;
-    virtual int highlightedRow() const = 0;
-    virtual void highlightRow(int row) = 0;
-    virtual void chooseRow(int row) = 0;
 
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
     double m_cornerRadius;
+    Rows m_rows;
 };

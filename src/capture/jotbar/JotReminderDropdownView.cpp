@@ -16,7 +16,15 @@ constexpr double symbolSize = 13.3875;
 } // namespace
 
 JotReminderDropdownView::JotReminderDropdownView(JotBarViewModel &model, QWidget *parent)
-    : JotDropdownList(cornerRadius, tr("Reminder"), parent), m_model(model)
+    : JotDropdownList(
+          cornerRadius, tr("Reminder"),
+          {[&model] { return model.selectedReminderIndex(); },
+           [&model](int row) { model.moveReminderSelection(row - model.selectedReminderIndex()); },
+           [&model](int row) {
+               model.chooseReminderOption(model.reminderOptions().at(row));
+           }},
+          parent),
+      m_model(model)
 {}
 
 void JotReminderDropdownView::describeHighlightedRow()
@@ -43,21 +51,6 @@ int JotReminderDropdownView::rowAt(double y)
         if (y >= rowTop(i) && y < rowTop(i) + rowHeight)
             return i;
     return -1;
-}
-
-int JotReminderDropdownView::highlightedRow() const
-{
-    return m_model.selectedReminderIndex();
-}
-
-void JotReminderDropdownView::highlightRow(int row)
-{
-    m_model.moveReminderSelection(row - m_model.selectedReminderIndex());
-}
-
-void JotReminderDropdownView::chooseRow(int row)
-{
-    m_model.chooseReminderOption(m_model.reminderOptions().at(row));
 }
 
 void JotReminderDropdownView::paintEvent(QPaintEvent *)

@@ -23,9 +23,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     int rowAt(double y) override;
-    int highlightedRow() const override;
-    void highlightRow(int row) override;
-    void chooseRow(int row) override;
 
 private:
     JotBarViewModel &m_model;

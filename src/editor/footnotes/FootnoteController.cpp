@@ -1,14 +1,12 @@
 #include "editor/footnotes/FootnoteController.h"
 
 #include "editor/bridge/NoteUndo.h"
-#include "editor/bridge/NoteUndoListRestore.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Identifier.h"
 #include "model/values/text/TextCharacters.h"
-#include "platform/time/Scheduler.h"
 
 #include <QtGui/QTextDocument>
 
@@ -41,7 +39,9 @@ QString cappedText(const QString &text)
 
 } // namespace
 
-FootnoteController::FootnoteController(MirvoTextView &view) : m_view(view) {}
+FootnoteController::FootnoteController(MirvoTextView &view)
+    : m_view(view), m_changes(view, m_footnotes, onChange)
+{}
 
 FootnoteController::~FootnoteController() = default;
 
@@ -52,30 +52,7 @@ void FootnoteController::setFootnotes(const List &footnotes)
 
 void FootnoteController::replaceFootnotes(const List &footnotes)
 {
-    List previous = std::exchange(m_footnotes, footnotes);
-    scheduleReport(m_footnotes);
-    m_view.mirvoUndoManager()->registerChange(std::make_unique<NoteUndoListRestore<List>>(
-        &m_context, std::move(previous), [this] { return m_footnotes; },
-        [this](const List &restored) { putFootnotes(restored); }));
-}
-
-void FootnoteController::putFootnotes(const List &footnotes)
-{
-    m_footnotes = footnotes;
-    scheduleReport(m_footnotes);
-}
-
-void FootnoteController::scheduleReport(const List &footnotes)
-{
-    m_pendingReports.post(m_view.scheduler(), &m_context, [this, footnotes] {
-        if (onChange)
-            onChange(footnotes);
-    });
-}
-
-void FootnoteController::deliverPendingChanges()
-{
-    m_pendingReports.deliverAll();
+    m_changes.replace(footnotes);
 }
 
 QUuid FootnoteController::createFootnote()

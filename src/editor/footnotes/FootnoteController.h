@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/bridge/PendingReports.h"
+#include "editor/inline/InlineListChanges.h"
 #include "model/inline/InlineFootnote.h"
 #include "model/values/text/TextRange.h"
 
@@ -39,9 +39,9 @@ public:
     void setFootnotes(const List &footnotes);
     std::function<void(const List &)> onChange;
     // Reports waiting for their turn: the stored list is behind this one until they arrive.
-    bool hasPendingChanges() const { return !m_pendingReports.isEmpty(); }
+    bool hasPendingChanges() const { return m_changes.hasPending(); }
     // Delivers the waiting reports now (the note is being flushed).
-    void deliverPendingChanges();
+    void deliverPendingChanges() { m_changes.deliverPending(); }
 
     // The one way the list changes with undo and report.
     void replaceFootnotes(const List &footnotes);
@@ -109,14 +109,11 @@ Q_SIGNALS:
     void markerPressed(const QUuid &id, const QRectF &markerRect);
 
 private:
-    void putFootnotes(const List &footnotes);
-    void scheduleReport(const List &footnotes);
     void bindMarkers(const QList<qsizetype> &positions, const QList<QUuid> &ids);
     void removeObjectFootnote(const QUuid &id);
 
     MirvoTextView &m_view;
     List m_footnotes;
     QSet<QUuid> m_markerlessSinceLoad;
-    PendingReports m_pendingReports;
-    QObject m_context; // scheduled reports and undo steps die with the controller
+    InlineListChanges<List> m_changes;
 };

@@ -60,6 +60,17 @@ template<class Record> void InlineItemController<Record>::invalidate(const QUuid
         m_view.document()->markContentsDirty(int(*position), 1);
 }
 
+template<class Record>
+void InlineItemController<Record>::moveLook(std::optional<QUuid> &holder,
+                                            const std::optional<QUuid> &id) const
+{
+    const std::optional<QUuid> previous = std::exchange(holder, id);
+    if (previous)
+        invalidate(*previous);
+    if (id)
+        invalidate(*id);
+}
+
 template<class Record> void InlineItemController<Record>::invalidateAll() const
 {
     for (const InlineItemText::Character &character :

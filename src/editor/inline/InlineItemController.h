@@ -67,6 +67,11 @@ public:
     void change(const QUuid &id, const std::function<void(Record &)> &edit,
                 const QString &actionName);
 
+protected:
+    // Moves a look (hovered, pressed, edited) held in `holder` to another item or to none;
+    // the item losing it and the one gaining it redraw.
+    void moveLook(std::optional<QUuid> &holder, const std::optional<QUuid> &id) const;
+
 private:
     QHash<QUuid, qsizetype> textOrder() const;
     List sortedByTextOrder(List items) const;

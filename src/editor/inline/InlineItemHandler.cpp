@@ -2,33 +2,31 @@
 
 #include "editor/inline/InlineItemFont.h"
 #include "editor/inline/InlineItemText.h"
+#include "editor/inline/InlineObjectHandler.h"
 #include "editor/textview/MirvoTextView.h"
 
 #include <QtGui/QPainter>
 
-InlineItemHandler::InlineItemHandler(MirvoTextView &view, Kind kind)
-    : QObject(&view), m_view(view), m_kind(std::move(kind))
-{}
-
-QSizeF InlineItemHandler::intrinsicSize(QTextDocument *, int, const QTextFormat &format)
+InlineObjectHandler *makeInlineItemHandler(MirvoTextView &view, InlineItemKind kind)
 {
-    const InlineItemFont font = InlineItemFont::at(m_view, format);
-    return QSizeF(m_kind.width(InlineItemText::itemID(format, m_kind.attachment), font.points),
-                  font.height);
-}
-
-double InlineItemHandler::descent(QTextDocument *, int, const QTextFormat &format)
-{
-    return InlineItemFont::at(m_view, format).descent;
-}
-
-void InlineItemHandler::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int,
-                                   const QTextFormat &format)
-{
-    painter->save();
-    painter->setOpacity(m_view.noteTextOpacity());
-    painter->setRenderHint(QPainter::Antialiasing);
-    m_kind.draw(*painter, rect, InlineItemText::itemID(format, m_kind.attachment),
-                InlineItemFont::at(m_view, format));
-    painter->restore();
+    return new InlineObjectHandler(
+        view,
+        {[&view, width = kind.width, attachment = kind.attachment](QTextDocument *,
+                                                                   const QTextFormat &format) {
+             const InlineItemFont font = InlineItemFont::at(view, format);
+             return QSizeF(width(InlineItemText::itemID(format, attachment), font.points),
+                           font.height);
+         },
+         [&view](QTextDocument *, const QTextFormat &format) {
+             return InlineItemFont::at(view, format).descent;
+         },
+         [&view, draw = kind.draw, attachment = kind.attachment](
+             QPainter &painter, const QRectF &rect, QTextDocument *, const QTextFormat &format) {
+             painter.save();
+             painter.setOpacity(view.noteTextOpacity());
+             painter.setRenderHint(QPainter::Antialiasing);
+             draw(painter, rect, InlineItemText::itemID(format, attachment),
+                  InlineItemFont::at(view, format));
+             painter.restore();
+         }});
 }

@@ -2,11 +2,9 @@
 
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineItemFont.h"
-#include "editor/inline/InlineItemText.h"
 #include "editor/inline/RatingController.h"
 #include "editor/inline/RatingGeometry.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/TextScrollGuard.h"
 
 #include <QtWidgets/QMenu>
 
@@ -55,18 +53,16 @@ InlineItems::ratingPointerHit(const QPointF &point) const
 
 bool InlineItems::showRatingMenu(const QUuid &id)
 {
-    const std::optional<qsizetype> position =
-        InlineItemText::positionOf(*m_view.document(), AttachmentKind::Rating, id);
-    if (!position || !m_view.isVisible() || !m_ratingController->find(id))
+    if (!m_ratingController->find(id))
         return false;
-    m_view.scrollGuard().scrollRangeToVisible(TextRange{*position, 1});
-    const std::optional<QRectF> box = inlineItemBox(*position);
-    if (!box)
+    const std::optional<InlineItemHit> item = revealedItem(AttachmentKind::Rating, id);
+    if (!item)
         return false;
     QMenu *menu = m_ratingController->ratingMenu(id, &m_view);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(
-        m_view.viewport()->mapToGlobal(QPointF(box->center().x(), box->bottom())).toPoint());
+    menu->popup(m_view.viewport()
+                    ->mapToGlobal(QPointF(item->rect.center().x(), item->rect.bottom()))
+                    .toPoint());
     return true;
 }
 

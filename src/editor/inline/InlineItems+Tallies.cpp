@@ -2,7 +2,6 @@
 
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineItemFont.h"
-#include "editor/inline/InlineItemText.h"
 #include "editor/inline/TallyController.h"
 #include "editor/inline/TallyCountEditor.h"
 #include "editor/inline/TallyStepHold.h"
@@ -56,15 +55,12 @@ std::optional<InlineItems::TallyPointerHit> InlineItems::tallyPointerHit(const Q
 
 bool InlineItems::editTallyCount(const QUuid &id)
 {
-    const std::optional<qsizetype> position =
-        InlineItemText::positionOf(*m_view.document(), AttachmentKind::Tally, id);
-    if (!position || !m_view.isVisible() || !m_tallyController->find(id))
+    if (!m_tallyController->find(id))
         return false;
-    m_view.scrollGuard().scrollRangeToVisible(TextRange{*position, 1});
-    const std::optional<QRectF> box = inlineItemBox(*position);
-    if (!box)
+    const std::optional<InlineItemHit> item = revealedItem(AttachmentKind::Tally, id);
+    if (!item)
         return false;
-    const TallyGeometry::Zones zones = tallyZonesAt(m_view, InlineItemHit{id, *position, *box});
+    const TallyGeometry::Zones zones = tallyZonesAt(m_view, *item);
     return TallyCountEditor::begin(m_view, id, zones.number) != nullptr;
 }
 

@@ -3,7 +3,6 @@
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineCodeBlocks.h"
-#include "editor/inline/InlineItemHandler.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/inline/InlineObjectDescent.h"
 #include "editor/inline/RatingController.h"
@@ -11,9 +10,9 @@
 #include "editor/inline/TallyStepHold.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
 #include "editor/textview/layout/TextGeometry.h"
-#include "editor/textview/TextScrollGuard.h"
 #include "model/inline/CopiedInlineObjects.h"
 #include "model/inline/InlineItemAdoption.h"
 #include "model/richtext/TextDocumentBridge.h"
@@ -23,6 +22,7 @@
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextLayout>
+#include <QtGui/QTextObjectInterface>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
 
@@ -86,6 +86,20 @@ std::optional<InlineItems::InlineItemHit> InlineItems::inlineItemAt(const QPoint
     if (!box)
         return std::nullopt;
     return InlineItemHit{*id, *index, *box};
+}
+
+std::optional<InlineItems::InlineItemHit> InlineItems::revealedItem(AttachmentKind kind,
+                                                                    const QUuid &id)
+{
+    const std::optional<qsizetype> position =
+        InlineItemText::positionOf(*m_view.document(), kind, id);
+    if (!position || !m_view.isVisible())
+        return std::nullopt;
+    m_view.scrollGuard().scrollRangeToVisible(TextRange{*position, 1});
+    const std::optional<QRectF> box = inlineItemBox(*position);
+    if (!box)
+        return std::nullopt;
+    return InlineItemHit{id, *position, *box};
 }
 
 std::optional<QRectF> InlineItems::inlineItemBox(qsizetype position) const

@@ -93,6 +93,9 @@ private:
     bool pressInlineTally(const QPointF &point);
     bool pressInlineRating(const QPointF &point);
     void trackTallyHover(const QPointF &point);
+    // The item scrolled into view where the scroll guard allows; none when it is not in the
+    // text or the view is not shown.
+    std::optional<InlineItemHit> revealedItem(AttachmentKind kind, const QUuid &id);
 
     MirvoTextView &m_view;
     std::unique_ptr<RatingController> m_ratingController;

@@ -3,8 +3,8 @@
 #include "editor/footnotes/FootnoteBridgeSteps.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/footnotes/FootnoteMarkerHandler.h"
-#include "editor/inline/InlineItemHandler.h"
 #include "editor/inline/InlineItems.h"
+#include "editor/inline/InlineObjectHandler.h"
 #include "editor/inline/RatingObjectHandler.h"
 #include "editor/inline/TallyObjectHandler.h"
 #include "editor/inline/files/FileAttachmentController.h"
@@ -27,9 +27,9 @@ void MirvoTextView::installInlineItems()
     layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::Tally),
                             makeTallyObjectHandler(*this));
     layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::Footnote),
-                            new FootnoteMarkerHandler(*this));
+                            makeFootnoteMarkerHandler(*this));
     layout->registerHandler(AttachmentKinds::objectType(AttachmentKind::File),
-                            new FileChipHandler(*this));
+                            makeFileChipHandler(*this));
     // The chips follow the text before the footnotes do.
     FileChipBridgeSteps::install();
     FootnoteBridgeSteps::install();

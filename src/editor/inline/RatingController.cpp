@@ -22,12 +22,8 @@ void RatingController::setHover(const std::optional<QUuid> &id, const std::optio
 {
     if (id == m_hoveredRatingID && value == m_hoveredValue)
         return;
-    const std::optional<QUuid> previous = std::exchange(m_hoveredRatingID, id);
     m_hoveredValue = value;
-    if (previous)
-        invalidate(*previous);
-    if (id)
-        invalidate(*id);
+    moveLook(m_hoveredRatingID, id);
 }
 
 void RatingController::setValue(const QUuid &id, double value)

@@ -90,9 +90,9 @@ void drawRating(QPainter &painter, const MirvoTextView &view, const QRectF &rect
 
 } // namespace
 
-InlineItemHandler *makeRatingObjectHandler(MirvoTextView &view)
+InlineObjectHandler *makeRatingObjectHandler(MirvoTextView &view)
 {
-    return new InlineItemHandler(
+    return makeInlineItemHandler(
         view, {AttachmentKind::Rating,
                [&view](const std::optional<QUuid> &id, double points) {
                    return ratingWidth(view, id, points);

@@ -1,8 +1,8 @@
 #pragma once
 
-class InlineItemHandler;
+class InlineObjectHandler;
 class MirvoTextView;
 
 // The handler of the star ratings of the view's document, each record found in the view's
 // rating controller; an unknown id shows five empty stars.
-InlineItemHandler *makeRatingObjectHandler(MirvoTextView &view);
+InlineObjectHandler *makeRatingObjectHandler(MirvoTextView &view);

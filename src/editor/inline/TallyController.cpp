@@ -19,31 +19,19 @@ void TallyController::setHover(const std::optional<QUuid> &id, const std::option
 {
     if (id == m_hoveredTallyID && zone == m_hoveredZone)
         return;
-    const std::optional<QUuid> previous = std::exchange(m_hoveredTallyID, id);
     m_hoveredZone = zone;
-    if (previous)
-        invalidate(*previous);
-    if (id)
-        invalidate(*id);
+    moveLook(m_hoveredTallyID, id);
 }
 
 void TallyController::setPressed(const std::optional<QUuid> &id, const std::optional<Zone> &zone)
 {
-    const std::optional<QUuid> previous = std::exchange(m_pressedTallyID, id);
     m_pressedZone = zone;
-    if (previous)
-        invalidate(*previous);
-    if (id)
-        invalidate(*id);
+    moveLook(m_pressedTallyID, id);
 }
 
 void TallyController::setEditing(const std::optional<QUuid> &id)
 {
-    const std::optional<QUuid> previous = std::exchange(m_editingTallyID, id);
-    if (previous)
-        invalidate(*previous);
-    if (id)
-        invalidate(*id);
+    moveLook(m_editingTallyID, id);
 }
 
 qint64 TallyController::count(const QUuid &id) const

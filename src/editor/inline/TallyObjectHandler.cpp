@@ -69,9 +69,9 @@ void drawTally(QPainter &painter, const MirvoTextView &view, const QRectF &rect,
 
 } // namespace
 
-InlineItemHandler *makeTallyObjectHandler(MirvoTextView &view)
+InlineObjectHandler *makeTallyObjectHandler(MirvoTextView &view)
 {
-    return new InlineItemHandler(
+    return makeInlineItemHandler(
         view, {AttachmentKind::Tally,
                [&view](const std::optional<QUuid> &id, double points) {
                    return TallyGeometry::width(

@@ -16,6 +16,12 @@ template<typename IDs, typename Items> void addIDs(IDs &ids, const Items &items)
         ids << item.id;
 }
 
+template<typename Items> void addFiles(QList<NoteAttachments::File> &files, const Items &items)
+{
+    for (const auto &item : items)
+        files.append({item.id, item.fileExtension});
+}
+
 bool holdsSealedBody(const NoteRecord &note)
 {
     return note.isLocked && note.encryptedPayload.has_value();
@@ -45,14 +51,23 @@ namespace NoteAttachments {
 
 QList<QUuid> fileIDs(const NoteRecord &note)
 {
+    const QList<File> stored = files(note);
     QList<QUuid> ids;
-    ids.reserve(note.fileAttachments.size() + note.floatingFileAttachments.size() +
-                note.floatingImages.size() + note.floatingVideos.size());
-    addIDs(ids, note.fileAttachments);
-    addIDs(ids, note.floatingFileAttachments);
-    addIDs(ids, note.floatingImages);
-    addIDs(ids, note.floatingVideos);
+    ids.reserve(stored.size());
+    addIDs(ids, stored);
     return ids;
+}
+
+QList<File> files(const NoteRecord &note)
+{
+    QList<File> files;
+    files.reserve(note.fileAttachments.size() + note.floatingFileAttachments.size() +
+                  note.floatingImages.size() + note.floatingVideos.size());
+    addFiles(files, note.fileAttachments);
+    addFiles(files, note.floatingFileAttachments);
+    addFiles(files, note.floatingImages);
+    addFiles(files, note.floatingVideos);
+    return files;
 }
 
 QSet<QUuid> floatingIDs(const NoteRecord &note)

@@ -2,6 +2,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QSet>
+#include <QtCore/QString>
 #include <QtCore/QUuid>
 
 struct AppPreferences;
@@ -12,6 +13,13 @@ namespace NoteAttachments {
 
 // The note's file chips, floating files, floating images and floating videos, in that order.
 QList<QUuid> fileIDs(const NoteRecord &note);
+struct File
+{
+    QUuid id;
+    QString fileExtension;
+};
+// The same files, with the extension each is stored under.
+QList<File> files(const NoteRecord &note);
 // Floating images, videos and files.
 QSet<QUuid> floatingIDs(const NoteRecord &note);
 // Every attachment the record names: its files and both locked-attachment lists, whatever

@@ -4,6 +4,7 @@
 #include "model/values/Identifier.h"
 #include "store/NoteStore.h"
 #include "store/attachments/AttachmentFiles.h"
+#include "store/attachments/NoteAttachments.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -39,14 +40,8 @@ QList<DeletedAssetReference> RecentlyDeletedStore::assetReferences(const NoteRec
                              NoteStore::sanitizedFileExtension(fileExtension));
         references.insert(id, DeletedAssetReference{id, fileExtension, sizeOrZero(file)});
     };
-    for (const auto &chip : note.fileAttachments)
-        add(chip.id, chip.fileExtension);
-    for (const auto &file : note.floatingFileAttachments)
+    for (const NoteAttachments::File &file : NoteAttachments::files(note))
         add(file.id, file.fileExtension);
-    for (const auto &image : note.floatingImages)
-        add(image.id, image.fileExtension);
-    for (const auto &video : note.floatingVideos)
-        add(video.id, video.fileExtension);
     for (const QUuid &id : std::as_const(lockedIDs)) {
         if (!references.contains(id))
             references.insert(id,

@@ -4,6 +4,7 @@
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
 #include "store/attachments/AttachmentNames.h"
+#include "store/attachments/NoteAttachments.h"
 #include "sync/SyncRecordTypes.h"
 
 #include <QtCore/QDir>
@@ -32,13 +33,7 @@ AttachmentReferenceMap collectAttachmentReferences(const QList<NoteRecord> &note
         auto refer = [&](const QUuid &id, const QString &extension) {
             references.insert(id, {note.id, extension});
         };
-        for (const auto &chip : note.fileAttachments)
-            refer(chip.id, chip.fileExtension);
-        for (const auto &image : note.floatingImages)
-            refer(image.id, image.fileExtension);
-        for (const auto &video : note.floatingVideos)
-            refer(video.id, video.fileExtension);
-        for (const auto &file : note.floatingFileAttachments)
+        for (const NoteAttachments::File &file : NoteAttachments::files(note))
             refer(file.id, file.fileExtension);
         for (const auto &sidecar : note.lockedAttachmentSidecarReferences.value_or(
                  QList<LockedAttachmentSidecarReference>()))

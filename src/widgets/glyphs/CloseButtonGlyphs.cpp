@@ -18,6 +18,7 @@ public:
         : m_origin(box.center() - QPointF(gridSize / 2 * unit, gridSize / 2 * unit)), m_unit(unit)
     {}
     QPointF operator()(double x, double y) const { return m_origin + QPointF(x, y) * m_unit; }
+    QPointF operator()(QPointF point) const { return m_origin + point * m_unit; }
     double unit() const { return m_unit; }
 
 private:
@@ -87,28 +88,30 @@ void drawCrissCross(QPainter &painter, const QColor &color, const QRectF &box)
 void drawChonky(QPainter &painter, const QColor &color, const QRectF &box)
 {
     const DesignGrid p(box, 256, shortSide(box) / 256 * 1.15);
+    // Four arms alike, each a quarter turn on from the last about the grid's centre: from the
+    // notch before it along the arm's near side, round the two corners of its end, back along
+    // its far side to the next notch. The upper right arm:
+    static constexpr QPointF notch(128, 80.95), nearSide(173.15, 35.8);
+    static constexpr QPointF nearCorner[] = {{179.79, 29.16}, {190.56, 29.16}, {197.19, 35.8}};
+    static constexpr QPointF end(220.2, 58.81);
+    static constexpr QPointF farCorner[] = {{226.84, 65.45}, {226.84, 76.22}, {220.2, 82.85}};
+    const auto turned = [](QPointF point, int quarterTurns) {
+        for (int i = 0; i < quarterTurns; ++i)
+            point = QPointF(256 - point.y(), point.x());
+        return point;
+    };
     QPainterPath path;
-    path.moveTo(p(82.85, 35.8));
-    path.lineTo(p(128, 80.95));
-    path.lineTo(p(173.15, 35.8));
-    path.cubicTo(p(179.79, 29.16), p(190.56, 29.16), p(197.19, 35.8));
-    path.lineTo(p(220.2, 58.81));
-    path.cubicTo(p(226.84, 65.45), p(226.84, 76.22), p(220.2, 82.85));
-    path.lineTo(p(175.05, 128));
-    path.lineTo(p(220.2, 173.15));
-    path.cubicTo(p(226.84, 179.79), p(226.84, 190.56), p(220.2, 197.19));
-    path.lineTo(p(197.19, 220.2));
-    path.cubicTo(p(190.55, 226.84), p(179.78, 226.84), p(173.15, 220.2));
-    path.lineTo(p(128, 175.05));
-    path.lineTo(p(82.85, 220.2));
-    path.cubicTo(p(76.21, 226.84), p(65.44, 226.84), p(58.81, 220.2));
-    path.lineTo(p(35.8, 197.19));
-    path.cubicTo(p(29.16, 190.55), p(29.16, 179.78), p(35.8, 173.15));
-    path.lineTo(p(80.95, 128));
-    path.lineTo(p(35.8, 82.85));
-    path.cubicTo(p(29.16, 76.21), p(29.16, 65.44), p(35.8, 58.81));
-    path.lineTo(p(58.81, 35.8));
-    path.cubicTo(p(65.45, 29.16), p(76.22, 29.16), p(82.85, 35.8));
+    path.moveTo(p(turned(farCorner[2], 3)));
+    for (int turns = 0; turns < 4; ++turns) {
+        const auto at = [&](QPointF point) {
+            return p(turned(point, turns));
+        };
+        path.lineTo(at(notch));
+        path.lineTo(at(nearSide));
+        path.cubicTo(at(nearCorner[0]), at(nearCorner[1]), at(nearCorner[2]));
+        path.lineTo(at(end));
+        path.cubicTo(at(farCorner[0]), at(farCorner[1]), at(farCorner[2]));
+    }
     path.closeSubpath();
     fillPath(painter, color, path);
 }

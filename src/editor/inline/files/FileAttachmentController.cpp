@@ -1,7 +1,5 @@
 #include "editor/inline/files/FileAttachmentController.h"
 
-#include "editor/bridge/NoteUndo.h"
-#include "editor/bridge/NoteUndoListRestore.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/files/AttachmentCopySaver.h"
@@ -43,7 +41,9 @@ FileAttachmentController::List firstOfEachID(const FileAttachmentController::Lis
 } // namespace
 
 FileAttachmentController::FileAttachmentController(MirvoTextView &view)
-    : saveCopy(&AttachmentCopySaver::saveCopy), m_view(view)
+    : saveCopy(&AttachmentCopySaver::saveCopy), m_view(view),
+      // An undone rename shows the old name at once.
+      m_changes(view, m_attachments, onChange, [this] { markChipsDirty(); })
 {}
 
 FileAttachmentController::~FileAttachmentController() = default;
@@ -53,32 +53,7 @@ void FileAttachmentController::applyAttachments(const List &attachments)
     const List kept = firstOfEachID(attachments);
     if (kept == m_attachments)
         return;
-    List previous = std::exchange(m_attachments, kept);
-    scheduleReport(m_attachments);
-    m_view.mirvoUndoManager()->registerChange(std::make_unique<NoteUndoListRestore<List>>(
-        &m_context, std::move(previous), [this] { return m_attachments; },
-        [this](const List &restored) { putAttachments(restored); }));
-}
-
-void FileAttachmentController::putAttachments(const List &attachments)
-{
-    m_attachments = attachments;
-    scheduleReport(m_attachments);
-    // An undone rename shows the old name at once.
-    markChipsDirty();
-}
-
-void FileAttachmentController::scheduleReport(const List &attachments)
-{
-    m_pendingReports.post(m_view.scheduler(), &m_context, [this, attachments] {
-        if (onChange)
-            onChange(attachments);
-    });
-}
-
-void FileAttachmentController::deliverPendingChanges()
-{
-    m_pendingReports.deliverAll();
+    m_changes.replace(kept);
 }
 
 QString FileAttachmentController::currentSignature() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/bridge/PendingReports.h"
+#include "editor/inline/InlineListChanges.h"
 #include "editor/inline/files/chips/FileChipTheme.h"
 #include "model/inline/FileAttachment.h"
 #include "model/values/text/TextRange.h"
@@ -53,8 +53,8 @@ public:
     std::optional<FileChipTheme> theme;
     QString lastSignature;
     // Reports still waiting for their turn: until they arrive the stored list is older.
-    bool hasPendingChanges() const { return !m_pendingReports.isEmpty(); }
-    void deliverPendingChanges();
+    bool hasPendingChanges() const { return m_changes.hasPending(); }
+    void deliverPendingChanges() { m_changes.deliverPending(); }
 
     // The first record of each id becomes the list, with undo and report; an equal list
     // changes nothing.
@@ -128,8 +128,6 @@ public:
     bool routeMouseEvent(QMouseEvent &event);
 
 private:
-    void putAttachments(const List &attachments);
-    void scheduleReport(const List &attachments);
     void markChipsDirty();
     std::optional<QUuid> takePendingContextID();
 
@@ -144,6 +142,5 @@ private:
         QPointF point;
     };
     std::optional<Press> m_press;
-    PendingReports m_pendingReports;
-    QObject m_context; // scheduled reports and undo steps die with the controller
+    InlineListChanges<List> m_changes;
 };

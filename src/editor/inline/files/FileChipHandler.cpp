@@ -1,6 +1,7 @@
 #include "editor/inline/files/FileChipHandler.h"
 
 #include "editor/inline/InlineItemFont.h"
+#include "editor/inline/InlineObjectHandler.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/inline/files/FileChipText.h"
 #include "editor/inline/files/chips/FileChipDrawing.h"
@@ -10,47 +11,50 @@
 
 namespace {
 
-const FileAttachment *shownRecord(const MirvoTextView &view, const QTextDocument &document,
+const FileAttachment *shownRecord(const MirvoTextView &view, const QTextDocument *document,
                                   const QTextFormat &format)
 {
+    if (!document)
+        return nullptr;
     const FileAttachmentController &chips = view.fileAttachmentController();
-    const std::optional<QUuid> id = FileChipText::chipID(document, format);
+    const std::optional<QUuid> id = FileChipText::chipID(*document, format);
     return id && chips.theme ? chips.record(*id) : nullptr;
+}
+
+void drawChip(QPainter &painter, const MirvoTextView &view, const QRectF &rect,
+              const FileAttachment &file)
+{
+    const FileAttachmentController &chips = view.fileAttachmentController();
+    const FileChipTheme &theme = *chips.theme;
+    painter.save();
+    painter.setOpacity(painter.opacity() * view.noteTextOpacity());
+    const QRectF chip(rect.topLeft(), QSizeF(FileChipDrawing::width, FileChipDrawing::height));
+    const QRectF icon = FileChipDrawing::iconRect(chip);
+    drawFileChipIcon(painter, theme, false, false, icon);
+    drawFileChipExtension(painter, file.fileExtension, theme, icon);
+    if (chips.editingAttachmentID() != file.id)
+        drawFileChipName(painter, file.filename, theme, FileChipDrawing::nameLineRect(chip));
+    painter.restore();
 }
 
 } // namespace
 
-FileChipHandler::FileChipHandler(MirvoTextView &view) : QObject(&view), m_view(view) {}
-
-QSizeF FileChipHandler::intrinsicSize(QTextDocument *document, int, const QTextFormat &format)
+InlineObjectHandler *makeFileChipHandler(MirvoTextView &view)
 {
-    if (!document || !shownRecord(m_view, *document, format))
-        return {};
-    return {FileChipDrawing::width, FileChipDrawing::height};
-}
-
-double FileChipHandler::descent(QTextDocument *document, int, const QTextFormat &format)
-{
-    if (!document || !shownRecord(m_view, *document, format))
-        return 0;
-    return InlineItemFont::at(m_view, format).descent;
-}
-
-void FileChipHandler::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *document, int,
-                                 const QTextFormat &format)
-{
-    const FileAttachment *file = document ? shownRecord(m_view, *document, format) : nullptr;
-    if (!painter || !file)
-        return;
-    const FileAttachmentController &chips = m_view.fileAttachmentController();
-    const FileChipTheme &theme = *chips.theme;
-    painter->save();
-    painter->setOpacity(painter->opacity() * m_view.noteTextOpacity());
-    const QRectF chip(rect.topLeft(), QSizeF(FileChipDrawing::width, FileChipDrawing::height));
-    const QRectF icon = FileChipDrawing::iconRect(chip);
-    drawFileChipIcon(*painter, theme, false, false, icon);
-    drawFileChipExtension(*painter, file->fileExtension, theme, icon);
-    if (chips.editingAttachmentID() != file->id)
-        drawFileChipName(*painter, file->filename, theme, FileChipDrawing::nameLineRect(chip));
-    painter->restore();
+    return new InlineObjectHandler(
+        view, {[&view](QTextDocument *document, const QTextFormat &format) {
+                   if (!shownRecord(view, document, format))
+                       return QSizeF();
+                   return QSizeF(FileChipDrawing::width, FileChipDrawing::height);
+               },
+               [&view](QTextDocument *document, const QTextFormat &format) {
+                   if (!shownRecord(view, document, format))
+                       return 0.0;
+                   return InlineItemFont::at(view, format).descent;
+               },
+               [&view](QPainter &painter, const QRectF &rect, QTextDocument *document,
+                       const QTextFormat &format) {
+                   if (const FileAttachment *file = shownRecord(view, document, format))
+                       drawChip(painter, view, rect, *file);
+               }});
 }
