@@ -15,7 +15,7 @@ std::optional<QUuid> NoteWindowHostAdapter::hostedNoteID() const
 
 NoteWindowServices *NoteWindowHostAdapter::services() const
 {
-    return m_window.windowManager.data();
+    return m_window.windowManager ? &m_window.windowManager->services() : nullptr;
 }
 
 bool NoteWindowHostAdapter::isOnActiveSpace() const

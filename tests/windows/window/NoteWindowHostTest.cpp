@@ -34,7 +34,7 @@ TEST_F(NoteWindowHostTest, AViewReachesItsNoteOnlyInANoteWindowWithANoteAndAMana
     const auto hosted = HostedNote::of(&asTextEdit(*text));
     ASSERT_TRUE(hosted);
     EXPECT_EQ(&hosted->host, &window.host());
-    EXPECT_EQ(&hosted->services, &windows);
+    EXPECT_EQ(&hosted->services, &windows.services());
     EXPECT_EQ(hosted->id, record.id);
     EXPECT_EQ(floatingSelection(*text).noteReminders().value_or(QList<NoteReminder>()).size(), 1);
 
