@@ -73,7 +73,7 @@ void AppDelegate::startFinishSchedulers()
     windows->reminderSurfacing().followSleepForReminderPulses(m_sleepMonitor.get());
     startReminders();
     m_countdowns->start(m_sleepMonitor.get(), m_clockChanges.get());
-    m_focusTimerFinishes->start(windows, m_sleepMonitor.get(), m_clockChanges.get());
+    m_focusTimerFinishes->start(&windows->services(), m_sleepMonitor.get(), m_clockChanges.get());
     // The Spring hidden for a time comes back on the hour it was hidden until, sleep or not.
     AppStacks::followSpringSnoozeTimeSources(windows->stack(), m_sleepMonitor.get(),
                                              m_clockChanges.get());

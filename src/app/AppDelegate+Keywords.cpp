@@ -32,8 +32,8 @@ void AppDelegate::startKeywordGraph()
 
 void AppDelegate::installKeywords()
 {
-    m_keywordRemovalUndo = std::make_unique<KeywordRemovalUndo>(*m_windowManager, *m_keywordIndex,
-                                                                Scheduler::main().clock());
+    m_keywordRemovalUndo = std::make_unique<KeywordRemovalUndo>(
+        m_windowManager->services(), *m_keywordIndex, Scheduler::main().clock());
     m_keywordServices = std::make_unique<KeywordWindowServices>(*m_windowManager, *m_keywordIndex,
                                                                 *m_keywordRemovalUndo);
     m_keywordServices->setGraphState(m_keywordGraph.get());

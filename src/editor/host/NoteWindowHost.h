@@ -13,14 +13,17 @@ class QWidget;
 // The note window a view sits in, as the views, the title strip and the objects inside it
 // reach it without knowing the window: the note it shows, the window manager's services, and
 // the few window states they read or set (HostedNote is the note and services alone).
-// NoteWindow implements it.
-class NoteWindowHost
+// A note window answers it through a child of its own, so a view finds it from its window.
+class NoteWindowHost : public QObject
 {
+    Q_OBJECT
+
 public:
     // What the user does to the window as a whole.
     enum class Gesture { Drag, LiveResize };
 
-    virtual ~NoteWindowHost() = default;
+    // `window` is the note window the host answers for.
+    explicit NoteWindowHost(QWidget &window);
 
     // The host of the view's window; none for a view outside a note window, or no view.
     static NoteWindowHost *of(const QWidget *view);
@@ -50,5 +53,3 @@ public:
     virtual void followGestures(QObject *context,
                                 std::function<void(Gesture, bool underWay)> changed) = 0;
 };
-
-Q_DECLARE_INTERFACE(NoteWindowHost, "com.mirvo.NoteWindowHost")

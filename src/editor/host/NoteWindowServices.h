@@ -14,9 +14,10 @@ class QWidget;
 struct ReminderAnchorContext;
 
 // What the views of a note, their objects and the cards' schedulers ask of the window
-// manager, which implements it: the store, another note's open editor, reminders, the title's
-// commits and menus, the keyword popover and graph, and the stack a note may be in. A QObject, so that whoever keeps it can
-// tell when it is gone. Main thread only.
+// manager, which answers it through NoteWindowManagerServices: the store, another note's open
+// editor, reminders, the title's commits and menus, the keyword popover and graph, and the stack
+// a note may be in. A QObject, so that whoever keeps it can tell when it is gone. Main thread
+// only.
 class NoteWindowServices : public QObject
 {
     Q_OBJECT

@@ -89,12 +89,12 @@ namespace FlightWindowFrames {
 
 NoteFlightWindow *noteWindow(QWidget *window)
 {
-    return qobject_cast<NoteFlightWindow *>(window);
+    return NoteFlightWindow::of(window);
 }
 
 Rect frameOf(const QWidget &window)
 {
-    if (const auto *note = qobject_cast<const NoteFlightWindow *>(&window))
+    if (const NoteFlightWindow *note = NoteFlightWindow::of(&window))
         return note->frame();
     return ScreenSpace::fromQt(QRectF(window.geometry()));
 }

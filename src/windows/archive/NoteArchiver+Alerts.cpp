@@ -1,7 +1,7 @@
 #include "windows/archive/NoteArchiver.h"
 
 #include "widgets/popovers/AnchoredAlert.h"
-#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowAlerts.h"
 #include "windows/services/OkAlert.h"
 
 #include <QtWidgets/QMessageBox>
@@ -18,7 +18,7 @@ void NoteArchiver::confirmArchiveUnlockedLockedNote(std::function<bool()> archiv
     QMessageBox *box = AnchoredAlert::make(question);
     box->setObjectName(QStringLiteral("archiveLockedNoteConfirmation"));
     AnchoredAlert::begin(
-        box, m_windows.alertAnchor(), nullptr,
+        box, m_alerts.alertAnchor(), nullptr,
         [archive = std::move(archive), answered = std::move(answered)](int response) {
             const bool started = response == AnchoredAlert::firstButtonResponse && archive();
             if (answered)
@@ -28,7 +28,7 @@ void NoteArchiver::confirmArchiveUnlockedLockedNote(std::function<bool()> archiv
 
 void NoteArchiver::showLockedNoteCannotBeArchivedAlert()
 {
-    m_windows.postAlert(okAlert(
+    m_alerts.postAlert(okAlert(
         AlertRequest::Style::Informational, tr("This note is locked"),
         tr("Locked notes can't be archived because the archive would not include the protected "
            "content. Remove the note's lock first.")));
@@ -36,7 +36,7 @@ void NoteArchiver::showLockedNoteCannotBeArchivedAlert()
 
 void NoteArchiver::showArchiveMissingAttachmentsAlert(int count)
 {
-    m_windows.postAlert(okAlert(
+    m_alerts.postAlert(okAlert(
         AlertRequest::Style::Warning, tr("Archive saved with missing attachments"),
         tr("%1 attachments couldn't be written to the archive's _files folder. The original note "
            "was not removed. Check that your disk has free space, then try again.")
@@ -45,7 +45,7 @@ void NoteArchiver::showArchiveMissingAttachmentsAlert(int count)
 
 void NoteArchiver::showArchiveSaveFailedAlert(const QString &error)
 {
-    m_windows.postAlert(
+    m_alerts.postAlert(
         okAlert(AlertRequest::Style::Critical, tr("Mirvo couldn't save the archive"),
                 tr("The archive file could not be written. Please check that your disk has free "
                    "space.\n\nError: %1")

@@ -38,7 +38,8 @@ bool unchangedSinceArchived(const NoteStore &store, const NoteRecord &now,
 } // namespace
 
 NoteArchiver::NoteArchiver(const NoteWindowRoomContext &context)
-    : m_windows(context.windows), m_store(context.store), m_shell(context.shell)
+    : m_windows(context.windows), m_alerts(context.windows), m_store(context.store),
+      m_shell(context.shell)
 {}
 
 NoteArchiver::~NoteArchiver() = default;

@@ -12,6 +12,7 @@
 
 class AttributedText;
 class NoteStore;
+class NoteWindowAlerts;
 class NoteWindowRegistry;
 class SerialQueue;
 struct ArchiveOutcome;
@@ -72,6 +73,7 @@ private:
     SerialQueue &archiveWriteQueue();
 
     NoteWindowRegistry &m_windows;
+    NoteWindowAlerts &m_alerts;
     NoteStore &m_store;
     const NoteWindowShell &m_shell;
     std::unique_ptr<SerialQueue> m_archiveWriteQueue;

@@ -51,7 +51,7 @@ std::optional<QString> KeywordWindowServices::undoKeywordRemoval()
 
 void KeywordWindowServices::removeKeywordEverywhere(const KeywordIndex::Keyword &keyword)
 {
-    RemoveKeywordEverywhere::remove(m_windows, m_removalUndo, m_index, keyword);
+    RemoveKeywordEverywhere::remove(m_windows.services(), m_removalUndo, m_index, keyword);
 }
 
 void KeywordWindowServices::keywordPopoverMoved(const QUuid &noteID,

@@ -1,5 +1,6 @@
 #include "windows/manager/NoteWindowManager.h"
 
+#include "editor/host/NoteWindowHost.h"
 #include "model/note/NoteFolder.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"

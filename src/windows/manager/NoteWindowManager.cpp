@@ -35,6 +35,7 @@
 #include "windows/manager/NoteKeyFocus.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/NoteWindowLevels.h"
+#include "windows/manager/NoteWindowManagerServices.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/NoteWindowRooms.h"
@@ -77,7 +78,8 @@
 
 NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, UserDefaults &defaults,
                                      Shell shell, QObject *parent)
-    : NoteWindowServices(parent), m_store(store), m_scheduler(scheduler), m_defaults(defaults),
+    : QObject(parent), m_services(std::make_unique<NoteWindowManagerServices>(*this)),
+      m_store(store), m_scheduler(scheduler), m_defaults(defaults),
       m_shell(std::make_unique<NoteWindowShell>(std::move(shell))),
       m_chromeEvents(new NoteChromeEvents(this)),
       m_previewCache(std::make_unique<NotePreviewCache>())
@@ -136,6 +138,11 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
 GlobalPressMonitor *NoteWindowManager::pressesElsewhere() const
 {
     return m_shell->pressMonitor ? m_shell->pressMonitor : &GlobalPressMonitor::system();
+}
+
+NoteWindowServices &NoteWindowManager::services() const
+{
+    return *m_services;
 }
 
 NoteWindowManager::~NoteWindowManager()
@@ -211,6 +218,11 @@ void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &no
         if (window(id))
             tearDownNoteWindow(id);
     }
+}
+
+bool NoteWindowManager::isStackMember(const QUuid &noteID)
+{
+    return stack().isStackMember(noteID);
 }
 
 // Before the stacks are first used there are none, so no note lies in one.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/host/NoteWindowServices.h"
 #include "model/values/Geometry.h"
 #include "platform/desktop/AlertRequest.h"
 #include "windows/manager/rooms/NoteWindowRoomAccess.h"
@@ -30,6 +29,8 @@ class NotePreviewCache;
 class NoteStore;
 class NoteViewModel;
 class NoteWindow;
+class NoteWindowManagerServices;
+class NoteWindowServices;
 class OnboardingTour;
 class QMenu;
 class QPoint;
@@ -48,6 +49,7 @@ struct NoteRootViewInputs;
 struct NoteWindowRooms;
 struct NoteWindowShell;
 struct ScreenLayout;
+struct ReminderAnchorContext;
 struct ShownTitleRail;
 struct StackMemberPlacement;
 
@@ -55,12 +57,15 @@ struct StackMemberPlacement;
 // models, the per-note state that lives outside the note records, the launch that reopens what
 // was open, the New Note command, and the flush that brings the disk up to date before quitting.
 // Main thread only.
-class NoteWindowManager : public NoteWindowServices, public NoteWindowRoomAccess
+class NoteWindowManager : public QObject, public NoteWindowRoomAccess
 {
     Q_OBJECT
     Q_MOC_INCLUDE("model/note/NoteFolder.h")
     // The registry the rooms are built with answers from the manager's private parts too.
     friend class NoteWindowManagerPeers;
+
+    // What the views of a note ask of the manager; made first, it goes last.
+    std::unique_ptr<NoteWindowManagerServices> m_services;
 
     // The rooms, each a feature's state (windows/manager/rooms/NoteWindowRooms.h). Declared
     // first, they outlive every other member, whose teardown may still reach them.
@@ -77,36 +82,39 @@ public:
                       QObject *parent = nullptr);
     ~NoteWindowManager() override;
 
-    NoteStore &store() const override { return m_store; }
+    // What the views of a note ask of the manager (NoteWindowServices), as they are handed it.
+    NoteWindowServices &services() const;
+
+    NoteStore &store() const { return m_store; }
     Scheduler &scheduler() const { return m_scheduler; }
     UserDefaults &userDefaults() const { return m_defaults; }
     Shell &shell() { return *m_shell; }
 
-    void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID) override;
+    void changeFolderShortcut(const QUuid &noteID, const QUuid &shortcutID);
     bool isNoteUnlocked(const QUuid &noteID) const;
-    bool isNoteOrStackDragging() const override;
+    bool isNoteOrStackDragging() const;
     // What the menus of a note ask of the screen arrangement (NoteWindowServices).
-    int activeSpaceVisibleWindowCount() const override;
-    bool canStackVisibleNotes() const override;
-    void stackVisibleNotes() override;
+    int activeSpaceVisibleWindowCount() const;
+    bool canStackVisibleNotes() const;
+    void stackVisibleNotes();
     // What the stacks ask of the windows (NoteWindowsForStacks); handed to the stack controller.
     StackWindowServices &windowsForStacks() const;
 
     // Registry.
     NoteWindow *window(const QUuid &noteID) const;
-    MirvoTextView *noteTextView(const QUuid &noteID) override { return liveTextView(noteID); }
+    MirvoTextView *noteTextView(const QUuid &noteID) { return liveTextView(noteID); }
     void clearUserHidden(const QUuid &noteID) { userHiddenNoteIDs.remove(noteID); }
     void clearMinimized(const QUuid &noteID) { minimizedNoteIDs.remove(noteID); }
     bool isMinimized(const QUuid &noteID) const;
     // Keyword pills (windows/keywords/NoteWindowManager+KeywordPills.cpp).
-    bool offersKeywordPopover() const override;
-    bool isKeywordPopoverShowing(const QUuid &pillID) const override;
-    bool wasKeywordPopoverJustClosed(const QUuid &pillID) const override;
-    void closeKeywordPopover() override;
+    bool offersKeywordPopover() const;
+    bool isKeywordPopoverShowing(const QUuid &pillID) const;
+    bool wasKeywordPopoverJustClosed(const QUuid &pillID) const;
+    void closeKeywordPopover();
     void showKeywordPopover(const QUuid &pillID, const QString &term, const QUuid &noteID,
                             QWidget *textView, const QRectF &pillRect,
-                            std::function<void()> removePill) override;
-    void showKeywordInGraph(const QString &keywordID) override;
+                            std::function<void()> removePill);
+    void showKeywordInGraph(const QString &keywordID);
     // A locked note whose content the user has not unlocked in this session.
     bool isNoteSealed(const QUuid &noteID) const;
     bool isNoteSealed(const NoteRecord &record) const;
@@ -119,8 +127,9 @@ public:
     void closeWindowsOfMissingNotes();
 
     // Stack membership, as the stacks answer it.
+    bool isStackMember(const QUuid &noteID);
     bool isBuriedInStack(const QUuid &noteID) const;
-    bool isInStackLayout(const QUuid &noteID) const override;
+    bool isInStackLayout(const QUuid &noteID) const;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const;
 
     // The launch (windows/launch/LaunchSequence.h), once.
@@ -138,14 +147,6 @@ public:
     QSet<QUuid> &userHiddenNotes();
     void stopAttachmentAudioPlayback();
     ContextMenuPanel *contextPopover(const QUuid &noteID) const;
-    // The stack questions of a note's title strip, handed to the stack
-    // (NoteWindowManager+TitleStack.cpp).
-    bool isStackMember(const QUuid &noteID) override;
-    std::optional<bool> peekedOutState(const QUuid &noteID) override;
-    bool isTitleCloseButtonHeldByStack(const QUuid &noteID) override;
-    bool isTitleCloseHoverSuppressed(const QUuid &noteID) override;
-    bool showStackMenuForMember(const QUuid &noteID) override;
-    void settleStackAfterMenu(const QUuid &noteID) override;
     // The note chrome's events: menus, popovers, drags and collapses of each note.
     NoteChromeEvents &chromeEvents() const { return *m_chromeEvents; }
     // The chip rail beside each note's title (NoteWindowManager+TitleRail.cpp): one coordinator
@@ -201,18 +202,18 @@ public:
     static constexpr int relaunchDelayMs = 150;
     void resetApp();
     // A note keeps a floating selection only while no other note has one.
-    void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting) override;
+    void deselectFloatingObjectsInOtherNotes(const MirvoTextView *selecting);
     // What floating objects still hold in their views lands in the records: ending closes
     // their editors and gestures, persisting only stores what was typed.
     void finishFloatingObjectEdits(const QUuid &noteID, bool ending, bool endLabelEditors);
 
     // A note's reminders (windows/reminders/NoteReminders.h).
-    void deleteReminder(const QUuid &noteID, const QUuid &reminderID) override;
-    bool adoptPastedTextReminder(const QUuid &noteID, const QUuid &anchorID) override;
+    void deleteReminder(const QUuid &noteID, const QUuid &reminderID);
+    bool adoptPastedTextReminder(const QUuid &noteID, const QUuid &anchorID);
     // Brings the note forward as for a due reminder: opened or shown, fading in, without
     // taking the keyboard from what the user is doing.
     // Surfacing (windows/surfacing/ReminderSurfacing.h).
-    void surfaceNoteForReminder(const QUuid &noteID) override;
+    void surfaceNoteForReminder(const QUuid &noteID);
 
     // Tells assistive technology, where one listens; Qt has no announcements, so it is logged.
     void announce(const QString &text);
@@ -221,7 +222,7 @@ public:
 
     // The menu of a secondary click on the note's close glyph: the glyph styles, and going
     // back to the default style when the note has one of its own.
-    QMenu *closeButtonStyleMenu(const QUuid &noteID, QWidget *parent) override;
+    QMenu *closeButtonStyleMenu(const QUuid &noteID, QWidget *parent);
 
     // Opens the preferences window (the app shell sets it, over openPreferences); every opener
     // of the window calls it, those on a tab after setPendingPreferencesTab.
@@ -246,19 +247,18 @@ public:
     Rect visibleFrameOf(const Rect &frame) const;
 
     // The reminder panel (windows/reminderpanel/ReminderPanels.h).
-    void showAnchoredReminderPanel(const QUuid &noteID,
-                                   const ReminderAnchorContext &context) override;
+    void showAnchoredReminderPanel(const QUuid &noteID, const ReminderAnchorContext &context);
     // Whether a reminder panel exists to open; without one no menu offers "Set Reminder…".
-    bool offersReminderPanel() const override;
+    bool offersReminderPanel() const;
     QHash<QUuid, QPointer<ContextMenuPanel>> contextPopovers;
     // Where the popover of a note's keyword pill stands, while one is open.
     QHash<QUuid, Rect> keywordPopoverFrames;
     std::optional<QUuid> lastUsedNoteID();
 
     // Titles (windows/manager/TitleCommits.h).
-    void commitTitle(const QUuid &noteID) override;
-    void restoreTitle(const QUuid &noteID, const QString &title) override;
-    bool hasPendingTitleCommit(const QUuid &noteID) const override;
+    void commitTitle(const QUuid &noteID);
+    void restoreTitle(const QUuid &noteID, const QString &title);
+    bool hasPendingTitleCommit(const QUuid &noteID) const;
 
     // The once-per-launch clutter suggestions, made on first use.
     SmartSuggestionsCoordinator &smartSuggestions();

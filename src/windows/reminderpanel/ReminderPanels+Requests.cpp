@@ -18,7 +18,7 @@ void ReminderPanels::connectReminderPanelRequests(NoteWindow &noteWindow)
     const auto connectView = [self, &noteWindow](MirvoTextView *textView) {
         const QPointer<NoteWindow> window(&noteWindow);
         const auto noteOf = [window]() -> std::optional<QUuid> {
-            return window ? window->hostedNoteID() : std::nullopt;
+            return window ? window->noteID : std::nullopt;
         };
         FloatingSelection &objects = textView->floatingSelection();
         objects.openFloatingObjectReminderPanel = [self, noteOf](const ReminderAnchor &anchor,

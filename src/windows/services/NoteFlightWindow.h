@@ -2,19 +2,24 @@
 
 #include "model/values/Geometry.h"
 
+#include <QtCore/QObject>
 #include <QtCore/QUuid>
-#include <QtCore/QtPlugin>
 #include <optional>
 
 class QWidget;
 
-// What the stacks' frame flights use of a note window, reached from the window with
-// qobject_cast. Other windows fly too, but have no note, no flight depth and no content to
-// freeze.
-class NoteFlightWindow
+// What the stacks' frame flights use of a note window, which answers it through a child of its
+// own. Other windows fly too, but have no note, no flight depth and no content to freeze.
+class NoteFlightWindow : public QObject
 {
+    Q_OBJECT
+
 public:
-    virtual ~NoteFlightWindow() = default;
+    // `window` is the note window that flies.
+    explicit NoteFlightWindow(QWidget &window);
+
+    // The flight side of a note window; none for another window, or no window.
+    static NoteFlightWindow *of(const QWidget *window);
 
     virtual std::optional<QUuid> flightNoteID() const = 0;
     virtual Rect frame() const = 0;
@@ -36,5 +41,3 @@ public:
     // The view that carries the note's content; hover tracking and badge overlays sit on it.
     virtual QWidget *contentView() = 0;
 };
-
-Q_DECLARE_INTERFACE(NoteFlightWindow, "com.mirvo.NoteFlightWindow")

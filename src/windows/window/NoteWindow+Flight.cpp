@@ -1,11 +1,10 @@
 #include "windows/window/NoteWindow.h"
 
-#include "editor/textview/MirvoScrollView.h"
 #include "windows/window/FrozenContentCover.h"
 #include "windows/window/NoteEditorFlightReset.h"
 #include "windows/window/NoteRootView.h"
 
-QWidget *NoteWindow::contentView()
+QWidget *NoteWindow::contentView() const
 {
     return findChild<NoteRootView *>(QString(), Qt::FindDirectChildrenOnly);
 }
@@ -20,12 +19,6 @@ void NoteWindow::setContentFrozen(bool frozen)
     }
     if (QWidget *content = contentView())
         m_frozenContent = new FrozenContentCover(*this, *content);
-}
-
-void NoteWindow::muteTextScrollers(double seconds)
-{
-    if (auto *scroll = findChild<MirvoScrollView *>())
-        scroll->muteScrollersTransiently(seconds);
 }
 
 void NoteWindow::resetEditorAfterFlight()

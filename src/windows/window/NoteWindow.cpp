@@ -11,6 +11,7 @@
 #include "windows/manager/NoteKeyFocus.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteEditorSurface.h"
+#include "windows/window/NoteWindowAdapters.h"
 #include "windows/window/PaperStyle.h"
 #include "windows/window/WindowLevelFlags.h"
 
@@ -46,7 +47,9 @@ QRegion paperMask(const QSize &size)
 } // namespace
 
 NoteWindow::NoteWindow(const Rect &contentRect)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      m_host(std::make_unique<NoteWindowHostAdapter>(*this)),
+      m_flight(std::make_unique<NoteWindowFlightAdapter>(*this))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -71,6 +74,16 @@ NoteWindow::~NoteWindow()
     // go while it is still a note window, not after, from the base class.
     while (QWidget *child = findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         delete child;
+}
+
+NoteWindowHost &NoteWindow::host() const
+{
+    return *m_host;
+}
+
+NoteFlightWindow &NoteWindow::flight() const
+{
+    return *m_flight;
 }
 
 QWidget *NoteWindow::textView() const

@@ -1,21 +1,24 @@
 #pragma once
 
-#include "editor/host/NoteWindowHost.h"
 #include "model/values/Geometry.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
 #include "widgets/chips/ChipClickFocusHost.h"
-#include "widgets/popovers/AlertHost.h"
-#include "windows/services/NoteFlightWindow.h"
 #include "widgets/input/PendingEditorKeys.h"
+#include "widgets/popovers/AlertHost.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class MirvoTextView;
+class NoteFlightWindow;
+class NoteWindowFlightAdapter;
+class NoteWindowHost;
+class NoteWindowHostAdapter;
 class NoteWindowManager;
 class PointerButtons;
 class Scheduler;
@@ -26,15 +29,16 @@ class VirtualDesktops;
 // Its frame lives in the design's screen space; the conversion to Qt happens here and only
 // here. The ordering calls keep the panel rules: a window whose front orders are suppressed
 // stays where it is, and a key note window that leaves hands the focus to the next note.
-// Alerts and prompts from its panels hang on it; the views inside reach it as their host.
-class NoteWindow : public QWidget,
-                   public AlertHost,
-                   public NoteWindowHost,
-                   public NoteFlightWindow,
-                   public ChipClickFocusHost
+// Alerts and prompts from its panels hang on it; the views inside reach it as their host, and
+// the stacks' flights as a flight window, each through a child of its own (NoteWindowAdapters).
+class NoteWindow : public QWidget, public AlertHost, public ChipClickFocusHost
 {
     Q_OBJECT
-    Q_INTERFACES(NoteWindowHost NoteFlightWindow ChipClickFocusHost)
+    Q_INTERFACES(ChipClickFocusHost)
+
+    // Declared first, they go last: the views inside reach the host while they go.
+    std::unique_ptr<NoteWindowHostAdapter> m_host;
+    std::unique_ptr<NoteWindowFlightAdapter> m_flight;
 
 public:
     // Floating stays above every ordinary window; a note glued to the desktop is Normal and
@@ -58,18 +62,13 @@ public:
     int programmaticFrameFlightDepth = 0;
     std::optional<double> currentTitleBandHeight;
 
-    // What the views inside reach of the window (NoteWindow+Host.cpp).
-    std::optional<QUuid> hostedNoteID() const override { return noteID; }
-    NoteWindowServices *services() const override;
-    bool isNoteCollapsed() const override { return noteIsCollapsed; }
-    bool isLiveResizePaused() const override { return liveResizePauseActive; }
-    void setTitleBandHeight(std::optional<double> height) override;
-    void announceContextMenu() override { Q_EMIT contextMenuWillOpen(); }
-    void handleRightClick(const QPoint &globalPosition) override;
-    void followGestures(QObject *context,
-                        std::function<void(Gesture, bool underWay)> changed) override;
+    // The window as the views inside reach it, and as the stacks' flights fly it.
+    NoteWindowHost &host() const;
+    NoteFlightWindow &flight() const;
 
-    Rect frame() const override;
+    bool isLiveResizePaused() const { return liveResizePauseActive; }
+
+    Rect frame() const;
     // Every frame goes through `sanitizeFrame` first (NoteWindow+Frames.cpp).
     void setFrame(const Rect &frame);
     Rect sanitizeFrame(const Rect &proposed) const;
@@ -79,7 +78,7 @@ public:
     // when it declined: an animation runs, the note is in a stack or has no record.
     static constexpr double collapseAnimationSeconds = 0.34;
     static constexpr double collapseAnimationTickSeconds = 1.0 / 60;
-    bool toggleCollapsed(bool fromClick) override;
+    bool toggleCollapsed(bool fromClick);
     // A collapsed note opens to its expanded frame at once, keeping its top edge, before it
     // joins a stack; the frame it then has.
     Rect expandForStacking();
@@ -97,18 +96,16 @@ public:
 
     // A caller that animates the frame itself brackets the flight; the landing frame is
     // recorded once, when the last flight on the window ends.
-    void beginProgrammaticFrameFlight() override;
-    void endProgrammaticFrameFlight() override;
+    void beginProgrammaticFrameFlight();
+    void endProgrammaticFrameFlight();
 
     // What the stacks' flights use (NoteWindow+Flight.cpp).
-    std::optional<QUuid> flightNoteID() const override { return noteID; }
-    void setFlightFrame(const Rect &frame) override { setFrameDirectly(frame); }
-    int flightDepth() const override { return programmaticFrameFlightDepth; }
-    void setContentFrozen(bool frozen) override;
-    bool isContentFrozen() const override { return !m_frozenContent.isNull(); }
-    void muteTextScrollers(double seconds) override;
-    void resetEditorAfterFlight() override;
-    QWidget *contentView() override;
+    // A frame on the way: set as given, with no sanitising and no frame report.
+    void setFlightFrame(const Rect &frame) { setFrameDirectly(frame); }
+    void setContentFrozen(bool frozen);
+    bool isContentFrozen() const { return !m_frozenContent.isNull(); }
+    void resetEditorAfterFlight();
+    QWidget *contentView() const;
 
     // User moves and resizes (NoteWindow+Drags.cpp): while the pointer's button is held they
     // are one gesture whose frame is recorded once, at the release, or after a quiet spell
@@ -153,7 +150,7 @@ public:
     bool canBecomeKeyWindow() const;
     void makeKeyWindow();
     // Moves the keyboard focus to `responder`, or to the window itself when null.
-    bool makeFirstResponder(QWidget *responder) override;
+    bool makeFirstResponder(QWidget *responder);
     // The window itself takes the keyboard from its editor and keeps it when next activated,
     // and the text hides its caret; false when the window did not get the keyboard. A click on
     // a chip of the note's chrome does this first.
@@ -166,7 +163,7 @@ public:
     // The next front order shows a hidden window with the keyboard, given as it appears.
     void takeKeyboardWhenShown();
     void orderFront();
-    void makeKeyAndOrderFront() override;
+    void makeKeyAndOrderFront();
     void orderFrontRegardless();
     void orderOut();
     void clearUserHidden();
@@ -198,7 +195,7 @@ public:
     static constexpr double spaceArrivalWatchSeconds = 1.0;
     static constexpr double spaceArrivalPollSeconds = 0.05;
     void bringToActiveSpace(std::function<void()> arrived = {});
-    bool isOnActiveSpace() const override;
+    bool isOnActiveSpace() const;
     // On the desktop in view, or set to join every desktop.
     bool isOnActiveOrEverySpace() const;
     // The desktops the window lives on; the system's unless a test lends its own.

@@ -46,7 +46,7 @@ protected:
         seedNotes(notes);
         startManager();
         index = std::make_unique<KeywordIndexService>(*store, scheduler, runner);
-        undo = std::make_unique<KeywordRemovalUndo>(*manager, *index, scheduler.clock());
+        undo = std::make_unique<KeywordRemovalUndo>(manager->services(), *index, scheduler.clock());
         services = std::make_unique<KeywordWindowServices>(*manager, *index, *undo);
         services->setShowInGraph([this](const QString &id) { graphRequests.append(id); });
         presenter =

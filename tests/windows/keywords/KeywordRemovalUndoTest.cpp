@@ -39,7 +39,7 @@ protected:
         seedNotes(notes);
         startManager();
         index = std::make_unique<KeywordIndexService>(*store, scheduler, runner);
-        undo = std::make_unique<KeywordRemovalUndo>(*manager, *index, scheduler.clock());
+        undo = std::make_unique<KeywordRemovalUndo>(manager->services(), *index, scheduler.clock());
     }
 
     MirvoTextView *textView(const QUuid &noteID) const
@@ -64,7 +64,7 @@ protected:
         KeywordIndex::Keyword keyword;
         keyword.id = KeywordIndex::keywordID(term);
         keyword.term = term;
-        RemoveKeywordEverywhere::remove(*manager, *undo, *index, keyword);
+        RemoveKeywordEverywhere::remove(manager->services(), *undo, *index, keyword);
     }
 
     // An open note whose pill "API" is removed everywhere and taken back by `takeBack`: its

@@ -1,5 +1,6 @@
 #include "PlacedStacks.h"
 #include "WindowsFixture.h"
+#include "editor/host/NoteWindowHost.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "windows/manager/ShellPresence.h"
 #include "windows/manager/rooms/NoteWindowShell.h"

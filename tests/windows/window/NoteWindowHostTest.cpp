@@ -22,7 +22,7 @@ TEST_F(NoteWindowHostTest, AViewReachesItsNoteOnlyInANoteWindowWithANoteAndAMana
 
     NoteWindow bare({100, 100, 300, 200});
     auto *inside = new QWidget(&bare);
-    EXPECT_EQ(NoteWindowHost::of(inside), &bare);
+    EXPECT_EQ(NoteWindowHost::of(inside), &bare.host());
     EXPECT_FALSE(HostedNote::of(inside)) << "a window before its note";
 
     NoteRecord record = note(QStringLiteral("hosted"), {100, 200, 300, 400});
@@ -34,14 +34,14 @@ TEST_F(NoteWindowHostTest, AViewReachesItsNoteOnlyInANoteWindowWithANoteAndAMana
     ASSERT_NE(text, nullptr);
     const auto hosted = HostedNote::of(&asTextEdit(*text));
     ASSERT_TRUE(hosted);
-    EXPECT_EQ(&hosted->host, &window);
-    EXPECT_EQ(&hosted->services, &windows);
+    EXPECT_EQ(&hosted->host, &window.host());
+    EXPECT_EQ(&hosted->services, &windows.services());
     EXPECT_EQ(hosted->id, record.id);
     EXPECT_EQ(remindersOfNote(*text).value_or(QList<NoteReminder>()).size(), 1);
 
     // Without its manager the window still hosts the view, whose note lookups then find none.
     window.windowManager = nullptr;
-    EXPECT_EQ(NoteWindowHost::of(&asTextEdit(*text)), &window);
+    EXPECT_EQ(NoteWindowHost::of(&asTextEdit(*text)), &window.host());
     EXPECT_FALSE(HostedNote::of(&asTextEdit(*text)));
     EXPECT_FALSE(remindersOfNote(*text));
     EXPECT_FALSE(NoteTitleStrip::of(*text).hasPendingTitleCommit());

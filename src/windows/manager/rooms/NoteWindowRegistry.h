@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/manager/rooms/NoteWindowAlerts.h"
+
 #include <QtCore/QList>
 #include <QtCore/QPoint>
 #include <QtCore/QSet>
@@ -78,7 +80,8 @@ enum class ReminderSound;
 // What a room of the window manager may ask of the open note windows, of the other rooms and of
 // the features still kept by the manager: the one way a room reaches the rest.
 // NoteWindowManagerPeers answers it for the manager; the methods keep the names they have there.
-class NoteWindowRegistry
+// Telling the user is its own part (NoteWindowAlerts).
+class NoteWindowRegistry : public NoteWindowAlerts
 {
 public:
     // The windows.
@@ -135,10 +138,6 @@ public:
     // A note unlocked in this run.
     virtual bool isNoteUnlocked(const QUuid &noteID) const = 0;
 
-    // Telling the user.
-    virtual void announce(const QString &text) = 0;
-    virtual void postAlert(const AlertRequest &alert) = 0;
-    virtual QPoint alertAnchor() const = 0;
     virtual DeviceOwnerAuthentication &authentication() const = 0;
 
     // What the launch offers: sync, the crash report, the preferences (opened when the shell

@@ -50,7 +50,7 @@ protected:
     {
         startManager();
         finishes = std::make_unique<FocusTimerFinishScheduler>(*store, scheduler, sounds);
-        finishes->start(manager.get(), &sleep, nullptr);
+        finishes->start(&manager->services(), &sleep, nullptr);
     }
 
     FloatingFocusTimer storedTimer(const QUuid &noteID) const
