@@ -34,21 +34,6 @@ constexpr double stackMemberHoverOpacity = 0.06;
 constexpr double stackMemberSelectedBellOpacity = 0.8;
 constexpr int stackMemberDropBarHeight = 2;
 
-class StackMemberRowAccessible final : public NamedActionsAccessible
-{
-public:
-    using NamedActionsAccessible::NamedActionsAccessible;
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value) {
-            if (const auto *row = qobject_cast<const StackMemberRow *>(widget()))
-                return row->accessibilityValue();
-        }
-        return NamedActionsAccessible::text(t);
-    }
-};
-
 } // namespace
 
 StackMemberRow::StackMemberRow(LibraryStacksPaneState &state, const QUuid &noteID, QWidget *parent)
@@ -116,21 +101,21 @@ QString StackMemberRow::accessibilityValue() const
 
 void StackMemberRow::installAccessibility()
 {
-    NamedActionsAccessible::installFor<StackMemberRow, StackMemberRowAccessible>(
-        [](StackMemberRow &row) {
-            NamedActionsAccessible::Description description;
-            const QPointer<LibraryStacksPaneState> state(&row.m_state);
-            const QUuid noteID = row.m_noteID;
-            description.label = row.facts().title;
-            description.isSelected = row.isSelected();
-            description.primaryActionName = StackMemberRow::tr("Select");
-            description.primaryAction = [state, noteID] {
-                if (state)
-                    state->selectMember(noteID);
-            };
-            description.actions = row.m_state.memberActions(noteID);
-            return description;
-        });
+    NamedActionsAccessible::installFor<StackMemberRow>([](StackMemberRow &row) {
+        NamedActionsAccessible::Description description;
+        const QPointer<LibraryStacksPaneState> state(&row.m_state);
+        const QUuid noteID = row.m_noteID;
+        description.label = row.facts().title;
+        description.value = row.accessibilityValue();
+        description.isSelected = row.isSelected();
+        description.primaryActionName = StackMemberRow::tr("Select");
+        description.primaryAction = [state, noteID] {
+            if (state)
+                state->selectMember(noteID);
+        };
+        description.actions = row.m_state.memberActions(noteID);
+        return description;
+    });
 }
 
 void StackMemberRow::paintEvent(QPaintEvent *)
