@@ -2,13 +2,13 @@
 
 #include "library/stacks/LibraryStackCard.h"
 #include "library/stacks/LibraryStacksPaneState.h"
+#include "widgets/input/DragDistance.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDropEvent>
 #include <QtGui/QMouseEvent>
-#include <QtWidgets/QApplication>
 
 LibraryStackCardDragDrop::LibraryStackCardDragDrop(LibraryStacksPaneState &state,
                                                    LibraryStackCard &card)
@@ -46,8 +46,7 @@ bool LibraryStackCardDragDrop::eventFilter(QObject *watched, QEvent *event)
 bool LibraryStackCardDragDrop::dragOnMove(const QMouseEvent &move)
 {
     if (!m_pressPosition || !(move.buttons() & Qt::LeftButton) ||
-        (move.position().toPoint() - *m_pressPosition).manhattanLength() <
-            QApplication::startDragDistance())
+        !DragDistance::reached(*m_pressPosition, move.position().toPoint()))
         return false;
     m_pressPosition.reset();
     const std::optional<QString> payload = m_state.stackDragPayload(m_card.entry());

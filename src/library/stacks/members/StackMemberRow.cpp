@@ -10,6 +10,7 @@
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/input/DragDistance.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
@@ -19,7 +20,6 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
 namespace {
@@ -190,8 +190,7 @@ void StackMemberRow::mouseMoveEvent(QMouseEvent *event)
 {
     m_state.memberHoverChanged(m_noteID, true);
     if (m_pressPosition && (event->buttons() & Qt::LeftButton) &&
-        (event->position().toPoint() - *m_pressPosition).manhattanLength() >=
-            QApplication::startDragDistance()) {
+        DragDistance::reached(*m_pressPosition, event->position().toPoint())) {
         m_pressPosition.reset();
         startDrag();
     }
