@@ -2,16 +2,12 @@
 
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/values/FieldRules.h"
+#include "model/values/FiniteOr.h"
 #include "model/values/HexColorText.h"
 
 #include <cmath>
 
 namespace {
-
-double finiteOr(double value, double fallback)
-{
-    return std::isfinite(value) ? value : fallback;
-}
 
 const CapturedShortcut graveShortcut(quint64 modifiers)
 {
