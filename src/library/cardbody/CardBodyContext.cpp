@@ -2,6 +2,8 @@
 
 #include "library/cardbody/CardNode.h"
 #include "library/minis/StructuredCardMiniView.h"
+#include "model/appearance/AppDarkMode.h"
+#include "platform/desktop/AccessibilitySettings.h"
 
 CardMiniNodes CardBodyContext::miniNodes(const CardMiniRequest &request)
 {
@@ -12,4 +14,14 @@ CardMiniNodes CardBodyContext::miniNodes(const CardMiniRequest &request)
     if (request.surround)
         node = request.surround(std::move(node));
     return {std::move(node), own};
+}
+
+bool CardBodyContext::reduceMotion() const
+{
+    return AccessibilitySettings::reduceMotion();
+}
+
+bool CardBodyContext::darkAppearance() const
+{
+    return appIsInDarkMode();
 }

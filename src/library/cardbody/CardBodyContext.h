@@ -41,8 +41,9 @@ public:
     virtual void post(std::function<void()> work) = 0;
 
     virtual void openLink(const QUrl &url) = 0;
-    virtual bool reduceMotion() const = 0;
-    virtual bool darkAppearance() const = 0;
+    // The desktop's own settings, unless the context stands in for them.
+    virtual bool reduceMotion() const;
+    virtual bool darkAppearance() const;
 
     // The view state of a mini, kept per object while the object stays in the body.
     virtual MiniViewState &miniState(const QUuid &objectID) = 0;

@@ -42,6 +42,7 @@ private:
     std::unique_ptr<CardNode> text(CardBodyLineRange range, qsizetype position)
     {
         CardTextLinkState &linkState = m_context.textLinkState(position);
+        const CardTextLook look{m_body.textColor, m_body.bodyFont, m_body.bodyOpacity};
         std::unique_ptr<CardNode> text;
         if (showsInlineLine()) {
             FanInlineReminderText inline_;
@@ -49,9 +50,7 @@ private:
             inline_.lineRange = range;
             inline_.reminders = m_body.inlineReminders;
             inline_.tallies = m_body.inlineTallies;
-            inline_.textColor = m_body.textColor;
-            inline_.bodyFont = m_body.bodyFont;
-            inline_.bodyOpacity = m_body.bodyOpacity;
+            inline_.look = look;
             inline_.noteBottomHex = m_body.noteBottomHex;
             inline_.displayScale = m_body.displayScale;
             inline_.linkState = &linkState;
@@ -64,9 +63,7 @@ private:
             plain.lines = m_planned.lines.get();
             plain.range = range;
             plain.searchQuery = m_body.searchQuery;
-            plain.textColor = m_body.textColor;
-            plain.bodyFont = m_body.bodyFont;
-            plain.bodyOpacity = m_body.bodyOpacity;
+            plain.look = look;
             plain.maximumLines = m_body.lineLimit;
             plain.linkState = &linkState;
             plain.onHover = m_body.onInteractiveObjectHover;

@@ -9,8 +9,6 @@
 #include "library/minis/MiniHold.h"
 #include "library/minis/MiniViewState.h"
 #include "library/minis/StructuredCardMiniView.h"
-#include "model/appearance/AppDarkMode.h"
-#include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtWidgets/QWidget>
@@ -57,16 +55,6 @@ void CardBodyViewContext::openLink(const QUrl &url)
 {
     if (m_hooks.openLink)
         m_hooks.openLink(url);
-}
-
-bool CardBodyViewContext::reduceMotion() const
-{
-    return AccessibilitySettings::reduceMotion();
-}
-
-bool CardBodyViewContext::darkAppearance() const
-{
-    return appIsInDarkMode();
 }
 
 MiniViewState &CardBodyViewContext::miniState(const QUuid &objectID)

@@ -28,18 +28,17 @@ std::optional<QList<AttributedText>> attributedLinesOf(const CardBodyLines *line
     return lines->attributedLines;
 }
 
-std::unique_ptr<CardTextBlockNode> textNode(DisplayText text, const QFont &font,
-                                            const QColor &color, double opacity,
-                                            double lineSpacing, bool fillsWidth, bool hasLinks,
-                                            bool reportsHover, CardTextLinkState *linkState,
-                                            CardBodyContext &context, int maximumLines = 0,
-                                            std::optional<QList<QTextLayout::FormatRange>>
-                                                runFormats = std::nullopt)
+std::unique_ptr<CardTextBlockNode>
+textNode(DisplayText text, const CardTextLook &look, bool fillsWidth, bool hasLinks,
+         bool reportsHover, CardTextLinkState *linkState, CardBodyContext &context,
+         int maximumLines = 0,
+         std::optional<QList<QTextLayout::FormatRange>> runFormats = std::nullopt)
 {
     return std::make_unique<CardTextBlockNode>(
         std::move(text),
-        CardTextBlockNode::Style{font, ColorMixing::withOpacity(color, opacity), lineSpacing,
-                                 fillsWidth, false, maximumLines, std::move(runFormats)},
+        CardTextBlockNode::Style{
+            look.bodyFont, ColorMixing::withOpacity(look.textColor, look.bodyOpacity),
+            look.lineSpacing, fillsWidth, false, maximumLines, std::move(runFormats)},
         FanTextLinkInteraction(hasLinks, reportsHover, linkState), context);
 }
 
@@ -58,8 +57,7 @@ std::unique_ptr<CardNode> inlineTextBlock(const FanInlineReminderText &text,
     bool hasLinks = false;
     for (qsizetype i = range.first; attributed && i < range.end && !hasLinks; ++i)
         hasLinks = PreviewSegmentText::attributedTextHasLinks(attributed->at(i));
-    return textNode(std::move(shown), text.bodyFont, text.textColor, text.bodyOpacity,
-                    text.lineSpacing, true, hasLinks, bool(text.onInteractiveHover),
+    return textNode(std::move(shown), text.look, true, hasLinks, bool(text.onInteractiveHover),
                     text.linkState, context);
 }
 
@@ -79,8 +77,7 @@ std::unique_ptr<CardNode> capsuleRow(const FanInlineReminderText &text,
         if (std::holds_alternative<QString>(part)) {
             const AttributedText piece =
                 FanCardTextLayout::attributedTextPart(k, plan.parts, lineAttributes);
-            row->add(textNode(PreviewSegmentText::linkStyledText(piece), text.bodyFont,
-                              text.textColor, text.bodyOpacity, text.lineSpacing, false,
+            row->add(textNode(PreviewSegmentText::linkStyledText(piece), text.look, false,
                               PreviewSegmentText::attributedTextHasLinks(piece), reportsHover,
                               text.linkState, context),
                      true);
@@ -89,16 +86,16 @@ std::unique_ptr<CardNode> capsuleRow(const FanInlineReminderText &text,
             if (text.onReminderTap)
                 activate = [tap = text.onReminderTap, id = reminder->id] { tap(id); };
             row->add(std::make_unique<FanInlineReminderCapsule>(
-                         FanInlineReminderCapsule::Inputs{*reminder, text.textColor, text.bodyFont,
-                                                          text.bodyOpacity, text.noteBottomHex,
-                                                          text.displayScale, text.lineSpacing,
-                                                          std::move(activate), reportsHover},
+                         FanInlineReminderCapsule::Inputs{
+                             *reminder, text.look.textColor, text.look.bodyFont,
+                             text.look.bodyOpacity, text.noteBottomHex, text.displayScale,
+                             text.look.lineSpacing, std::move(activate), reportsHover},
                          context),
                      false);
         } else {
             row->add(std::make_unique<FanInlineTallyCapsule>(
                          FanInlineTallyCapsule::Inputs{std::get<FanInlineTallyPreview>(part),
-                                                       text.textColor, text.bodyFont,
+                                                       text.look.textColor, text.look.bodyFont,
                                                        text.noteBottomHex, text.onTallyStep,
                                                        reportsHover},
                          context),
@@ -116,12 +113,10 @@ std::unique_ptr<CardNode> CardTextNodes::makeText(const CardTextSegment &segment
     // A body planned again shows the same lines: their display text is found, not made anew.
     CardTextLayouts::Segment shown = context.textLayouts().segment(
         {linesOf(segment.lines), attributedLinesOf(segment.lines), segment.range.first,
-         segment.range.end, segment.searchQuery, Rgb::fromQColor(segment.textColor)});
+         segment.range.end, segment.searchQuery, Rgb::fromQColor(segment.look.textColor)});
     const bool hasLinks = !shown.text.markedRuns.isEmpty();
-    return textNode(std::move(shown.text), segment.bodyFont, segment.textColor,
-                    segment.bodyOpacity, segment.lineSpacing, true, hasLinks,
-                    bool(segment.onHover), segment.linkState, context, segment.maximumLines,
-                    std::move(shown.formats));
+    return textNode(std::move(shown.text), segment.look, true, hasLinks, bool(segment.onHover),
+                    segment.linkState, context, segment.maximumLines, std::move(shown.formats));
 }
 
 std::unique_ptr<CardNode> CardTextNodes::makeInlineReminderText(const FanInlineReminderText &text,

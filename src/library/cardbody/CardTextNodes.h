@@ -13,16 +13,22 @@ class CardBodyContext;
 class CardNode;
 class CardTextLinkState;
 
+// How a body's text is drawn, the same for its plain runs and those with capsules.
+struct CardTextLook
+{
+    QColor textColor;
+    QFont bodyFont;
+    double bodyOpacity = 1;
+    double lineSpacing = 1;
+};
+
 // A run of a card body's lines as text: search words highlighted, links hoverable and opening.
 struct CardTextSegment
 {
     const CardBodyLines *lines = nullptr;
     CardBodyLineRange range;
     QString searchQuery;
-    QColor textColor;
-    QFont bodyFont;
-    double bodyOpacity = 1;
-    double lineSpacing = 1;
+    CardTextLook look;
     int maximumLines = 0; // 0: all
     CardTextLinkState *linkState = nullptr;
     std::function<void(const QUuid &identity, bool inside)> onHover;
@@ -36,12 +42,9 @@ struct FanInlineReminderText
     std::optional<CardBodyLineRange> lineRange;
     QList<FanInlineReminderPreview> reminders;
     QList<FanInlineTallyPreview> tallies;
-    QColor textColor;
-    QFont bodyFont;
-    double bodyOpacity = 1;
+    CardTextLook look;
     QString noteBottomHex;
     double displayScale = 1;
-    double lineSpacing = 1;
     CardTextLinkState *linkState = nullptr;
     std::function<void(const QUuid &reminderID)> onReminderTap;
     std::function<void(const QUuid &tallyID, bool increase)> onTallyStep;

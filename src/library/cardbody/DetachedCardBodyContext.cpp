@@ -5,8 +5,6 @@
 #include "library/cardbody/KeptState.h"
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "library/minis/MiniViewState.h"
-#include "model/appearance/AppDarkMode.h"
-#include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QObject>
@@ -22,16 +20,6 @@ DetachedCardBodyContext::~DetachedCardBodyContext() = default;
 void DetachedCardBodyContext::post(std::function<void()> work)
 {
     m_scheduler.post(m_owner.get(), std::move(work));
-}
-
-bool DetachedCardBodyContext::reduceMotion() const
-{
-    return AccessibilitySettings::reduceMotion();
-}
-
-bool DetachedCardBodyContext::darkAppearance() const
-{
-    return appIsInDarkMode();
 }
 
 MiniViewState &DetachedCardBodyContext::miniState(const QUuid &objectID)

@@ -25,8 +25,6 @@ public:
     void requestRebuild() override {}
     void post(std::function<void()> work) override;
     void openLink(const QUrl &) override {}
-    bool reduceMotion() const override;
-    bool darkAppearance() const override;
     MiniViewState &miniState(const QUuid &objectID) override;
     CardTextLinkState &textLinkState(qsizetype segmentPosition) override;
     InlineCapsuleState &capsuleState(const QUuid &capsuleID) override;

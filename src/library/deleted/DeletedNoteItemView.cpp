@@ -6,12 +6,12 @@
 #include "platform/time/Scheduler.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
+#include "widgets/input/DragDistance.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
 namespace {
@@ -27,11 +27,6 @@ NamedActionsAccessible::Description describeItem(DeletedNoteItemView &item)
         {inputs.entry.id, item.deleteButton().look().label, inputs.onDeletePermanently},
     };
     return description;
-}
-
-bool deletedItemMovedTooFar(QPoint from, QPoint to)
-{
-    return (to - from).manhattanLength() >= QApplication::startDragDistance();
 }
 
 } // namespace
@@ -116,7 +111,7 @@ void DeletedNoteItemView::mouseReleaseEvent(QMouseEvent *event)
     const QPoint from = *m_pressPosition;
     m_pressPosition.reset();
     event->accept();
-    if (deletedItemMovedTooFar(from, event->position().toPoint()) || !hitsShape(event->position()))
+    if (DragDistance::reached(from, event->position().toPoint()) || !hitsShape(event->position()))
         return;
     if (const auto onTap = m_inputs.onTap) // copied: a tap may rebuild this item
         onTap();

@@ -13,6 +13,7 @@
 #include "widgets/CardSymbols.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/input/DragDistance.h"
 #include "widgets/painting/ColorMixing.h"
 
 #include <QtGui/QAccessible>
@@ -20,7 +21,6 @@
 #include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QStyleHints>
-#include <QtWidgets/QApplication>
 #include <chrono>
 
 namespace {
@@ -209,19 +209,10 @@ void LibraryListRow::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-namespace {
-
-// A press that moves this far is a drag, which the list handles, not a tap.
-bool libraryRowMovedTooFar(QPoint from, QPoint to)
-{
-    return (to - from).manhattanLength() >= QApplication::startDragDistance();
-}
-
-} // namespace
-
 void LibraryListRow::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_pressPosition && libraryRowMovedTooFar(*m_pressPosition, event->position().toPoint()))
+    // A press moved this far is a drag, which the list handles, not a tap.
+    if (m_pressPosition && DragDistance::reached(*m_pressPosition, event->position().toPoint()))
         m_pressPosition.reset();
     QWidget::mouseMoveEvent(event);
 }
@@ -232,7 +223,7 @@ void LibraryListRow::mouseReleaseEvent(QMouseEvent *event)
     // the distance again.
     const QPoint at = event->position().toPoint();
     const bool tapped = event->button() == Qt::LeftButton && m_pressPosition &&
-                        !libraryRowMovedTooFar(*m_pressPosition, at) && rect().contains(at);
+                        !DragDistance::reached(*m_pressPosition, at) && rect().contains(at);
     if (event->button() == Qt::LeftButton)
         m_pressPosition.reset();
     if (!tapped)

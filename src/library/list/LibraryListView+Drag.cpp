@@ -5,12 +5,12 @@
 #include "model/library/LibraryDragPayload.h"
 #include "model/library/LibraryListSelection.h"
 #include "model/library/LibrarySelection.h"
+#include "widgets/input/DragDistance.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
 #include <QtGui/QDrag>
 #include <QtGui/QDragEnterEvent>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
 
@@ -43,8 +43,7 @@ bool LibraryListView::handleRowEvent(qsizetype index, QEvent &event)
     case QEvent::MouseMove: {
         const auto &mouse = static_cast<const QMouseEvent &>(event);
         if (!m_press || m_press->id != id || !mouse.buttons().testFlag(Qt::LeftButton) ||
-            (mouse.position().toPoint() - m_press->position).manhattanLength() <
-                QApplication::startDragDistance())
+            !DragDistance::reached(m_press->position, mouse.position().toPoint()))
             return false;
         m_press.reset();
         startDrag(index);

@@ -20,22 +20,6 @@ constexpr double stackCardCornerRadius = 14;
 constexpr int stackCardPadding = 10;
 constexpr int stackCardThumbnailHeight = 158;
 
-// The card as one element: its title, then its note count as the value.
-class LibraryStackCardAccessible final : public NamedActionsAccessible
-{
-public:
-    using NamedActionsAccessible::NamedActionsAccessible;
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value) {
-            if (const auto *card = qobject_cast<const LibraryStackCard *>(widget()))
-                return card->accessibilityValue();
-        }
-        return NamedActionsAccessible::text(t);
-    }
-};
-
 } // namespace
 
 LibraryStackCard::LibraryStackCard(LibraryStacksPaneState &state, QWidget *parent)
@@ -121,20 +105,21 @@ void LibraryStackCard::setExtraActions(std::function<LibraryRowActions(const Ent
 
 void LibraryStackCard::installAccessibility()
 {
-    NamedActionsAccessible::installFor<LibraryStackCard, LibraryStackCardAccessible>(
-        [](LibraryStackCard &card) {
-            NamedActionsAccessible::Description description;
-            description.label = card.m_state.displayName(card.entry());
-            description.isSelected = card.isSelected();
-            // The default action, as a press: it selects, never deselects.
-            description.primaryActionName = QAccessibleActionInterface::pressAction();
-            description.primaryAction = [state = QPointer(&card.m_state), id = card.entry().id] {
-                if (state)
-                    state->selectStack(id);
-            };
-            description.actions = card.accessibilityActions();
-            return description;
-        });
+    NamedActionsAccessible::installFor<LibraryStackCard>([](LibraryStackCard &card) {
+        NamedActionsAccessible::Description description;
+        // The card as one element: its title, then its note count as the value.
+        description.label = card.m_state.displayName(card.entry());
+        description.value = card.accessibilityValue();
+        description.isSelected = card.isSelected();
+        // The default action, as a press: it selects, never deselects.
+        description.primaryActionName = QAccessibleActionInterface::pressAction();
+        description.primaryAction = [state = QPointer(&card.m_state), id = card.entry().id] {
+            if (state)
+                state->selectStack(id);
+        };
+        description.actions = card.accessibilityActions();
+        return description;
+    });
 }
 
 void LibraryStackCard::paintEvent(QPaintEvent *)

@@ -1,8 +1,7 @@
 #include "library/stacks/LibraryStacksPane.h"
 
 #include "library/stacks/LibraryStackCard.h"
-#include "library/stacks/LibraryStackDragSource.h"
-#include "library/stacks/LibraryStackDropTarget.h"
+#include "library/stacks/LibraryStackCardDragDrop.h"
 #include "library/stacks/LibraryStackMenu.h"
 #include "library/stacks/LibraryStacksGrid.h"
 
@@ -14,8 +13,7 @@ void LibraryStacksPane::connectStackMenus()
         card->setExtraActions([state](const LibraryStackCard::Entry &entry) {
             return LibraryStackMenu::accessibilityActions(*state, entry);
         });
-        new LibraryStackDragSource(*state, *card);
-        new LibraryStackDropTarget(*state, *card);
+        new LibraryStackCardDragDrop(*state, *card);
     };
     // The grid made the first cards before this could listen.
     for (LibraryStackCard *card : m_grid->cards())

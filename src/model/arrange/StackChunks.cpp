@@ -3,6 +3,7 @@
 #include "model/stacks/ArrangeLayoutMath.h"
 #include "model/stacks/PileLayoutMath.h"
 #include "model/stacks/StackDropMath.h"
+#include "model/values/FiniteOr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +17,6 @@ constexpr double smallestHeight = 130;
 constexpr double widestColumn = 360;
 constexpr double columnShareOfScreen = 0.35;
 constexpr double screenMargin = 28;
-
-double finiteOr(double value, double fallback)
-{
-    return std::isfinite(value) ? value : fallback;
-}
 
 } // namespace
 

@@ -1,15 +1,8 @@
 #include "model/codeblocks/CodeBlockLanguages.h"
 
+#include "model/values/text/TextCharacters.h"
+
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool isCodeLineBreak(char16_t c)
-{
-    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
-} // namespace
 
 namespace CodeBlockLanguages {
 
@@ -64,7 +57,7 @@ QStringList splitCodeLines(const QString &text, std::optional<qsizetype> limit)
         if (limit && lines.size() >= *limit)
             return lines;
         const char16_t c = text[i].unicode();
-        if (!isCodeLineBreak(c))
+        if (!TextCharacters::isNewline(c))
             continue;
         lines.append(text.mid(start, i - start));
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
@@ -78,5 +71,5 @@ QStringList splitCodeLines(const QString &text, std::optional<qsizetype> limit)
 
 bool codeEndsWithLineBreak(QStringView text)
 {
-    return !text.isEmpty() && isCodeLineBreak(text.back().unicode());
+    return !text.isEmpty() && TextCharacters::isNewline(text.back().unicode());
 }

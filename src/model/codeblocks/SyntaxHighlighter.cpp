@@ -1,14 +1,11 @@
 #include "model/codeblocks/SyntaxHighlighter.h"
 
+#include "model/values/text/TextCharacters.h"
+
 #include <QtCore/QChar>
 #include <vector>
 
 namespace {
-
-bool isNewline(char32_t c)
-{
-    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
 
 bool isAsciiLetter(char32_t c)
 {
@@ -86,7 +83,7 @@ private:
 
     qsizetype lineEnd(qsizetype p) const
     {
-        return runWhile(p, [](char32_t c) { return !isNewline(c); });
+        return runWhile(p, [](char32_t c) { return !TextCharacters::isNewline(c); });
     }
 
     qsizetype multilineStringEnd(qsizetype p, const std::u32string &marker) const
@@ -113,7 +110,7 @@ private:
                 i += 2;
             else if (c == delimiter)
                 return i + 1;
-            else if (isNewline(c))
+            else if (TextCharacters::isNewline(c))
                 return i;
             else
                 ++i;

@@ -15,12 +15,6 @@ constexpr double springMargin = 12;
 constexpr double springGap = 7;
 constexpr double fanMargin = 8;
 
-// The lower bound first, then the upper bound wins.
-double clampUpperWins(double value, double lower, double upper)
-{
-    return std::min(std::max(value, lower), upper);
-}
-
 // Beside the note's title bar, on the side chosen, the arrow level with the title bar.
 Placement besideTitleBar(const Inputs &in, const Rect &v, bool left)
 {
@@ -29,8 +23,8 @@ Placement besideTitleBar(const Inputs &in, const Rect &v, bool left)
     const double aim = in.note.maxY() - titleBarDrop;
     double x = left ? in.note.minX() - gap - panelWidth : in.note.maxX() + gap;
     double y = aim - h / 2;
-    x = clampUpperWins(x, v.minX(), v.maxX() - panelWidth);
-    y = clampUpperWins(y, v.minY(), v.maxY() - h);
+    x = clampHighWins(x, v.minX(), v.maxX() - panelWidth);
+    y = clampHighWins(y, v.minY(), v.maxY() - h);
     return {{panelWidth, h}, {x, y},
             OnboardingCalloutArrow{left ? Edge::Trailing : Edge::Leading, (y + h) - aim}};
 }
@@ -51,8 +45,8 @@ Placement resize(const Inputs &in, const Rect &v)
         y = in.note.maxY() + gap;
         edge = Edge::Bottom;
     }
-    const double x = clampUpperWins(in.note.maxX() - w, v.minX(), v.maxX() - w);
-    y = clampUpperWins(y, v.minY(), v.maxY() - panelHeight);
+    const double x = clampHighWins(in.note.maxX() - w, v.minX(), v.maxX() - w);
+    y = clampHighWins(y, v.minY(), v.maxY() - panelHeight);
     return {{w, panelHeight}, {x, y},
             OnboardingCalloutArrow{edge, (in.note.maxX() - resizeCornerInset) - x}};
 }
@@ -81,7 +75,7 @@ Placement springBubbles(const Inputs &in, const Rect &v)
         double y = anchor.midY() - h / 2;
         const double lo = v.minY() + springMargin;
         const double hi = v.maxY() - h - springMargin;
-        y = lowerWins ? std::min(std::max(lo, hi), std::max(y, lo)) : clampUpperWins(y, lo, hi);
+        y = lowerWins ? std::min(std::max(lo, hi), std::max(y, lo)) : clampHighWins(y, lo, hi);
         return Placement{{panelWidth, h}, {x, y},
                          OnboardingCalloutArrow{edge, (y + h) - anchor.midY()}};
     };
@@ -113,10 +107,10 @@ Placement springBubbles(const Inputs &in, const Rect &v)
     const bool above = aboveFits || !belowFits;
     const double lowerX = v.minX() + springMargin;
     const double lowerY = v.minY() + springMargin;
-    const double x = std::min(std::max(anchor.midX() - w / 2, lowerX),
-                              std::max(lowerX, v.maxX() - w - springMargin));
-    const double y = std::min(std::max(above ? aboveY : belowY, lowerY),
-                              std::max(lowerY, v.maxY() - panelHeight - springMargin));
+    const double x =
+        clampHighWins(anchor.midX() - w / 2, lowerX, std::max(lowerX, v.maxX() - w - springMargin));
+    const double y = clampHighWins(above ? aboveY : belowY, lowerY,
+                                   std::max(lowerY, v.maxY() - panelHeight - springMargin));
     return {{w, panelHeight}, {x, y},
             OnboardingCalloutArrow{above ? Edge::Bottom : Edge::Top, anchor.midX() - x}};
 }
@@ -128,13 +122,13 @@ Placement fan(const Inputs &in, const Rect &v)
     if (in.fullPictureFrame) {
         const Rect &f = *in.fullPictureFrame;
         const double lift = in.fanPhase == OnboardingFanLessonPhase::QuickJot ? 14 : 10;
-        const double x = clampUpperWins(f.midX() - w / 2, v.minX() + fanMargin,
-                                        v.maxX() - w - fanMargin);
-        const double y = clampUpperWins(f.midY() + 183.32999999999998 + lift,
-                                        v.minY() + fanMargin, v.maxY() - h - fanMargin);
+        const double x =
+            clampHighWins(f.midX() - w / 2, v.minX() + fanMargin, v.maxX() - w - fanMargin);
+        const double y = clampHighWins(f.midY() + 183.32999999999998 + lift, v.minY() + fanMargin,
+                                       v.maxY() - h - fanMargin);
         return {{w, h}, {x, y}, std::nullopt};
     }
-    const double x = std::min(std::max(v.midX() - w / 2, v.minX() + 20), v.maxX() - w - 20);
+    const double x = clampHighWins(v.midX() - w / 2, v.minX() + 20, v.maxX() - w - 20);
     return {{w, h}, {x, v.maxY() - h - fanMargin}, std::nullopt};
 }
 

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+double clampHighWins(double value, double low, double high)
+{
+    return std::min(std::max(value, low), high);
+}
+
 namespace OnboardingSpringDemoLayout {
 
 Result layout(int memberCount, const Rect &visibleFrame, const Rect &target)

@@ -17,6 +17,10 @@ struct OnboardingCalloutArrow
     bool operator==(const OnboardingCalloutArrow &) const = default;
 };
 
+// At least `low`, then at most `high`: where the range is empty the high end wins, which
+// std::clamp does not allow. The callouts keep to their screen by it.
+double clampHighWins(double value, double low, double high);
+
 // One placement of a callout panel beside an anchor, in the design's screen space.
 struct OnboardingAnchoredCalloutLayout
 {

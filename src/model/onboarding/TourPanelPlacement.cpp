@@ -20,16 +20,10 @@ constexpr double toolbarDrop = 32;
 // Where the middle of the popover's insert grid is taken to stand below its top until it says.
 constexpr double insertGridDropBeforeReport = 238;
 
-// Raised to at least lo, then lowered to at most hi.
-double clampLowFirst(double value, double lo, double hi)
-{
-    return std::min(std::max(value, lo), hi);
-}
-
 // At least `margin` inside the low edge, then, where the extent fits, inside the high edge.
 double keepInside(double value, double lo, double hi, double extent, double margin)
 {
-    return clampLowFirst(value, lo + margin, std::max(lo + margin, hi - extent - margin));
+    return clampHighWins(value, lo + margin, std::max(lo + margin, hi - extent - margin));
 }
 
 } // namespace
@@ -56,7 +50,7 @@ OnboardingAnchoredCalloutLayout besideMenu(const Size &callout, const Rect &menu
 {
     const Size panel(callout.width + arrowSpan, callout.height);
     const double x = std::max(menu.minX() - panel.width - menuGap, visible.minX() + edge);
-    const double y = clampLowFirst(menu.maxY() - panel.height, visible.minY() + edge,
+    const double y = clampHighWins(menu.maxY() - panel.height, visible.minY() + edge,
                                    visible.maxY() - panel.height - edge);
     return {panel, {x, y}, {OnboardingCalloutArrow::Edge::Trailing, menuArrowPosition}};
 }
@@ -156,8 +150,8 @@ Point fanCallout(const Size &callout, const std::optional<Rect> &fan, const Rect
     const double h = callout.height;
     if (step == OnboardingStep::FanMode) {
         const double lift = phase == OnboardingFanLessonPhase::QuickJot ? 14 : 10;
-        return {clampLowFirst(f.midX() - w / 2, visible.minX() + edge, visible.maxX() - w - edge),
-                clampLowFirst(f.midY() + fanRise + lift, visible.minY() + edge,
+        return {clampHighWins(f.midX() - w / 2, visible.minX() + edge, visible.maxX() - w - edge),
+                clampHighWins(f.midY() + fanRise + lift, visible.minY() + edge,
                               visible.maxY() - h - edge)};
     }
     const double margin = 20;
@@ -177,10 +171,10 @@ Point prefsCallout(const Size &callout, const std::optional<Rect> &window, const
     const Rect &p = *window;
     if (step == OnboardingStep::DefaultStyle)
         return {
-            clampLowFirst(p.minX() + 293, visible.minX() + margin, visible.maxX() - w - margin),
-            clampLowFirst(p.maxY() - h - 52, visible.minY() + margin, visible.maxY() - h - margin)};
+            clampHighWins(p.minX() + 293, visible.minX() + margin, visible.maxX() - w - margin),
+            clampHighWins(p.maxY() - h - 52, visible.minY() + margin, visible.maxY() - h - margin)};
     const double wantedY = step == OnboardingStep::Icons ? p.maxY() - 290 : p.midY() - h / 2;
-    const double y = clampLowFirst(wantedY, visible.minY(), visible.maxY() - h);
+    const double y = clampHighWins(wantedY, visible.minY(), visible.maxY() - h);
     // Overlapping the window's right edge, else left of the window, else as far right as fits.
     if (p.maxX() - 28 + w <= visible.maxX())
         return {p.maxX() - 28, y};

@@ -1,5 +1,6 @@
 #include "model/placement/NotePlacement.h"
 
+#include "model/values/FiniteOr.h"
 #include "model/values/ScreenLayout.h"
 #include "model/values/UsableRect.h"
 
@@ -27,11 +28,6 @@ std::optional<Rect> intersection(const Rect &a, const Rect &b)
     if (!(minX <= maxX) || !(minY <= maxY))
         return {};
     return Rect(minX, minY, maxX - minX, maxY - minY);
-}
-
-double finiteOr(double value, double fallback)
-{
-    return std::isfinite(value) ? value : fallback;
 }
 
 // x inside [low, high] when that range is not empty, else low.

@@ -1,21 +1,13 @@
 #include "model/preferences/AppPreferences.h"
 
 #include "model/objects/DefaultFloatingObjectSet.h"
+#include "model/values/FieldRules.h"
+#include "model/values/FiniteOr.h"
 #include "model/values/HexColorText.h"
 
 #include <cmath>
 
 namespace {
-
-double finiteOr(double value, double fallback)
-{
-    return std::isfinite(value) ? value : fallback;
-}
-
-double clampedOr(double value, double low, double high, double fallback)
-{
-    return std::isfinite(value) ? std::clamp(value, low, high) : fallback;
-}
 
 const CapturedShortcut graveShortcut(quint64 modifiers)
 {
@@ -53,9 +45,9 @@ AppPreferences AppPreferences::migratedAndSanitized() const
 
     if (p.dockIconColor == u"nord")
         p.dockIconColor = QStringLiteral("grey");
-    p.defaultOpacity = clampedOr(p.defaultOpacity, 0.1, 1, 1);
-    p.defaultTextOpacity = clampedOr(p.defaultTextOpacity, 0.1, 1, 1);
-    p.defaultFontSize = clampedOr(p.defaultFontSize, 8, 50, 20);
+    p.defaultOpacity = FieldRules::finiteClamped(p.defaultOpacity, 1, 0.1, 1);
+    p.defaultTextOpacity = FieldRules::finiteClamped(p.defaultTextOpacity, 1, 0.1, 1);
+    p.defaultFontSize = FieldRules::finiteClamped(p.defaultFontSize, 20, 8, 50);
     // Numbers no rule clamps still must be finite, or every later save would carry them.
     p.defaultWidth = finiteOr(p.defaultWidth, defaults.defaultWidth);
     p.defaultHeight = finiteOr(p.defaultHeight, defaults.defaultHeight);

@@ -8,6 +8,13 @@ QString NamedActionsAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
         return m_describe().label;
+    if (t == QAccessible::Value || t == QAccessible::Description) {
+        const Description description = m_describe();
+        const std::optional<QString> &text =
+            t == QAccessible::Value ? description.value : description.description;
+        if (text)
+            return *text;
+    }
     return QAccessibleWidget::text(t);
 }
 

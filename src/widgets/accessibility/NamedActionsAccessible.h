@@ -6,6 +6,7 @@
 #include <QtWidgets/QAccessibleWidget>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 // A widget that assistive technology finds as one button with a spoken label and named actions:
 // the primary action first ("Open"), then the widget's own. Its children are hidden. The
@@ -17,6 +18,9 @@ public:
     struct Description
     {
         QString label;
+        // Read instead of the widget's own value and description where set.
+        std::optional<QString> value;
+        std::optional<QString> description;
         bool isSelected = false;
         QString primaryActionName; // translated; empty for none
         std::function<void()> primaryAction;
@@ -27,10 +31,9 @@ public:
 
     NamedActionsAccessible(QWidget *widget, Describe describe);
 
-    // Installs, once, the factory that gives every `Widget` an `Accessible` (this class, or one
-    // that adds to its texts) described by `describe`; a widget gone has an empty description.
-    template<typename Widget, typename Accessible = NamedActionsAccessible>
-    static void installFor(Description (*describe)(Widget &widget));
+    // Installs, once, the factory that gives every `Widget` this accessible, described by
+    // `describe`; a widget gone has an empty description.
+    template<typename Widget> static void installFor(Description (*describe)(Widget &widget));
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
@@ -48,7 +51,7 @@ private:
     Describe m_describe;
 };
 
-template<typename Widget, typename Accessible>
+template<typename Widget>
 void NamedActionsAccessible::installFor(Description (*describe)(Widget &widget))
 {
     static std::once_flag once;
@@ -59,7 +62,7 @@ void NamedActionsAccessible::installFor(Description (*describe)(Widget &widget))
             auto *widget = qobject_cast<Widget *>(object);
             if (!widget)
                 return nullptr;
-            return new Accessible(widget, [widget = QPointer<Widget>(widget)] {
+            return new NamedActionsAccessible(widget, [widget = QPointer<Widget>(widget)] {
                 return widget ? describeWidget(*widget) : Description();
             });
         });

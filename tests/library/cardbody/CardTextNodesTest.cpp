@@ -36,9 +36,9 @@ protected:
         segment.lines = &lines;
         segment.range = {0, lines.lines.size()};
         segment.searchQuery = std::move(query);
-        segment.textColor = Qt::black;
-        segment.bodyFont = font;
-        segment.bodyOpacity = 0.7;
+        segment.look.textColor = Qt::black;
+        segment.look.bodyFont = font;
+        segment.look.bodyOpacity = 0.7;
         segment.linkState = &context.textLinkState(0);
         if (withHover)
             segment.onHover = [](const QUuid &, bool) {};

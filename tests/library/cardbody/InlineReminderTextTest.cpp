@@ -23,8 +23,8 @@ protected:
         inputs.lineRange = range;
         inputs.reminders = reminders;
         inputs.tallies = tallies;
-        inputs.textColor = Qt::black;
-        inputs.bodyFont = QFont(u"DejaVu Sans"_s, 13);
+        inputs.look.textColor = Qt::black;
+        inputs.look.bodyFont = QFont(u"DejaVu Sans"_s, 13);
         inputs.linkState = &context.textLinkState(0);
         inputs.onTallyStep = [](const QUuid &, bool) {};
         auto node = CardTextNodes::makeInlineReminderText(inputs, context);

@@ -35,34 +35,19 @@ constexpr double codeCopyPlateRadius = 9;
 constexpr double codeCopyPadding = 3;
 
 // Made once: cards are built again and again.
-const QFont &codeLabelFont()
+struct CodeFonts
 {
-    static const QFont font = Fonts::system(8, QFont::Bold);
-    return font;
-}
+    QFont label = Fonts::system(8, QFont::Bold);
+    QFont note = Fonts::system(8, QFont::Medium);
+    QFont code = Fonts::monospaced(MiniCodeHighlight::fontPoints);
+    QFont title = Fonts::system(10, QFont::DemiBold);
+    QFont body = Fonts::system(11);
+};
 
-const QFont &codeNoteFont()
+const CodeFonts &codeFonts()
 {
-    static const QFont font = Fonts::system(8, QFont::Medium);
-    return font;
-}
-
-const QFont &codeTextFont()
-{
-    static const QFont font = Fonts::monospaced(MiniCodeHighlight::fontPoints);
-    return font;
-}
-
-const QFont &codeTitleFont()
-{
-    static const QFont font = Fonts::system(10, QFont::DemiBold);
-    return font;
-}
-
-const QFont &codeBodyFont()
-{
-    static const QFont font = Fonts::system(11);
-    return font;
+    static const CodeFonts fonts;
+    return fonts;
 }
 
 std::unique_ptr<CardNode> textBlock(PreviewSegmentText::DisplayText text, QFont font,
@@ -140,12 +125,12 @@ std::unique_ptr<CardNode> codeLook(const StructuredCardMiniView &mini, CardBodyC
     const Rgb label = MiniColors::codeLabelColor(colors);
     std::unique_ptr<CardStackNode> lines = column();
     if (const std::optional<QString> language = CodeMiniRules::languageLabel(mini.preview))
-        lines->add(line(*language, codeLabelFont(), label));
+        lines->add(line(*language, codeFonts().label, label));
     const CodeMiniLines &code = colouredLines(mini, context, colors);
-    lines->add(textBlock({code.text, false, {}}, codeTextFont(),
+    lines->add(textBlock({code.text, false, {}}, codeFonts().code,
                          MiniColors::codeForeground(colors).toQColor(), context, code.formats));
     if (const std::optional<QString> note = CodeMiniRules::hiddenLinesNote(mini.preview)) {
-        lines->add(std::make_unique<CardInsetNode>(line(*note, codeNoteFont(), label),
+        lines->add(std::make_unique<CardInsetNode>(line(*note, codeFonts().note, label),
                                                    QMarginsF(0, codeNoteTopPadding, 0, 0)));
     }
     std::unique_ptr<CardNode> frame = framed(
@@ -163,13 +148,13 @@ std::unique_ptr<CardNode> textLook(const StructuredCardMiniView &mini, CardBodyC
     const Rgb rule = MiniColors::textBlockRule(colors);
     std::unique_ptr<CardStackNode> lines = column();
     lines->add(std::make_unique<CardInsetNode>(
-        line(CodeMiniRules::textBlockTitle(mini.preview), codeTitleFont(), ink),
+        line(CodeMiniRules::textBlockTitle(mini.preview), codeFonts().title, ink),
         QMarginsF(0, 0, 0, codeTitleBottomPadding)));
     lines->add(std::make_unique<MiniRuleNode>(rule, 1));
     lines->add(textBlock({AttributedText(mini.preview.codeText.value_or(QString()), {}), true, {}},
-                         codeBodyFont(), ink.toQColor(), context));
+                         codeFonts().body, ink.toQColor(), context));
     if (const std::optional<QString> note = CodeMiniRules::hiddenLinesNote(mini.preview))
-        lines->add(line(*note, codeNoteFont(), ink.withAlpha(ink.alpha * 0.6)));
+        lines->add(line(*note, codeFonts().note, ink.withAlpha(ink.alpha * 0.6)));
     return framed(std::move(lines), mini, MiniColors::textBlockBackground(colors), rule);
 }
 

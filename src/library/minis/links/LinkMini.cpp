@@ -30,16 +30,16 @@ constexpr double linkArrowPoints = 9;
 constexpr double linkArrowPlateRadius = 10;
 
 // Made once: cards are built again and again.
-const QFont &linkTitleFont()
+struct LinkFonts
 {
-    static const QFont font = Fonts::system(10.5, QFont::Medium);
-    return font;
-}
+    QFont title = Fonts::system(10.5, QFont::Medium);
+    QFont host = Fonts::system(9);
+};
 
-const QFont &linkHostFont()
+const LinkFonts &linkFonts()
 {
-    static const QFont font = Fonts::system(9);
-    return font;
+    static const LinkFonts fonts;
+    return fonts;
 }
 
 // The site's icon filling a rounded square, or the globe without one.
@@ -85,11 +85,11 @@ std::unique_ptr<CardNode> texts(const StructuredCardPreview &preview, const Rgb 
 {
     auto column = std::make_unique<CardStackNode>(CardStackNode::Axis::vertical, linkTextSpacing);
     column->fillingWidth();
-    column->add(std::make_unique<MiniTextLineNode>(LinkMiniTexts::title(preview), linkTitleFont(),
+    column->add(std::make_unique<MiniTextLineNode>(LinkMiniTexts::title(preview), linkFonts().title,
                                                    accent.withAlpha(0.9).toQColor()));
     if (const std::optional<QString> host = LinkMiniTexts::hostLine(preview)) {
         column->add(std::make_unique<MiniTextLineNode>(
-            *host, linkHostFont(), accent.withAlpha(0.55).toQColor(), Qt::ElideMiddle));
+            *host, linkFonts().host, accent.withAlpha(0.55).toQColor(), Qt::ElideMiddle));
     }
     return column;
 }

@@ -10,6 +10,7 @@
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/accessibility/NamedActionsAccessible.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/input/DragDistance.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
@@ -19,7 +20,6 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
 namespace {
@@ -33,21 +33,6 @@ constexpr int stackMemberGlyphSize = 14;
 constexpr double stackMemberHoverOpacity = 0.06;
 constexpr double stackMemberSelectedBellOpacity = 0.8;
 constexpr int stackMemberDropBarHeight = 2;
-
-class StackMemberRowAccessible final : public NamedActionsAccessible
-{
-public:
-    using NamedActionsAccessible::NamedActionsAccessible;
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value) {
-            if (const auto *row = qobject_cast<const StackMemberRow *>(widget()))
-                return row->accessibilityValue();
-        }
-        return NamedActionsAccessible::text(t);
-    }
-};
 
 } // namespace
 
@@ -116,21 +101,21 @@ QString StackMemberRow::accessibilityValue() const
 
 void StackMemberRow::installAccessibility()
 {
-    NamedActionsAccessible::installFor<StackMemberRow, StackMemberRowAccessible>(
-        [](StackMemberRow &row) {
-            NamedActionsAccessible::Description description;
-            const QPointer<LibraryStacksPaneState> state(&row.m_state);
-            const QUuid noteID = row.m_noteID;
-            description.label = row.facts().title;
-            description.isSelected = row.isSelected();
-            description.primaryActionName = StackMemberRow::tr("Select");
-            description.primaryAction = [state, noteID] {
-                if (state)
-                    state->selectMember(noteID);
-            };
-            description.actions = row.m_state.memberActions(noteID);
-            return description;
-        });
+    NamedActionsAccessible::installFor<StackMemberRow>([](StackMemberRow &row) {
+        NamedActionsAccessible::Description description;
+        const QPointer<LibraryStacksPaneState> state(&row.m_state);
+        const QUuid noteID = row.m_noteID;
+        description.label = row.facts().title;
+        description.value = row.accessibilityValue();
+        description.isSelected = row.isSelected();
+        description.primaryActionName = StackMemberRow::tr("Select");
+        description.primaryAction = [state, noteID] {
+            if (state)
+                state->selectMember(noteID);
+        };
+        description.actions = row.m_state.memberActions(noteID);
+        return description;
+    });
 }
 
 void StackMemberRow::paintEvent(QPaintEvent *)
@@ -205,8 +190,7 @@ void StackMemberRow::mouseMoveEvent(QMouseEvent *event)
 {
     m_state.memberHoverChanged(m_noteID, true);
     if (m_pressPosition && (event->buttons() & Qt::LeftButton) &&
-        (event->position().toPoint() - *m_pressPosition).manhattanLength() >=
-            QApplication::startDragDistance()) {
+        DragDistance::reached(*m_pressPosition, event->position().toPoint())) {
         m_pressPosition.reset();
         startDrag();
     }

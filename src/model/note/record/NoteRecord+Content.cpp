@@ -1,21 +1,16 @@
 #include "model/note/record/NoteRecord.h"
 
 #include "model/note/NoteTitles.h"
+#include "model/values/FieldRules.h"
 #include "model/values/HexColorText.h"
 #include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QHash>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 constexpr char16_t objectReplacementCharacter = 0xFFFC;
-
-double clampedOr(double value, double low, double high, double fallback)
-{
-    return std::isfinite(value) ? std::clamp(value, low, high) : fallback;
-}
 
 } // namespace
 
@@ -108,9 +103,9 @@ NoteRecord NoteRecord::sanitizedFromCloud() const
 {
     NoteRecord note = *this;
     note.schemaVersion = std::max<qint64>(note.schemaVersion, 1);
-    note.opacity = clampedOr(note.opacity, 0.1, 1, 0.9);
-    note.textOpacity = clampedOr(note.textOpacity, 0.1, 1, 0.9);
-    note.fontSize = clampedOr(note.fontSize, 8, 50, 18);
+    note.opacity = FieldRules::finiteClamped(note.opacity, 0.9, 0.1, 1);
+    note.textOpacity = FieldRules::finiteClamped(note.textOpacity, 0.9, 0.1, 1);
+    note.fontSize = FieldRules::finiteClamped(note.fontSize, 18, 8, 50);
     note.customColorHex = normalizedSixDigitHex(note.customColorHex);
     note.lastCustomColorHex = normalizedSixDigitHex(note.lastCustomColorHex);
     note.customTextColorHex = normalizedSixDigitHex(note.customTextColorHex);

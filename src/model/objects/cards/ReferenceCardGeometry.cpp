@@ -5,6 +5,7 @@
 #include "model/objects/cards/FloatingContactCard.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingLinkPreview.h"
+#include "model/values/FiniteOr.h"
 
 #include <QtGui/QFontMetricsF>
 #include <algorithm>
@@ -90,11 +91,6 @@ ReferenceCardFrame ReferenceCardFrame::shortcut()
 namespace ReferenceCardGeometry {
 
 namespace {
-
-double finiteOr(double value, double fallback)
-{
-    return std::isfinite(value) ? value : fallback;
-}
 
 Point cornerPoint(const Rect &body, Corner corner)
 {

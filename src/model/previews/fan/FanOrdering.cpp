@@ -1,6 +1,7 @@
 #include "model/previews/fan/FanOrdering.h"
 
 #include "model/objects/media/FloatingImage.h"
+#include "model/values/Identifier.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
@@ -15,11 +16,6 @@ constexpr qint64 noPosition = std::numeric_limits<qint64>::max();
 Date activity(const Candidate &candidate)
 {
     return std::max(candidate.contentEditedAt, candidate.lastViewedAt);
-}
-
-QString idText(const QUuid &id)
-{
-    return id.toString(QUuid::WithoutBraces).toUpper();
 }
 
 qint64 positionOf(const Candidate &candidate)
@@ -65,7 +61,7 @@ bool precedes(const Candidate &a, const Candidate &b)
         return a.contentEditedAt > b.contentEditedAt;
     if (a.contentTier != b.contentTier)
         return static_cast<int>(a.contentTier) < static_cast<int>(b.contentTier);
-    return idText(a.id) < idText(b.id);
+    return Identifier::text(a.id) < Identifier::text(b.id);
 }
 
 bool stackMatePrecedes(const Candidate &a, const Candidate &b, qint64 anchorPosition)

@@ -3,6 +3,7 @@
 #include "model/appearance/SurfaceColors.h"
 #include "model/objects/FloatingShape.h"
 #include "model/previews/minis/MiniColors.h"
+#include "model/values/FiniteOr.h"
 #include "model/values/text/TextCharacters.h"
 
 #include <QtCore/QRectF>
@@ -12,11 +13,6 @@
 namespace ShapeMiniGeometry {
 
 namespace {
-
-double finiteOr(double value, double fallback)
-{
-    return std::isfinite(value) ? value : fallback;
-}
 
 // Kept in range; a value that is not a number takes the low end.
 double clamped(double value, double low, double high)

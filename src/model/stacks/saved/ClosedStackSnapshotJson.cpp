@@ -12,34 +12,19 @@
 namespace {
 
 using ClosedStackSnapshotJson::maximumNoteIDs;
+using StackPersistenceJson::clampCoordinate;
 
 template<class T> JsonResult<T> snapshotFailure(const char *key, const QString &reason)
 {
     return std::unexpected(JsonError{QLatin1StringView(key), reason});
 }
 
-double clampedSnapshotCoordinate(double value)
-{
-    return std::clamp(value, -StackPersistenceJson::coordinateLimit,
-                      StackPersistenceJson::coordinateLimit);
-}
-
-bool isFiniteSnapshotValue(const Size &size)
-{
-    return std::isfinite(size.width) && std::isfinite(size.height);
-}
-
-bool isFiniteSnapshotValue(const Rect &rect)
-{
-    return std::isfinite(rect.x()) && std::isfinite(rect.y()) && isFiniteSnapshotValue(rect.size);
-}
-
 // What a map keeps of a value read: none for a value no window could take.
 std::optional<Size> usableSnapshotValue(const Size &size)
 {
-    if (!isFiniteSnapshotValue(size) || size.width < 0 || size.height < 0)
+    if (!isFinite(size) || size.width < 0 || size.height < 0)
         return std::nullopt;
-    return Size{clampedSnapshotCoordinate(size.width), clampedSnapshotCoordinate(size.height)};
+    return Size{clampCoordinate(size.width), clampCoordinate(size.height)};
 }
 
 std::optional<Rect> usableSnapshotValue(const Rect &rect)
@@ -47,8 +32,7 @@ std::optional<Rect> usableSnapshotValue(const Rect &rect)
     const std::optional<Size> size = usableSnapshotValue(rect.size);
     if (!size || !std::isfinite(rect.x()) || !std::isfinite(rect.y()))
         return std::nullopt;
-    return Rect(Point{clampedSnapshotCoordinate(rect.x()), clampedSnapshotCoordinate(rect.y())},
-                *size);
+    return Rect(Point{clampCoordinate(rect.x()), clampCoordinate(rect.y())}, *size);
 }
 
 template<class V>
@@ -124,7 +108,7 @@ template<class V> QJsonArray writeSnapshotMap(const QHash<QUuid, V> &map, const 
 {
     QJsonArray array;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (!isFiniteSnapshotValue(it.value())) {
+        if (!isFinite(it.value())) {
             qWarning().noquote() << QStringLiteral("Mirvo: a closed stack's value that is not a "
                                                    "number was left out: %1")
                                         .arg(QLatin1StringView(key));

@@ -10,6 +10,7 @@
 
 namespace {
 
+using StackPersistenceJson::clampCoordinate;
 using File = StackPersistenceFile;
 using Entry = File::Entry;
 using EditSize = Entry::MemberEditSize;
@@ -34,12 +35,6 @@ template<class T> JsonResult<T> fail(JsonError error)
     auto var = (expr);                                                                             \
     if (!var)                                                                                      \
         return fail<ResultType>(var.error());
-
-double clampCoordinate(double value)
-{
-    return std::clamp(value, -StackPersistenceJson::coordinateLimit,
-                      StackPersistenceJson::coordinateLimit);
-}
 
 std::optional<double> clampedCoordinate(const std::optional<double> &value)
 {

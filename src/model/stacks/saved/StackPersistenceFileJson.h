@@ -5,6 +5,7 @@
 #include "model/values/Json.h"
 
 #include <QtCore/QByteArray>
+#include <algorithm>
 #include <optional>
 
 // The stacks file as JSON. Reading is strict within a record: a missing required key or a
@@ -25,6 +26,11 @@ namespace StackPersistenceJson {
 
 // Positions read from the file are kept within this of the origin.
 inline constexpr double coordinateLimit = 1'000'000;
+
+inline double clampCoordinate(double value)
+{
+    return std::clamp(value, -coordinateLimit, coordinateLimit);
+}
 
 // The schema number alone; none when the document holds no integer `schemaVersion`.
 std::optional<int> readSchemaVersion(const QByteArray &bytes);
