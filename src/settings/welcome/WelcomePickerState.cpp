@@ -64,10 +64,8 @@ void WelcomePickerState::goToPage(int requested)
     const int target = std::clamp(requested, 0, pageCount - 1);
     if (target == m_pageIndex || m_switchInFlight || m_confirmed)
         return;
-    m_direction = m_pageIndex >= target ? WelcomePageDirection::Backward
-                                        : WelcomePageDirection::Forward;
-    if (cardHeight(target) != cardHeight(m_pageIndex))
-        ++m_shadowPulse;
+    m_direction =
+        m_pageIndex >= target ? WelcomePageDirection::Backward : WelcomePageDirection::Forward;
     if (reducesMotion()) {
         const int left = std::exchange(m_pageIndex, target);
         moveWith(WelcomeAnimation::none(), left);

@@ -50,7 +50,6 @@ public:
     bool isConfirmed() const { return m_confirmed; }
     bool reducesMotion() const { return m_reduceMotion && m_reduceMotion(); }
     const WelcomeMotion &motion() const { return *m_motion; }
-    int shadowPulse() const { return m_shadowPulse; }
     bool introTitleVisible() const { return m_introTitleVisible; }
     bool introTitleRaised() const { return m_introTitleRaised; }
     bool introBodyVisible() const { return m_introBodyVisible; }
@@ -113,6 +112,5 @@ private:
     bool m_closePreviewShowing = true;
     bool m_confirmed = false;
     QSizeF m_dragOffset{0, 0};
-    int m_shadowPulse = 0;
     WelcomeMotion *m_motion;
 };

@@ -5,7 +5,6 @@
 #include "settings/welcome/WelcomeFeaturePage.h"
 #include "settings/welcome/WelcomeMotion.h"
 #include "settings/welcome/WelcomePickerState.h"
-#include "settings/welcome/WindowShadowSync.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/opacity/TranslucentWindow.h"
 
@@ -76,13 +75,11 @@ double titleBlock(int page)
 
 WelcomePickerView::WelcomePickerView(Scheduler &scheduler, WelcomePickerState &state,
                                      QWidget *parent)
-    : QWidget(parent)
-    , m_state(state)
-    , m_featurePage(
-          new WelcomeFeaturePage(scheduler, [&state] { return state.reducesMotion(); }, this))
-    , m_closePage(
-          new WelcomeCloseButtonPage(scheduler, [&state] { return state.reducesMotion(); }, this))
-    , m_shadowSync(new WindowShadowSync(scheduler, [this] { keepWindowToCard(); }, this))
+    : QWidget(parent), m_state(state),
+      m_featurePage(new WelcomeFeaturePage(
+          scheduler, [&state] { return state.reducesMotion(); }, this)),
+      m_closePage(new WelcomeCloseButtonPage(
+          scheduler, [&state] { return state.reducesMotion(); }, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -91,10 +88,15 @@ WelcomePickerView::WelcomePickerView(Scheduler &scheduler, WelcomePickerState &s
     setScale(1);
     connect(&m_state, &WelcomePickerState::changed, this, [this] {
         m_featurePage->setShown(isVisible() && m_state.pageIndex() == 1);
-        m_shadowSync->update(m_state.shadowPulse(), !m_state.reducesMotion());
         update();
     });
-    connect(&m_state.motion(), &WelcomeMotion::moved, this, qOverload<>(&QWidget::update));
+    // The outline moves with the card's every frame, so it ends with the card however late the
+    // frames come.
+    connect(&m_state.motion(), &WelcomeMotion::moved, this, [this] {
+        if (m_state.motion().cardHeight() != m_outlinedCardHeight)
+            keepWindowToCard();
+        update();
+    });
     connect(m_featurePage, &WelcomeFeaturePage::changed, this, qOverload<>(&QWidget::update));
     connect(m_closePage, &WelcomeCloseButtonPage::changed, this, qOverload<>(&QWidget::update));
 }
@@ -127,6 +129,7 @@ WelcomePickerView::ColumnMetrics WelcomePickerView::pageMetrics(int page)
 // the margin shows the shadow and clicks above and below the card reach what lies behind.
 void WelcomePickerView::keepWindowToCard()
 {
+    m_outlinedCardHeight = m_state.motion().cardHeight();
     QWidget *top = window();
     const QPointF origin = mapTo(top, QPoint());
     QPainterPath card;

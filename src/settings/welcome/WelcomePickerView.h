@@ -9,7 +9,6 @@ class Scheduler;
 class WelcomeCloseButtonPage;
 class WelcomeFeaturePage;
 class WelcomePickerState;
-class WindowShadowSync;
 
 // The whole content of the welcome window: a dark card holding the page's title, its body,
 // the page dots, the login switch, Back / Continue / Start Tour and the Skip button. It is laid
@@ -68,8 +67,8 @@ private:
     WelcomePickerState &m_state;
     WelcomeFeaturePage *m_featurePage;
     WelcomeCloseButtonPage *m_closePage;
-    WindowShadowSync *m_shadowSync;
     double m_scale = 1;
+    double m_outlinedCardHeight = 0;
     std::optional<QPointF> m_pointer;
     std::optional<QPointF> m_pressedAt;
     QList<WelcomeHit> m_hits;

@@ -2,9 +2,7 @@
 #include "settings/welcome/WelcomeCloseButtonPage.h"
 #include "settings/welcome/WelcomeFeatureCatalog.h"
 #include "settings/welcome/WelcomeMotion.h"
-#include "settings/welcome/WindowShadowSync.h"
 
-#include <QtCore/QList>
 #include <QtCore/QSizeF>
 #include <algorithm>
 #include <cmath>
@@ -203,35 +201,4 @@ TEST_F(WelcomeStateFixture, UnderReduceMotionEveryValueJumpsWhenItsStepComes)
     EXPECT_EQ(motion.dotAlpha(0), WelcomeMotion::otherDotAlpha);
     EXPECT_EQ(motion.chromeOpacity(), 1);
     EXPECT_EQ(scheduler.pendingCount(), 0) << "nothing left to animate";
-}
-
-TEST(WindowShadowSync, ANewGenerationRefreshesEveryFrameForAnAnimationOrOnceWithout)
-{
-    ManualScheduler scheduler;
-    const Clock::Instant start = scheduler.clock().monotonicNow();
-    QList<int> refreshFrames;
-    WindowShadowSync sync(
-        scheduler,
-        [&] {
-            const std::chrono::duration<double> since = scheduler.clock().monotonicNow() - start;
-            refreshFrames.append(int(std::lround(since.count() * 60)));
-        },
-        nullptr);
-    sync.update(0, true);
-    scheduler.advanceSeconds(1);
-    EXPECT_TRUE(refreshFrames.isEmpty()) << "the first generation asks for nothing";
-
-    sync.update(2, true);
-    sync.update(2, true);
-    scheduler.advanceSeconds(1);
-    QList<int> everyFrame;
-    for (int frame = 60; frame < 60 + 22; ++frame)
-        everyFrame.append(frame);
-    EXPECT_EQ(refreshFrames, everyFrame);
-
-    refreshFrames.clear();
-    sync.update(3, false);
-    scheduler.runDue();
-    EXPECT_EQ(refreshFrames, QList<int>{120});
-    EXPECT_EQ(scheduler.pendingCount(), 0);
 }

@@ -32,7 +32,6 @@ TEST_F(WelcomeStateFixture, ASwitchHidesTheChromeSlidesAndHoldsItsGuard)
     EXPECT_FALSE(state->pageSwitchInFlight());
     EXPECT_TRUE(state->chromeShown());
     EXPECT_EQ(state->pageIndex(), 1);
-    EXPECT_EQ(state->shadowPulse(), 1);
 }
 
 TEST_F(WelcomeStateFixture, DotsJumpBothWaysAndTheCurrentPageIsIgnored)
@@ -48,7 +47,6 @@ TEST_F(WelcomeStateFixture, DotsJumpBothWaysAndTheCurrentPageIsIgnored)
     scheduler.advanceSeconds(1);
     EXPECT_EQ(state->pageIndex(), 0);
     EXPECT_EQ(state->direction(), WelcomePageDirection::Backward);
-    EXPECT_EQ(state->shadowPulse(), 2);
 }
 
 TEST_F(WelcomeStateFixture, ReduceMotionSwitchesAtOnceWithoutAGuard)
@@ -60,7 +58,6 @@ TEST_F(WelcomeStateFixture, ReduceMotionSwitchesAtOnceWithoutAGuard)
     EXPECT_FALSE(state->pageSwitchInFlight());
     state->advanceOrFinish();
     EXPECT_EQ(state->pageIndex(), 2);
-    EXPECT_EQ(state->shadowPulse(), 2);
 }
 
 TEST_F(WelcomeStateFixture, TheLastPageConfirmsAndEscapeSkipsOnlyOnce)

@@ -174,6 +174,13 @@ TEST_F(WelcomeWindowFixture, TheWindowsOutlineFollowsTheCardThroughASlide)
     EXPECT_NEAR(midway, view.cardFrame().height(), 40) << "refreshed a frame at a time";
     scheduler.advanceSeconds(0.5);
     EXPECT_EQ(window.mask().boundingRect(), QRect(0, 0, 720, 864));
+
+    // A starved event loop starts the slide late: the outline still ends with the card.
+    QTest::keyClick(&view, Qt::Key_Return);
+    scheduler.manualClock().advance(Clock::seconds(0.2));
+    scheduler.runDue();
+    scheduler.advanceSeconds(1);
+    EXPECT_EQ(window.mask().boundingRect(), QRectF(0, (864 - 649) / 2.0, 720, 649).toAlignedRect());
 }
 
 TEST_F(WelcomeWindowFixture, TheWindowFadesInOnScreenAndOutAfterTheConfirmation)
