@@ -8,6 +8,7 @@
 #include "stacks/StackRegistry.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -52,7 +53,7 @@ struct BenchStackDesktop
     {
         if (!bench.start(notes))
             return false;
-        shell.makeStackController = &AppStacks::makeStackController;
+        shell.makeStackController = AppStacks::stackControllerMaker();
         manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,
                                                       bench.defaults, shell);
         manager->start();

@@ -6,9 +6,11 @@
 
 namespace AppStacks {
 
-std::unique_ptr<StackServices> makeStackController(StackWindowServices &windows)
+std::function<std::unique_ptr<StackServices>(StackWindowServices &)> stackControllerMaker()
 {
-    return std::make_unique<StackController>(windows);
+    return [](StackWindowServices &windows) -> std::unique_ptr<StackServices> {
+        return std::make_unique<StackController>(windows);
+    };
 }
 
 FlushParticipant *stacksFileFlush(StackServices &stacks)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "windows/services/StackServices.h"
-
+#include <functional>
 #include <memory>
 
 class ClockChangeMonitor;
 class FlushParticipant;
+class StackServices;
 class StackWindowServices;
 class SystemSleepMonitor;
 
@@ -15,7 +15,9 @@ class SystemSleepMonitor;
 // nothing, or gives none, when they are not the stack controller.
 namespace AppStacks {
 
-std::unique_ptr<StackServices> makeStackController(StackWindowServices &windows);
+// The shell's makeStackController: built here, so that its callers need none of the stack
+// services' header.
+std::function<std::unique_ptr<StackServices>(StackWindowServices &)> stackControllerMaker();
 FlushParticipant *stacksFileFlush(StackServices &stacks);
 void followSpringSnoozeTimeSources(StackServices &stacks, SystemSleepMonitor *sleep,
                                    ClockChangeMonitor *clockChanges);
