@@ -8,7 +8,6 @@
 #include "stacks/StackRegistry.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -73,7 +72,7 @@ struct BenchStackDesktop
     }
 
     // The stacks as their features reach them: the controller is their registry too.
-    StackRegistry &stacks() { return dynamic_cast<StackRegistry &>(manager->stack()); }
+    StackRegistry &stacks() { return *AppStacks::stackRegistry(manager->stack()); }
 
     // The notes as one more registered stack, front first, laid out at their saved frames.
     NoteStack &registerStack(const QList<NoteRecord> &notes)

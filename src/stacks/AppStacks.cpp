@@ -19,6 +19,11 @@ FlushParticipant *stacksFileFlush(StackServices &stacks)
     return controller ? &controller->stackPersistence() : nullptr;
 }
 
+StackRegistry *stackRegistry(StackServices &stacks)
+{
+    return dynamic_cast<StackController *>(&stacks);
+}
+
 void followSpringSnoozeTimeSources(StackServices &stacks, SystemSleepMonitor *sleep,
                                    ClockChangeMonitor *clockChanges)
 {

@@ -5,6 +5,7 @@
 
 class ClockChangeMonitor;
 class FlushParticipant;
+class StackRegistry;
 class StackServices;
 class StackWindowServices;
 class SystemSleepMonitor;
@@ -19,6 +20,9 @@ namespace AppStacks {
 // services' header.
 std::function<std::unique_ptr<StackServices>(StackWindowServices &)> stackControllerMaker();
 FlushParticipant *stacksFileFlush(StackServices &stacks);
+// The controller as its features reach it, for harnesses that drive them; none when the
+// stacks are not the controller.
+StackRegistry *stackRegistry(StackServices &stacks);
 void followSpringSnoozeTimeSources(StackServices &stacks, SystemSleepMonitor *sleep,
                                    ClockChangeMonitor *clockChanges);
 
