@@ -5,6 +5,7 @@
 
 class ClockChangeMonitor;
 class FlushParticipant;
+class StackController;
 class StackRegistry;
 class StackServices;
 class StackWindowServices;
@@ -20,8 +21,10 @@ namespace AppStacks {
 // services' header.
 std::function<std::unique_ptr<StackServices>(StackWindowServices &)> stackControllerMaker();
 FlushParticipant *stacksFileFlush(StackServices &stacks);
-// The controller as its features reach it, for harnesses that drive them; none when the
+// The controller behind the stacks, for harnesses that drive its features; none when the
 // stacks are not the controller.
+StackController *stackController(StackServices &stacks);
+// The same controller as its features reach it.
 StackRegistry *stackRegistry(StackServices &stacks);
 void followSpringSnoozeTimeSources(StackServices &stacks, SystemSleepMonitor *sleep,
                                    ClockChangeMonitor *clockChanges);
