@@ -26,7 +26,7 @@ struct BenchPreferencesDesktop
             return false;
         }
         NoteWindowManager::Shell shell;
-        shell.makeStackController = &AppStacks::makeStackController;
+        shell.makeStackController = AppStacks::stackControllerMaker();
         manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,
                                                       bench.defaults, shell);
         manager->start();

@@ -52,7 +52,7 @@ struct BenchStackDesktop
     {
         if (!bench.start(notes))
             return false;
-        shell.makeStackController = &AppStacks::makeStackController;
+        shell.makeStackController = AppStacks::stackControllerMaker();
         manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,
                                                       bench.defaults, shell);
         manager->start();
@@ -72,7 +72,7 @@ struct BenchStackDesktop
     }
 
     // The stacks as their features reach them: the controller is their registry too.
-    StackRegistry &stacks() { return dynamic_cast<StackRegistry &>(manager->stack()); }
+    StackRegistry &stacks() { return *AppStacks::stackRegistry(manager->stack()); }
 
     // The notes as one more registered stack, front first, laid out at their saved frames.
     NoteStack &registerStack(const QList<NoteRecord> &notes)

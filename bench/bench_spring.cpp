@@ -1,6 +1,7 @@
 #include "BenchStackDesktop.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/AppStacks.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
@@ -90,10 +91,7 @@ struct SpringBenchDesktop
         desktop.manager.reset();
     }
 
-    StackController &controller()
-    {
-        return static_cast<StackController &>(desktop.manager->stack());
-    }
+    StackController &controller() { return *AppStacks::stackController(desktop.manager->stack()); }
 
     StackBubblePanel &madeBubble(std::unique_ptr<StackBubbleView> view)
     {

@@ -2,6 +2,7 @@
 #include "BenchStackDesktop.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/AppStacks.h"
 #include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/SpringColumnPanel.h"
@@ -54,9 +55,7 @@ struct TrailBenchDesktop
             return screens;
         };
         shell.makesWelcomeNote = false;
-        shell.makeStackController = [](StackWindowServices &windows) {
-            return std::make_unique<StackController>(windows);
-        };
+        shell.makeStackController = AppStacks::stackControllerMaker();
         manager = std::make_unique<TrailBenchWindows>(*bench.store, bench.scheduler, bench.defaults,
                                                       shell);
         manager->start();
@@ -95,7 +94,7 @@ struct TrailBenchDesktop
         manager.reset();
     }
 
-    StackController &controller() { return static_cast<StackController &>(manager->stack()); }
+    StackController &controller() { return *AppStacks::stackController(manager->stack()); }
 
     std::unique_ptr<FanBubblePanel> madeFanPanel(Point origin)
     {
@@ -193,10 +192,7 @@ struct SpringRevealBenchDesktop
         desktop.manager.reset();
     }
 
-    StackController &controller()
-    {
-        return static_cast<StackController &>(desktop.manager->stack());
-    }
+    StackController &controller() { return *AppStacks::stackController(desktop.manager->stack()); }
     SpringController &spring() { return controller().springState(); }
 };
 

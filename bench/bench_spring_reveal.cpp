@@ -1,11 +1,13 @@
 #include "BenchNoteStore.h"
 #include "platform/desktop/VirtualDesktops.h"
+#include "stacks/AppStacks.h"
 #include "stacks/StackController.h"
 #include "stacks/spring/StackSpringRegistry.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/StackServices.h"
 
 #include <QtCore/QPointer>
 #include <benchmark/benchmark.h>
@@ -40,17 +42,17 @@ struct RevealBenchDesktop
         if (!bench.start({}))
             return false;
         NoteWindowManager::Shell shell;
-        shell.screens = [this] { return screens; };
-        shell.makesWelcomeNote = false;
-        shell.makeStackController = [](StackWindowServices &windows) {
-            return std::make_unique<StackController>(windows);
+        shell.screens = [this] {
+            return screens;
         };
+        shell.makesWelcomeNote = false;
+        shell.makeStackController = AppStacks::stackControllerMaker();
         manager = std::make_unique<RevealBenchWindows>(*bench.store, bench.scheduler,
                                                        bench.defaults, shell);
         manager->start();
-        panel = std::make_unique<FanBubblePanel>(std::function<void()>{},
-                                                 std::function<void(Point)>{}, bench.scheduler,
-                                                 VirtualDesktops::system());
+        panel =
+            std::make_unique<FanBubblePanel>(std::function<void()>{}, std::function<void(Point)>{},
+                                             bench.scheduler, VirtualDesktops::system());
         panel->setOrigin({1000, 300});
         manager->lentPanel = panel.get();
         StackController &stacks = controller();
@@ -62,11 +64,11 @@ struct RevealBenchDesktop
     ~RevealBenchDesktop()
     {
         if (manager)
-            controller().resetFanReveal();
+            manager->stack().resetFanReveal();
         manager.reset();
     }
 
-    StackController &controller() { return static_cast<StackController &>(manager->stack()); }
+    StackController &controller() { return *AppStacks::stackController(manager->stack()); }
 };
 
 // One poll with the bubble hidden and the pointer 700 points from every pill: three glows of 0

@@ -1,6 +1,7 @@
 #include "BenchStackDesktop.h"
 #include "platform/desktop/windows/RecordingWindowStacking.h"
 #include "platform/desktop/windows/WindowStacking.h"
+#include "stacks/AppStacks.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackController.h"
@@ -55,10 +56,7 @@ struct ZOrderDesktop
         return true;
     }
 
-    StackController &controller()
-    {
-        return static_cast<StackController &>(desktop.manager->stack());
-    }
+    StackController &controller() { return *AppStacks::stackController(desktop.manager->stack()); }
 
     void addChrome(bool withStrips)
     {

@@ -269,7 +269,7 @@ void AppDelegate::startNotes()
     shell.flushSyncBaselines = [self] {
         return !self || self->m_syncEngine->flushNoteBaselines();
     };
-    shell.makeStackController = &AppStacks::makeStackController;
+    shell.makeStackController = AppStacks::stackControllerMaker();
     shell.externalQuitNoticeIsDue = [self] {
         return self && ExternalQuitNotice::pendingNotice(Scheduler::main().clock().now(),
                                                          *self->m_defaults);

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "windows/services/StackServices.h"
-
+#include <functional>
 #include <memory>
 
 class ClockChangeMonitor;
 class FlushParticipant;
+class StackController;
+class StackRegistry;
+class StackServices;
 class StackWindowServices;
 class SystemSleepMonitor;
 
@@ -15,8 +17,15 @@ class SystemSleepMonitor;
 // nothing, or gives none, when they are not the stack controller.
 namespace AppStacks {
 
-std::unique_ptr<StackServices> makeStackController(StackWindowServices &windows);
+// The shell's makeStackController: built here, so that its callers need none of the stack
+// services' header.
+std::function<std::unique_ptr<StackServices>(StackWindowServices &)> stackControllerMaker();
 FlushParticipant *stacksFileFlush(StackServices &stacks);
+// The controller behind the stacks, for harnesses that drive its features; none when the
+// stacks are not the controller.
+StackController *stackController(StackServices &stacks);
+// The same controller as its features reach it.
+StackRegistry *stackRegistry(StackServices &stacks);
 void followSpringSnoozeTimeSources(StackServices &stacks, SystemSleepMonitor *sleep,
                                    ClockChangeMonitor *clockChanges);
 

@@ -181,3 +181,12 @@ void StackController::detachStacksFromDeletedFolder(const QUuid &folderID)
     if (changed)
         scheduleStackPersistence();
 }
+
+void StackController::scheduleStackPersistence()
+{
+    m_rooms->stackPersistence->scheduleStackPersistence();
+}
+void StackController::persistStacksNow()
+{
+    m_rooms->stackPersistence->persistStacksNow();
+}

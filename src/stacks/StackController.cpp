@@ -64,11 +64,6 @@ StackController::StackController(StackWindowServices &windows, QObject *parent)
 
 StackController::~StackController() = default;
 
-bool StackController::isFanParkedForReveal() const
-{
-    return spring.fanRevealOnHover;
-}
-
 StackBubbleViewOwner &StackController::bubbleViewOwner()
 {
     if (!m_rooms->bubbleViewOwner)
@@ -116,59 +111,6 @@ NoteStack *StackController::liveStack(const QUuid &stackID) const
     return nullptr;
 }
 
-std::optional<StackMemberPlacement> StackController::stackPlacement(const QUuid &noteID) const
-{
-    const NoteStack *stack = stackHolding(noteID);
-    if (!stack)
-        return std::nullopt;
-    StackMemberPlacement placement;
-    placement.stackID = stack->id;
-    placement.peekedOut = stack->peekedOutIDs.contains(noteID);
-    placement.membersShowOnAllDesktops = stack->membersShowOnAllSpaces;
-    placement.membersFloatOnTop = stack->membersFloatOnTop;
-    placement.membersGluedToDesktop = stack->membersGluedToDesktop;
-    if (const auto frame = m_layout.constFind(noteID); frame != m_layout.cend())
-        placement.layoutFrame = *frame;
-    placement.inFlight = stack->inFlightAnimations > 0 || stack->hover.memberLiftInFlight > 0 ||
-                         hover.memberHoverFrameFlights.contains(noteID);
-    placement.compressed = stack->isCompressed;
-    if (stack->compress.compressedFrames)
-        placement.compressedFrame = stack->compress.compressedFrames->value(noteID);
-    if (stack->compress.compressedRestore)
-        placement.compressedRestore = stack->compress.compressedRestore->value(noteID);
-    return placement;
-}
-
-bool StackController::isInStackLayout(const QUuid &noteID) const
-{
-    return m_layout.contains(noteID);
-}
-
-bool StackController::isLaidOutBehindFrontMember(const QUuid &noteID) const
-{
-    const NoteStack *stack = m_layout.contains(noteID) ? stackHolding(noteID) : nullptr;
-    return stack && !stack->peekedOutIDs.contains(noteID) && stack->frontMemberID() != noteID;
-}
-
-bool StackController::isStackMember(const QUuid &noteID) const
-{
-    return stackHolding(noteID) != nullptr;
-}
-
-QList<QUuid> StackController::stackMembersOf(const QUuid &noteID) const
-{
-    const NoteStack *stack = stackHolding(noteID);
-    return stack ? stack->orderedNoteIDs : QList<QUuid>();
-}
-
-QList<FanNoteOrder::StackMembers> StackController::liveStackMembers() const
-{
-    QList<FanNoteOrder::StackMembers> members;
-    for (const NoteStack *stack : stacks)
-        members.append({stack->id, stack->orderedNoteIDs});
-    return members;
-}
-
 QString StackController::stackDisplayName(const NoteStack &stack) const
 {
     // A stack without a number of its own counts by its place among the live stacks.
@@ -184,43 +126,4 @@ StackFolderNameLookup StackController::folderNameLookup() const
         const std::optional<NoteFolder> folder = store.folderByID(folderID);
         return folder ? std::optional(folder->name) : std::nullopt;
     };
-}
-
-QString StackController::stackDisplayName(const QUuid &stackID) const
-{
-    const NoteStack *stack = liveStack(stackID);
-    return stack ? stackDisplayName(*stack) : QString();
-}
-
-std::optional<bool> StackController::membersFloatOnTop(const QUuid &noteID) const
-{
-    const NoteStack *stack = stackHolding(noteID);
-    return stack ? std::optional(stack->membersFloatOnTop) : std::nullopt;
-}
-
-std::optional<bool> StackController::membersGluedToDesktop(const QUuid &noteID) const
-{
-    const NoteStack *stack = stackHolding(noteID);
-    return stack ? std::optional(stack->membersGluedToDesktop) : std::nullopt;
-}
-
-std::optional<bool> StackController::membersShowOnAllSpaces(const QUuid &noteID) const
-{
-    const NoteStack *stack = stackHolding(noteID);
-    return stack ? std::optional(stack->membersShowOnAllSpaces) : std::nullopt;
-}
-
-void StackController::setMembersFloatOnTop(const QUuid &noteID, bool floating)
-{
-    m_rooms->stackWindowSettings->setMembersFloatOnTop(stackHolding(noteID), floating);
-}
-
-void StackController::setMembersGluedToDesktop(const QUuid &noteID, bool glued)
-{
-    m_rooms->stackWindowSettings->setMembersGluedToDesktop(stackHolding(noteID), glued);
-}
-
-void StackController::setMembersShowOnAllSpaces(const QUuid &noteID, bool everywhere)
-{
-    m_rooms->stackWindowSettings->setMembersShowOnAllSpaces(stackHolding(noteID), everywhere);
 }

@@ -5,6 +5,7 @@
 #include "stacks/chrome/StackChromeActions.h"
 #include "stacks/chrome/StackChromeRegistry.h"
 #include "stacks/chrome/StackStripPanels.h"
+#include "stacks/spring/StackSpringRegistry.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
@@ -14,7 +15,7 @@ StackRoomPeers::StackRoomPeers(StackController &controller) : m_controller(contr
 
 bool StackRoomPeers::isFanParkedForReveal() const
 {
-    return m_controller.isFanParkedForReveal();
+    return m_controller.spring.fanRevealOnHover;
 }
 
 StackBubbleViewOwner &StackRoomPeers::bubbleViewOwner()

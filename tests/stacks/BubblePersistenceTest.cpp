@@ -5,6 +5,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "windows/services/StackServices.h"
 
 #include <QtCore/QFile>
 #include <limits>
@@ -40,7 +41,8 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         const auto decoded = StackPersistenceJson::decode(file.readAll());
         EXPECT_TRUE(decoded);
-        return decoded ? decoded->bubbledNotes.value_or(QList<BubbledNote>()) : QList<BubbledNote>();
+        return decoded ? decoded->bubbledNotes.value_or(QList<BubbledNote>())
+                       : QList<BubbledNote>();
     }
 
     void writeFileWithBubbles(const QList<BubbledNote> &notes)
@@ -62,8 +64,8 @@ TEST_F(BubblePersistenceTest, LiveBubblesAreWrittenWithTheirPlacesAndFlags)
     controller().bubbles.noteBubbleAllSpaces.insert(a.id, true);
     // A remembered origin that is no number gives way to where the panel stands.
     noteBubble({40, 60}, b.id);
-    controller().bubbles.noteBubbleOrigins.insert(
-        b.id, {std::numeric_limits<double>::quiet_NaN(), 60});
+    controller().bubbles.noteBubbleOrigins.insert(b.id,
+                                                  {std::numeric_limits<double>::quiet_NaN(), 60});
 
     QList<BubbledNote> expected{{a.id, 1600.5, 300.25, false, std::nullopt},
                                 {b.id, 40, 60, std::nullopt, std::nullopt}};
@@ -118,9 +120,9 @@ TEST_F(BubblePersistenceTest, WhatTheTourLessonsBorrowIsNeverWrittenAndIsGivenBa
     launch();
     ASSERT_TRUE(manager->windowsForStacks().hasNoteWindow(a.id));
     StackController &stacks = controller();
-    stacks.lendSpringToTour(a.id);
+    services().lendSpringToTour(a.id);
     stacks.stackBubbles().collapseNoteToBubble(a.id, std::nullopt, false);
-    stacks.dockNoteBubbleForTour(a.id, {});
+    services().dockNoteBubbleForTour(a.id, {});
     ASSERT_TRUE(stacks.springDock().isSpringMember(SpringMemberRef::note(a.id)));
     const auto written = [this] {
         controller().persistStacksNow();
@@ -131,13 +133,13 @@ TEST_F(BubblePersistenceTest, WhatTheTourLessonsBorrowIsNeverWrittenAndIsGivenBa
     EXPECT_FALSE(written().spring);
     EXPECT_EQ(written().bubbledNotes.value_or(QList<BubbledNote>()), QList<BubbledNote>());
 
-    stacks.takeSpringBackFromTour();
-    EXPECT_FALSE(stacks.springExists());
-    EXPECT_FALSE(stacks.hasBubbleForNote(a.id));
+    services().takeSpringBackFromTour();
+    EXPECT_FALSE(services().springExists());
+    EXPECT_FALSE(services().hasBubbleForNote(a.id));
     EXPECT_TRUE(manager->windowsForStacks().noteWindowWidget(a.id)->isVisible());
     EXPECT_FALSE(written().spring);
     EXPECT_EQ(written().bubbledNotes.value_or(QList<BubbledNote>()), QList<BubbledNote>());
     // Given back once: a second time changes nothing.
-    stacks.takeSpringBackFromTour();
+    services().takeSpringBackFromTour();
     EXPECT_TRUE(manager->windowsForStacks().noteWindowWidget(a.id)->isVisible());
 }

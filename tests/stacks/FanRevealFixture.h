@@ -6,6 +6,7 @@
 #include "stacks/spring/StackSpringRegistry.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/popovers/BubbleTooltipController.h"
+#include "windows/services/StackServices.h"
 
 #include <QtCore/QPointer>
 
@@ -46,7 +47,7 @@ protected:
     {
         if (!fan)
             showFanBubble();
-        controller().resetFanReveal();
+        services().resetFanReveal();
         fan->setOrigin(origin);
         fan->setIgnoresMouseEvents(false);
         fan->setAlpha(1);
@@ -87,10 +88,7 @@ protected:
     const SpringRevealSpot &spot(int index) { return controller().spring.fanRevealSpots.at(index); }
     static Point centreOf(const Rect &rect) { return {rect.midX(), rect.midY()}; }
 
-    RevealPhase phase()
-    {
-        return controller().spring.fanRevealPresentation.phase;
-    }
+    RevealPhase phase() { return controller().spring.fanRevealPresentation.phase; }
     quint64 generation() { return controller().spring.fanRevealPresentation.generation; }
     bool revealed() { return controller().spring.fanRevealedByHover; }
 

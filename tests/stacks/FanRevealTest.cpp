@@ -3,6 +3,7 @@
 #include "stacks/spring/StackSpringRegistry.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/services/StackServices.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -55,7 +56,7 @@ protected:
 TEST_F(FanRevealTest, TheLaunchWithTheSpringOnParksTheBubbleUnseenAtItsCorner)
 {
     ASSERT_TRUE(fan);
-    EXPECT_TRUE(controller().isFanParkedForReveal());
+    EXPECT_TRUE(services().isFanParkedForReveal());
     expectPoint(panel().origin(), {10, 10});
     EXPECT_TRUE(panel().ignoresMouseEvents());
     // The show's fade-in does not bring the parked bubble back.
@@ -67,14 +68,14 @@ TEST_F(FanRevealTest, TheLaunchWithTheSpringOnParksTheBubbleUnseenAtItsCorner)
 TEST_F(FanRevealTest, EnablingNeedsTheBubblesPanelAndNoSpring)
 {
     delete fan.data();
-    controller().resetFanReveal();
+    services().resetFanReveal();
     controller().springReveal().enableFanReveal();
     expectNoReveal();
 
     FanBubblePanel &lent = shownAt({1000, 300});
     formSpring();
     controller().springReveal().enableFanReveal();
-    controller().syncFanRevealWithPreferences();
+    services().syncFanRevealWithPreferences();
     expectNoReveal();
     expectUntouched(lent, {1000, 300});
 }
@@ -108,8 +109,7 @@ TEST_F(FanRevealTest, EnablingParksTheBubbleHiddenAtItsCornerWithASpotOnEveryDis
 TEST_F(FanRevealTest, TheBubbleOnTheLeftHalfParksInTheLeftCornerBesideTheDock)
 {
     // A 70-point Dock along L's bottom: the corner still stands 10 points above the frame.
-    screens.screens = {{leftDisplay.frame, {0, 70, 1440, 805}, QStringLiteral("L")},
-                       rightDisplay};
+    screens.screens = {{leftDisplay.frame, {0, 70, 1440, 805}, QStringLiteral("L")}, rightDisplay};
     FanBubblePanel &lent = shownAt({300, 300});
     controller().springReveal().enableFanReveal();
 
@@ -120,14 +120,14 @@ TEST_F(FanRevealTest, TheBubbleOnTheLeftHalfParksInTheLeftCornerBesideTheDock)
 TEST_F(FanRevealTest, ThePreferenceSwitchesTheRevealAndOffBringsTheBubbleBack)
 {
     FanBubblePanel &lent = shownAt({1000, 300});
-    controller().syncFanRevealWithPreferences();
-    ASSERT_TRUE(controller().isFanParkedForReveal());
+    services().syncFanRevealWithPreferences();
+    ASSERT_TRUE(services().isFanParkedForReveal());
     const Point corner = lent.origin();
 
     AppPreferences preferences = store->preferences();
     preferences.springEnabled = false;
     store->setPreferences(preferences);
-    controller().syncFanRevealWithPreferences();
+    services().syncFanRevealWithPreferences();
     expectNoReveal();
     // Where it waited, shown and taking clicks again.
     expectUntouched(lent, corner);
@@ -140,14 +140,14 @@ TEST_F(FanRevealTest, ResettingClearsTheRevealButLeavesThePanelAsItIs)
     controller().springReveal().setFanRevealedByHover(true);
     lent.setOrigin({500, 400});
 
-    controller().resetFanReveal();
+    services().resetFanReveal();
     expectNoReveal();
     EXPECT_EQ(controller().spring.fanRevealCornerOrigin, Point());
     expectUntouched(lent, {500, 400});
 
     // Hidden and passing clicks through, it stays so.
     controller().springReveal().enableFanReveal();
-    controller().resetFanReveal();
+    services().resetFanReveal();
     EXPECT_EQ(lent.alpha(), 0);
     EXPECT_TRUE(lent.ignoresMouseEvents());
 }
@@ -158,20 +158,20 @@ TEST_F(FanRevealTest, ACornerChangeMovesTheBubbleOnlyWhenTheCornerMovesBeyondAPo
     // The user set it down a little off the corner.
     const Point nearCorner{lent.origin().x - 0.9, lent.origin().y + 1};
     lent.setOrigin(nearCorner);
-    controller().fanRevealCornerMoved(nearCorner);
+    services().fanRevealCornerMoved(nearCorner);
     const quint64 before = generation();
 
     AppPreferences preferences = store->preferences();
     preferences.fanBubbleCorner = FanBubbleCorner::BottomRight;
     store->setPreferences(preferences);
-    controller().fanBubbleCornerDidChange();
+    services().fanBubbleCornerDidChange();
     EXPECT_EQ(lent.origin(), nearCorner);
     EXPECT_EQ(controller().spring.fanRevealCornerOrigin, nearCorner);
     EXPECT_EQ(generation(), before);
 
     preferences.fanBubbleCorner = FanBubbleCorner::BottomLeft;
     store->setPreferences(preferences);
-    controller().fanBubbleCornerDidChange();
+    services().fanBubbleCornerDidChange();
     expectPoint(lent.origin(), {10, 10});
     EXPECT_EQ(controller().spring.fanRevealCornerOrigin, lent.origin());
     EXPECT_EQ(controller().spring.fanRevealSpots, expectedSpots(true));
@@ -249,7 +249,7 @@ TEST_F(FanRevealTest, TheMovedBubbleBecomesTheCornerAndTheSpotsFollowItsSide)
 {
     FanBubblePanel &lent = parkOnTheRight();
     lent.setOrigin({40, 12});
-    controller().fanRevealCornerMoved({40, 12});
+    services().fanRevealCornerMoved({40, 12});
     EXPECT_EQ(controller().spring.fanRevealCornerOrigin, Point(40, 12));
     EXPECT_EQ(controller().spring.fanRevealSpots, expectedSpots(true));
 

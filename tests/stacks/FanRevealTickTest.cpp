@@ -7,6 +7,7 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTipPanel.h"
+#include "windows/services/StackServices.h"
 
 #include <QtGui/QColor>
 
@@ -79,7 +80,8 @@ TEST_F(FanRevealTickTest, AFastCrossingRevealsOnlyOnceItHasStayedInsideForItsDwe
     parkNearThePill();
     const Rect trigger = spot(0).trigger;
     // 33 points a tick up and down the trigger: 1100 points a second.
-    const QList<Point> sweep{{trigger.midX(), trigger.minY() + 2}, {trigger.midX(), trigger.minY() + 35}};
+    const QList<Point> sweep{{trigger.midX(), trigger.minY() + 2},
+                             {trigger.midX(), trigger.minY() + 35}};
     followFor(0.21, sweep);
     EXPECT_FALSE(revealed());
     followFor(0.06, sweep);
@@ -95,7 +97,9 @@ TEST_F(FanRevealTickTest, TheRevealedBubbleStaysWhileThePointerEngagesItAndHides
     };
     const QList<Case> engaging{
         {"within 36 points",
-         [](const FanBubblePanel &p) { return QList<Point>{{p.frame().maxX() + 35, p.frame().midY()}}; }},
+         [](const FanBubblePanel &p) {
+             return QList<Point>{{p.frame().maxX() + 35, p.frame().midY()}};
+         }},
         {"closing in by 3 points a tick",
          [](const FanBubblePanel &p) {
              QList<Point> path;
@@ -116,7 +120,7 @@ TEST_F(FanRevealTickTest, TheRevealedBubbleStaysWhileThePointerEngagesItAndHides
         ticks(2);
         EXPECT_FALSE(revealed());
         EXPECT_TRUE(lent.ignoresMouseEvents());
-        controller().resetFanReveal();
+        services().resetFanReveal();
     }
 
     // Less than two points a tick is no approach.

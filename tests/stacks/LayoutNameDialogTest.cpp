@@ -2,6 +2,7 @@
 #include "model/arrange/SavedArrangeLayoutStore.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteRootView.h"
 
 #include <QtGui/QCursor>
@@ -142,7 +143,7 @@ TEST_F(LayoutNameDialogTest, AControllerGoneWhileTheAlertWaitedSavesNothing)
     // The note lies away from the pointer, so the alert hangs on no window of the manager.
     QCursor::setPos(1, 1);
     start({note(QStringLiteral("a"), {800, 100, 300, 400})});
-    StackController &stacks = controller();
+    StackServices &stacks = services();
     whenAlertShows([this](QMessageBox &box, QLineEdit &field) {
         manager.reset();
         field.setText(QStringLiteral("Late"));

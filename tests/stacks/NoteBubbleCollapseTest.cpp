@@ -11,6 +11,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
+#include "windows/services/StackServices.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
 #include <QtTest/QSignalSpy>
@@ -60,7 +61,7 @@ TEST_F(NoteBubbleCollapseTest, ACollapseMakesAHiddenBubbleAtTheFirstFreeSlot)
     EXPECT_TRUE(stacks.stackBubbles().collapseNoteToBubble(first.id));
     StackBubblePanel *panel = panelOf(first.id);
     ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(stacks.hasBubbleForNote(first.id));
+    EXPECT_TRUE(services().hasBubbleForNote(first.id));
     EXPECT_EQ(panel->origin(), Point(16, 16));
     EXPECT_EQ(stacks.bubbles.noteBubbleOrigins.value(first.id), Point(16, 16));
     EXPECT_FALSE(stacks.bubbles.expandedBubbleSlots.contains(first.id));
@@ -99,7 +100,7 @@ TEST_F(NoteBubbleCollapseTest, ARememberedOriginIsReusedUnlessABubbleCrowdsIt)
     for (const Case &c : {Case{{400 + 32.5, 400 - 32.5}, false}, Case{{400 + 32.6, 400}, true},
                           Case{{400, 400 + 32.6}, true}, Case{{400 - 32.6, 400 + 32.6}, true}}) {
         SCOPED_TRACE(testing::Message() << c.other.x << ", " << c.other.y);
-        stacks.discardNoteBubble(first.id);
+        services().discardNoteBubble(first.id);
         stacks.bubbles.expandedBubbleSlots.clear();
         stacks.bubbles.noteBubbleOrigins.insert(first.id, remembered);
         takePlace(c.other);
@@ -121,19 +122,19 @@ TEST_F(NoteBubbleCollapseTest, AnOffScreenOriginIsRememberedAsTheBubblesHome)
     EXPECT_EQ(stacks.bubbles.displacedBubbleHomes.value(panel), Point(5000, 300));
 
     // An origin on screen stands as given; a taken one moves to a free slot.
-    stacks.discardNoteBubble(first.id);
+    services().discardNoteBubble(first.id);
     takePlace({300, 300});
     stacks.stackBubbles().collapseNoteToBubble(first.id, Point(310, 310), false);
     ASSERT_NE(panelOf(first.id), nullptr);
     EXPECT_EQ(panelOf(first.id)->origin(), Point(16, 16));
     EXPECT_FALSE(stacks.bubbles.displacedBubbleHomes.contains(panelOf(first.id)));
-    stacks.discardNoteBubble(first.id);
+    services().discardNoteBubble(first.id);
     stacks.stackBubbles().collapseNoteToBubble(first.id, Point(700, 500), false);
     ASSERT_NE(panelOf(first.id), nullptr);
     EXPECT_EQ(panelOf(first.id)->origin(), Point(700, 500));
 
     // Without any screen the bubble wants (200, 200) and stands at the fallback corner.
-    stacks.discardNoteBubble(first.id);
+    services().discardNoteBubble(first.id);
     screens = {};
     stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
     ASSERT_NE(panelOf(first.id), nullptr);
@@ -152,17 +153,17 @@ TEST_F(NoteBubbleCollapseTest, StackMembersCollapseOnlyWhenPeekedOutWithTheSprin
 
     // A member that is not peeked out never collapses by itself.
     stacks.stackBubbles().collapseNoteToBubble(second.id, std::nullopt, false);
-    EXPECT_FALSE(stacks.hasBubbleForNote(second.id));
+    EXPECT_FALSE(services().hasBubbleForNote(second.id));
 
     stack->peekedOutIDs.append(first.id);
     setSpringEnabled(false);
     stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
-    EXPECT_FALSE(stacks.hasBubbleForNote(first.id));
+    EXPECT_FALSE(services().hasBubbleForNote(first.id));
     EXPECT_EQ(stacks.stackHolding(first.id), stack);
 
     setSpringEnabled(true);
     stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
-    EXPECT_TRUE(stacks.hasBubbleForNote(first.id));
+    EXPECT_TRUE(services().hasBubbleForNote(first.id));
     EXPECT_EQ(stacks.stackHolding(first.id), nullptr);
     EXPECT_EQ(stacks.stackHolding(second.id), stack);
 }
@@ -298,8 +299,8 @@ TEST_F(NoteBubbleCollapseTest, RemovingKeepsThePlaceWhileDiscardAndReleaseForget
 
     // Off as a note joins a stack: no gap closes and nothing is saved.
     qint64 saves = stacks.persistence.scheduledSaveRequests;
-    stacks.removeNoteBubble(first.id, false, true);
-    EXPECT_FALSE(stacks.hasBubbleForNote(first.id));
+    services().removeNoteBubble(first.id, false, true);
+    EXPECT_FALSE(services().hasBubbleForNote(first.id));
     EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::nullopt);
     EXPECT_EQ(stacks.persistence.scheduledSaveRequests, saves);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -309,25 +310,25 @@ TEST_F(NoteBubbleCollapseTest, RemovingKeepsThePlaceWhileDiscardAndReleaseForget
     EXPECT_EQ(panelOf(first.id)->origin(), Point(400, 400)) << "back where it stood";
 
     saves = stacks.persistence.scheduledSaveRequests;
-    stacks.removeNoteBubble(first.id, true, false);
+    services().removeNoteBubble(first.id, true, false);
     EXPECT_GT(stacks.persistence.scheduledSaveRequests, saves);
 
     stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
-    stacks.discardNoteBubble(first.id);
-    EXPECT_FALSE(stacks.hasBubbleForNote(first.id));
+    services().discardNoteBubble(first.id);
+    EXPECT_FALSE(services().hasBubbleForNote(first.id));
     EXPECT_FALSE(stacks.bubbles.noteBubbleOrigins.contains(first.id));
     stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
     EXPECT_EQ(panelOf(first.id)->origin(), Point(16, 16));
 
     // An expanded bubble's place, given up as its window closes.
-    stacks.removeNoteBubble(first.id, true, true);
+    services().removeNoteBubble(first.id, true, true);
     stacks.bubbles.expandedBubbleSlots.insert(first.id, {{16, 16}, std::nullopt});
     saves = stacks.persistence.scheduledSaveRequests;
-    stacks.releaseExpandedBubbleSlot(first.id);
+    services().releaseExpandedBubbleSlot(first.id);
     EXPECT_FALSE(stacks.bubbles.expandedBubbleSlots.contains(first.id));
     EXPECT_FALSE(stacks.bubbles.noteBubbleOrigins.contains(first.id));
     EXPECT_EQ(stacks.persistence.scheduledSaveRequests, saves + 1);
-    stacks.releaseExpandedBubbleSlot(first.id);
+    services().releaseExpandedBubbleSlot(first.id);
     EXPECT_EQ(stacks.persistence.scheduledSaveRequests, saves + 1) << "nothing left to give up";
 }
 
@@ -337,19 +338,19 @@ TEST_F(NoteBubbleCollapseTest, ASpringMemberKeepsItsBubbleUnlessForced)
     StackController &stacks = controller();
     stacks.stackBubbles().collapseNoteToBubble(first.id, Point(400, 400), false);
     const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(first.id)});
-    EXPECT_TRUE(stacks.isNoteInSpring(first.id));
+    EXPECT_TRUE(services().isNoteInSpring(first.id));
     EXPECT_EQ(stacks.springDock().liveSpringMemberCount(), 1);
     StackBubblePanel *panel = panelOf(first.id);
 
-    stacks.removeNoteBubble(first.id, true, false);
+    services().removeNoteBubble(first.id, true, false);
     EXPECT_EQ(panelOf(first.id), panel);
     EXPECT_EQ(stacks.bubbles.noteBubbleOrigins.value(first.id), Point(400, 400));
-    EXPECT_TRUE(stacks.isNoteInSpring(first.id));
+    EXPECT_TRUE(services().isNoteInSpring(first.id));
     EXPECT_EQ(panel->bubbleView().composedAccessibilityLabel(), u"Open Note"_s);
 
     // Without its bubble it is no member; the last one gone, the Spring dissolves.
-    stacks.discardNoteBubble(first.id);
-    EXPECT_FALSE(stacks.isNoteInSpring(first.id));
+    services().discardNoteBubble(first.id);
+    EXPECT_FALSE(services().isNoteInSpring(first.id));
     EXPECT_TRUE(stacks.springState().members().isEmpty());
     EXPECT_FALSE(stacks.springState().exists());
 }
@@ -360,13 +361,13 @@ TEST_F(NoteBubbleCollapseTest, TheWindowManagerTakesBubblesDownWithTheirWindows)
     StackController &stacks = controller();
     stacks.stackBubbles().collapseNoteToBubble(first.id, Point(400, 400), false);
     manager->openNoteWindow(first.id, false, false, false);
-    EXPECT_FALSE(stacks.hasBubbleForNote(first.id)) << "shown again, it is out of its bubble";
+    EXPECT_FALSE(services().hasBubbleForNote(first.id)) << "shown again, it is out of its bubble";
     EXPECT_EQ(stacks.bubbles.noteBubbleOrigins.value(first.id), Point(400, 400));
 
     stacks.stackBubbles().collapseNoteToBubble(second.id, std::nullopt, false);
     stacks.bubbles.expandedBubbleSlots.insert(first.id, {{400, 400}, std::nullopt});
     manager->closeNote(second.id, false, false);
-    EXPECT_FALSE(stacks.hasBubbleForNote(second.id));
+    EXPECT_FALSE(services().hasBubbleForNote(second.id));
     manager->closeNote(first.id, false, false);
     EXPECT_FALSE(stacks.bubbles.expandedBubbleSlots.contains(first.id));
     EXPECT_FALSE(stacks.bubbles.noteBubbleOrigins.contains(first.id));
@@ -379,7 +380,7 @@ TEST_F(NoteBubbleCollapseTest, TheTitleRailsCollapseChipMakesABubble)
     TitleRailCoordinator *rail = manager->titleRail(first.id);
     ASSERT_NE(rail, nullptr);
     rail->collapseChipPressed();
-    EXPECT_TRUE(controller().hasBubbleForNote(first.id));
+    EXPECT_TRUE(services().hasBubbleForNote(first.id));
 }
 
 TEST_F(NoteBubbleCollapseTest, AnOpenSpringMembersCollapseChipSendsItsWindowBackIntoItsBubble)
@@ -415,7 +416,7 @@ TEST_F(NoteBubbleCollapseTest, ExpandingABubbledNoteShowsItsWindowOnTheBubblesSc
 
     stacks.stackBubbles().expandBubbledNote(first.id);
     EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::optional(first.id));
-    EXPECT_TRUE(stacks.hasBubbleForNote(first.id)) << "a Spring member keeps its bubble";
+    EXPECT_TRUE(services().hasBubbleForNote(first.id)) << "a Spring member keeps its bubble";
     const std::optional<Rect> frame = manager->noteWindowFrame(first.id);
     ASSERT_TRUE(frame);
     EXPECT_TRUE(right.frame.contains({frame->midX(), frame->midY()}));
@@ -428,7 +429,7 @@ TEST_F(NoteBubbleCollapseTest, ExpandingABubbledNoteShowsItsWindowOnTheBubblesSc
     stacks.stackBubbles().collapseNoteToBubble(second.id, std::nullopt, false);
     store->deleteNote(second.id, false);
     stacks.stackBubbles().expandBubbledNote(second.id);
-    EXPECT_FALSE(stacks.hasBubbleForNote(second.id));
+    EXPECT_FALSE(services().hasBubbleForNote(second.id));
 }
 
 TEST_F(NoteBubbleCollapseTest, ASecondClickOnTheSameSpringBubbleSendsItsWindowBack)
@@ -456,7 +457,7 @@ TEST_F(NoteBubbleCollapseTest, ASecondClickOnTheSameSpringBubbleSendsItsWindowBa
     stacks.stackBubbles().expandBubbledNote(first.id);
     EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(first.id));
     EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::nullopt);
-    EXPECT_TRUE(stacks.hasBubbleForNote(first.id)) << "the window went back into its bubble";
+    EXPECT_TRUE(services().hasBubbleForNote(first.id)) << "the window went back into its bubble";
 }
 
 TEST_F(NoteBubbleCollapseTest, ASpringMembersWindowOnAnotherDisplayIsHandedToTheBubbles)
@@ -474,5 +475,5 @@ TEST_F(NoteBubbleCollapseTest, ASpringMembersWindowOnAnotherDisplayIsHandedToThe
     stacks.stackBubbles().expandBubbledNote(first.id);
     EXPECT_TRUE(stacks.bubbles.bubbleDisplayHandoffGenerations.contains(first.id));
     EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::optional(first.id));
-    EXPECT_TRUE(stacks.hasBubbleForNote(first.id));
+    EXPECT_TRUE(services().hasBubbleForNote(first.id));
 }

@@ -3,6 +3,7 @@
 #include "model/arrange/SavedArrangeLayoutStore.h"
 #include "platform/desktop/DisplayNumber.h"
 #include "stacks/arrange/ArrangeCommands.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 class SavedLayoutsTest : public ArrangeFixture
@@ -87,12 +88,12 @@ TEST_F(SavedLayoutsTest, ApplyingReopensClosedNotesAtTheirFramesAndSkipsGoneOnes
 
 TEST_F(SavedLayoutsTest, AFrameFarOffScreenIsBroughtBackOntoTheScreenBeforeItIsApplied)
 {
-    const QByteArray bytes = QStringLiteral(
-        R"([{"id":"%1","name":"Far","savedAt":1,"entries":[)"
-        R"({"noteID":"%2","frame":[[1e12,1e12],[1e12,300]]}]}])")
-                                 .arg(QUuid::createUuid().toString(QUuid::WithoutBraces),
-                                      front.id.toString(QUuid::WithoutBraces))
-                                 .toUtf8();
+    const QByteArray bytes =
+        QStringLiteral(R"([{"id":"%1","name":"Far","savedAt":1,"entries":[)"
+                       R"({"noteID":"%2","frame":[[1e12,1e12],[1e12,300]]}]}])")
+            .arg(QUuid::createUuid().toString(QUuid::WithoutBraces),
+                 front.id.toString(QUuid::WithoutBraces))
+            .toUtf8();
     defaults.setValue(SavedArrangeLayoutStore::key, bytes);
     start({front});
 

@@ -6,6 +6,7 @@
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/services/StackServices.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -99,8 +100,8 @@ TEST_F(SpringChromeTest, TheUsersSpringColourIsTakenExactlyElseTheFanBubblesTint
         // The window manager recolours the Spring with its own fan bubble.
         manager->fanBubbleHost().applyFanBubbleColor();
         const Rgb tint = manager->fanBubbleHost().fanBubbleColor().color;
-        const Rgb expected = c.exact ? Rgb::fromBytes(0x12, 0xAB, 0x3C)
-                                     : StackBarTheme{c.dark}.accentColor(tint);
+        const Rgb expected =
+            c.exact ? Rgb::fromBytes(0x12, 0xAB, 0x3C) : StackBarTheme{c.dark}.accentColor(tint);
         EXPECT_EQ(anchor.bubbleView().exactAccent(), c.exact) << c.name;
         EXPECT_EQ(anchor.bubbleView().currentAccent(), expected) << c.name;
         EXPECT_EQ(anchor.bubbleView().theme().isDark, c.dark) << c.name;
@@ -217,7 +218,7 @@ TEST_F(SpringChromeTest, AnUnfoldedSpringAwayFromItsHomeIsFoldedMovedAndUnfolded
     ASSERT_EQ(mirrors().size(), 1);
     const Point to = mirrors().constFirst()->origin();
     // Standing in for a display that went away.
-    controller().setDisplacedBubbleHome(&anchor, Point{5000, 9});
+    services().setDisplacedBubbleHome(&anchor, Point{5000, 9});
     spring().arrangedHomesTemporarilyTranslated = true;
     controller().springDock().expandSpring();
     ASSERT_FALSE(spring().isCollapsed);

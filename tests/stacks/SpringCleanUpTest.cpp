@@ -7,6 +7,7 @@
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/services/StackServices.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
     {
         delete anchor.data();
         spring().panel = nullptr;
-        ASSERT_FALSE(controller().isSpringFormed());
+        ASSERT_FALSE(services().isSpringFormed());
     }
 
     bool inPill()
@@ -75,8 +76,7 @@ TEST_F(SpringCleanUpTest, WithoutASpringFreeBubblesLineUpAboveTheFanBubbleLowest
         SCOPED_TRACE(i);
         const Point slot = layout.slotOrigin(i);
         EXPECT_EQ(controller().bubbles.rememberedOrigin(ids[i]), slot);
-        EXPECT_EQ(controller().bubbles.noteBubblePanels.value(ids[i])->origin(),
-                  slot);
+        EXPECT_EQ(controller().bubbles.noteBubblePanels.value(ids[i])->origin(), slot);
     }
     EXPECT_EQ(layout.slotOrigin(layout.rowsPerColumn), Point(fanAt.x - step, fanAt.y + step));
     EXPECT_GT(saves(), before);

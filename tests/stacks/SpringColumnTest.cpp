@@ -8,6 +8,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTipPanel.h"
+#include "windows/services/StackServices.h"
 
 #include <QtCore/QAbstractAnimation>
 #include <QtGui/QColor>
@@ -68,7 +69,8 @@ TEST_F(SpringColumnTest, AnArrangedColumnKeepsItsHomesExceptInARow)
     ASSERT_TRUE(controller().springDock().isSpringAtTopEdge());
     const SpringDockLayout row = springLayout();
     ASSERT_TRUE(row.isRow);
-    EXPECT_EQ(slotOrigins(), QList<Point>({row.slotOrigin(0), row.slotOrigin(1), row.slotOrigin(2)}));
+    EXPECT_EQ(slotOrigins(),
+              QList<Point>({row.slotOrigin(0), row.slotOrigin(1), row.slotOrigin(2)}));
     EXPECT_EQ(row.slotOrigin(0), Point(16 + step, anchor->origin().y));
     anchor->setOrigin({16, 900 - 9 - 28 - 53.2 - 0.5});
     EXPECT_FALSE(controller().springDock().isSpringAtTopEdge());
@@ -176,8 +178,8 @@ TEST_F(SpringColumnTest, ABubbleSlidesIntoPlaceAndUnderReduceMotionJumpsWithItsT
     // Within the offscreen platform's screen, where the tooltip can show.
     StackBubblePanel &bubble = noteBubble({300, 300});
     BubbleTooltipController &tooltip = BubbleTooltipController::shared();
-    tooltip.show(QStringLiteral("Note"), &bubble.bubbleView(), QRectF(7, 7, 53.2, 53.2),
-                 Qt::black, Qt::white);
+    tooltip.show(QStringLiteral("Note"), &bubble.bubbleView(), QRectF(7, 7, 53.2, 53.2), Qt::black,
+                 Qt::white);
     ASSERT_TRUE(tooltip.panel() && tooltip.panel()->isVisible());
     const Rect before = ScreenSpace::fromQt(QRectF(tooltip.panel()->geometry()));
     controller().springDock().slideBubblePanel(bubble, {300, 400});
@@ -213,18 +215,18 @@ TEST_F(SpringColumnTest, ABubbleSlidesIntoPlaceAndUnderReduceMotionJumpsWithItsT
 
 TEST_F(SpringColumnTest, MovingTheFanBubbleBesideAnUnfoldedSpringArrangesTheColumn)
 {
-    EXPECT_FALSE(controller().fanBubbleMovedInSpring());
+    EXPECT_FALSE(services().fanBubbleMovedInSpring());
     EXPECT_FALSE(controller().springState().membersArranged);
 
     SpringController &spring = formSpring();
     spring.setMembers({noteMember()});
     spring.isCollapsed = true;
-    EXPECT_TRUE(controller().fanBubbleMovedInSpring());
+    EXPECT_TRUE(services().fanBubbleMovedInSpring());
     EXPECT_FALSE(spring.membersArranged);
 
     spring.isCollapsed = false;
     fan->setOrigin({250, 120});
-    EXPECT_TRUE(controller().fanBubbleMovedInSpring());
+    EXPECT_TRUE(services().fanBubbleMovedInSpring());
     EXPECT_TRUE(spring.columnUserMoved);
     EXPECT_TRUE(spring.membersArranged);
     EXPECT_EQ(spring.fanArrangedOrigin, Point(250, 120));

@@ -4,6 +4,7 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/services/StackServices.h"
 
 #include <gtest/gtest.h>
 
@@ -126,9 +127,9 @@ TEST_F(SpringFanTest, TheRemoveButtonLetsGoOnlyOfABubbleACollapseHoldsInAnUnfold
         bool held;
         bool collapsed;
     };
-    for (const Case c : {Case{"always shown", true, true, false},
-                         Case{"not held by a collapse", false, false, false},
-                         Case{"folded", false, true, true}}) {
+    for (const Case c :
+         {Case{"always shown", true, true, false},
+          Case{"not held by a collapse", false, false, false}, Case{"folded", false, true, true}}) {
         SCOPED_TRACE(c.name);
         SpringController &spring = unfoldedSpringOfTwo();
         controller().springDock().includeFanInSpring();
@@ -173,6 +174,6 @@ TEST_F(SpringFanTest, FreeBubblesMakeNoRoomForTheFanBubbleWhileASpringExists)
     const QUuid under = QUuid::createUuid();
     noteBubble(fan->origin(), under);
     formSpring({700, 16});
-    controller().moveBubblesOffFanBubble();
+    services().moveBubblesOffFanBubble();
     EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(under), fan->origin());
 }

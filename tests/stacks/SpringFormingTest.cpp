@@ -9,6 +9,7 @@
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/services/StackServices.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
 
     void showFan()
     {
-        controller().resetFanReveal();
+        services().resetFanReveal();
         fan->setOrigin(fanOrigin);
         fan->setIgnoresMouseEvents(false);
         fan->setAlpha(1);
@@ -151,7 +152,7 @@ TEST_F(SpringFormingTest, ABubbleDroppedOnTheFanBubbleFormsTheSpringAroundIt)
     EXPECT_TRUE(fan->bubbleView().isDropHighlighted());
 
     const bool taken = stacks.stackBubbles().performBubbleDrop(note.id(), nullptr);
-    EXPECT_EQ(taken, stacks.isSpringFormed()) << "taken exactly when a Spring stands";
+    EXPECT_EQ(taken, services().isSpringFormed()) << "taken exactly when a Spring stands";
     EXPECT_FALSE(stacks.stackBubbles().bubbleDragHighlight());
     EXPECT_FALSE(fan->bubbleView().isDropHighlighted());
     EXPECT_EQ(spring().members(), QList{note});
@@ -186,17 +187,17 @@ TEST_F(SpringFormingTest, TheFanBubbleDroppedOnABubbleFormsTheSpringWithIt)
 
     setSpringEnabled(false);
     showFan();
-    stacks.updateFanBubbleDropHighlight();
+    services().updateFanBubbleDropHighlight();
     ASSERT_EQ(stacks.stackBubbles().bubbleDragHighlight(), BubbleDropTarget::note(note.id()));
-    EXPECT_FALSE(stacks.finishFanBubbleDrop()) << "refused: the drag ends as a move";
+    EXPECT_FALSE(services().finishFanBubbleDrop()) << "refused: the drag ends as a move";
     EXPECT_TRUE(spring().members().isEmpty());
     EXPECT_FALSE(stacks.stackBubbles().bubbleDragHighlight());
 
     setSpringEnabled(true);
     showFan();
-    stacks.updateFanBubbleDropHighlight();
-    const bool taken = stacks.finishFanBubbleDrop();
-    EXPECT_EQ(taken, stacks.isSpringFormed()) << "taken exactly when a Spring stands";
+    services().updateFanBubbleDropHighlight();
+    const bool taken = services().finishFanBubbleDrop();
+    EXPECT_EQ(taken, services().isSpringFormed()) << "taken exactly when a Spring stands";
     EXPECT_EQ(spring().members(), QList{note});
     EXPECT_TRUE(spring().includesFan);
 }
@@ -206,7 +207,7 @@ TEST_F(SpringFormingTest, ANoteWindowDroppedOnTheFanBubbleCollapsesIntoTheNewSpr
     StackController &stacks = controller();
     ASSERT_TRUE(manager->windowsForStacks().hasNoteWindow(openNote.id));
     stacks.stackBubbles().dropNoteOnBubbleTarget(openNote.id, BubbleDropTarget::fanBubble());
-    EXPECT_TRUE(stacks.hasBubbleForNote(openNote.id));
+    EXPECT_TRUE(services().hasBubbleForNote(openNote.id));
     EXPECT_EQ(spring().members(), QList{SpringMemberRef::note(openNote.id)});
     EXPECT_TRUE(spring().includesFan);
 }
@@ -354,13 +355,13 @@ TEST_F(SpringFormingTest, PreparingForTheTourDropsTheArrivalsWaitingToPlay)
     const SpringMemberRef arriving = noteMember({100, 100});
     state.arrivalPulseRefs = {arriving};
     bool pulsed = false;
-    state.arrivalPulseWork = scheduler.schedule(Clock::seconds(0.3), &controller(),
-                                                [&pulsed] { pulsed = true; });
+    state.arrivalPulseWork =
+        scheduler.schedule(Clock::seconds(0.3), &controller(), [&pulsed] { pulsed = true; });
     state.flourishActive = true;
     const quint64 flourish = state.flourishGeneration;
     const quint64 pulse = state.arrivalPulseGeneration;
 
-    controller().prepareSpringForTour();
+    services().prepareSpringForTour();
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(state.tourPreparationActive);
     EXPECT_FALSE(pulsed);

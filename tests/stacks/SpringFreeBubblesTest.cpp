@@ -5,6 +5,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/services/StackServices.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -99,7 +100,7 @@ TEST_F(SpringFreeBubblesTest, OfTwelveFreeBubblesTheTenLowestFormTheSpringAndThe
 TEST_F(SpringFreeBubblesTest, TheShownFanBubbleLeadsTheNewSpringAndTakesNoMembersPlace)
 {
     showFanBubble();
-    controller().resetFanReveal();
+    services().resetFanReveal();
     fan->setAlpha(1);
     fan->orderFront();
     QList<SpringMemberRef> lowestFirst;
@@ -116,7 +117,7 @@ TEST_F(SpringFreeBubblesTest, TheShownFanBubbleLeadsTheNewSpringAndTakesNoMember
 TEST_F(SpringFreeBubblesTest, AFanBubbleWaitingForItsEdgeRevealLeadsTheNewSpringToo)
 {
     showFanBubble();
-    ASSERT_TRUE(controller().isFanParkedForReveal());
+    ASSERT_TRUE(services().isFanParkedForReveal());
     const SpringMemberRef note = noteMember({100, 100});
 
     controller().springDock().formSpringFromFreeBubbles(true);

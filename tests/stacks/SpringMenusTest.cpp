@@ -8,6 +8,7 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "stacks/spring/menus/SpringMenus.h"
+#include "windows/services/StackServices.h"
 
 #include <QtCore/QVariant>
 #include <QtGui/QAction>
@@ -37,7 +38,7 @@ protected:
         stacks.persistence.hasFinishedInitialRestore = true;
         stacks.stackBubbles().collapseNoteToBubble(docked.id, Point(16, 80), false);
         stacks.stackBubbles().collapseNoteToBubble(alsoDocked.id, Point(16, 144), false);
-        ASSERT_TRUE(stacks.hasBubbleForNote(docked.id));
+        ASSERT_TRUE(services().hasBubbleForNote(docked.id));
     }
 
     QList<SpringMemberRef> members() const
@@ -93,7 +94,8 @@ TEST_F(SpringMenusTest, WithTheSpringOffTheFanMenuHoldsOnlyItsOwnItems)
     // No preferences window can open yet.
     EXPECT_FALSE(item(menu, u"Fan Settings…"_s)->isEnabled());
 
-    manager->openPreferencesAction = [] {};
+    manager->openPreferencesAction = [] {
+    };
     QMenu again;
     controller().springMenus().buildFanBubbleMenu(again);
     EXPECT_TRUE(item(again, u"Fan Settings…"_s)->isEnabled());
@@ -117,17 +119,32 @@ TEST_F(SpringMenusTest, EveryMenuKeepsItsSeparatorsBetweenItems)
     const QList<Case> cases{
         // The menus form one from the free bubbles; formed by hand, it waits behind its pill in
         // the bottom-left corner.
-        {"no Spring", false, false, false, Reveal::none,
+        {"no Spring",
+         false,
+         false,
+         false,
+         Reveal::none,
          {hide, QString(), u"Move Spring to Right Side"_s, QString(), settings}},
         {"plain", true, false, false, Reveal::none, {hide, QString(), settings}},
-        {"arranged", true, true, false, Reveal::none,
-         {cleanUp, hide, QString(), settings}},
+        {"arranged", true, true, false, Reveal::none, {cleanUp, hide, QString(), settings}},
         {"pinned", true, false, true, Reveal::none, {cleanUp, hide, QString(), settings}},
-        {"reveal, left", true, false, false, Reveal::left,
+        {"reveal, left",
+         true,
+         false,
+         false,
+         Reveal::left,
          {hide, QString(), u"Move Spring to Right Side"_s, QString(), settings}},
-        {"reveal, centre", true, false, false, Reveal::centre,
+        {"reveal, centre",
+         true,
+         false,
+         false,
+         Reveal::centre,
          {hide, QString(), u"Move Spring to Left Side"_s, QString(), settings}},
-        {"reveal, right", true, false, false, Reveal::right,
+        {"reveal, right",
+         true,
+         false,
+         false,
+         Reveal::right,
          {hide, QString(), u"Move Spring to Left Side"_s, QString(), settings}},
     };
     start(true);
@@ -144,8 +161,9 @@ TEST_F(SpringMenusTest, EveryMenuKeepsItsSeparatorsBetweenItems)
             spring.revealOnHover = c.reveal != Reveal::none;
             const Rect screen = stacks.springDock().springScreen().visibleFrame;
             const double width = formed->anchor().frame().width();
-            const double offset =
-                c.reveal == Reveal::left ? -200 : c.reveal == Reveal::right ? 200 : 0;
+            const double offset = c.reveal == Reveal::left    ? -200
+                                  : c.reveal == Reveal::right ? 200
+                                                              : 0;
             formed->anchor().setOrigin({screen.midX() + offset - width / 2, screen.midY()});
         }
 
@@ -167,8 +185,8 @@ TEST_F(SpringMenusTest, EveryMenuKeepsItsSeparatorsBetweenItems)
             EXPECT_EQ(titles(anchor), c.anchorMenu);
             const QAction *hideItem = item(anchor, hide);
             ASSERT_TRUE(hideItem && hideItem->menu());
-            EXPECT_EQ(titles(*hideItem->menu()), QStringList({u"10 Minutes"_s, u"1 Hour"_s,
-                                                             u"3 Hours"_s, u"24 Hours"_s}));
+            EXPECT_EQ(titles(*hideItem->menu()),
+                      QStringList({u"10 Minutes"_s, u"1 Hour"_s, u"3 Hours"_s, u"24 Hours"_s}));
             EXPECT_TRUE(hideItem->isEnabled());
         }
         if (formed)
@@ -187,8 +205,8 @@ TEST_F(SpringMenusTest, AStackBubbleOffersItsLibraryEntryBeforeRemoving)
     QMenu menu;
     menu.addAction(u"Own item"_s);
     stacks.springMenus().appendSpringMenuItems(menu, stack);
-    EXPECT_EQ(titles(menu), QStringList({u"Own item"_s, QString(), u"Show in Library"_s,
-                                         QString(), u"Remove Bubble"_s}));
+    EXPECT_EQ(titles(menu), QStringList({u"Own item"_s, QString(), u"Show in Library"_s, QString(),
+                                         u"Remove Bubble"_s}));
     const QAction *show = item(menu, u"Show in Library"_s);
     EXPECT_EQ(show->data(), QVariant(stack.id()));
     // No library window can open here.
@@ -206,17 +224,17 @@ TEST_F(SpringMenusTest, RemoveBubbleClosesAHiddenNoteWithItsBubble)
     ASSERT_TRUE(remove);
 
     stacks.springMenus().actOnBubbleMenuItem(*remove);
-    EXPECT_FALSE(stacks.hasBubbleForNote(docked.id));
+    EXPECT_FALSE(services().hasBubbleForNote(docked.id));
     EXPECT_FALSE(manager->windowsForStacks().hasNoteWindow(docked.id));
     EXPECT_TRUE(store->noteByID(docked.id)) << "closed, not deleted";
-    EXPECT_TRUE(stacks.hasBubbleForNote(alsoDocked.id));
+    EXPECT_TRUE(services().hasBubbleForNote(alsoDocked.id));
 
     // A note gone while the menu was open is left alone.
     QMenu stale;
     stacks.springMenus().buildNoteBubbleMenu(stale, alsoDocked.id);
     store->deleteNote(alsoDocked.id, false);
     stacks.springMenus().actOnBubbleMenuItem(*item(stale, u"Remove Bubble"_s));
-    EXPECT_TRUE(stacks.hasBubbleForNote(alsoDocked.id));
+    EXPECT_TRUE(services().hasBubbleForNote(alsoDocked.id));
 }
 
 TEST_F(SpringMenusTest, ItemsWithDataTheyDoNotExpectDoNothing)
@@ -242,7 +260,7 @@ TEST_F(SpringMenusTest, ItemsWithDataTheyDoNotExpectDoNothing)
     EXPECT_FALSE(stacks.savedStacks.focusRequest());
     EXPECT_TRUE(stacks.springState().exists());
     EXPECT_EQ(stacks.springState().members(), members());
-    EXPECT_TRUE(stacks.hasBubbleForNote(docked.id));
+    EXPECT_TRUE(services().hasBubbleForNote(docked.id));
     EXPECT_FALSE(stacks.springReveal().isSpringSnoozed());
 
     // An offered time hides the Spring for exactly that long.

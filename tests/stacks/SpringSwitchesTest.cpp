@@ -9,6 +9,7 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/fullpicture/FullPictureHost.h"
+#include "windows/services/StackServices.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
         stacks.stackBubbles().collapseNoteToBubble(docked.id, Point(16, 80), false);
         stacks.stackBubbles().collapseNoteToBubble(alsoDocked.id, Point(16, 144), false);
         stacks.stackBubbles().collapseNoteToBubble(free.id, Point(400, 400), false);
-        ASSERT_TRUE(stacks.hasBubbleForNote(free.id));
+        ASSERT_TRUE(services().hasBubbleForNote(free.id));
     }
 
     void setPreferences(const std::function<void(AppPreferences &)> &change)
@@ -63,7 +64,7 @@ TEST_F(SpringSwitchesTest, SwitchingOffGivesTheMembersBackAndClosesWhatTheFreeBu
     manager->fanBubbleHost().setFanBubbleHeldByCollapse(true);
     const qint64 saves = stacks.persistence.scheduledSaveRequests;
 
-    stacks.setSpringEnabled(false);
+    services().setSpringEnabled(false);
     EXPECT_FALSE(store->preferences().springEnabled);
     EXPECT_FALSE(store->preferences().alwaysShowFanBubble);
     EXPECT_FALSE(manager->fanBubbleHost().fanBubbleHeldByCollapse());
@@ -87,7 +88,7 @@ TEST_F(SpringSwitchesTest, SwitchingOffWhileOffOnlyLetsTheFanBubbleGo)
     startWithBubbles(false);
     manager->fanBubbleHost().setFanBubbleHeldByCollapse(true);
 
-    controller().setSpringEnabled(false);
+    services().setSpringEnabled(false);
     EXPECT_FALSE(store->preferences().alwaysShowFanBubble);
     EXPECT_FALSE(manager->fanBubbleHost().fanBubbleHeldByCollapse());
     EXPECT_TRUE(hasBubble(free)) << "no bubble is removed";
@@ -106,13 +107,13 @@ TEST_F(SpringSwitchesTest, EachSwitchIsOneChangeOfThePreferencesAndReachesTheFul
     QObject::connect(store.get(), &NoteStore::preferencesChanged, &listener,
                      [&heard](const AppPreferences &preferences) { heard.append(preferences); });
 
-    controller().setSpringEnabled(false);
+    services().setSpringEnabled(false);
     ASSERT_EQ(heard.size(), 1);
     EXPECT_FALSE(heard.first().springEnabled);
     EXPECT_FALSE(heard.first().alwaysShowFanBubble);
-    controller().setSpringEnabled(true);
+    services().setSpringEnabled(true);
     EXPECT_EQ(heard.size(), 2);
-    controller().setSpringEnabled(true);
+    services().setSpringEnabled(true);
     EXPECT_EQ(heard.size(), 2) << "nothing to write";
     EXPECT_EQ(overview->springSwitches, QList({false, true, true}));
 }
@@ -121,7 +122,7 @@ TEST_F(SpringSwitchesTest, SwitchingOnFormsNoSpringByItself)
 {
     startWithBubbles(false);
 
-    controller().setSpringEnabled(true);
+    services().setSpringEnabled(true);
     EXPECT_TRUE(store->preferences().springEnabled);
     EXPECT_TRUE(store->preferences().alwaysShowFanBubble) << "switching on leaves it alone";
     EXPECT_FALSE(controller().springState().exists());
@@ -159,7 +160,7 @@ TEST_F(SpringFanSwitchTest, AlwaysShowBubbleIsStoredOnlyWhileTheSpringIsOn)
     for (const Case c : {Case{false, true, false}, Case{true, true, true}, Case{true, false, false},
                          Case{false, false, false}}) {
         setSpringEnabled(c.springEnabled);
-        controller().setAlwaysShowFanBubble(c.on);
+        services().setAlwaysShowFanBubble(c.on);
         EXPECT_EQ(store->preferences().alwaysShowFanBubble, c.stored)
             << "springEnabled " << c.springEnabled << " on " << c.on;
     }

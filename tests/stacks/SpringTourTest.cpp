@@ -6,6 +6,7 @@
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
+#include "windows/services/StackServices.h"
 
 #include <gtest/gtest.h>
 
@@ -269,8 +270,8 @@ TEST_F(SpringTourTest, TheLessonsGiveTheUsersSpringBackAsItStood)
     spring.isCollapsed = true;
     const QList<SpringMemberRef> members = spring.members();
     const QUuid lent = QUuid::createUuid();
-    controller().lendSpringToTour(lent);
-    controller().lendSpringToTour(QUuid::createUuid());
+    services().lendSpringToTour(lent);
+    services().lendSpringToTour(QUuid::createUuid());
     ASSERT_TRUE(controller().persistence.springTourLoan);
     EXPECT_EQ(controller().persistence.springTourLoan->noteID, lent) << "lent once";
     const std::optional<StackPersistenceFile::SpringRecord> before =
@@ -281,10 +282,10 @@ TEST_F(SpringTourTest, TheLessonsGiveTheUsersSpringBackAsItStood)
 
     // The lessons unfold it, put the Fan in it and let it hide behind its pill.
     controller().springDock().expandSpring();
-    EXPECT_TRUE(controller().attachFanToSpringForTour());
+    EXPECT_TRUE(services().attachFanToSpringForTour());
     spring.revealOnHover = true;
 
-    controller().takeSpringBackFromTour();
+    services().takeSpringBackFromTour();
     EXPECT_FALSE(controller().persistence.springTourLoan);
     EXPECT_TRUE(spring.exists());
     EXPECT_FALSE(spring.includesFan);

@@ -14,6 +14,7 @@
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
+#include "windows/services/StackServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -71,7 +72,7 @@ TEST_F(StackActionRailOwnerTest, ATrayPressMovedBeyondFourPointsDragsTheWholeSta
     EXPECT_TRUE(controller().stackActionRails().stackActionRailOwnsActiveDrag);
     EXPECT_EQ(stack->drag.dragSession->dragStartMouse, ScreenSpace::fromQt(global(start)));
     EXPECT_EQ(stack->drag.dragSession->currentMouse, ScreenSpace::fromQt(global(moved)));
-    EXPECT_TRUE(controller().isDraggingStackOf(a.id));
+    EXPECT_TRUE(services().isDraggingStackOf(a.id));
 
     button.held = false;
     send(QEvent::MouseButtonRelease, moved, Qt::NoButton);
@@ -175,7 +176,7 @@ TEST_F(StackActionRailOwnerTest, ARailWhoseStackWasUnregisteredDoesNothing)
     send(QEvent::MouseButtonPress, {20, 2}, Qt::LeftButton);
     send(QEvent::MouseMove, {50, 22}, Qt::LeftButton);
     EXPECT_FALSE(controller().stackActionRails().stackActionRailOwnsActiveDrag);
-    EXPECT_FALSE(controller().isDraggingStackOf(a.id));
+    EXPECT_FALSE(services().isDraggingStackOf(a.id));
     button.held = false;
     send(QEvent::MouseButtonRelease, {50, 22}, Qt::NoButton);
 }

@@ -16,6 +16,7 @@
 #include "widgets/stackbar/StackBarView.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
@@ -72,9 +73,9 @@ protected:
 TEST_F(StackDragTest, AReleaseSettlesFourTenthsLaterOrAtOnceWhenCompressedAndOnlyOnce)
 {
     dragTo(*stack, {620, 450});
-    EXPECT_TRUE(controller().isDraggingStackOf(b.id));
-    EXPECT_FALSE(controller().isDraggingStackOf(d.id));
-    EXPECT_TRUE(controller().isDraggingAnyStack());
+    EXPECT_TRUE(services().isDraggingStackOf(b.id));
+    EXPECT_FALSE(services().isDraggingStackOf(d.id));
+    EXPECT_TRUE(services().isDraggingAnyStack());
     EXPECT_TRUE(manager->observedNoteState().isNoteOrStackDragging())
         << "the notes' editors hold their offers";
     EXPECT_EQ(CursorStack::pushCount(), cursors + 1) << "one closed hand for the whole drag";
@@ -96,7 +97,7 @@ TEST_F(StackDragTest, AReleaseSettlesFourTenthsLaterOrAtOnceWhenCompressedAndOnl
         EXPECT_FALSE(frozen(*record));
     }
     EXPECT_EQ(CursorStack::pushCount(), cursors);
-    EXPECT_FALSE(controller().isDraggingAnyStack());
+    EXPECT_FALSE(services().isDraggingAnyStack());
     EXPECT_FALSE(manager->observedNoteState().isNoteOrStackDragging());
 
     controller().stackCompression().compressStack(*stack, false);
@@ -123,10 +124,10 @@ TEST_F(StackDragTest, ANewDragOrPressSettlesAFrozenDragFirst)
 
     letGo(*stack, {500, 440});
     ASSERT_TRUE(stack->absorb.absorbFrozenForSettle);
-    EXPECT_EQ(controller().pressTitleStrip(b.id), StackServices::TitleStripPress::Probing);
+    EXPECT_EQ(services().pressTitleStrip(b.id), StackServices::TitleStripPress::Probing);
     EXPECT_FALSE(stack->drag.dragSession) << "the press settled the drag first";
     EXPECT_EQ(frameOf(c), c.frame.offsetBy(0, -60));
-    controller().endTitleStripProbe(b.id);
+    services().endTitleStripProbe(b.id);
     EXPECT_EQ(CursorStack::pushCount(), cursors);
 }
 
@@ -139,7 +140,7 @@ TEST_F(StackDragTest, APressOnAStackItsSettleMergedAwayIsDropped)
     ASSERT_TRUE(stack->absorb.absorbArmed);
     const QPointer<NoteStack> dragged = stack;
 
-    EXPECT_EQ(controller().pressTitleStrip(b.id), StackServices::TitleStripPress::Held);
+    EXPECT_EQ(services().pressTitleStrip(b.id), StackServices::TitleStripPress::Held);
     EXPECT_FALSE(controller().isLive(dragged));
     EXPECT_EQ(other->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id, d.id, e.id}));
     EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0) << "no probe began";
@@ -149,21 +150,21 @@ TEST_F(StackDragTest, APressOnAStackItsSettleMergedAwayIsDropped)
 TEST_F(StackDragTest, TheTitleStripCarriesTheStackInQtCoordinatesAndALooseNoteMovesAlone)
 {
     const QUuid loose = QUuid::createUuid();
-    EXPECT_EQ(controller().pressTitleStrip(loose), StackServices::TitleStripPress::Window);
+    EXPECT_EQ(services().pressTitleStrip(loose), StackServices::TitleStripPress::Window);
     stack->peekedOutIDs = {c.id};
-    EXPECT_EQ(controller().pressTitleStrip(c.id), StackServices::TitleStripPress::Window)
+    EXPECT_EQ(services().pressTitleStrip(c.id), StackServices::TitleStripPress::Window)
         << "a peeked-out member keeps the window's own move";
     stack->peekedOutIDs.clear();
 
-    ASSERT_EQ(controller().pressTitleStrip(a.id), StackServices::TitleStripPress::Probing);
+    ASSERT_EQ(services().pressTitleStrip(a.id), StackServices::TitleStripPress::Probing);
     button.held = true;
     // Qt's y runs down: 30 down on screen is 30 lower in the stack's space.
-    ASSERT_TRUE(controller().beginTitleStripDrag(a.id, QPointF(400, 300)));
-    controller().moveTitleStripDrag(a.id, QPointF(450, 330));
+    ASSERT_TRUE(services().beginTitleStripDrag(a.id, QPointF(400, 300)));
+    services().moveTitleStripDrag(a.id, QPointF(450, 330));
     EXPECT_EQ(stack->drag.dragSession->travel(), Point(50, -30));
     button.held = false;
-    controller().endTitleStripDrag(a.id, QPointF(450, 330));
-    controller().endTitleStripProbe(a.id);
+    services().endTitleStripDrag(a.id, QPointF(450, 330));
+    services().endTitleStripProbe(a.id);
     scheduler.advanceSeconds(0.5);
     for (const NoteRecord *record : {&a, &b, &c})
         EXPECT_EQ(frameOf(*record), record->frame.offsetBy(50, -30));
@@ -197,7 +198,7 @@ TEST_F(StackDragTest, AResetOrDissolveMidDragGivesTheCursorAndTheFreezesBack)
     EXPECT_FALSE(stack->drag.dragSession);
     EXPECT_EQ(CursorStack::pushCount(), cursors);
     EXPECT_FALSE(frozen(a));
-    EXPECT_FALSE(controller().isDraggingAnyStack());
+    EXPECT_FALSE(services().isDraggingAnyStack());
     // A second reset gives nothing back twice.
     controller().stackDrag().resetStackDragState(*stack);
     EXPECT_EQ(CursorStack::pushCount(), cursors);

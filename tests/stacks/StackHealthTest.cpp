@@ -12,6 +12,7 @@
 #include "stacks/persistence/StackPersistenceState.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/StackServices.h"
 #include "windows/services/StackTitleStripPress.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
@@ -183,15 +184,15 @@ TEST_F(StackHealthTest, ARepairThatDissolvesTheStackDropsThePress)
     closeWindow(middle.id);
 
     // The press on the remaining member goes no further.
-    EXPECT_EQ(controller().pressTitleStrip(front.id), StackServices::TitleStripPress::Held);
+    EXPECT_EQ(services().pressTitleStrip(front.id), StackServices::TitleStripPress::Held);
 
     EXPECT_FALSE(controller().isLive(stack));
-    EXPECT_FALSE(controller().isStackMember(front.id));
+    EXPECT_FALSE(services().isStackMember(front.id));
     EXPECT_EQ(healthLines(), QStringList{QStringLiteral("Stack health repaired before press: "
                                                         "dead-member members=0 compressed=0 "
                                                         "dissolved=1")});
     // Once it is no stack member the note takes presses alone.
-    EXPECT_EQ(controller().pressTitleStrip(front.id), StackServices::TitleStripPress::Window);
+    EXPECT_EQ(services().pressTitleStrip(front.id), StackServices::TitleStripPress::Window);
 }
 
 TEST_F(StackHealthTest, ThePileMustRunFrontToBackInMemberOrderOnScreen)

@@ -10,6 +10,7 @@
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QVariantAnimation>
@@ -126,7 +127,7 @@ TEST_F(StackMemberRemovalTest, ClosingOneOfTwoDissolvesTheStackAndTheOtherGlides
     NoteStack *stack = pile({a.id, b.id});
     stack->peekSizes.insert(a.id, Size{250, 350});
     const Rect before = window(a).frame();
-    ASSERT_TRUE(controller().closeStackMemberWithFade(b.id));
+    ASSERT_TRUE(services().closeStackMemberWithFade(b.id));
 
     EXPECT_TRUE(controller().stacks.isEmpty());
     EXPECT_TRUE(animator->legs.isEmpty());
@@ -135,8 +136,7 @@ TEST_F(StackMemberRemovalTest, ClosingOneOfTwoDissolvesTheStackAndTheOtherGlides
     EXPECT_DOUBLE_EQ(animator->legs[0].seconds, 0.24);
     ASSERT_EQ(animator->legs[0].moves.size(), 1);
     // The remembered size, the window's top-left corner kept.
-    EXPECT_EQ(animator->legs[0].moves[0].to,
-              Rect(before.minX(), before.maxY() - 350, 250, 350));
+    EXPECT_EQ(animator->legs[0].moves[0].to, Rect(before.minX(), before.maxY() - 350, 250, 350));
 }
 
 TEST_F(StackMemberRemovalTest, TheMemberLeftByACollapsedStackIsShownAgain)
@@ -155,7 +155,7 @@ TEST_F(StackMemberRemovalTest, TheLastMemberStaysWithAFlightItIsAlreadyOn)
     start();
     NoteStack *stack = pile({a.id, b.id});
     stack->preStackFrames.insert(a.id, Rect(700, 300, 250, 350));
-    controller().closeStackMemberWithFade(b.id);
+    services().closeStackMemberWithFade(b.id);
     window(a).beginProgrammaticFrameFlight();
     scheduler.runDue();
     EXPECT_TRUE(animator->legs.isEmpty());
@@ -189,8 +189,8 @@ TEST_F(StackMemberRemovalTest, ClosingTwiceLetsTheSecondFadeDecide)
     QHash<QUuid, Rect> layout;
     layout.insert(a.id, a.frame);
     controller().setLayout(layout);
-    ASSERT_TRUE(controller().closeStackMemberWithFade(a.id));
-    ASSERT_TRUE(controller().closeStackMemberWithFade(a.id));
+    ASSERT_TRUE(services().closeStackMemberWithFade(a.id));
+    ASSERT_TRUE(services().closeStackMemberWithFade(a.id));
     const QList<QVariantAnimation *> running = fades();
     ASSERT_EQ(running.size(), 2);
     fadeTo(running[0], 1);
@@ -204,7 +204,7 @@ TEST_F(StackMemberRemovalTest, ABlankNoteInNoStackIsDeletedUnlessTextArrivesDuri
 {
     start();
     controller().setLayout({{blank.id, blank.frame}});
-    controller().closeStackMemberWithFade(blank.id);
+    services().closeStackMemberWithFade(blank.id);
     fadeTo(latestFade(), 1);
     EXPECT_FALSE(store->noteByID(blank.id));
 
@@ -212,7 +212,7 @@ TEST_F(StackMemberRemovalTest, ABlankNoteInNoStackIsDeletedUnlessTextArrivesDuri
     store->insertNote(late);
     manager->openNoteWindow(late.id, false, false, false);
     controller().setLayout({{late.id, late.frame}});
-    controller().closeStackMemberWithFade(late.id);
+    services().closeStackMemberWithFade(late.id);
     asTextEdit(*manager->noteTextView(late.id)).insertPlainText(QStringLiteral("typed in time"));
     fadeTo(latestFade(), 1);
     ASSERT_TRUE(store->noteByID(late.id));
@@ -225,7 +225,7 @@ TEST_F(StackMemberRemovalTest, ABlankNoteOfASavedStackIsClosedNotDeleted)
     start();
     controller().savedStacks.upsert(savedEntry({blank.id, a.id}));
     controller().setLayout({{blank.id, blank.frame}});
-    controller().closeStackMemberWithFade(blank.id);
+    services().closeStackMemberWithFade(blank.id);
     fadeTo(latestFade(), 1);
     ASSERT_TRUE(store->noteByID(blank.id));
     EXPECT_FALSE(stored(blank.id).isOpen);
@@ -238,7 +238,7 @@ TEST_F(StackMemberRemovalTest, APeekedOutMemberLeavesItsPeekBeforeTheReflow)
     stack->peekedOutIDs = {b.id};
     stack->peekedOutFrames.insert(b.id, Rect(1200, 100, 300, 400));
     stack->dragPoppedIDs.insert(b.id);
-    controller().closeStackMemberWithFade(b.id);
+    services().closeStackMemberWithFade(b.id);
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
     EXPECT_TRUE(stack->peekedOutFrames.isEmpty());
     EXPECT_TRUE(stack->dragPoppedIDs.isEmpty());

@@ -12,6 +12,7 @@
 #include "stacks/settings/StackWindowSettings.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/services/StackMemberPlacement.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
 
@@ -40,7 +41,7 @@ TEST_F(StackRegistryTest, RegisteringUniquesMembersRaisesTheirChromeAndAsksForOn
     EXPECT_EQ(controller().persistence.scheduledSaveRequests, 1);
     EXPECT_EQ(stack->ordinal, 1);
     EXPECT_EQ(controller().allStackedNoteIDs(), (QSet<QUuid>{a, b}));
-    EXPECT_EQ(controller().stackDisplayName(stack->id), QStringLiteral("Stack 1"));
+    EXPECT_EQ(services().stackDisplayName(stack->id), QStringLiteral("Stack 1"));
 }
 
 TEST_F(StackRegistryTest, OrdinalsSkipLiveAndSavedNumbersHoweverLargeTheStoredOnes)
@@ -69,8 +70,7 @@ TEST_F(StackRegistryTest, RegisteringTakesItsNotesFromOtherSavedStacksButKeepsIt
     controller().registerStack(stack);
 
     other.orderedNoteIDs = {c};
-    EXPECT_EQ(controller().savedStacks.entries(),
-              (QList<StackPersistenceFile::Entry>{other, own}));
+    EXPECT_EQ(controller().savedStacks.entries(), (QList<StackPersistenceFile::Entry>{other, own}));
 }
 
 TEST_F(StackRegistryTest, MemberFramesComeFromTheLayout)
@@ -225,7 +225,7 @@ TEST_F(StackRegistryTest, ADeletedFolderLeavesTheStacksThatShowedItsName)
     filed.folderID = folder.id;
     const StackPersistenceFile::Entry loose = savedEntry({c});
     controller().savedStacks.setEntries({filed, loose});
-    EXPECT_EQ(controller().stackDisplayName(stack->id), QStringLiteral("Work"));
+    EXPECT_EQ(services().stackDisplayName(stack->id), QStringLiteral("Work"));
     const qint64 savesBefore = controller().persistence.scheduledSaveRequests;
 
     controller().detachStacksFromDeletedFolder(QUuid::createUuid());
@@ -237,7 +237,7 @@ TEST_F(StackRegistryTest, ADeletedFolderLeavesTheStacksThatShowedItsName)
     EXPECT_FALSE(controller().savedStacks.entries().first().folderID);
     EXPECT_EQ(controller().savedStacks.entries().last(), loose);
     EXPECT_EQ(controller().persistence.scheduledSaveRequests, savesBefore + 1);
-    EXPECT_EQ(controller().stackDisplayName(stack->id), QStringLiteral("Stack 1"));
+    EXPECT_EQ(services().stackDisplayName(stack->id), QStringLiteral("Stack 1"));
 }
 
 TEST_F(StackRegistryTest, GluedMembersGoBackOnlyFromTheDesktopInView)

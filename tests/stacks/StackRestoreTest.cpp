@@ -3,6 +3,7 @@
 #include "model/stacks/SpringMemberRef.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/StackControllerServices.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/displays/StackDisplays.h"
@@ -43,8 +44,8 @@ protected:
                        .toUtf8());
         startStacks([this](NoteWindowManager::Shell &shell) {
             shell.makeStackController = [this](StackWindowServices &windows) {
-                auto made = std::make_unique<StackController>(windows);
-                QObject::connect(made.get(), &StackController::announced,
+                auto made = std::make_unique<StackControllerServices>(windows);
+                QObject::connect(&made->controller(), &StackController::announced,
                                  [this](const QString &text) { announcements.append(text); });
                 return made;
             };

@@ -26,7 +26,7 @@ protected:
     NoteWindowManager &startStacks(std::function<void(NoteWindowManager::Shell &)> alsoAdjust = {})
     {
         adjustShell = [this, alsoAdjust = std::move(alsoAdjust)](NoteWindowManager::Shell &shell) {
-            shell.makeStackController = &AppStacks::makeStackController;
+            shell.makeStackController = AppStacks::stackControllerMaker();
             if (pressMonitor)
                 shell.pressMonitor = pressMonitor;
             if (alsoAdjust)

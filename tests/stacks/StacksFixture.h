@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StackedDesktopFixture.h"
+#include "stacks/AppStacks.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
@@ -12,7 +13,9 @@ class FakeFrameAnimator;
 class StacksFixture : public StackedDesktopFixture
 {
 protected:
-    StackController &controller() { return static_cast<StackController &>(manager->stack()); }
+    StackController &controller() { return *AppStacks::stackController(manager->stack()); }
+    // The same stacks as the window manager asks them.
+    StackServices &services() { return manager->stack(); }
 
     // Flights then run only as far as the test lands them; Reduce Motion is off.
     FakeFrameAnimator *installFakeAnimator();

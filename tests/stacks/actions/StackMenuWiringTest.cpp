@@ -5,6 +5,7 @@
 #include "stacks/press/StackTitleTaps.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 using namespace Qt::StringLiterals;
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(StackMenuWiringTest, AMemberInItsPileAnswersItsTitleWithTheStacksMenu)
 {
-    EXPECT_FALSE(controller().showStackMenuForMember(loose.id));
+    EXPECT_FALSE(services().showStackMenuForMember(loose.id));
 
     controller().stackTitleTaps().pendingStackTitleTapNoteID = back.id;
     const std::optional<PoppedStackMenu> shown = popMenu(rightClickTitleOf(back));

@@ -8,6 +8,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteClosing.h"
 #include "windows/notes/NoteDeletion.h"
+#include "windows/services/StackServices.h"
 #include "windows/window/NoteChromeState.h"
 
 class StackMemberDepartureTest : public MemberBookkeepingFixture
@@ -79,8 +80,8 @@ TEST_F(StackMemberDepartureTest, KeepingTheRestOfAPairReleasesTheOtherAsALooseNo
     NoteStack *stack = pileOf({a, b});
     controller().memberMoves().removeNoteFromStack(b.id, *stack, true, false);
     EXPECT_FALSE(controller().isLive(stack));
-    EXPECT_FALSE(controller().isStackMember(a.id));
-    EXPECT_FALSE(controller().isStackMember(b.id));
+    EXPECT_FALSE(services().isStackMember(a.id));
+    EXPECT_FALSE(services().isStackMember(b.id));
     EXPECT_FALSE(savedMembers().contains(b.id));
 }
 
@@ -132,7 +133,7 @@ TEST_F(StackMemberDepartureTest, DeletedAndVanishedNotesLeaveTheirStack)
     store->deleteNote(b.id, false);
     manager->closeWindowsOfMissingNotes();
     EXPECT_FALSE(controller().isLive(stack));
-    EXPECT_FALSE(controller().isStackMember(a.id));
+    EXPECT_FALSE(services().isStackMember(a.id));
     EXPECT_FALSE(savedMembers().contains(b.id));
 }
 
@@ -144,12 +145,12 @@ TEST_F(StackMemberDepartureTest, TheCloseShortcutLetsGoOfAPulledOutMemberAndClos
     manager->noteClosing().closeNoteFromShortcut(c.id);
     EXPECT_TRUE(manager->window(c.id));
     EXPECT_TRUE(stored(c.id).isOpen);
-    EXPECT_FALSE(controller().isStackMember(c.id));
+    EXPECT_FALSE(services().isStackMember(c.id));
     EXPECT_FALSE(savedMembers().contains(c.id));
 
     pullOut(*stack, b);
     manager->closeNote(b.id, false, true);
     EXPECT_FALSE(manager->window(b.id));
-    EXPECT_FALSE(controller().isStackMember(b.id));
+    EXPECT_FALSE(services().isStackMember(b.id));
     EXPECT_EQ(savedClosedMembers(), QList<QUuid>{b.id});
 }
