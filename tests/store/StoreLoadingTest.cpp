@@ -3,6 +3,10 @@
 #include "store/files/NotesFilePrefetch.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QJsonArray>
+#include <functional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -220,6 +224,83 @@ TEST_F(StoreLoadingTest, TheFileFormsThatLoad)
             EXPECT_TRUE(store.notes().isEmpty());
             EXPECT_EQ(QDir(dataFolder()).entryList({"notes.json.corrupt-*"}).size(), 1);
         }
+        store.flushPendingSaves();
+        this->store.reset();
+    }
+}
+
+// Records written by hand, each read as worked out from the reading rules: members in any
+// order, names that differ only in case, duplicates (the last one counts), values of the wrong
+// type (the fallback, or the legacy member) and members no version reads (kept as they were).
+TEST_F(StoreLoadingTest, HandWrittenRecordsReadMemberByMember)
+{
+    const QUuid id = *Identifier::parse(u"00000000-0000-4000-8000-000000000001"_s);
+    const QUuid folder = *Identifier::parse(u"00000000-0000-4000-8000-000000000002"_s);
+    const struct
+    {
+        const char *name;
+        QByteArray record;
+        std::function<void(const NoteRecord &)> check;
+    } cases[] = {
+        {"members out of order",
+         R"({"text":"body","frame":[[10,20],[300,400]],"isOpen":false,"color":"blue",)"
+         R"("id":"00000000-0000-4000-8000-000000000001","title":"T","fontSize":12})",
+         [&](const NoteRecord &note) {
+             EXPECT_EQ(note.id, id);
+             EXPECT_EQ(note.title, u"T"_s);
+             EXPECT_EQ(note.text, u"body"_s);
+             EXPECT_EQ(note.frame, Rect(10, 20, 300, 400));
+             EXPECT_FALSE(note.isOpen);
+             EXPECT_EQ(note.color, StickyColor::Blue);
+             EXPECT_EQ(note.fontSize, 12);
+             EXPECT_TRUE(note.unknownMembers.isEmpty());
+         }},
+        {"duplicates and names in another case",
+         R"({"title":"first","Title":"other","title":"second","opacity":0.5,"opacity":"bad",)"
+         R"("TEXT":"loud"})",
+         [](const NoteRecord &note) {
+             EXPECT_EQ(note.title, u"second"_s);
+             EXPECT_EQ(note.opacity, 0.9);
+             EXPECT_EQ(note.text, QString());
+             EXPECT_EQ(note.unknownMembers, QJsonObject({{"TEXT", "loud"}, {"Title", "other"}}));
+         }},
+        {"wrong types",
+         R"({"title":5,"isOpen":"yes","fontSize":"big","frame":[1,2],"lastViewedAt":"now",)"
+         R"("folderIDs":"none","folderID":"00000000-0000-4000-8000-000000000002",)"
+         R"("reminders":{},"floatingImages":[5,"x"],"headingRuns":null,"customColorHex":null})",
+         [&](const NoteRecord &note) {
+             EXPECT_EQ(note.title, QString());
+             EXPECT_TRUE(note.isOpen);
+             EXPECT_EQ(note.fontSize, 18);
+             EXPECT_EQ(note.frame, Rect(100, 100, 305, 455));
+             EXPECT_EQ(note.folderIDs, QSet<QUuid>{folder});
+             EXPECT_TRUE(note.reminders.isEmpty());
+             EXPECT_TRUE(note.floatingImages.isEmpty());
+             // Present though null: an empty list, not an absent one.
+             EXPECT_EQ(note.headingRuns, QList<HeadingRun>());
+             EXPECT_EQ(note.customColorHex, std::nullopt);
+             EXPECT_TRUE(note.unknownMembers.isEmpty());
+         }},
+        {"members no version reads",
+         R"({"zNewer":{"x":[1,null]},"title":"kept","aOlder":true,"ünknown":"é",)"
+         R"("isBodyUnsealed":true})",
+         [](const NoteRecord &note) {
+             EXPECT_EQ(note.title, u"kept"_s);
+             EXPECT_FALSE(note.isBodyUnsealed);
+             EXPECT_EQ(note.unknownMembers,
+                       QJsonObject({{"aOlder", true},
+                                    {"zNewer", QJsonObject{{"x", QJsonArray{1, QJsonValue()}}}},
+                                    {u"ünknown"_s, u"é"_s}}));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataFolder()).removeRecursively();
+        writeFile(notesFile, R"({"formatVersion":2,"notes":[)" + c.record + "]}");
+        NoteStore &store = startStore();
+        EXPECT_TRUE(alerts.isEmpty());
+        ASSERT_EQ(store.notes().size(), 1);
+        c.check(store.notes().first());
         store.flushPendingSaves();
         this->store.reset();
     }

@@ -19,10 +19,14 @@ bool isLive(const NoteReminder &reminder, const NoteRecord &note)
     return reminder.isEnabled && reminderAnchorStillExists(reminder, note);
 }
 
+// The notes' titles are worked out for the first entry: most launches have no reminder to name.
 PendingReminderEntry entryOf(const NoteReminder &reminder, const NoteRecord &note,
-                             const QHash<QUuid, QString> &titles)
+                             const QList<NoteRecord> &notes,
+                             std::optional<QHash<QUuid, QString>> &titles)
 {
-    PendingReminderEntry entry{reminder, note.id, note.isLocked, titles.value(note.id)};
+    if (!titles)
+        titles = NoteRecord::displayTitlesByID(notes);
+    PendingReminderEntry entry{reminder, note.id, note.isLocked, titles->value(note.id)};
     // A sealed note shows nothing of what it holds.
     if (note.isLocked)
         entry.reminder.anchorTextPreview.reset();
@@ -103,7 +107,7 @@ void ReminderScheduler::reschedule()
 {
     const Date now = m_scheduler.clock().now();
     const QList<NoteRecord> &notes = m_store.notes();
-    const QHash<QUuid, QString> titles = NoteRecord::displayTitlesByID(notes);
+    std::optional<QHash<QUuid, QString>> titles;
     QList<Due> due;
     QList<PendingReminderEntry> pending;
     std::optional<Date> earliest;
@@ -117,7 +121,7 @@ void ReminderScheduler::reschedule()
             }
             if (!earliest || reminder.nextFireDate < *earliest)
                 earliest = reminder.nextFireDate;
-            pending.append(entryOf(reminder, note, titles));
+            pending.append(entryOf(reminder, note, notes, titles));
         }
     }
     enqueue(due);
@@ -133,12 +137,12 @@ QList<PendingReminderEntry> ReminderScheduler::pendingSystemEntries() const
 {
     const Date now = m_scheduler.clock().now();
     const QList<NoteRecord> &notes = m_store.notes();
-    const QHash<QUuid, QString> titles = NoteRecord::displayTitlesByID(notes);
+    std::optional<QHash<QUuid, QString>> titles;
     QList<PendingReminderEntry> entries;
     for (const NoteRecord &note : notes)
         for (const NoteReminder &reminder : note.reminders)
             if (isLive(reminder, note) && reminder.nextFireDate > now)
-                entries.append(entryOf(reminder, note, titles));
+                entries.append(entryOf(reminder, note, notes, titles));
     return entries;
 }
 

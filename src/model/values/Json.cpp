@@ -78,6 +78,27 @@ void logNonFiniteSubstitution(const JsonKey &key)
 
 } // namespace JsonDetail
 
+qsizetype JsonKey::indexIn(const JsonMemberNames &names) const
+{
+    return m_isText ? names.indexOf(m_text) : names.indexOf(m_latin1);
+}
+
+JsonObjectReader::JsonObjectReader(QJsonObject object, const JsonMemberNames &names)
+    : m_object(std::move(object)), m_names(&names),
+      m_named(names.size(), QJsonValue(QJsonValue::Undefined))
+{
+    // Absent members stay undefined; a member's value never is, inserting one removes it.
+    QJsonValue *named = m_named.data();
+    for (auto member = m_object.constBegin(); member != m_object.constEnd(); ++member) {
+        const QString key = member.key();
+        const qsizetype place = names.indexOf(QStringView(key));
+        if (place >= 0)
+            named[place] = member.value();
+        else
+            m_unnamed.insert(key, member.value());
+    }
+}
+
 JsonResult<JsonObjectReader> JsonObjectReader::from(const QJsonValue &value)
 {
     if (!value.isObject())
@@ -85,9 +106,27 @@ JsonResult<JsonObjectReader> JsonObjectReader::from(const QJsonValue &value)
     return JsonObjectReader(value.toObject());
 }
 
+JsonResult<JsonObjectReader> JsonObjectReader::from(const QJsonValue &value,
+                                                    const JsonMemberNames &names)
+{
+    if (!value.isObject())
+        return jsonFailure(QStringLiteral("expected an object"));
+    return JsonObjectReader(value.toObject(), names);
+}
+
+QJsonValue JsonObjectReader::valueOf(const JsonKey &key) const
+{
+    if (m_names) {
+        const qsizetype place = key.indexIn(*m_names);
+        if (place >= 0)
+            return m_named.at(place);
+    }
+    return key.valueIn(m_object);
+}
+
 bool JsonObjectReader::has(const JsonKey &key) const
 {
-    return !isAbsent(key.valueIn(m_object));
+    return !isAbsent(valueOf(key));
 }
 
 // Built from the few unknown members: a copy with the known ones removed would first
@@ -113,14 +152,73 @@ QJsonObject JsonObjectReader::membersExcept(std::initializer_list<QLatin1StringV
 
 QJsonObject JsonObjectReader::membersExcept(const JsonMemberNames &known) const
 {
-    return membersNotKnown(m_object, [&known](const QString &key) { return known.contains(key); });
+    if (&known == m_names)
+        return m_unnamed;
+    return membersNotKnown(
+        m_object, [&known](const QString &key) { return known.indexOf(QStringView(key)) >= 0; });
 }
 
-JsonMemberNames::JsonMemberNames(std::initializer_list<QLatin1StringView> names)
+namespace {
+
+// Both forms of a name hash alike: by code unit.
+template<class Unit> size_t hashOfUnits(const Unit *units, qsizetype size)
 {
-    m_names.reserve(qsizetype(names.size()));
-    for (const QLatin1StringView name : names)
-        m_names.insert(name);
+    size_t hash = 2166136261u;
+    for (qsizetype i = 0; i < size; ++i)
+        hash = (hash ^ size_t(units[i])) * 16777619u;
+    return hash;
+}
+
+size_t hashOf(QLatin1StringView name)
+{
+    return hashOfUnits(reinterpret_cast<const uchar *>(name.data()), name.size());
+}
+
+size_t hashOf(QStringView name)
+{
+    return hashOfUnits(name.utf16(), name.size());
+}
+
+template<class Name>
+qsizetype placeOf(const QList<QLatin1StringView> &names, const QList<int> &slots, Name name)
+{
+    const size_t mask = size_t(slots.size() - 1);
+    for (size_t slot = hashOf(name) & mask;; slot = (slot + 1) & mask) {
+        const int place = slots.at(qsizetype(slot));
+        if (place < 0 || names.at(place) == name)
+            return place;
+    }
+}
+
+} // namespace
+
+JsonMemberNames::JsonMemberNames(std::initializer_list<QLatin1StringView> names) : m_names(names)
+{
+    // At most a quarter full, so a search ends after a probe or two.
+    qsizetype size = 8;
+    while (size < 4 * m_names.size())
+        size *= 2;
+    m_slots.fill(-1, size);
+    const size_t mask = size_t(size - 1);
+    for (int place = 0; place < m_names.size(); ++place) {
+        // A name given twice keeps its first place.
+        if (indexOf(m_names.at(place)) >= 0)
+            continue;
+        size_t slot = hashOf(m_names.at(place)) & mask;
+        while (m_slots.at(qsizetype(slot)) >= 0)
+            slot = (slot + 1) & mask;
+        m_slots[qsizetype(slot)] = place;
+    }
+}
+
+qsizetype JsonMemberNames::indexOf(QLatin1StringView name) const
+{
+    return placeOf(m_names, m_slots, name);
+}
+
+qsizetype JsonMemberNames::indexOf(QStringView name) const
+{
+    return placeOf(m_names, m_slots, name);
 }
 
 void JsonObjectWriter::mergeMissing(const QJsonObject &verbatim)

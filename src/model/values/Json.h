@@ -101,6 +101,8 @@ template<class T> struct Json<QMap<QString, T>>
     }
 };
 
+class JsonMemberNames;
+
 // A key of a JSON object: a Latin-1 literal or a string the caller keeps alive.
 class JsonKey
 {
@@ -111,6 +113,8 @@ public:
 
     QJsonValue valueIn(const QJsonObject &object) const;
     bool isIn(const QJsonObject &object) const;
+    // The key's place among the names, or -1.
+    qsizetype indexIn(const JsonMemberNames &names) const;
     void insertInto(QJsonObject &object, const QJsonValue &value) const;
     QString toString() const;
 
@@ -120,15 +124,21 @@ private:
     bool m_isText = false;
 };
 
-// The member names a record reads, looked up by hash; built once for records with many.
+// The member names a record reads, built once for records with many: a reader given them takes
+// an object's members in one pass instead of looking each name up in the object.
 class JsonMemberNames
 {
 public:
     JsonMemberNames(std::initializer_list<QLatin1StringView> names);
-    bool contains(const QString &name) const { return m_names.contains(name); }
+    qsizetype size() const { return m_names.size(); }
+    // The name's place, or -1.
+    qsizetype indexOf(QLatin1StringView name) const;
+    qsizetype indexOf(QStringView name) const;
 
 private:
-    QSet<QString> m_names;
+    QList<QLatin1StringView> m_names;
+    // Open addressing by a hash of the name's code units: places in m_names, -1 where free.
+    QList<int> m_slots;
 };
 
 namespace JsonDetail {
@@ -143,18 +153,22 @@ class JsonObjectReader
 {
 public:
     explicit JsonObjectReader(QJsonObject object) : m_object(std::move(object)) {}
+    // Takes the members in one pass, each to the place of its name; the names must outlive the
+    // reader. A key outside them is still looked up in the object.
+    JsonObjectReader(QJsonObject object, const JsonMemberNames &names);
     // Fails unless the value is an object.
     static JsonResult<JsonObjectReader> from(const QJsonValue &value);
+    static JsonResult<JsonObjectReader> from(const QJsonValue &value, const JsonMemberNames &names);
 
     const QJsonObject &object() const { return m_object; }
-    bool contains(const JsonKey &key) const { return key.isIn(m_object); }
+    bool contains(const JsonKey &key) const { return !valueOf(key).isUndefined(); }
     // Present and not null.
     bool has(const JsonKey &key) const;
 
     // Strict, must be present.
     template<class T> JsonResult<T> required(const JsonKey &key) const
     {
-        const QJsonValue value = key.valueIn(m_object);
+        const QJsonValue value = valueOf(key);
         if (isAbsent(value))
             return std::unexpected(JsonError{key.toString(), QStringLiteral("missing")});
         return withKey(key, Json<T>::read(value));
@@ -163,7 +177,7 @@ public:
     // Strict when present; absent or null gives nothing.
     template<class T> JsonResult<std::optional<T>> optional(const JsonKey &key) const
     {
-        const QJsonValue value = key.valueIn(m_object);
+        const QJsonValue value = valueOf(key);
         if (isAbsent(value))
             return std::optional<T>();
         auto result = withKey(key, Json<T>::read(value));
@@ -175,7 +189,7 @@ public:
     // Strict when present; absent or null gives the fallback.
     template<class T> JsonResult<T> value(const JsonKey &key, T fallback) const
     {
-        const QJsonValue stored = key.valueIn(m_object);
+        const QJsonValue stored = valueOf(key);
         if (isAbsent(stored))
             return fallback;
         return withKey(key, Json<T>::read(stored));
@@ -184,7 +198,7 @@ public:
     // Never fails: absent, null or unreadable gives the fallback.
     template<class T> T lenient(const JsonKey &key, T fallback) const
     {
-        const QJsonValue value = key.valueIn(m_object);
+        const QJsonValue value = valueOf(key);
         if (isAbsent(value))
             return fallback;
         auto result = Json<T>::read(value);
@@ -194,7 +208,7 @@ public:
     // Never fails: absent, null or unreadable gives nothing.
     template<class T> std::optional<T> lenientOptional(const JsonKey &key) const
     {
-        const QJsonValue value = key.valueIn(m_object);
+        const QJsonValue value = valueOf(key);
         if (isAbsent(value))
             return std::nullopt;
         auto result = Json<T>::read(value);
@@ -208,7 +222,7 @@ public:
     QList<T> lenientList(const JsonKey &key, QList<T> fallback = {},
                          std::optional<qint64> maximumCount = std::nullopt) const
     {
-        const QJsonValue value = key.valueIn(m_object);
+        const QJsonValue value = valueOf(key);
         if (!value.isArray())
             return fallback;
         const QJsonArray array = value.toArray();
@@ -230,6 +244,8 @@ public:
 
 private:
     static bool isAbsent(const QJsonValue &value) { return value.isUndefined() || value.isNull(); }
+    // Undefined when absent.
+    QJsonValue valueOf(const JsonKey &key) const;
 
     template<class T> static JsonResult<T> withKey(const JsonKey &key, JsonResult<T> result)
     {
@@ -239,6 +255,11 @@ private:
     }
 
     QJsonObject m_object;
+    const JsonMemberNames *m_names = nullptr;
+    // By the place of their names; undefined where absent.
+    QList<QJsonValue> m_named;
+    // The members outside the names, as read.
+    QJsonObject m_unnamed;
 };
 
 // Builds one object. A non-finite number never reaches a file: a value holding one is

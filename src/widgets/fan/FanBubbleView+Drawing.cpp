@@ -30,6 +30,9 @@ QRectF FanBubbleView::badgeRect() const
 
 void FanBubbleView::paintEvent(QPaintEvent *)
 {
+    // Anchor mode has drawn its caret already.
+    if (m_glyph.isNull() && !m_isMirvoMode)
+        m_glyph = restingFanGlyph();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

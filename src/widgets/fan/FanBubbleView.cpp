@@ -40,8 +40,7 @@ FanBubbleView::FanBubbleView(std::function<void()> onTap, std::function<void(Poi
     setFocusPolicy(Qt::NoFocus);
     // Until the owner's first theme the accent is the desktop's own.
     m_currentAccent = Rgb::fromQColor(palette().color(QPalette::Highlight));
-    loadHoverFrames();
-    showFanGlyph();
+    m_fanFrames.resize(hoverFrameCount);
     m_settingsButton.hidden = true;
     m_settingsButton.alpha = 0;
     m_removeXButton.hidden = true;
@@ -53,16 +52,6 @@ FanBubbleView::FanBubbleView(std::function<void()> onTap, std::function<void(Poi
 
 FanBubbleView::~FanBubbleView() = default;
 
-void FanBubbleView::loadHoverFrames()
-{
-    m_fanFrames.clear();
-    QImage resting = FanBubbleArtwork::hoverFrame(0);
-    if (resting.isNull())
-        return;
-    m_fanFrames.resize(hoverFrameCount);
-    m_fanFrames.first() = std::move(resting);
-}
-
 const QImage &FanBubbleView::fanFrame(int index)
 {
     QImage &frame = m_fanFrames[index];
@@ -71,9 +60,19 @@ const QImage &FanBubbleView::fanFrame(int index)
     return frame;
 }
 
+QImage FanBubbleView::restingFanGlyph()
+{
+    if (hasHoverFrames()) {
+        if (const QImage &frame = fanFrame(0); !frame.isNull())
+            return frame;
+        m_fanFrames.clear();
+    }
+    return FanBubbleArtwork::fanIcon();
+}
+
 void FanBubbleView::showFanGlyph()
 {
-    setGlyphImage(hasHoverFrames() ? fanFrame(0) : FanBubbleArtwork::fanIcon());
+    setGlyphImage(restingFanGlyph());
 }
 
 void FanBubbleView::setFanOpen(bool open)

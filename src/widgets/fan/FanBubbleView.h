@@ -172,10 +172,11 @@ private:
     // caret on it.
     static constexpr double fanGlyphCenterX = 27.9;
     static constexpr double caretCenterX = 26.6;
-    // The resting frame; the others are drawn when the bubble first turns to them.
-    void loadHoverFrames();
+    // Each frame is drawn when the bubble first turns to it, the resting one for its first
+    // paint: at launch the bubble is shown and parked for its reveal before it paints.
     const QImage &fanFrame(int index);
     // The first hover frame, or the resting icon without frames.
+    QImage restingFanGlyph();
     void showFanGlyph();
     void stepFanFrame(int target, int step);
     void runTourPulse();

@@ -10,6 +10,7 @@
 #include <QtGui/QPainterPath>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace NotePaperPainter {
 namespace {
@@ -372,14 +373,25 @@ struct NotePaper
     qint64 bytes() const { return left.sizeInBytes() + column.sizeInBytes() + right.sizeInBytes(); }
 };
 
-bool sameColumn(const QImage &image, int x, int other)
+// The first and last of the columns around `centre` that are the same as it in every row, read
+// a row at a time: a column at a time would step across rows for every pixel.
+std::pair<int, int> columnsLike(const QImage &image, int centre)
 {
+    int first = 0;
+    int last = image.width() - 1;
     for (int y = 0; y < image.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        if (row[x] != row[other])
-            return false;
+        const QRgb middle = row[centre];
+        int x = centre;
+        while (x > first && row[x - 1] == middle)
+            --x;
+        first = x;
+        x = centre;
+        while (x < last && row[x + 1] == middle)
+            ++x;
+        last = x;
     }
-    return true;
+    return {first, last};
 }
 
 // Only at one pixel a point: at other ratios the parts would meet between device pixels.
@@ -390,12 +402,7 @@ NotePaper paperFrom(const QImage &whole)
     const int centre = whole.width() / 2;
     if (whole.devicePixelRatio() != 1 || whole.width() < narrowestMiddle)
         return {whole, {}, {}, 0};
-    int first = centre;
-    while (first > 0 && sameColumn(whole, first - 1, centre))
-        --first;
-    int last = centre;
-    while (last + 1 < whole.width() && sameColumn(whole, last + 1, centre))
-        ++last;
+    const auto [first, last] = columnsLike(whole, centre);
     const int middleWidth = last - first + 1;
     if (middleWidth < narrowestMiddle)
         return {whole, {}, {}, 0};

@@ -132,7 +132,7 @@ QList<QUuid> sortedFolderIDs(const QSet<QUuid> &ids)
 
 JsonResult<NoteRecord> NoteRecord::fromJson(const QJsonValue &value)
 {
-    auto opened = JsonObjectReader::from(value);
+    auto opened = JsonObjectReader::from(value, knownKeys);
     if (!opened)
         return std::unexpected(opened.error());
     const JsonObjectReader &reader = *opened;

@@ -57,15 +57,19 @@ bool CountdownFinishScheduler::isSealed(const NoteRecord &note) const
 QList<CountdownBanner>
 CountdownFinishScheduler::readableCountdowns(const QList<NoteRecord> &notes) const
 {
-    const QHash<QUuid, QString> titles = NoteRecord::displayTitlesByID(notes);
+    // Worked out for the first countdown: most launches have none.
+    std::optional<QHash<QUuid, QString>> titles;
     QList<CountdownBanner> countdowns;
     for (const NoteRecord &note : notes) {
         if (isSealed(note))
             continue;
-        for (const FloatingCountdown &countdown : note.floatingCountdowns)
+        for (const FloatingCountdown &countdown : note.floatingCountdowns) {
+            if (!titles)
+                titles = NoteRecord::displayTitlesByID(notes);
             countdowns.append({countdown.id, note.id, countdown.title,
-                               titles.value(note.id, note.title), note.isLocked,
+                               titles->value(note.id, note.title), note.isLocked,
                                countdown.targetDate, countdown.finishSound});
+        }
     }
     return countdowns;
 }
