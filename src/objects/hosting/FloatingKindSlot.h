@@ -4,12 +4,13 @@
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingRecordSlot.h"
-#include "objects/hosting/FloatingViewAdapter.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <memory>
 
 class FloatingHostContext;
+template<class Record, class View> struct FloatingViewAdapter;
 
 // A record with an object colour choice: a theme and a custom colour.
 template<class Record>
@@ -34,6 +35,7 @@ public:
     using Adapter = FloatingViewAdapter<Record, View>;
 
     FloatingKindSlot(FloatingHostContext &host, FloatingKindTraits<Record> traits);
+    ~FloatingKindSlot() override;
 
     const FloatingKindTraits<Record> &traits() const { return m_traits; }
     FloatingHostContext &host() const { return m_host; }
@@ -69,8 +71,9 @@ public:
     // checklist's footnotes go with it).
     std::function<void(const Records &removed)> willRemoveRecords;
 
-    void setAdapter(Adapter adapter) { m_adapter = std::move(adapter); }
-    const Adapter &adapter() const { return m_adapter; }
+    // The adapter's roles are known to the kind's own sources (FloatingViewAdapter.h).
+    void setAdapter(Adapter adapter);
+    const Adapter &adapter() const { return *m_adapter; }
 
     // What undo and redo put back: by default the remembered list; a kind whose records carry
     // live state (a running timer, a map's viewport) keeps that state from the current list.
@@ -124,15 +127,11 @@ public:
             ids.append(r.id);
         return ids;
     }
-    bool showsViews() const override { return m_adapter.canMakeViews(); }
+    bool showsViews() const override;
     bool isEmpty() const override { return m_records.isEmpty() && m_views.isEmpty(); }
     QList<FloatingObjectView *> liveViews() const override;
     FloatingObjectView *liveView(const QUuid &id) const override;
-    QList<Rect> layoutFrames() const override
-    {
-        return m_adapter.layoutFrames ? m_adapter.layoutFrames()
-                                      : FloatingKindSlotBase::layoutFrames();
-    }
+    QList<Rect> layoutFrames() const override;
     QString label(const QUuid &id) const override
     {
         const Record *r = record(id);
@@ -176,7 +175,7 @@ private:
 
     FloatingHostContext &m_host;
     FloatingKindTraits<Record> m_traits;
-    Adapter m_adapter;
+    std::unique_ptr<Adapter> m_adapter;
     Records m_records;
     QHash<QUuid, QPointer<View>> m_views;
     QList<QUuid> m_viewOrder;

@@ -19,10 +19,28 @@
 template<class Record, class View>
 FloatingKindSlot<Record, View>::FloatingKindSlot(FloatingHostContext &host,
                                                  FloatingKindTraits<Record> traits)
-    : m_host(host), m_traits(std::move(traits))
+    : m_host(host), m_traits(std::move(traits)), m_adapter(std::make_unique<Adapter>())
 {
     static_assert(std::is_base_of_v<FloatingObjectView, View>);
     installCopying();
+}
+
+template<class Record, class View> FloatingKindSlot<Record, View>::~FloatingKindSlot() = default;
+
+template<class Record, class View> void FloatingKindSlot<Record, View>::setAdapter(Adapter adapter)
+{
+    *m_adapter = std::move(adapter);
+}
+
+template<class Record, class View> bool FloatingKindSlot<Record, View>::showsViews() const
+{
+    return m_adapter->canMakeViews();
+}
+
+template<class Record, class View> QList<Rect> FloatingKindSlot<Record, View>::layoutFrames() const
+{
+    return m_adapter->layoutFrames ? m_adapter->layoutFrames()
+                                   : FloatingKindSlotBase::layoutFrames();
 }
 
 template<class Record, class View>
@@ -81,7 +99,7 @@ void FloatingKindSlot<Record, View>::reload(const Records &records)
 
 template<class Record, class View> void FloatingKindSlot<Record, View>::reconcile()
 {
-    reconcileFloatingViews(*this, m_records, m_adapter);
+    reconcileFloatingViews(*this, m_records, *m_adapter);
 }
 
 template<class Record, class View>

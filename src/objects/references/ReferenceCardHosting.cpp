@@ -9,6 +9,7 @@
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/FloatingViewAdapter.h"
 #include "objects/references/FloatingFileAttachmentView.h"
 #include "objects/references/ReferenceCardSteps.h"
 #include "objects/references/folders/FloatingFolderShortcutView.h"
