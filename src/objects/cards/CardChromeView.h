@@ -3,7 +3,6 @@
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/Date.h"
 #include "objects/cards/FloatingResizableCardView.h"
-#include "objects/color/ObjectColorSelection.h"
 #include "platform/input/CursorStack.h"
 
 #include <QtCore/QPointer>
@@ -15,6 +14,7 @@
 
 class FloatingGearSpin;
 class FloatingObjectColorController;
+struct FloatingObjectColorSelection;
 class FloatingObjectVisibility;
 class InlineTitleEditor;
 class QMenu;

@@ -2,7 +2,6 @@
 
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
-#include "objects/color/ObjectColorSelection.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/references/frame/ReferenceCardGesturePolicy.h"
 #include "platform/input/CursorStack.h"
@@ -15,6 +14,7 @@
 
 class Clock;
 class FloatingObjectColorController;
+struct FloatingObjectColorSelection;
 class InlineTitleEditor;
 class QMenu;
 
