@@ -2,6 +2,7 @@
 #include "editor/floating/FloatingObjectDeletionConfirmation.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/layout/TextFlow.h"
+#include "objects/hosting/FloatingContentBand.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>
