@@ -2,7 +2,6 @@
 
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 
 #include <QtCore/QHash>
@@ -10,6 +9,7 @@
 #include <memory>
 
 class FloatingHostContext;
+template<class Record> struct FloatingKindTraits;
 template<class Record, class View> struct FloatingViewAdapter;
 
 // A record with an object colour choice: a theme and a custom colour.
@@ -37,7 +37,8 @@ public:
     FloatingKindSlot(FloatingHostContext &host, FloatingKindTraits<Record> traits);
     ~FloatingKindSlot() override;
 
-    const FloatingKindTraits<Record> &traits() const { return m_traits; }
+    // The traits are known to the kind's own sources (FloatingKindTraits.h).
+    const FloatingKindTraits<Record> &traits() const { return *m_traits; }
     FloatingHostContext &host() const { return m_host; }
     const Records &records() const override { return m_records; }
     using FloatingRecordSlot<Record>::record;
@@ -116,9 +117,9 @@ public:
     void setSelectedIDQuietly(const std::optional<QUuid> &id) { m_selectedID = id; }
 
     // FloatingKindSlotBase
-    FloatingKind kind() const override { return m_traits.kind; }
-    QString name() const override { return m_traits.name; }
-    std::optional<double> wrapShrink() const override { return m_traits.wrapShrink; }
+    FloatingKind kind() const override;
+    QString name() const override;
+    std::optional<double> wrapShrink() const override;
     QList<QUuid> recordIDs() const override
     {
         QList<QUuid> ids;
@@ -132,13 +133,9 @@ public:
     QList<FloatingObjectView *> liveViews() const override;
     FloatingObjectView *liveView(const QUuid &id) const override;
     QList<Rect> layoutFrames() const override;
-    QString label(const QUuid &id) const override
-    {
-        const Record *r = record(id);
-        return r && m_traits.label ? m_traits.label(*r) : QString();
-    }
-    bool takesObjectAlpha() const override { return m_traits.takesObjectAlpha; }
-    const FloatingNudgeRule &nudgeRule() const override { return m_traits.nudge; }
+    QString label(const QUuid &id) const override;
+    bool takesObjectAlpha() const override;
+    const FloatingNudgeRule &nudgeRule() const override;
     bool placeRecord(const QUuid &id, Point viewOrigin, const QString &actionName) override;
     // An object's colour choice from its colour menu, the theme with the custom colour, as one
     // step under the action name; for the kinds whose records carry one. False without the
@@ -174,7 +171,7 @@ private:
     void installCopying();
 
     FloatingHostContext &m_host;
-    FloatingKindTraits<Record> m_traits;
+    std::unique_ptr<const FloatingKindTraits<Record>> m_traits;
     std::unique_ptr<Adapter> m_adapter;
     Records m_records;
     QHash<QUuid, QPointer<View>> m_views;
