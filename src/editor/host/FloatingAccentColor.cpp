@@ -1,6 +1,5 @@
 #include "editor/host/FloatingAccentColor.h"
 
-#include "editor/host/FloatingObjectColorOverriding.h"
 #include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/EnclosingTextView.h"
@@ -34,11 +33,10 @@ std::optional<QString> noteAccentHex(const QWidget &view)
 
 } // namespace
 
-QColor floatingObjectAccentColor(const QWidget &view)
+QColor floatingObjectAccentColor(const QWidget &view, const std::optional<QColor> &ownColor)
 {
-    if (const auto *overriding = dynamic_cast<const FloatingObjectColorOverriding *>(&view))
-        if (const auto color = overriding->overrideColor())
-            return *color;
+    if (ownColor)
+        return *ownColor;
     if (const auto hex = noteAccentHex(view))
         return ColorMath::colorFromHex(*hex).toQColor();
     // The note's text itself, or the one the view sits in, then any around it.

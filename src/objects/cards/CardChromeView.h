@@ -1,10 +1,8 @@
 #pragma once
 
-#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/Date.h"
 #include "objects/cards/FloatingResizableCardView.h"
-#include "objects/color/ObjectColorSelection.h"
 #include "platform/input/CursorStack.h"
 
 #include <QtCore/QPointer>
@@ -16,6 +14,7 @@
 
 class FloatingGearSpin;
 class FloatingObjectColorController;
+struct FloatingObjectColorSelection;
 class FloatingObjectVisibility;
 class InlineTitleEditor;
 class QMenu;
@@ -32,7 +31,7 @@ enum class CardZone { gear, minus, plus, counter, reset, date, primary, duration
 // under the gear or at a right click, the colour choice, the card's body with its header band,
 // gear, title and selection ring, and the clean-up on removal. A card never changes its record:
 // it hands each change to its hosting through the delegate, which pushes the record back.
-class CardChromeView : public FloatingResizableCardView, public FloatingObjectColorOverriding
+class CardChromeView : public FloatingResizableCardView
 {
     Q_OBJECT
 
@@ -91,7 +90,7 @@ public:
 
     // The colours of the card as it stands in its note.
     FloatingObjectPalette cardPalette() const;
-    std::optional<QColor> overrideColor() const override;
+    std::optional<QColor> overrideColor() const;
 
     // Ends a resize or move under way (the note's edits are swept meanwhile): the card lands
     // where it stands. False when none was under way.

@@ -2,6 +2,7 @@
 
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/reach/TextViewTiming.h"
+#include "objects/hosting/FloatingObjectsShared.h"
 #include "platform/time/Scheduler.h"
 
 void PlainCards::revealInserted(MirvoTextView &view, const Rect &frame)
@@ -14,4 +15,12 @@ void PlainCards::revealInserted(MirvoTextView &view, const Rect &frame)
 Date PlainCards::now(const MirvoTextView &view)
 {
     return textViewScheduler(view).clock().now();
+}
+
+Point PlainCards::clampedViewOrigin(const MirvoTextView &view, Point bodyOrigin, Size body,
+                                    double margin)
+{
+    return FloatingObjectsShared::clampedOrigin({bodyOrigin.x - margin, bodyOrigin.y - margin},
+                                                {margin, margin, body.width, body.height},
+                                                FloatingObjectsShared::contentBand(view));
 }

@@ -22,6 +22,9 @@ namespace PlainCards {
 void revealInserted(MirvoTextView &view, const Rect &frame);
 // The note's clock, which stamps a card when it is added.
 Date now(const MirvoTextView &view);
+// Where the view of a card whose body is proposed at `bodyOrigin` goes, its body kept in the
+// text view's band; out of the template, so the card kinds need not know the band.
+Point clampedViewOrigin(const MirvoTextView &view, Point bodyOrigin, Size body, double margin);
 
 } // namespace PlainCards
 

@@ -9,7 +9,6 @@
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
-#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 
 #include <QtCore/QPointer>
@@ -164,9 +163,7 @@ template<class Record, class View> double PlainCardKind<Record, View>::widestBod
 template<class Record, class View>
 Point PlainCardKind<Record, View>::clampedViewOrigin(Point bodyOrigin, Size body) const
 {
-    return FloatingObjectsShared::clampedOrigin({bodyOrigin.x - margin, bodyOrigin.y - margin},
-                                                {margin, margin, body.width, body.height},
-                                                FloatingObjectsShared::contentBand(textView()));
+    return PlainCards::clampedViewOrigin(textView(), bodyOrigin, body, margin);
 }
 
 template<class Record, class View>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objects/cards/CardChromeView.h"
+#include "objects/color/ObjectColorSelection.h"
 
 #include <functional>
 #include <optional>

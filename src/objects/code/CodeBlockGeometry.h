@@ -2,12 +2,14 @@
 
 #include "model/values/Corner.h"
 #include "model/values/Geometry.h"
-#include "objects/hosting/FloatingContentBand.h"
 
 #include <QtCore/QString>
 #include <optional>
 
 struct FloatingCodeBlock;
+namespace FloatingObjectsShared {
+struct ContentBand;
+}
 
 // Where code and text blocks lie and how big they are. A block's view is its body with a
 // 30 pt margin on every side; the record holds the body. Text-view coordinates, y down.

@@ -161,7 +161,7 @@ void FloatingCodeBlockView::paintObject(QPainter &painter)
     if (!m_editingCaption && CodeBlockGeometry::hasCaption(m_block.caption)) {
         painter.setOpacity(base * fade);
         painter.setFont(Fonts::system(11));
-        painter.setPen(faded(floatingObjectAccentColor(*this), 0.7));
+        painter.setPen(faded(floatingObjectAccentColor(*this, overrideColor()), 0.7));
         painter.drawText(parts.caption, Qt::AlignHCenter | Qt::AlignVCenter,
                          painter.fontMetrics().elidedText(*m_block.caption, Qt::ElideRight,
                                                           int(parts.caption.width())));

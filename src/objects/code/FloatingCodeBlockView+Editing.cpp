@@ -44,7 +44,7 @@ void FloatingCodeBlockView::beginCaptionEditing()
         connect(m_captionEditor, &QLineEdit::editingFinished, this,
                 [this] { endCaptionEditing(true); });
     }
-    const QColor color = floatingObjectAccentColor(*this);
+    const QColor color = floatingObjectAccentColor(*this, overrideColor());
     QPalette colours = m_captionEditor->palette();
     colours.setColor(QPalette::Text, color);
     QColor placeholder = color;

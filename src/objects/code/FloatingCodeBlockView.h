@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/codeblocks/CodeBlockTheme.h"
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/code/CodeBlockCardGeometry.h"
@@ -29,7 +28,7 @@ struct CodeBlockFaceInputs;
 // margin of 30 pt. A click opens the block's editor window, a drag moves it, a handle of the
 // selected block resizes it, the gear and a right click open its menu, and a text block's
 // title is renamed in place. Every change goes to the hosting, which makes it.
-class FloatingCodeBlockView final : public FloatingObjectView, public FloatingObjectColorOverriding
+class FloatingCodeBlockView final : public FloatingObjectView
 {
     Q_OBJECT
 
@@ -69,7 +68,7 @@ public:
     // Drawing (+Drawing.cpp).
     double fade() const;
     QColor accent() const;
-    std::optional<QColor> overrideColor() const override;
+    std::optional<QColor> overrideColor() const;
     // The face for the card's rounded size and scale, rendered only when the cache misses.
     const QImage &cardFace();
     void emptyFaceCache();

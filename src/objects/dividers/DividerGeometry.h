@@ -2,12 +2,14 @@
 
 #include "model/values/Geometry.h"
 #include "model/values/Rgb.h"
-#include "objects/hosting/FloatingContentBand.h"
 
 #include <QtCore/QString>
 #include <optional>
 
 struct FloatingDivider;
+namespace FloatingObjectsShared {
+struct ContentBand;
+}
 
 // The pure rules of a divider: where its view sits, where its rule and handles lie, how a
 // drag step moves or resizes it, and the colours of its two hairlines. View coordinates have

@@ -81,7 +81,7 @@ std::optional<QColor> FloatingDividerView::overrideColor() const
 
 Rgb FloatingDividerView::accentColor() const
 {
-    return Rgb::fromQColor(floatingObjectAccentColor(*this));
+    return Rgb::fromQColor(floatingObjectAccentColor(*this, overrideColor()));
 }
 
 FloatingObjectColorController *FloatingDividerView::colorController()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/dividers/DividerGeometry.h"
 #include "objects/hosting/FloatingObjectView.h"
@@ -17,7 +16,7 @@ class QMenu;
 // presses, drags, keys, its menu and accessibility actions into calls on its owner, which
 // makes every model change. Only the band within 8 points of the line is the divider's; a
 // press elsewhere in the view belongs to the text below.
-class FloatingDividerView : public FloatingObjectView, public FloatingObjectColorOverriding
+class FloatingDividerView : public FloatingObjectView
 {
     Q_OBJECT
 
@@ -36,7 +35,7 @@ public:
     QWidget *hitTest(const QPointF &point) override;
     Qt::CursorShape cursorAt(const QPointF &point) const;
     // The divider's own colour; none while it follows the note.
-    std::optional<QColor> overrideColor() const override;
+    std::optional<QColor> overrideColor() const;
 
     // Builds the context menu: "Auto Resize", "Color", "Delete Divider".
     QMenu *makeContextMenu(QWidget *parent);

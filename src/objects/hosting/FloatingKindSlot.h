@@ -2,14 +2,15 @@
 
 #include "model/objects/FloatingObjectColorTheme.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingRecordSlot.h"
-#include "objects/hosting/FloatingViewAdapter.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <memory>
 
 class FloatingHostContext;
+template<class Record> struct FloatingKindTraits;
+template<class Record, class View> struct FloatingViewAdapter;
 
 // A record with an object colour choice: a theme and a custom colour.
 template<class Record>
@@ -34,8 +35,10 @@ public:
     using Adapter = FloatingViewAdapter<Record, View>;
 
     FloatingKindSlot(FloatingHostContext &host, FloatingKindTraits<Record> traits);
+    ~FloatingKindSlot() override;
 
-    const FloatingKindTraits<Record> &traits() const { return m_traits; }
+    // The traits are known to the kind's own sources (FloatingKindTraits.h).
+    const FloatingKindTraits<Record> &traits() const { return *m_traits; }
     FloatingHostContext &host() const { return m_host; }
     const Records &records() const override { return m_records; }
     using FloatingRecordSlot<Record>::record;
@@ -69,8 +72,9 @@ public:
     // checklist's footnotes go with it).
     std::function<void(const Records &removed)> willRemoveRecords;
 
-    void setAdapter(Adapter adapter) { m_adapter = std::move(adapter); }
-    const Adapter &adapter() const { return m_adapter; }
+    // The adapter's roles are known to the kind's own sources (FloatingViewAdapter.h).
+    void setAdapter(Adapter adapter);
+    const Adapter &adapter() const { return *m_adapter; }
 
     // What undo and redo put back: by default the remembered list; a kind whose records carry
     // live state (a running timer, a map's viewport) keeps that state from the current list.
@@ -113,9 +117,9 @@ public:
     void setSelectedIDQuietly(const std::optional<QUuid> &id) { m_selectedID = id; }
 
     // FloatingKindSlotBase
-    FloatingKind kind() const override { return m_traits.kind; }
-    QString name() const override { return m_traits.name; }
-    std::optional<double> wrapShrink() const override { return m_traits.wrapShrink; }
+    FloatingKind kind() const override;
+    QString name() const override;
+    std::optional<double> wrapShrink() const override;
     QList<QUuid> recordIDs() const override
     {
         QList<QUuid> ids;
@@ -124,22 +128,14 @@ public:
             ids.append(r.id);
         return ids;
     }
-    bool showsViews() const override { return m_adapter.canMakeViews(); }
+    bool showsViews() const override;
     bool isEmpty() const override { return m_records.isEmpty() && m_views.isEmpty(); }
     QList<FloatingObjectView *> liveViews() const override;
     FloatingObjectView *liveView(const QUuid &id) const override;
-    QList<Rect> layoutFrames() const override
-    {
-        return m_adapter.layoutFrames ? m_adapter.layoutFrames()
-                                      : FloatingKindSlotBase::layoutFrames();
-    }
-    QString label(const QUuid &id) const override
-    {
-        const Record *r = record(id);
-        return r && m_traits.label ? m_traits.label(*r) : QString();
-    }
-    bool takesObjectAlpha() const override { return m_traits.takesObjectAlpha; }
-    const FloatingNudgeRule &nudgeRule() const override { return m_traits.nudge; }
+    QList<Rect> layoutFrames() const override;
+    QString label(const QUuid &id) const override;
+    bool takesObjectAlpha() const override;
+    const FloatingNudgeRule &nudgeRule() const override;
     bool placeRecord(const QUuid &id, Point viewOrigin, const QString &actionName) override;
     // An object's colour choice from its colour menu, the theme with the custom colour, as one
     // step under the action name; for the kinds whose records carry one. False without the
@@ -175,8 +171,8 @@ private:
     void installCopying();
 
     FloatingHostContext &m_host;
-    FloatingKindTraits<Record> m_traits;
-    Adapter m_adapter;
+    std::unique_ptr<const FloatingKindTraits<Record>> m_traits;
+    std::unique_ptr<Adapter> m_adapter;
     Records m_records;
     QHash<QUuid, QPointer<View>> m_views;
     QList<QUuid> m_viewOrder;

@@ -5,6 +5,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingHostContext.h"
 #include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/FloatingRecordPlacement.h"
 #include "objects/hosting/FloatingViewReconciler.h"
@@ -19,10 +20,63 @@
 template<class Record, class View>
 FloatingKindSlot<Record, View>::FloatingKindSlot(FloatingHostContext &host,
                                                  FloatingKindTraits<Record> traits)
-    : m_host(host), m_traits(std::move(traits))
+    : m_host(host), m_traits(std::make_unique<const FloatingKindTraits<Record>>(std::move(traits))),
+      m_adapter(std::make_unique<Adapter>())
 {
     static_assert(std::is_base_of_v<FloatingObjectView, View>);
     installCopying();
+}
+
+template<class Record, class View> FloatingKindSlot<Record, View>::~FloatingKindSlot() = default;
+
+template<class Record, class View> void FloatingKindSlot<Record, View>::setAdapter(Adapter adapter)
+{
+    *m_adapter = std::move(adapter);
+}
+
+template<class Record, class View> FloatingKind FloatingKindSlot<Record, View>::kind() const
+{
+    return m_traits->kind;
+}
+
+template<class Record, class View> QString FloatingKindSlot<Record, View>::name() const
+{
+    return m_traits->name;
+}
+
+template<class Record, class View>
+std::optional<double> FloatingKindSlot<Record, View>::wrapShrink() const
+{
+    return m_traits->wrapShrink;
+}
+
+template<class Record, class View>
+QString FloatingKindSlot<Record, View>::label(const QUuid &id) const
+{
+    const Record *r = record(id);
+    return r && m_traits->label ? m_traits->label(*r) : QString();
+}
+
+template<class Record, class View> bool FloatingKindSlot<Record, View>::takesObjectAlpha() const
+{
+    return m_traits->takesObjectAlpha;
+}
+
+template<class Record, class View>
+const FloatingNudgeRule &FloatingKindSlot<Record, View>::nudgeRule() const
+{
+    return m_traits->nudge;
+}
+
+template<class Record, class View> bool FloatingKindSlot<Record, View>::showsViews() const
+{
+    return m_adapter->canMakeViews();
+}
+
+template<class Record, class View> QList<Rect> FloatingKindSlot<Record, View>::layoutFrames() const
+{
+    return m_adapter->layoutFrames ? m_adapter->layoutFrames()
+                                   : FloatingKindSlotBase::layoutFrames();
 }
 
 template<class Record, class View>
@@ -81,7 +135,7 @@ void FloatingKindSlot<Record, View>::reload(const Records &records)
 
 template<class Record, class View> void FloatingKindSlot<Record, View>::reconcile()
 {
-    reconcileFloatingViews(*this, m_records, m_adapter);
+    reconcileFloatingViews(*this, m_records, *m_adapter);
 }
 
 template<class Record, class View>
@@ -109,10 +163,10 @@ bool FloatingKindSlot<Record, View>::placeRecord(const QUuid &id, Point viewOrig
         if (r.id != id)
             continue;
         const View *v = view(id);
-        if (m_traits.placeInFrame && v)
-            m_traits.placeInFrame(r, *v, Rect{viewOrigin, v->frame().size});
+        if (m_traits->placeInFrame && v)
+            m_traits->placeInFrame(r, *v, Rect{viewOrigin, v->frame().size});
         else
-            placeAtViewOrigin(r, viewOrigin, m_traits.nudge.bodyInset);
+            placeAtViewOrigin(r, viewOrigin, m_traits->nudge.bodyInset);
         apply(placed, actionName);
         return true;
     }
@@ -130,8 +184,8 @@ bool FloatingKindSlot<Record, View>::setColor(
             continue;
         r.colorTheme = theme;
         r.customColorHex = customHex;
-        if (m_traits.colorChosen)
-            m_traits.colorChosen(r);
+        if (m_traits->colorChosen)
+            m_traits->colorChosen(r);
         apply(changed, actionName);
         return true;
     }
@@ -172,8 +226,8 @@ FloatingKindSlot<Record, View>::deletionStatuses(const std::optional<QSet<QUuid>
     QList<FloatingObjectDeletionAttachmentStatus> statuses;
     for (const Record &r : m_records)
         if (!ids || ids->contains(r.id))
-            statuses.append(m_traits.deletionStatus ? m_traits.deletionStatus(r)
-                                                    : FloatingObjectDeletionAttachmentStatus{});
+            statuses.append(m_traits->deletionStatus ? m_traits->deletionStatus(r)
+                                                     : FloatingObjectDeletionAttachmentStatus{});
     return statuses;
 }
 
@@ -197,9 +251,9 @@ bool FloatingKindSlot<Record, View>::removeRecords(const std::optional<QSet<QUui
 template<class Record, class View>
 void FloatingKindSlot<Record, View>::loadFrom(const NoteRecord &note)
 {
-    if (!m_traits.recordList)
+    if (!m_traits->recordList)
         return;
-    const Records &incoming = note.*(m_traits.recordList);
+    const Records &incoming = note.*(m_traits->recordList);
     if (incoming != m_records)
         reload(incoming);
 }
@@ -208,33 +262,33 @@ template<class Record, class View>
 void FloatingKindSlot<Record, View>::setRecordMutationHandler(
     std::function<void(const RecordMutation &)> handler)
 {
-    if (!handler || !m_traits.recordList) {
+    if (!handler || !m_traits->recordList) {
         onChange = nullptr;
         return;
     }
-    onChange = [handler = std::move(handler), list = m_traits.recordList](const Records &r) {
+    onChange = [handler = std::move(handler), list = m_traits->recordList](const Records &r) {
         handler([list, r](NoteRecord &note) { note.*list = r; });
     };
 }
 
 template<class Record, class View> void FloatingKindSlot<Record, View>::installCopying()
 {
-    if (m_traits.writeClipboard) {
+    if (m_traits->writeClipboard) {
         copyToClipboard = [this](const QUuid &id) {
             const Record *r = record(id);
             if (!r)
                 return false;
-            putOnClipboard([&](QMimeData &data) { m_traits.writeClipboard(data, *r, m_host); },
+            putOnClipboard([&](QMimeData &data) { m_traits->writeClipboard(data, *r, m_host); },
                            m_host.footnotes(), footnoteOf(id));
             return true;
         };
     }
-    if (m_traits.copyLine) {
+    if (m_traits->copyLine) {
         installCopyLine([this](const QUuid &id) -> std::optional<QString> {
             const Record *r = record(id);
             if (!r)
                 return std::nullopt;
-            return m_traits.copyLine(*r);
+            return m_traits->copyLine(*r);
         });
     }
 }

@@ -49,3 +49,11 @@ template<class Record> struct FloatingKindTraits
 };
 
 template<class Record> FloatingKindTraits<Record> floatingKindTraits();
+
+// The kind of a record type, read from its traits once. Instantiated for every kind in
+// FloatingObjectHost+Kinds.cpp, so code that only finds a kind's slot need not include this.
+template<class Record> FloatingKind floatingKindOf()
+{
+    static const FloatingKind kind = floatingKindTraits<Record>().kind;
+    return kind;
+}

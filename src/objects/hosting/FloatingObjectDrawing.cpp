@@ -102,7 +102,7 @@ FloatingObjectPalette floatingObjectPalette(const QWidget &view,
         paper = Rgb::fromQColor(*text->notePaperColor());
     return FloatingObjectPalette::forView(
         {ownColor ? std::optional(Rgb::fromQColor(*ownColor)) : std::nullopt,
-         Rgb::fromQColor(floatingObjectAccentColor(view)),
+         Rgb::fromQColor(floatingObjectAccentColor(view, ownColor)),
          ObjectViewColors::NoteText{paper,
                                     text ? text->floatingObjectHost().noteColor() : std::nullopt}});
 }

@@ -9,6 +9,7 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
+#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/media/images/ImageHosting.h"
 #include "objects/media/video/VideoHosting.h"
 #include "objects/mindmap/MindMapHosting.h"
@@ -45,6 +46,27 @@ template class FloatingKindSlot<FloatingProgress>;
 template class FloatingKindSlot<FloatingMindMap>;
 template class FloatingKindSlot<FloatingFocusTimer>;
 template class FloatingKindSlot<FloatingShape>;
+
+// Every kind's record type, for the callers that find its slot.
+template FloatingKind floatingKindOf<FloatingImage>();
+template FloatingKind floatingKindOf<FloatingFileAttachment>();
+template FloatingKind floatingKindOf<FloatingVideo>();
+template FloatingKind floatingKindOf<FloatingCodeBlock>();
+template FloatingKind floatingKindOf<FloatingTextBox>();
+template FloatingKind floatingKindOf<FloatingChecklist>();
+template FloatingKind floatingKindOf<FloatingTable>();
+template FloatingKind floatingKindOf<FloatingDivider>();
+template FloatingKind floatingKindOf<FloatingNoteReference>();
+template FloatingKind floatingKindOf<FloatingFolderShortcut>();
+template FloatingKind floatingKindOf<FloatingLinkPreview>();
+template FloatingKind floatingKindOf<FloatingContactCard>();
+template FloatingKind floatingKindOf<FloatingClicker>();
+template FloatingKind floatingKindOf<FloatingCountdown>();
+template FloatingKind floatingKindOf<FloatingShortcut>();
+template FloatingKind floatingKindOf<FloatingProgress>();
+template FloatingKind floatingKindOf<FloatingMindMap>();
+template FloatingKind floatingKindOf<FloatingFocusTimer>();
+template FloatingKind floatingKindOf<FloatingShape>();
 
 namespace {
 

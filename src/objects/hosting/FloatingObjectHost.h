@@ -32,8 +32,7 @@ class QWidget;
 struct NoteRecord;
 template<class Record, class View> class FloatingKindSlot;
 template<class Record> class FloatingRecordSlot;
-template<class Record> struct FloatingKindTraits;
-template<class Record> FloatingKindTraits<Record> floatingKindTraits();
+template<class Record> FloatingKind floatingKindOf();
 
 // The floating objects of one note's text view: one slot per kind (in kind order, each
 // installed when first needed: the note holds that kind, or something asks for its slot), the selection across kinds, deletion, the frames the wrap and the content height
@@ -68,7 +67,8 @@ public:
     template<class Record, class View = FloatingObjectView>
     FloatingKindSlot<Record, View> &slotFor() const
     {
-        auto *typed = dynamic_cast<FloatingKindSlot<Record, View> *>(&slot(kindOf<Record>()));
+        auto *typed =
+            dynamic_cast<FloatingKindSlot<Record, View> *>(&slot(floatingKindOf<Record>()));
         Q_ASSERT(typed);
         return *typed;
     }
@@ -78,7 +78,7 @@ public:
     // The records of a record type, whatever view the kind installed.
     template<class Record> FloatingRecordSlot<Record> &recordSlot() const
     {
-        auto *typed = dynamic_cast<FloatingRecordSlot<Record> *>(&slot(kindOf<Record>()));
+        auto *typed = dynamic_cast<FloatingRecordSlot<Record> *>(&slot(floatingKindOf<Record>()));
         Q_ASSERT(typed);
         return *typed;
     }
@@ -238,11 +238,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    template<class Record> static FloatingKind kindOf()
-    {
-        static const FloatingKind kind = floatingKindTraits<Record>().kind;
-        return kind;
-    }
     // The kind's record-carrying slot, then its hosting, which replaces it with one that
     // makes views (FloatingObjectHost+Kinds.cpp).
     void installKind(FloatingKind kind);

@@ -11,7 +11,6 @@
 #include "model/objects/media/FloatingImage.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/images/FloatingImageGeometry.h"

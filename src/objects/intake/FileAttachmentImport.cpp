@@ -13,7 +13,6 @@
 #include "model/values/FieldRules.h"
 #include "model/values/Logging.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "platform/time/Scheduler.h"

@@ -8,7 +8,7 @@
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingKindTraits.h"
+#include "objects/hosting/FloatingNudgeRule.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/intake/MediaIntake.h"

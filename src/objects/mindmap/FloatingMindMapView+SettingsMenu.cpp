@@ -61,7 +61,9 @@ FloatingObjectColorController &FloatingMindMapView::colorController()
             changed.customColorHex = chosen.customHex;
             commitMap(changed, actionName);
         };
-        binding.accent = [this] { return Rgb::fromQColor(floatingObjectAccentColor(*this)); };
+        binding.accent = [this] {
+            return Rgb::fromQColor(floatingObjectAccentColor(*this, overrideColor()));
+        };
         m_colorController =
             new FloatingObjectColorController(this, tr("Change Mind Map Color"), binding);
     }

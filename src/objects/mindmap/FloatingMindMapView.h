@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingMindMap.h"
 #include "model/values/Corner.h"
 #include "objects/hosting/FloatingObjectView.h"
@@ -48,7 +47,7 @@ struct FloatingObjectPalette;
 // +IdeaMenu and +SettingsMenu, assistive technology in +Accessibility, selecting and editing
 // ideas in +Selection, the idea commands in +Commands, the keys in +Keyboard and the title's
 // editor in +Title.
-class FloatingMindMapView final : public FloatingObjectView, public FloatingObjectColorOverriding
+class FloatingMindMapView final : public FloatingObjectView
 {
     Q_OBJECT
 
@@ -104,7 +103,7 @@ public:
 
     QRectF bodyRect() const override;
     QWidget *hitTest(const QPointF &point) override;
-    std::optional<QColor> overrideColor() const override;
+    std::optional<QColor> overrideColor() const;
     void aboutToBeRemoved() override;
 
     // Assistive technology: the map is a group ("Plans, 7 ideas") with six actions, each

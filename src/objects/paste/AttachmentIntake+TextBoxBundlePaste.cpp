@@ -7,6 +7,7 @@
 #include "editor/paste/TextBoxBundlePaste.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingNudgeRule.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "store/attachments/AttachmentIOQueue.h"

@@ -2,7 +2,7 @@
 
 #include "model/values/FieldRules.h"
 #include "model/values/Geometry.h"
-#include "objects/hosting/FloatingKindTraits.h"
+#include "objects/hosting/FloatingNudgeRule.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 

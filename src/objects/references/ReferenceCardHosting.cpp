@@ -8,6 +8,7 @@
 #include "model/values/Logging.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingViewAdapter.h"
 #include "objects/hosting/views/FloatingViewFrames.h"
 #include "objects/references/FloatingFileAttachmentView.h"
 #include "objects/references/ReferenceCardSteps.h"

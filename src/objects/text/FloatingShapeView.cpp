@@ -100,11 +100,6 @@ Rgb FloatingShapeView::shapeColor() const
     return Rgb::fromQColor(palette().color(QPalette::WindowText));
 }
 
-std::optional<QColor> FloatingShapeView::overrideColor() const
-{
-    return FloatingObjectColorSelection::of(m_record).ownColor();
-}
-
 Point FloatingShapeView::viewCentre() const
 {
     return {frame().width() / 2, frame().height() / 2};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingShape.h"
 #include "model/values/Rgb.h"
 #include "objects/hosting/FloatingObjectView.h"
@@ -24,7 +23,7 @@ class ShapeHosting;
 // It draws the figure, its label and its handles, runs the move, corner resize and rotation
 // gestures, the label editor, its menu, keys and accessibility, and hands every change to its
 // owner, which stores it as one undo step.
-class FloatingShapeView : public FloatingObjectView, public FloatingObjectColorOverriding
+class FloatingShapeView : public FloatingObjectView
 {
     Q_OBJECT
 
@@ -51,7 +50,6 @@ public:
     // The colour of the figure: its own, the object theme's, the note's text colour, else the
     // text colour of the palette.
     Rgb shapeColor() const;
-    std::optional<QColor> overrideColor() const override;
 
     QWidget *hitTest(const QPointF &point) override;
     Qt::CursorShape cursorAt(const QPointF &point) const;

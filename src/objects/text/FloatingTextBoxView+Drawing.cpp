@@ -44,7 +44,7 @@ FloatingObjectPalette FloatingTextBoxView::objectPalette() const
     const std::optional<QColor> own = overrideColor();
     return FloatingObjectPalette::forView(
         {own ? std::optional(Rgb::fromQColor(*own)) : std::nullopt,
-         Rgb::fromQColor(floatingObjectAccentColor(*this)),
+         Rgb::fromQColor(floatingObjectAccentColor(*this, overrideColor())),
          ObjectViewColors::NoteText{paper ? std::optional(Rgb::fromQColor(*paper)) : std::nullopt,
                                     std::nullopt}});
 }

@@ -40,7 +40,7 @@ FloatingObjectColorController *FloatingTextBoxView::colorController()
              },
              .accent =
                  [this] {
-                     return Rgb::fromQColor(floatingObjectAccentColor(*this));
+                     return Rgb::fromQColor(floatingObjectAccentColor(*this, overrideColor()));
                  }});
     }
     return m_colorController;

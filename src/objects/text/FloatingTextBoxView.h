@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingTextBox.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/text/TextBoxGeometry.h"
@@ -25,7 +24,7 @@ class TextBoxHost;
 // the copy and settings buttons in its corner. Sent behind the text it shows only its selection;
 // the note paints its body. It edits its text, title and caption in place and reports each
 // change, move and command to its host.
-class FloatingTextBoxView final : public FloatingObjectView, public FloatingObjectColorOverriding
+class FloatingTextBoxView final : public FloatingObjectView
 {
     Q_OBJECT
 
@@ -97,8 +96,8 @@ public:
     QString accessibleHelp() const override;
     QString accessibleValue() const override;
     QList<AccessibleAction> accessibleActions() const override;
-    // FloatingObjectColorOverriding
-    std::optional<QColor> overrideColor() const override;
+    // The colour chosen for the object, which its accents follow; none while it follows the note.
+    std::optional<QColor> overrideColor() const;
 
     // The host's cursor for a point of the view's widget, as the hit test sets it.
     std::optional<Qt::CursorShape> cursorAt(const QPointF &point) const;

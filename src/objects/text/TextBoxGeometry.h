@@ -2,13 +2,15 @@
 
 #include "model/values/Corner.h"
 #include "model/values/Geometry.h"
-#include "objects/hosting/FloatingContentBand.h"
 
 #include <QtCore/QString>
 #include <functional>
 #include <optional>
 
 struct FloatingTextBox;
+namespace FloatingObjectsShared {
+struct ContentBand;
+}
 
 // Where a text box lies and how big it is. The record holds the body; the view's frame is the
 // body grown by 3 pt on every side, widened at the right by the badge strip and lengthened at

@@ -9,7 +9,6 @@
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/text/FloatingTextBoxView.h"
 #include "objects/text/TextBoxClipboardBundle.h"
 

@@ -6,7 +6,6 @@
 #include "editor/intake/AttachmentPlacement.h"
 #include "intake/TestIntakeServices.h"
 #include "model/objects/media/FloatingVideo.h"
-#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/video/FloatingVideoView.h"

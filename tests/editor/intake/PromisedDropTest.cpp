@@ -3,7 +3,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/references/contacts/ContactCardHosting.h"

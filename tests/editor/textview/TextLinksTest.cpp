@@ -6,7 +6,6 @@
 #include "editor/textview/TextContextMenus.h"
 #include "model/objects/cards/FloatingLinkPreview.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "platform/desktop/DesktopLauncher.h"

@@ -1,5 +1,6 @@
 #include "model/objects/FloatingDivider.h"
 #include "objects/dividers/DividerGeometry.h"
+#include "objects/hosting/FloatingContentBand.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/layout/TextFlow.h"
+#include "objects/hosting/FloatingContentBand.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>

@@ -6,6 +6,7 @@
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "widgets/color/MirvoColorPicker.h"
 
 #include <QtGui/QImage>

@@ -1,23 +1,11 @@
 #include "HostingTestSupport.h"
 #include "editor/host/FloatingAccentColor.h"
-#include "editor/host/FloatingObjectColorOverriding.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <gtest/gtest.h>
-
-namespace {
-
-class TintedView final : public QWidget, public FloatingObjectColorOverriding
-{
-public:
-    std::optional<QColor> overrideColor() const override { return tint; }
-    std::optional<QColor> tint;
-};
-
-} // namespace
 
 TEST(FloatingObjectDrawingTest, CornerHandlesAreWhiteDotsRingedInTheStroke)
 {
@@ -32,15 +20,13 @@ TEST(FloatingObjectDrawingTest, CornerHandlesAreWhiteDotsRingedInTheStroke)
     EXPECT_EQ(image.pixelColor(30, 30), QColor(Qt::black)) << "nothing between";
 }
 
-TEST(FloatingObjectDrawingTest, AccentColourPrefersTheOverrideThenTheTextView)
+TEST(FloatingObjectDrawingTest, AccentColourPrefersTheObjectsOwnThenTheTextView)
 {
     HostingFixture f;
     f.view->setTextColor(QColor(0x12, 0x34, 0x56));
-    auto *tinted = new TintedView;
-    tinted->setParent(f.view->viewport());
-    EXPECT_EQ(floatingObjectAccentColor(*tinted), QColor(0x12, 0x34, 0x56)) << "no note window";
-    tinted->tint = QColor(Qt::green);
-    EXPECT_EQ(floatingObjectAccentColor(*tinted), QColor(Qt::green));
+    auto *object = new QWidget(f.view->viewport());
+    EXPECT_EQ(floatingObjectAccentColor(*object), QColor(0x12, 0x34, 0x56)) << "no note window";
+    EXPECT_EQ(floatingObjectAccentColor(*object, QColor(Qt::green)), QColor(Qt::green));
 
     QWidget alone;
     EXPECT_EQ(floatingObjectAccentColor(alone), alone.palette().color(QPalette::WindowText));

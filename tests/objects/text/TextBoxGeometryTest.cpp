@@ -1,4 +1,5 @@
 #include "model/objects/FloatingTextBox.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/text/TextBoxGeometry.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,6 @@
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "model/values/Identifier.h"
 #include "objects/checklists/ChecklistHosting.h"
-#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/references/FolderShortcutHosting.h"

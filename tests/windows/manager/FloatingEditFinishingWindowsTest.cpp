@@ -4,7 +4,6 @@
 #include "model/objects/cards/FloatingClicker.h"
 #include "objects/hosting/FloatingEditFinishing.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "windows/manager/NoteFlush.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/cards/FloatingProgress.h"
 #include "model/objects/cards/ProgressAmounts.h"
 #include "objects/cards/FloatingResizableCardView.h"
@@ -32,8 +31,7 @@ struct FloatingObjectPalette;
 // scrubs, prompts, the menu and renaming act on the record; the fill springs to each new
 // amount, the amount pulses and the fill glows when the goal is first reached, all timed by
 // 60 Hz ticks of the text view's scheduler and skipped under Reduce Motion.
-class FloatingProgressView final : public FloatingResizableCardView,
-                                   public FloatingObjectColorOverriding
+class FloatingProgressView final : public FloatingResizableCardView
 {
     Q_OBJECT
 
@@ -97,7 +95,7 @@ public:
 
     // Drawing (+Drawing.cpp).
     FloatingObjectPalette objectPalette() const;
-    std::optional<QColor> overrideColor() const override;
+    std::optional<QColor> overrideColor() const;
     // How often the card's unchanging parts were drawn anew (tests, benchmarks).
     int chromeRenderCount() const { return m_chrome.renderCount(); }
 

@@ -3,12 +3,14 @@
 #include "model/objects/media/FloatingImage.h"
 #include "model/values/Corner.h"
 #include "model/values/Geometry.h"
-#include "objects/hosting/FloatingContentBand.h"
 #include "objects/media/images/ImageViewGeometry.h"
 
 #include <optional>
 
 class QString;
+namespace FloatingObjectsShared {
+struct ContentBand;
+}
 
 // Where a floating image lies and how its gestures reshape it, in text-view coordinates (points,
 // y down). A record's x and y are the top-left of its body before rotation; the view's frame is

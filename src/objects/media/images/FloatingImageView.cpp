@@ -210,7 +210,7 @@ QPointF FloatingImageView::toWidget(Point viewPoint) const
 
 QColor FloatingImageView::accentColor() const
 {
-    return floatingObjectAccentColor(*this);
+    return floatingObjectAccentColor(*this, overrideColor());
 }
 
 void FloatingImageView::setColorChoice(FloatingObjectColorTheme theme,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/kinds/ImageKind.h"
@@ -31,9 +30,7 @@ enum class FloatingImageGesture;
 //
 // One type over several files: structure and geometry here, +Decoding (image memory), +GIF,
 // +Drawing, +Accessibility, +Pointer (hit test, gestures, cursors), +Crop, +Menu, +Caption.
-class FloatingImageView final : public FloatingObjectView,
-                                public FloatingImageMeasuring,
-                                public FloatingObjectColorOverriding
+class FloatingImageView final : public FloatingObjectView, public FloatingImageMeasuring
 {
     Q_OBJECT
 
@@ -159,7 +156,7 @@ public:
     // The image's menu, made afresh; it selects the image first (+Menu.cpp).
     std::unique_ptr<QMenu> makeContextMenu();
 
-    std::optional<QColor> overrideColor() const override;
+    std::optional<QColor> overrideColor() const;
     FloatingImageMeasures imageMeasures() const override;
     QRectF bodyRect() const override;
     QWidget *hitTest(const QPointF &point) override;

@@ -18,7 +18,7 @@ void FloatingVideoView::beginCaptionEdit()
     editor->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     editor->setFont(Fonts::system(11));
     QPalette colors = editor->palette();
-    colors.setColor(QPalette::Text, floatingObjectAccentColor(*this));
+    colors.setColor(QPalette::Text, floatingObjectAccentColor(*this, overrideColor()));
     editor->setPalette(colors);
     editor->setAlignment(Qt::AlignCenter);
     editor->setPlaceholderText(tr("Caption…"));

@@ -50,7 +50,7 @@ QColor FloatingVideoView::selectionColor() const
     const std::optional<QColor> own = overrideColor();
     return FloatingObjectPalette::forView(
                {own ? std::optional(Rgb::fromQColor(*own)) : std::nullopt,
-                Rgb::fromQColor(floatingObjectAccentColor(*this)),
+                Rgb::fromQColor(floatingObjectAccentColor(*this, overrideColor())),
                 ObjectViewColors::NoteText{
                     paper ? std::optional(Rgb::fromQColor(*paper)) : std::nullopt, std::nullopt}})
         .selection.toQColor();
@@ -176,7 +176,7 @@ void FloatingVideoView::paintCaption(QPainter &painter) const
     const QRectF strip = captionStripRect(bodyRect());
     if (strip.width() <= 0)
         return;
-    QColor ink = floatingObjectAccentColor(*this);
+    QColor ink = floatingObjectAccentColor(*this, overrideColor());
     ink.setAlphaF(0.8f);
     painter.setFont(Fonts::system(videoCaptionFontPoints));
     painter.setPen(ink);

@@ -313,7 +313,7 @@ FloatingObjectColorController *FloatingVideoView::colorController()
              },
          .accent =
              [this] {
-                 return Rgb::fromQColor(floatingObjectAccentColor(*this));
+                 return Rgb::fromQColor(floatingObjectAccentColor(*this, overrideColor()));
              }});
     return m_colorController;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectView.h"
@@ -41,9 +40,7 @@ class VideoPlayerWindow;
 // It is moved from the bands of the picture that the controls leave free, resized from its
 // corner handles once selected, and offers its commands in its own menu. Every change goes to
 // its delegate, the note's video hosting (FloatingVideoView+*.cpp: one file per concern).
-class FloatingVideoView final : public FloatingObjectView,
-                                public FloatingObjectColorOverriding,
-                                public FloatingObjectOutlining
+class FloatingVideoView final : public FloatingObjectView, public FloatingObjectOutlining
 {
     Q_OBJECT
 
@@ -166,7 +163,7 @@ public:
     void removeReminder(const QUuid &reminderID);
 
     // Colour.
-    std::optional<QColor> overrideColor() const override;
+    std::optional<QColor> overrideColor() const;
     FloatingObjectColorController *colorController();
     void refreshOutline() override { update(); }
     // After the note's text colour, paper or text opacity changed.

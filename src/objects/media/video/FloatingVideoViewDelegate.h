@@ -2,12 +2,12 @@
 
 #include "model/values/Corner.h"
 #include "model/values/Geometry.h"
-#include "objects/color/ObjectColorSelection.h"
 
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <optional>
 
+struct FloatingObjectColorSelection;
 class FloatingVideoView;
 class MediaPlayer;
 class MediaTool;

@@ -1,6 +1,7 @@
 #include "objects/media/video/VideoHosting.h"
 
 #include "editor/floating/FloatingObjectDeletion.h"
+#include "objects/color/ObjectColorSelection.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/FloatingVideoView.h"

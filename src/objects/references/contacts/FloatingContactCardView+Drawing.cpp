@@ -49,7 +49,7 @@ void FloatingContactCardView::paintAvatar(QPainter &painter, const QRectF &squar
     QPainterPath oval;
     oval.addEllipse(square);
     painter.fillPath(oval, withOpacity(colors.surface.footerBackground, dark ? 0.78 : 0.86));
-    const QColor accent = floatingObjectAccentColor(*this);
+    const QColor accent = floatingObjectAccentColor(*this, overrideColor());
     if (!m_avatar.isNull()) {
         painter.save();
         painter.setClipPath(oval);
@@ -85,7 +85,7 @@ void FloatingContactCardView::paintText(QPainter &painter, const Rect &area)
         return;
     const QStringList lines = detailLines();
     const ContactCardGeometry::TextBlock block = ContactCardGeometry::textBlock(area, lines.size());
-    const QColor accent = floatingObjectAccentColor(*this);
+    const QColor accent = floatingObjectAccentColor(*this, overrideColor());
     const QRectF text = area.toQRectF();
     painter.setPen(withOpacity(accent, 0.96));
     painter.setFont(floatingObjectFont(*this, block.nameSize, QFont::DemiBold));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objects/color/ObjectColorSelection.h"
 #include "objects/references/frame/ReferenceCardFrameView.h"
 
 #include <optional>

@@ -72,7 +72,7 @@ void ReferenceCardFrameView::paintBadgesAndCaption(QPainter &painter, const Rect
     const std::optional<QString> shown = caption();
     if (const auto line = ReferenceCardGeometry::captionLineRect(m_frameValues, frame().size, marks());
         line && !isEditingCaption() && shown && !shown->isEmpty()) {
-        QColor ink = floatingObjectAccentColor(*this);
+        QColor ink = floatingObjectAccentColor(*this, overrideColor());
         ink.setAlphaF(0.7f);
         painter.setPen(ink);
         painter.setFont(Fonts::system(captionPoints));

@@ -96,7 +96,9 @@ FloatingObjectColorController &ReferenceCardFrameView::colorController()
             if (m_host.setColor)
                 m_host.setColor(*this, chosen, actionName);
         };
-        binding.accent = [this] { return Rgb::fromQColor(floatingObjectAccentColor(*this)); };
+        binding.accent = [this] {
+            return Rgb::fromQColor(floatingObjectAccentColor(*this, overrideColor()));
+        };
         m_colorController = new FloatingObjectColorController(this, m_names.colorAction, binding);
     }
     return *m_colorController;
@@ -117,7 +119,7 @@ void ReferenceCardFrameView::beginCaptionEditing()
     editor->setFrame(false);
     editor->setAlignment(Qt::AlignCenter);
     editor->setFont(Fonts::system(11));
-    QColor ink = floatingObjectAccentColor(*this);
+    QColor ink = floatingObjectAccentColor(*this, overrideColor());
     ink.setAlphaF(0.85f);
     QPalette colours = editor->palette();
     colours.setColor(QPalette::Text, ink);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
-#include "objects/color/ObjectColorSelection.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/references/frame/ReferenceCardGesturePolicy.h"
 #include "platform/input/CursorStack.h"
@@ -16,6 +14,7 @@
 
 class Clock;
 class FloatingObjectColorController;
+struct FloatingObjectColorSelection;
 class InlineTitleEditor;
 class QMenu;
 
@@ -26,7 +25,7 @@ class QMenu;
 // colour item and the menu's shared items, the keys, and the clean-up on removal. The kind
 // sets its frame values and gesture policy and draws its content; it never changes its record:
 // every change goes to its hosting, which hands the stored record back.
-class ReferenceCardFrameView : public FloatingObjectView, public FloatingObjectColorOverriding
+class ReferenceCardFrameView : public FloatingObjectView
 {
     Q_OBJECT
 
@@ -116,8 +115,8 @@ public:
     AccessibleRole accessibleRole() const override { return AccessibleRole::button; }
     QString accessibleValue() const override;
 
-    // FloatingObjectColorOverriding
-    std::optional<QColor> overrideColor() const override;
+    // The colour chosen for the object, which its accents follow; none while it follows the note.
+    std::optional<QColor> overrideColor() const;
 
 protected:
     // How the kind's card names the undo step of its colour choice ("Change Link Color") and

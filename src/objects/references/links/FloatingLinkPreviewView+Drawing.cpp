@@ -20,7 +20,7 @@ void FloatingLinkPreviewView::paintContent(QPainter &painter, const QRectF &body
     const LinkPreviewGeometry::Layout parts = LinkPreviewGeometry::layout(Rect::from(bodyRect));
     paintIcon(painter, parts.iconTile.toQRectF(), colors);
 
-    const QColor accent = floatingObjectAccentColor(*this);
+    const QColor accent = floatingObjectAccentColor(*this, overrideColor());
     if (parts.textBlock.width() >= LinkPreviewGeometry::Layout::narrowestText) {
         const QRectF block = parts.textBlock.toQRectF();
         const double top = std::max((block.height() - parts.textHeight) / 2, 5.0);
@@ -72,7 +72,7 @@ void FloatingLinkPreviewView::paintIcon(QPainter &painter, const QRectF &tile,
         painter.drawImage(target, m_shownIcon);
         painter.restore();
     } else {
-        QColor ink = floatingObjectAccentColor(*this);
+        QColor ink = floatingObjectAccentColor(*this, overrideColor());
         ink.setAlphaF(m_iconHovered ? 0.98f : 0.82f);
         painter.setPen(ink);
         painter.setFont(

@@ -47,8 +47,9 @@ void FloatingNoteReferenceView::paintContent(QPainter &painter, const QRectF &bo
     painter.save();
     if (isPressedLook())
         painter.setOpacity(0.68);
-    const QColor fill =
-        m_info ? hexColor(m_info->bodyHex) : withOpacity(floatingObjectAccentColor(*this), 0.35);
+    const QColor fill = m_info
+                            ? hexColor(m_info->bodyHex)
+                            : withOpacity(floatingObjectAccentColor(*this, overrideColor()), 0.35);
     painter.fillPath(body, fill);
     if (isHovering() && !isPressedLook() && !isDragging() && !isResizing() && !isHoveringHandle()) {
         const double luminance = 0.299 * fill.redF() + 0.587 * fill.greenF() + 0.114 * fill.blueF();

@@ -252,11 +252,6 @@ FloatingObjectColorController *FloatingTableView::colorController()
     return m_colorController;
 }
 
-std::optional<QColor> FloatingTableView::overrideColor() const
-{
-    return FloatingObjectColorSelection::of(m_record).ownColor();
-}
-
 QFont FloatingTableView::objectFont(double points, QFont::Weight weight) const
 {
     return floatingObjectFont(*this, points, weight);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/host/FloatingObjectColorOverriding.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/TableColumnWidths.h"
 #include "model/tables/TablePalette.h"
@@ -45,7 +44,7 @@ struct TableEdit;
 // through onChange. The view draws itself, answers hit tests and cursors, builds its menus
 // afresh for each request and gives assistive technology one element per cell.
 // Coordinates called "view" coordinates are the frame's own: origin at its top-left corner.
-class FloatingTableView : public FloatingObjectView, public FloatingObjectColorOverriding
+class FloatingTableView : public FloatingObjectView
 {
     Q_OBJECT
 
@@ -120,7 +119,6 @@ public:
     // Made afresh from the note's text and paper colours and its note colour.
     TablePalette tablePalette() const;
     FloatingObjectColorController *colorController();
-    std::optional<QColor> overrideColor() const override;
     // The note's object font (its font choice, else the system font) at a size and weight.
     QFont objectFont(double points, QFont::Weight weight) const;
 

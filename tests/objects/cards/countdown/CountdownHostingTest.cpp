@@ -2,7 +2,6 @@
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
-#include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtCore/QDateTime>
 #include <cmath>
