@@ -17,6 +17,7 @@
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/ChromeAroundMoves.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -406,6 +407,12 @@ void StackControllerServices::endDropSession()
 void StackControllerServices::applyStackZOrderOf(const QUuid &noteID)
 {
     m_controller->stackZOrder().applyStackZOrderOf(noteID);
+}
+
+// The system reconcile's answer.
+void StackControllerServices::holdOffReconciling(const QUuid &noteID, double seconds)
+{
+    m_controller->stackMonitoring().holdOffReconciling(noteID, seconds);
 }
 
 // Taking an arrangement back.

@@ -179,6 +179,9 @@ public:
     // The window order's answer to the windows (ordering/StackZOrder.h).
     void applyStackZOrderOf(const QUuid &noteID) override;
 
+    // The reconcile after system events (monitoring/StackMonitoring.h).
+    void holdOffReconciling(const QUuid &noteID, double seconds) override;
+
     // What the window manager asks of the stacks.
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
     bool isInStackLayout(const QUuid &noteID) const override;

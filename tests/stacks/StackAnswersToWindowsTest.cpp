@@ -1,0 +1,49 @@
+#include "MonitoredStacksFixture.h"
+#include "stacks/NoteStackMotionFeatures.h"
+#include "stacks/NoteStackOrderingFeatures.h"
+#include "stacks/hover/NoteStackHoverState.h"
+#include "stacks/monitoring/StackMonitoring.h"
+
+#include <QtGui/QGuiApplication>
+
+// What the note windows ask of a real stack through the window manager's stack services: a pile
+// of two in one column, whose front heads it, beside a loose note.
+class StackAnswersToWindowsTest : public MonitoredStacksFixture
+{
+protected:
+    NoteRecord loose = note(QStringLiteral("loose"), {600, 100, 300, 400});
+
+    NoteStack *startWithStack() { return MonitoredStacksFixture::startWithStack({loose}); }
+
+    bool takesKeyboard(const NoteRecord &record)
+    {
+        return processEventsUntil([this, &record] {
+            return QGuiApplication::focusWindow() == manager->window(record.id)->windowHandle();
+        });
+    }
+};
+
+TEST_F(StackAnswersToWindowsTest, AHoldOffKeepsTheReconcileAwayUntilItsLatestDeadline)
+{
+    NoteStack *stack = startWithStack();
+    scheduler.runDue();
+    strayBack();
+    services().holdOffReconciling(back.id, 0.6);
+    controller().stackMonitoring().requestSystemReconcile(*stack);
+    EXPECT_FALSE(stack->ordering.systemReconcileWork.isPending());
+
+    scheduler.advanceSeconds(0.3);
+    services().holdOffReconciling(front.id, 0.1);
+    scheduler.advanceSeconds(0.2);
+    controller().stackMonitoring().requestSystemReconcile(*stack);
+    EXPECT_FALSE(stack->ordering.systemReconcileWork.isPending()) << "a shorter hold-off ends none";
+
+    scheduler.advanceSeconds(0.11);
+    controller().stackMonitoring().requestSystemReconcile(*stack);
+    scheduler.advanceSeconds(StackMonitoring::systemReconcileDelay);
+    EXPECT_TRUE(backIsInPile());
+
+    const double held = stack->ordering.reconcileSuppressedUntil;
+    services().holdOffReconciling(loose.id, 5);
+    EXPECT_EQ(stack->ordering.reconcileSuppressedUntil, held);
+}
