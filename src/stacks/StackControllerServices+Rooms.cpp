@@ -408,6 +408,10 @@ void StackControllerServices::applyStackZOrderOf(const QUuid &noteID)
 {
     m_controller->stackZOrder().applyStackZOrderOf(noteID);
 }
+bool StackControllerServices::raiseStackHolding(const QUuid &noteID)
+{
+    return m_controller->stackZOrder().raiseStackHolding(noteID);
+}
 
 // The system reconcile's answer.
 void StackControllerServices::holdOffReconciling(const QUuid &noteID, double seconds)

@@ -176,8 +176,9 @@ public:
     void finishDropSession(const QUuid &noteID) override;
     void endDropSession() override;
 
-    // The window order's answer to the windows (ordering/StackZOrder.h).
+    // The window order's answers to the windows (ordering/StackZOrder.h).
     void applyStackZOrderOf(const QUuid &noteID) override;
+    bool raiseStackHolding(const QUuid &noteID) override;
 
     // The reconcile after system events (monitoring/StackMonitoring.h).
     void holdOffReconciling(const QUuid &noteID, double seconds) override;

@@ -47,3 +47,22 @@ TEST_F(StackAnswersToWindowsTest, AHoldOffKeepsTheReconcileAwayUntilItsLatestDea
     services().holdOffReconciling(loose.id, 5);
     EXPECT_EQ(stack->ordering.reconcileSuppressedUntil, held);
 }
+
+TEST_F(StackAnswersToWindowsTest, UnlockingAMemberRaisesItsStackAndKeysItWhenPeekedOut)
+{
+    NoteStack *stack = startWithStack();
+    EXPECT_FALSE(services().raiseStackHolding(loose.id));
+
+    manager->window(loose.id)->activateWindow();
+    ASSERT_TRUE(takesKeyboard(loose));
+    stacking.restacks.clear();
+    EXPECT_TRUE(services().raiseStackHolding(back.id));
+    EXPECT_TRUE(takesKeyboard(front)) << "a buried member's pile comes front with its front";
+    EXPECT_GT(memberRestacks(), 0);
+
+    stack->peekedOutIDs = {back.id};
+    manager->window(loose.id)->activateWindow();
+    ASSERT_TRUE(takesKeyboard(loose));
+    EXPECT_TRUE(services().raiseStackHolding(back.id));
+    EXPECT_TRUE(takesKeyboard(back));
+}
