@@ -133,3 +133,9 @@ void MemberChrome::forceTitlesVisible(const QList<QUuid> &noteIDs)
     for (const QUuid &noteID : noteIDs)
         windows.setForceTitleVisible(true, noteID);
 }
+
+bool MemberChrome::isStackOfNoteAnimating(const QUuid &noteID) const
+{
+    const NoteStack *stack = registry.stackHolding(noteID);
+    return stack && stack->inFlightAnimations > 0;
+}

@@ -34,6 +34,8 @@ public:
         return contentCoverGen.value(stackID);
     }
     double memberHoverLiftAmount(const NoteStack &stack) const;
+    // Whether the stack holding the note flies any of its members' frames now.
+    bool isStackOfNoteAnimating(const QUuid &noteID) const;
     // The tucked members' resting frames by column, in stack order.
     QList<QList<std::pair<QUuid, Rect>>> memberColumnFrames(const NoteStack &stack) const;
 

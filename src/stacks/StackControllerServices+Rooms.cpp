@@ -1,5 +1,6 @@
 #include "stacks/StackControllerServices.h"
 
+#include "stacks/MemberChrome.h"
 #include "stacks/StackController.h"
 #include "stacks/StackHealth.h"
 #include "stacks/actions/CustomSortSession.h"
@@ -411,6 +412,12 @@ void StackControllerServices::applyStackZOrderOf(const QUuid &noteID)
 bool StackControllerServices::raiseStackHolding(const QUuid &noteID)
 {
     return m_controller->stackZOrder().raiseStackHolding(noteID);
+}
+
+// What the members' chrome reads.
+bool StackControllerServices::isStackOfNoteAnimating(const QUuid &noteID) const
+{
+    return m_controller->memberChrome().isStackOfNoteAnimating(noteID);
 }
 
 // The system reconcile's answer.

@@ -180,6 +180,9 @@ public:
     void applyStackZOrderOf(const QUuid &noteID) override;
     bool raiseStackHolding(const QUuid &noteID) override;
 
+    // What the members' chrome reads of their stacks (MemberChrome.h).
+    bool isStackOfNoteAnimating(const QUuid &noteID) const override;
+
     // The reconcile after system events (monitoring/StackMonitoring.h).
     void holdOffReconciling(const QUuid &noteID, double seconds) override;
 

@@ -66,3 +66,13 @@ TEST_F(StackAnswersToWindowsTest, UnlockingAMemberRaisesItsStackAndKeysItWhenPee
     EXPECT_TRUE(services().raiseStackHolding(back.id));
     EXPECT_TRUE(takesKeyboard(back));
 }
+
+TEST_F(StackAnswersToWindowsTest, AStackAnimatesWhileAnyFlightOfItsMembersRuns)
+{
+    NoteStack *stack = startWithStack();
+    EXPECT_FALSE(services().isStackOfNoteAnimating(back.id));
+    stack->inFlightAnimations = 1;
+    EXPECT_TRUE(services().isStackOfNoteAnimating(back.id));
+    EXPECT_TRUE(services().isStackOfNoteAnimating(front.id));
+    EXPECT_FALSE(services().isStackOfNoteAnimating(loose.id));
+}
