@@ -134,6 +134,13 @@ void MemberChrome::forceTitlesVisible(const QList<QUuid> &noteIDs)
         windows.setForceTitleVisible(true, noteID);
 }
 
+bool MemberChrome::isTitleCloseHoverSuppressed(const QUuid &noteID) const
+{
+    const NoteStack *stack = registry.stackHolding(noteID);
+    return stack && (stack->isCompressed || stack->inFlightAnimations > 0) &&
+           !registry.stackStrips().columnHeadMemberIDs(*stack).contains(noteID);
+}
+
 bool MemberChrome::isStackOfNoteAnimating(const QUuid &noteID) const
 {
     const NoteStack *stack = registry.stackHolding(noteID);

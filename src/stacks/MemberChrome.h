@@ -34,6 +34,9 @@ public:
         return contentCoverGen.value(stackID);
     }
     double memberHoverLiftAmount(const NoteStack &stack) const;
+    // A stacked note that heads no column of its pile shows no hover on its close button while
+    // the pile is compressed or flies.
+    bool isTitleCloseHoverSuppressed(const QUuid &noteID) const;
     // Whether the stack holding the note flies any of its members' frames now.
     bool isStackOfNoteAnimating(const QUuid &noteID) const;
     // The tucked members' resting frames by column, in stack order.

@@ -415,6 +415,10 @@ bool StackControllerServices::raiseStackHolding(const QUuid &noteID)
 }
 
 // What the members' chrome reads.
+bool StackControllerServices::isTitleCloseHoverSuppressed(const QUuid &noteID) const
+{
+    return m_controller->memberChrome().isTitleCloseHoverSuppressed(noteID);
+}
 bool StackControllerServices::isStackOfNoteAnimating(const QUuid &noteID) const
 {
     return m_controller->memberChrome().isStackOfNoteAnimating(noteID);

@@ -76,3 +76,24 @@ TEST_F(StackAnswersToWindowsTest, AStackAnimatesWhileAnyFlightOfItsMembersRuns)
     EXPECT_TRUE(services().isStackOfNoteAnimating(front.id));
     EXPECT_FALSE(services().isStackOfNoteAnimating(loose.id));
 }
+
+TEST_F(StackAnswersToWindowsTest, OnlyABuriedMemberOfACompressedOrFlyingPileLosesItsCloseHover)
+{
+    NoteStack *stack = startWithStack();
+    struct Case
+    {
+        const char *name;
+        bool compressed;
+        qint64 flights;
+        bool suppressed;
+    };
+    for (const Case &c : {Case{"at rest", false, 0, false}, Case{"compressed", true, 0, true},
+                          Case{"flying", false, 1, true}}) {
+        SCOPED_TRACE(c.name);
+        stack->isCompressed = c.compressed;
+        stack->inFlightAnimations = c.flights;
+        EXPECT_EQ(services().isTitleCloseHoverSuppressed(back.id), c.suppressed);
+        EXPECT_FALSE(services().isTitleCloseHoverSuppressed(front.id)) << "the column's head";
+        EXPECT_FALSE(services().isTitleCloseHoverSuppressed(loose.id));
+    }
+}
