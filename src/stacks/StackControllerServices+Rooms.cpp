@@ -415,6 +415,10 @@ bool StackControllerServices::raiseStackHolding(const QUuid &noteID)
 }
 
 // What the members' chrome reads.
+bool StackControllerServices::isTitleCloseButtonHeldByStack(const QUuid &noteID) const
+{
+    return m_controller->memberChrome().isTitleCloseButtonHeld(noteID);
+}
 bool StackControllerServices::isTitleCloseHoverSuppressed(const QUuid &noteID) const
 {
     return m_controller->memberChrome().isTitleCloseHoverSuppressed(noteID);

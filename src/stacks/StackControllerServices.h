@@ -181,6 +181,7 @@ public:
     bool raiseStackHolding(const QUuid &noteID) override;
 
     // What the members' chrome reads of their stacks (MemberChrome.h).
+    bool isTitleCloseButtonHeldByStack(const QUuid &noteID) const override;
     bool isTitleCloseHoverSuppressed(const QUuid &noteID) const override;
     bool isStackOfNoteAnimating(const QUuid &noteID) const override;
 

@@ -3,6 +3,7 @@
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "windows/services/StackServices.h"
 
 #include <QtGui/QGuiApplication>
 
@@ -95,5 +96,52 @@ TEST_F(StackAnswersToWindowsTest, OnlyABuriedMemberOfACompressedOrFlyingPileLose
         EXPECT_EQ(services().isTitleCloseHoverSuppressed(back.id), c.suppressed);
         EXPECT_FALSE(services().isTitleCloseHoverSuppressed(front.id)) << "the column's head";
         EXPECT_FALSE(services().isTitleCloseHoverSuppressed(loose.id));
+    }
+}
+
+TEST_F(StackAnswersToWindowsTest, ACloseButtonIsHeldWhileItsStackIsDraggedSettlingOrBusy)
+{
+    NoteStack *stack = startWithStack();
+    struct Case
+    {
+        const char *name;
+        std::function<void()> arrange;
+        bool headHeld;
+        bool buriedHeld;
+    };
+    const QList<Case> cases = {
+        {"at rest", [] {}, false, false},
+        {"dragged", [&] { stack->drag.dragSession = StackDragSession{}; }, true, true},
+        {"settling a drag",
+         [&] { stack->drag.dragSettleWork = scheduler.schedule(Clock::seconds(60), stack, [] {}); },
+         true, true},
+        {"compressed", [&] { stack->isCompressed = true; }, false, true},
+        {"member hover held off", [&] { stack->hover.memberHoverSuppressedUntil = now() + 1; },
+         false, true},
+        {"a flight other than a lift", [&] { stack->inFlightAnimations = 1; }, false, true},
+        {"only a hover lift flies",
+         [&] {
+             stack->inFlightAnimations = 1;
+             stack->hover.memberLiftInFlight = 1;
+         },
+         false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        EXPECT_EQ(services().isTitleCloseButtonHeldByStack(front.id), c.headHeld);
+        EXPECT_EQ(services().isTitleCloseButtonHeldByStack(back.id), c.buriedHeld);
+        EXPECT_FALSE(services().isTitleCloseButtonHeldByStack(loose.id));
+
+        stack->peekedOutIDs = {back.id};
+        EXPECT_FALSE(services().isTitleCloseButtonHeldByStack(back.id)) << "peeked out";
+        stack->peekedOutIDs.clear();
+
+        stack->drag.dragSession.reset();
+        stack->drag.dragSettleWork.cancel();
+        stack->isCompressed = false;
+        stack->hover.memberHoverSuppressedUntil = 0;
+        stack->inFlightAnimations = 0;
+        stack->hover.memberLiftInFlight = 0;
     }
 }
