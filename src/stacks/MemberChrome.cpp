@@ -2,9 +2,12 @@
 
 #include "model/stacks/StackMemberLists.h"
 #include "stacks/NoteStack.h"
+#include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackStrips.h"
+#include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/StackHoverRegistry.h"
+#include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -132,4 +135,32 @@ void MemberChrome::forceTitlesVisible(const QList<QUuid> &noteIDs)
 {
     for (const QUuid &noteID : noteIDs)
         windows.setForceTitleVisible(true, noteID);
+}
+
+bool MemberChrome::isTitleCloseButtonHeld(const QUuid &noteID) const
+{
+    const NoteStack *stack = registry.stackHolding(noteID);
+    if (!stack || stack->peekedOutIDs.contains(noteID))
+        return false;
+    if (stack->drag.dragSession || stack->drag.dragSettleWork.isPending())
+        return true;
+    // A column head's button stays in reach while the rest of its pile keeps still.
+    if (registry.stackStrips().columnHeadMemberIDs(*stack).contains(noteID))
+        return false;
+    if (stack->isCompressed || registry.mediaTime() < stack->hover.memberHoverSuppressedUntil)
+        return true;
+    return registry.stackZOrder().hasFlightsOtherThanLifts(*stack);
+}
+
+bool MemberChrome::isTitleCloseHoverSuppressed(const QUuid &noteID) const
+{
+    const NoteStack *stack = registry.stackHolding(noteID);
+    return stack && (stack->isCompressed || stack->inFlightAnimations > 0) &&
+           !registry.stackStrips().columnHeadMemberIDs(*stack).contains(noteID);
+}
+
+bool MemberChrome::isStackOfNoteAnimating(const QUuid &noteID) const
+{
+    const NoteStack *stack = registry.stackHolding(noteID);
+    return stack && stack->inFlightAnimations > 0;
 }

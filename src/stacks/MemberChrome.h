@@ -12,8 +12,8 @@
 
 // What the note windows' chrome reads of the stacks: whether a note is in the stacks' layout,
 // which peeked-out members slide, the one note whose chip is hidden, the generations of the
-// stacks' content covers and how far a hovered member lifts. Reaches the stacks through
-// StackRegistry. Main thread only.
+// stacks' content covers, how far a hovered member lifts and when a member's title close button
+// keeps still. Reaches the stacks through StackRegistry. Main thread only.
 class MemberChrome final : public StackRoom
 {
 public:
@@ -34,6 +34,16 @@ public:
         return contentCoverGen.value(stackID);
     }
     double memberHoverLiftAmount(const NoteStack &stack) const;
+    // A stacked note's title close button stays hidden while its stack is dragged or settles a
+    // drag, and, unless the note heads a column of the pile, while the pile is compressed, its
+    // member hover is held off or flights other than hover lifts run. Never for a note peeked
+    // out or in no stack.
+    bool isTitleCloseButtonHeld(const QUuid &noteID) const;
+    // A stacked note that heads no column of its pile shows no hover on its close button while
+    // the pile is compressed or flies.
+    bool isTitleCloseHoverSuppressed(const QUuid &noteID) const;
+    // Whether the stack holding the note flies any of its members' frames now.
+    bool isStackOfNoteAnimating(const QUuid &noteID) const;
     // The tucked members' resting frames by column, in stack order.
     QList<QList<std::pair<QUuid, Rect>>> memberColumnFrames(const NoteStack &stack) const;
 

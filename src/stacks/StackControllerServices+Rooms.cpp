@@ -1,5 +1,6 @@
 #include "stacks/StackControllerServices.h"
 
+#include "stacks/MemberChrome.h"
 #include "stacks/StackController.h"
 #include "stacks/StackHealth.h"
 #include "stacks/actions/CustomSortSession.h"
@@ -17,6 +18,7 @@
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/ChromeAroundMoves.h"
+#include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/MemberPeeks.h"
@@ -406,6 +408,30 @@ void StackControllerServices::endDropSession()
 void StackControllerServices::applyStackZOrderOf(const QUuid &noteID)
 {
     m_controller->stackZOrder().applyStackZOrderOf(noteID);
+}
+bool StackControllerServices::raiseStackHolding(const QUuid &noteID)
+{
+    return m_controller->stackZOrder().raiseStackHolding(noteID);
+}
+
+// What the members' chrome reads.
+bool StackControllerServices::isTitleCloseButtonHeldByStack(const QUuid &noteID) const
+{
+    return m_controller->memberChrome().isTitleCloseButtonHeld(noteID);
+}
+bool StackControllerServices::isTitleCloseHoverSuppressed(const QUuid &noteID) const
+{
+    return m_controller->memberChrome().isTitleCloseHoverSuppressed(noteID);
+}
+bool StackControllerServices::isStackOfNoteAnimating(const QUuid &noteID) const
+{
+    return m_controller->memberChrome().isStackOfNoteAnimating(noteID);
+}
+
+// The system reconcile's answer.
+void StackControllerServices::holdOffReconciling(const QUuid &noteID, double seconds)
+{
+    m_controller->stackMonitoring().holdOffReconciling(noteID, seconds);
 }
 
 // Taking an arrangement back.

@@ -176,8 +176,17 @@ public:
     void finishDropSession(const QUuid &noteID) override;
     void endDropSession() override;
 
-    // The window order's answer to the windows (ordering/StackZOrder.h).
+    // The window order's answers to the windows (ordering/StackZOrder.h).
     void applyStackZOrderOf(const QUuid &noteID) override;
+    bool raiseStackHolding(const QUuid &noteID) override;
+
+    // What the members' chrome reads of their stacks (MemberChrome.h).
+    bool isTitleCloseButtonHeldByStack(const QUuid &noteID) const override;
+    bool isTitleCloseHoverSuppressed(const QUuid &noteID) const override;
+    bool isStackOfNoteAnimating(const QUuid &noteID) const override;
+
+    // The reconcile after system events (monitoring/StackMonitoring.h).
+    void holdOffReconciling(const QUuid &noteID, double seconds) override;
 
     // What the window manager asks of the stacks.
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;

@@ -42,6 +42,13 @@ void StackMonitoring::requestSystemReconcile(NoteStack &stack)
          generation] { runSystemReconcile(monitoring, weakStack, generation); });
 }
 
+void StackMonitoring::holdOffReconciling(const QUuid &noteID, double seconds)
+{
+    if (NoteStack *stack = registry.stackHolding(noteID))
+        stack->ordering.reconcileSuppressedUntil =
+            std::max(stack->ordering.reconcileSuppressedUntil, registry.mediaTime() + seconds);
+}
+
 bool StackMonitoring::allMemberWindowsJoinAllSpaces(const NoteStack &stack) const
 {
     bool anyWindow = false;

@@ -50,6 +50,9 @@ public:
     // unless a desktop switch came first; a request while flights run waits for them.
     static constexpr double systemReconcileDelay = 0.15;
     void requestSystemReconcile(NoteStack &stack);
+    // The stack holding the note leaves its windows where they are for `seconds` from now, or
+    // longer when it was held off longer already. Nothing for a note in no stack.
+    void holdOffReconciling(const QUuid &noteID, double seconds);
     bool allMemberWindowsJoinAllSpaces(const NoteStack &stack) const;
 
     // Desktop switches (StackMonitoring+SpaceChange.cpp): ordering, reconciles and hover stop

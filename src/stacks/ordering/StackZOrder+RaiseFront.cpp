@@ -18,6 +18,19 @@ void StackZOrder::raiseStackFront(NoteStack &stack, bool makeKey)
         raiseMemberWithPile(stack, *front, "raise", makeKey);
 }
 
+bool StackZOrder::raiseStackHolding(const QUuid &noteID)
+{
+    NoteStack *stack = registry.stackHolding(noteID);
+    if (!stack)
+        return false;
+    windows.activateApplication();
+    raiseStackFront(*stack, true);
+    if (stack->peekedOutIDs.contains(noteID))
+        if (QWidget *window = windows.noteWindowWidget(noteID))
+            window->activateWindow();
+    return true;
+}
+
 void StackZOrder::raiseMemberWithPile(NoteStack &stack, const QUuid &noteID, const char *event,
                                       bool makeKey)
 {

@@ -78,6 +78,10 @@ public:
     // desktop change or when no tucked member has a window; a sheet or foreign child window
     // puts it off to the ordering refresh.
     void raiseStackFront(NoteStack &stack, bool makeKey);
+    // A note was unlocked: the application comes forward, the stack holding the note raises its
+    // front with the keyboard, and a note peeked out of it takes the keyboard itself. False for a
+    // note in no stack.
+    bool raiseStackHolding(const QUuid &noteID);
     // Logs a raise or drag (`event`) that comes while the pile still flies or ordering settles
     // after a desktop change, when the front rises before the pile is tucked in again.
     void warnEarlyRaise(const NoteStack &stack, const char *event);

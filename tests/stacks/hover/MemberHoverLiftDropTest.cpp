@@ -196,7 +196,15 @@ TEST_F(MemberHoverLiftDropTest, CompressingAndExpandingDropTheLiftAndHideTheBuri
     openPile(true);
     for (const bool compress : {true, false}) {
         hoverOver(middle.id);
-        showCloseButton(back.id);
+        if (compress) {
+            showCloseButton(back.id);
+        } else {
+            // The compressed pile holds its buried members' buttons back from a reveal; one
+            // left showing still goes as the pile spreads out.
+            manager->windowsForStacks().revealNoteTitleCloseButton(back.id, 0.18);
+            EXPECT_EQ(closeButton(back.id).alphaValue(), 0);
+            closeButton(back.id).setAlphaValue(1);
+        }
         if (compress)
             controller().stackCompression().compressStack(*stack, false);
         else
