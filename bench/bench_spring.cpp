@@ -5,7 +5,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -60,7 +59,7 @@ struct SpringBenchDesktop
             StackBubblePanel &bubble = madeBubble(
                 StackBubbleView::makeStackBubble(stacks.bubbleViewOwner(), *stack, scheduler));
             stack->isCollapsed = true;
-            stack->chrome.bubblePanel = &bubble;
+            stack->bubblePanel = &bubble;
             members.append(SpringMemberRef::stack(*stack));
         }
         for (int i = 0; i < noteMembers; ++i) {

@@ -6,6 +6,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class StackBubblePanel;
 class StackWindowServices;
 struct NoteStackAbsorbState;
 struct NoteStackChromeState;
@@ -58,6 +60,8 @@ public:
     std::optional<QUuid> folderID;
     bool isCollapsed = false;
     std::optional<Point> bubbleOrigin;
+    // The bubble a collapsed stack shows, while it shows one.
+    QPointer<StackBubblePanel> bubblePanel;
     bool membersFloatOnTop = false;
     bool membersGluedToDesktop = false;
     bool membersShowOnAllSpaces = false;

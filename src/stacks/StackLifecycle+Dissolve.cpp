@@ -7,7 +7,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/actions/CustomSortSession.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/drag/StackDrag.h"
@@ -80,7 +79,7 @@ void StackLifecycle::dissolveStack(NoteStack *stack, bool skipLevelRefresh, bool
     if (const SpringMemberRef member = SpringMemberRef::stack(*stack);
         registry.springDock().isSpringMember(member))
         registry.springDock().removeSpringMember(member);
-    if (StackBubblePanel *panel = std::exchange(stack->chrome.bubblePanel, nullptr))
+    if (StackBubblePanel *panel = std::exchange(stack->bubblePanel, nullptr))
         registry.stackBubbles().dismissBubblePanel(*panel);
     // Without a Spring there is nothing to refresh; the teardown below asks for the save.
     if (registry.stackBubbles().isSpringFormed())

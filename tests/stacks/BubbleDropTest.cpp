@@ -3,7 +3,6 @@
 #include "stacks/bubbles/BubbleDropTarget.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -51,7 +50,7 @@ protected:
         NoteStack *stack = registeredStack(members);
         stack->isCollapsed = true;
         stack->bubbleOrigin = origin;
-        stack->chrome.bubblePanel = &shownPanel(
+        stack->bubblePanel = &shownPanel(
             StackBubbleView::makeStackBubble(controller().bubbleViewOwner(), *stack, scheduler),
             origin);
         StackPersistenceFile::Entry entry = savedEntry(saved + members);

@@ -3,7 +3,6 @@
 #include "StacksFixture.h"
 #include "model/stacks/SpringMemberRef.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
@@ -48,7 +47,7 @@ protected:
             origin);
         stack.isCollapsed = true;
         stack.bubbleOrigin = origin;
-        stack.chrome.bubblePanel = &panel;
+        stack.bubblePanel = &panel;
         return panel;
     }
 

@@ -1,6 +1,5 @@
 #include "SpringColumnFixture.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
 
@@ -124,7 +123,7 @@ TEST_F(SpringAbsorbTest, ANoteJoiningAStackHandsItsPlaceAndPinToTheStacksNewBubb
     const SpringMemberRef s = SpringMemberRef::stack(*stack);
     EXPECT_EQ(spring.members(), QList({s, staying}));
     EXPECT_EQ(spring.pinnedMembers, QList{s});
-    EXPECT_NE(stack->chrome.bubblePanel, nullptr) << "made where the note's bubble stood";
+    EXPECT_NE(stack->bubblePanel, nullptr) << "made where the note's bubble stood";
     EXPECT_EQ(stack->bubbleOrigin, Point(900, 300));
     EXPECT_FALSE(controller().bubbles.noteBubblePanels.contains(joining.id()));
 
@@ -132,7 +131,7 @@ TEST_F(SpringAbsorbTest, ANoteJoiningAStackHandsItsPlaceAndPinToTheStacksNewBubb
     const QUuid loose = QUuid::createUuid();
     noteBubble({700, 200}, loose);
     NoteStack *other = registeredStack({loose, QUuid::createUuid()});
-    EXPECT_EQ(other->chrome.bubblePanel, nullptr);
+    EXPECT_EQ(other->bubblePanel, nullptr);
     EXPECT_EQ(spring.members(), QList({s, staying}));
 }
 

@@ -3,7 +3,6 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
@@ -99,7 +98,7 @@ TEST_F(SpringColumnTest, AStackReplacedByANewObjectOfItsIdIsFoundThroughTheNewOn
     const QList<SpringColumnSlot> slots =
         controller().springDock().springColumnSlots(springLayout());
     ASSERT_EQ(slots.size(), 1);
-    EXPECT_EQ(slots.at(0).window, current->chrome.bubblePanel.data());
+    EXPECT_EQ(slots.at(0).window, current->bubblePanel.data());
     slots.at(0).recordHome(slot(0));
     EXPECT_EQ(current->bubbleOrigin, slot(0));
 
@@ -156,7 +155,7 @@ TEST_F(SpringColumnTest, LayingTheColumnOutLeavesTheGapFreeAndAFoldedColumnStill
     EXPECT_EQ(remembered(b), slot(2));
     EXPECT_EQ(remembered(c), slot(3));
     EXPECT_EQ(controller().bubbles.noteBubblePanels.value(a.id())->origin(), slot(0));
-    EXPECT_EQ(b.stackObject()->chrome.bubblePanel->origin(), slot(2));
+    EXPECT_EQ(b.stackObject()->bubblePanel->origin(), slot(2));
     // A member laid out into the column shows.
     EXPECT_EQ(hidden->origin(), slot(3));
     EXPECT_TRUE(hidden->isVisible());

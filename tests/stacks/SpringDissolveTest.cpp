@@ -3,7 +3,6 @@
 #include "StackFanBubbleFixture.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/SpringController.h"
@@ -45,7 +44,7 @@ protected:
         panels.append(panel);
         panel->setOrigin({400, 200});
         panel->bubbleView().configureRemoveX(true, false);
-        stack->chrome.bubblePanel = panel;
+        stack->bubblePanel = panel;
         return SpringMemberRef::stack(*stack);
     }
 };
@@ -56,7 +55,7 @@ TEST_F(SpringDissolveTest, EveryMemberComesBackExpandedWithoutItsRemoveButton)
     stacks.persistence.hasFinishedInitialRestore = true;
     const SpringMemberRef note = collapsedLooseNote();
     const SpringMemberRef pile = collapsedPile();
-    const QPointer<StackBubblePanel> pileBubble = stack->chrome.bubblePanel;
+    const QPointer<StackBubblePanel> pileBubble = stack->bubblePanel;
     const FormedSpring formed(stacks, scheduler, {note, pile});
     const QPointer<FanBubblePanel> anchor(&formed.anchor());
     SpringController &spring = stacks.springState();
@@ -118,7 +117,7 @@ TEST_F(SpringDissolveTest, RemovingAPilesBubbleClosesThePileAndKeepsItsNotesAndS
     StackController &stacks = controller();
     collapsedPile();
     const QUuid stackID = stack->id;
-    const QPointer<StackBubblePanel> bubble = stack->chrome.bubblePanel;
+    const QPointer<StackBubblePanel> bubble = stack->bubblePanel;
     const QList<QUuid> memberIDs = stack->orderedNoteIDs;
 
     stacks.springDock().removeBubble(SpringMemberRef::stack(*stack));

@@ -1,7 +1,6 @@
 #include "BubblesFixture.h"
 #include "FormedSpring.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 
@@ -63,15 +62,14 @@ TEST_F(SpringMembersTest, ARefIsLiveWhileItResolvesToABubbleOfItsOwn)
         {"loose note", SpringMemberRef::note(loose), SpringMemberRef::note(loose), nullptr,
          &looseBubble},
         // The stack stands for it; its own bubble is still found.
-        {"note in a stack", SpringMemberRef::note(stacked), std::nullopt, nullptr,
-         &stackedBubble},
+        {"note in a stack", SpringMemberRef::note(stacked), std::nullopt, nullptr, &stackedBubble},
         {"note without a bubble", SpringMemberRef::note(gone), std::nullopt, nullptr, nullptr},
         // Only the bubble counts, not the stack's collapsed flag.
         {"stack with a bubble", SpringMemberRef::stack(*bubbled), SpringMemberRef::stack(*bubbled),
          bubbled, &bubbledPanel},
         {"stack without one", SpringMemberRef::stack(*holding), std::nullopt, nullptr, nullptr},
         {"replaced stack object", SpringMemberRef::stack(*old), SpringMemberRef::stack(renewed),
-         &renewed, renewed.chrome.bubblePanel.data()},
+         &renewed, renewed.bubblePanel.data()},
     };
     const FormedSpring formed(stacks, scheduler);
     for (const Case &c : cases) {
@@ -150,7 +148,7 @@ TEST_F(SpringMembersTest, PruningRebindsReplacedStacksDropsStaleRefsAndTheirPins
 
     // A replaced object is a change even though the member's identity stays.
     NoteStack &again = replacement(renewed, {300, 100});
-    renewed.chrome.bubblePanel = nullptr;
+    renewed.bubblePanel = nullptr;
     stacks.unregisterStack(&renewed);
     EXPECT_TRUE(stacks.springDock().isSpringShown());
     EXPECT_EQ(spring().members().at(1).stackObject(), &again);

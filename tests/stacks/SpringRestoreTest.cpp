@@ -3,7 +3,6 @@
 #include "LogCapture.h"
 #include "model/stacks/saved/StackPersistenceFileJson.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -153,7 +152,7 @@ TEST_F(SpringRestoreTest, AMemberIsItsNotesBubbleElseItsStacksAndOtherwiseDroppe
     EXPECT_EQ(spring().members(),
               (QList{SpringMemberRef::stack(*collapsed), SpringMemberRef::note(notes.at(0).id)}));
     EXPECT_FALSE(expanded->isCollapsed);
-    EXPECT_FALSE(expanded->chrome.bubblePanel);
+    EXPECT_FALSE(expanded->bubblePanel);
 }
 
 TEST_F(SpringRestoreTest, TheFanBubbleLeadsTheColumnUnlessTheRecordSaysOtherwise)

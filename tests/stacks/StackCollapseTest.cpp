@@ -42,7 +42,7 @@ protected:
     void TearDown() override
     {
         if (stack)
-            delete stack->chrome.bubblePanel.data();
+            delete stack->bubblePanel.data();
         BubblesFixture::TearDown();
     }
 
@@ -83,7 +83,7 @@ TEST_F(StackCollapseTest, WithTheSpringOffNothingChangesAndTheCompletionNeverRun
 
     EXPECT_FALSE(stack.isCollapsed);
     EXPECT_EQ(stack.presentationTransitionGeneration, generation);
-    EXPECT_TRUE(stack.chrome.bubblePanel.isNull());
+    EXPECT_TRUE(stack.bubblePanel.isNull());
     EXPECT_TRUE(shown(a) && shown(b) && shown(c));
     EXPECT_EQ(completions, 0);
 }
@@ -126,9 +126,9 @@ TEST_F(StackCollapseTest, TheBuriedMembersFadeFirstUnderCoversThenTheFrontOneAnd
 
     controller().stackBubbles().collapseStack(stack, true, [&completions] { ++completions; });
     EXPECT_TRUE(stack.isCollapsed);
-    ASSERT_FALSE(stack.chrome.bubblePanel.isNull());
-    EXPECT_EQ(stack.chrome.bubblePanel->alpha(), 1);
-    EXPECT_EQ(manager->windowsForStacks().chromePanelCollectionBehavior(*stack.chrome.bubblePanel),
+    ASSERT_FALSE(stack.bubblePanel.isNull());
+    EXPECT_EQ(stack.bubblePanel->alpha(), 1);
+    EXPECT_EQ(manager->windowsForStacks().chromePanelCollectionBehavior(*stack.bubblePanel),
               0x40109u)
         << "the bubble stands for the pile on every desktop";
     ASSERT_GE(announced.size(), 1);
@@ -175,14 +175,14 @@ TEST_F(StackCollapseTest, ExpandingDuringTheFirstFadeOrdersNothingOutAndRestores
     ASSERT_LT(bar->windowOpacity(), 1);
     // Marked expanded under the same transition.
     stack.isCollapsed = false;
-    stack.chrome.bubblePanel->setAlpha(0.5);
+    stack.bubblePanel->setAlpha(0.5);
     scheduler.advanceSeconds(1);
 
     EXPECT_TRUE(shown(a) && shown(b) && shown(c));
     for (const NoteRecord &member : {a, b, c})
         EXPECT_EQ(alpha(member), 1) << member.title.toStdString();
     EXPECT_EQ(bar->windowOpacity(), 1);
-    EXPECT_EQ(stack.chrome.bubblePanel->alpha(), 1);
+    EXPECT_EQ(stack.bubblePanel->alpha(), 1);
     EXPECT_EQ(completions, 0);
 }
 
@@ -210,8 +210,8 @@ TEST_F(StackCollapseTest, ACollapseAndAnExpandCutEachOtherShortCleanly)
             ASSERT_TRUE(stack.isCollapsed);
             controller().stackBubbles().expandStack(stack, false, false);
             settlesAs(true);
-            ASSERT_FALSE(stack.chrome.bubblePanel.isNull());
-            EXPECT_EQ(stack.chrome.bubblePanel->alpha(), 1);
+            ASSERT_FALSE(stack.bubblePanel.isNull());
+            EXPECT_EQ(stack.bubblePanel->alpha(), 1);
         }
     }
 
@@ -261,7 +261,7 @@ TEST_F(StackCollapseTest, TheCompletionRunsOnceAndOnlyForTheCollapseStillInForce
             scheduler.advanceSeconds(1);
             EXPECT_EQ(completions, kase.completions);
             controller().stacks.removeAll(&stack);
-            delete stack.chrome.bubblePanel.data();
+            delete stack.bubblePanel.data();
             for (const NoteRecord &member : {a, b, c})
                 manager->windowsForStacks().orderNoteWindowFront(member.id);
         }
@@ -303,10 +303,10 @@ TEST_F(StackCollapseTest, ARememberedOriginThatCannotBeAPlaceCountsAsNone)
     {
         NoteStack &plain = pile();
         controller().stackBubbles().collapseStack(plain, false);
-        ASSERT_FALSE(plain.chrome.bubblePanel.isNull());
-        freeSlot = plain.chrome.bubblePanel->origin();
+        ASSERT_FALSE(plain.bubblePanel.isNull());
+        freeSlot = plain.bubblePanel->origin();
         controller().stacks.removeAll(&plain);
-        delete plain.chrome.bubblePanel.data();
+        delete plain.bubblePanel.data();
     }
     for (const auto &kase : cases) {
         SCOPED_TRACE(kase.name);
@@ -315,13 +315,12 @@ TEST_F(StackCollapseTest, ARememberedOriginThatCannotBeAPlaceCountsAsNone)
         NoteStack &stack = pile();
         stack.bubbleOrigin = kase.remembered;
         controller().stackBubbles().collapseStack(stack, false);
-        ASSERT_FALSE(stack.chrome.bubblePanel.isNull());
-        const Point origin = stack.chrome.bubblePanel->origin();
+        ASSERT_FALSE(stack.bubblePanel.isNull());
+        const Point origin = stack.bubblePanel->origin();
         EXPECT_EQ(origin, freeSlot);
-        EXPECT_FALSE(controller().bubbles.displacedBubbleHomes.contains(
-            stack.chrome.bubblePanel.data()));
+        EXPECT_FALSE(controller().bubbles.displacedBubbleHomes.contains(stack.bubblePanel.data()));
         controller().stacks.removeAll(&stack);
-        delete stack.chrome.bubblePanel.data();
+        delete stack.bubblePanel.data();
     }
 }
 
@@ -330,8 +329,8 @@ TEST_F(StackCollapseTest, ARememberedOriginOnAGoneDisplayIsTheBubblesHomeToRetur
     NoteStack &stack = pile();
     stack.bubbleOrigin = Point{3000, 400};
     controller().stackBubbles().collapseStack(stack, false);
-    ASSERT_FALSE(stack.chrome.bubblePanel.isNull());
-    StackBubblePanel *panel = stack.chrome.bubblePanel;
+    ASSERT_FALSE(stack.bubblePanel.isNull());
+    StackBubblePanel *panel = stack.bubblePanel;
     EXPECT_LT(panel->origin().x, 1440);
     EXPECT_EQ(controller().bubbles.displacedBubbleHomes.value(panel), Point(3000, 400));
     EXPECT_EQ(stack.bubbleOrigin, Point(3000, 400)) << "not written back";
@@ -359,7 +358,7 @@ TEST_F(StackCollapseTest, TheBubblesToggleBringsAHiddenPileForwardThenFoldsItThe
 {
     NoteStack &stack = pile();
     controller().stackBubbles().makeStackBubblePanel(stack, true, {900, 100});
-    StackBubblePanel *panel = stack.chrome.bubblePanel;
+    StackBubblePanel *panel = stack.bubblePanel;
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->size(), QSize(67, 67));
     manager->windowsForStacks().orderNoteWindowOut(c.id);

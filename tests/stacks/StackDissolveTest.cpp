@@ -7,7 +7,6 @@
 #include "stacks/StackLifecycle.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackApplicationEvents.h"
 #include "stacks/monitoring/StackMonitorRegistry.h"
@@ -225,7 +224,7 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
         const SpringMemberRef member = SpringMemberRef::stack(*stack);
         controller().stackBubbles().collapseStack(*stack, false);
         scheduler.advanceSeconds(0.5);
-        const QPointer<StackBubblePanel> bubble = stack->chrome.bubblePanel.data();
+        const QPointer<StackBubblePanel> bubble = stack->bubblePanel.data();
         ASSERT_TRUE(bubble);
         // A home remembered for the panel, as a display that went away leaves one.
         const void *bubbleKey = bubble.data();

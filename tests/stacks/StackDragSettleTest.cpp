@@ -1,6 +1,5 @@
 #include "StackDragMotionFixture.h"
 #include "stacks/NoteStackMotionFeatures.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/NoteStackHoverState.h"

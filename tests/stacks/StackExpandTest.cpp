@@ -3,7 +3,6 @@
 #include "StacksFixture.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/displays/PileDisplayTranslation.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/persistence/StackPersistence.h"
@@ -280,7 +279,7 @@ TEST_F(StackExpandTest, TheStackIsSavedExpandedAndOnlyASpringMemberKeepsItsBubbl
     const auto bubbleFor = [&] {
         auto *panel = new StackBubblePanel(
             StackBubbleView::makeStackBubble(controller().bubbleViewOwner(), *stack, scheduler));
-        stack->chrome.bubblePanel = panel;
+        stack->bubblePanel = panel;
         controller().bubbles.displacedBubbleHomes.insert(panel, Point(5000, 5000));
         return QPointer<StackBubblePanel>(panel);
     };
@@ -293,7 +292,7 @@ TEST_F(StackExpandTest, TheStackIsSavedExpandedAndOnlyASpringMemberKeepsItsBubbl
         controller().stackPersistence().persistenceEntry(*stack);
     ASSERT_TRUE(entry);
     EXPECT_FALSE(entry->isCollapsed.value_or(false));
-    EXPECT_TRUE(stack->chrome.bubblePanel.isNull()) << "no Spring: the bubble goes";
+    EXPECT_TRUE(stack->bubblePanel.isNull()) << "no Spring: the bubble goes";
     EXPECT_FALSE(controller().bubbles.displacedBubbleHomes.contains(bubble.data()));
     ASSERT_TRUE(bubble);
     EXPECT_FALSE(bubble->isVisible());
@@ -305,7 +304,7 @@ TEST_F(StackExpandTest, TheStackIsSavedExpandedAndOnlyASpringMemberKeepsItsBubbl
     {
         const FormedSpring spring(controller(), scheduler, {SpringMemberRef::stack(*stack)});
         controller().stackBubbles().expandStack(*stack, false, false);
-        EXPECT_EQ(stack->chrome.bubblePanel, docked) << "a Spring member keeps its bubble";
+        EXPECT_EQ(stack->bubblePanel, docked) << "a Spring member keeps its bubble";
         EXPECT_TRUE(controller().springDock().isSpringMember(SpringMemberRef::stack(*stack)));
     }
     delete docked.data();
@@ -330,7 +329,7 @@ TEST_F(StackExpandTest, HandingAPileToAnotherDisplayExpandsItThere)
 
     // A click on the stack's bubble on the first display brings the pile back over there.
     controller().stackBubbles().makeStackBubblePanel(*stack, true, Point(600, 500));
-    const QPointer<StackBubblePanel> bubble = stack->chrome.bubblePanel.data();
+    const QPointer<StackBubblePanel> bubble = stack->bubblePanel.data();
     controller().stackBubbles().toggleStackCollapse(*stack);
     EXPECT_TRUE(stack->isCollapsed) << "folded where it stood";
     scheduler.advanceSeconds(1);

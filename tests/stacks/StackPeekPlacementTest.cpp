@@ -191,7 +191,7 @@ TEST_F(StackPeekPlacementTest, ABubbleOfAnotherStackInSightIsKeptClearOf)
     other->isCollapsed = true;
     controller().stackBubbles().makeStackBubblePanel(*other, true,
                                                      Point{clear.minX() + 40, clear.minY() + 40});
-    StackBubblePanel &bubble = *other->chrome.bubblePanel;
+    StackBubblePanel &bubble = *other->bubblePanel;
     const Rect bubbleFrame(bubble.origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide});
     ASSERT_TRUE(clear.intersects(bubbleFrame));
 

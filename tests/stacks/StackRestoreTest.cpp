@@ -5,7 +5,6 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackControllerServices.h"
 #include "stacks/bubbles/StackCollapsing.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/SpringController.h"
@@ -129,7 +128,7 @@ TEST_F(StackRestoreTest, ACollapsedStackComesBackAsItsBubbleInItsSpringAndIsSave
     EXPECT_TRUE(stack->isCollapsed);
     EXPECT_TRUE(announcements.isEmpty()) << "the user collapsed nothing";
     EXPECT_EQ(stack->name, QStringLiteral("Errands"));
-    ASSERT_TRUE(stack->chrome.bubblePanel);
+    ASSERT_TRUE(stack->bubblePanel);
     EXPECT_EQ(controller().springState().members(), QList{SpringMemberRef::stack(*stack)});
     EXPECT_FALSE(manager->window(a.id)->isVisible() || manager->window(b.id)->isVisible())
         << "no member stands loose";

@@ -2,7 +2,6 @@
 
 #include "../windows/WindowsFixture.h"
 #include "model/preferences/AppPreferences.h"
-#include "stacks/AppStacks.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
@@ -23,17 +22,7 @@ class StackedDesktopFixture : public WindowsFixture
 {
 protected:
     // `alsoAdjust` puts in the test's own shell hooks.
-    NoteWindowManager &startStacks(std::function<void(NoteWindowManager::Shell &)> alsoAdjust = {})
-    {
-        adjustShell = [this, alsoAdjust = std::move(alsoAdjust)](NoteWindowManager::Shell &shell) {
-            shell.makeStackController = AppStacks::stackControllerMaker();
-            if (pressMonitor)
-                shell.pressMonitor = pressMonitor;
-            if (alsoAdjust)
-                alsoAdjust(shell);
-        };
-        return startManager();
-    }
+    NoteWindowManager &startStacks(std::function<void(NoteWindowManager::Shell &)> alsoAdjust = {});
 
     // The displays change to these and the window manager hears of it.
     void changeScreens(QList<ScreenInfo> connected)

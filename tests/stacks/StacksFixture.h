@@ -1,7 +1,6 @@
 #pragma once
 
 #include "StackedDesktopFixture.h"
-#include "stacks/AppStacks.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 
@@ -13,7 +12,7 @@ class FakeFrameAnimator;
 class StacksFixture : public StackedDesktopFixture
 {
 protected:
-    StackController &controller() { return *AppStacks::stackController(manager->stack()); }
+    StackController &controller();
     // The same stacks as the window manager asks them.
     StackServices &services() { return manager->stack(); }
 

@@ -6,7 +6,6 @@
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -46,7 +45,7 @@ QList<LooseBubble> looseBubbles(StackBubbles &owner)
                         }});
     }
     for (NoteStack *stack : std::as_const(owner.stacks)) {
-        StackBubblePanel *panel = stack->chrome.bubblePanel;
+        StackBubblePanel *panel = stack->bubblePanel;
         if (!panel || placedBySpring(owner, SpringMemberRef::stack(*stack)))
             continue;
         bubbles.append({panel, stack->bubbleOrigin,

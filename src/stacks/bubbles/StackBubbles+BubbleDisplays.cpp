@@ -8,7 +8,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/LooseBubbles.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
@@ -63,7 +62,7 @@ QList<StackBubblePanel *> StackBubbles::visibleBubblePanels() const
             panels.append(panel);
     }
     for (const NoteStack *stack : stacks) {
-        if (StackBubblePanel *panel = stack->chrome.bubblePanel; panel && panel->isVisible())
+        if (StackBubblePanel *panel = stack->bubblePanel; panel && panel->isVisible())
             panels.append(panel);
     }
     return panels;

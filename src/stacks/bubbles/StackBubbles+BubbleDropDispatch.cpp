@@ -8,7 +8,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/BubbleDragHighlight.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -47,7 +46,7 @@ bool StackBubbles::performBubbleDrop(const std::optional<QUuid> &draggedNoteID,
             return false;
         if (hadOrigin) {
             draggedStack->bubbleOrigin = place;
-            if (StackBubblePanel *panel = draggedStack->chrome.bubblePanel)
+            if (StackBubblePanel *panel = draggedStack->bubblePanel)
                 panel->setOrigin(place);
         }
         return true;

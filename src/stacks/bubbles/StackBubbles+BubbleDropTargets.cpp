@@ -9,7 +9,6 @@
 #include "stacks/bubbles/BubbleDragHighlight.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/drop/StackDrops.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -101,7 +100,7 @@ StackBubbles::bubbleDropTarget(const std::optional<QUuid> &draggedNoteID,
                 : incomingCount;
         const bool takes = ignoreCapacity || newNotes == 0 ||
                            (members.size() >= 2 && members.size() + newNotes <= stackMemberLimit);
-        if (takes && panelShowsAt(stack->chrome.bubblePanel, point))
+        if (takes && panelShowsAt(stack->bubblePanel, point))
             return BubbleDropTarget::stack(*stack);
     }
     return std::nullopt;
@@ -150,7 +149,7 @@ void StackBubbles::setDropHighlight(const BubbleDropTarget &target, bool on)
     if (target.kind() == BubbleDropTarget::Kind::Note)
         panel = bubbles.noteBubblePanels.value(target.noteID());
     else if (NoteStack *stack = target.stackObject())
-        panel = stack->chrome.bubblePanel;
+        panel = stack->bubblePanel;
     if (panel && panel->bubbleView().isDropHighlighted() != on)
         panel->bubbleView().setDropHighlighted(on);
 }

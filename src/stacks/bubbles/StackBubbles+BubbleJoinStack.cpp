@@ -5,7 +5,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubblesPeers.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/settings/StackWindowSettings.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -37,7 +36,7 @@ void StackBubbles::absorbBubbledNoteIntoStack(const QUuid &noteID, NoteStack &st
             stack.peekSizes.insert(noteID, full.size);
     }
     if (springPlace) {
-        if (!stack.chrome.bubblePanel) {
+        if (!stack.bubblePanel) {
             stack.bubbleOrigin = *springPlace;
             makeStackBubblePanel(stack, false, *springPlace);
         }

@@ -7,7 +7,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -38,7 +37,7 @@ BubbleSlotScene StackBubbles::bubbleSlotScene() const
             scene.noteBubbles.append(bubbles.rememberedOrigin(it.key()).value_or((*it)->origin()));
     }
     for (const NoteStack *stack : stacks) {
-        const StackBubblePanel *panel = stack->chrome.bubblePanel;
+        const StackBubblePanel *panel = stack->bubblePanel;
         if (stack->isCollapsed && panel && panel->isVisible())
             scene.stackBubbles.append(stack->bubbleOrigin.value_or(panel->origin()));
     }

@@ -5,7 +5,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/LooseBubbles.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -79,7 +78,7 @@ void StackBubbles::reconfigureBubbleViews()
     for (const QUuid &noteID : bubbles.noteBubblePanels.keys())
         configureNoteBubbleView(noteID);
     for (NoteStack *stack : std::as_const(stacks)) {
-        if (stack->chrome.bubblePanel)
+        if (stack->bubblePanel)
             configureStackBubbleView(*stack);
     }
 }

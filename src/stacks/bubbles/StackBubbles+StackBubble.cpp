@@ -84,7 +84,7 @@ Rgb rgbOf(const QColor &color)
 
 void StackBubbles::makeStackBubblePanel(NoteStack &stack, bool show, Point origin)
 {
-    if (stack.chrome.bubblePanel)
+    if (stack.bubblePanel)
         return;
     // A frameless tool window on top of the notes and on every desktop, never activated.
     auto *panel = new StackBubblePanel(
@@ -92,7 +92,7 @@ void StackBubbles::makeStackBubblePanel(NoteStack &stack, bool show, Point origi
     // Nothing else owns a bubble's window: it goes with its stack or the controller.
     connect(this, &QObject::destroyed, panel, [panel] { delete panel; });
     connect(&stack, &QObject::destroyed, panel, &QObject::deleteLater);
-    stack.chrome.bubblePanel = panel;
+    stack.bubblePanel = panel;
     // Whatever the stack's own setting: the bubble stands for the pile on every desktop.
     ChromePanelUpkeep::giveBehaviour(windows, *panel, ChromePanelUpkeep::everywhere);
 
@@ -116,7 +116,7 @@ void StackBubbles::configureStackBubbleView(NoteStack &stack)
         source = stack.orderedNoteIDs.constLast();
     const std::optional<NoteRecord> record =
         source ? windows.store().noteByID(*source) : std::nullopt;
-    StackBubblePanel *panel = stack.chrome.bubblePanel;
+    StackBubblePanel *panel = stack.bubblePanel;
     if (!panel)
         return;
     StackBubbleView &view = panel->bubbleView();
@@ -141,7 +141,7 @@ void StackBubbles::configureStackBubbleView(NoteStack &stack)
 
 void StackBubbles::stackBubbleDidMove(NoteStack &stack)
 {
-    if (StackBubblePanel *panel = stack.chrome.bubblePanel) {
+    if (StackBubblePanel *panel = stack.bubblePanel) {
         const Point valid = validBubbleOrigin(bubbleScreenLayout(), panel->origin(),
                                               windows.store().preferences().fanBubbleCorner);
         if (!(valid == panel->origin()))
@@ -160,7 +160,7 @@ void StackBubbles::toggleStackCollapse(NoteStack &stack)
 {
     if (stack.orderedNoteIDs.isEmpty() || !registry.isLive(&stack))
         return;
-    const StackBubblePanel *panel = stack.chrome.bubblePanel;
+    const StackBubblePanel *panel = stack.bubblePanel;
     const std::optional<ScreenInfo> bubbleScreen = panel ? screenForWindow(*panel) : std::nullopt;
     const bool sameAsLast = registry.peek().recordBubbleInteraction(
         BubblePeekTarget::stack(stack.id), stack.orderedNoteIDs.constFirst());

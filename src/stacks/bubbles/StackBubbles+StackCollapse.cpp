@@ -171,14 +171,14 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
 
     const bool immediate = !animated || flights.reduceMotion();
     const double arrival = immediate ? 0 : arrivalSeconds;
-    if (!stack.chrome.bubblePanel) {
+    if (!stack.bubblePanel) {
         makeStackBubblePanel(stack, false, chosen.origin);
         // A remembered place on a display that went away is where the bubble returns to.
-        if (stack.chrome.bubblePanel && usableRememberedOrigin(stack.bubbleOrigin) &&
+        if (stack.bubblePanel && usableRememberedOrigin(stack.bubbleOrigin) &&
             !screenContainingBubble(bubbleScreenLayout(), chosen.candidate))
-            bubbles.displacedBubbleHomes.insert(stack.chrome.bubblePanel.data(), chosen.candidate);
+            bubbles.displacedBubbleHomes.insert(stack.bubblePanel.data(), chosen.candidate);
     }
-    StackBubblePanel *panel = stack.chrome.bubblePanel;
+    StackBubblePanel *panel = stack.bubblePanel;
     configureStackBubbleView(stack);
     if (panel)
         panel->setAlpha(1);
@@ -277,7 +277,7 @@ void StackBubbles::collapseStack(NoteStack &stack, bool animated, std::function<
                 // Expanded during the fade: everything shows again as it was.
                 QList<QPointer<QWidget>> shown = others;
                 shown << frontWindow << bar;
-                if (StackBubblePanel *bubble = target->chrome.bubblePanel)
+                if (StackBubblePanel *bubble = target->bubblePanel)
                     shown.append(bubble);
                 for (const QPointer<QWidget> &window : std::as_const(shown)) {
                     if (window)

@@ -216,8 +216,8 @@ void StackBubbles::expandStack(NoteStack &stack, bool focusFront, bool activateA
     registry.peek().cancelWholeStackPeekTransition(stack.id);
     // A Spring member keeps its bubble in the column.
     if (!registry.springDock().isSpringMember(SpringMemberRef::stack(stack))) {
-        if (StackBubblePanel *bubble = stack.chrome.bubblePanel) {
-            stack.chrome.bubblePanel.clear();
+        if (StackBubblePanel *bubble = stack.bubblePanel) {
+            stack.bubblePanel.clear();
             dismissBubblePanel(*bubble);
         }
     }

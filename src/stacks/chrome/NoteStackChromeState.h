@@ -11,13 +11,12 @@
 
 class StackActionRailPanel;
 class StackBarPanel;
-class StackBubblePanel;
 class StackHandleStripPanel;
 class StackMemberStripPanel;
 class StackTitleEditorPanel;
 
-// What a stack's chrome panels keep: its bar, action rail, strips, title editor and bubble
-// panels, and when each shows or hides.
+// What a stack's chrome panels keep: its bar, action rail, strips and title editor panels, and
+// when each shows or hides.
 struct NoteStackChromeState
 {
     double chromeScopeChangedAt = 0;
@@ -40,7 +39,6 @@ struct NoteStackChromeState
     bool barRevealHeldForGlow = false;
     QHash<QUuid, QPointer<StackMemberStripPanel>> memberStripPanels;
     QPointer<StackTitleEditorPanel> titleEditorPanel;
-    QPointer<StackBubblePanel> bubblePanel;
     double barRevealGraceUntil = 0;
     bool barRevealSuppressedUntilPointerExit = false;
     bool barHiddenForDrag = false;

@@ -5,7 +5,6 @@
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/StackRegistry.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackActionRails.h"
 #include "stacks/displays/StackDisplays.h"
 #include "stacks/drop/StackDrops.h"

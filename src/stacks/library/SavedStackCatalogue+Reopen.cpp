@@ -5,7 +5,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/library/SavedStackCataloguePeers.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/peek/PeekController.h"
@@ -83,7 +82,7 @@ void SavedStackCatalogue::reopenLibraryStacks(const QSet<QUuid> &openStackIDs,
         const Point origin(entry.bubbleX.value_or(defaultBubbleCoordinate),
                            entry.bubbleY.value_or(defaultBubbleCoordinate));
         // The Spring docks the bubble where the entry had it.
-        if (stack->chrome.bubblePanel.isNull())
+        if (stack->bubblePanel.isNull())
             stack->bubbleOrigin = origin;
         registry.stackBubbles().makeStackBubblePanel(*stack, false, origin);
         if (!spring || !registry.springDock().isSpringShown())

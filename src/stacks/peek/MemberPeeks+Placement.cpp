@@ -85,7 +85,7 @@ void addPeekedMembers(QList<Obstacle> &obstacles, const MemberPeeks &peeks, cons
 // A bubble counts while it is shown on the desktop in view.
 void addOtherStack(QList<Obstacle> &obstacles, const MemberPeeks &peeks, const NoteStack &other)
 {
-    if (const StackBubblePanel *bubble = other.chrome.bubblePanel.data();
+    if (const StackBubblePanel *bubble = other.bubblePanel.data();
         other.isCollapsed && bubble && bubble->isVisible() && bubble->alpha() > shownAlpha &&
         peeks.peers.isStackChromeOnActiveSpace(*bubble))
         obstacles.append(

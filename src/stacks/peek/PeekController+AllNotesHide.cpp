@@ -3,7 +3,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -35,7 +34,7 @@ void PeekController::hideVisibleNotes(const QList<QUuid> &visibleLoose,
 bool PeekController::isStackShowing(const NoteStack &stack) const
 {
     if (stack.isCollapsed) {
-        const StackBubblePanel *panel = stack.chrome.bubblePanel;
+        const StackBubblePanel *panel = stack.bubblePanel;
         return panel && panel->isVisible() && panel->alpha() > showingAlpha &&
                !isPinnedInSpring(stack.id, true);
     }

@@ -4,7 +4,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/bubbles/StackCollapsing.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
@@ -48,11 +47,11 @@ void PeekController::showCollapsedStack(NoteStack &stack)
     });
 
     // A collapse builds the bubble a collapsed stack has lost.
-    if (!stack.chrome.bubblePanel) {
+    if (!stack.bubblePanel) {
         stack.isCollapsed = false;
         m_stacks.stackCollapsing().collapseStack(stack, false);
     }
-    StackBubblePanel *panel = stack.chrome.bubblePanel;
+    StackBubblePanel *panel = stack.bubblePanel;
     if (!panel)
         return;
     if (panel->isVisible() && panel->alpha() > collapsedBubbleOpaqueAlpha) {

@@ -6,7 +6,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
@@ -72,7 +71,7 @@ void hideLooseNote(const EntryContext &context, const QUuid &noteID)
 void expandOnBubbleScreen(const EntryContext &context, NoteStack &stack,
                           const PeekEntryRoute::Route &route)
 {
-    const StackBubblePanel *panel = stack.chrome.bubblePanel;
+    const StackBubblePanel *panel = stack.bubblePanel;
     std::optional<ScreenInfo> screen =
         panel ? context.stacks.stackBubbles().screenForWindow(*panel) : std::nullopt;
     if (!screen && route.expandUnderPointer)
@@ -221,7 +220,7 @@ void PeekController::revealHiddenStack(NoteStack &stack)
 {
     StackWindowServices &services = windows();
     if (stack.isCollapsed) {
-        const StackBubblePanel *bubble = stack.chrome.bubblePanel;
+        const StackBubblePanel *bubble = stack.bubblePanel;
         if (bubble && bubble->isVisible())
             return;
         services.userHiddenStacks().remove(stack.id);

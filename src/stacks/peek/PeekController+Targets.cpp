@@ -5,7 +5,6 @@
 #include "stacks/StackController.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/opening/SavedStackOpening.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
@@ -61,7 +60,7 @@ bool PeekController::reopenLastBubbleTarget(const QUuid &noteID)
     if (target.kind == BubblePeekTarget::Kind::Stack) {
         // Only the first stack holding the note counts.
         NoteStack *stack = m_stacks.stackHolding(noteID);
-        if (!stack || stack->id != target.id || !stack->chrome.bubblePanel)
+        if (!stack || stack->id != target.id || !stack->bubblePanel)
             return false;
         m_stacks.stackBubbles().toggleStackCollapse(*stack);
         return true;

@@ -24,8 +24,8 @@ constexpr int symbolSide = 16;
 } // namespace
 
 NoteExport::NoteExport(const NoteWindowRoomContext &context)
-    : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
-      m_shell(context.shell)
+    : m_windows(context.windows), m_intake(context.windows), m_store(context.store),
+      m_scheduler(context.scheduler), m_shell(context.shell)
 {}
 
 NoteExport::~NoteExport() = default;

@@ -15,6 +15,7 @@ class AttributedText;
 class MirvoTextView;
 class NoteStore;
 class NoteWindow;
+class NoteWindowIntake;
 class NoteWindowRegistry;
 class QAction;
 class QClipboard;
@@ -154,6 +155,8 @@ private:
     void showShareRefusalAlert(const QString &message);
 
     NoteWindowRegistry &m_windows;
+    // The same, as what reads a shared note file back in needs of it.
+    NoteWindowIntake &m_intake;
     NoteStore &m_store;
     Scheduler &m_scheduler;
     const NoteWindowShell &m_shell;

@@ -3,7 +3,6 @@
 #include "../StackTestDesktops.h"
 #include "FakeWindowStackProbe.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/VisibleWindows.h"
@@ -217,7 +216,7 @@ TEST_F(PeekAllNotesTest, AStackShowsThroughItsBubbleUnlessPinnedOrThroughAMember
     EXPECT_FALSE(peek().isStackShowing(*piled)) << "faded to nothing";
     windowOf(b).setAlphaValue(0.4);
     EXPECT_TRUE(peek().isStackShowing(*piled));
-    collapsed->chrome.bubblePanel->setAlpha(0.01);
+    collapsed->bubblePanel->setAlpha(0.01);
     EXPECT_FALSE(peek().isStackShowing(*collapsed));
 }
 

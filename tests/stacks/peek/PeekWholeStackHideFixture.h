@@ -45,7 +45,7 @@ protected:
     void TearDown() override
     {
         if (stack)
-            delete stack->chrome.bubblePanel.data();
+            delete stack->bubblePanel.data();
         BubblesFixture::TearDown();
     }
 

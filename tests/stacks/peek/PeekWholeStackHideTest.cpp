@@ -490,14 +490,14 @@ TEST_F(PeekWholeStackHideTest, ACollapsedStackThatLostItsBubbleIsCollapsedAgainT
     setSpringEnabled(true);
     controller().stackBubbles().collapseStack(*stack, false);
     ASSERT_TRUE(stack->isCollapsed);
-    delete stack->chrome.bubblePanel.data();
+    delete stack->bubblePanel.data();
 
     peek().showCollapsedStack(*stack);
     scheduler.advanceSeconds(0.5);
     EXPECT_TRUE(stack->isCollapsed);
-    ASSERT_FALSE(stack->chrome.bubblePanel.isNull());
-    EXPECT_TRUE(stack->chrome.bubblePanel->isVisible());
-    EXPECT_EQ(stack->chrome.bubblePanel->alpha(), 1);
+    ASSERT_FALSE(stack->bubblePanel.isNull());
+    EXPECT_TRUE(stack->bubblePanel->isVisible());
+    EXPECT_EQ(stack->bubblePanel->alpha(), 1);
     EXPECT_FALSE(peek().isWholeStackPeekedOut(*stack));
 }
 

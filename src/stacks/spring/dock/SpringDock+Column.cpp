@@ -7,7 +7,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/SpringColumnSlot.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -40,7 +39,7 @@ std::optional<Point> SpringDock::springMemberRestingOrigin(const SpringMemberRef
     const NoteStack *stack = springMemberStack(member);
     if (!stack)
         return std::nullopt;
-    return stack->bubbleOrigin.value_or(stack->chrome.bubblePanel->origin());
+    return stack->bubbleOrigin.value_or(stack->bubblePanel->origin());
 }
 
 QList<SpringMemberRef> SpringDock::springColumnOrder(const SpringDockLayout &layout) const

@@ -7,7 +7,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -40,7 +39,7 @@ template<typename Visit> void visitFreeBubbles(const SpringDock &controller, Vis
             return;
     }
     for (NoteStack *stack : controller.stacks) {
-        const StackBubblePanel *panel = stack->chrome.bubblePanel;
+        const StackBubblePanel *panel = stack->bubblePanel;
         if (!stack->isCollapsed || !panel)
             continue;
         const SpringMemberRef ref = SpringMemberRef::stack(*stack);

@@ -4,7 +4,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -36,10 +35,10 @@ bool sameObjects(const QList<SpringMemberRef> &a, const QList<SpringMemberRef> &
 NoteStack *SpringDock::springMemberStack(const SpringMemberRef &member) const
 {
     NoteStack *own = member.stackObject();
-    if (own && own->chrome.bubblePanel)
+    if (own && own->bubblePanel)
         return own;
     const auto found = std::ranges::find_if(stacks, [&member](const NoteStack *stack) {
-        return stack->id == member.id() && stack->chrome.bubblePanel;
+        return stack->id == member.id() && stack->bubblePanel;
     });
     return found == stacks.cend() ? nullptr : *found;
 }
@@ -63,7 +62,7 @@ StackBubblePanel *SpringDock::springMemberBubblePanel(const SpringMemberRef &mem
 {
     if (member.isStack()) {
         const NoteStack *stack = springMemberStack(member);
-        return stack ? stack->chrome.bubblePanel.data() : nullptr;
+        return stack ? stack->bubblePanel.data() : nullptr;
     }
     return bubbles.noteBubblePanels.value(member.id());
 }

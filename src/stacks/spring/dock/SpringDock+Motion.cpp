@@ -6,7 +6,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/BubbleSlide.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringColumnSlot.h"
@@ -77,7 +76,7 @@ void dropFreeBubblesIntoGap(SpringDock &stacks, Point gap, const ScreenInfo &scr
         fan && fan->isVisible() && standsAbove(fan->origin()))
         return;
     for (const NoteStack *stack : std::as_const(stacks.stacks)) {
-        const StackBubblePanel *panel = stack->chrome.bubblePanel;
+        const StackBubblePanel *panel = stack->bubblePanel;
         if (panel && panel->isVisible() &&
             standsAbove(stack->bubbleOrigin.value_or(panel->origin())))
             return;

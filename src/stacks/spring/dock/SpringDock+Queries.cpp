@@ -7,7 +7,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
@@ -62,7 +61,7 @@ QList<SpringDockedPanel> SpringDock::dockedMemberPanels() const
             if (!live)
                 continue;
             NoteStack *stack = live->stackObject();
-            StackBubblePanel *panel = stack->chrome.bubblePanel;
+            StackBubblePanel *panel = stack->bubblePanel;
             docked.append({panel, stack->bubbleOrigin.value_or(panel->origin()), *live});
         } else if (StackBubblePanel *panel = bubbles.noteBubblePanels.value(member.id())) {
             docked.append(

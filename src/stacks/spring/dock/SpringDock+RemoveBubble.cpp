@@ -6,7 +6,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/peek/ClosedStackSnapshotOfStack.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/spring/SpringController.h"
@@ -37,11 +36,11 @@ void SpringDock::removeBubble(const SpringMemberRef &member)
     } else if (const QPointer<NoteStack> stack = member.stackObject()) {
         if (isSpringMember(member))
             removeSpringMember(member);
-        if (stack && stack->chrome.bubblePanel) {
-            StackBubblePanel *panel = stack->chrome.bubblePanel;
+        if (stack && stack->bubblePanel) {
+            StackBubblePanel *panel = stack->bubblePanel;
             panel->orderOut();
             bubbles.displacedBubbleHomes.remove(panel);
-            stack->chrome.bubblePanel = nullptr;
+            stack->bubblePanel = nullptr;
             panel->deleteLater();
         }
         if (stack && stack->isCollapsed) {

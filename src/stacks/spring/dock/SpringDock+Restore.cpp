@@ -9,7 +9,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/SpringColumnPanel.h"
 #include "stacks/spring/SpringController.h"
@@ -53,7 +52,7 @@ std::optional<SpringMemberRef> savedMemberRef(const SpringDock &controller,
     if (!member.stackID)
         return std::nullopt;
     NoteStack *stack = firstStackWithID(controller, *member.stackID);
-    if (!stack || !stack->chrome.bubblePanel)
+    if (!stack || !stack->bubblePanel)
         return std::nullopt;
     return SpringMemberRef::stack(*stack);
 }

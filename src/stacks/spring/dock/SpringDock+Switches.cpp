@@ -6,7 +6,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
-#include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDockPeers.h"
@@ -77,7 +76,7 @@ void SpringDock::setSpringEnabled(bool enabled)
         if (it.value() && !shown.contains(SpringMemberRef::note(it.key())))
             shown.append(SpringMemberRef::note(it.key()));
     for (NoteStack *stack : std::as_const(stacks))
-        if (stack->chrome.bubblePanel && !shown.contains(SpringMemberRef::stack(*stack)))
+        if (stack->bubblePanel && !shown.contains(SpringMemberRef::stack(*stack)))
             shown.append(SpringMemberRef::stack(*stack));
 
     // The dissolve gives the members back expanded, so their bubbles are gone before the rest

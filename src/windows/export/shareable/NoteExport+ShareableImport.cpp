@@ -3,7 +3,7 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "store/NoteStore.h"
 #include "windows/export/shareable/ShareableImportSession.h"
-#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowIntake.h"
 #include "windows/placement/CurrentScreens.h"
 
 void NoteExport::importShareableNote(const QString &packagePath,
@@ -11,9 +11,9 @@ void NoteExport::importShareableNote(const QString &packagePath,
 {
     ShareableImportSession::Services services;
     services.store = &m_store;
-    services.inspector = m_windows.intakeServices()->mediaFileInspector();
+    services.inspector = m_intake.intakeServices()->mediaFileInspector();
     services.visibleFrame = [this]() -> std::optional<Rect> {
-        const std::optional<ScreenInfo> screen = m_windows.screens().screenUnderPointer();
+        const std::optional<ScreenInfo> screen = m_intake.screens().screenUnderPointer();
         if (!screen)
             return std::nullopt;
         return screen->visibleFrame;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/manager/rooms/NoteWindowAlerts.h"
+#include "windows/manager/rooms/NoteWindowIntake.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPoint>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <optional>
 
-class AttachmentIntakeServices;
 class CodeBlockSearch;
 class ContextMenuPanel;
 class CrashReportSource;
@@ -73,15 +73,15 @@ struct NoteReminder;
 struct NoteReminderRecurrence;
 struct Rect;
 struct ScreenInfo;
-struct ScreenLayout;
 struct TextRange;
 enum class ReminderSound;
 
 // What a room of the window manager may ask of the open note windows, of the other rooms and of
 // the features still kept by the manager: the one way a room reaches the rest.
 // NoteWindowManagerPeers answers it for the manager; the methods keep the names they have there.
-// Telling the user is its own part (NoteWindowAlerts).
-class NoteWindowRegistry : public NoteWindowAlerts
+// Telling the user and what imports need (the intake services and the screens) are parts of
+// their own (NoteWindowAlerts, NoteWindowIntake).
+class NoteWindowRegistry : public NoteWindowAlerts, public NoteWindowIntake
 {
 public:
     // The windows.
@@ -129,7 +129,6 @@ public:
     virtual Rect visibleFrameOf(const Rect &frame) const = 0;
     virtual std::optional<Rect> noteWindowFrame(const QUuid &noteID) const = 0;
     virtual void activateApplication() = 0;
-    virtual ScreenLayout screens() const = 0;
     // Presses and pointer movement in other programs.
     virtual GlobalPressMonitor *pressesElsewhere() const = 0;
 
@@ -185,8 +184,6 @@ public:
     // A locked note whose content the user has not unlocked in this session.
     virtual bool isNoteSealed(const QUuid &noteID) const = 0;
     virtual bool isNoteSealed(const NoteRecord &record) const = 0;
-    // What imports into a note need of the program; one for every note window.
-    virtual const std::shared_ptr<AttachmentIntakeServices> &intakeServices() = 0;
 
     // What the tour shows on the notes: the lent tour, the stacks once made, the Fan bubble, a
     // note's context popover, and the notes it makes and closes.
