@@ -1,7 +1,9 @@
 #include "WindowsFixture.h"
 
 #include "ProgramContextPopover.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/window/NoteWindow.h"
 
 NoteWindowManager &WindowsFixture::startManager(bool startLaunch)
 {
@@ -46,4 +48,9 @@ NoteWindowManager &WindowsFixture::startManager(bool startLaunch)
     if (startLaunch)
         manager->start();
     return *manager;
+}
+
+MirvoTextView *WindowsFixture::textViewOf(const NoteWindow *window)
+{
+    return window ? asNoteTextView(window->textView()) : nullptr;
 }

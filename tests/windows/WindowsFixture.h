@@ -51,6 +51,9 @@ protected:
     // put in adjustShell (WindowsFixture.cpp).
     NoteWindowManager &startManager(bool startLaunch = true);
 
+    // The text view of the window; none without a window.
+    static MirvoTextView *textViewOf(const NoteWindow *window);
+
     // Lets the event loop wait once, which ends the undo step being collected.
     static void letTheUndoStepClose()
     {

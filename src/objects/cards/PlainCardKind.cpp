@@ -2,6 +2,7 @@
 
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/reach/TextViewTiming.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "platform/time/Scheduler.h"
 

@@ -1,6 +1,7 @@
 #include "objects/code/CodeBlockGeometry.h"
 
 #include "model/objects/code/FloatingCodeBlock.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "objects/dividers/DividerGeometry.h"
 
 #include "model/objects/FloatingDivider.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "editor/floating/FloatingSelectionReach.h"
 #include "objects/dividers/DividerHosting.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"

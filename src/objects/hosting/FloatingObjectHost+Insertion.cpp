@@ -1,6 +1,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 

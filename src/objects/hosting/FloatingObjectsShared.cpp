@@ -4,6 +4,8 @@
 #include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
+#include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingInsertionOrigin.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 #include <cmath>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "objects/hosting/FloatingContentBand.h"
 
 #include <optional>
 
@@ -11,6 +10,8 @@ class QWidget;
 // Small rules every floating-object view shares: geometry in text-view coordinates (y down),
 // and the stacking of a view being handled.
 namespace FloatingObjectsShared {
+
+struct ContentBand;
 
 // Equal once minX, minY, width and height are each rounded to the nearest half point
 // (halves away from zero): frame changes below that are not worth making.
@@ -33,10 +34,6 @@ double floatingContentTopInset(const MirvoTextView &view, double a = -7, double 
 // The band of the text view: 9 pt beyond its text column (MirvoTextView::floatingLayoutWidth)
 // on each side, 8 pt above the top limit.
 ContentBand contentBand(const MirvoTextView &view);
-
-// Where a new floating object of the size goes: a free spot in the visible part of the text,
-// kept inside the content area, in the text view's coordinates.
-Point insertionOrigin(const MirvoTextView &textView, const Size &size);
 
 // Brings `view` above its siblings as a drag or resize of it starts; the note's title strip
 // stays above it and lays itself out over it again.

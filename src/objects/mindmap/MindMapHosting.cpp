@@ -5,6 +5,7 @@
 #include "editor/title/TitleStripForObjects.h"
 #include "model/values/Identifier.h"
 #include "objects/cards/PlainCardKindImpl.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"

@@ -7,6 +7,7 @@
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "model/values/FieldRules.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"

@@ -6,6 +6,7 @@
 #include "model/objects/cards/FloatingContactCard.h"
 #include "model/objects/cards/FloatingLinkPreview.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"

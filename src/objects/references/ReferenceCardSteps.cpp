@@ -1,6 +1,7 @@
 #include "objects/references/ReferenceCardSteps.h"
 
 #include "editor/floating/FloatingObjectDeletion.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectView.h"

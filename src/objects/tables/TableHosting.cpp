@@ -3,6 +3,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "editor/textview/reach/TextViewWidget.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"

@@ -1,6 +1,7 @@
 #include "objects/text/ShapeGeometry.h"
 
 #include "model/objects/FloatingShape.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <algorithm>

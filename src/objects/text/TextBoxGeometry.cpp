@@ -1,6 +1,7 @@
 #include "objects/text/TextBoxGeometry.h"
 
 #include "model/objects/FloatingTextBox.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "platform/desktop/fonts/Fonts.h"
 

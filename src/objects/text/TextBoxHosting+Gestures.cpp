@@ -2,6 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "model/note/record/NoteRecord.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"

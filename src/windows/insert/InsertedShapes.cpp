@@ -1,7 +1,7 @@
 #include "windows/insert/InsertedShapes.h"
 
 #include "model/values/FieldRules.h"
-#include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/FloatingInsertionOrigin.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/text/ShapeGeometry.h"
 #include "objects/text/ShapeHosting.h"

@@ -3,7 +3,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/media/AttachmentLimits.h"
 #include "model/values/Logging.h"
-#include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/FloatingInsertionOrigin.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/media/FfmpegMediaTool.h"
 #include "platform/speech/SpeechFileTranscription.h"

@@ -8,7 +8,6 @@
 #include "capture/keywords/KeywordPopoverView.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/layout/TextGeometry.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "model/inline/InlineKeyword.h"
 #include "store/keywords/KeywordIndexService.h"
@@ -65,7 +64,7 @@ protected:
     MirvoTextView *textView(const QUuid &noteID) const
     {
         NoteWindow *window = manager->window(noteID);
-        return window ? asNoteTextView(window->textView()) : nullptr;
+        return textViewOf(window);
     }
 
     // Clicks the middle of the note's first pill, as the pointer would.

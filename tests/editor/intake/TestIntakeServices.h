@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "platform/desktop/AlertRequest.h"
@@ -33,7 +32,7 @@ public:
     void showNote(const QUuid &noteID, MirvoTextView *view)
     {
         if (view)
-            m_editors.insert(noteID, &asTextEdit(*view));
+            m_editors.insert(noteID, {view, &asTextEdit(*view)});
         else
             m_editors.remove(noteID);
     }
@@ -41,13 +40,14 @@ public:
     std::optional<QUuid> noteID(const MirvoTextView &view) const override
     {
         for (auto it = m_editors.begin(); it != m_editors.end(); ++it)
-            if (it.value() == &asTextEdit(view))
+            if (it->widget && it->view == &view)
                 return it.key();
         return std::nullopt;
     }
     MirvoTextView *editorShowingNote(const QUuid &noteID) const override
     {
-        return asNoteTextView(m_editors.value(noteID));
+        const ShownEditor shown = m_editors.value(noteID);
+        return shown.widget ? shown.view : nullptr;
     }
     bool isSealedNote(const QUuid &noteID) const override { return sealedNotes.contains(noteID); }
     QString attachmentFilePath(const QUuid &attachmentID,
@@ -91,5 +91,11 @@ private:
     QTemporaryDir m_folder;
     PrivateTemporaryRoot m_small;
     PrivateTemporaryRoot m_large;
-    QHash<QUuid, QPointer<QTextEdit>> m_editors;
+    // The view with its widget, which tells whether the view is still alive.
+    struct ShownEditor
+    {
+        MirvoTextView *view = nullptr;
+        QPointer<QTextEdit> widget;
+    };
+    QHash<QUuid, ShownEditor> m_editors;
 };

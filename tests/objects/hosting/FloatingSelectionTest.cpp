@@ -1,6 +1,7 @@
 #include "HostingTestSupport.h"
 #include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingSelectionReach.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "TablePointerFixture.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtWidgets/QScrollBar>

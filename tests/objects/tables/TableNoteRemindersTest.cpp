@@ -1,7 +1,6 @@
 // Tables in a real note window whose reminders come and go: the layout kept or made again, the
 // badges side by side and fading with a drag, the reminder read aloud.
 #include "../../windows/WindowsFixture.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/note/NoteReminder.h"
@@ -30,7 +29,7 @@ protected:
         NoteWindowManager &windows = startManager();
         NoteWindow *window = windows.window(noteID);
         EXPECT_NE(window, nullptr);
-        textView = asNoteTextView(window->textView());
+        textView = textViewOf(window);
         FloatingTableView *view =
             TableHosting::of(floatingObjectHost(*textView))->slot().view(table.id);
         EXPECT_NE(view, nullptr);

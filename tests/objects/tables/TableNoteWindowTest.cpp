@@ -1,7 +1,6 @@
 // Tables in a real note window: the proposed export name comes from the note, and Ctrl+Z
 // first ends what a cell editor holds, then takes it back.
 #include "../../windows/WindowsFixture.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -34,7 +33,7 @@ protected:
     FloatingTableView *tableView(NoteWindowManager &windows, const NoteRecord &note)
     {
         NoteWindow *window = windows.window(note.id);
-        auto *text = window ? asNoteTextView(window->textView()) : nullptr;
+        auto *text = textViewOf(window);
         TableHosting *tables = text ? TableHosting::of(floatingObjectHost(*text)) : nullptr;
         return tables ? tables->slot().view(note.floatingTables[0].id) : nullptr;
     }

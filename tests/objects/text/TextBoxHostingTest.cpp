@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingObjectInserter.h"
 #include "editor/floating/FloatingSelection.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
 #include "objects/text/FloatingTextBoxFontSliderView.h"

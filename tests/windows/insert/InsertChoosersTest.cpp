@@ -3,6 +3,8 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingObjectInserter.h"
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingInsertionOrigin.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"

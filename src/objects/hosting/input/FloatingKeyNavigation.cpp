@@ -7,6 +7,7 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "objects/hosting/FloatingAccessibility.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingNudgeRule.h"
 #include "objects/hosting/FloatingObjectAccessible.h"

@@ -1,5 +1,6 @@
 #include "objects/media/images/FloatingImageGeometry.h"
 
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/media/images/ImageViewGeometry.h"
 

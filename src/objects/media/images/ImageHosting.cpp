@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewWidget.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"

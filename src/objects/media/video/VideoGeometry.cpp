@@ -1,6 +1,7 @@
 #include "objects/media/video/VideoGeometry.h"
 
 #include "model/objects/media/FloatingVideo.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <cmath>

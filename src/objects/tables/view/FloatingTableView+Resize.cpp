@@ -2,6 +2,7 @@
 
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "model/tables/TableEdit.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/tables/TableHosting.h"

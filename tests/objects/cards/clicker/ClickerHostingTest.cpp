@@ -2,6 +2,7 @@
 #include "editor/floating/FloatingObjectInserter.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/clicker/FloatingClickerView.h"
+#include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 

@@ -1,6 +1,5 @@
 #include "../../../windows/WindowsFixture.h"
 #include "RecordingSoundPlayer.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "model/reminders/CountdownBanner.h"
 #include "model/reminders/CountdownNotices.h"
@@ -337,7 +336,7 @@ TEST_F(CountdownFinishSchedulerTest, ATargetSetOnItsCardIsWatchedOnceTheNoteHasI
 
     // The card tells the scheduler nothing itself: its change reaches the note, and the note's
     // change is looked at on the next turn.
-    auto *text = asNoteTextView(manager->window(open.id)->textView());
+    auto *text = textViewOf(manager->window(open.id));
     ASSERT_NE(text, nullptr);
     CountdownHosting &hosting = *CountdownHosting::of(floatingObjectHost(*text));
     FixedDatePrompt prompt(Date(launchTime + 120));
