@@ -6,6 +6,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/chrome/StackStrips.h"
 #include "stacks/hover/NoteStackHoverState.h"
+#include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverRegistry.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "windows/services/StackWindowServices.h"
@@ -144,19 +145,25 @@ bool MemberChrome::isTitleCloseButtonHeld(const QUuid &noteID) const
         return false;
     if (stack->drag.dragSession || stack->drag.dragSettleWork.isPending())
         return true;
+    const bool busy = stack->isCompressed ||
+                      registry.mediaTime() < stack->hover.memberHoverSuppressedUntil ||
+                      registry.stackZOrder().hasFlightsOtherThanLifts(*stack);
     // A column head's button stays in reach while the rest of its pile keeps still.
-    if (registry.stackStrips().columnHeadMemberIDs(*stack).contains(noteID))
-        return false;
-    if (stack->isCompressed || registry.mediaTime() < stack->hover.memberHoverSuppressedUntil)
-        return true;
-    return registry.stackZOrder().hasFlightsOtherThanLifts(*stack);
+    return busy && !registry.pileHover().isColumnHeadMember(noteID, *stack);
 }
 
 bool MemberChrome::isTitleCloseHoverSuppressed(const QUuid &noteID) const
 {
     const NoteStack *stack = registry.stackHolding(noteID);
     return stack && (stack->isCompressed || stack->inFlightAnimations > 0) &&
-           !registry.stackStrips().columnHeadMemberIDs(*stack).contains(noteID);
+           !registry.pileHover().isColumnHeadMember(noteID, *stack);
+}
+
+bool MemberChrome::isBuriedInCompressedStack(const QUuid &noteID) const
+{
+    const NoteStack *stack = registry.stackHolding(noteID);
+    return stack && stack->isCompressed && !stack->orderedNoteIDs.isEmpty() &&
+           stack->orderedNoteIDs.first() != noteID && !stack->peekedOutIDs.contains(noteID);
 }
 
 bool MemberChrome::isStackOfNoteAnimating(const QUuid &noteID) const

@@ -42,6 +42,9 @@ public:
     // A stacked note that heads no column of its pile shows no hover on its close button while
     // the pile is compressed or flies.
     bool isTitleCloseHoverSuppressed(const QUuid &noteID) const;
+    // A stacked note behind the front of a compressed pile, not peeked out: a locked one's
+    // sealed view hides its close button.
+    bool isBuriedInCompressedStack(const QUuid &noteID) const;
     // Whether the stack holding the note flies any of its members' frames now.
     bool isStackOfNoteAnimating(const QUuid &noteID) const;
     // The tucked members' resting frames by column, in stack order.

@@ -423,6 +423,10 @@ bool StackControllerServices::isTitleCloseHoverSuppressed(const QUuid &noteID) c
 {
     return m_controller->memberChrome().isTitleCloseHoverSuppressed(noteID);
 }
+bool StackControllerServices::isBuriedInCompressedStack(const QUuid &noteID) const
+{
+    return m_controller->memberChrome().isBuriedInCompressedStack(noteID);
+}
 bool StackControllerServices::isStackOfNoteAnimating(const QUuid &noteID) const
 {
     return m_controller->memberChrome().isStackOfNoteAnimating(noteID);

@@ -183,6 +183,7 @@ public:
     // What the members' chrome reads of their stacks (MemberChrome.h).
     bool isTitleCloseButtonHeldByStack(const QUuid &noteID) const override;
     bool isTitleCloseHoverSuppressed(const QUuid &noteID) const override;
+    bool isBuriedInCompressedStack(const QUuid &noteID) const override;
     bool isStackOfNoteAnimating(const QUuid &noteID) const override;
 
     // The reconcile after system events (monitoring/StackMonitoring.h).

@@ -78,6 +78,20 @@ TEST_F(StackAnswersToWindowsTest, AStackAnimatesWhileAnyFlightOfItsMembersRuns)
     EXPECT_FALSE(services().isStackOfNoteAnimating(loose.id));
 }
 
+TEST_F(StackAnswersToWindowsTest, OnlyAMemberBehindTheFrontOfACompressedPileIsBuried)
+{
+    NoteStack *stack = startWithStack();
+    const QUuid frontID = stack->orderedNoteIDs.first();
+    const QUuid behindID = frontID == front.id ? back.id : front.id;
+    EXPECT_FALSE(services().isBuriedInCompressedStack(behindID)) << "an expanded pile";
+    stack->isCompressed = true;
+    EXPECT_TRUE(services().isBuriedInCompressedStack(behindID));
+    EXPECT_FALSE(services().isBuriedInCompressedStack(frontID)) << "the front";
+    EXPECT_FALSE(services().isBuriedInCompressedStack(loose.id));
+    stack->peekedOutIDs.append(behindID);
+    EXPECT_FALSE(services().isBuriedInCompressedStack(behindID)) << "peeked out";
+}
+
 TEST_F(StackAnswersToWindowsTest, OnlyABuriedMemberOfACompressedOrFlyingPileLosesItsCloseHover)
 {
     NoteStack *stack = startWithStack();

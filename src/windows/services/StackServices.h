@@ -99,6 +99,9 @@ public:
     virtual bool isTitleCloseButtonHeldByStack(const QUuid & /*noteID*/) const { return false; }
     // A buried member of a compressed or animating stack shows no hover on its close button.
     virtual bool isTitleCloseHoverSuppressed(const QUuid & /*noteID*/) const { return false; }
+    // A member behind the front of a compressed stack, not peeked out; false for a note in no
+    // stack.
+    virtual bool isBuriedInCompressedStack(const QUuid & /*noteID*/) const { return false; }
     // A right click on the title of a member that is not peeked out shows the stack's menu at
     // the pointer; false when the note is in no stack or peeks out, and its own title menu
     // shows.

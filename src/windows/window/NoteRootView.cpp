@@ -471,17 +471,19 @@ void NoteRootView::makeSealedView()
     const QPointer<NoteWindowManager> manager(&m_manager);
     const QUuid id = m_model->id();
     LockedNoteSealedView::Actions actions{
-            .requestUnlock = [this] { requestUnlock(); },
-            .close = [this] { closeNoteSoon(); },
-            .editTitle = {},
-            .toggleCollapse =
-                [this] {
-                    if (auto *note = qobject_cast<NoteWindow *>(window()))
-                        note->toggleCollapsed(true);
-                },
-            .windowDrag = [this](const ChromeDragPhase &phase) { followWindowDrag(phase); },
-            .isBuriedCompressedMember =
-                [manager, id] { return manager && manager->stack().isTitleCloseButtonHeldByStack(id); }};
+        .requestUnlock = [this] { requestUnlock(); },
+        .close = [this] { closeNoteSoon(); },
+        .editTitle = {},
+        .toggleCollapse =
+            [this] {
+                if (auto *note = qobject_cast<NoteWindow *>(window()))
+                    note->toggleCollapsed(true);
+            },
+        .windowDrag = [this](const ChromeDragPhase &phase) { followWindowDrag(phase); },
+        .isBuriedCompressedMember =
+            [manager, id] {
+                return manager && manager->stack().isBuriedInCompressedStack(id);
+            }};
     m_sealed = new LockedNoteSealedView(std::move(actions), this);
     // Over the text, under the fade cover and everything above it.
     m_sealed->stackUnder(m_cover);
