@@ -11,6 +11,7 @@
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/MirvoTitleHoverProbe.h"
+#include "model/values/FiniteOr.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QFontMetricsF>
@@ -23,11 +24,6 @@ namespace {
 constexpr double titleDividerThickness = 0.75;
 constexpr double titleMaskOutset = 48;
 constexpr double titleScrollEpsilon = 0.01;
-
-double titleFiniteOrZero(double value)
-{
-    return std::isfinite(value) ? value : 0;
-}
 
 QRect titleAlignedRect(double x, double y, double width, double height)
 {
@@ -127,7 +123,7 @@ void NoteTitleStrip::layoutEmbeddedTitleViews()
     EmbeddedTitleStrip &strip = m_strip;
     const EmbeddedTitleSettings &settings = m_embeddedTitleSettings;
     const double height = m_view.embeddedTitleBand().height();
-    const double width = std::max(0.0, titleFiniteOrZero(m_view.width()));
+    const double width = std::max(0.0, finiteOr(m_view.width(), 0));
     QWidget *accessory = strip.accessoryHost;
     if (!strip.field) {
         if (accessory) {
@@ -140,7 +136,7 @@ void NoteTitleStrip::layoutEmbeddedTitleViews()
         return;
     }
     const double top =
-        m_view.embeddedTitleBand().alwaysShown() ? titleFiniteOrZero(m_view.visibleTop()) : 0;
+        m_view.embeddedTitleBand().alwaysShown() ? finiteOr(m_view.visibleTop(), 0) : 0;
     if (m_view.embeddedTitleBand().alwaysShown() && height > 0)
         m_view.viewport()->update();
     double idleHeight = std::max(24.0, height - titleDividerThickness - 6 - settings.topPadding -
@@ -213,7 +209,7 @@ QRectF NoteTitleStrip::embeddedTitleHitFrame(const QWidget &view) const
     if (&view != m_strip.field.data())
         return frame;
     const double top =
-        m_view.embeddedTitleBand().alwaysShown() ? titleFiniteOrZero(m_view.visibleTop()) : 0;
+        m_view.embeddedTitleBand().alwaysShown() ? finiteOr(m_view.visibleTop(), 0) : 0;
     const double height =
         std::isfinite(m_view.embeddedTitleBand().height())
             ? std::max(0.0, m_view.embeddedTitleBand().height() - titleDividerThickness)

@@ -22,11 +22,12 @@ bool LibraryStackCardDragDrop::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != &m_card)
         return false;
-    const QEvent::Type type = event->type();
-    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::DragLeave ||
-        type == QEvent::Drop)
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
         return takeDrop(*event);
-    switch (type) {
     case QEvent::MouseButtonPress: {
         const auto *press = static_cast<QMouseEvent *>(event);
         if (press->button() == Qt::LeftButton)
@@ -93,8 +94,7 @@ bool LibraryStackCardDragDrop::takeDrop(QEvent &event)
     case QEvent::DragLeave:
         m_state.updateDropTarget(false, entry);
         return true;
-    case QEvent::Drop:
-    default: {
+    case QEvent::Drop: {
         auto &drop = static_cast<QDropEvent &>(event);
         m_state.updateDropTarget(false, entry);
         const bool accepted = !m_state.isSavedStack(entry.id) &&
@@ -105,5 +105,7 @@ bool LibraryStackCardDragDrop::takeDrop(QEvent &event)
             drop.ignore();
         return true;
     }
+    default:
+        return false;
     }
 }

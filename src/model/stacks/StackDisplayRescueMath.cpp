@@ -1,5 +1,7 @@
 #include "model/stacks/StackDisplayRescueMath.h"
 
+#include "model/values/FiniteOr.h"
+
 #include <cmath>
 #include <limits>
 
@@ -24,11 +26,6 @@ bool allFinite(std::initializer_list<double> values)
             return false;
     }
     return true;
-}
-
-double finiteOrZero(double v)
-{
-    return std::isfinite(v) ? v : 0;
 }
 
 bool showsEnough(const QList<Rect> &frames, const QList<Rect> &displays)
@@ -116,7 +113,7 @@ QList<Rect> allowedOffsetRegions(const QList<Rect> &frames, const QList<Rect> &d
 
 std::optional<Point> nearestOffset(const QList<Rect> &regions, Point wanted)
 {
-    wanted = {finiteOrZero(wanted.x), finiteOrZero(wanted.y)};
+    wanted = {finiteOr(wanted.x, 0), finiteOr(wanted.y, 0)};
     std::optional<Point> best;
     double bestDistance = std::numeric_limits<double>::infinity();
     for (const Rect &region : regions) {
@@ -151,8 +148,8 @@ std::optional<Point> rescueOffset(const QList<Rect> &frames, const std::optional
         if (squaredDistance(middle, display) < squaredDistance(middle, target))
             target = display;
     }
-    const Point wanted{finiteOrZero(target.midX() - middle.x),
-                       finiteOrZero(target.midY() - middle.y)};
+    const Point wanted{finiteOr(target.midX() - middle.x, 0),
+                       finiteOr(target.midY() - middle.y, 0)};
     return reachableOffset(frames, anchor.value_or(frames.constFirst()), displays, 0, topMargin,
                            wanted);
 }

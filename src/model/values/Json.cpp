@@ -30,11 +30,6 @@ QJsonValue JsonKey::valueIn(const QJsonObject &object) const
     return m_isText ? object.value(m_text) : object.value(m_latin1);
 }
 
-bool JsonKey::isIn(const QJsonObject &object) const
-{
-    return m_isText ? object.contains(m_text) : object.contains(m_latin1);
-}
-
 void JsonKey::insertInto(QJsonObject &object, const QJsonValue &value) const
 {
     if (m_isText)

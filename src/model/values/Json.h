@@ -112,7 +112,6 @@ public:
     JsonKey(const QString &text) : m_text(text), m_isText(true) {}
 
     QJsonValue valueIn(const QJsonObject &object) const;
-    bool isIn(const QJsonObject &object) const;
     // The key's place among the names, or -1.
     qsizetype indexIn(const JsonMemberNames &names) const;
     void insertInto(QJsonObject &object, const QJsonValue &value) const;

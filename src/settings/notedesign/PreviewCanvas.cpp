@@ -4,6 +4,7 @@
 #include "model/appearance/NoteRailAccentStyle.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
+#include "model/values/FiniteOr.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
@@ -29,11 +30,6 @@
 #include <cmath>
 
 namespace {
-
-double finiteOrZero(double value)
-{
-    return std::isfinite(value) ? value : 0;
-}
 
 } // namespace
 
@@ -246,8 +242,8 @@ double PreviewCanvas::visibleHeight(Size size) const
 
 Point PreviewCanvas::clampedNoteOrigin(Point candidate, Size size) const
 {
-    const double x = finiteOrZero(candidate.x);
-    const double y = finiteOrZero(candidate.y);
+    const double x = finiteOr(candidate.x, 0);
+    const double y = finiteOr(candidate.y, 0);
     return {std::min(std::max(0.0, width() - size.width), x > 0 ? x : 0),
             std::min(std::max(0.0, height() - visibleHeight(size)), y > 0 ? y : 0)};
 }

@@ -45,29 +45,34 @@ void insertStoredIDs(QSet<QUuid> &ids, const QJsonArray &objects)
     }
 }
 
+// Both lists in one order: chips, floating files, images, videos.
+template<typename List, typename Add> List inFileOrder(const NoteRecord &note, Add add)
+{
+    List list;
+    list.reserve(note.fileAttachments.size() + note.floatingFileAttachments.size() +
+                 note.floatingImages.size() + note.floatingVideos.size());
+    add(list, note.fileAttachments);
+    add(list, note.floatingFileAttachments);
+    add(list, note.floatingImages);
+    add(list, note.floatingVideos);
+    return list;
+}
+
 } // namespace
 
 namespace NoteAttachments {
 
 QList<QUuid> fileIDs(const NoteRecord &note)
 {
-    const QList<File> stored = files(note);
-    QList<QUuid> ids;
-    ids.reserve(stored.size());
-    addIDs(ids, stored);
-    return ids;
+    // The reference sweep asks this of every note: ids only, no extensions copied.
+    return inFileOrder<QList<QUuid>>(note,
+                                     [](auto &ids, const auto &items) { addIDs(ids, items); });
 }
 
 QList<File> files(const NoteRecord &note)
 {
-    QList<File> files;
-    files.reserve(note.fileAttachments.size() + note.floatingFileAttachments.size() +
-                  note.floatingImages.size() + note.floatingVideos.size());
-    addFiles(files, note.fileAttachments);
-    addFiles(files, note.floatingFileAttachments);
-    addFiles(files, note.floatingImages);
-    addFiles(files, note.floatingVideos);
-    return files;
+    return inFileOrder<QList<File>>(note,
+                                    [](auto &files, const auto &items) { addFiles(files, items); });
 }
 
 QSet<QUuid> floatingIDs(const NoteRecord &note)

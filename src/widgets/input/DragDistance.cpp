@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QApplication>
 
-bool DragDistance::reached(QPoint from, QPoint to)
+bool DragDistance::reached(QPointF from, QPointF to)
 {
     return (to - from).manhattanLength() >= QApplication::startDragDistance();
 }

@@ -64,7 +64,7 @@ void NoteArchiver::openFolderMakingIt(const QString &folder, const QString &fail
 {
     if (!QDir().mkpath(folder)) {
         // Opening a folder that is not there would only show the file manager's own error.
-        m_windows.postAlert(
+        m_alerts.postAlert(
             okAlert(AlertRequest::Style::Warning, failureTitle,
                     tr("Check that you can write to %1.").arg(QDir::toNativeSeparators(folder))));
         return;

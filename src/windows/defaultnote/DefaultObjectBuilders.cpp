@@ -9,6 +9,7 @@
 #include "model/objects/media/FloatingImage.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FloatingTableTemplate.h"
+#include "model/values/FiniteOr.h"
 #include "model/values/Identifier.h"
 #include "model/values/StringEnum.h"
 #include "objects/checklists/ChecklistHosting.h"
@@ -26,11 +27,6 @@
 namespace {
 
 constexpr double coordinateLimit = 1'000'000;
-
-double finiteOrDefault(double value, double fallback)
-{
-    return std::isfinite(value) ? value : fallback;
-}
 
 double placedCoordinate(double value, double fallback)
 {
@@ -71,7 +67,7 @@ Point DefaultObjectBuilders::origin(const MirvoTextView &view, Size size)
     const Point proposed = host.freeInsertionOrigin(size, host.fallbackInsertionOrigin(size));
     const double width = std::isfinite(size.width) ? std::max(0.0, size.width) : 0;
     const double inset = view.textContainerInset().width();
-    const double layout = std::max(0.0, finiteOrDefault(view.floatingLayoutWidth(), 0));
+    const double layout = std::max(0.0, finiteOr(view.floatingLayoutWidth(), 0));
     const double minX = inset - 9;
     const double maxX = std::max(minX, inset + layout + 9 - width);
     const double minY = FloatingObjectsShared::floatingContentTopInset(view, -7, 0) - 8;

@@ -82,13 +82,15 @@ void LaunchSequence::finishReopeningAtLaunch(bool bringForward, bool onLaterTurn
     // The window system exposes what this turn shows together: the fan bubble's pill shown on a
     // posted turn would come after every note's first paint, a frame of its own. On a later
     // turn the welcome note has opened already, so the stacks and the bubble come back now.
-    if (onLaterTurn)
+    if (onLaterTurn) {
         restoreStacksAndFanBubble();
-    m_scheduler.post(this, [this, onLaterTurn] {
-        if (!onLaterTurn)
+        m_scheduler.post(this, [this] { finishLaunch(); });
+    } else {
+        m_scheduler.post(this, [this] {
             restoreStacksAndFanBubble();
-        finishLaunch();
-    });
+            finishLaunch();
+        });
+    }
 }
 
 // Windows opened on a later turn come up in front: the window the user works in stays above

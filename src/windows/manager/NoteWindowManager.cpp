@@ -220,11 +220,6 @@ void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &no
     }
 }
 
-bool NoteWindowManager::isStackMember(const QUuid &noteID)
-{
-    return stack().isStackMember(noteID);
-}
-
 // Before the stacks are first used there are none, so no note lies in one.
 bool NoteWindowManager::isBuriedInStack(const QUuid &noteID) const
 {

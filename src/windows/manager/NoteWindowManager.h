@@ -127,7 +127,6 @@ public:
     void closeWindowsOfMissingNotes();
 
     // Stack membership, as the stacks answer it.
-    bool isStackMember(const QUuid &noteID);
     bool isBuriedInStack(const QUuid &noteID) const;
     bool isInStackLayout(const QUuid &noteID) const;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const;

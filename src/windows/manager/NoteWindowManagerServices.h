@@ -83,7 +83,10 @@ public:
     }
     bool canStackVisibleNotes() const override { return m_manager.canStackVisibleNotes(); }
     void stackVisibleNotes() override { m_manager.stackVisibleNotes(); }
-    bool isStackMember(const QUuid &noteID) override { return m_manager.isStackMember(noteID); }
+    bool isStackMember(const QUuid &noteID) override
+    {
+        return m_manager.stack().isStackMember(noteID);
+    }
     bool isInStackLayout(const QUuid &noteID) const override
     {
         return m_manager.isInStackLayout(noteID);

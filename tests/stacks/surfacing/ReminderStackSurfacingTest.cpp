@@ -6,6 +6,7 @@
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/StackServices.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/WindowLevelFlags.h"
@@ -199,7 +200,7 @@ TEST_P(SavedStackSurfacingTest, ReopensOnlyAStackOfSeveralNotes)
     EXPECT_TRUE(stored(a.id).isOpen);
     EXPECT_TRUE(manager->reminderSurfacing().isSurfacedForReminder(a.id));
     const bool reopened = saved.size() > 1;
-    EXPECT_EQ(manager->isStackMember(a.id), reopened);
+    EXPECT_EQ(manager->stack().isStackMember(a.id), reopened);
     EXPECT_EQ(manager->window(b.id) != nullptr, reopened);
     EXPECT_EQ(manager->reminderSurfacing().stackReminderSurfaceGroup.has_value(), reopened);
     if (reopened) {

@@ -14,6 +14,7 @@
 #include "platform/desktop/LinkOpener.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "widgets/InlineTitleEditor.h"
+#include "widgets/input/DragDistance.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
@@ -21,7 +22,6 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QTextCursor>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
 namespace {
@@ -240,8 +240,7 @@ bool FileAttachmentController::routeMouseEvent(QMouseEvent &event)
     case QEvent::MouseMove: {
         if (!m_press || !(event.buttons() & Qt::LeftButton))
             return false;
-        if ((event.position() - m_press->point).manhattanLength() <
-            QApplication::startDragDistance())
+        if (!DragDistance::reached(m_press->point, event.position()))
             return true;
         const Press press = *std::exchange(m_press, std::nullopt);
         dragAttachmentOut(press.chip.id, press.chip.rect, press.point);

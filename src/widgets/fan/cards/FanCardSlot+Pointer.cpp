@@ -1,10 +1,9 @@
 #include "widgets/fan/cards/FanCardSlot.h"
 
 #include "platform/time/Scheduler.h"
+#include "widgets/input/DragDistance.h"
 
 #include <QtCore/QLineF>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QStyleHints>
 #include <QtWidgets/QGraphicsProxyWidget>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QGraphicsSceneHoverEvent>
@@ -220,8 +219,7 @@ void FanCardSlot::trackPressMove()
 
 bool FanCardSlot::isClickRelease(QPointF scenePos, QPointF screenPos) const
 {
-    const int slop = QGuiApplication::styleHints()->startDragDistance();
-    return (screenPos - m_pressScreenPos).manhattanLength() < slop &&
+    return !DragDistance::reached(m_pressScreenPos, screenPos) &&
            boundingRect().contains(mapFromScene(scenePos));
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/values/ScreenLayout.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/StackServices.h"
 
 #include <QtCore/QPoint>
 
@@ -66,7 +67,7 @@ MirvoTextView *NoteWindowManagerPeers::shownTextView(const QUuid &noteID) const
 
 bool NoteWindowManagerPeers::isStackMember(const QUuid &noteID)
 {
-    return m_manager.isStackMember(noteID);
+    return m_manager.stack().isStackMember(noteID);
 }
 
 bool NoteWindowManagerPeers::isBuriedInStack(const QUuid &noteID) const
