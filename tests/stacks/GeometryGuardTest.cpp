@@ -6,7 +6,6 @@
 #include "stacks/StackLifecycle.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/hover/NoteStackHoverState.h"
-#include "windows/window/NoteWindow.h"
 
 // The guard every change of a whole stack's geometry asks first, on the real controller: a
 // sheet is a shown modal widget, flights go to a fake animator, the manual clock drives the

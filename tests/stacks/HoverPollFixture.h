@@ -7,6 +7,7 @@
 #include "platform/desktop/windows/WindowStackProbe.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/window/NoteWindow.h"
 
 #include <chrono>
 

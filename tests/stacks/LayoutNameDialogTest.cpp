@@ -4,6 +4,7 @@
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QPainter>

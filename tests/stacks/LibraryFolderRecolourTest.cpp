@@ -2,6 +2,7 @@
 #include "model/note/NoteFolder.h"
 #include "stacks/arrange/StackRecolour.h"
 #include "windows/services/library/NotesForLibrary.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QRandomGenerator>
 

@@ -5,6 +5,7 @@
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "store/stacks/StacksFile.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -180,7 +181,8 @@ TEST_F(LibraryStackChangeTest, AFailedWritePutsEverythingBackAndKeepsTheError)
 
     ASSERT_FALSE(result);
     // The alert's sentence is said once, the file's failure after it.
-    EXPECT_EQ(result.error(), SavedStackError::save(QStringLiteral("the file could not be written")));
+    EXPECT_EQ(result.error(),
+              SavedStackError::save(QStringLiteral("the file could not be written")));
     EXPECT_EQ(catalogue(), entriesBefore);
     EXPECT_EQ(controller().savedStacks.bookmarks(), QList<Entry>{bookmark});
     EXPECT_TRUE(controller().savedStacks.saveError());

@@ -13,6 +13,7 @@
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/services/StackServices.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>
 

@@ -12,6 +12,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteClosing.h"
 #include "windows/window/NoteContentCoverState.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>
 #include <cmath>
@@ -242,17 +243,19 @@ TEST_F(StackCollapseTest, TheCompletionRunsOnceAndOnlyForTheCollapseStillInForce
     };
     const Case cases[] = {
         {"carried through", [](StackController &, NoteStack &) {}, 1},
-        {"expanded again", [](StackController &, NoteStack &s) {
+        {"expanded again",
+         [](StackController &, NoteStack &s) {
              ++s.presentationTransitionGeneration;
              s.isCollapsed = false;
-         }, 0},
-        {"no longer listed", [](StackController &stacks, NoteStack &s) {
-             stacks.stacks.removeAll(&s);
-         }, 0},
+         },
+         0},
+        {"no longer listed",
+         [](StackController &stacks, NoteStack &s) { stacks.stacks.removeAll(&s); }, 0},
     };
     for (const bool animated : {true, false}) {
         for (const Case &kase : cases) {
-            SCOPED_TRACE(testing::Message() << kase.name << (animated ? ", animated" : ", at once"));
+            SCOPED_TRACE(testing::Message()
+                         << kase.name << (animated ? ", animated" : ", at once"));
             NoteStack &stack = pile();
             int completions = 0;
             controller().stackBubbles().collapseStack(stack, animated,

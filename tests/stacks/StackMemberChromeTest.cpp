@@ -3,6 +3,7 @@
 #include "stacks/hover/StackHoverRegistry.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/window/NoteWindow.h"
 
 class StackMemberChromeTest : public StacksFixture
 {

@@ -2,6 +2,8 @@
 
 #include "StacksFixture.h"
 #include "stacks/AppStacks.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/window/NoteWindow.h"
 
 NoteWindowManager &
 StackedDesktopFixture::startStacks(std::function<void(NoteWindowManager::Shell &)> alsoAdjust)
@@ -19,4 +21,18 @@ StackedDesktopFixture::startStacks(std::function<void(NoteWindowManager::Shell &
 StackController &StacksFixture::controller()
 {
     return *AppStacks::stackController(manager->stack());
+}
+
+void StackedDesktopFixture::moveWindowUnheard(const QUuid &noteID, const Rect &frame)
+{
+    NoteWindow &window = *manager->window(noteID);
+    ++window.programmaticFrameFlightDepth;
+    window.setFrame(frame);
+    --window.programmaticFrameFlightDepth;
+}
+
+bool StackedDesktopFixture::noteWindowExposed(const QUuid &noteID)
+{
+    const QWidget *window = manager->window(noteID);
+    return window && waitUntilExposed(*window);
 }

@@ -4,11 +4,9 @@
 #include "model/preferences/AppPreferences.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/manager/NoteViewModel.h"
-#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteChromeState.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
@@ -63,11 +61,7 @@ protected:
     }
 
     // Whether the note's window is open and the window system has exposed it.
-    bool noteWindowExposed(const QUuid &noteID)
-    {
-        const QWidget *window = manager->window(noteID);
-        return window && waitUntilExposed(*window);
-    }
+    bool noteWindowExposed(const QUuid &noteID);
 
     // A window-modal alert over a note window, as the program shows its questions.
     static QPointer<QMessageBox> showSheetOver(QWidget &window)
@@ -87,13 +81,7 @@ protected:
 
     // The window stands at the frame without the stacks judging the move, as when something
     // they do not hear moved it: a member's move they hear is a drag off its pile.
-    void moveWindowUnheard(const QUuid &noteID, const Rect &frame)
-    {
-        NoteWindow &window = *manager->window(noteID);
-        ++window.programmaticFrameFlightDepth;
-        window.setFrame(frame);
-        --window.programmaticFrameFlightDepth;
-    }
+    void moveWindowUnheard(const QUuid &noteID, const Rect &frame);
 
     int membershipRevision(const QUuid &noteID);
 

@@ -10,7 +10,6 @@
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/StackServices.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>

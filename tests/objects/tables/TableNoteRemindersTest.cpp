@@ -9,7 +9,6 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/view/FloatingTableView.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QImage>

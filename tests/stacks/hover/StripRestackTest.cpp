@@ -5,6 +5,7 @@
 #include "stacks/chrome/StackStrips.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/window/NoteWindow.h"
 
 #include <algorithm>
 

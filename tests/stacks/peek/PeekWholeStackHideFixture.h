@@ -13,6 +13,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteContentCoverState.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
