@@ -14,34 +14,9 @@ void LibraryCardBadgeGlyph::paint(QWidget &widget, const QColor &color)
     TitleGlyphs::draw(painter, *symbol, QRectF(widget.rect()).center(), pointSize, color);
 }
 
-LibraryCardBadgeSign::LibraryCardBadgeSign(QWidget *parent) : QWidget(parent) {}
-
-void LibraryCardBadgeSign::showSymbol(const QString &symbolName, const QColor &color)
-{
-    setObjectName(symbolName);
-    m_color = color;
-    update();
-}
-
-void LibraryCardBadgeSign::paintEvent(QPaintEvent *)
-{
-    LibraryCardBadgeGlyph::paint(*this, m_color);
-}
-
-LibraryCardBadgeButton::LibraryCardBadgeButton(QWidget *parent) : QAbstractButton(parent)
+LibraryCardBadgeButton::LibraryCardBadgeButton(QWidget *parent)
+    : LibraryCardBadgeGlyphView<QAbstractButton>(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
-}
-
-void LibraryCardBadgeButton::showSymbol(const QString &symbolName, const QColor &color)
-{
-    setObjectName(symbolName);
-    m_color = color;
-    update();
-}
-
-void LibraryCardBadgeButton::paintEvent(QPaintEvent *)
-{
-    LibraryCardBadgeGlyph::paint(*this, m_color);
 }

@@ -14,34 +14,33 @@ void paint(QWidget &widget, const QColor &color);
 
 } // namespace LibraryCardBadgeGlyph
 
-class LibraryCardBadgeSign final : public QWidget
+// A badge symbol drawn in the middle of a `Base` widget named after the symbol.
+template<class Base> class LibraryCardBadgeGlyphView : public Base
 {
-    Q_OBJECT
-
 public:
-    explicit LibraryCardBadgeSign(QWidget *parent);
+    using Base::Base;
 
-    void showSymbol(const QString &symbolName, const QColor &color);
+    void showSymbol(const QString &symbolName, const QColor &color)
+    {
+        this->setObjectName(symbolName);
+        m_color = color;
+        this->update();
+    }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent *) override { LibraryCardBadgeGlyph::paint(*this, m_color); }
 
 private:
     QColor m_color;
 };
 
-class LibraryCardBadgeButton final : public QAbstractButton
+using LibraryCardBadgeSign = LibraryCardBadgeGlyphView<QWidget>;
+
+// Takes no focus and shows the pointing hand.
+class LibraryCardBadgeButton final : public LibraryCardBadgeGlyphView<QAbstractButton>
 {
     Q_OBJECT
 
 public:
     explicit LibraryCardBadgeButton(QWidget *parent);
-
-    void showSymbol(const QString &symbolName, const QColor &color);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QColor m_color;
 };

@@ -2,8 +2,10 @@
 
 #include <QtWidgets/QWidget>
 
+template<class Base> class LibraryCardBadgeGlyphView;
+using LibraryCardBadgeSign = LibraryCardBadgeGlyphView<QWidget>;
+
 class LibraryCardBadgeButton;
-class LibraryCardBadgeSign;
 class LibraryCardSlotHost;
 class LibraryReminderTooltipTracker;
 struct LibraryItem;

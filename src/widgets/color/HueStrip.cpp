@@ -3,6 +3,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/ColorPickerRules.h"
 #include "widgets/WidgetAccessibility.h"
+#include "widgets/color/ColorFieldFrame.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QMouseEvent>
@@ -87,12 +88,7 @@ void HueStrip::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(strip, hueStripCornerRadius, hueStripCornerRadius);
     painter.fillPath(shape, gradient);
-    QColor border = palette().color(QPalette::WindowText);
-    border.setAlphaF(0.2);
-    painter.setPen(QPen(border, 0.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(strip.adjusted(0.25, 0.25, -0.25, -0.25), hueStripCornerRadius,
-                            hueStripCornerRadius);
+    ColorFieldFrame::draw(painter, strip, hueStripCornerRadius, palette());
 
     const QRectF bar(0, barCentreY() - hueBarHeight / 2, width(), hueBarHeight);
     painter.setPen(QPen(QColor::fromRgbF(0, 0, 0, 0.35), 0.5));

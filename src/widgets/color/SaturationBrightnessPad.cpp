@@ -3,6 +3,7 @@
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/ColorPickerRules.h"
 #include "widgets/WidgetAccessibility.h"
+#include "widgets/color/ColorFieldFrame.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QMouseEvent>
@@ -173,10 +174,5 @@ void SaturationBrightnessPad::paintEvent(QPaintEvent *)
     paintKnob(painter, knobCentre());
     painter.restore();
 
-    QColor border = palette().color(QPalette::WindowText);
-    border.setAlphaF(0.2);
-    painter.setPen(QPen(border, 0.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(bounds.adjusted(0.25, 0.25, -0.25, -0.25), padCornerRadius,
-                            padCornerRadius);
+    ColorFieldFrame::draw(painter, bounds, padCornerRadius, palette());
 }

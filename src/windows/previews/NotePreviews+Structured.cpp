@@ -25,15 +25,6 @@ constexpr double embedDefaultWidth = 160;
 constexpr double folderDefaultWidth = 132;
 constexpr double videoDefaultWidth = 360;
 
-// What every builder of one note is handed besides its object.
-struct NoteInputs
-{
-    ObjectPreviews::BodyRects bodyRects;
-    QSet<QUuid> reminderObjects;
-    double contentWidth = 1;
-    double textInset = StructuredCardPlacement::textInset;
-};
-
 ObjectPreviews::BodyRects bodyRectsOf(const NoteRecord &record, double contentWidth)
 {
     ObjectPreviews::BodyRects rects;
@@ -87,29 +78,22 @@ QList<StructuredCardPreview> NotePreviews::unplacedStructuredPreviews(const Note
     };
 
     for (const FloatingTable &table : record.floatingTables)
-        add(table.y, [in, table] {
-            return previewOfTable(table, in->bodyRects, in->reminderObjects, in->contentWidth,
-                                  in->textInset);
-        });
+        add(table.y, [in, table] { return previewOfTable(table, *in); });
     for (const FloatingChecklist &checklist : record.floatingChecklists)
-        add(checklist.y, [in, checklist] {
-            return previewOfChecklist(checklist, in->bodyRects, in->reminderObjects,
-                                      in->contentWidth, in->textInset);
-        });
+        add(checklist.y, [in, checklist] { return previewOfChecklist(checklist, *in); });
     for (const FloatingShape &shape : record.floatingShapes) {
         if (shape.isBehindText || shape.isInvisible)
             continue;
         const double centre = noteFraction(shape.x + shape.width * 0.5, geometry.noteWidth);
         add(shape.y, [in, shape, centre, noteWidth = geometry.noteWidth] {
-            return previewOfShape(shape, in->bodyRects, in->contentWidth, centre, noteWidth);
+            return previewOfShape(shape, *in, centre, noteWidth);
         });
     }
     for (const FloatingDivider &divider : record.floatingDividers) {
         const DividerFractions fractions =
             dividerFractions(divider.widthPoints, divider.x, geometry.noteWidth);
         dividers.append({divider.y, [in, divider, fractions] {
-                             return previewOfDivider(divider, in->bodyRects, in->reminderObjects,
-                                                     in->contentWidth, fractions.width,
+                             return previewOfDivider(divider, *in, fractions.width,
                                                      fractions.centre);
                          }});
     }
@@ -128,8 +112,7 @@ QList<StructuredCardPreview> NotePreviews::unplacedStructuredPreviews(const Note
                 frame = FullPictureThumbnailSource::floatingVideo(video.id, path, aspect);
         }
         add(video.y, [in, video, width, aspect, frame, side] {
-            return previewOfVideo(video, in->bodyRects, in->reminderObjects, in->contentWidth,
-                                  in->textInset, width, aspect, frame, side);
+            return previewOfVideo(video, *in, width, aspect, frame, side);
         });
     }
     for (const FloatingNoteReference &reference : record.floatingNoteReferences) {
@@ -143,22 +126,14 @@ QList<StructuredCardPreview> NotePreviews::unplacedStructuredPreviews(const Note
         const std::optional<QString> caption = TextCharacters::trimmedOrNone(reference.caption);
         const double width = reference.widthPoints.value_or(embedDefaultWidth);
         add(reference.y, [in, reference, width, caption, title, bottom, text, missing = !target] {
-            return previewOfNoteEmbed(reference, in->bodyRects, in->reminderObjects,
-                                      in->contentWidth, in->textInset, width, caption, title,
-                                      bottom, text, missing);
+            return previewOfNoteEmbed(reference, *in, width, caption, title, bottom, text, missing);
         });
     }
     for (const FloatingFileAttachment &file : record.floatingFileAttachments)
-        add(file.y, [in, file] {
-            return previewOfFileEmbed(file, in->bodyRects, in->reminderObjects, in->contentWidth,
-                                      in->textInset);
-        });
+        add(file.y, [in, file] { return previewOfFileEmbed(file, *in); });
     for (const FloatingFolderShortcut &folder : record.floatingFolderShortcuts) {
         const double width = folder.widthPoints.value_or(folderDefaultWidth);
-        add(folder.y, [in, folder, width] {
-            return previewOfFolderShortcut(folder, in->bodyRects, in->reminderObjects,
-                                           in->contentWidth, in->textInset, width);
-        });
+        add(folder.y, [in, folder, width] { return previewOfFolderShortcut(folder, *in, width); });
     }
     for (const FloatingImage &image : record.floatingImages) {
         const std::optional<QUrl> file = imageSidecarURL(image, &files);
@@ -170,73 +145,47 @@ QList<StructuredCardPreview> NotePreviews::unplacedStructuredPreviews(const Note
             image.widthPoints.value_or(contentWidth * image.widthFraction), contentWidth);
         const auto side = textSide(image.x, width, contentWidth);
         add(image.y, [in, image, width, caption, aspect, source, side] {
-            return previewOfImage(image, in->bodyRects, in->reminderObjects, in->contentWidth,
-                                  in->textInset, width, caption, aspect, source, side);
+            return previewOfImage(image, *in, width, caption, aspect, source, side);
         });
     }
     for (const FloatingLinkPreview &link : record.floatingLinkPreviews) {
         const std::optional<QString> caption = TextCharacters::trimmedOrNone(link.caption);
         const std::optional<QString> title = TextCharacters::trimmedOrNone(link.title);
-        add(link.y, [in, link, caption, title] {
-            return previewOfLink(link, in->bodyRects, in->reminderObjects, in->contentWidth,
-                                 in->textInset, caption, title);
-        });
+        add(link.y,
+            [in, link, caption, title] { return previewOfLink(link, *in, caption, title); });
     }
     for (const FloatingTextBox &box : record.floatingTextBoxes) {
         if (box.isBehindText || textBoxShowsNothing(box))
             continue;
         const std::optional<QString> title = TextCharacters::trimmedOrNone(box.title);
-        add(box.y, [in, box, title] {
-            return previewOfTextBox(box, in->bodyRects, in->reminderObjects, in->contentWidth,
-                                    in->textInset, title);
-        });
+        add(box.y, [in, box, title] { return previewOfTextBox(box, *in, title); });
     }
     for (const FloatingCodeBlock &code : record.floatingCodeBlocks) {
         const CodeExcerpt excerpt = codeExcerpt(code.code);
         const std::optional<QString> caption = TextCharacters::trimmedOrNone(code.caption);
         add(code.y, [in, code, excerpt, caption] {
-            return previewOfCode(code, in->bodyRects, in->reminderObjects, in->contentWidth,
-                                 in->textInset, caption, excerpt.excerpt, excerpt.hiddenLineCount);
+            return previewOfCode(code, *in, caption, excerpt.excerpt, excerpt.hiddenLineCount);
         });
     }
     for (const FloatingClicker &clicker : record.floatingClickers)
-        add(clicker.y, [in, clicker] {
-            return previewOfClicker(clicker, in->bodyRects, in->reminderObjects, in->contentWidth);
-        });
+        add(clicker.y, [in, clicker] { return previewOfClicker(clicker, *in); });
     for (const FloatingProgress &progress : record.floatingProgress)
-        add(progress.y, [in, progress] {
-            return previewOfProgress(progress, in->bodyRects, in->reminderObjects,
-                                     in->contentWidth);
-        });
+        add(progress.y, [in, progress] { return previewOfProgress(progress, *in); });
     for (const FloatingMindMap &map : record.floatingMindMaps)
-        add(map.y, [in, map] {
-            return previewOfMindMap(map, in->bodyRects, in->reminderObjects, in->contentWidth,
-                                    in->textInset);
-        });
+        add(map.y, [in, map] { return previewOfMindMap(map, *in); });
     for (const FloatingFocusTimer &timer : record.floatingFocusTimers)
-        add(timer.y, [in, timer] {
-            return previewOfFocusTimer(timer, in->bodyRects, in->reminderObjects, in->contentWidth,
-                                       in->textInset);
-        });
+        add(timer.y, [in, timer] { return previewOfFocusTimer(timer, *in); });
     for (const FloatingShortcut &shortcut : record.floatingShortcuts)
-        add(shortcut.y, [in, shortcut] {
-            return previewOfShortcut(shortcut, in->bodyRects, in->reminderObjects, in->contentWidth,
-                                     in->textInset);
-        });
+        add(shortcut.y, [in, shortcut] { return previewOfShortcut(shortcut, *in); });
     for (const FloatingCountdown &countdown : record.floatingCountdowns)
-        add(countdown.y, [in, countdown] {
-            return previewOfCountdown(countdown, in->bodyRects, in->reminderObjects,
-                                      in->contentWidth);
-        });
+        add(countdown.y, [in, countdown] { return previewOfCountdown(countdown, *in); });
     for (const FloatingContactCard &contact : record.floatingContactCards) {
         const std::optional<QString> name = TextCharacters::trimmedOrNone(contact.name);
         const QString value = contact.kind == FloatingContactCardKind::phone
                                   ? formatPhoneNumberForDisplay(contact.value)
                                   : contact.value;
-        add(contact.y, [in, contact, name, value] {
-            return previewOfContact(contact, in->bodyRects, in->reminderObjects, in->contentWidth,
-                                    in->textInset, name, value);
-        });
+        add(contact.y,
+            [in, contact, name, value] { return previewOfContact(contact, *in, name, value); });
     }
 
     if (objects.isEmpty() && dividers.isEmpty())

@@ -100,7 +100,7 @@ TEST_F(ImageSidecar, AnImagePreviewDrawsFromTheFoundFile)
     const auto source =
         ObjectPreviews::imageThumbnailSource(image, manager->previews().imageSidecarURL(image));
     const StructuredCardPreview preview = ObjectPreviews::previewOfImage(
-        image, {{image.id, Rect(0, 0, 300, 225)}}, {}, 400, 21, 300, QStringLiteral("Dog"),
+        image, {{{image.id, Rect(0, 0, 300, 225)}}, {}, 400, 21}, 300, QStringLiteral("Dog"),
         source ? source->aspectRatio : std::nullopt, source, std::nullopt);
     ASSERT_TRUE(preview.thumbnailSource);
     EXPECT_EQ(preview.thumbnailSource->key,

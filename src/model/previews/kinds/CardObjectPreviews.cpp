@@ -33,11 +33,9 @@ void centreOnBody(StructuredCardPreview &preview)
 
 } // namespace
 
-StructuredCardPreview previewOfClicker(const FloatingClicker &clicker, const BodyRects &bodyRects,
-                                       const QSet<QUuid> &reminderObjects, double contentWidth)
+StructuredCardPreview previewOfClicker(const FloatingClicker &clicker, const NoteInputs &note)
 {
-    StructuredCardPreview preview =
-        startedPreview(Kind::clicker, clicker, bodyRects, reminderObjects, contentWidth);
+    StructuredCardPreview preview = startedPreview(Kind::clicker, clicker, note);
     centreOnBody(preview);
     preview.clickerTitle = clicker.title;
     preview.clickerCount = clicker.count;
@@ -45,12 +43,9 @@ StructuredCardPreview previewOfClicker(const FloatingClicker &clicker, const Bod
     return preview;
 }
 
-StructuredCardPreview previewOfProgress(const FloatingProgress &progress,
-                                        const BodyRects &bodyRects,
-                                        const QSet<QUuid> &reminderObjects, double contentWidth)
+StructuredCardPreview previewOfProgress(const FloatingProgress &progress, const NoteInputs &note)
 {
-    StructuredCardPreview preview =
-        startedPreview(Kind::progress, progress, bodyRects, reminderObjects, contentWidth);
+    StructuredCardPreview preview = startedPreview(Kind::progress, progress, note);
     centreOnBody(preview);
     preview.progressTitle = progress.title;
     preview.progressCurrent = progress.current;
@@ -62,27 +57,21 @@ StructuredCardPreview previewOfProgress(const FloatingProgress &progress,
     return preview;
 }
 
-StructuredCardPreview previewOfCountdown(const FloatingCountdown &countdown,
-                                         const BodyRects &bodyRects,
-                                         const QSet<QUuid> &reminderObjects, double contentWidth)
+StructuredCardPreview previewOfCountdown(const FloatingCountdown &countdown, const NoteInputs &note)
 {
-    StructuredCardPreview preview =
-        startedPreview(Kind::countdown, countdown, bodyRects, reminderObjects, contentWidth);
+    StructuredCardPreview preview = startedPreview(Kind::countdown, countdown, note);
     centreOnBody(preview);
     preview.countdownTitle = countdown.title;
     preview.countdownTarget = countdown.targetDate;
     return preview;
 }
 
-StructuredCardPreview previewOfFocusTimer(const FloatingFocusTimer &timer,
-                                          const BodyRects &bodyRects,
-                                          const QSet<QUuid> &reminderObjects, double contentWidth,
-                                          double textInset, Date now)
+StructuredCardPreview previewOfFocusTimer(const FloatingFocusTimer &timer, const NoteInputs &note,
+                                          Date now)
 {
-    StructuredCardPreview preview =
-        startedPreview(Kind::focusTimer, timer, bodyRects, reminderObjects, contentWidth);
+    StructuredCardPreview preview = startedPreview(Kind::focusTimer, timer, note);
     preview.sourceX = StructuredCardPlacement::fraction(
-        timer.x + focusTimerHalfWidth(timer.scale) - textInset, contentWidth);
+        timer.x + focusTimerHalfWidth(timer.scale) - note.textInset, note.contentWidth);
     preview.focusTitle = timer.title;
     preview.focusSeconds = timer.clockInterval(now);
     preview.focusIsRunning = timer.runMark.has_value();
@@ -93,15 +82,11 @@ StructuredCardPreview previewOfFocusTimer(const FloatingFocusTimer &timer,
     return preview;
 }
 
-StructuredCardPreview previewOfShortcut(const FloatingShortcut &shortcut,
-                                        const BodyRects &bodyRects,
-                                        const QSet<QUuid> &reminderObjects, double contentWidth,
-                                        double textInset)
+StructuredCardPreview previewOfShortcut(const FloatingShortcut &shortcut, const NoteInputs &note)
 {
-    StructuredCardPreview preview =
-        startedPreview(Kind::shortcut, shortcut, bodyRects, reminderObjects, contentWidth);
-    preview.sourceX =
-        StructuredCardPlacement::fraction(shortcut.x + shortcutHalfWidth - textInset, contentWidth);
+    StructuredCardPreview preview = startedPreview(Kind::shortcut, shortcut, note);
+    preview.sourceX = StructuredCardPlacement::fraction(
+        shortcut.x + shortcutHalfWidth - note.textInset, note.contentWidth);
     preview.shortcutName = shortcut.name;
     preview.shortcutFolder = shortcut.folder;
     preview.shortcutIsBound = !shortcut.shortcutID.isEmpty();

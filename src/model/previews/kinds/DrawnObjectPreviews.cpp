@@ -5,10 +5,11 @@
 
 namespace ObjectPreviews {
 
-StructuredCardPreview previewOfShape(const FloatingShape &shape, const BodyRects &bodyRects,
-                                     double contentWidth, double centreFraction, double noteWidth)
+StructuredCardPreview previewOfShape(const FloatingShape &shape, const NoteInputs &note,
+                                     double centreFraction, double noteWidth)
 {
-    StructuredCardPreview preview = startedPreview(Kind::shape, shape, bodyRects, {}, contentWidth);
+    StructuredCardPreview preview = startedPreview(Kind::shape, shape, note);
+    preview.hasObjectReminder = false;
     preview.sourceX = centreFraction;
     preview.shapeKind = shape.kind;
     preview.shapeText = shape.text;
@@ -22,12 +23,10 @@ StructuredCardPreview previewOfShape(const FloatingShape &shape, const BodyRects
     return preview;
 }
 
-StructuredCardPreview previewOfDivider(const FloatingDivider &divider, const BodyRects &bodyRects,
-                                       const QSet<QUuid> &reminderObjects, double contentWidth,
+StructuredCardPreview previewOfDivider(const FloatingDivider &divider, const NoteInputs &note,
                                        std::optional<double> widthFraction, double centreFraction)
 {
-    StructuredCardPreview preview =
-        startedPreview(Kind::divider, divider, bodyRects, reminderObjects, contentWidth);
+    StructuredCardPreview preview = startedPreview(Kind::divider, divider, note);
     // A divider without a fixed length runs across the whole card.
     preview.dividerWidthFraction = divider.widthPoints ? widthFraction : std::nullopt;
     preview.dividerCenterFraction = centreFraction;

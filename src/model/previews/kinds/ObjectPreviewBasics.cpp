@@ -4,8 +4,7 @@
 
 namespace ObjectPreviews {
 
-StructuredCardPreview startedPreview(const ObjectIdentity &object, const BodyRects &bodyRects,
-                                     const QSet<QUuid> &reminderObjects, double contentWidth)
+StructuredCardPreview startedPreview(const ObjectIdentity &object, const NoteInputs &note)
 {
     StructuredCardPreview preview;
     preview.kind = object.kind;
@@ -13,13 +12,13 @@ StructuredCardPreview startedPreview(const ObjectIdentity &object, const BodyRec
     preview.sourceY = object.y;
     preview.objectColorTheme = object.colorTheme;
     preview.objectCustomColorHex = object.customColorHex;
-    const auto found = bodyRects.constFind(object.id);
+    const auto found = note.bodyRects.constFind(object.id);
     const auto placement = StructuredCardPlacement::columnPlacement(
-        found == bodyRects.cend() ? std::nullopt : std::optional(*found), contentWidth);
+        found == note.bodyRects.cend() ? std::nullopt : std::optional(*found), note.contentWidth);
     preview.sourceHeight = placement.sourceHeight;
     preview.sourceLeftFraction = placement.sourceLeftFraction;
     preview.sourceWidthFraction = placement.sourceWidthFraction;
-    preview.hasObjectReminder = reminderObjects.contains(object.id);
+    preview.hasObjectReminder = note.reminderObjects.contains(object.id);
     return preview;
 }
 
@@ -29,9 +28,9 @@ void setFootnote(StructuredCardPreview &preview, const std::optional<QUuid> &foo
     preview.hasFootnote = footnoteID.has_value();
 }
 
-double centredSourceX(double x, double width, double textInset, double contentWidth)
+double centredSourceX(double x, double width, const NoteInputs &note)
 {
-    return StructuredCardPlacement::fraction(x + width * 0.5 - textInset, contentWidth);
+    return StructuredCardPlacement::fraction(x + width * 0.5 - note.textInset, note.contentWidth);
 }
 
 std::optional<QString> nonEmpty(const std::optional<QString> &text)

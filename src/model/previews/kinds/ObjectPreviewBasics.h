@@ -16,19 +16,17 @@ struct ObjectIdentity
 };
 
 // The common values with the body-rectangle fractions, `sourceY` and the reminder mark set.
-StructuredCardPreview startedPreview(const ObjectIdentity &object, const BodyRects &bodyRects,
-                                     const QSet<QUuid> &reminderObjects, double contentWidth);
+StructuredCardPreview startedPreview(const ObjectIdentity &object, const NoteInputs &note);
 // The same for a record that carries its own id, top and colour.
 template<class Object>
-StructuredCardPreview startedPreview(Kind kind, const Object &object, const BodyRects &bodyRects,
-                                     const QSet<QUuid> &reminderObjects, double contentWidth)
+StructuredCardPreview startedPreview(Kind kind, const Object &object, const NoteInputs &note)
 {
     return startedPreview({kind, object.id, object.y, object.colorTheme, object.customColorHex},
-                          bodyRects, reminderObjects, contentWidth);
+                          note);
 }
 void setFootnote(StructuredCardPreview &preview, const std::optional<QUuid> &footnoteID);
 // The column fraction at the object's horizontal middle: (x + width / 2 − inset) / column.
-double centredSourceX(double x, double width, double textInset, double contentWidth);
+double centredSourceX(double x, double width, const NoteInputs &note);
 // An already trimmed text, absent when empty.
 std::optional<QString> nonEmpty(const std::optional<QString> &text);
 

@@ -66,14 +66,11 @@ QList<QList<TextHyperlink>> tableRowCellLinks(qsizetype rowIndex, const TableRow
     return links;
 }
 
-StructuredCardPreview previewOfTable(const FloatingTable &table, const BodyRects &bodyRects,
-                                     const QSet<QUuid> &reminderObjects, double contentWidth,
-                                     double textInset)
+StructuredCardPreview previewOfTable(const FloatingTable &table, const NoteInputs &note)
 {
-    StructuredCardPreview preview =
-        startedPreview(Kind::table, table, bodyRects, reminderObjects, contentWidth);
+    StructuredCardPreview preview = startedPreview(Kind::table, table, note);
     setFootnote(preview, table.footnoteID);
-    preview.sourceX = centredSourceX(table.x, table.width, textInset, contentWidth);
+    preview.sourceX = centredSourceX(table.x, table.width, note);
     preview.title = table.title;
     preview.caption =
         table.caption ? std::optional(TextCharacters::trimmedWhitespaceAndNewlines(*table.caption))
@@ -107,16 +104,13 @@ StructuredCardPreview previewOfTable(const FloatingTable &table, const BodyRects
     return preview;
 }
 
-StructuredCardPreview previewOfChecklist(const FloatingChecklist &checklist,
-                                         const BodyRects &bodyRects,
-                                         const QSet<QUuid> &reminderObjects, double contentWidth,
-                                         double textInset)
+StructuredCardPreview previewOfChecklist(const FloatingChecklist &checklist, const NoteInputs &note)
 {
     StructuredCardPreview preview = startedPreview(
         {Kind::checklist, checklist.id, checklist.y, FloatingObjectColorTheme::followNote, {}},
-        bodyRects, reminderObjects, contentWidth);
+        note);
     setFootnote(preview, checklist.footnoteID);
-    preview.sourceX = centredSourceX(checklist.x, checklist.width, textInset, contentWidth);
+    preview.sourceX = centredSourceX(checklist.x, checklist.width, note);
     preview.title = checklist.title;
     preview.caption = checklist.caption;
     preview.checklistColorTheme = checklist.colorTheme;

@@ -17,15 +17,13 @@ constexpr qsizetype mindMapOutlineLines = 5;
 
 } // namespace
 
-StructuredCardPreview previewOfLink(const FloatingLinkPreview &link, const BodyRects &bodyRects,
-                                    const QSet<QUuid> &reminderObjects, double contentWidth,
-                                    double textInset, const std::optional<QString> &caption,
+StructuredCardPreview previewOfLink(const FloatingLinkPreview &link, const NoteInputs &note,
+                                    const std::optional<QString> &caption,
                                     const std::optional<QString> &title)
 {
-    StructuredCardPreview preview =
-        startedPreview(Kind::link, link, bodyRects, reminderObjects, contentWidth);
+    StructuredCardPreview preview = startedPreview(Kind::link, link, note);
     setFootnote(preview, link.footnoteID);
-    preview.sourceX = centredSourceX(link.x, link.widthPoints, textInset, contentWidth);
+    preview.sourceX = centredSourceX(link.x, link.widthPoints, note);
     preview.caption = nonEmpty(caption);
     preview.linkTitle = nonEmpty(title);
     preview.linkDomain = link.domain;
@@ -33,14 +31,12 @@ StructuredCardPreview previewOfLink(const FloatingLinkPreview &link, const BodyR
     return preview;
 }
 
-StructuredCardPreview previewOfTextBox(const FloatingTextBox &box, const BodyRects &bodyRects,
-                                       const QSet<QUuid> &reminderObjects, double contentWidth,
-                                       double textInset, const std::optional<QString> &title)
+StructuredCardPreview previewOfTextBox(const FloatingTextBox &box, const NoteInputs &note,
+                                       const std::optional<QString> &title)
 {
-    StructuredCardPreview preview =
-        startedPreview(Kind::textBox, box, bodyRects, reminderObjects, contentWidth);
+    StructuredCardPreview preview = startedPreview(Kind::textBox, box, note);
     setFootnote(preview, box.footnoteID);
-    preview.sourceX = centredSourceX(box.x, box.width, textInset, contentWidth);
+    preview.sourceX = centredSourceX(box.x, box.width, note);
     preview.caption = box.caption;
     const QString excerpt = TextCharacters::leadingGraphemes(box.text, textBoxExcerptLength);
     preview.textBoxText = excerpt;
@@ -53,15 +49,13 @@ StructuredCardPreview previewOfTextBox(const FloatingTextBox &box, const BodyRec
     return preview;
 }
 
-StructuredCardPreview previewOfCode(const FloatingCodeBlock &code, const BodyRects &bodyRects,
-                                    const QSet<QUuid> &reminderObjects, double contentWidth,
-                                    double textInset, const std::optional<QString> &caption,
-                                    const QString &excerpt, int hiddenLineCount)
+StructuredCardPreview previewOfCode(const FloatingCodeBlock &code, const NoteInputs &note,
+                                    const std::optional<QString> &caption, const QString &excerpt,
+                                    int hiddenLineCount)
 {
-    StructuredCardPreview preview =
-        startedPreview(Kind::code, code, bodyRects, reminderObjects, contentWidth);
+    StructuredCardPreview preview = startedPreview(Kind::code, code, note);
     setFootnote(preview, code.footnoteID);
-    preview.sourceX = centredSourceX(code.x, code.width, textInset, contentWidth);
+    preview.sourceX = centredSourceX(code.x, code.width, note);
     preview.caption = nonEmpty(caption);
     preview.codeTitle = code.title;
     preview.codeText = excerpt;
@@ -72,16 +66,13 @@ StructuredCardPreview previewOfCode(const FloatingCodeBlock &code, const BodyRec
     return preview;
 }
 
-StructuredCardPreview previewOfContact(const FloatingContactCard &contact,
-                                       const BodyRects &bodyRects,
-                                       const QSet<QUuid> &reminderObjects, double contentWidth,
-                                       double textInset, const std::optional<QString> &name,
+StructuredCardPreview previewOfContact(const FloatingContactCard &contact, const NoteInputs &note,
+                                       const std::optional<QString> &name,
                                        const QString &displayValue)
 {
-    StructuredCardPreview preview =
-        startedPreview(Kind::contact, contact, bodyRects, reminderObjects, contentWidth);
+    StructuredCardPreview preview = startedPreview(Kind::contact, contact, note);
     setFootnote(preview, contact.footnoteID);
-    preview.sourceX = centredSourceX(contact.x, contact.widthPoints, textInset, contentWidth);
+    preview.sourceX = centredSourceX(contact.x, contact.widthPoints, note);
     preview.contactName = nonEmpty(name);
     preview.contactAvatarData = contact.avatarData;
     preview.contactValue = TextCharacters::trimmedWhitespaceAndNewlines(displayValue);
@@ -92,13 +83,10 @@ StructuredCardPreview previewOfContact(const FloatingContactCard &contact,
     return preview;
 }
 
-StructuredCardPreview previewOfMindMap(const FloatingMindMap &map, const BodyRects &bodyRects,
-                                       const QSet<QUuid> &reminderObjects, double contentWidth,
-                                       double textInset)
+StructuredCardPreview previewOfMindMap(const FloatingMindMap &map, const NoteInputs &note)
 {
-    StructuredCardPreview preview =
-        startedPreview(Kind::mindMap, map, bodyRects, reminderObjects, contentWidth);
-    preview.sourceX = centredSourceX(map.x, map.width, textInset, contentWidth);
+    StructuredCardPreview preview = startedPreview(Kind::mindMap, map, note);
+    preview.sourceX = centredSourceX(map.x, map.width, note);
     preview.title = map.title;
     preview.totalCount = int(map.nodes.size());
     preview.mindMapIdeaCount = int(map.nodes.size());

@@ -7,6 +7,7 @@
 #include "model/reminders/parser/ReminderRegex.h"
 
 #include <QtCore/QLocale>
+#include <limits>
 
 namespace ReminderTextParser {
 
@@ -20,6 +21,28 @@ QString memo(const ReminderLexicon &lexicon, const char *key)
 bool isPm(const QString &letter)
 {
     return letter.compare(u"p", Qt::CaseInsensitive) == 0;
+}
+
+// The first match of a pattern whose group 1 is a bare hour from 1 to `largestHour`, with the
+// hour as written and as it leans.
+struct BareHourMatch
+{
+    RegexMatch match;
+    int writtenHour = 0;
+    LeanedHour leaned;
+};
+
+std::optional<BareHourMatch> bareHourMatch(const QString &pattern, const QString &lower,
+                                           int largestHour)
+{
+    auto m = firstMatch(pattern, lower);
+    if (!m)
+        return std::nullopt;
+    const auto hour = intGroup(1, m->groups);
+    const auto leaned = leanBareHour(group(1, m->groups));
+    if (!hour || *hour < 1 || *hour > largestHour || !leaned)
+        return std::nullopt;
+    return BareHourMatch{std::move(*m), *hour, *leaned};
 }
 
 std::optional<TimeSpec> meridiemRange(const QString &rewritten)
@@ -157,14 +180,11 @@ std::optional<TimeSpec> oclockWordHour(const QString &lower, const ReminderLexic
             return cueOrAt(lexicon) + QStringLiteral("(\\d{1,2})\\s+(?:") +
                    memo(lexicon, "oclockAlternation") + QStringLiteral(")(?![\\p{L}])");
         });
-    const auto m = firstMatch(pattern, lower);
-    if (!m)
+    const auto found = bareHourMatch(pattern, lower, std::numeric_limits<int>::max());
+    if (!found)
         return std::nullopt;
-    const auto hour = intGroup(1, m->groups);
-    const auto leaned = leanBareHour(group(1, m->groups));
-    if (!hour || *hour < 1 || !leaned)
-        return std::nullopt;
-    return TimeSpec{leaned->hour, 0, *hour >= 13, m->text, leaned->halfDay, false};
+    const auto &[match, writtenHour, leaned] = *found;
+    return TimeSpec{leaned.hour, 0, writtenHour >= 13, match.text, leaned.halfDay, false};
 }
 
 // A month name with a day of its own: "at 10 May 5" is ten o'clock on 5 May.
@@ -186,14 +206,11 @@ std::optional<TimeSpec> followedBareHour(const QString &lower, const ReminderLex
                    memo(lexicon, "bareHourFollowAlt") + u'|' + monthWithDay(lexicon) +
                    QStringLiteral("))");
         });
-    const auto m = firstMatch(pattern, lower);
-    if (!m)
+    const auto found = bareHourMatch(pattern, lower, 12);
+    if (!found)
         return std::nullopt;
-    const auto hour = intGroup(1, m->groups);
-    const auto leaned = leanBareHour(group(1, m->groups));
-    if (!hour || *hour < 1 || *hour > 12 || !leaned)
-        return std::nullopt;
-    return TimeSpec{leaned->hour, 0, false, m->text, leaned->halfDay, false};
+    const auto &[match, writtenHour, leaned] = *found;
+    return TimeSpec{leaned.hour, 0, false, match.text, leaned.halfDay, false};
 }
 
 std::optional<TimeSpec> dayAnchoredHour(const QString &lower, const ReminderLexicon &lexicon)
@@ -258,18 +275,15 @@ std::optional<TimeSpec> hourBeforeDayPart(const QString &lower, const ReminderLe
                    QStringLiteral(")(?![\\p{L}]))?(?=(\\s+(?:(?:in\\s+the|in|at|this)\\s+)?(?:") +
                    memo(lexicon, "partOfDayAlternation") + QStringLiteral(")(?![\\p{L}])))");
         });
-    const auto m = firstMatch(pattern, lower);
-    if (!m)
+    const auto found = bareHourMatch(pattern, lower, 12);
+    if (!found)
         return std::nullopt;
-    const auto hour = intGroup(1, m->groups);
-    const auto leaned = leanBareHour(group(1, m->groups));
-    if (!hour || *hour < 1 || *hour > 12 || !leaned)
-        return std::nullopt;
-    const TimeSpec bare{leaned->hour, 0, false, m->text, leaned->halfDay, false};
-    auto settled = resolveMeridiemFromDayParts(bare, lower.mid(m->start), lexicon);
+    const auto &[match, writtenHour, leaned] = *found;
+    const TimeSpec bare{leaned.hour, 0, false, match.text, leaned.halfDay, false};
+    auto settled = resolveMeridiemFromDayParts(bare, lower.mid(match.start), lexicon);
     if (!settled || settled->halfDay != HalfDay::fixed)
         return std::nullopt;
-    settled->matched = m->text + group(2, m->groups);
+    settled->matched = match.text + group(2, match.groups);
     return settled;
 }
 

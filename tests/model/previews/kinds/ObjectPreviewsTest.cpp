@@ -25,16 +25,21 @@ using namespace ObjectPreviews;
 namespace {
 
 constexpr double inset = 21;
-const QSet<QUuid> noReminders;
+
+// A note whose objects have no body rectangles, with the given column width and reminder marks.
+NoteInputs column(double contentWidth, QSet<QUuid> reminderObjects = {})
+{
+    return {{}, std::move(reminderObjects), contentWidth, inset};
+}
 
 StructuredCardPreview clickerOver(const std::optional<Rect> &body, double contentWidth)
 {
     FloatingClicker clicker;
     clicker.id = uuid(1);
-    BodyRects rects;
+    NoteInputs note = column(contentWidth);
     if (body)
-        rects.insert(clicker.id, *body);
-    return previewOfClicker(clicker, rects, noReminders, contentWidth);
+        note.bodyRects.insert(clicker.id, *body);
+    return previewOfClicker(clicker, note);
 }
 
 } // namespace
@@ -65,31 +70,28 @@ TEST(ObjectPreviewsTest, HorizontalPlaceOfEachKind)
 {
     FloatingImage image;
     image.x = 21;
-    EXPECT_DOUBLE_EQ(
-        previewOfImage(image, {}, noReminders, 400, inset, 300, {}, {}, {}, {}).sourceX, 0.375);
+    EXPECT_DOUBLE_EQ(previewOfImage(image, column(400), 300, {}, {}, {}, {}).sourceX, 0.375);
     image.x = 300;
-    EXPECT_DOUBLE_EQ(
-        previewOfImage(image, {}, noReminders, 400, inset, 300, {}, {}, {}, {}).sourceX, 0.625);
+    EXPECT_DOUBLE_EQ(previewOfImage(image, column(400), 300, {}, {}, {}, {}).sourceX, 0.625);
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
     FloatingFocusTimer timer;
     timer.x = inset;
     for (auto [scale, halfWidth] : {std::pair{0.5, 81.396}, {2.0, 101.745}, {nan, 101.745}}) {
         timer.scale = scale;
-        EXPECT_DOUBLE_EQ(previewOfFocusTimer(timer, {}, noReminders, 400, inset).sourceX,
-                         halfWidth / 400);
+        EXPECT_DOUBLE_EQ(previewOfFocusTimer(timer, column(400)).sourceX, halfWidth / 400);
     }
 
     FloatingShortcut shortcut;
     shortcut.x = 21;
-    EXPECT_DOUBLE_EQ(previewOfShortcut(shortcut, {}, noReminders, 208, inset).sourceX, 0.5);
+    EXPECT_DOUBLE_EQ(previewOfShortcut(shortcut, column(208)).sourceX, 0.5);
     FloatingFileAttachment file;
     file.x = 0;
-    EXPECT_DOUBLE_EQ(previewOfFileEmbed(file, {}, noReminders, 400, inset).sourceX, 0.0225);
+    EXPECT_DOUBLE_EQ(previewOfFileEmbed(file, column(400)).sourceX, 0.0225);
     // Far right is held to the column's edge.
     FloatingCodeBlock code;
     code.x = 900;
-    EXPECT_EQ(previewOfCode(code, {}, noReminders, 400, inset, {}, {}, 0).sourceX, 1);
+    EXPECT_EQ(previewOfCode(code, column(400), {}, {}, 0).sourceX, 1);
 }
 
 TEST(ObjectPreviewsTest, FootnoteAndReminderMarks)
@@ -98,7 +100,7 @@ TEST(ObjectPreviewsTest, FootnoteAndReminderMarks)
     image.id = uuid(2);
     image.footnoteID = uuid(9);
     const StructuredCardPreview marked =
-        previewOfImage(image, {}, {image.id}, 400, inset, 100, {}, {}, {}, {});
+        previewOfImage(image, column(400, {image.id}), 100, {}, {}, {}, {});
     EXPECT_TRUE(marked.hasFootnote);
     EXPECT_EQ(marked.footnoteID, uuid(9));
     EXPECT_TRUE(marked.hasObjectReminder);
@@ -107,8 +109,7 @@ TEST(ObjectPreviewsTest, FootnoteAndReminderMarks)
     FloatingFolderShortcut folder;
     folder.id = uuid(3);
     folder.footnoteID = uuid(9);
-    const StructuredCardPreview folderPreview =
-        previewOfFolderShortcut(folder, {}, noReminders, 400, inset, 100);
+    const StructuredCardPreview folderPreview = previewOfFolderShortcut(folder, column(400), 100);
     EXPECT_FALSE(folderPreview.hasFootnote);
     EXPECT_FALSE(folderPreview.footnoteID);
     EXPECT_FALSE(folderPreview.hasObjectReminder);
@@ -118,17 +119,17 @@ TEST(ObjectPreviewsTest, BlankCaptionsAndTitles)
 {
     FloatingFolderShortcut folder;
     folder.caption = QStringLiteral("   ");
-    EXPECT_EQ(previewOfFolderShortcut(folder, {}, noReminders, 400, inset, 100).caption, QString());
+    EXPECT_EQ(previewOfFolderShortcut(folder, column(400), 100).caption, QString());
     folder.caption.reset();
-    EXPECT_FALSE(previewOfFolderShortcut(folder, {}, noReminders, 400, inset, 100).caption);
+    EXPECT_FALSE(previewOfFolderShortcut(folder, column(400), 100).caption);
 
     // Callers trim these; an empty one is none.
     FloatingLinkPreview link;
     const StructuredCardPreview linkPreview =
-        previewOfLink(link, {}, noReminders, 400, inset, QString(), QString());
+        previewOfLink(link, column(400), QString(), QString());
     EXPECT_FALSE(linkPreview.caption);
     EXPECT_FALSE(linkPreview.linkTitle);
-    EXPECT_EQ(previewOfLink(link, {}, noReminders, 400, inset, QStringLiteral("Read"), {}).caption,
+    EXPECT_EQ(previewOfLink(link, column(400), QStringLiteral("Read"), {}).caption,
               QStringLiteral("Read"));
 }
 
@@ -153,7 +154,7 @@ TEST(ObjectPreviewsTest, ContactCardDetails)
         if (c.extraEmail)
             card.extraEmail = QStringLiteral("a@example.com");
         const StructuredCardPreview preview =
-            previewOfContact(card, {}, noReminders, 400, inset, {}, QStringLiteral(" 555 \n"));
+            previewOfContact(card, column(400), {}, QStringLiteral(" 555 \n"));
         EXPECT_EQ(preview.contactHasPhone, c.hasPhone);
         EXPECT_EQ(preview.contactHasEmail, c.hasEmail);
         EXPECT_EQ(preview.contactValue, QStringLiteral("555"));
@@ -166,7 +167,7 @@ TEST(ObjectPreviewsTest, TextBoxShowsItsFirst160CharactersAndTheirLinks)
     FloatingTextBox box;
     box.text = QString(200, u'a');
     box.hyperlinks = QList<TextHyperlink>{{150, 20, QStringLiteral("https://example.com/x")}};
-    const StructuredCardPreview preview = previewOfTextBox(box, {}, noReminders, 400, inset, {});
+    const StructuredCardPreview preview = previewOfTextBox(box, column(400), {});
     EXPECT_EQ(preview.textBoxText, QString(160, u'a'));
     ASSERT_TRUE(preview.textBoxLinks);
     EXPECT_EQ(*preview.textBoxLinks,
@@ -175,7 +176,7 @@ TEST(ObjectPreviewsTest, TextBoxShowsItsFirst160CharactersAndTheirLinks)
     // Characters, not UTF-16 units: 170 emoji keep 160 whole ones.
     box.text = QString::fromUtf8("\U0001F600").repeated(170);
     box.hyperlinks.reset();
-    const StructuredCardPreview emoji = previewOfTextBox(box, {}, noReminders, 400, inset, {});
+    const StructuredCardPreview emoji = previewOfTextBox(box, column(400), {});
     EXPECT_EQ(emoji.textBoxText, QString::fromUtf8("\U0001F600").repeated(160));
     EXPECT_FALSE(emoji.textBoxLinks);
 }
@@ -199,7 +200,7 @@ TEST(ObjectPreviewsTest, MindMapOutlineIsCutToFiveLines)
         idea.text = QString::number(i);
         map.nodes.append(idea);
     }
-    const StructuredCardPreview preview = previewOfMindMap(map, {}, noReminders, 400, inset);
+    const StructuredCardPreview preview = previewOfMindMap(map, column(400));
     EXPECT_EQ(preview.mindMapIdeaCount, 12);
     EXPECT_EQ(preview.totalCount, 12);
     ASSERT_EQ(preview.mindMapLines.size(), 5);
@@ -209,8 +210,7 @@ TEST(ObjectPreviewsTest, MindMapOutlineIsCutToFiveLines)
     EXPECT_EQ(preview.mindMapNodeTints.at(1), MindMapNodeTint{});
     EXPECT_FALSE(preview.mindMapNodeTints.at(2));
 
-    EXPECT_TRUE(
-        previewOfMindMap(FloatingMindMap(), {}, noReminders, 400, inset).mindMapLines.isEmpty());
+    EXPECT_TRUE(previewOfMindMap(FloatingMindMap(), column(400)).mindMapLines.isEmpty());
 }
 
 TEST(ObjectPreviewsTest, KindFieldsAndTheirDefaults)
@@ -218,30 +218,28 @@ TEST(ObjectPreviewsTest, KindFieldsAndTheirDefaults)
     FloatingCodeBlock code;
     code.width = 300;
     code.height = 150;
-    EXPECT_EQ(previewOfCode(code, {}, noReminders, 400, inset, {}, {}, 0).codeHeightRatio, 0.5);
+    EXPECT_EQ(previewOfCode(code, column(400), {}, {}, 0).codeHeightRatio, 0.5);
     code.width = 0;
-    EXPECT_EQ(previewOfCode(code, {}, noReminders, 400, inset, {}, {}, 0).codeHeightRatio, 150);
+    EXPECT_EQ(previewOfCode(code, column(400), {}, {}, 0).codeHeightRatio, 150);
 
     FloatingVideo audio;
     audio.isAudioOnly = true;
-    EXPECT_FALSE(
-        previewOfVideo(audio, {}, noReminders, 400, inset, 200, {}, {}, {}).mediaWidthFraction);
+    EXPECT_FALSE(previewOfVideo(audio, column(400), 200, {}, {}, {}).mediaWidthFraction);
     FloatingVideo clip;
-    EXPECT_EQ(previewOfVideo(clip, {}, noReminders, 400, inset, 200, {}, {}, {}).mediaWidthFraction,
-              0.5);
+    EXPECT_EQ(previewOfVideo(clip, column(400), 200, {}, {}, {}).mediaWidthFraction, 0.5);
 
     FloatingDivider divider;
-    const StructuredCardPreview across = previewOfDivider(divider, {}, noReminders, 400, 0.5, 0.4);
+    const StructuredCardPreview across = previewOfDivider(divider, column(400), 0.5, 0.4);
     EXPECT_FALSE(across.dividerWidthFraction);
     EXPECT_EQ(across.dividerCenterFraction, 0.4);
     EXPECT_EQ(across.sourceX, 0);
     divider.widthPoints = 200;
-    EXPECT_EQ(previewOfDivider(divider, {}, noReminders, 400, 0.5, 0.4).dividerWidthFraction, 0.5);
+    EXPECT_EQ(previewOfDivider(divider, column(400), 0.5, 0.4).dividerWidthFraction, 0.5);
 
     FloatingShape shape;
     shape.width = 900;
     shape.colorTheme = FloatingObjectColorTheme::rose;
-    const StructuredCardPreview drawn = previewOfShape(shape, {}, 400, 0.3, 442);
+    const StructuredCardPreview drawn = previewOfShape(shape, column(400), 0.3, 442);
     EXPECT_EQ(drawn.shapeWidthFraction, 1);
     EXPECT_EQ(drawn.sourceX, 0.3);
     EXPECT_EQ(drawn.objectColorTheme, FloatingObjectColorTheme::rose);

@@ -48,7 +48,7 @@ StructuredCardPreview checklistPreview(const QList<InlineChecklistItem> &items)
 {
     FloatingChecklist checklist;
     checklist.items = items;
-    return previewOfChecklist(checklist, {}, {}, 400, columnInset);
+    return previewOfChecklist(checklist, {{}, {}, 400, columnInset});
 }
 
 } // namespace
@@ -57,7 +57,7 @@ TEST(TableChecklistPreviewsTest, ALargeTableShowsFourColumnsAndFiveRows)
 {
     FloatingTable table = tableOf(QList<ColumnType>(6, ColumnType::text), 10);
     table.caption = QStringLiteral("  Costs \n");
-    StructuredCardPreview preview = previewOfTable(table, {}, {table.id}, 400, columnInset);
+    StructuredCardPreview preview = previewOfTable(table, {{}, {table.id}, 400, columnInset});
     EXPECT_EQ(preview.kind, Kind::table);
     EXPECT_EQ(preview.columnTitles, (QList<QString>{"C0", "C1", "C2", "C3"}));
     ASSERT_EQ(preview.rows.size(), 5);
@@ -74,7 +74,7 @@ TEST(TableChecklistPreviewsTest, ALargeTableShowsFourColumnsAndFiveRows)
     // A total row joins the display rows but has no links of its own.
     table.columns[1].type = ColumnType::number;
     table.style.showsTotalRow = true;
-    preview = previewOfTable(table, {}, {}, 400, columnInset);
+    preview = previewOfTable(table, {{}, {}, 400, columnInset});
     ASSERT_EQ(preview.rows.size(), 6);
     EXPECT_TRUE(preview.tableHasTotalRow);
     EXPECT_EQ(preview.rows.last().size(), 4);
@@ -82,7 +82,7 @@ TEST(TableChecklistPreviewsTest, ALargeTableShowsFourColumnsAndFiveRows)
     EXPECT_EQ(preview.tableCellLinks.size(), 5);
 
     const FloatingTable empty = tableOf({ColumnType::text}, 0);
-    preview = previewOfTable(empty, {}, {}, 400, columnInset);
+    preview = previewOfTable(empty, {{}, {}, 400, columnInset});
     EXPECT_TRUE(preview.rows.isEmpty());
     EXPECT_TRUE(preview.tableCellLinks.isEmpty());
     EXPECT_EQ(preview.totalCount, 0);
@@ -95,7 +95,7 @@ TEST(TableChecklistPreviewsTest, CellLinksOnlyWhereTheCellShowsWhatWasTyped)
     table.rows[1].cells[0].rawValue = QStringLiteral("=1+2");
     table.rows[1].cells[0].hyperlinks = QList<TextHyperlink>{{0, 1, address}};
     table.rows[1].cells.removeLast();
-    const StructuredCardPreview preview = previewOfTable(table, {}, {}, 400, columnInset);
+    const StructuredCardPreview preview = previewOfTable(table, {{}, {}, 400, columnInset});
     ASSERT_EQ(preview.tableCellLinks.size(), 2);
     // The text cell keeps its link; the number column has none.
     EXPECT_EQ(preview.tableCellLinks.at(0).at(0), (QList<TextHyperlink>{{0, 1, address}}));
@@ -119,8 +119,9 @@ TEST(TableChecklistPreviewsTest, ChecklistRowsCountsAndCompletion)
     EXPECT_EQ(preview.objectColorTheme, FloatingObjectColorTheme::followNote);
 
     // The collapsed parent's subtasks are neither shown nor counted, but their tally is.
-    QList<InlineChecklistItem> grouped{checklistItem("Trip", false), checklistItem("Tickets", true, 1),
-                                       checklistItem("Bags", false, 1), checklistItem("Call", true)};
+    QList<InlineChecklistItem> grouped{
+        checklistItem("Trip", false), checklistItem("Tickets", true, 1),
+        checklistItem("Bags", false, 1), checklistItem("Call", true)};
     grouped[0].subtasksCollapsed = true;
     preview = checklistPreview(grouped);
     ASSERT_EQ(preview.items.size(), 2);
@@ -140,8 +141,8 @@ TEST(TableChecklistPreviewsTest, ChecklistRowsCountsAndCompletion)
 
 TEST(TableChecklistPreviewsTest, RowsSharingAnIdKeepTheirOwnPlaces)
 {
-    QList<InlineChecklistItem> items{checklistItem("A", false), checklistItem("A1", true, 1), checklistItem("B", false),
-                                     checklistItem("B1", false, 1)};
+    QList<InlineChecklistItem> items{checklistItem("A", false), checklistItem("A1", true, 1),
+                                     checklistItem("B", false), checklistItem("B1", false, 1)};
     items[2].id = items[0].id;
     const StructuredCardPreview preview = checklistPreview(items);
     ASSERT_EQ(preview.items.size(), 4);
