@@ -1,17 +1,10 @@
 #pragma once
 
-#include "editor/bridge/NoteUndo.h"
-#include "editor/textview/MirvoTextView.h"
+#include "NoteTextViewFixture.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
-#include "platform/time/ManualScheduler.h"
 
-#include <QtCore/QEventLoop>
-#include <QtCore/QTimer>
-#include <QtTest/QTest>
-#include <QtWidgets/QScrollArea>
 #include <memory>
 
 // A floating view for tests: a body 6 pt inside its frame that takes presses and counts them.
@@ -86,23 +79,16 @@ inline FloatingClicker testClicker(double x, double y)
 using TestSlot = FloatingKindSlot<FloatingClicker, TestObjectView>;
 
 // A note text view in its scroll view, shown offscreen, whose clicker kind makes test views.
-class HostingFixture
+class HostingFixture : public NoteTextViewFixture
 {
 public:
     HostingFixture()
     {
-        area.setWidgetResizable(true);
-        area.resize(400, 300);
-        view = new MirvoTextView;
-        view->setScheduler(scheduler);
-        area.setWidget(view);
         auto made = std::make_unique<TestSlot>(view->floatingObjectHost().context(),
                                                floatingKindTraits<FloatingClicker>());
         slot = made.get();
         slot->setAdapter(adapter());
         view->floatingObjectHost().installSlot(std::move(made));
-        area.show();
-        view->setFocus();
     }
 
     TestSlot::Adapter adapter()
@@ -132,20 +118,7 @@ public:
     }
 
     TestObjectView *viewOf(const FloatingClicker &record) const { return slot->view(record.id); }
-    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
-    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
 
-    ManualScheduler scheduler;
-    QScrollArea area;
-    MirvoTextView *view;
     TestSlot *slot;
     QList<QUuid> removed;
 };
-
-// Lets the event loop wait once, which ends the undo step being collected.
-inline void endHostingUndoStep()
-{
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
-}

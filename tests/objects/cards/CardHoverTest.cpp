@@ -5,7 +5,6 @@
 #include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QImage>
@@ -23,7 +22,7 @@ auto &hoverCard(CardFixture<Hosting> &f, Record record = {})
     record.y = 40;
     f.slot.reload({record});
     f.endUndoStep();
-    return *f.slot.view(record.id);
+    return *f.hosting.view(record.id);
 }
 
 QImage renderedArea(CardChromeView &card, const QRectF &cardRect)

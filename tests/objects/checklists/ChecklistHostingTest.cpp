@@ -18,7 +18,7 @@ FloatingChecklist checklistWithItems(int count)
     return checklist;
 }
 
-struct ChecklistFixture : HostingFixture
+struct ChecklistFixture : NoteTextViewFixture
 {
     ChecklistFixture()
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HostingTestSupport.h"
+#include "NoteTextViewFixture.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
@@ -8,6 +8,7 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/checklists/FloatingChecklistView.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "platform/desktop/AccessibilitySettings.h"
 
 #include <QtGui/QMouseEvent>
@@ -71,7 +72,7 @@ inline InlineChecklistItem trackingItem(const QString &text, ChecklistProgressTy
 // A note text view 640 points wide (a text column of 598) in its scroll view, active, with the
 // checklist panels measured by FixedChecklistMeasurer, a manual clock and recorded footnotes.
 // Mouse events go to the viewport, where the hit router hands them to the panels.
-struct ChecklistPanelFixture : ::testing::Test, HostingFixture
+struct ChecklistPanelFixture : ::testing::Test, NoteTextViewFixture
 {
     ChecklistPanelFixture()
     {

@@ -31,7 +31,7 @@ struct MindMapEditingFixture : PlainCardFixture<MindMapHosting>
     explicit MindMapEditingFixture(const FloatingMindMap &record)
     {
         slot.reload({record});
-        mapView = slot.view(record.id);
+        mapView = hosting.slot().view(record.id);
         mapView->setTextMeasurer(measurer);
         mapView->setBeep([this] { ++beeps; });
         endUndoStep();

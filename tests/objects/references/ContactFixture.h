@@ -48,7 +48,7 @@ template<class Dialog> void answerPrompt(std::function<void(Dialog &)> answer)
     poll->start(10);
 }
 
-struct ContactFixture : HostingFixture
+struct ContactFixture : NoteTextViewFixture
 {
     ContactFixture()
     {

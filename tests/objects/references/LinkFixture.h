@@ -36,7 +36,7 @@ public:
     QList<QPointer<LinkPreviewFetch>> fetches;
 };
 
-struct LinkFixture : HostingFixture
+struct LinkFixture : NoteTextViewFixture
 {
     LinkFixture()
     {

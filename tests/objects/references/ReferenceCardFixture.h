@@ -1,8 +1,10 @@
 #pragma once
 
-#include "HostingTestSupport.h"
+#include "NoteTextViewFixture.h"
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
 
@@ -48,7 +50,7 @@ public:
 
 // A note text view whose floating objects open through a recording desktop, with footnotes,
 // deletions confirmed as told and a temporary folder.
-struct ReferenceCardFixture : HostingFixture
+struct ReferenceCardFixture : NoteTextViewFixture
 {
     ReferenceCardFixture()
     {

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "HostingTestSupport.h"
+#include "NoteTextViewFixture.h"
 #include "UndoableFootnotes.h"
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "model/tables/FloatingTableTemplate.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/Beeper.h"
 #include "objects/tables/cells/CellEditorTextView.h"

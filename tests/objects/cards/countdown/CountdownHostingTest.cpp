@@ -1,7 +1,8 @@
-#include "HostingTestSupport.h"
+#include "NoteTextViewFixture.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
+#include "objects/hosting/FloatingKindSlot.h"
 
 #include <QtCore/QDateTime>
 #include <cmath>
@@ -37,7 +38,7 @@ FloatingCountdown countdownAt(double x, double y, std::optional<double> scale = 
     return countdown;
 }
 
-struct CountdownFixture : HostingFixture
+struct CountdownFixture : NoteTextViewFixture
 {
     CountdownHosting &hosting = *CountdownHosting::of(host());
     CountdownHosting::Slot &countdowns = hosting.slot();

@@ -3,10 +3,11 @@
 #include "../../../editor/intake/TestIntakeServices.h"
 #include "FakeMediaPlayer.h"
 #include "FakeMediaTool.h"
-#include "HostingTestSupport.h"
+#include "NoteTextViewFixture.h"
 #include "UndoableFootnotes.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
+#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoHosting.h"
 

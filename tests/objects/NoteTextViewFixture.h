@@ -1,0 +1,43 @@
+#pragma once
+
+#include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingObjectHost.h"
+#include "platform/time/ManualScheduler.h"
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QScrollArea>
+
+// A note text view in its scroll view, shown offscreen with the focus, its kinds as installed:
+// what the kinds' fixtures start from without compiling the slot template.
+class NoteTextViewFixture
+{
+public:
+    NoteTextViewFixture()
+    {
+        area.setWidgetResizable(true);
+        area.resize(400, 300);
+        view = new MirvoTextView;
+        view->setScheduler(scheduler);
+        area.setWidget(view);
+        area.show();
+        view->setFocus();
+    }
+
+    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
+    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
+
+    ManualScheduler scheduler;
+    QScrollArea area;
+    MirvoTextView *view;
+};
+
+// Lets the event loop wait once, which ends the undo step being collected.
+inline void endHostingUndoStep()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
