@@ -1,10 +1,9 @@
 #pragma once
 
+#include "TestKindSlot.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QEventLoop>
@@ -13,15 +12,7 @@
 #include <QtWidgets/QScrollArea>
 #include <gtest/gtest.h>
 
-template<class Slot> struct SlotRecord;
-template<class Record, class View> struct SlotRecord<FloatingKindSlot<Record, View>>
-{
-    using type = Record;
-};
-
 // A note text view in its scroll view, shown offscreen, with one kind's hosting as installed.
-// Tests reach the kind's records through its record slot and its views through the hosting,
-// so they need not compile the slot itself.
 template<class Hosting> struct PlainCardFixture
 {
     PlainCardFixture()
@@ -42,11 +33,6 @@ template<class Hosting> struct PlainCardFixture
     NoteUndo &undo() const { return *view->mirvoUndoManager(); }
     FloatingObjectHost &host() const { return view->floatingObjectHost(); }
     QWidget *viewport() const { return view->viewport(); }
-    std::optional<QUuid> selectedID() const
-    {
-        using Record = typename SlotRecord<typename Hosting::Slot>::type;
-        return host().slot(floatingKindOf<Record>()).selectedID();
-    }
 
     // Lets the event loop wait once, which ends the undo step being collected.
     static void endUndoStep()
@@ -60,6 +46,5 @@ template<class Hosting> struct PlainCardFixture
     QScrollArea area;
     MirvoTextView *view = new MirvoTextView;
     Hosting &hosting = *Hosting::of(view->floatingObjectHost());
-    FloatingRecordSlot<typename SlotRecord<typename Hosting::Slot>::type> &slot =
-        host().template recordSlot<typename SlotRecord<typename Hosting::Slot>::type>();
+    TestKindSlotOf<typename Hosting::Slot> slot{host()};
 };

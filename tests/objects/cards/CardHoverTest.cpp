@@ -22,7 +22,7 @@ auto &hoverCard(CardFixture<Hosting> &f, Record record = {})
     record.y = 40;
     f.slot.reload({record});
     f.endUndoStep();
-    return *f.hosting.view(record.id);
+    return *f.slot.view(record.id);
 }
 
 QImage renderedArea(CardChromeView &card, const QRectF &cardRect)

@@ -1,12 +1,11 @@
+#include "TestKindSlot.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/FloatingResizableCardView.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/clicker/FloatingClickerView.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 #include "platform/input/CursorStack.h"
 #include "platform/time/ManualScheduler.h"
 
@@ -51,7 +50,7 @@ struct ResizableCardFixture
         clicker.scale = scale;
         clickers.reload({clicker});
         endUndoStep();
-        return *hosting.view(clicker.id);
+        return *clickers.view(clicker.id);
     }
 
     static void endUndoStep()
@@ -65,8 +64,7 @@ struct ResizableCardFixture
     QScrollArea area;
     MirvoTextView *view = new MirvoTextView;
     ClickerHosting &hosting = *ClickerHosting::of(view->floatingObjectHost());
-    FloatingRecordSlot<FloatingClicker> &clickers =
-        view->floatingObjectHost().recordSlot<FloatingClicker>();
+    TestKindSlotOf<ClickerHosting::Slot> clickers{view->floatingObjectHost()};
 };
 
 // A card that resizes by its width alone, as the progress card does, 122 pt high.
@@ -118,7 +116,7 @@ TEST(FloatingResizableCardViewTest, HandlesReachNinePointsAtAnyScaleOnceSelected
     const QPointF corner(190, 116);
     EXPECT_EQ(card.resizeHandle(corner + QPointF(4.5, 4.5)), std::nullopt) << "not selected";
 
-    f.view->floatingObjectHost().slot(FloatingKind::clicker).setSelectedID(card.clickerID());
+    f.clickers.setSelectedID(card.clickerID());
     ASSERT_TRUE(card.isSelected());
     EXPECT_EQ(card.resizeHandle(corner + QPointF(4.5, 4.5)), corner);
     EXPECT_EQ(card.resizeHandle(corner + QPointF(5, 5)), std::nullopt);
@@ -148,7 +146,7 @@ TEST(FloatingResizableCardViewTest, ACornerDragFollowsTheDiagonalAndStoresOneSte
 {
     ResizableCardFixture f;
     FloatingClickerView &card = f.placeClicker(40, 40);
-    f.view->floatingObjectHost().slot(FloatingKind::clicker).setSelectedID(card.clickerID());
+    f.clickers.setSelectedID(card.clickerID());
 
     const QPoint corner = ResizableCardFixture::inViewport(card, QPointF(190, 116));
     QTest::mousePress(f.viewport(), Qt::LeftButton, {}, corner);
@@ -190,7 +188,7 @@ TEST(FloatingResizableCardViewTest, RemovingACardMidResizeDropsItAndItsCursor)
 {
     ResizableCardFixture f;
     FloatingClickerView &card = f.placeClicker(40, 40);
-    f.view->floatingObjectHost().slot(FloatingKind::clicker).setSelectedID(card.clickerID());
+    f.clickers.setSelectedID(card.clickerID());
     const FloatingClicker record = f.clickers.records().first();
     const int pushes = CursorStack::pushCount();
     const QPoint corner = ResizableCardFixture::inViewport(card, QPointF(190, 116));
@@ -209,7 +207,7 @@ TEST(FloatingResizableCardViewTest, EscapeHandsTheKeyboardBackAndTabMovesOn)
 {
     ResizableCardFixture f;
     FloatingClickerView &card = f.placeClicker(40, 40);
-    f.view->floatingObjectHost().slot(FloatingKind::clicker).setSelectedID(card.clickerID());
+    f.clickers.setSelectedID(card.clickerID());
     card.setFocus();
 
     QTest::keyClick(&card, Qt::Key_Escape, Qt::ControlModifier);

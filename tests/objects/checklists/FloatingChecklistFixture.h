@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoteTextViewFixture.h"
+#include "TestKindSlot.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
@@ -8,7 +9,6 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/checklists/FloatingChecklistView.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "platform/desktop/AccessibilitySettings.h"
 
 #include <QtGui/QMouseEvent>
@@ -97,7 +97,7 @@ struct ChecklistPanelFixture : ::testing::Test, NoteTextViewFixture
         endHostingUndoStep();
         return *hosting.panel(checklist.id);
     }
-    const FloatingChecklist &stored(const QUuid &id) const { return *hosting.slot().record(id); }
+    const FloatingChecklist &stored(const QUuid &id) const { return *slot.record(id); }
 
     // A point of a panel in the viewport's coordinates.
     QPointF inViewport(const FloatingChecklistView &panel, const QPointF &panelPoint) const
@@ -150,6 +150,7 @@ struct ChecklistPanelFixture : ::testing::Test, NoteTextViewFixture
     FixedChecklistMeasurer measurer;
     RecordingChecklistFootnotes footnotes;
     ChecklistHosting &hosting = *ChecklistHosting::of(host());
+    TestKindSlotOf<ChecklistHosting::Slot> slot{host()};
     QList<QList<FloatingObjectDeletionAttachmentStatus>> asked;
     bool answer = true;
     qulonglong timestamp = 1000;

@@ -1,6 +1,5 @@
 #include "MindMapViewTestSupport.h"
 #include "PlainCardFixture.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/mindmap/MindMapHosting.h"
 
 #include <QtCore/QCoreApplication>
@@ -126,7 +125,7 @@ TEST(FloatingMindMapViewMenusTest, TheColorItemsShowAndSetTheTint)
     const FloatingMindMap map = branchingMap();
     f.slot.reload({map});
     f.endUndoStep();
-    FloatingMindMapView &view = *f.hosting.slot().view(map.id);
+    FloatingMindMapView &view = *f.slot.view(map.id);
 
     std::unique_ptr<QMenu> menu = view.makeIdeaMenu(mindMapIdeaID(4));
     QMenu *colors = colorMenu(*menu);
@@ -195,7 +194,7 @@ TEST(FloatingMindMapViewMenusTest, TheSettingsMenuActsOnTheMap)
     map.panX = 12;
     f.slot.reload({map});
     f.endUndoStep();
-    FloatingMindMapView &view = *f.hosting.slot().view(map.id);
+    FloatingMindMapView &view = *f.slot.view(map.id);
 
     item(*view.makeSettingsMenu(), "Actual Size")->trigger();
     EXPECT_EQ(f.slot.records().first().zoom, 1);

@@ -2,7 +2,6 @@
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingSelection.h"
 #include "objects/hosting/FloatingEditFinishing.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/mindmap/MindMapHosting.h"
 #include "platform/input/CursorStack.h"
@@ -198,7 +197,7 @@ TEST(FloatingMindMapViewPointerTest, AMovedIdeaTakesItsWholeBranchAndUndoBringsI
     f.slot.reload({map});
     f.endUndoStep();
     const QList<MindMapNode> before = f.slot.records().first().nodes;
-    FloatingMindMapView &view = *f.hosting.slot().view(map.id);
+    FloatingMindMapView &view = *f.slot.view(map.id);
     const QPoint a = inViewport(view, ideaCentre(view, 2));
 
     QTest::mousePress(f.viewport(), Qt::LeftButton, {}, a);
@@ -235,7 +234,7 @@ TEST(FloatingMindMapViewPointerTest, TheNorthWestCornerStopsAtTheSmallestBody)
     f.slot.reload({map});
     f.endUndoStep();
     f.hosting.select(map.id);
-    FloatingMindMapView &view = *f.hosting.slot().view(map.id);
+    FloatingMindMapView &view = *f.slot.view(map.id);
     ASSERT_EQ(view.frame(), (Rect{94, 94, 312, 212}));
     const int pushed = CursorStack::pushCount();
     const QPoint corner = inViewport(view, {6, 6});
@@ -300,7 +299,7 @@ TEST(FloatingMindMapViewPointerTest, QuittingDuringAGroupMoveLandsTheWholeGroup)
     f.slot.reload({first, second});
     f.endUndoStep();
     f.view->floatingSelection().setFloatingMultiSelectedIDs({first.id, second.id});
-    FloatingMindMapView &view = *f.hosting.slot().view(first.id);
+    FloatingMindMapView &view = *f.slot.view(first.id);
     const QPoint start = inViewport(view, emptyCanvas);
 
     QTest::mousePress(f.viewport(), Qt::LeftButton, {}, start);

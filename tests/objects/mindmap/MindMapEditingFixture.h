@@ -2,7 +2,6 @@
 
 #include "MindMapViewTestSupport.h"
 #include "PlainCardFixture.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/mindmap/MindMapHosting.h"
 #include "objects/mindmap/MindMapNodeEditor.h"
 
@@ -31,7 +30,7 @@ struct MindMapEditingFixture : PlainCardFixture<MindMapHosting>
     explicit MindMapEditingFixture(const FloatingMindMap &record)
     {
         slot.reload({record});
-        mapView = hosting.slot().view(record.id);
+        mapView = slot.view(record.id);
         mapView->setTextMeasurer(measurer);
         mapView->setBeep([this] { ++beeps; });
         endUndoStep();

@@ -2,7 +2,6 @@
 #include "editor/floating/FloatingObjectInserter.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingEditFinishing.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/mindmap/FloatingMindMapView.h"
 #include "objects/mindmap/MindMapHosting.h"
@@ -68,8 +67,8 @@ TEST(MindMapHostingTest, InsertSizesTheMapToTheText)
         EXPECT_EQ(made.nodes[0].parentID, std::nullopt);
         EXPECT_EQ(made.zoom, 1);
         EXPECT_TRUE(made.showsFrame);
-        EXPECT_EQ(f.selectedID(), id);
-        EXPECT_EQ(f.hosting.slot().view(id)->frame().size, (Size{c.width + 12, 248}));
+        EXPECT_EQ(f.slot.selectedID(), id);
+        EXPECT_EQ(f.slot.view(id)->frame().size, (Size{c.width + 12, 248}));
         f.endUndoStep();
         EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Mind Map"));
     }
@@ -88,7 +87,7 @@ TEST(MindMapHostingTest, TheViewportIsNoStepAndUndoLeavesItAlone)
     panned.zoom = 1.5;
     f.hosting.commitViewport(panned);
     EXPECT_EQ(f.slot.records().first().panX, 30);
-    EXPECT_EQ(f.hosting.slot().view(map.id)->map().zoom, 1.5);
+    EXPECT_EQ(f.slot.view(map.id)->map().zoom, 1.5);
     f.endUndoStep();
     EXPECT_FALSE(f.undo().canUndo());
 
@@ -133,7 +132,7 @@ TEST(MindMapHostingTest, AStoredViewportIsHeldToWhatReadingAllows)
         EXPECT_EQ(stored.panX, c.storedPanX) << c.panX;
         EXPECT_EQ(stored.panY, c.storedPanY) << c.panY;
         EXPECT_EQ(stored.zoom, c.storedZoom) << c.zoom;
-        EXPECT_EQ(f.hosting.slot().view(map.id)->map(), stored);
+        EXPECT_EQ(f.slot.view(map.id)->map(), stored);
     }
 }
 
@@ -173,11 +172,11 @@ TEST(MindMapHostingTest, AResizeIsOneStepAndDeletesAskNothing)
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Resize Mind Map"));
 
     f.hosting.select(other.id);
-    std::unique_ptr<QMenu> menu = f.hosting.slot().view(map.id)->makeSettingsMenu();
+    std::unique_ptr<QMenu> menu = f.slot.view(map.id)->makeSettingsMenu();
     EXPECT_EQ(menu->actions().last()->text(), QStringLiteral("Delete Mind Map"));
     menu->actions().last()->trigger();
     EXPECT_EQ(f.slot.records().size(), 1);
-    EXPECT_EQ(f.selectedID(), std::nullopt);
+    EXPECT_EQ(f.slot.selectedID(), std::nullopt);
     EXPECT_FALSE(f.host().deleteSelectedFloatingObject());
     f.hosting.select(other.id);
     EXPECT_TRUE(f.host().deleteSelectedFloatingObject());
@@ -190,7 +189,7 @@ TEST(MindMapHostingTest, AMapThatLosesTheSelectionLetsGoOfItsIdea)
     const FloatingMindMap map = mapAt(40, 40);
     f.slot.reload({map});
     f.hosting.select(map.id);
-    FloatingMindMapView *view = f.hosting.slot().view(map.id);
+    FloatingMindMapView *view = f.slot.view(map.id);
     view->setSelectedNodeID(map.nodes[0].id);
     f.hosting.select(map.id);
     EXPECT_EQ(view->selectedNodeID(), map.nodes[0].id) << "re-selecting changes nothing";
@@ -204,7 +203,7 @@ TEST(MindMapHostingTest, TheWheelPansAndStoresAPauseLaterWithoutAStep)
     const FloatingMindMap map = mapWithAnIdeaOutside();
     f.slot.reload({map});
     f.endUndoStep();
-    FloatingMindMapView &view = *f.hosting.slot().view(map.id);
+    FloatingMindMapView &view = *f.slot.view(map.id);
     const QPointF inCanvas = view.canvasRect().center();
 
     wheelOver(view, inCanvas, QPoint(0, -40), QPoint());
@@ -237,7 +236,7 @@ TEST(MindMapHostingTest, AMapShowingEveryIdeaAtZoomOneLetsTheNoteScroll)
     MapFixture f;
     const FloatingMindMap map = mapAt(40, 40);
     f.slot.reload({map});
-    FloatingMindMapView &view = *f.hosting.slot().view(map.id);
+    FloatingMindMapView &view = *f.slot.view(map.id);
     EXPECT_FALSE(wheelOver(view, view.canvasRect().center(), QPoint(0, -40), QPoint()));
     EXPECT_EQ(view.pan(), QPointF(0, 0));
 }

@@ -77,7 +77,7 @@ struct ContactFixture : NoteTextViewFixture
 
     RecordingFootnotes footnotes;
     ContactCardHosting &hosting = *ContactCardHosting::of(host());
-    ContactCardHosting::Slot &cards = hosting.slot();
+    TestKindSlot<FloatingContactCard, FloatingContactCardView> cards{host()};
     QSet<QUuid> reminded;
     int beeps = 0;
     qsizetype asked = 0;

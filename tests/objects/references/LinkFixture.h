@@ -69,7 +69,7 @@ struct LinkFixture : NoteTextViewFixture
     ScriptedLinkSource source;
     RecordingFootnotes footnotes;
     LinkPreviewHosting &links = *LinkPreviewHosting::of(host());
-    LinkPreviewHosting::Slot &cards = links.slot();
+    TestKindSlot<FloatingLinkPreview, FloatingLinkPreviewView> cards{host()};
     QSet<QUuid> reminded;
     QStringList opened;
     qsizetype asked = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "NoteTextViewFixture.h"
+#include "TestKindSlot.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
 

@@ -31,10 +31,10 @@ TEST(ShortcutHostingTest, ANewCardIsUnboundAndOfTheDefaultSize)
     EXPECT_TRUE(made.name.isEmpty());
     EXPECT_EQ(made.widthPoints, std::nullopt);
     EXPECT_EQ(made.addedAt, f.scheduler.clock().now());
-    const Rect frame = f.hosting.view(id)->frame();
+    const Rect frame = f.slot.view(id)->frame();
     EXPECT_EQ(frame.size, (Size{220, 64})) << "a body of 208 × 52";
     EXPECT_EQ(frame.origin, (Point{made.x - 6, made.y - 6}));
-    EXPECT_EQ(f.selectedID(), id);
+    EXPECT_EQ(f.slot.selectedID(), id);
     f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Shortcut"));
 
@@ -68,7 +68,7 @@ TEST(ShortcutHostingTest, ResizeAndMoveCommitAsNamedSteps)
     const FloatingShortcut card = shortcutAt(40, 40);
     f.slot.reload({card});
     f.endUndoStep();
-    FloatingShortcutView *view = f.hosting.view(card.id);
+    FloatingShortcutView *view = f.slot.view(card.id);
     // Handles take presses only on a selected card.
     f.hosting.select(card.id);
     const QPoint corner(40 + 208 - 2, 40 + 52 - 2);
@@ -107,10 +107,10 @@ TEST(ShortcutHostingTest, RemovalAndQuietNameUpdates)
 
     EXPECT_FALSE(f.host().deleteSelectedFloatingObject());
     f.hosting.select(b.id);
-    f.hosting.view(a.id)->makeContextMenu()->actions().last()->trigger();
+    f.slot.view(a.id)->makeContextMenu()->actions().last()->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(f.slot.records(), QList<FloatingShortcut>{b});
-    EXPECT_EQ(f.selectedID(), std::nullopt);
+    EXPECT_EQ(f.slot.selectedID(), std::nullopt);
     f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Remove Shortcut"));
     f.hosting.select(b.id);

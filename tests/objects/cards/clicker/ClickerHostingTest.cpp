@@ -14,9 +14,9 @@ namespace {
 // The clicker kind as installed, with its slot under the name the tests read.
 struct ClickerFixture : PlainCardFixture<ClickerHosting>
 {
-    FloatingClickerView *viewOf(const QUuid &id) const { return hosting.view(id); }
+    FloatingClickerView *viewOf(const QUuid &id) const { return slot.view(id); }
 
-    FloatingRecordSlot<FloatingClicker> &clickers = slot;
+    TestKindSlot<FloatingClicker, FloatingClickerView> &clickers = slot;
 };
 
 FloatingClicker clickerAt(double x, double y, double scale = 1)
@@ -72,7 +72,7 @@ TEST(ClickerHostingTest, InsertPlacesSelectsAndUndoes)
     ASSERT_NE(f.viewOf(id), nullptr);
     EXPECT_EQ(f.viewOf(id)->frame().origin, (Point{made.x - 6, made.y - 6}));
     EXPECT_TRUE(f.viewOf(id)->isSelected());
-    EXPECT_EQ(f.selectedID(), id);
+    EXPECT_EQ(f.clickers.selectedID(), id);
     f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Clicker"));
 
@@ -95,7 +95,7 @@ TEST(ClickerHostingTest, ADragMovesTheCardLiveAndCommitsOnce)
     // A press and release in place: selected, nothing stored, no step.
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(80, 80));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(80, 80));
-    EXPECT_EQ(f.selectedID(), card.id);
+    EXPECT_EQ(f.clickers.selectedID(), card.id);
     f.endUndoStep();
     EXPECT_FALSE(f.undo().canUndo());
 
@@ -149,7 +149,7 @@ TEST(ClickerHostingTest, BothDeletesRemoveTheCardAsOneStep)
     menu->actions().last()->trigger();
     f.endUndoStep();
     EXPECT_EQ(f.clickers.records(), QList<FloatingClicker>{b});
-    EXPECT_EQ(f.selectedID(), std::nullopt);
+    EXPECT_EQ(f.clickers.selectedID(), std::nullopt);
     f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Remove Clicker"));
 

@@ -44,7 +44,7 @@ struct ClickerCardFixture : CardFixture<ClickerHosting>
         clicker.y = 40;
         slot.reload({clicker});
         endUndoStep();
-        return *hosting.view(clicker.id);
+        return *slot.view(clicker.id);
     }
     const FloatingClicker &record() const { return slot.records().first(); }
     QPoint at(const FloatingClickerView &view, QPointF cardPoint) const
@@ -112,7 +112,7 @@ TEST(FloatingClickerViewTest, ClicksStepTheCountWithSoundAndTapsGiveHaptics)
     EXPECT_EQ(f.undo().undoActionName(), u"Change Count"_s);
     f.undo().undo();
     EXPECT_EQ(f.record().count, 9);
-    EXPECT_FALSE(f.selectedID()) << "a control never selects";
+    EXPECT_FALSE(f.slot.selectedID()) << "a control never selects";
 
     // A tap on the number that reaches the goal: the level-change haptic.
     f.click(f.at(view, {98, 67}));
@@ -211,7 +211,7 @@ TEST(FloatingClickerViewTest, TheGearOpensItsMenuUnlessThePressBecomesAMove)
     ASSERT_EQ(f.menuTitles.size(), 1) << "5 pt stays a click";
     EXPECT_EQ(f.menuPositions.first(), view.mapToGlobal(view.cardTransform().map(QPointF(154, 36))))
         << "under the gear";
-    EXPECT_FALSE(f.selectedID()) << "the gear does not select";
+    EXPECT_FALSE(f.slot.selectedID()) << "the gear does not select";
 
     const Rect frame = view.frame();
     f.press(gear);
@@ -228,7 +228,7 @@ TEST(FloatingClickerViewTest, TheGearOpensItsMenuUnlessThePressBecomesAMove)
     f.moveTo(body + QPoint(0, 4));
     EXPECT_TRUE(view.isDragging());
     f.release(body + QPoint(0, 4));
-    EXPECT_EQ(f.selectedID(), view.clickerID());
+    EXPECT_EQ(f.slot.selectedID(), view.clickerID());
     EXPECT_EQ(CursorStack::pushCount(), 0) << "the closed hand is popped";
 }
 
@@ -245,7 +245,7 @@ TEST(FloatingClickerViewTest, TheClickThatActivatesTheWindowNeitherCountsNorSele
     f.release(f.at(view, {151, 67}));
     FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
     EXPECT_EQ(f.record().count, 0);
-    EXPECT_FALSE(f.selectedID());
+    EXPECT_FALSE(f.slot.selectedID());
 }
 
 TEST(FloatingClickerViewTest, KeysCountTheStepAndTheTextHandsOverPlusAndMinus)
@@ -256,7 +256,7 @@ TEST(FloatingClickerViewTest, KeysCountTheStepAndTheTextHandsOverPlusAndMinus)
     clicker.tapIncreases = false;
     FloatingClickerView &view = f.card(clicker);
     f.click(f.at(view, {10, 100}));
-    ASSERT_EQ(f.selectedID(), view.clickerID());
+    ASSERT_EQ(f.slot.selectedID(), view.clickerID());
     ASSERT_TRUE(f.view->hasFocus());
 
     // Typed in the note while the card is selected: counted, not typed.
@@ -303,7 +303,7 @@ TEST(FloatingClickerViewTest, TheTitleEditorCommitsTrimmedAndCutTitles)
     EXPECT_EQ(view.titleEditor(), nullptr);
     f.click(title);
     ASSERT_NE(view.titleEditor(), nullptr);
-    EXPECT_EQ(f.selectedID(), view.clickerID());
+    EXPECT_EQ(f.slot.selectedID(), view.clickerID());
     view.titleEditor()->setText(QString(70, u'x'));
     QTest::keyClick(view.titleEditor(), Qt::Key_Return);
     EXPECT_EQ(view.titleEditor(), nullptr);

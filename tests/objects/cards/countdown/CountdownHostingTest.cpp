@@ -1,8 +1,8 @@
 #include "NoteTextViewFixture.h"
+#include "TestKindSlot.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
-#include "objects/hosting/FloatingKindSlot.h"
 
 #include <QtCore/QDateTime>
 #include <cmath>
@@ -41,7 +41,7 @@ FloatingCountdown countdownAt(double x, double y, std::optional<double> scale = 
 struct CountdownFixture : NoteTextViewFixture
 {
     CountdownHosting &hosting = *CountdownHosting::of(host());
-    CountdownHosting::Slot &countdowns = hosting.slot();
+    TestKindSlot<FloatingCountdown, FloatingCountdownView> countdowns{host()};
 };
 
 } // namespace

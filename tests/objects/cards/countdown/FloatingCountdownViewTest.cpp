@@ -53,7 +53,7 @@ struct CountdownCardFixture : CardFixture<CountdownHosting>
         countdown.targetDate = scheduler.clock().now().addingSeconds(secondsLeft);
         slot.reload({countdown});
         endUndoStep();
-        return *hosting.view(countdown.id);
+        return *slot.view(countdown.id);
     }
     const FloatingCountdown &record() const { return slot.records().first(); }
 
@@ -114,7 +114,7 @@ TEST(FloatingCountdownViewTest, ZonesAndClicksOpenTheSheetOrTheMenu)
 
     // A press on the gear does not select; the menu opens under it.
     f.click(viewportPointOf(view, {190, 26}));
-    EXPECT_FALSE(f.selectedID());
+    EXPECT_FALSE(f.slot.selectedID());
     ASSERT_EQ(f.menuPositions.size(), 1);
     EXPECT_EQ(f.menuPositions.first(),
               view.mapToGlobal(view.cardTransform().map(QPointF(177, 41.5))).toPoint());
@@ -139,7 +139,7 @@ TEST(FloatingCountdownViewTest, ZonesAndClicksOpenTheSheetOrTheMenu)
     QTest::mouseDClick(f.viewport(), Qt::LeftButton, {}, viewportPointOf(view, {100, 80}));
     QTest::mouseRelease(f.viewport(), Qt::LeftButton, {}, viewportPointOf(view, {100, 80}));
     EXPECT_EQ(f.prompt.requests.size(), 2);
-    EXPECT_EQ(f.selectedID(), view.countdownID()) << "the body selects";
+    EXPECT_EQ(f.slot.selectedID(), view.countdownID()) << "the body selects";
 
     // Return opens the menu; with Ctrl it does not.
     view.setFocus();

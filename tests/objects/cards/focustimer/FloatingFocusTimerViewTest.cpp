@@ -35,7 +35,7 @@ struct TimerCardFixture : CardFixture<FocusTimerHosting>
         timer.y = 40;
         slot.reload({timer});
         endUndoStep();
-        return *hosting.view(timer.id);
+        return *slot.view(timer.id);
     }
     const FloatingFocusTimer &record() const { return slot.records().first(); }
     Date now() const { return scheduler.clock().now(); }
@@ -87,7 +87,7 @@ TEST(FloatingFocusTimerViewTest, ThePrimaryButtonRunsTheClockWithoutUndo)
     const QPoint primary = viewportPointOf(view, view.cardLayout().primary.center());
     f.click(primary);
     EXPECT_EQ(f.record().runMark, f.now().addingSeconds(1500));
-    EXPECT_FALSE(f.selectedID()) << "the button does not select";
+    EXPECT_FALSE(f.slot.selectedID()) << "the button does not select";
     f.scheduler.advanceSeconds(107);
     EXPECT_EQ(view.accessibleValue(), u"Running, Focus, 23:13"_s);
     f.click(primary);
@@ -245,7 +245,7 @@ TEST(FloatingFocusTimerViewTest, GesturesSelectMoveAndResizeWithinTheScales)
     // A click on the title selects and opens its editor; titles keep their length.
     const QPoint title = viewportPointOf(view, view.cardLayout().title.topLeft() + QPointF(4, 7));
     f.click(title);
-    EXPECT_EQ(f.selectedID(), view.focusTimerID());
+    EXPECT_EQ(f.slot.selectedID(), view.focusTimerID());
     ASSERT_NE(view.titleEditor(), nullptr);
     view.titleEditor()->setText(QString(90, u't'));
     QTest::keyClick(view.titleEditor(), Qt::Key_Return);

@@ -68,9 +68,9 @@ TEST(FocusTimerHostingTest, InsertMakesAStoppedFocusCycle)
     EXPECT_EQ(made.pausedInterval, 1500);
     EXPECT_EQ(made.scale, 1);
     EXPECT_EQ(made.addedAt, f.scheduler.clock().now());
-    ASSERT_NE(f.hosting.view(id), nullptr);
-    EXPECT_EQ(f.hosting.view(id)->frame().origin, (Point{made.x - 6, made.y - 6}));
-    EXPECT_TRUE(f.hosting.view(id)->isSelected());
+    ASSERT_NE(f.slot.view(id), nullptr);
+    EXPECT_EQ(f.slot.view(id)->frame().origin, (Point{made.x - 6, made.y - 6}));
+    EXPECT_TRUE(f.slot.view(id)->isSelected());
     f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Timer"));
     f.undo().undo();
@@ -86,7 +86,7 @@ TEST(FocusTimerHostingTest, RunStateChangesRegisterNoStep)
     started.runMark = f.scheduler.clock().now().addingSeconds(1500);
     f.hosting.apply({started}, QStringLiteral("Start Timer"), false);
     EXPECT_EQ(f.slot.records().first().runMark, started.runMark);
-    EXPECT_EQ(f.hosting.view(timer.id)->focusTimer(), started) << "the card shows it";
+    EXPECT_EQ(f.slot.view(timer.id)->focusTimer(), started) << "the card shows it";
     f.endUndoStep();
     EXPECT_FALSE(f.undo().canUndo());
     f.hosting.apply({started}, QStringLiteral("Rename Timer"));
@@ -158,7 +158,7 @@ TEST(FocusTimerHostingTest, DragsAndBothDeletes)
 
     QTest::mousePress(f.viewport(), Qt::LeftButton, {}, QPoint(80, 80));
     QTest::mouseMove(f.viewport(), QPoint(110, 100));
-    EXPECT_TRUE(f.hosting.view(a.id)->isDragging());
+    EXPECT_TRUE(f.slot.view(a.id)->isDragging());
     QTest::mouseRelease(f.viewport(), Qt::LeftButton, {}, QPoint(110, 100));
     EXPECT_EQ(f.slot.records().first().x, 70);
     EXPECT_EQ(f.slot.records().first().y, 60);
@@ -168,12 +168,12 @@ TEST(FocusTimerHostingTest, DragsAndBothDeletes)
     f.host().deselectAll();
     EXPECT_FALSE(f.host().deleteSelectedFloatingObject()) << "no timer selected";
     f.hosting.select(b.id);
-    std::unique_ptr<QMenu> menu = f.hosting.view(a.id)->buildSettingsMenu();
+    std::unique_ptr<QMenu> menu = f.slot.view(a.id)->buildSettingsMenu();
     EXPECT_EQ(menu->actions().last()->text(), QStringLiteral("Delete Timer"));
     menu->actions().last()->trigger();
     f.endUndoStep();
     EXPECT_EQ(f.slot.records().size(), 1);
-    EXPECT_EQ(f.selectedID(), std::nullopt) << "the card's delete ends the selection";
+    EXPECT_EQ(f.slot.selectedID(), std::nullopt) << "the card's delete ends the selection";
     f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete Timer"));
 
@@ -182,7 +182,7 @@ TEST(FocusTimerHostingTest, DragsAndBothDeletes)
     EXPECT_TRUE(f.slot.records().isEmpty());
     f.endUndoStep();
     f.undo().undo();
-    EXPECT_NE(f.hosting.view(b.id), nullptr);
+    EXPECT_NE(f.slot.view(b.id), nullptr);
 }
 
 TEST(FocusTimerHostingTest, ARunEndingOnTheNoteSurfacesItOnce)
@@ -235,7 +235,7 @@ TEST(FocusTimerHostingTest, OnlyACardStillOnTheNoteReportsItsFinish)
     int surfaced = 0;
     const FloatingFocusTimer timer = timerAt(40, 40);
     f.slot.reload({timer});
-    const QPointer<FloatingFocusTimerView> card = f.hosting.view(timer.id);
+    const QPointer<FloatingFocusTimerView> card = f.slot.view(timer.id);
     ASSERT_TRUE(card);
     f.hosting.timerDidFinish(*card);
     EXPECT_EQ(surfaced, 0) << "no note to bring forward";

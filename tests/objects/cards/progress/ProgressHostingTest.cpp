@@ -60,9 +60,9 @@ TEST(ProgressHostingTest, InsertCopiesTheTemplateToAFreeSpot)
     EXPECT_EQ(made.unit, shape.unit);
     EXPECT_EQ(made.width, 320);
     EXPECT_EQ(made.addedAt, f.scheduler.clock().now());
-    EXPECT_EQ(f.hosting.view(id)->frame().origin, (Point{made.x - 6, made.y - 6}));
+    EXPECT_EQ(f.slot.view(id)->frame().origin, (Point{made.x - 6, made.y - 6}));
     EXPECT_LE(std::abs(made.x), 1'000'000);
-    EXPECT_EQ(f.selectedID(), id);
+    EXPECT_EQ(f.slot.selectedID(), id);
     f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Insert Progress"));
 }
@@ -87,7 +87,7 @@ TEST(ProgressHostingTest, EveryEditIsAStep)
     // The side handle of the selected card: only the width follows, within its limits.
     f.endUndoStep();
     f.hosting.select(card.id);
-    FloatingProgressView *view = f.hosting.view(card.id);
+    FloatingProgressView *view = f.slot.view(card.id);
     const QPoint handle(40 + 280, 40 + 61);
     QTest::mousePress(f.viewport(), Qt::LeftButton, {}, handle);
     QTest::mouseMove(f.viewport(), handle + QPoint(-200, 60));
@@ -108,12 +108,12 @@ TEST(ProgressHostingTest, BothDeletes)
     f.slot.reload({a, b});
     EXPECT_FALSE(f.host().deleteSelectedFloatingObject());
     f.hosting.select(b.id);
-    std::unique_ptr<QMenu> menu = f.hosting.view(a.id)->makeSettingsMenu();
+    std::unique_ptr<QMenu> menu = f.slot.view(a.id)->makeSettingsMenu();
     QAction *remove = menu->actions().last();
     EXPECT_EQ(remove->text(), QStringLiteral("Delete Progress"));
     remove->trigger();
     EXPECT_EQ(f.slot.records(), QList<FloatingProgress>{b});
-    EXPECT_EQ(f.selectedID(), std::nullopt);
+    EXPECT_EQ(f.slot.selectedID(), std::nullopt);
     f.hosting.select(b.id);
     EXPECT_TRUE(f.host().deleteSelectedFloatingObject());
     EXPECT_TRUE(f.slot.records().isEmpty());
