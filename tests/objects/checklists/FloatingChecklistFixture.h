@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NoteTextViewFixture.h"
+#include "HostingTestSupport.h"
 #include "TestKindSlot.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"

@@ -1,4 +1,4 @@
-#include "NoteTextViewFixture.h"
+#include "HostingTestSupport.h"
 #include "UndoableFootnotes.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingChecklist.h"

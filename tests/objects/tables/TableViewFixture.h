@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NoteTextViewFixture.h"
+#include "HostingTestSupport.h"
 #include "UndoableFootnotes.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "model/note/record/NoteRecord.h"

@@ -1,4 +1,4 @@
-#include "NoteTextViewFixture.h"
+#include "HostingTestSupport.h"
 #include "TestKindSlot.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/CountdownHosting.h"

@@ -3,7 +3,7 @@
 #include "../../../editor/intake/TestIntakeServices.h"
 #include "FakeMediaPlayer.h"
 #include "FakeMediaTool.h"
-#include "NoteTextViewFixture.h"
+#include "HostingTestSupport.h"
 #include "TestKindSlot.h"
 #include "UndoableFootnotes.h"
 #include "editor/floating/FloatingObjectDeletion.h"
