@@ -1,12 +1,13 @@
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 
 // A note of 40 floating images of 4000 × 3000 pixels (JPEG files in the attachment folder), 600
 // points apart: one viewport reconcile while scrolling (the views near the visible rect made or
 // dropped, the rest untouched), and the process's resident memory with the note open and drawn.
 #include "BenchImages.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/images/ImageHosting.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/time/ManualScheduler.h"
@@ -90,7 +91,7 @@ void BM_ImageViewportReconcileWhileScrolling(benchmark::State &state)
     area.setWidget(view);
     area.show();
     ImageHosting &hosting = *ImageHosting::of(view->floatingObjectHost());
-    hosting.slot().reload(images);
+    view->floatingObjectHost().recordSlot<FloatingImage>().reload(images);
     // Drawn once at the top, then scrolled through to the bottom and back, drawing each stop.
     area.grab();
     const int bottom = area.verticalScrollBar()->maximum();
@@ -101,12 +102,12 @@ void BM_ImageViewportReconcileWhileScrolling(benchmark::State &state)
         state.PauseTiming();
         area.verticalScrollBar()->setValue(value);
         state.ResumeTiming();
-        hosting.slot().reconcile();
+        hosting.slotBase().reconcile();
         state.PauseTiming();
         area.viewport()->grab();
         state.ResumeTiming();
     }
-    state.counters["liveViews"] = double(hosting.slot().liveViews().size());
+    state.counters["liveViews"] = double(hosting.slotBase().liveViews().size());
     state.counters["residentMB"] = double(residentKilobytes()) / 1024;
 }
 BENCHMARK(BM_ImageViewportReconcileWhileScrolling)->Unit(benchmark::kMicrosecond)->Iterations(80);

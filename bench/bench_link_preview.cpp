@@ -2,8 +2,9 @@
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewWidget.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/network/NetworkLinkPreviewFetcher.h"
 #include "platform/network/qtnetwork/LinkPreviewHostGuard.h"
@@ -163,10 +164,12 @@ void BM_LinkPreviewUnchangedApplyAndReconcile(benchmark::State &state)
         card.heightPoints = 56;
         cards.append(card);
     }
-    links.slot().reload(cards);
+    floatingObjectHost(*asNoteTextView(textView.get()))
+        .recordSlot<FloatingLinkPreview>()
+        .reload(cards);
     for (auto _ : state) {
         links.apply(cards, QStringLiteral("Move Link"));
-        links.slot().reconcile();
+        links.slotBase().reconcile();
     }
 }
 BENCHMARK(BM_LinkPreviewUnchangedApplyAndReconcile)->Unit(benchmark::kMicrosecond);

@@ -2,8 +2,9 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/references/FileCardHosting.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "objects/references/NoteReferenceHosting.h"
@@ -119,7 +120,7 @@ void BM_LinkCardHoverRepaintWithIcon(benchmark::State &state)
     card.y = 60;
     card.widthPoints = 300;
     card.heightPoints = 64;
-    links.slot().reload({card});
+    floatingObjectHost(*asNoteTextView(textView)).recordSlot<FloatingLinkPreview>().reload({card});
     FloatingLinkPreviewView &view = *links.view(card.id);
     QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
     const QPoint tile = view.mapTo(textView->viewport(), view.bodyRect().topLeft().toPoint()) +

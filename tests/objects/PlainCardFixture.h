@@ -1,7 +1,8 @@
 #pragma once
 
-#include "editor/textview/MirvoTextView.h"
+#include "TestKindSlot.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/ManualScheduler.h"
 
@@ -45,5 +46,5 @@ template<class Hosting> struct PlainCardFixture
     QScrollArea area;
     MirvoTextView *view = new MirvoTextView;
     Hosting &hosting = *Hosting::of(view->floatingObjectHost());
-    typename Hosting::Slot &slot = hosting.slot();
+    TestKindSlotOf<typename Hosting::Slot> slot{host()};
 };

@@ -3,8 +3,9 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/text/FloatingShapeView.h"
 #include "objects/text/ShapeHosting.h"
 #include "platform/time/ManualScheduler.h"
@@ -61,7 +62,7 @@ protected:
         return hosting->view(record.id);
     }
 
-    const FloatingShape &stored(const QUuid &id) const { return *hosting->slot().record(id); }
+    const FloatingShape &stored(const QUuid &id) const { return *hosting->record(id); }
     NoteUndo &history() { return *textView->mirvoUndoManager(); }
     static void endStep()
     {

@@ -3,8 +3,8 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/ContactAvatarImage.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/references/contacts/ContactCardHosting.h"
 #include "platform/desktop/AlertRequest.h"
 
@@ -106,7 +106,7 @@ bool ContactPhotos::changeContactPhoto(
     if (m_view.isReadOnly())
         return false;
     ContactCardHosting *hosting = ContactCardHosting::of(m_view.floatingObjectHost());
-    const FloatingContactCard *card = hosting ? hosting->slot().record(cardID) : nullptr;
+    const FloatingContactCard *card = hosting ? hosting->record(cardID) : nullptr;
     if (!card)
         return false;
     const auto loaded = load();

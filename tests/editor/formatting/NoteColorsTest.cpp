@@ -3,8 +3,9 @@
 #include "editor/formatting/NoteTextColours.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
@@ -72,10 +73,10 @@ TEST(NoteColorsTest, TheCaretTakesTheTextColourBlendedUntilItReadsOnThePaper)
 TEST(NoteColorsTest, OnlyAVisibleOpacityChangeRedrawsTheTextAndItsObjects)
 {
     TextViewFixture f;
-    auto &countdowns = CountdownHosting::of(f.view->floatingObjectHost())->slot();
+    auto &countdowns = *CountdownHosting::of(f.view->floatingObjectHost());
     FloatingCountdown countdown;
     countdown.id = QUuid::createUuid();
-    countdowns.reload({countdown});
+    f.view->floatingObjectHost().recordSlot<FloatingCountdown>().reload({countdown});
     ASSERT_TRUE(countdowns.view(countdown.id));
     NoteColorsPaintCounter text(f.view->viewport());
     NoteColorsPaintCounter object(countdowns.view(countdown.id));

@@ -7,8 +7,9 @@
 #include "editor/title/EmbeddedTitleBand.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/cards/countdown/CountdownHosting.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 
 #include <QtGui/QPaintEvent>
 #include <QtWidgets/QApplication>
@@ -17,9 +18,9 @@
 namespace {
 
 // Two countdown cards on the note.
-FloatingKindSlot<FloatingCountdown, FloatingCountdownView> &twoCountdowns(MirvoTextView &view)
+FloatingRecordSlot<FloatingCountdown> &twoCountdowns(MirvoTextView &view)
 {
-    auto &slot = CountdownHosting::of(view.floatingObjectHost())->slot();
+    auto &slot = view.floatingObjectHost().recordSlot<FloatingCountdown>();
     FloatingCountdown first;
     first.id = QUuid::createUuid();
     FloatingCountdown second = first;

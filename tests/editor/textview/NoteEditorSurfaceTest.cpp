@@ -12,8 +12,8 @@
 #include "model/richtext/StoredRichText.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/InMemoryKeychain.h"
 #include "platform/time/ManualScheduler.h"
@@ -262,8 +262,8 @@ TEST_F(NoteEditorSurfaceTest, FloatingObjectsTravelBothWaysOneStoreUpdateEachAnd
     FloatingObjectHost &host = view()->floatingObjectHost();
     auto *countdowns = CountdownHosting::of(host);
     ASSERT_NE(countdowns, nullptr);
-    ASSERT_EQ(countdowns->slot().records(), QList<FloatingCountdown>{outside});
-    QPointer<FloatingObjectView> card = countdowns->slot().view(outside.id);
+    ASSERT_EQ(countdowns->records(), QList<FloatingCountdown>{outside});
+    QPointer<FloatingObjectView> card = countdowns->view(outside.id);
     ASSERT_TRUE(card) << "the note's object has its view";
 
     FloatingCountdown moved = outside;
@@ -271,7 +271,7 @@ TEST_F(NoteEditorSurfaceTest, FloatingObjectsTravelBothWaysOneStoreUpdateEachAnd
     countdowns->apply({moved}, QStringLiteral("Move Countdown"));
     EXPECT_EQ(updates.size(), 1) << "one change, one store update";
     EXPECT_EQ(record().floatingCountdowns, QList<FloatingCountdown>{moved});
-    EXPECT_EQ(countdowns->slot().view(outside.id), card) << "the echo rebuilt nothing";
+    EXPECT_EQ(countdowns->view(outside.id), card) << "the echo rebuilt nothing";
 
     view()->undo();
     EXPECT_EQ(updates.size(), 2);
@@ -280,8 +280,8 @@ TEST_F(NoteEditorSurfaceTest, FloatingObjectsTravelBothWaysOneStoreUpdateEachAnd
     // A change made elsewhere (sync, another window) reaches the views without a step.
     const int steps = view()->mirvoUndoManager()->stepCount();
     store->updateNote(noteID, [](NoteRecord &r) { r.floatingCountdowns.clear(); });
-    EXPECT_TRUE(countdowns->slot().records().isEmpty());
-    EXPECT_EQ(countdowns->slot().view(outside.id), nullptr);
+    EXPECT_TRUE(countdowns->records().isEmpty());
+    EXPECT_EQ(countdowns->view(outside.id), nullptr);
     EXPECT_EQ(view()->mirvoUndoManager()->stepCount(), steps);
 
     view()->redo();

@@ -5,7 +5,6 @@
 #include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QImage>

@@ -1,9 +1,9 @@
+#include "TestKindSlot.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/FloatingResizableCardView.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/clicker/FloatingClickerView.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "platform/input/CursorStack.h"
@@ -64,7 +64,7 @@ struct ResizableCardFixture
     QScrollArea area;
     MirvoTextView *view = new MirvoTextView;
     ClickerHosting &hosting = *ClickerHosting::of(view->floatingObjectHost());
-    ClickerHosting::Slot &clickers = hosting.slot();
+    TestKindSlotOf<ClickerHosting::Slot> clickers{view->floatingObjectHost()};
 };
 
 // A card that resizes by its width alone, as the progress card does, 122 pt high.

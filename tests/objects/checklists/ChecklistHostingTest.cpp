@@ -18,7 +18,7 @@ FloatingChecklist checklistWithItems(int count)
     return checklist;
 }
 
-struct ChecklistFixture : HostingFixture
+struct ChecklistFixture : NoteTextViewFixture
 {
     ChecklistFixture()
     {
@@ -30,6 +30,7 @@ struct ChecklistFixture : HostingFixture
     }
 
     ChecklistHosting &checklists = *ChecklistHosting::of(host());
+    TestKindSlotOf<ChecklistHosting::Slot> slot{host()};
     RecordingChecklistFootnotes footnotes;
     QList<QList<FloatingObjectDeletionAttachmentStatus>> asked;
     bool answer = true;
@@ -56,7 +57,7 @@ TEST(ChecklistHostingTest, DeleteAnswersWhetherTheRequestWasHandled)
 
     f.answer = false;
     EXPECT_TRUE(f.checklists.deleteChecklist(list.id)) << "declined";
-    EXPECT_EQ(f.checklists.slot().records().size(), 1);
+    EXPECT_EQ(f.slot.records().size(), 1);
     endHostingUndoStep();
     EXPECT_FALSE(f.undo().canUndo()) << "a declined delete leaves no step";
     ASSERT_EQ(f.asked.size(), 1);
@@ -79,12 +80,12 @@ TEST(ChecklistHostingTest, DeletingTakesTheFootnotesAlongInOneStep)
     EXPECT_TRUE(f.asked.first().first().hasFootnote);
     EXPECT_EQ(f.footnotes.removed, (QList<QUuid>{*list.footnoteID, *list.items[1].footnoteID}));
     EXPECT_EQ(f.footnotes.dismissed, f.footnotes.removed);
-    EXPECT_TRUE(f.checklists.slot().records().isEmpty());
-    EXPECT_EQ(f.checklists.slot().selectedID(), std::nullopt);
+    EXPECT_TRUE(f.slot.records().isEmpty());
+    EXPECT_EQ(f.slot.selectedID(), std::nullopt);
     endHostingUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete Checklist"));
     f.undo().undo();
-    EXPECT_EQ(f.checklists.slot().records(), QList{list});
+    EXPECT_EQ(f.slot.records(), QList{list});
 }
 
 TEST(ChecklistHostingTest, ItemFootnotesAreAddedOnceShownAndRemoved)
@@ -98,7 +99,7 @@ TEST(ChecklistHostingTest, ItemFootnotesAreAddedOnceShownAndRemoved)
     f.checklists.addItemFootnote(list.id, item);
     ASSERT_EQ(f.footnotes.created.size(), 1);
     const QUuid footnote = f.footnotes.created.first();
-    EXPECT_EQ(f.checklists.slot().records()[0].items[0].footnoteID, footnote);
+    EXPECT_EQ(f.slot.records()[0].items[0].footnoteID, footnote);
     EXPECT_TRUE(f.footnotes.shown.isEmpty()) << "the balloon opens on the next turn";
     f.scheduler.runDue();
     EXPECT_EQ(f.footnotes.shown, QList{footnote});
@@ -114,7 +115,7 @@ TEST(ChecklistHostingTest, ItemFootnotesAreAddedOnceShownAndRemoved)
 
     f.checklists.removeItemFootnote(list.id, item);
     EXPECT_EQ(f.footnotes.removed, QList{footnote});
-    EXPECT_EQ(f.checklists.slot().records()[0].items[0].footnoteID, std::nullopt);
+    EXPECT_EQ(f.slot.records()[0].items[0].footnoteID, std::nullopt);
 
     f.checklists.addItemFootnote(list.id, QUuid::createUuid());
     f.checklists.openItemFootnote(QUuid::createUuid(), item);
@@ -132,8 +133,8 @@ TEST(ChecklistHostingTest, SelectingCommitsOpenEditsEvenWhenAlreadySelected)
         panel.beginEditingItem(item, std::nullopt);
         panel.itemTextView(item)->setPlainText(typed);
         f.checklists.select(list.id);
-        EXPECT_EQ(f.checklists.slot().records()[0].items[0].text, typed);
+        EXPECT_EQ(f.slot.records()[0].items[0].text, typed);
         EXPECT_FALSE(panel.isEditingItemText(item));
     }
-    EXPECT_EQ(f.checklists.slot().selectedID(), list.id);
+    EXPECT_EQ(f.slot.selectedID(), list.id);
 }

@@ -35,7 +35,7 @@ TEST_F(ChecklistPanelAnimationTest, TheWaveRunsDownTheRowsAndEndsAtRest)
         ASSERT_TRUE(panel.completionAnimation()) << c.rows;
         EXPECT_DOUBLE_EQ(panel.completionAnimation()->rowStagger, c.stagger) << c.rows;
     }
-    FloatingChecklistView &panel = *hosting.panel(hosting.slot().records().first().id);
+    FloatingChecklistView &panel = *hosting.panel(slot.records().first().id);
     const QUuid first = panel.completionAnimation()->rowOrder.first();
     scheduler.advanceSeconds(0.21);
     EXPECT_NEAR(panel.completionWaveScale(first), 1.14, 1e-9);

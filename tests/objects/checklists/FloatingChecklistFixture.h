@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostingTestSupport.h"
+#include "TestKindSlot.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
@@ -71,7 +72,7 @@ inline InlineChecklistItem trackingItem(const QString &text, ChecklistProgressTy
 // A note text view 640 points wide (a text column of 598) in its scroll view, active, with the
 // checklist panels measured by FixedChecklistMeasurer, a manual clock and recorded footnotes.
 // Mouse events go to the viewport, where the hit router hands them to the panels.
-struct ChecklistPanelFixture : ::testing::Test, HostingFixture
+struct ChecklistPanelFixture : ::testing::Test, NoteTextViewFixture
 {
     ChecklistPanelFixture()
     {
@@ -96,7 +97,7 @@ struct ChecklistPanelFixture : ::testing::Test, HostingFixture
         endHostingUndoStep();
         return *hosting.panel(checklist.id);
     }
-    const FloatingChecklist &stored(const QUuid &id) const { return *hosting.slot().record(id); }
+    const FloatingChecklist &stored(const QUuid &id) const { return *slot.record(id); }
 
     // A point of a panel in the viewport's coordinates.
     QPointF inViewport(const FloatingChecklistView &panel, const QPointF &panelPoint) const
@@ -149,6 +150,7 @@ struct ChecklistPanelFixture : ::testing::Test, HostingFixture
     FixedChecklistMeasurer measurer;
     RecordingChecklistFootnotes footnotes;
     ChecklistHosting &hosting = *ChecklistHosting::of(host());
+    TestKindSlotOf<ChecklistHosting::Slot> slot{host()};
     QList<QList<FloatingObjectDeletionAttachmentStatus>> asked;
     bool answer = true;
     qulonglong timestamp = 1000;

@@ -12,10 +12,11 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/checklists/FloatingChecklistView.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/window/NoteWindow.h"
 
@@ -98,8 +99,9 @@ TEST_F(FloatingChecklistNoteTest, InsertingTakesTheDefaultsAndPutsTheFirstRowInE
 
     windows.noteInserts().insertChecklist(open.id);
     ChecklistHosting &checklists = *ChecklistHosting::of(textView->floatingObjectHost());
-    ASSERT_EQ(checklists.slot().records().size(), 1);
-    const FloatingChecklist inserted = checklists.slot().records()[0];
+    const auto &lists = textView->floatingObjectHost().recordSlot<FloatingChecklist>();
+    ASSERT_EQ(lists.records().size(), 1);
+    const FloatingChecklist inserted = lists.records()[0];
     EXPECT_EQ(inserted.completionStyle, ChecklistCompletionStyle::xMark);
     EXPECT_EQ(inserted.colorTheme, FloatingObjectColorTheme::followNote) << "names match exactly";
     EXPECT_EQ(inserted.customColorHex, QStringLiteral("A1B2C3"));
@@ -108,7 +110,7 @@ TEST_F(FloatingChecklistNoteTest, InsertingTakesTheDefaultsAndPutsTheFirstRowInE
     EXPECT_EQ(inserted.title, QString());
     EXPECT_EQ(inserted.width, 280);
     ASSERT_EQ(inserted.items.size(), 1);
-    EXPECT_EQ(stored(open.id).floatingChecklists, checklists.slot().records());
+    EXPECT_EQ(stored(open.id).floatingChecklists, lists.records());
 
     FloatingChecklistView *panel = checklists.panel(inserted.id);
     ASSERT_NE(panel, nullptr);
@@ -120,7 +122,7 @@ TEST_F(FloatingChecklistNoteTest, InsertingTakesTheDefaultsAndPutsTheFirstRowInE
     NoteUndo &undo = *textView->mirvoUndoManager();
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Insert Checklist"));
     undo.undo();
-    EXPECT_TRUE(checklists.slot().records().isEmpty());
+    EXPECT_TRUE(lists.records().isEmpty());
 }
 
 TEST_F(FloatingChecklistNoteTest, AnOriginFromOutsideTakesItsFallbackOrIsClamped)
@@ -131,15 +133,16 @@ TEST_F(FloatingChecklistNoteTest, AnOriginFromOutsideTakesItsFallbackOrIsClamped
     MirvoTextView *textView = textViewOfNote(windows, open.id);
     ASSERT_NE(textView, nullptr);
     ChecklistHosting &checklists = *ChecklistHosting::of(textView->floatingObjectHost());
+    const auto &lists = textView->floatingObjectHost().recordSlot<FloatingChecklist>();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const QUuid notFinite = checklists.insertChecklist({nan, -inf}, defaults);
     const QUuid far = checklists.insertChecklist({2e6, -2e6}, defaults);
-    ASSERT_TRUE(checklists.slot().record(notFinite) && checklists.slot().record(far));
-    EXPECT_EQ(checklists.slot().record(notFinite)->x, 40);
-    EXPECT_EQ(checklists.slot().record(notFinite)->y, 60);
-    EXPECT_EQ(checklists.slot().record(far)->x, 1'000'000);
-    EXPECT_EQ(checklists.slot().record(far)->y, -1'000'000);
+    ASSERT_TRUE(lists.record(notFinite) && lists.record(far));
+    EXPECT_EQ(lists.record(notFinite)->x, 40);
+    EXPECT_EQ(lists.record(notFinite)->y, 60);
+    EXPECT_EQ(lists.record(far)->x, 1'000'000);
+    EXPECT_EQ(lists.record(far)->y, -1'000'000);
 }
 
 TEST_F(FloatingChecklistNoteTest, BadgesWidenThePanelAndTheReminderIsReadAloud)

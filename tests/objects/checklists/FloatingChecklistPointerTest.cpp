@@ -68,7 +68,7 @@ TEST_F(ChecklistPanelPointerTest, AnArmedClickNeedsALongerDragToMoveThePanel)
     drag(panel, textPoint(first), {11, 0});
     EXPECT_EQ(panel.frame().minX(), start.minX() + 11);
     EXPECT_FALSE(panel.isEditingItemText(first.itemID)) << "a drag drops the click";
-    EXPECT_EQ(hosting.slot().selectedID(), panel.record().id) << "a drag selects";
+    EXPECT_EQ(slot.selectedID(), panel.record().id) << "a drag selects";
 
     drag(panel, backgroundPoint(panel), {5, 0});
     EXPECT_EQ(panel.frame().minX(), start.minX() + 16) << "nothing armed: 5 points move";
@@ -166,7 +166,7 @@ TEST_F(ChecklistPanelPointerTest, ClicksCompleteTheirArmedActions)
 
     click(panel, centre(first.boxRect));
     EXPECT_TRUE(panel.record().items[0].isChecked);
-    EXPECT_FALSE(hosting.slot().selectedID()) << "a click on a box selects nothing";
+    EXPECT_FALSE(slot.selectedID()) << "a click on a box selects nothing";
 
     click(panel, centre(panel.layout().footerRect));
     ASSERT_EQ(panel.record().items.size(), 2);
@@ -194,7 +194,7 @@ TEST_F(ChecklistPanelPointerTest, TheClickThatActivatesTheNotePressesNothing)
     mouse(QEvent::MouseButtonPress, box, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, box, Qt::NoButton);
     EXPECT_FALSE(panel.record().items[0].isChecked);
-    EXPECT_FALSE(hosting.slot().selectedID());
+    EXPECT_FALSE(slot.selectedID());
     QApplication::setActiveWindow(&area);
     mouse(QEvent::MouseButtonPress, box, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, box, Qt::NoButton);
@@ -246,7 +246,7 @@ TEST_F(ChecklistPanelPointerTest, ARowsMenuButtonPopsItsMenuUnderItAndLooksPress
     EXPECT_EQ(panel.pressedItemMenuID(), second.itemID);
     menu->close();
     EXPECT_EQ(panel.pressedItemMenuID(), std::nullopt);
-    EXPECT_FALSE(hosting.slot().selectedID());
+    EXPECT_FALSE(slot.selectedID());
 }
 
 TEST_F(ChecklistPanelPointerTest, PressesOnTheGearTheTitleAndTheDisclosureActAsTheyShould)
@@ -279,11 +279,11 @@ TEST_F(ChecklistPanelPointerTest, PressesOnTheGearTheTitleAndTheDisclosureActAsT
     const QPointF band{title.midX(), title.midY()};
     ASSERT_EQ(panel.hitTargetAt(band).kind, Kind::title);
     click(panel, band);
-    EXPECT_EQ(hosting.slot().selectedID(), checklist.id);
+    EXPECT_EQ(slot.selectedID(), checklist.id);
     ASSERT_FALSE(panel.titleTextView()->isCurrentlyEditing());
     doubleClick(*this, panel, band);
     EXPECT_TRUE(panel.titleTextView()->isCurrentlyEditing());
-    EXPECT_FALSE(hosting.slot().selectedID()) << "editing the title ends the selection";
+    EXPECT_FALSE(slot.selectedID()) << "editing the title ends the selection";
     panel.commitAllEditing();
 
     const QPointF far{panel.bodyWidth() - 4, title.maxY() + 7};
@@ -292,7 +292,7 @@ TEST_F(ChecklistPanelPointerTest, PressesOnTheGearTheTitleAndTheDisclosureActAsT
     ASSERT_EQ(panel.hitTargetAt(near).kind, Kind::background);
     doubleClick(*this, panel, far);
     EXPECT_FALSE(panel.titleTextView()->isCurrentlyEditing());
-    EXPECT_EQ(hosting.slot().selectedID(), checklist.id);
+    EXPECT_EQ(slot.selectedID(), checklist.id);
     doubleClick(*this, panel, near);
     EXPECT_TRUE(panel.titleTextView()->isCurrentlyEditing());
     panel.commitAllEditing();
@@ -316,13 +316,13 @@ TEST_F(ChecklistPanelPointerTest, ARightClickOffersTheItemsMenuOnARowAndTheCheck
     QMenu *menu = rightClick(centre(row(panel, 0).boxRect));
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(offers(*menu, u"Delete Item"_qs));
-    EXPECT_FALSE(hosting.slot().selectedID()) << "a row's menu leaves the selection";
+    EXPECT_FALSE(slot.selectedID()) << "a row's menu leaves the selection";
     menu->close();
 
     menu = rightClick(backgroundPoint(panel));
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(offers(*menu, u"Delete Checklist"_qs));
-    EXPECT_EQ(hosting.slot().selectedID(), panel.record().id) << "selected first";
+    EXPECT_EQ(slot.selectedID(), panel.record().id) << "selected first";
     menu->close();
 }
 

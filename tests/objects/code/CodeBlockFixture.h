@@ -1,11 +1,11 @@
 #pragma once
 
 #include "../../editor/TestFloatingFootnotes.h"
+#include "TestKindSlot.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockHosting.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/time/ManualScheduler.h"
@@ -47,7 +47,10 @@ struct CodeBlockFixture
         const int inset = int(view->textContainerInset().width());
         area.resize(int(width) + 2 * inset + 2 * area.frameWidth(), area.height());
     }
-    CodeBlockHosting::Slot &blocks() const { return hosting->slot(); }
+    TestKindSlot<FloatingCodeBlock, FloatingCodeBlockView> blocks() const
+    {
+        return TestKindSlot<FloatingCodeBlock, FloatingCodeBlockView>(view->floatingObjectHost());
+    }
     FloatingCodeBlockView *viewOf(const QUuid &id) const { return blocks().view(id); }
     const FloatingCodeBlock &record(int index = 0) const { return blocks().records().at(index); }
     NoteUndo &undo() const { return *view->mirvoUndoManager(); }

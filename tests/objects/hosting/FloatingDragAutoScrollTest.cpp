@@ -1,4 +1,4 @@
-#include "HostingTestSupport.h"
+#include "TestObjectViews.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 
 #include <QtWidgets/QScrollBar>

@@ -1,4 +1,4 @@
-#include "HostingTestSupport.h"
+#include "TestObjectViews.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/hosting/FloatingEditFinishing.h"

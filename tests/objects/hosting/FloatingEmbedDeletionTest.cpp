@@ -1,4 +1,4 @@
-#include "HostingTestSupport.h"
+#include "TestObjectViews.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingSelection.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"

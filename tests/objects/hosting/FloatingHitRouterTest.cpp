@@ -1,7 +1,7 @@
-#include "HostingTestSupport.h"
+#include "TestObjectViews.h"
 #include "editor/ChromeDragPhase.h"
-#include "objects/hosting/FloatingObjectsProcessState.h"
 #include "editor/textview/WindowDragZone.h"
+#include "objects/hosting/FloatingObjectsProcessState.h"
 
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "HostingTestSupport.h"
+#include "TestObjectViews.h"
 #include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/TextScrollGuard.h"

@@ -1,4 +1,4 @@
-#include "HostingTestSupport.h"
+#include "TestObjectViews.h"
 
 #include <gtest/gtest.h>
 

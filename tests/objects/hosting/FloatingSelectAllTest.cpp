@@ -1,4 +1,4 @@
-#include "HostingTestSupport.h"
+#include "TestObjectViews.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"

@@ -1,4 +1,4 @@
-#include "HostingTestSupport.h"
+#include "TestObjectViews.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectDrawing.h"

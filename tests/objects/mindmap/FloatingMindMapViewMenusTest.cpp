@@ -1,6 +1,5 @@
 #include "MindMapViewTestSupport.h"
 #include "PlainCardFixture.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/mindmap/MindMapHosting.h"
 
 #include <QtCore/QCoreApplication>

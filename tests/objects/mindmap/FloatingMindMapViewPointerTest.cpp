@@ -2,7 +2,6 @@
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingSelection.h"
 #include "objects/hosting/FloatingEditFinishing.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/mindmap/MindMapHosting.h"
 #include "platform/input/CursorStack.h"

@@ -2,7 +2,6 @@
 
 #include "MindMapViewTestSupport.h"
 #include "PlainCardFixture.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/mindmap/MindMapHosting.h"
 #include "objects/mindmap/MindMapNodeEditor.h"
 

@@ -2,7 +2,6 @@
 #include "editor/floating/FloatingObjectInserter.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingEditFinishing.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/mindmap/FloatingMindMapView.h"
 #include "objects/mindmap/MindMapHosting.h"

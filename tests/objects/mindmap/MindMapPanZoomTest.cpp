@@ -1,5 +1,4 @@
 #include "PlainCardFixture.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/mindmap/MindMapHosting.h"
 #include "objects/mindmap/MindMapNodeEditor.h"
 #include "objects/mindmap/MindMapPanZoom.h"

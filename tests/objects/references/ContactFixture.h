@@ -48,7 +48,7 @@ template<class Dialog> void answerPrompt(std::function<void(Dialog &)> answer)
     poll->start(10);
 }
 
-struct ContactFixture : HostingFixture
+struct ContactFixture : NoteTextViewFixture
 {
     ContactFixture()
     {
@@ -77,7 +77,7 @@ struct ContactFixture : HostingFixture
 
     RecordingFootnotes footnotes;
     ContactCardHosting &hosting = *ContactCardHosting::of(host());
-    ContactCardHosting::Slot &cards = hosting.slot();
+    TestKindSlot<FloatingContactCard, FloatingContactCardView> cards{host()};
     QSet<QUuid> reminded;
     int beeps = 0;
     qsizetype asked = 0;

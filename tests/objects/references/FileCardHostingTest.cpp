@@ -70,7 +70,7 @@ struct FileCardFixture : ReferenceCardFixture
     FloatingFileAttachmentView *card(const QUuid &id) const { return cards.view(id); }
 
     FileCardHosting &hosting = *FileCardHosting::of(host());
-    FileCardHosting::Slot &cards = hosting.slot();
+    TestKindSlot<FloatingFileAttachment, FloatingFileAttachmentView> cards{host()};
     QList<QUrl> dragged;
     std::optional<QUuid> dragSource;
     QImage dragImage;

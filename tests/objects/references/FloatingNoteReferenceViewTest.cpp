@@ -68,7 +68,8 @@ struct EmbedViewFixture : ReferenceCardFixture
     // Selected alone, or with Ctrl among several.
     bool isChosen() const
     {
-        return hosting.slot().selectedID() == id || floatingMultiSelectedIDs(*view).contains(id);
+        return hosting.slotBase().selectedID() == id ||
+               floatingMultiSelectedIDs(*view).contains(id);
     }
     double secondsNow() const
     {
@@ -154,9 +155,9 @@ TEST(FloatingNoteReferenceViewTest, AMissingTargetAsksWhetherToDeleteTheEmbed)
     EXPECT_EQ(asked.message, QStringLiteral("This note no longer exists"));
     EXPECT_EQ(asked.buttons, (QStringList{QStringLiteral("Delete Embed"), QStringLiteral("Cancel")}));
     asked.finished(1);
-    EXPECT_TRUE(f.hosting.slot().record(f.id)) << "Cancel keeps it";
+    EXPECT_TRUE(f.hosting.record(f.id)) << "Cancel keeps it";
     asked.finished(0);
-    EXPECT_FALSE(f.hosting.slot().record(f.id));
+    EXPECT_FALSE(f.hosting.record(f.id));
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete Note Embed"));
 }
 

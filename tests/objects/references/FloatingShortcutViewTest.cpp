@@ -1,7 +1,6 @@
 #include "CardPointerSteps.h"
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingSelectionReach.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 #include "platform/shortcuts/ShortcutsBindingCache.h"

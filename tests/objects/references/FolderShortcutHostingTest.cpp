@@ -45,7 +45,7 @@ struct FolderFixture : ReferenceCardFixture
     const FloatingFolderShortcut &stored(const QUuid &id) const { return *cards.record(id); }
 
     FolderShortcutHosting &hosting = *FolderShortcutHosting::of(host());
-    FolderShortcutHosting::Slot &cards = hosting.slot();
+    TestKindSlot<FloatingFolderShortcut, FloatingFolderShortcutView> cards{host()};
     QList<AlertRequest> alerts;
 };
 

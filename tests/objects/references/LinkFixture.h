@@ -36,7 +36,7 @@ public:
     QList<QPointer<LinkPreviewFetch>> fetches;
 };
 
-struct LinkFixture : HostingFixture
+struct LinkFixture : NoteTextViewFixture
 {
     LinkFixture()
     {
@@ -69,7 +69,7 @@ struct LinkFixture : HostingFixture
     ScriptedLinkSource source;
     RecordingFootnotes footnotes;
     LinkPreviewHosting &links = *LinkPreviewHosting::of(host());
-    LinkPreviewHosting::Slot &cards = links.slot();
+    TestKindSlot<FloatingLinkPreview, FloatingLinkPreviewView> cards{host()};
     QSet<QUuid> reminded;
     QStringList opened;
     qsizetype asked = 0;

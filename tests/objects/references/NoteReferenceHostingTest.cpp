@@ -51,7 +51,7 @@ struct EmbedFixture : ReferenceCardFixture
     }
 
     NoteReferenceHosting &hosting = *NoteReferenceHosting::of(host());
-    NoteReferenceHosting::Slot &cards = hosting.slot();
+    TestKindSlot<FloatingNoteReference, FloatingNoteReferenceView> cards{host()};
     QHash<QUuid, QString> titles;
     QString paper = QStringLiteral("FFF7B0");
     QList<QUuid> opened;

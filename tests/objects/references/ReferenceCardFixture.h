@@ -1,6 +1,8 @@
 #pragma once
 
 #include "HostingTestSupport.h"
+#include "TestKindSlot.h"
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "platform/desktop/DesktopLauncher.h"
@@ -48,7 +50,7 @@ public:
 
 // A note text view whose floating objects open through a recording desktop, with footnotes,
 // deletions confirmed as told and a temporary folder.
-struct ReferenceCardFixture : HostingFixture
+struct ReferenceCardFixture : NoteTextViewFixture
 {
     ReferenceCardFixture()
     {

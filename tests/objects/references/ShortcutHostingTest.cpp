@@ -1,7 +1,6 @@
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingObjectInserter.h"
 #include "objects/hosting/FloatingContentBand.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 

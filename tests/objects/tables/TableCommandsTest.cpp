@@ -117,7 +117,7 @@ TEST_F(TableCommandsTest, ADuplicateHasFreshIdsItsOwnFootnoteAndSits24Further)
     endHostingUndoStep();
     view.duplicateTable();
     EXPECT_EQ(lastStepName(), "Duplicate Table");
-    const QList<FloatingTable> tables = hosting().slot().records();
+    const QList<FloatingTable> tables = hosting().records();
     ASSERT_EQ(tables.size(), 2);
     const FloatingTable &copy = tables[1];
     EXPECT_EQ(copy.x, 124);
@@ -131,7 +131,7 @@ TEST_F(TableCommandsTest, ADuplicateHasFreshIdsItsOwnFootnoteAndSits24Further)
     EXPECT_NE(copy.footnoteID, view.footnoteID());
     EXPECT_EQ(footnotes.footnoteText(*copy.footnoteID), "note");
     undo().undo();
-    EXPECT_EQ(hosting().slot().records().size(), 1);
+    EXPECT_EQ(hosting().records().size(), 1);
 }
 
 TEST_F(TableCommandsTest, DeletingAsksOnlyWhenAFootnoteGoesToo)
@@ -148,14 +148,14 @@ TEST_F(TableCommandsTest, DeletingAsksOnlyWhenAFootnoteGoesToo)
     };
     view.deleteTable();
     EXPECT_EQ(asked, 0);
-    EXPECT_TRUE(hosting().slot().records().isEmpty());
+    EXPECT_TRUE(hosting().records().isEmpty());
     EXPECT_EQ(lastStepName(), "Delete Table");
 
     FloatingTable noted = textTable({"A"}, 1);
     noted.footnoteID = QUuid::createUuid();
     show(noted).deleteTable();
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(hosting().slot().records().size(), 1);
+    EXPECT_EQ(hosting().records().size(), 1);
 }
 
 TEST_F(TableCommandsTest, TheToolbarsDeleteAsksFirstWhenNothingElseWould)
@@ -169,10 +169,10 @@ TEST_F(TableCommandsTest, TheToolbarsDeleteAsksFirstWhenNothingElseWould)
     view.confirmDeleteTable();
     ASSERT_TRUE(answer);
     answer(false);
-    EXPECT_EQ(hosting().slot().records().size(), 1);
+    EXPECT_EQ(hosting().records().size(), 1);
     view.confirmDeleteTable();
     answer(true);
-    EXPECT_TRUE(hosting().slot().records().isEmpty());
+    EXPECT_TRUE(hosting().records().isEmpty());
 
     // The window's own alert: "Delete" goes on.
     FloatingTableView &other = show(textTable({"B"}, 1));
@@ -186,7 +186,7 @@ TEST_F(TableCommandsTest, TheToolbarsDeleteAsksFirstWhenNothingElseWould)
             remove = static_cast<QPushButton *>(button);
     ASSERT_NE(remove, nullptr);
     remove->click();
-    EXPECT_TRUE(hosting().slot().records().isEmpty());
+    EXPECT_TRUE(hosting().records().isEmpty());
 }
 
 TEST_F(TableCommandsTest, TheAlignMenuAlignsEveryColumnOrTheActiveOnesColumn)

@@ -1,6 +1,9 @@
 #include "HostingTestSupport.h"
 #include "UndoableFootnotes.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingChecklist.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
@@ -34,23 +37,23 @@ protected:
         area.show();
         footnotes.history = &undo();
         host().setFootnotes(&footnotes);
-        hosting().slot().onChange = [this](const QList<FloatingTable> &tables) {
-            reported.append(tables);
-        };
+        host().setRecordMutationHandler([this](const FloatingKindSlotBase::RecordMutation &change) {
+            change(changed);
+            reported.append(changed.floatingTables);
+        });
     }
 
     FloatingObjectHost &host() const { return view->floatingObjectHost(); }
     TableHosting &hosting() const { return *TableHosting::of(host()); }
     NoteUndo &undo() const { return *view->mirvoUndoManager(); }
-    FloatingTableView *viewOf(const FloatingTable &table) const
-    {
-        return hosting().slot().view(table.id);
-    }
+    FloatingTableView *viewOf(const FloatingTable &table) const { return hosting().view(table.id); }
 
     ManualScheduler scheduler;
     UndoableFootnotes footnotes;
     QScrollArea area;
     MirvoTextView *view;
+    // The note the changes go to, and the tables it held after each.
+    NoteRecord changed;
     QList<QList<FloatingTable>> reported;
 };
 
@@ -76,11 +79,11 @@ TEST_F(TableHostingTest, UndoAndRedoRunThroughApplyUnderTheSameName)
     ASSERT_EQ(reported.size(), 1);
 
     undo().undo();
-    EXPECT_EQ(hosting().slot().records(), QList{table});
+    EXPECT_EQ(hosting().records(), QList{table});
     EXPECT_EQ(reported.last(), QList{table});
     EXPECT_EQ(undo().redoActionName(), "Move Table");
     undo().redo();
-    EXPECT_EQ(hosting().slot().records(), QList{moved});
+    EXPECT_EQ(hosting().records(), QList{moved});
     EXPECT_EQ(undo().undoActionName(), "Move Table");
 
     // Without a name the step is still there.
@@ -89,7 +92,7 @@ TEST_F(TableHostingTest, UndoAndRedoRunThroughApplyUnderTheSameName)
     hosting().apply({again});
     endHostingUndoStep();
     EXPECT_TRUE(undo().canUndo());
-    EXPECT_EQ(hosting().slot().records(), QList{again});
+    EXPECT_EQ(hosting().records(), QList{again});
 }
 
 TEST_F(TableHostingTest, FramesFollowRecordsOnlyBeyondHalfAPoint)
@@ -162,7 +165,7 @@ TEST_F(TableHostingTest, ACommittedCellEditIsOneNamedStep)
     view->activeEditor()->textView()->setPlainText(QStringLiteral("Grace"));
     view->activeEditor()->commit();
     endHostingUndoStep();
-    EXPECT_EQ(hosting().slot().records()[0].rows[0].cells[0].rawValue, "Grace");
+    EXPECT_EQ(hosting().records()[0].rows[0].cells[0].rawValue, "Grace");
     EXPECT_EQ(view->record().rows[0].cells[0].rawValue, "Grace");
     EXPECT_EQ(undo().undoActionName(), "Edit Table Cell");
 }
@@ -174,14 +177,14 @@ TEST_F(TableHostingTest, AViewsOwnChangeIsStoredAndReportedWithoutUndo)
     FloatingTable edited = table;
     edited.title = QStringLiteral("Guests");
     viewOf(table)->onChange(edited);
-    EXPECT_EQ(hosting().slot().records(), QList{edited});
+    EXPECT_EQ(hosting().records(), QList{edited});
     EXPECT_EQ(reported.last(), QList{edited});
     EXPECT_FALSE(undo().canUndo());
 
     // A table no longer in the list is dropped.
     FloatingTable stranger = tableAt(0, 0);
     hosting().floatingTableDidChange(stranger);
-    EXPECT_EQ(hosting().slot().records(), QList{edited});
+    EXPECT_EQ(hosting().records(), QList{edited});
 }
 
 TEST_F(TableHostingTest, ARemovedTableLosesItsViewAfterItsEditingEnds)
@@ -209,7 +212,7 @@ TEST_F(TableHostingTest, ATableFootnoteIsOneStepWithItsLink)
     ASSERT_EQ(footnotes.ids.size(), 1);
     const QUuid footnote = footnotes.ids[0];
     EXPECT_EQ(viewOf(table)->footnoteID(), footnote);
-    EXPECT_EQ(hosting().slot().records()[0].footnoteID, footnote);
+    EXPECT_EQ(hosting().records()[0].footnoteID, footnote);
     EXPECT_TRUE(footnotes.balloons.isEmpty());
     scheduler.runDue();
     EXPECT_EQ(footnotes.balloons, QList{footnote});
@@ -218,7 +221,7 @@ TEST_F(TableHostingTest, ATableFootnoteIsOneStepWithItsLink)
 
     undo().undo();
     EXPECT_TRUE(footnotes.ids.isEmpty());
-    EXPECT_EQ(hosting().slot().records()[0].footnoteID, std::nullopt);
+    EXPECT_EQ(hosting().records()[0].footnoteID, std::nullopt);
     EXPECT_FALSE(undo().canUndo());
 }
 
@@ -241,7 +244,7 @@ TEST_F(TableHostingTest, RemovingAFootnoteTakesBothAwayAndNeedsOne)
     EXPECT_EQ(viewOf(table)->footnoteID(), std::nullopt);
     undo().undo();
     EXPECT_EQ(footnotes.ids, QList{footnote});
-    EXPECT_EQ(hosting().slot().records()[0].footnoteID, footnote);
+    EXPECT_EQ(hosting().records()[0].footnoteID, footnote);
 }
 
 TEST_F(TableHostingTest, AChecklistFootnoteIsOneStepWithItsLink)

@@ -284,7 +284,7 @@ TEST_F(TableKeysTest, DeleteEmptiesWhatIsSelectedOrAsksToDeleteTheTable)
     };
     press(view, Qt::Key_Backspace);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(hosting().slot().records().size(), 1);
+    EXPECT_EQ(hosting().records().size(), 1);
 }
 
 TEST_F(TableKeysTest, CtrlXCopiesThenEmptiesInOneStep)

@@ -5,7 +5,6 @@
 #include "editor/title/NoteTitleStrip.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/view/FloatingTableView.h"
@@ -29,8 +28,7 @@ protected:
         NoteWindow *window = windows.window(noteID);
         EXPECT_NE(window, nullptr);
         textView = textViewOf(window);
-        FloatingTableView *view =
-            TableHosting::of(floatingObjectHost(*textView))->slot().view(table.id);
+        FloatingTableView *view = TableHosting::of(floatingObjectHost(*textView))->view(table.id);
         EXPECT_NE(view, nullptr);
         return *view;
     }

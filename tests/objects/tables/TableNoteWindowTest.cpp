@@ -2,7 +2,6 @@
 // first ends what a cell editor holds, then takes it back.
 #include "../../windows/WindowsFixture.h"
 #include "editor/textview/reach/TextViewObjects.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/CellEditorTextView.h"
@@ -35,7 +34,7 @@ protected:
         NoteWindow *window = windows.window(note.id);
         auto *text = textViewOf(window);
         TableHosting *tables = text ? TableHosting::of(floatingObjectHost(*text)) : nullptr;
-        return tables ? tables->slot().view(note.floatingTables[0].id) : nullptr;
+        return tables ? tables->view(note.floatingTables[0].id) : nullptr;
     }
 };
 

@@ -2,7 +2,11 @@
 
 #include "HostingTestSupport.h"
 #include "UndoableFootnotes.h"
+#include "editor/floating/FloatingObjectDeletion.h"
+#include "model/note/record/NoteRecord.h"
 #include "model/tables/FloatingTableTemplate.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/Beeper.h"
 #include "objects/tables/cells/CellEditorTextView.h"
@@ -59,9 +63,11 @@ protected:
         QApplication::setActiveWindow(&area);
         footnotes.history = &undo();
         text->floatingObjectHost().setFootnotes(&footnotes);
-        hosting().slot().onChange = [this](const QList<FloatingTable> &tables) {
-            stored = tables;
-        };
+        text->floatingObjectHost().setRecordMutationHandler(
+            [this](const FloatingKindSlotBase::RecordMutation &change) {
+                change(note);
+                stored = note.floatingTables;
+            });
     }
 
     TableHosting &hosting() const { return *TableHosting::of(text->floatingObjectHost()); }
@@ -70,10 +76,10 @@ protected:
     // Shows the table on the note; its view, with the recording beeper.
     FloatingTableView &show(const FloatingTable &table)
     {
-        QList<FloatingTable> tables = hosting().slot().records();
+        QList<FloatingTable> tables = hosting().records();
         tables.append(table);
         hosting().reload(tables);
-        FloatingTableView *view = hosting().slot().view(table.id);
+        FloatingTableView *view = hosting().view(table.id);
         EXPECT_NE(view, nullptr);
         view->setBeeper(beeper);
         return *view;
@@ -81,7 +87,7 @@ protected:
     // The record the note holds for the table.
     FloatingTable storedTable(const QUuid &id) const
     {
-        for (const FloatingTable &table : hosting().slot().records())
+        for (const FloatingTable &table : hosting().records())
             if (table.id == id)
                 return table;
         return {};
@@ -116,5 +122,7 @@ protected:
     RecordingBeeper beeper;
     QScrollArea area;
     MirvoTextView *text;
+    // The note the changes go to, and the tables it holds.
+    NoteRecord note;
     QList<FloatingTable> stored;
 };

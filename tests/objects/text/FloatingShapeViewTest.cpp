@@ -216,11 +216,11 @@ TEST_F(FloatingShapeViewTest, DeleteKeyRemovesTheShapeUnlessSeveralAreSelected)
     textView->floatingSelection().setFloatingMultiSelectedIDs({a.id, b.id});
     QTest::keyClick(second, Qt::Key_Delete);
     // The text view's own deletion took the key for the whole selection.
-    EXPECT_EQ(hosting->slot().record(b.id) == nullptr, hosting->slot().record(a.id) == nullptr);
+    EXPECT_EQ(hosting->record(b.id) == nullptr, hosting->record(a.id) == nullptr);
     textView->floatingSelection().setFloatingMultiSelectedIDs({});
     if (FloatingShapeView *left = hosting->view(a.id)) {
         QTest::keyClick(left, Qt::Key_Backspace);
-        EXPECT_EQ(hosting->slot().record(a.id), nullptr);
+        EXPECT_EQ(hosting->record(a.id), nullptr);
     }
 }
 

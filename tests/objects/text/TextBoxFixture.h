@@ -1,10 +1,10 @@
 #pragma once
 
 #include "../../editor/TestFloatingFootnotes.h"
+#include "TestKindSlot.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/TextBoxHosting.h"
@@ -65,7 +65,10 @@ struct TextBoxFixture
         endUndoStep();
     }
 
-    TextBoxHosting::Slot &slot() const { return hosting->slot(); }
+    TestKindSlot<FloatingTextBox, FloatingTextBoxView> slot() const
+    {
+        return TestKindSlot<FloatingTextBox, FloatingTextBoxView>(view->floatingObjectHost());
+    }
     FloatingTextBoxView *viewOf(const QUuid &id) const { return slot().view(id); }
     const FloatingTextBox &record(int index = 0) const { return slot().records().at(index); }
     NoteUndo &undo() const { return *view->mirvoUndoManager(); }

@@ -1,4 +1,4 @@
-#include "../HostingTestSupport.h"
+#include "TestObjectViews.h"
 #include "TextBoxFixture.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "model/objects/media/FloatingImage.h"

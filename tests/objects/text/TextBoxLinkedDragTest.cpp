@@ -28,7 +28,7 @@ struct LinkedObjectsFixture : TextBoxFixture
         image.y = 80;
         // Read already, so no recognition runs behind the test's back.
         image.recognizedText = QString();
-        images().slot().reload({image});
+        host().recordSlot<FloatingImage>().reload({image});
         video.id = QUuid::createUuid();
         video.fileExtension = QStringLiteral("mp4");
         video.filename = QStringLiteral("Harbour.mp4");
@@ -37,7 +37,7 @@ struct LinkedObjectsFixture : TextBoxFixture
         video.widthPoints = 180;
         video.x = 300;
         video.y = 80;
-        videos().slot().reload({video});
+        host().recordSlot<FloatingVideo>().reload({video});
         // Code blocks show with the note's block colours, file cards with its text colour.
         CodeBlockController::of(host()).setTheme(
             CodeBlockTheme{QStringLiteral("FFF8DC"), QStringLiteral("202020")});

@@ -7,7 +7,6 @@
 #include "objects/cards/SoundPlayer.h"
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -62,7 +61,7 @@ bool FocusTimerFinishScheduler::isCardOnScreen(const QUuid &noteID, const QUuid 
     const MirvoTextView *textView = m_windows ? m_windows->noteTextView(noteID) : nullptr;
     const FocusTimerHosting *hosting =
         textView ? FocusTimerHosting::of(floatingObjectHost(*textView)) : nullptr;
-    return hosting && hosting->slot().view(timerID);
+    return hosting && hosting->view(timerID);
 }
 
 void FocusTimerFinishScheduler::evaluate()

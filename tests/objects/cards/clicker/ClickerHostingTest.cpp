@@ -3,7 +3,6 @@
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/clicker/FloatingClickerView.h"
 #include "objects/hosting/FloatingContentBand.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtWidgets/QMenu>
@@ -17,7 +16,7 @@ struct ClickerFixture : PlainCardFixture<ClickerHosting>
 {
     FloatingClickerView *viewOf(const QUuid &id) const { return slot.view(id); }
 
-    ClickerHosting::Slot &clickers = slot;
+    TestKindSlot<FloatingClicker, FloatingClickerView> &clickers = slot;
 };
 
 FloatingClicker clickerAt(double x, double y, double scale = 1)

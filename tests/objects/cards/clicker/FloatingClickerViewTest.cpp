@@ -4,7 +4,6 @@
 #include "objects/cards/clicker/ClickerFeedback.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/clicker/FloatingClickerView.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/input/CursorStack.h"

@@ -7,7 +7,6 @@
 #include "objects/cards/countdown/CountdownFinishScheduler.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/SystemSleepMonitor.h"
@@ -341,7 +340,7 @@ TEST_F(CountdownFinishSchedulerTest, ATargetSetOnItsCardIsWatchedOnceTheNoteHasI
     CountdownHosting &hosting = *CountdownHosting::of(floatingObjectHost(*text));
     FixedDatePrompt prompt(Date(launchTime + 120));
     hosting.datePrompt = &prompt;
-    FloatingCountdownView *card = hosting.slot().view(open.floatingCountdowns.first().id);
+    FloatingCountdownView *card = hosting.view(open.floatingCountdowns.first().id);
     ASSERT_NE(card, nullptr);
     card->editTarget();
     EXPECT_EQ(stored(open.id).floatingCountdowns.first().targetDate, Date(launchTime + 120));

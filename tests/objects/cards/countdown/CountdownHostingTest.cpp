@@ -1,4 +1,5 @@
 #include "HostingTestSupport.h"
+#include "TestKindSlot.h"
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
@@ -37,10 +38,10 @@ FloatingCountdown countdownAt(double x, double y, std::optional<double> scale = 
     return countdown;
 }
 
-struct CountdownFixture : HostingFixture
+struct CountdownFixture : NoteTextViewFixture
 {
     CountdownHosting &hosting = *CountdownHosting::of(host());
-    CountdownHosting::Slot &countdowns = hosting.slot();
+    TestKindSlot<FloatingCountdown, FloatingCountdownView> countdowns{host()};
 };
 
 } // namespace

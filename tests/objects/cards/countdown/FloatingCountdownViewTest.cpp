@@ -2,7 +2,6 @@
 #include "objects/cards/countdown/CountdownDateSheet.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "widgets/InlineTitleEditor.h"
 #include "widgets/popovers/MirvoFormPanel.h"
 

@@ -2,7 +2,6 @@
 #include "objects/cards/CardNumberPrompt.h"
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/InlineTitleEditor.h"
 

@@ -2,7 +2,6 @@
 #include "editor/floating/FloatingObjectInserter.h"
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
-#include "objects/hosting/FloatingKindSlot.h"
 
 #include <QtWidgets/QMenu>
 #include <limits>

@@ -1,6 +1,5 @@
 #include "LogCapture.h"
 #include "ProgressCardFixture.h"
-#include "objects/hosting/FloatingKindSlot.h"
 
 #include <QtGui/QAccessible>
 

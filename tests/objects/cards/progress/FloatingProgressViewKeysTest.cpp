@@ -1,5 +1,4 @@
 #include "ProgressCardFixture.h"
-#include "objects/hosting/FloatingKindSlot.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,5 @@
 #include "ProgressCardFixture.h"
 #include "editor/floating/FloatingSelectionReach.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "platform/input/CursorStack.h"
 

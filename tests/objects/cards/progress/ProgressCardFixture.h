@@ -1,11 +1,11 @@
 #pragma once
 
 #include "FormPanelScript.h"
+#include "TestKindSlot.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/cards/progress/ProgressHosting.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/input/HapticFeedback.h"
@@ -154,5 +154,5 @@ struct ProgressCardFixture
     QScrollArea area;
     MirvoTextView *view = new MirvoTextView;
     ProgressHosting &hosting = *ProgressHosting::of(view->floatingObjectHost());
-    ProgressHosting::Slot &slot = hosting.slot();
+    TestKindSlot<FloatingProgress, FloatingProgressView> slot{view->floatingObjectHost()};
 };

@@ -2,7 +2,6 @@
 #include "editor/floating/FloatingObjectInserter.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/cards/progress/ProgressHosting.h"
-#include "objects/hosting/FloatingKindSlot.h"
 
 #include <QtWidgets/QMenu>
 #include <limits>

@@ -4,9 +4,9 @@
 #include "../../../editor/intake/TestIntakeServices.h"
 #include "GeneratedMedia.h"
 #include "MenuTestSupport.h"
+#include "TestKindSlot.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/input/FloatingHitRouter.h"
 #include "objects/media/images/FloatingImageView.h"
@@ -62,7 +62,10 @@ struct ImageFixture
         const int inset = int(view->textContainerInset().width());
         area.resize(int(width) + 2 * inset + 2 * area.frameWidth(), area.height());
     }
-    ImageHosting::Slot &images() const { return hosting->slot(); }
+    TestKindSlot<FloatingImage, FloatingImageView> images() const
+    {
+        return TestKindSlot<FloatingImage, FloatingImageView>(view->floatingObjectHost());
+    }
     FloatingImageView *viewOf(const QUuid &id) const { return images().view(id); }
     const FloatingImage &record(int index = 0) const { return images().records().at(index); }
     NoteUndo &undo() const { return *view->mirvoUndoManager(); }

@@ -75,9 +75,8 @@ TEST(ImageHostingTest, ApplyingRegistersOneNamedStepAndTheNoteHearsOfIt)
     ImageFixture f;
     const FloatingImage image = f.storedImage(ImageFixture::halves({400, 200}), "PNG", "png");
     int changes = 0;
-    f.images().onChange = [&](const QList<FloatingImage> &) {
-        ++changes;
-    };
+    f.host().setRecordMutationHandler(
+        [&](const FloatingKindSlotBase::RecordMutation &) { ++changes; });
     f.hosting->apply({image}, QStringLiteral("Insert Image"));
     ImageFixture::endUndoStep();
     EXPECT_EQ(changes, 1);

@@ -18,8 +18,10 @@ QList<FloatingImage> columnOfImages(ImageFixture &f, int count)
 
 QSet<QUuid> viewIDs(ImageFixture &f)
 {
-    const QList<QUuid> order = f.images().viewOrder();
-    return {order.cbegin(), order.cend()};
+    QSet<QUuid> ids;
+    for (const FloatingObjectView *view : f.images().liveViews())
+        ids.insert(view->objectID());
+    return ids;
 }
 
 } // namespace
@@ -115,8 +117,8 @@ TEST(ImageViewportTest, ImageOutlinesFollowTheNotesTextColour)
     image.y = 40;
     image.isOutlined = true;
     image.recognizedText = QString();
-    hosting->slot().reload({image});
-    FloatingImageView *view = hosting->slot().view(image.id);
+    f.view()->floatingObjectHost().recordSlot<FloatingImage>().reload({image});
+    FloatingImageView *view = hosting->view(image.id);
     ASSERT_NE(view, nullptr);
     const auto drawsIn = [view](QColor colour) {
         const QImage shown = view->grab().toImage();

@@ -1,6 +1,7 @@
 #include "../../../editor/EditorTestSupport.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/FloatingAudioIconButton.h"
 #include "objects/media/video/FloatingVideoView.h"
@@ -22,8 +23,8 @@ TEST(AudioBarAppearanceTest, TheBarTakesTheNotesNewColoursAtOnce)
     audio.filename = u"Interview.wav"_s;
     audio.x = 40;
     audio.y = 40;
-    videos.slot().reload({audio});
-    FloatingAudioControlsView *bar = videos.slot().view(audio.id)->audioControls();
+    f.view()->floatingObjectHost().recordSlot<FloatingVideo>().reload({audio});
+    FloatingAudioControlsView *bar = videos.view(audio.id)->audioControls();
     ASSERT_NE(bar, nullptr);
     const QColor darkNoteTint = bar->playButton()->tint();
     const QColor darkNoteLabels = bar->currentTimeLabel()->palette().color(QPalette::WindowText);

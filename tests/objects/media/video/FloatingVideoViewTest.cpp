@@ -16,7 +16,7 @@ TEST_F(FloatingVideoViewTest, ANewRecordShowsItsKindAndNeverASizeBelowOne)
     video.naturalWidth = 0;
     video.naturalHeight = 0;
     FloatingVideo audio = clip(true);
-    hosting().slot().reload({video, audio});
+    videos().reload({video, audio});
     const FloatingVideoView &picture = *viewOf(video);
     EXPECT_EQ(picture.naturalWidth(), 1);
     EXPECT_EQ(picture.naturalHeight(), 1);
@@ -38,7 +38,7 @@ TEST_F(FloatingVideoViewTest, AnUnmeasuredVideoTakesItsUprightSizeWithoutAStep)
     video.naturalWidth = 640;
     video.naturalHeight = 360;
     FloatingVideo measured = clip(false);
-    hosting().slot().reload({video, measured});
+    videos().reload({video, measured});
     ASSERT_EQ(tool->count(Kind::probe), 2);
     // The recording is stored 1920 × 1080 and shown turned by a quarter.
     tool->calls[0]->answerProbe(fakeVideoProbe({1920, 1080}, 90));
@@ -57,10 +57,10 @@ TEST_F(FloatingVideoViewTest, AnUnmeasuredVideoTakesItsUprightSizeWithoutAStep)
 TEST_F(FloatingVideoViewTest, TheSameFileKeepsThePlayerAndItsPlace)
 {
     const FloatingVideo video = clip(false);
-    hosting().slot().reload({video});
+    videos().reload({video});
     FakeMediaPlayer *player = playerOf(video);
     player->setPosition(4000);
-    hosting().slot().reconcile();
+    videos().reconcile();
     EXPECT_EQ(playerOf(video), player);
     EXPECT_TRUE(player->sources.isEmpty());
     EXPECT_EQ(player->position(), 4000);
@@ -69,7 +69,7 @@ TEST_F(FloatingVideoViewTest, TheSameFileKeepsThePlayerAndItsPlace)
     FloatingVideo moved = video;
     moved.fileExtension = QStringLiteral("mov");
     writeFile(moved, QByteArray(64, 'm'));
-    hosting().slot().reload({moved});
+    videos().reload({moved});
     EXPECT_EQ(playerOf(moved), player);
     EXPECT_EQ(player->sources, QList<QString>{mediaPath(moved)});
     EXPECT_EQ(tool->count(Kind::probe), 2);
@@ -80,7 +80,7 @@ TEST_F(FloatingVideoViewTest, AFileThatArrivesLaterIsLoadedAndMeasured)
     FloatingVideo video = clip(false, false);
     video.naturalWidth = 640;
     video.naturalHeight = 360;
-    hosting().slot().reload({video});
+    videos().reload({video});
     FloatingVideoView &made = *viewOf(video);
     EXPECT_TRUE(made.isMediaMissing());
     EXPECT_EQ(made.player(), nullptr);
@@ -97,23 +97,23 @@ TEST_F(FloatingVideoViewTest, AFileThatArrivesLaterIsLoadedAndMeasured)
 TEST_F(FloatingVideoViewTest, NewerRecordsMoveTheSizeOnlyBeyondHalfAPoint)
 {
     FloatingVideo video = clip(false);
-    hosting().slot().reload({video});
+    videos().reload({video});
     FloatingVideo nudged = video;
     nudged.naturalWidth += 0.5;
     nudged.caption = QStringLiteral("Dawn");
-    hosting().slot().reload({nudged});
+    videos().reload({nudged});
     FloatingVideoView &made = *viewOf(video);
     EXPECT_EQ(made.naturalWidth(), 1920);
     EXPECT_EQ(made.record().caption, "Dawn");
     nudged.naturalWidth = 1921;
-    hosting().slot().reload({nudged});
+    videos().reload({nudged});
     EXPECT_EQ(made.naturalWidth(), 1921);
 }
 
 TEST_F(FloatingVideoViewTest, AColourChangeIsOneStepAndTearingDownTwiceIsHarmless)
 {
     const FloatingVideo video = clip(false);
-    hosting().slot().reload({video});
+    videos().reload({video});
     FloatingVideoView &made = *viewOf(video);
     made.colorController()->themeSelected(QStringLiteral("teal"));
     endHostingUndoStep();
@@ -126,7 +126,7 @@ TEST_F(FloatingVideoViewTest, AColourChangeIsOneStepAndTearingDownTwiceIsHarmles
     EXPECT_EQ(made.player(), nullptr);
     EXPECT_TRUE(made.mediaPath().isEmpty());
     // Given its file again, it plays again.
-    hosting().slot().reconcile();
+    videos().reconcile();
     EXPECT_NE(made.player(), nullptr);
 }
 
@@ -136,7 +136,7 @@ TEST_F(FloatingVideoViewTest, ThePictureIsPaintedUprightFromThePlayersFrames)
     video.naturalWidth = 100;
     video.naturalHeight = 200;
     video.widthPoints = 200;
-    hosting().slot().reload({video});
+    videos().reload({video});
     FloatingVideoView &made = *viewOf(video);
     tool->calls[0]->answerProbe(fakeVideoProbe({200, 100}, 90));
     // Stored wide: red on its left half, blue on its right.

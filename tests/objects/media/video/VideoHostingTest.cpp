@@ -18,7 +18,7 @@ using VideoHostingTest = VideoViewFixture;
 TEST_F(VideoHostingTest, FramesFollowTheGeometryOfTheTextColumn)
 {
     const FloatingVideo video = clip(false);
-    hosting().slot().reload({video});
+    videos().reload({video});
     FloatingVideoView *made = viewOf(video);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->frame(), hosting().frameFor(video));
@@ -26,7 +26,7 @@ TEST_F(VideoHostingTest, FramesFollowTheGeometryOfTheTextColumn)
     EXPECT_EQ(made->frame().width(), 376);
     // A video's player shows its picture; an audio object's plays through its bar.
     const FloatingVideo audio = clip(true);
-    hosting().slot().reload({video, audio});
+    videos().reload({video, audio});
     ASSERT_EQ(players.size(), 2);
     EXPECT_EQ(pictures, (QList<bool>{true, false}));
     EXPECT_EQ(viewOf(audio)->audioControls()->player(), players[1]);
@@ -36,17 +36,17 @@ TEST_F(VideoHostingTest, FramesFollowTheGeometryOfTheTextColumn)
 TEST_F(VideoHostingTest, AFileThatArrivesLaterGetsItsPlayer)
 {
     const FloatingVideo audio = clip(true, false);
-    hosting().slot().reload({audio});
+    videos().reload({audio});
     EXPECT_EQ(viewOf(audio)->player(), nullptr);
     writeFile(audio, QByteArray(16, 'a'));
-    hosting().slot().reconcile();
+    videos().reconcile();
     EXPECT_NE(viewOf(audio)->player(), nullptr);
 }
 
 TEST_F(VideoHostingTest, AnUnchangedGestureRegistersNothing)
 {
     const FloatingVideo video = clip(false);
-    hosting().slot().reload({video});
+    videos().reload({video});
     FloatingVideoView &made = *viewOf(video);
     hosting().floatingVideoViewWillBeginGesture(made);
     hosting().floatingVideoViewDidMove(made, made.frame().origin);
@@ -62,7 +62,7 @@ TEST_F(VideoHostingTest, AResizeAndItsMoveAreOneStep)
         FloatingVideo video = clip(audio);
         // Room to grow to the left.
         video.x = 200;
-        hosting().slot().reload({video});
+        videos().reload({video});
         FloatingVideoView &made = *viewOf(video);
         const Rect start = made.frame();
         hosting().floatingVideoViewWillBeginGesture(made);
@@ -76,12 +76,12 @@ TEST_F(VideoHostingTest, AResizeAndItsMoveAreOneStep)
         hosting().floatingVideoViewDidEndGesture(made);
         endHostingUndoStep();
 
-        const FloatingVideo &stored = hosting().slot().records()[0];
+        const FloatingVideo &stored = videos().records()[0];
         EXPECT_EQ(stored.widthPoints, 320);
         EXPECT_EQ(stored.y, made.frame().minY() + 8);
         EXPECT_EQ(undo().undoActionName(), audio ? "Move Audio" : "Move Video");
         undo().undo();
-        EXPECT_EQ(hosting().slot().records(), QList{video});
+        EXPECT_EQ(videos().records(), QList{video});
         EXPECT_EQ(viewOf(video)->frame(), start);
         undo().removeAll();
     }
@@ -92,7 +92,7 @@ TEST_F(VideoHostingTest, CopyingOfferTheFileAndItsStrings)
     FloatingVideo audio = clip(true);
     audio.isOutlined = true;
     audio.filename = QStringLiteral("../../x.wav");
-    hosting().slot().reload({audio});
+    videos().reload({audio});
     ASSERT_TRUE(hosting().copy(audio.id));
 
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
@@ -115,7 +115,7 @@ TEST_F(VideoHostingTest, CopyingOfferTheFileAndItsStrings)
 
     // A missing file copies nothing.
     FloatingVideo gone = clip(true, false);
-    hosting().slot().reload({audio, gone});
+    videos().reload({audio, gone});
     EXPECT_FALSE(hosting().copy(gone.id));
 }
 
@@ -126,7 +126,7 @@ TEST_F(VideoHostingTest, ACopyOfSeveralObjectsCarriesTheirMediaFiles)
     audio.filename = QStringLiteral("../../Interview.wav");
     writeFile(audio, QByteArray(64, 'b'));
     const FloatingVideo gone = clip(true, false);
-    hosting().slot().reload({video, audio, gone});
+    videos().reload({video, audio, gone});
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     view->floatingSelection().setFloatingMultiSelectedIDs({video.id, audio.id, gone.id});
     view->textClipboard().copyToClipboard();
@@ -166,10 +166,10 @@ TEST_F(VideoHostingTest, LargeFilesGoOutAsURLsOnly)
 TEST_F(VideoHostingTest, DeletingAsksOnlyForAFootnoteAndIsOneStep)
 {
     const FloatingVideo plain = clip(false);
-    hosting().slot().reload({plain});
+    videos().reload({plain});
     view->floatingSelection().confirmFloatingObjectDeletion = nullptr;
     hosting().deleteFloatingVideo(plain.id);
-    EXPECT_TRUE(hosting().slot().records().isEmpty());
+    EXPECT_TRUE(videos().records().isEmpty());
     EXPECT_EQ(viewOf(plain), nullptr);
 
     view->floatingSelection().confirmFloatingObjectDeletion =
@@ -178,33 +178,33 @@ TEST_F(VideoHostingTest, DeletingAsksOnlyForAFootnoteAndIsOneStep)
             return confirmDeletion;
         };
     FloatingVideo noted = clip(true);
-    hosting().slot().reload({noted});
+    videos().reload({noted});
     hosting().insertFloatingVideoFootnote(noted.id);
     endHostingUndoStep();
-    noted = hosting().slot().records()[0];
+    noted = videos().records()[0];
     ASSERT_TRUE(noted.footnoteID);
 
     confirmDeletion = false;
     hosting().deleteFloatingVideo(noted.id);
-    EXPECT_EQ(hosting().slot().records(), QList{noted});
+    EXPECT_EQ(videos().records(), QList{noted});
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions[0][0].hasFootnote);
 
     confirmDeletion = true;
     hosting().deleteFloatingVideo(noted.id);
     endHostingUndoStep();
-    EXPECT_TRUE(hosting().slot().records().isEmpty());
+    EXPECT_TRUE(videos().records().isEmpty());
     EXPECT_TRUE(footnotes.ids.isEmpty());
     EXPECT_EQ(undo().undoActionName(), "Delete Video");
     undo().undo();
-    EXPECT_EQ(hosting().slot().records(), QList{noted});
+    EXPECT_EQ(videos().records(), QList{noted});
     EXPECT_EQ(footnotes.ids, QList{*noted.footnoteID});
 }
 
 TEST_F(VideoHostingTest, ACaptionIsStoredAndWidensTheFrame)
 {
     const FloatingVideo video = clip(false);
-    hosting().slot().reload({video});
+    videos().reload({video});
     FloatingVideoView &made = *viewOf(video);
     const double before = made.frame().height();
     made.beginCaptionEdit();
@@ -214,7 +214,7 @@ TEST_F(VideoHostingTest, ACaptionIsStoredAndWidensTheFrame)
     editor->setText(QStringLiteral("Harbour at dawn"));
     QTest::keyClick(editor, Qt::Key_Return);
     endHostingUndoStep();
-    EXPECT_EQ(hosting().slot().records()[0].caption, "Harbour at dawn");
+    EXPECT_EQ(videos().records()[0].caption, "Harbour at dawn");
     EXPECT_EQ(made.frame().height(), before + 26);
     EXPECT_TRUE(undo().canUndo());
     EXPECT_TRUE(made.isSelected());
@@ -223,17 +223,17 @@ TEST_F(VideoHostingTest, ACaptionIsStoredAndWidensTheFrame)
 TEST_F(VideoHostingTest, SelectingNoneLeavesOtherKindsAlone)
 {
     const FloatingVideo video = clip(false);
-    hosting().slot().reload({video});
+    videos().reload({video});
     hosting().select(video.id);
     EXPECT_TRUE(viewOf(video)->isSelected());
     hosting().select(std::nullopt);
     EXPECT_FALSE(viewOf(video)->isSelected());
     // A removed view's player is paused and lets go of its file as it goes.
     const FloatingVideo audio = clip(true);
-    hosting().slot().reload({audio});
+    videos().reload({audio});
     QPointer<FakeMediaPlayer> player = players.last();
     player->play();
-    hosting().slot().reload({});
+    videos().reload({});
     EXPECT_TRUE(!player ||
                 (player->state() == MediaPlayer::State::paused && player->source().isEmpty()));
 }

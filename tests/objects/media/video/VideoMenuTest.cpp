@@ -16,7 +16,7 @@ TEST_F(VideoMenuTest, TheMenuFitsTheKindAndTheObjectsState)
     FloatingVideo video = clip(false);
     video.isOutlined = true;
     const FloatingVideo audio = clip(true);
-    hosting().slot().reload({video, audio});
+    videos().reload({video, audio});
 
     const auto videoMenu = viewOf(video)->makeContextMenu();
     EXPECT_EQ(menuTitles(*videoMenu),
@@ -45,7 +45,7 @@ TEST_F(VideoMenuTest, TheMenuFitsTheKindAndTheObjectsState)
 TEST_F(VideoMenuTest, ARightClickSelectsTheObjectAndItsDeleteRemovesIt)
 {
     const FloatingVideo video = clip(false);
-    hosting().slot().reload({video});
+    videos().reload({video});
     const QPointF middle = onViewport(video, {188, 109});
     QContextMenuEvent event(QContextMenuEvent::Mouse, middle.toPoint(),
                             view->viewport()->mapToGlobal(middle.toPoint()));
@@ -59,7 +59,7 @@ TEST_F(VideoMenuTest, ARightClickSelectsTheObjectAndItsDeleteRemovesIt)
     menuItem(*shown, "Delete Video")->trigger();
     shown->close();
     endHostingUndoStep();
-    EXPECT_TRUE(hosting().slot().records().isEmpty());
+    EXPECT_TRUE(videos().records().isEmpty());
     EXPECT_EQ(undo().undoActionName(), "Delete Video");
 }
 
@@ -67,7 +67,7 @@ TEST_F(VideoMenuTest, ACaptionIsEditedInPlaceTrimmedAndOnlyChangesAreSteps)
 {
     FloatingVideo video = clip(false);
     video.caption = QStringLiteral("Harbour");
-    hosting().slot().reload({video});
+    videos().reload({video});
     FloatingVideoView &made = *viewOf(video);
     EXPECT_TRUE(menuTitles(*made.makeContextMenu()).contains("Edit Caption…"));
 
@@ -109,7 +109,7 @@ TEST_F(VideoMenuTest, ACaptionIsEditedInPlaceTrimmedAndOnlyChangesAreSteps)
 TEST_F(VideoMenuTest, PreviewShowsThePictureInAWindowOfItsOwn)
 {
     const FloatingVideo video = clip(false);
-    hosting().slot().reload({video});
+    videos().reload({video});
     FloatingVideoView &made = *viewOf(video);
     menuItem(*made.makeContextMenu(), "Preview")->trigger();
     EXPECT_TRUE(made.isSelected());
@@ -120,7 +120,7 @@ TEST_F(VideoMenuTest, PreviewShowsThePictureInAWindowOfItsOwn)
 
     // A missing file previews nothing.
     const FloatingVideo gone = clip(false, false);
-    hosting().slot().reload({video, gone});
+    videos().reload({video, gone});
     viewOf(gone)->preview();
     EXPECT_FALSE(viewOf(gone)->isPresentingPlayerWindow());
 }
@@ -132,7 +132,7 @@ TEST_F(VideoMenuTest, AssistiveToolsHearTheNameStatesAndCommands)
     FloatingVideo audio = clip(true);
     audio.caption = QStringLiteral("  Beach  ");
     audio.isOutlined = true;
-    hosting().slot().reload({video, audio});
+    videos().reload({video, audio});
     FloatingVideoView &picture = *viewOf(video);
     EXPECT_EQ(picture.accessibleRole(), FloatingObjectView::AccessibleRole::button);
     EXPECT_EQ(picture.accessibleLabel(), "Video attachment: clip.mov");
@@ -140,7 +140,7 @@ TEST_F(VideoMenuTest, AssistiveToolsHearTheNameStatesAndCommands)
     EXPECT_EQ(picture.accessibleHelp(), "Opens this media in the default app");
     EXPECT_EQ(viewOf(audio)->accessibleLabel(), "Audio attachment: Beach");
     video.caption = QStringLiteral("   ");
-    hosting().slot().reload({video, audio});
+    videos().reload({video, audio});
     EXPECT_EQ(picture.accessibleLabel(), "Video attachment: clip.mov");
 
     hosting().insertFloatingVideoFootnote(audio.id);
@@ -155,11 +155,11 @@ TEST_F(VideoMenuTest, AssistiveToolsHearTheNameStatesAndCommands)
                            "Toggle Outline", "Copy", "Show in Folder", "Delete Audio"}));
     // Each action finds the object again; one gone does nothing.
     const auto actions = picture.accessibleActions();
-    hosting().slot().reload({audio});
+    videos().reload({audio});
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const auto &action : actions)
         action.trigger();
-    EXPECT_EQ(hosting().slot().records().size(), 1);
+    EXPECT_EQ(videos().records().size(), 1);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ protected:
         video = clip(false);
         FloatingVideo low = clip(true);
         low.y = 3000;
-        hosting().slot().reload({video, low});
+        videos().reload({video, low});
         QApplication::processEvents();
         player = playerOf(video);
         player->play();

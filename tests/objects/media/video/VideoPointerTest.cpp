@@ -17,7 +17,7 @@ protected:
     VideoPointerTest()
     {
         video = clip(false);
-        hosting().slot().reload({video});
+        videos().reload({video});
         QApplication::processEvents();
     }
     void SetUp() override { ASSERT_TRUE(view->viewport()->isActiveWindow()); }
@@ -112,7 +112,7 @@ TEST_F(VideoPointerTest, ABandOfThePictureSelectsAndMovesItAsOneStep)
 TEST_F(VideoPointerTest, ACornerDraggedOutWidensTheBodyAndTheOppositeEdgesStay)
 {
     video.x = 200;
-    hosting().slot().reload({video});
+    videos().reload({video});
     click(band());
     const Rect start = made().frame();
     const QPointF grip = at(8, 8);
@@ -153,7 +153,7 @@ TEST_F(VideoPointerTest, OneOfSeveralSelectedObjectsLeadsThemAll)
 {
     FloatingVideo second = clip(true);
     second.y = 400;
-    hosting().slot().reload({video, second});
+    videos().reload({video, second});
     view->floatingSelection().setFloatingMultiSelectedIDs({video.id, second.id});
     host().refreshSelectedStates();
     const QPointF start = band();
@@ -174,16 +174,16 @@ TEST_F(VideoPointerTest, OneOfSeveralSelectedObjectsLeadsThemAll)
 TEST_F(VideoPointerTest, DeleteKeysDeleteItAndEscapeGivesTheKeyboardBack)
 {
     for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
-        hosting().slot().reload({video});
+        videos().reload({video});
         click(band());
         ASSERT_TRUE(made().hasFocus());
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(&made(), &press);
         endHostingUndoStep();
-        EXPECT_TRUE(hosting().slot().records().isEmpty());
+        EXPECT_TRUE(videos().records().isEmpty());
         EXPECT_EQ(undo().undoActionName(), "Delete Video");
     }
-    hosting().slot().reload({video});
+    videos().reload({video});
     click(band());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&made(), &escape);

@@ -4,6 +4,7 @@
 #include "FakeMediaPlayer.h"
 #include "FakeMediaTool.h"
 #include "HostingTestSupport.h"
+#include "TestKindSlot.h"
 #include "UndoableFootnotes.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
@@ -51,12 +52,13 @@ protected:
 
     FloatingObjectHost &host() const { return view->floatingObjectHost(); }
     VideoHosting &hosting() const { return *VideoHosting::of(host()); }
-    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
-    FloatingVideoView *viewOf(const FloatingVideo &video) const
+    TestKindSlot<FloatingVideo, FloatingVideoView> videos() const
     {
-        return hosting().slot().view(video.id);
+        return TestKindSlot<FloatingVideo, FloatingVideoView>(host());
     }
-    const FloatingVideo &stored(int index = 0) const { return hosting().slot().records()[index]; }
+    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
+    FloatingVideoView *viewOf(const FloatingVideo &video) const { return videos().view(video.id); }
+    const FloatingVideo &stored(int index = 0) const { return videos().records()[index]; }
 
     FloatingVideo clip(bool audio, bool withFile = true)
     {
