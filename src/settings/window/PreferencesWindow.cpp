@@ -308,7 +308,10 @@ bool PreferencesWindow::isWindowFrame(const QMargins &margins)
 
 Rect PreferencesWindow::frame() const
 {
-    return ScreenSpace::fromQt(QRectF(frameGeometry()));
+    // Not QWidget::frameGeometry(): while openbox frames the window, Qt may keep for the widget
+    // the pixel square it framed first after the window's margins tell the real frame, and a fit
+    // to that size lands half a window off centre. The frame is the one setFrame() places by.
+    return ScreenSpace::fromQt(QRectF(geometry().marginsAdded(decoration())));
 }
 
 void PreferencesWindow::setFrame(const Rect &target)

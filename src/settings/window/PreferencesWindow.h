@@ -109,6 +109,7 @@ private:
     void keepOnScreen();
     // Shown and not yet exposed: the window manager is still taking the window in.
     bool isBeingMapped() const;
+    // The window with the window manager's frame around it.
     Rect frame() const;
     double titleBarHeight() const;
     // The window manager's frame around the window's content.
