@@ -28,16 +28,11 @@ trayer --edge top --align right --widthtype request --height 24 >"$E2E_ROOT/tray
 e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
 e2e_start_mirvo
 e2e_wait_for_log "Mirvo launched"
-icon=$(e2e_wait_for_window '^Mirvo$')
 
 # Help ▸ "Send Feedback…": up to "Quit Mirvo", up to "Help", in at "Mirvo Help", then past
 # "Check for Updates…" and "Restart Tour".
 open_feedback() {
-    local windows_before
-    windows_before=$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '' | wc -l)
-    xdotool mousemove --window "$icon" 11 11 click 1
-    e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]" ||
-        e2e_fail "the tray menu did not open"
+    e2e_open_tray_menu
     e2e_press Up Up Right Down Down Down Return
     feedback=$(e2e_wait_for_window '^Send Feedback$')
     e2e_wait_for_window '^About$' >/dev/null

@@ -52,11 +52,7 @@ e2e_wait_for '! e2e_window_shown "$done_panel"' || e2e_fail "the done panel stay
 
 # Help ▸ Restart Tour: up to "Quit Mirvo", up to "Help", into it, down past "Mirvo Help" and
 # "Check for Updates…" to "Restart Tour".
-icon=$(e2e_wait_for_window '^Mirvo$')
-windows_before=$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '' | wc -l)
-xdotool mousemove --window "$icon" 11 11 click 1
-e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]" ||
-    e2e_fail "the tray menu did not open"
+e2e_open_tray_menu
 e2e_press Up Up Right Down Down Return
 e2e_wait_for 'jq -e ".hasSeenOnboarding == false and .hasChosenDefaultTheme == false" "$(e2e_data_folder)/preferences.json" >/dev/null' ||
     e2e_fail "Restart Tour did not clear the tour's flags: $(cat "$(e2e_data_folder)/preferences.json")"

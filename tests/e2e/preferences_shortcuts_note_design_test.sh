@@ -77,11 +77,7 @@ new_notes_pink() {
 
 # The old key first; the note made from the tray after it shows the press has been handled.
 e2e_press ctrl+alt+s
-icon=$(e2e_wait_for_window '^Mirvo$')
-windows_before=$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '' | wc -l)
-xdotool mousemove --window "$icon" 11 11 click 1
-e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]" ||
-    e2e_fail "the tray menu did not open"
+e2e_open_tray_menu
 # The tray menu's first row is "New Note".
 e2e_press Down Return
 e2e_wait_for_note_count 3 || e2e_fail "the tray's New Note made no note"

@@ -64,7 +64,6 @@ close_prefs()
 e2e_start_mirvo
 e2e_wait_for_note_windows 1 || e2e_fail "the note did not open"
 note=$(e2e_note_window_titled note)
-icon=$(e2e_wait_for_window '^Mirvo$')
 
 e2e_give_keyboard "$note"
 e2e_press ctrl+comma
@@ -82,10 +81,7 @@ e2e_wait_for 'jq -e ".hasPresentedNoteDesignSample == true" "$(e2e_data_folder)/
 close_prefs
 
 # The tray's "Settings…" sits above Help and "Quit Mirvo" at the menu's foot.
-windows_before=$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '' | wc -l)
-xdotool mousemove --window "$icon" 11 11 click 1
-e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]" ||
-    e2e_fail "the tray menu did not open"
+e2e_open_tray_menu
 e2e_press Up Up Up Return
 e2e_wait_for '[ -n "$(e2e_prefs_window)" ]' || e2e_fail "the tray's Settings… opened no window"
 expect_on_screen "opened from the tray"

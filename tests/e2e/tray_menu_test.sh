@@ -11,19 +11,10 @@ trayer --edge top --align right --widthtype request --height 24 >"$E2E_ROOT/tray
 e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
 e2e_start_mirvo
 e2e_wait_for_log "Mirvo launched"
-icon=$(e2e_wait_for_window '^Mirvo$')
-
-open_tray_menu() {
-    local windows_before
-    windows_before=$(xdotool search --onlyvisible --pid "$MIRVO_PID" --name '' | wc -l)
-    xdotool mousemove --window "$icon" 11 11 click 1
-    e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]" ||
-        e2e_fail "the tray menu did not open"
-}
 
 # From the top: up to "Quit Mirvo", up to "Help", into it at "Mirvo Help", then down to
 # "Check for Updates…".
-open_tray_menu
+e2e_open_tray_menu
 e2e_press Up Up Right Down Return
 e2e_wait_for_log "alert shown: updates-not-configured"
 
@@ -32,8 +23,7 @@ e2e_wait_for_log "alert shown: updates-not-configured"
 e2e_stop_mirvo TERM
 e2e_start_mirvo
 e2e_wait_for_log "Mirvo launched"
-icon=$(e2e_wait_for_window '^Mirvo$')
-open_tray_menu
+e2e_open_tray_menu
 e2e_press Up Up Right Down Down Down Down Down Return
 e2e_wait_for_window '^Acknowledgements$' >/dev/null
 

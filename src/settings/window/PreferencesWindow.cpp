@@ -127,10 +127,8 @@ PreferencesWindow::PreferencesWindow(PreferencesServices &services, QWidget *par
     setMinimumWidth(int(PrefsWindowSizing::narrowWidth));
     m_frameWatch = new WindowFrameWatch(this);
     connect(m_frameWatch, &WindowFrameWatch::frameChanged, this, [this] {
-        // The window manager frames a window shown again where it likes: the first frame after
-        // showing goes back to the window's own place.
-        if (std::exchange(m_configureOnNextFrame, false))
-            configureWindow();
+        if (m_landing)
+            checkLanding();
         else
             refitIfVisible();
     });
@@ -308,7 +306,10 @@ bool PreferencesWindow::isWindowFrame(const QMargins &margins)
 
 Rect PreferencesWindow::frame() const
 {
-    return ScreenSpace::fromQt(QRectF(frameGeometry()));
+    // Not QWidget::frameGeometry(): while openbox frames the window, Qt may keep for the widget
+    // the pixel square it framed first after the window's margins tell the real frame, and a fit
+    // to that size lands half a window off centre. The frame is the one setFrame() places by.
+    return ScreenSpace::fromQt(QRectF(geometry().marginsAdded(decoration())));
 }
 
 void PreferencesWindow::setFrame(const Rect &target)
@@ -342,22 +343,61 @@ void PreferencesWindow::applyLock(Size target, bool allowsVerticalResize)
     m_applyingFrame = false;
 }
 
-void PreferencesWindow::configureWindow()
+bool PreferencesWindow::configureWindow()
 {
     const Size size = clampedWindowSize(m_selectedTab);
     m_services.recordPreferencesBreadcrumb(QStringLiteral("Preferences configured on %1 at %2")
                                                .arg(m_selectedTab.title(), prefsWindowSizeText(frame().size)));
     setWindowTitle(m_selectedTab.title());
     applyLock(size, m_selectedTab == PrefsTab::General);
+    bool placed = false;
     if (const std::optional<ScreenInfo> on = visibleScreen()) {
         const Rect target = PrefsWindowSizing::centredFrame(size, on->visibleFrame);
         const Rect current = frame();
-        if (std::abs(current.minX() - target.minX()) > prefsWindowConfigureTolerance ||
-            std::abs(current.minY() - target.minY()) > prefsWindowConfigureTolerance ||
-            prefsWindowDiffers(current.size, target.size, prefsWindowConfigureTolerance))
+        placed = std::abs(current.minX() - target.minX()) > prefsWindowConfigureTolerance ||
+                 std::abs(current.minY() - target.minY()) > prefsWindowConfigureTolerance ||
+                 prefsWindowDiffers(current.size, target.size, prefsWindowConfigureTolerance);
+        if (placed)
             setFrame(target);
     }
     applyLock(size, m_selectedTab == PrefsTab::General);
+    return placed;
+}
+
+void PreferencesWindow::checkLanding()
+{
+    m_landingCheck.cancel();
+    if (!m_landing || !isVisible())
+        return;
+    // A tab's glide sizes and places the window from here.
+    if (PrefsWindowGlide::active()) {
+        m_landing = false;
+        return;
+    }
+    const Clock::Instant now = m_services.preferencesScheduler().clock().monotonicNow();
+    // Until openbox has framed and exposed the window, the place and frame Qt reports pass.
+    const bool framed =
+        windowHandle() && !isBeingMapped() && isWindowFrame(windowHandle()->frameMargins());
+    if (framed && !configureWindow()) {
+        // Qt shows its own moves at once: only the server's word that the window stands where
+        // it was put lands it. Else Qt hears where the server has it, and the next check places
+        // the window again from there.
+        if (WindowServerPosition::agrees(*windowHandle())) {
+            m_landing = false;
+            return;
+        }
+        WindowServerPosition::sync(*windowHandle());
+    }
+    if (now >= m_landingGivesUpAt) {
+        m_landing = false;
+        return;
+    }
+    QPointer<PreferencesWindow> self(this);
+    m_landingCheck = m_services.preferencesScheduler().schedule(Clock::seconds(landingCheckSeconds),
+                                                                this, [self] {
+                                                                    if (self)
+                                                                        self->checkLanding();
+                                                                });
 }
 
 void PreferencesWindow::keepOnScreen()
@@ -381,15 +421,17 @@ void PreferencesWindow::showEvent(QShowEvent *event)
     if (m_selectedTab == PrefsTab::General)
         m_services.preferencesScheduleUserBoundarySync();
     m_services.preferencesDidOpen();
-    // Placed before it is mapped, so that the window manager shows it there.
+    // Placed before it is mapped, so that the window manager shows it there; placed again until
+    // it has landed there, whatever the window manager reports meanwhile.
     configureWindow();
-    m_configureOnNextFrame = true;
-    m_placementSettlesAt = m_services.preferencesScheduler().clock().monotonicNow() +
-                           Clock::seconds(placementSettleSeconds);
+    const Clock::Instant now = m_services.preferencesScheduler().clock().monotonicNow();
+    m_landing = true;
+    m_landingGivesUpAt = now + Clock::seconds(landingGiveUpSeconds);
+    m_placementSettlesAt = now + Clock::seconds(placementSettleSeconds);
     QPointer<PreferencesWindow> self(this);
     m_services.preferencesScheduler().post(this, [self] {
         if (self)
-            self->configureWindow();
+            self->checkLanding();
     });
 }
 
@@ -398,6 +440,8 @@ void PreferencesWindow::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     if (event->spontaneous())
         return;
+    m_landing = false;
+    m_landingCheck.cancel();
     m_services.preferencesDidClose();
     if (m_services.preferencesTourIsActive())
         return;
@@ -599,7 +643,8 @@ void PreferencesWindow::reportResizeCompleted(PrefsTab tab)
 
 void PreferencesWindow::refitIfVisible()
 {
-    if (isBeingMapped())
+    // A window still landing is placed and sized by its landing.
+    if (m_landing || isBeingMapped())
         return;
     // During a tab change its own glide fits the window; a second one would drop the change's
     // completion, and the new page would never be shown.
@@ -684,9 +729,15 @@ bool PreferencesWindow::event(QEvent *event)
     const QEvent::Type type = event->type();
     if (windowHandle() && isWindowFrame(windowHandle()->frameMargins()))
         m_lastDecoration = windowHandle()->frameMargins();
-    if (type == QEvent::Move && isVisible() && !isBeingMapped() && !m_applyingFrame &&
-        !PrefsWindowGlide::active() &&
-        m_services.preferencesScheduler().clock().monotonicNow() < m_placementSettlesAt) {
+    if ((type == QEvent::Move || type == QEvent::Resize) && m_landing && !m_applyingFrame) {
+        QPointer<PreferencesWindow> self(this);
+        m_services.preferencesScheduler().post(this, [self] {
+            if (self)
+                self->checkLanding();
+        });
+    } else if (type == QEvent::Move && isVisible() && !isBeingMapped() && !m_applyingFrame &&
+               !PrefsWindowGlide::active() &&
+               m_services.preferencesScheduler().clock().monotonicNow() < m_placementSettlesAt) {
         // Openbox may still put a window closed a moment ago back where it was, off the screen.
         QPointer<PreferencesWindow> self(this);
         m_services.preferencesScheduler().post(this, [self] {

@@ -44,6 +44,9 @@ public:
     static constexpr double resizeEndQuietSeconds = 0.3;
     // How long after showing a move by the window manager off the screen is taken back.
     static constexpr double placementSettleSeconds = 1;
+    // How often a window just shown looks whether it has landed centred, and for how long.
+    static constexpr double landingCheckSeconds = 0.04;
+    static constexpr double landingGiveUpSeconds = 3;
 
     explicit PreferencesWindow(PreferencesServices &services, QWidget *parent = nullptr);
     ~PreferencesWindow() override;
@@ -79,8 +82,9 @@ public:
     // Opens the feedback composer, empty or with a crash report's text.
     void presentFeedback(const QString &prefill, bool isCrashReport);
 
-    // Centres the window at its tab's size on its screen and locks its size.
-    void configureWindow();
+    // Centres the window at its tab's size on its screen and locks its size; true when it had to
+    // move or resize the window.
+    bool configureWindow();
 
 Q_SIGNALS:
     // After every tab change, once the displayed tab and the window have settled.
@@ -107,8 +111,11 @@ private:
     void setFrame(const Rect &frame);
     // Moves a frame the window manager left partly off its screen back onto it.
     void keepOnScreen();
+    // Centres the window just shown again until the server has it there, framed and exposed.
+    void checkLanding();
     // Shown and not yet exposed: the window manager is still taking the window in.
     bool isBeingMapped() const;
+    // The window with the window manager's frame around it.
     Rect frame() const;
     double titleBarHeight() const;
     // The window manager's frame around the window's content.
@@ -130,7 +137,9 @@ private:
     bool m_suppressResizeForCloseReset = false;
     int m_recordingShortcutCount = 0;
     bool m_applyingFrame = false;
-    bool m_configureOnNextFrame = false;
+    bool m_landing = false;
+    Clock::Instant m_landingGivesUpAt{};
+    ScheduledWork m_landingCheck;
     Clock::Instant m_placementSettlesAt{};
     // The frame the window manager drew when the window was last fitted.
     QMargins m_knownDecoration;

@@ -14,7 +14,8 @@
 set -euo pipefail
 
 # The scripts' Python reads screenshots with lib/xwd.py.
-export PYTHONPATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)${PYTHONPATH:+:$PYTHONPATH}"
+E2E_LIB="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+export PYTHONPATH="$E2E_LIB${PYTHONPATH:+:$PYTHONPATH}"
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
 # The X screen, and further server options.
@@ -185,7 +186,8 @@ e2e_start_tray()
     e2e_wait_until xdotool search --class trayer || e2e_fail "trayer did not start: $(cat "$E2E_ROOT/trayer.log")"
 }
 
-# e2e_open_tray_menu: a click on the program's tray item, and a wait until its menu shows.
+# e2e_open_tray_menu: a click on the program's tray item, and a wait until its menu shows and
+# holds the keyboard: keys pressed before the menu grabs it go to another window.
 e2e_open_tray_menu()
 {
     local icon windows_before
@@ -194,6 +196,7 @@ e2e_open_tray_menu()
     xdotool mousemove --window "$icon" 11 11 click 1
     e2e_wait_for "[ \"\$(xdotool search --onlyvisible --pid $MIRVO_PID --name '' | wc -l)\" -gt $windows_before ]" ||
         e2e_fail "the tray menu did not open"
+    e2e_wait_for "python3 \"$E2E_LIB/keyboard_grabbed.py\"" || e2e_fail "the tray menu did not take the keyboard"
 }
 
 # Starts a session bus of this script alone and dunst on it as the desktop's notification

@@ -6,6 +6,7 @@
 #include <QtGui/QWindow>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace WindowServerPosition {
 
@@ -14,11 +15,17 @@ bool isBeingMapped(const QWindow &window)
     return window.isVisible() && !window.isExposed();
 }
 
-bool sync(QWindow &window)
+namespace {
+
+// Where the server has the window's top left on the root, and its size; none without an answer.
+struct ServerPlace
 {
-    xcb_connection_t *connection = X11Connection::current();
-    if (!connection || !window.handle())
-        return false;
+    QPoint origin;
+    xcb_get_geometry_reply_t geometry;
+};
+
+std::optional<ServerPlace> serverPlace(xcb_connection_t *connection, const QWindow &window)
+{
     const auto id = xcb_window_t(window.winId());
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
@@ -28,25 +35,54 @@ bool sync(QWindow &window)
             connection, xcb_translate_coordinates(connection, id, screen->root, 0, 0), nullptr),
         &std::free);
     if (!geometry || !origin)
+        return std::nullopt;
+    return ServerPlace{QPoint(origin->dst_x, origin->dst_y), *geometry};
+}
+
+QPoint knownOrigin(const QWindow &window)
+{
+    return (QPointF(window.position()) * window.devicePixelRatio()).toPoint();
+}
+
+} // namespace
+
+bool sync(QWindow &window)
+{
+    xcb_connection_t *connection = X11Connection::current();
+    if (!connection || !window.handle())
         return false;
-    const QPoint known = (QPointF(window.position()) * window.devicePixelRatio()).toPoint();
-    if (known == QPoint(origin->dst_x, origin->dst_y))
+    const std::optional<ServerPlace> place = serverPlace(connection, window);
+    if (!place)
+        return false;
+    if (knownOrigin(window) == place->origin)
         return true;
     // The synthetic notice a window manager sends for a move: root coordinates, trusted as such.
+    const auto id = xcb_window_t(window.winId());
     xcb_configure_notify_event_t notice{};
     notice.response_type = XCB_CONFIGURE_NOTIFY;
     notice.event = id;
     notice.window = id;
     notice.above_sibling = XCB_NONE;
-    notice.x = origin->dst_x;
-    notice.y = origin->dst_y;
-    notice.width = geometry->width;
-    notice.height = geometry->height;
-    notice.border_width = geometry->border_width;
+    notice.x = qint16(place->origin.x());
+    notice.y = qint16(place->origin.y());
+    notice.width = place->geometry.width;
+    notice.height = place->geometry.height;
+    notice.border_width = place->geometry.border_width;
     xcb_send_event(connection, false, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&notice));
     xcb_flush(connection);
     return true;
+}
+
+bool agrees(const QWindow &window)
+{
+    xcb_connection_t *connection = X11Connection::current();
+    if (!connection || !window.handle())
+        return true;
+    const std::optional<ServerPlace> place = serverPlace(connection, window);
+    const QSize known = window.size() * window.devicePixelRatio();
+    return place && knownOrigin(window) == place->origin &&
+           known.width() == place->geometry.width && known.height() == place->geometry.height;
 }
 
 } // namespace WindowServerPosition

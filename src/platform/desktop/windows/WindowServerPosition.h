@@ -12,6 +12,11 @@ namespace WindowServerPosition {
 // server, no native window, or the server could not answer; true otherwise.
 bool sync(QWindow &window);
 
+// Whether the server has the window at the place and size Qt thinks it has: Qt's own moves show
+// at once, before the window manager has carried them out. True where there is no X server or
+// no native window.
+bool agrees(const QWindow &window);
+
 // Shown but not yet exposed: the window manager is still taking the window in, and may report
 // passing places meanwhile (openbox reports the frame it has just made, at 0, 0, before it puts
 // the frame where the window asked to be). No one has moved such a window.

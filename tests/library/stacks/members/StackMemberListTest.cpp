@@ -1,5 +1,6 @@
 #include "StackMembersFixture.h"
 #include "library/list/LibraryPointerEventState.h"
+#include "library/list/LibraryScrollGuard.h"
 #include "library/stacks/StackLibraryThumbnail.h"
 
 #include <QtGui/QAccessible>
@@ -125,6 +126,8 @@ TEST_F(StackMemberListTest, ArrowsStepThroughTheMembersAndReturnOpensTheSelected
 TEST_F(StackMemberListTest, HoverFollowsThePointerAndMembersThatLeaveLoseTheirState)
 {
     launchTrip();
+    // The guard is the process's: a wheel of an earlier test may still be settling.
+    ASSERT_TRUE(processEventsUntil([] { return !LibraryScrollGuard::shared().isScrolling(); }));
     state().memberHoverChanged(members[2], true);
     EXPECT_TRUE(row(2).showsHover());
     state().memberScrollingChanged(true);
