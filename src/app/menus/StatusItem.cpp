@@ -59,10 +59,10 @@ void StatusItem::install()
                     handleClick();
             });
     // An icon chosen before the item existed stays.
-    if (m_icon.isNull())
-        applyIcon(MenuBarIcon::MirvoN);
-    else if (!isPulsing())
-        showIcon(m_icon);
+    if (!m_iconColor.isValid())
+        m_iconColor = QGuiApplication::palette().color(QPalette::WindowText);
+    drawIcon();
+    showIcon(m_icon);
 }
 
 void StatusItem::finishDeferredInstall()
@@ -88,10 +88,19 @@ std::optional<Rect> StatusItem::frame() const
 
 void StatusItem::applyIcon(MenuBarIcon icon)
 {
-    m_icon = menuGlyphIcon(trayIconGlyph(icon), QGuiApplication::palette().color(QPalette::WindowText));
+    m_iconChoice = icon;
+    m_iconColor = QGuiApplication::palette().color(QPalette::WindowText);
+    if (!m_tray)
+        return;
+    drawIcon();
     // A running pulse goes on with the new icon.
     if (!isPulsing())
         showIcon(m_icon);
+}
+
+void StatusItem::drawIcon()
+{
+    m_icon = menuGlyphIcon(trayIconGlyph(m_iconChoice), m_iconColor);
 }
 
 void StatusItem::showIcon(const QIcon &icon)

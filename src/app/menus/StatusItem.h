@@ -5,6 +5,7 @@
 #include "platform/time/Clock.h"
 
 #include <QtCore/QObject>
+#include <QtGui/QColor>
 #include <QtGui/QIcon>
 #include <memory>
 #include <optional>
@@ -57,11 +58,15 @@ public:
 
 private:
     void showIcon(const QIcon &icon);
+    void drawIcon();
     void pulseTick();
 
     MenuBarMenuController &m_menu;
     Scheduler &m_scheduler;
     std::unique_ptr<QSystemTrayIcon> m_tray;
+    // The icon asked for, drawn once the item exists: the launch paints its notes first.
+    MenuBarIcon m_iconChoice = MenuBarIcon::MirvoN;
+    QColor m_iconColor; // invalid until an icon is asked for
     QIcon m_icon;
     bool m_installDeferred = false;
     bool m_wantsVisible = false;

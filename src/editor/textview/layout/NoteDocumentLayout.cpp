@@ -241,6 +241,9 @@ double NoteDocumentLayout::layoutBlock(const QTextBlock &block, double y, const 
         block.position() == 0 && firstLineHeadroom ? std::max(0.0, firstLineHeadroom()) : 0;
     lineTop += headroom;
     applyCharacterRoom(block);
+    // A short text keeps its shaped glyphs for the paint that follows, which would shape every
+    // line again; a long one would keep a copy of its glyphs the size of its text.
+    layout->setCacheEnabled(document()->characterCount() <= immediateBudget);
     layout->beginLayout();
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLeadingIncluded(true);
