@@ -2,12 +2,13 @@
 
 #include "model/appearance/ColorPickerRules.h"
 #include "widgets/AccessibleAdjustable.h"
-#include "widgets/color/ColorPreviewSwatch.h"
 #include "widgets/DragHandle.h"
+#include "widgets/SelectableItemButton.h"
+#include "widgets/accessibility/ValuedAccessible.h"
+#include "widgets/chips/StackPeekActionChipView.h"
+#include "widgets/color/ColorPreviewSwatch.h"
 #include "widgets/pickers/FolderMultiPickerRow.h"
 #include "widgets/pickers/MenuPickerRow.h"
-#include "widgets/SelectableItemButton.h"
-#include "widgets/chips/StackPeekActionChipView.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAccessible>
@@ -76,19 +77,12 @@ private:
 };
 
 // A button whose press acts at once, as a click does, and whose value is its own text.
-class ValuedButtonAccessible : public QAccessibleWidget
+class ValuedButtonAccessible : public ValuedAccessible
 {
 public:
     ValuedButtonAccessible(QAbstractButton *button, std::function<QString()> value)
-        : QAccessibleWidget(button, QAccessible::Button), m_value(std::move(value))
+        : ValuedAccessible(button, QAccessible::Button, std::move(value))
     {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return m_value();
-        return QAccessibleWidget::text(kind);
-    }
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &name) override
@@ -96,9 +90,6 @@ public:
         if (name == pressAction() && widget()->isEnabled())
             static_cast<QAbstractButton *>(widget())->click();
     }
-
-private:
-    std::function<QString()> m_value;
 };
 
 class OnOffToggleAccessible : public ValuedButtonAccessible
@@ -120,19 +111,13 @@ public:
     }
 };
 
-class PopUpAccessible : public QAccessibleWidget
+class PopUpAccessible : public ValuedAccessible
 {
 public:
     PopUpAccessible(QAbstractButton *button, const AccessibleValueText &value)
-        : QAccessibleWidget(button, QAccessible::ButtonMenu), m_value(value)
+        : ValuedAccessible(button, QAccessible::ButtonMenu,
+                           [&value] { return value.accessibleValueText(); })
     {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return m_value.accessibleValueText();
-        return QAccessibleWidget::text(kind);
-    }
 
     QStringList actionNames() const override { return {showMenuAction()}; }
     void doAction(const QString &name) override
@@ -140,9 +125,6 @@ public:
         if (name == showMenuAction())
             static_cast<QAbstractButton *>(widget())->click();
     }
-
-private:
-    const AccessibleValueText &m_value;
 };
 
 class DecorationAccessible : public QAccessibleWidget
@@ -210,22 +192,18 @@ private:
     }
 };
 
-class FolderRowAccessible : public QAccessibleWidget
+class FolderRowAccessible : public ValuedAccessible
 {
 public:
     explicit FolderRowAccessible(FolderMultiPickerRow *row)
-        : QAccessibleWidget(row, QAccessible::CheckBox)
+        : ValuedAccessible(row, QAccessible::CheckBox, [row] {
+              return row->isOn() ? QStringLiteral("1") : QStringLiteral("0");
+          })
     {}
 
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return row()->isOn() ? QStringLiteral("1") : QStringLiteral("0");
-        return QAccessibleWidget::text(kind);
-    }
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = ValuedAccessible::state();
         state.checkable = true;
         state.checked = row()->isOn();
         return state;

@@ -3,29 +3,23 @@
 #include "editor/host/NoteWindowHost.h"
 #include "editor/title/MirvoTitleField.h"
 #include "widgets/accessibility/AccessibleFactory.h"
+#include "widgets/accessibility/ValuedAccessible.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QAccessibleWidget>
 
 namespace {
 
-class TitleFieldAccessible final : public QAccessibleWidget
+class TitleFieldAccessible final : public ValuedAccessible
 {
 public:
     explicit TitleFieldAccessible(MirvoTitleField *field)
-        : QAccessibleWidget(field, QAccessible::EditableText)
+        : ValuedAccessible(field, QAccessible::EditableText,
+                           [field] { return field->accessibleValue(); })
     {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return field()->accessibleValue();
-        return QAccessibleWidget::text(kind);
-    }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = ValuedAccessible::state();
         state.invisible = state.invisible || !field()->isAccessibilityElement();
         return state;
     }

@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectVisibility.h"
+#include "objects/hosting/input/StoredKeys.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/InlineTitleEditor.h"
@@ -15,10 +16,6 @@
 #include <QtWidgets/QMenu>
 
 namespace {
-
-namespace CardKeys {
-constexpr quint16 deleteKey = 51, forwardDelete = 117;
-}
 
 CardChromeView::MenuRunner &lentMenuRunner()
 {
@@ -184,7 +181,7 @@ void CardChromeView::keyPressEvent(QKeyEvent *event)
 {
     const auto key = KeyCodeMap::fromQt(event->keyCombination());
     if (!holdsChord(*event) && key &&
-        (key->keyCode == CardKeys::deleteKey || key->keyCode == CardKeys::forwardDelete)) {
+        (key->keyCode == StoredKeys::deleteKey || key->keyCode == StoredKeys::forwardDelete)) {
         event->accept();
         removeCard();
         return;

@@ -246,6 +246,14 @@ bool ChecklistPanelTextView::acceptsInsertion(const QString &inserted)
     return false;
 }
 
+bool ChecklistPanelTextView::handleCommandKey(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape)
+        return false;
+    commitAndStopEditing();
+    return true;
+}
+
 void ChecklistPanelTextView::keyPressEvent(QKeyEvent *event)
 {
     if (m_isCurrentlyEditing && handleCommandKey(event)) {

@@ -74,8 +74,9 @@ protected:
     bool isCaretOnEdgeLine(bool firstLine) const;
 
     virtual void commitText() = 0;
-    // True when the key was the view's own command.
-    virtual bool handleCommandKey(QKeyEvent *event) = 0;
+    // True when the key was the view's own command. Here Escape stops editing and keeps what
+    // was typed; a view adds its own commands and leaves the rest to this one.
+    virtual bool handleCommandKey(QKeyEvent *event);
     // Runs before editing begins.
     virtual void willBeginEditing() {}
     // Runs after editing began or stopped.

@@ -4,16 +4,20 @@
 #include "model/values/text/TextCharacters.h"
 #include "objects/checklists/ChecklistPanelTextHost.h"
 #include "widgets/accessibility/AccessibleFactory.h"
+#include "widgets/accessibility/ValuedAccessible.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QAccessibleWidget>
 
 namespace {
 
-class RowAccessible final : public QAccessibleWidget
+class RowAccessible final : public ValuedAccessible
 {
 public:
-    explicit RowAccessible(ChecklistRowTextView *row) : QAccessibleWidget(row) {}
+    explicit RowAccessible(ChecklistRowTextView *row)
+        : ValuedAccessible(row, QAccessible::Client, [row] {
+              return row->isCurrentlyEditing() ? row->currentText() : row->accessibilityValue();
+          })
+    {}
 
     QAccessible::Role role() const override
     {
@@ -22,7 +26,7 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = ValuedAccessible::state();
         if (!row()->isCurrentlyEditing()) {
             state.checkable = true;
             state.checked =
@@ -30,13 +34,6 @@ public:
                 row()->accessibilityValue().startsWith(ChecklistRowTextView::tr("Checked"));
         }
         return state;
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return row()->isCurrentlyEditing() ? row()->currentText() : row()->accessibilityValue();
-        return QAccessibleWidget::text(kind);
     }
 
     QStringList actionNames() const override { return row()->accessibilityActionNames(); }

@@ -123,12 +123,8 @@ bool ChecklistRowTextView::handleCommandKey(QKeyEvent *event)
             return false;
         handleBackspaceOnEmptyRow();
         return true;
-    case Qt::Key_Escape:
-        // The typed text stays.
-        commitAndStopEditing();
-        return true;
     default:
-        return false;
+        return ChecklistPanelTextView::handleCommandKey(event);
     }
 }
 

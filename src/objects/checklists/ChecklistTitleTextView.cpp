@@ -103,12 +103,8 @@ bool ChecklistTitleTextView::handleCommandKey(QKeyEvent *event)
             return false;
         commitAndEditFirstItem();
         return true;
-    case Qt::Key_Escape:
-        // The typed title stays.
-        commitAndStopEditing();
-        return true;
     default:
-        return false;
+        return ChecklistPanelTextView::handleCommandKey(event);
     }
 }
 

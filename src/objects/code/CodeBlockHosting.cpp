@@ -10,18 +10,14 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/KindInstall.h"
 #include "objects/hosting/views/FloatingViewFrames.h"
 
 template class FloatingKindSlot<FloatingCodeBlock, FloatingCodeBlockView>;
 
 CodeBlockHosting &CodeBlockHosting::install(FloatingObjectHost &host)
 {
-    Slot &installed = KindHostings::installSlot<Slot>(host);
-    auto *hosting = new CodeBlockHosting(host, installed);
-    Slot::Adapter adapter;
-    adapter.makeView = [hosting](const FloatingCodeBlock &record) {
-        return hosting->makeView(record);
-    };
+    auto [installed, hosting, adapter] = KindInstall<CodeBlockHosting>::start(host);
     adapter.updateView = [hosting](FloatingCodeBlockView &view, const FloatingCodeBlock &record) {
         hosting->updateView(view, record);
     };

@@ -92,6 +92,7 @@ public:
     static CodeSnippet snippetOf(const FloatingCodeBlock &block);
 
 private:
+    template<class> friend struct KindInstall;
     CodeBlockHosting(FloatingObjectHost &host, Slot &slot);
     FloatingCodeBlockView *makeView(const FloatingCodeBlock &record);
     void updateView(FloatingCodeBlockView &view, const FloatingCodeBlock &record);

@@ -11,6 +11,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/KindInstall.h"
 #include "objects/hosting/views/FloatingViewFrames.h"
 
 #include <QtWidgets/QTextEdit>
@@ -20,12 +21,7 @@ template class FloatingKindSlot<FloatingDivider, FloatingDividerView>;
 
 DividerHosting &DividerHosting::install(FloatingObjectHost &host)
 {
-    Slot &installed = KindHostings::installSlot<Slot>(host);
-    auto *hosting = new DividerHosting(host, installed);
-    Slot::Adapter adapter;
-    adapter.makeView = [hosting](const FloatingDivider &record) {
-        return hosting->makeView(record);
-    };
+    auto [installed, hosting, adapter] = KindInstall<DividerHosting>::start(host);
     adapter.updateView = [hosting](FloatingDividerView &view, const FloatingDivider &record) {
         view.setRecord(record);
         view.setForegroundHex(hosting->m_host.foregroundHex());

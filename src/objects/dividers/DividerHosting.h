@@ -41,6 +41,7 @@ public:
     void raiseForGesture(FloatingDividerView &view);
 
 private:
+    template<class> friend struct KindInstall;
     DividerHosting(FloatingObjectHost &host, Slot &slot);
     FloatingDividerView *makeView(const FloatingDivider &record);
     bool deleteSelected();

@@ -1,6 +1,7 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
 #include "model/values/text/TextCharacters.h"
+#include "objects/hosting/input/StoredKeys.h"
 #include "objects/mindmap/MindMapNodeEditor.h"
 #include "platform/input/KeyCodeMap.h"
 
@@ -8,26 +9,12 @@
 
 namespace {
 
-enum IdeaKey : quint16 {
-    returnKey = 36,
-    tabKey = 48,
-    spaceKey = 49,
-    deleteKey = 51,
-    escapeKey = 53,
-    enterKey = 76,
-    forwardDeleteKey = 117,
-    leftArrow = 123,
-    rightArrow = 124,
-    downArrow = 125,
-    upArrow = 126,
-};
-
 // The stored key code of the key pressed. Shift+Tab arrives as Backtab, and X11 marks the
 // arrows as keypad keys, so the keypad flag counts for Enter only.
 std::optional<quint16> ideaKeyCodeOf(const QKeyEvent &event)
 {
     if (event.key() == Qt::Key_Backtab)
-        return tabKey;
+        return StoredKeys::tab;
     Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     if (event.key() == Qt::Key_Enter)
         modifiers |= Qt::KeypadModifier;
@@ -39,13 +26,13 @@ std::optional<quint16> ideaKeyCodeOf(const QKeyEvent &event)
 std::optional<FloatingMindMap::NavigationDirection> arrowDirectionOf(quint16 code)
 {
     switch (code) {
-    case leftArrow:
+    case StoredKeys::leftArrow:
         return FloatingMindMap::NavigationDirection::left;
-    case rightArrow:
+    case StoredKeys::rightArrow:
         return FloatingMindMap::NavigationDirection::right;
-    case downArrow:
+    case StoredKeys::downArrow:
         return FloatingMindMap::NavigationDirection::down;
-    case upArrow:
+    case StoredKeys::upArrow:
         return FloatingMindMap::NavigationDirection::up;
     default:
         return std::nullopt;
@@ -89,12 +76,12 @@ bool FloatingMindMapView::takesKey(const QKeyEvent &event) const
     const std::optional<quint16> code = ideaKeyCodeOf(event);
     if (!code)
         return false;
-    const bool selectsRoot = *code == returnKey || *code == enterKey || *code == tabKey ||
-                             arrowDirectionOf(*code);
+    const bool selectsRoot = *code == StoredKeys::returnKey || *code == StoredKeys::keypadEnter ||
+                             *code == StoredKeys::tab || arrowDirectionOf(*code);
     if (!m_selectedNodeID || !m_map.node(*m_selectedNodeID))
         return selectsRoot;
-    return selectsRoot || *code == spaceKey || *code == deleteKey ||
-           *code == forwardDeleteKey || *code == escapeKey;
+    return selectsRoot || *code == StoredKeys::space || *code == StoredKeys::deleteKey ||
+           *code == StoredKeys::forwardDelete || *code == StoredKeys::escape;
 }
 
 void FloatingMindMapView::keyPressEvent(QKeyEvent *event)
@@ -127,25 +114,25 @@ bool FloatingMindMapView::keyOnIdea(QKeyEvent &event, const QUuid &id)
             return true;
         }
         switch (*code) {
-        case returnKey:
-        case enterKey:
+        case StoredKeys::returnKey:
+        case StoredKeys::keypadEnter:
             beginNodeEditing(id);
             return true;
-        case tabKey:
+        case StoredKeys::tab:
             if (event.modifiers() & Qt::ShiftModifier || event.key() == Qt::Key_Backtab)
                 addSibling(id);
             else
                 addChild(id);
             return true;
-        case spaceKey:
+        case StoredKeys::space:
             if (m_map.hasChildren(id))
                 toggleCollapse(id);
             return true;
-        case deleteKey:
-        case forwardDeleteKey:
+        case StoredKeys::deleteKey:
+        case StoredKeys::forwardDelete:
             confirmDeleteIdea(id);
             return true;
-        case escapeKey:
+        case StoredKeys::escape:
             selectNode(std::nullopt);
             if (window() && parentWidget())
                 parentWidget()->setFocus(Qt::OtherFocusReason);

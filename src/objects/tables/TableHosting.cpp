@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/KindInstall.h"
 #include "objects/tables/view/FloatingTableView.h"
 
 #include <QtCore/QPointer>
@@ -31,12 +32,7 @@ bool tableFrameDiffers(const Rect &a, const Rect &b)
 
 TableHosting &TableHosting::install(FloatingObjectHost &host)
 {
-    Slot &installed = KindHostings::installSlot<Slot>(host);
-    auto *hosting = new TableHosting(host, installed);
-    Slot::Adapter adapter;
-    adapter.makeView = [hosting](const FloatingTable &table) {
-        return hosting->makeView(table);
-    };
+    auto [installed, hosting, adapter] = KindInstall<TableHosting>::start(host);
     // While the user handles a table its view keeps record and frame alike; the next
     // reconcile after that brings both in line.
     adapter.updateView = [](FloatingTableView &view, const FloatingTable &table) {

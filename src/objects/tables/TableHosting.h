@@ -62,6 +62,7 @@ public:
     void refreshFloatingObjectAppearance();
 
 private:
+    template<class> friend struct KindInstall;
     TableHosting(FloatingObjectHost &host, Slot &slot);
     FloatingTableView *makeView(const FloatingTable &table);
 };

@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/KindInstall.h"
 #include "objects/hosting/views/FloatingViewFrames.h"
 #include "objects/text/FloatingShapeView.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
@@ -18,12 +19,7 @@ template class FloatingKindSlot<FloatingShape, FloatingShapeView>;
 
 ShapeHosting &ShapeHosting::install(FloatingObjectHost &host)
 {
-    Slot &installed = KindHostings::installSlot<Slot>(host);
-    auto *hosting = new ShapeHosting(host, installed);
-    Slot::Adapter adapter;
-    adapter.makeView = [hosting](const FloatingShape &record) {
-        return hosting->makeView(record);
-    };
+    auto [installed, hosting, adapter] = KindInstall<ShapeHosting>::start(host);
     adapter.updateView = [hosting](FloatingShapeView &view, const FloatingShape &record) {
         view.setRecord(record);
         hosting->styleView(view);

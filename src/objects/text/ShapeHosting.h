@@ -69,6 +69,7 @@ public:
     void raiseForGesture(FloatingShapeView &view);
 
 private:
+    template<class> friend struct KindInstall;
     ShapeHosting(FloatingObjectHost &host, Slot &slot);
     FloatingShapeView *makeView(const FloatingShape &record);
     void styleView(FloatingShapeView &view) const;

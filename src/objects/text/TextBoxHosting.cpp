@@ -15,6 +15,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/KindInstall.h"
 #include "objects/hosting/views/FloatingViewFrames.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/FloatingTextBoxView.h"
@@ -28,12 +29,7 @@ template class FloatingKindSlot<FloatingTextBox, FloatingTextBoxView>;
 
 TextBoxHosting &TextBoxHosting::install(FloatingObjectHost &host)
 {
-    Slot &installed = KindHostings::installSlot<Slot>(host);
-    auto *hosting = new TextBoxHosting(host, installed);
-    Slot::Adapter adapter;
-    adapter.makeView = [hosting](const FloatingTextBox &record) {
-        return hosting->makeView(record);
-    };
+    auto [installed, hosting, adapter] = KindInstall<TextBoxHosting>::start(host);
     adapter.updateView = [hosting](FloatingTextBoxView &view, const FloatingTextBox &record) {
         view.update(record);
         hosting->dress(view);

@@ -95,6 +95,7 @@ public:
     void focusNote() override;
 
 private:
+    template<class> friend struct KindInstall;
     TextBoxHosting(FloatingObjectHost &host, Slot &slot);
     FloatingTextBoxView *makeView(const FloatingTextBox &record);
     void dress(FloatingTextBoxView &view) const;

@@ -1,36 +1,25 @@
 #include "widgets/pickers/SlashPickerRow.h"
 
+#include "widgets/accessibility/ValuedAccessible.h"
+
 #include <QtGui/QAccessible>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtWidgets/QAccessibleWidget>
 #include <mutex>
 #include <utility>
 
 namespace {
 
 // A button whose value says whether the row's folder holds the note.
-class SlashPickerRowAccessible final : public QAccessibleWidget
-{
-public:
-    explicit SlashPickerRowAccessible(SlashPickerRow *row)
-        : QAccessibleWidget(row, QAccessible::Button)
-    {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return static_cast<const SlashPickerRow *>(widget())->isRowChecked()
-                       ? SlashPickerRow::tr("Selected")
-                       : SlashPickerRow::tr("Not selected");
-        return QAccessibleWidget::text(kind);
-    }
-};
-
 QAccessibleInterface *makeSlashPickerRowAccessible(const QString &, QObject *object)
 {
     auto *row = qobject_cast<SlashPickerRow *>(object);
-    return row ? new SlashPickerRowAccessible(row) : nullptr;
+    if (!row)
+        return nullptr;
+    return new ValuedAccessible(row, QAccessible::Button, [row] {
+        return row->isRowChecked() ? SlashPickerRow::tr("Selected")
+                                   : SlashPickerRow::tr("Not selected");
+    });
 }
 
 } // namespace

@@ -2,16 +2,17 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/text/TextCharacters.h"
-#include "widgets/CardFonts.h"
-#include "widgets/CardSymbols.h"
 #include "objects/cards/clicker/ClickerFeedback.h"
 #include "objects/cards/clicker/ClickerSound.h"
+#include "objects/hosting/input/StoredKeys.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/input/HapticFeedback.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/CardFonts.h"
+#include "widgets/CardSymbols.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetricsF>
@@ -24,10 +25,6 @@ constexpr qint64 clickerLimit = FloatingClicker::countLimit;
 constexpr double pulseSeconds = 0.12;
 constexpr double counterFitWidth = 80;
 constexpr double counterSizes[] = {28, 23, 19, 15, 13, 12, 11, 10};
-
-namespace ClickerKeys {
-constexpr quint16 returnKey = 36, space = 49, keypadEnter = 76, down = 125, up = 126;
-}
 
 // The reset button's width: its label in 11 pt with the symbol before it, 12 units of air.
 double clickerResetWidth()
@@ -402,15 +399,15 @@ void FloatingClickerView::keyPressEvent(QKeyEvent *event)
         return;
     }
     switch (key->keyCode) {
-    case ClickerKeys::returnKey:
-    case ClickerKeys::space:
-    case ClickerKeys::keypadEnter:
+    case StoredKeys::returnKey:
+    case StoredKeys::space:
+    case StoredKeys::keypadEnter:
         tap();
         break;
-    case ClickerKeys::down:
+    case StoredKeys::downArrow:
         changeCount(-record().step, false);
         break;
-    case ClickerKeys::up:
+    case StoredKeys::upArrow:
         changeCount(record().step, false);
         break;
     default:

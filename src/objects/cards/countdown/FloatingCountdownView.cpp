@@ -2,6 +2,7 @@
 
 #include "model/objects/cards/CardTimeTexts.h"
 #include "model/values/text/TextCharacters.h"
+#include "objects/hosting/input/StoredKeys.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/time/Scheduler.h"
 
@@ -18,10 +19,6 @@ constexpr QRectF countdownBadge(17, 14, 24, 24);
 constexpr QRectF countdownTitleHit(48, 11, 125, 14);
 constexpr QRectF countdownDateLine(48, 28, 125, 16);
 constexpr QRectF countdownLowerArea(6, 46, 205, 62);
-
-namespace CountdownKeys {
-constexpr quint16 returnKey = 36, keypadEnter = 76;
-}
 
 } // namespace
 
@@ -216,7 +213,7 @@ void FloatingCountdownView::keyPressEvent(QKeyEvent *event)
 {
     const auto key = KeyCodeMap::fromQt(event->keyCombination());
     if (!holdsChord(*event) && key &&
-        (key->keyCode == CountdownKeys::returnKey || key->keyCode == CountdownKeys::keypadEnter)) {
+        (key->keyCode == StoredKeys::returnKey || key->keyCode == StoredKeys::keypadEnter)) {
         event->accept();
         showSettingsMenu();
         return;

@@ -3,6 +3,7 @@
 #include "model/objects/cards/FocusTimerFinish.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/cards/SoundPlayer.h"
+#include "objects/hosting/input/StoredKeys.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/input/HapticFeedback.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr double ringDesignSide = 159.885;
 constexpr double visibleRepaintSeconds = 0.5;
 constexpr double frameSeconds = 1.0 / 60;
-
-namespace TimerKeys {
-constexpr quint16 returnKey = 36, keypadEnter = 76, space = 49;
-}
 
 QFont timerLabelFont()
 {
@@ -369,11 +366,11 @@ void FloatingFocusTimerView::keyPressEvent(QKeyEvent *event)
         return;
     }
     switch (key->keyCode) {
-    case TimerKeys::returnKey:
-    case TimerKeys::keypadEnter:
+    case StoredKeys::returnKey:
+    case StoredKeys::keypadEnter:
         showSettingsMenu();
         break;
-    case TimerKeys::space:
+    case StoredKeys::space:
         performPrimaryAction();
         break;
     default:

@@ -1,23 +1,11 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
+#include "objects/hosting/input/StoredKeys.h"
 #include "platform/input/KeyCodeMap.h"
 
 #include <QtGui/QKeyEvent>
 
 namespace {
-
-// The card's keys by their stored key codes.
-enum ProgressKey : quint16 {
-    returnKey = 36,
-    deleteKey = 51,
-    escapeKey = 53,
-    keypadEnterKey = 76,
-    homeKey = 115,
-    forwardDeleteKey = 117,
-    endKey = 119,
-    downKey = 125,
-    upKey = 126,
-};
 
 constexpr quint64 progressChordBits =
     KeyCodeMap::commandBit | KeyCodeMap::optionBit | KeyCodeMap::controlBit;
@@ -38,7 +26,7 @@ void FloatingProgressView::keyPressEvent(QKeyEvent *event)
 {
     const auto key = storedKeyOf(*event);
     if (!isChord(*event) && key &&
-        (key->keyCode == deleteKey || key->keyCode == forwardDeleteKey)) {
+        (key->keyCode == StoredKeys::deleteKey || key->keyCode == StoredKeys::forwardDelete)) {
         requestDeletion();
         event->accept();
         return;
@@ -58,27 +46,27 @@ bool FloatingProgressView::handleCharacterKey(const QKeyEvent &event)
         return false;
     const auto key = storedKeyOf(event);
     switch (key ? key->keyCode : KeyCodeMap::noKey) {
-    case escapeKey:
+    case StoredKeys::escape:
         if (!m_scrubValue && !m_holdZone)
             return false;
         // The value goes back to the record.
         stopHold();
         endScrub(false);
         return true;
-    case returnKey:
-    case keypadEnterKey:
+    case StoredKeys::returnKey:
+    case StoredKeys::keypadEnter:
         promptForAmount();
         return true;
-    case upKey:
-    case downKey: {
+    case StoredKeys::upArrow:
+    case StoredKeys::downArrow: {
         const int tens = event.modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
-        step((key->keyCode == upKey ? 1 : -1) * m_progress.step * tens);
+        step((key->keyCode == StoredKeys::upArrow ? 1 : -1) * m_progress.step * tens);
         return true;
     }
-    case homeKey:
-    case endKey: {
+    case StoredKeys::home:
+    case StoredKeys::end: {
         FloatingProgress changed = m_progress;
-        changed.current = key->keyCode == homeKey ? 0.0 : m_progress.target;
+        changed.current = key->keyCode == StoredKeys::home ? 0.0 : m_progress.target;
         store(changed, QStringLiteral("Set Amount"));
         return true;
     }

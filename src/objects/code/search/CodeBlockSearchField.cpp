@@ -1,25 +1,19 @@
 #include "objects/code/search/CodeBlockSearchField.h"
 
 #include "widgets/accessibility/AccessibleFactory.h"
+#include "widgets/accessibility/ValuedAccessible.h"
 
 #include <QtGui/QAccessible>
-#include <QtWidgets/QAccessibleWidget>
 
 namespace {
 
-class SearchFieldAccessible final : public QAccessibleWidget
+class SearchFieldAccessible final : public ValuedAccessible
 {
 public:
     explicit SearchFieldAccessible(CodeBlockSearchField *field)
-        : QAccessibleWidget(field, QAccessible::EditableText)
+        : ValuedAccessible(field, QAccessible::EditableText,
+                           [field] { return field->accessibleValue(); })
     {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return static_cast<CodeBlockSearchField *>(widget())->accessibleValue();
-        return QAccessibleWidget::text(kind);
-    }
 };
 
 } // namespace

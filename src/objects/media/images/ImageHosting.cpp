@@ -10,6 +10,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/KindInstall.h"
 #include "objects/intake/PendingCaptionFocus.h"
 #include "objects/media/images/FloatingImageView.h"
 
@@ -19,12 +20,7 @@ template class FloatingKindSlot<FloatingImage, FloatingImageView>;
 
 ImageHosting &ImageHosting::install(FloatingObjectHost &host)
 {
-    Slot &installed = KindHostings::installSlot<Slot>(host);
-    auto *hosting = new ImageHosting(host, installed);
-    Slot::Adapter adapter;
-    adapter.makeView = [hosting](const FloatingImage &record) {
-        return hosting->makeView(record);
-    };
+    auto [installed, hosting, adapter] = KindInstall<ImageHosting>::start(host);
     adapter.didInsert = [hosting](FloatingImageView &view, const FloatingImage &image) {
         PendingCaptionFocus::beginIfNamed(hosting->textView(), image.id, view,
                                           [&view] { view.beginCaptionEditing(); });

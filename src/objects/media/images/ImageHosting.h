@@ -193,6 +193,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    template<class> friend struct KindInstall;
     ImageHosting(FloatingObjectHost &host, Slot &slot);
     FloatingImageView *makeView(const FloatingImage &record);
     void updateView(FloatingImageView &view, const FloatingImage &record);

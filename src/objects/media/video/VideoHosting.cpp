@@ -13,6 +13,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/KindInstall.h"
 #include "objects/hosting/views/FloatingViewFrames.h"
 #include "objects/intake/PendingCaptionFocus.h"
 #include "objects/media/video/FloatingVideoView.h"
@@ -25,12 +26,7 @@ template class FloatingKindSlot<FloatingVideo, FloatingVideoView>;
 
 VideoHosting &VideoHosting::install(FloatingObjectHost &host)
 {
-    Slot &installed = KindHostings::installSlot<Slot>(host);
-    auto *hosting = new VideoHosting(host, installed);
-    Slot::Adapter adapter;
-    adapter.makeView = [hosting](const FloatingVideo &video) {
-        return hosting->makeView(video);
-    };
+    auto [installed, hosting, adapter] = KindInstall<VideoHosting>::start(host);
     adapter.didInsert = [hosting](FloatingVideoView &view, const FloatingVideo &video) {
         PendingCaptionFocus::beginIfNamed(hosting->m_host.textView(), video.id, view,
                                           [&view] { view.beginCaptionEdit(); });

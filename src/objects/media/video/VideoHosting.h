@@ -94,6 +94,7 @@ public:
                         bool withFileName) const;
 
 private:
+    template<class> friend struct KindInstall;
     VideoHosting(FloatingObjectHost &host, Slot &slot);
     FloatingVideoView *makeView(const FloatingVideo &video);
     void updateView(FloatingVideoView &view, const FloatingVideo &video);

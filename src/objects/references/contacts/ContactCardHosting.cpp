@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/KindInstall.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
 #include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "platform/time/Scheduler.h"
@@ -24,12 +25,7 @@ static_assert(contactMargin == ContactCardHosting::margin);
 
 ContactCardHosting &ContactCardHosting::install(FloatingObjectHost &host)
 {
-    Slot &installed = KindHostings::installSlot<Slot>(host);
-    auto *hosting = new ContactCardHosting(host, installed);
-    Slot::Adapter adapter;
-    adapter.makeView = [hosting](const FloatingContactCard &card) {
-        return hosting->makeView(card);
-    };
+    auto [installed, hosting, adapter] = KindInstall<ContactCardHosting>::start(host);
     adapter.updateView = [](FloatingContactCardView &view, const FloatingContactCard &card) {
         view.setCard(card);
     };

@@ -70,6 +70,7 @@ public:
     PrivateTemporaryRoot handoffRoot = PrivateTemporaryRoot::forCurrentUser();
 
 private:
+    template<class> friend struct KindInstall;
     ContactCardHosting(FloatingObjectHost &host, Slot &slot);
     FloatingContactCardView *makeView(const FloatingContactCard &card);
     ReferenceCardFrameView::FrameHost frameHost();

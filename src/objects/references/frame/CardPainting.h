@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/appearance/AppDarkMode.h"
+#include "model/appearance/EmbeddedObjectSurface.h"
 #include "model/values/Rgb.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <algorithm>
 
 // Small painting steps the reference cards share.
@@ -25,4 +28,19 @@ inline void drawElided(QPainter &painter, const QRectF &line, const QString &tex
 {
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(text, Qt::ElideRight, int(line.width())));
+}
+
+// A card's body as the reference cards lay it: its shadow, the body's shape offset down by 2
+// and spread by 2 at the surface's opacity, then its fill, 0.92 opaque in dark mode and 0.96
+// in light. The body's path, for what is drawn over it.
+inline QPainterPath fillCardBody(QPainter &painter, const QRectF &bodyRect, double radius,
+                                 const EmbeddedObjectSurface &surface)
+{
+    QPainterPath body;
+    body.addRoundedRect(bodyRect, radius, radius);
+    QPainterPath shade;
+    shade.addRoundedRect(bodyRect.adjusted(-2, 0, 2, 4), radius + 2, radius + 2);
+    painter.fillPath(shade, withOpacity(surface.shadowColor, surface.shadowOpacity));
+    painter.fillPath(body, withOpacity(surface.background, appIsInDarkMode() ? 0.92 : 0.96));
+    return body;
 }

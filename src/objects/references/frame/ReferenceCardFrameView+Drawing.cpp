@@ -5,9 +5,9 @@
 #include "editor/textview/reach/TextViewColours.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/title/TitleStripForObjects.h"
-#include "model/appearance/AppDarkMode.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/references/frame/CardPainting.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/InlineTitleEditor.h"
 
@@ -47,19 +47,8 @@ void ReferenceCardFrameView::paintObject(QPainter &painter)
 void ReferenceCardFrameView::paintSurface(QPainter &painter, const QRectF &bodyRect,
                                           const FloatingObjectPalette &colors)
 {
-    const auto tinted = [](const Rgb &colour, double alpha) {
-        QColor made = colour.toQColor();
-        made.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
-        return made;
-    };
     const double radius = std::min(bodyRect.height() / 2, 14.0);
-    QPainterPath body;
-    body.addRoundedRect(bodyRect, radius, radius);
-    // The shadow: the body's shape, offset down by 2 and spread by 2 at the layer's opacity.
-    QPainterPath shade;
-    shade.addRoundedRect(bodyRect.adjusted(-2, 0, 2, 4), radius + 2, radius + 2);
-    painter.fillPath(shade, tinted(colors.surface.shadowColor, colors.surface.shadowOpacity));
-    painter.fillPath(body, tinted(colors.surface.background, appIsInDarkMode() ? 0.92 : 0.96));
+    const QPainterPath body = fillCardBody(painter, bodyRect, radius, colors.surface);
     painter.setPen(QPen(colors.surface.border.toQColor(), 1));
     painter.drawPath(body);
     const double inner = std::max(radius - 1.5, 2.0);

@@ -8,6 +8,7 @@
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/hosting/kinds/KindInstall.h"
 #include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/network/LinkPreviewMetadata.h"
@@ -19,12 +20,7 @@ static_assert(LinkPreviewGeometry::margin == LinkPreviewHosting::margin);
 
 LinkPreviewHosting &LinkPreviewHosting::install(FloatingObjectHost &host)
 {
-    Slot &slot = KindHostings::installSlot<Slot>(host);
-    auto *hosting = new LinkPreviewHosting(host, slot);
-    Slot::Adapter adapter;
-    adapter.makeView = [hosting](const FloatingLinkPreview &card) {
-        return hosting->makeView(card);
-    };
+    auto [slot, hosting, adapter] = KindInstall<LinkPreviewHosting>::start(host);
     adapter.didInsert = [hosting](FloatingLinkPreviewView &, const FloatingLinkPreview &card) {
         hosting->scheduleStaleCheck(card);
     };

@@ -83,6 +83,7 @@ public:
         askForAddress;
 
 private:
+    template<class> friend struct KindInstall;
     LinkPreviewHosting(FloatingObjectHost &host, Slot &slot);
     FloatingLinkPreviewView *makeView(const FloatingLinkPreview &card);
     void layOut(FloatingLinkPreviewView &view, const FloatingLinkPreview &card);

@@ -1,6 +1,5 @@
 #include "objects/references/shortcuts/FloatingShortcutView.h"
 
-#include "model/appearance/AppDarkMode.h"
 #include "model/appearance/ColorMath.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/references/frame/CardPainting.h"
@@ -32,12 +31,7 @@ void FloatingShortcutView::paintContent(QPainter &painter, const QRectF &bodyRec
     // The card is drawn at full strength whatever the note's text opacity.
     painter.setOpacity(objectAlpha());
     const FloatingObjectPalette colors = cardPalette();
-    QPainterPath body;
-    body.addRoundedRect(bodyRect, cornerRadius, cornerRadius);
-    QPainterPath shade;
-    shade.addRoundedRect(bodyRect.adjusted(-2, 0, 2, 4), cornerRadius + 2, cornerRadius + 2);
-    painter.fillPath(shade, withOpacity(colors.surface.shadowColor, colors.surface.shadowOpacity));
-    painter.fillPath(body, withOpacity(colors.surface.background, appIsInDarkMode() ? 0.92 : 0.96));
+    const QPainterPath body = fillCardBody(painter, bodyRect, cornerRadius, colors.surface);
     if (m_pressedZone == HitZone::body)
         painter.fillPath(body, withOpacity(colors.accent, 0.10));
     else if (m_hoveredZone == HitZone::body)
