@@ -100,7 +100,6 @@ Q_SIGNALS:
     void interactionChanged();
 
 protected:
-    friend class FloatingFrameGesture;
     void setDragging(bool dragging);
     void setResizing(bool resizing);
     // After the selected state changed; by default repaints and refreshes cursor and
