@@ -1,9 +1,7 @@
 #include "objects/cards/clicker/FloatingClickerView.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/values/text/TextCharacters.h"
-#include "widgets/CardFonts.h"
-#include "widgets/CardSymbols.h"
 #include "objects/cards/clicker/ClickerFeedback.h"
 #include "objects/cards/clicker/ClickerSound.h"
 #include "platform/desktop/AccessibilitySettings.h"
@@ -12,6 +10,8 @@
 #include "platform/input/KeyCodeMap.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
+#include "widgets/CardFonts.h"
+#include "widgets/CardSymbols.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetricsF>
@@ -287,8 +287,8 @@ void FloatingClickerView::holdTick()
     if (!m_hold)
         return;
     const MirvoTextView *text = hostTextView();
-    const PointerButtons &buttons =
-        text && text->pointerButtons ? *text->pointerButtons : PointerButtons::system();
+    const PointerButtons *lent = text ? pointerButtons(*text) : nullptr;
+    const PointerButtons &buttons = lent ? *lent : PointerButtons::system();
     if (!buttons.primaryButtonPressed()) {
         commitHold();
         return;
