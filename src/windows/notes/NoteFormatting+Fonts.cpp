@@ -1,6 +1,6 @@
 #include "windows/notes/NoteFormatting.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/note/FontRun.h"
@@ -51,8 +51,8 @@ void NoteFormatting::changeFont(const QUuid &noteID, const NoteFontChoice &choic
         *kept = {current->fontChoice, current->fontRuns};
     };
     NoteUndo *history = noteUndo(*textView);
-    history->registerChange(swap, swap);
-    history->setActionName(tr("Change Font"));
+    NoteUndoRegistration::registerChange(*history, swap, swap);
+    NoteUndoRegistration::setActionName(*history, tr("Change Font"));
 }
 
 void NoteFormatting::applyFont(const QUuid &noteID, const NoteFontChoice &choice,
@@ -68,7 +68,7 @@ void NoteFormatting::applyFont(const QUuid &noteID, const NoteFontChoice &choice
     // then would cut the history it replays.
     MirvoTextView *textView = m_windows.liveTextView(noteID);
     const NoteUndo *history = textView ? noteUndo(*textView) : nullptr;
-    if (!textView || history->isUndoing() || history->isRedoing())
+    if (!textView || NoteUndoRegistration::isReplaying(*history))
         return;
     FontCommands::of(*textView).applyNoteFontChoice(choice);
     if (!runs.isEmpty())
@@ -89,7 +89,8 @@ void NoteFormatting::setTextSize(const QUuid &noteID, double size)
     const double previous = record->fontSize;
     const QPointer<NoteFormatting> self(this);
     NoteUndo *history = noteUndo(*textView);
-    history->registerChange(
+    NoteUndoRegistration::registerChange(
+        *history,
         [self, noteID, previous] {
             if (self)
                 self->setTextSize(noteID, previous);
@@ -98,7 +99,7 @@ void NoteFormatting::setTextSize(const QUuid &noteID, double size)
             if (self)
                 self->setTextSize(noteID, clamped);
         });
-    history->setActionName(tr("Change Text Size"));
+    NoteUndoRegistration::setActionName(*history, tr("Change Text Size"));
 }
 
 void NoteFormatting::previewTextSize(const QUuid &noteID, double size)

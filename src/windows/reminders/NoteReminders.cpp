@@ -1,6 +1,6 @@
 #include "windows/reminders/NoteReminders.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/RememberedSelection.h"
@@ -145,8 +145,8 @@ void NoteReminders::addReminder(const QUuid &noteID, const NoteReminder &reminde
     // The mark and the reminder are one step of the note's history, apart from what came
     // before: undoing it takes the mark (or puts the phrase back) with the reminder.
     NoteUndo *history = noteUndo(*textView);
-    history->closeStep();
-    history->beginGroup();
+    NoteUndoRegistration::closeStep(*history);
+    NoteUndoRegistration::beginGroup(*history);
     const std::optional<TextRange> marked =
         marksText ? markOpenText(*textView, added, *pendingRange, now) : std::nullopt;
     m_store.updateNote(noteID, true,
@@ -163,7 +163,8 @@ void NoteReminders::addReminder(const QUuid &noteID, const NoteReminder &reminde
     // and forth with the document's own step.
     const QPointer<NoteReminders> self(this);
     const QUuid reminderID = added.id;
-    history->registerChange(
+    NoteUndoRegistration::registerChange(
+        *history,
         [self, noteID, reminderID] {
             if (self)
                 self->m_store.updateNote(noteID, true, [&reminderID](NoteRecord &record) {
@@ -180,6 +181,7 @@ void NoteReminders::addReminder(const QUuid &noteID, const NoteReminder &reminde
                         record.reminders.append(added);
                 });
         });
-    history->endGroup();
-    history->setActionName(reminder.anchor ? tr("Add Reminder to Object") : tr("Add Reminder"));
+    NoteUndoRegistration::endGroup(*history);
+    NoteUndoRegistration::setActionName(*history, reminder.anchor ? tr("Add Reminder to Object")
+                                                                  : tr("Add Reminder"));
 }
