@@ -4,8 +4,11 @@
 // points apart: one viewport reconcile while scrolling (the views near the visible rect made or
 // dropped, the rest untouched), and the process's resident memory with the note open and drawn.
 #include "BenchImages.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/intake/AttachmentIntakeServices.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/images/ImageHosting.h"
 #include "platform/process/PrivateTemporaryRoot.h"
@@ -15,6 +18,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -84,12 +88,13 @@ void BM_ImageViewportReconcileWhileScrolling(benchmark::State &state)
     QScrollArea area;
     area.setWidgetResizable(true);
     area.resize(700, 600);
-    auto *view = new MirvoTextView;
-    view->setScheduler(scheduler);
-    view->setIntakeServices(services);
-    area.setWidget(view);
+    QTextEdit *edit = makeNoteTextView().release();
+    MirvoTextView *view = asNoteTextView(edit);
+    setTextViewScheduler(*view, scheduler);
+    setIntakeServices(*view, services);
+    area.setWidget(edit);
     area.show();
-    ImageHosting &hosting = *ImageHosting::of(view->floatingObjectHost());
+    ImageHosting &hosting = *ImageHosting::of(floatingObjectHost(*view));
     hosting.slot().reload(images);
     // Drawn once at the top, then scrolled through to the bottom and back, drawing each stop.
     area.grab();

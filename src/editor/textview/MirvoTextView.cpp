@@ -863,6 +863,11 @@ PointerButtons *pointerButtons(const MirvoTextView &view)
     return view.pointerButtons;
 }
 
+void setIntakeServices(MirvoTextView &view, std::shared_ptr<AttachmentIntakeServices> services)
+{
+    view.setIntakeServices(std::move(services));
+}
+
 double floatingLayoutWidth(const MirvoTextView &view)
 {
     return view.floatingLayoutWidth();

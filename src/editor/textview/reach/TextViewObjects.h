@@ -16,6 +16,7 @@ FloatingObjectHost &floatingObjectHost(const MirvoTextView &view);
 void revealInsertedObject(MirvoTextView &view, const QUuid &id);
 // The note around the editor for imports; none outside a note.
 const std::shared_ptr<AttachmentIntakeServices> &intakeServices(const MirvoTextView &view);
+void setIntakeServices(MirvoTextView &view, std::shared_ptr<AttachmentIntakeServices> services);
 // Lands what floating objects hold in their views in the records
 // (MirvoTextView::finishFloatingObjectEdits).
 void finishFloatingObjectEdits(MirvoTextView &view, bool ending, bool endLabelEditors);
