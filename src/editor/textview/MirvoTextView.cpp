@@ -838,6 +838,11 @@ double noteBaseFontSize(const MirvoTextView &view)
     return view.baseFontSize();
 }
 
+QFont noteBaseFont(const MirvoTextView &view)
+{
+    return view.baseFont();
+}
+
 QScrollArea *enclosingScrollArea(const MirvoTextView &view)
 {
     return view.enclosingScrollArea();
@@ -871,6 +876,11 @@ void setIntakeServices(MirvoTextView &view, std::shared_ptr<AttachmentIntakeServ
 double floatingLayoutWidth(const MirvoTextView &view)
 {
     return view.floatingLayoutWidth();
+}
+
+QSizeF textContainerInset(const MirvoTextView &view)
+{
+    return view.textContainerInset();
 }
 
 FloatingObjectHost &floatingObjectHost(const MirvoTextView &view)
