@@ -1,11 +1,14 @@
 #include "editor/clipboard/SelectionClipboardWriter.h"
 #include "editor/clipboard/TextClipboard.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/text/TextRange.h"
 
 #include <QtCore/QMimeData>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -50,11 +53,12 @@ BENCHMARK(BM_CopySelectionWithRedactedRuns)->Unit(benchmark::kMillisecond);
 // clipboard set.
 void BM_CopyFromTheTextView(benchmark::State &state)
 {
-    MirvoTextView view;
-    TextDocumentBridge::setContent(*view.document(), clipboardBenchNote());
-    view.setSelectedRange(TextRange{0, clipboardBenchLength});
+    const std::unique_ptr<QTextEdit> edit = makeNoteTextView();
+    MirvoTextView &view = *asNoteTextView(edit.get());
+    TextDocumentBridge::setContent(*edit->document(), clipboardBenchNote());
+    setSelectedRange(view, TextRange{0, clipboardBenchLength});
     for (auto _ : state)
-        view.textClipboard().copyToClipboard();
+        TextClipboard::of(view).copyToClipboard();
 }
 BENCHMARK(BM_CopyFromTheTextView)->Unit(benchmark::kMillisecond);
 
@@ -62,11 +66,12 @@ BENCHMARK(BM_CopyFromTheTextView)->Unit(benchmark::kMillisecond);
 // copy costs in a long note, which should not grow with the note.
 void BM_CopyTenCharactersOfALongNote(benchmark::State &state)
 {
-    MirvoTextView view;
-    TextDocumentBridge::setContent(*view.document(), clipboardBenchNote(clipboardBenchLongLength));
-    view.setSelectedRange(TextRange{clipboardBenchLongLength / 2, 10});
+    const std::unique_ptr<QTextEdit> edit = makeNoteTextView();
+    MirvoTextView &view = *asNoteTextView(edit.get());
+    TextDocumentBridge::setContent(*edit->document(), clipboardBenchNote(clipboardBenchLongLength));
+    setSelectedRange(view, TextRange{clipboardBenchLongLength / 2, 10});
     for (auto _ : state)
-        view.textClipboard().copyToClipboard();
+        TextClipboard::of(view).copyToClipboard();
 }
 BENCHMARK(BM_CopyTenCharactersOfALongNote)->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,14 @@
 #include "editor/floating/FloatingObjectViews.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -28,9 +31,10 @@ void BM_CursorOnPointerMove(benchmark::State &state)
     QScrollArea area;
     area.setWidgetResizable(true);
     area.resize(360, 600);
-    auto *textView = new MirvoTextView;
-    area.setWidget(textView);
-    textView->setPlainText(cursorBenchText());
+    QTextEdit *edit = makeNoteTextView().release();
+    MirvoTextView *textView = asNoteTextView(edit);
+    area.setWidget(edit);
+    edit->setPlainText(cursorBenchText());
     area.show();
     QList<FloatingDivider> dividers;
     for (int i = 0; i < 30; ++i) {
@@ -41,11 +45,11 @@ void BM_CursorOnPointerMove(benchmark::State &state)
     }
     DividerHosting::of(*textView)->apply(dividers, QStringLiteral("Insert"));
     QApplication::processEvents();
-    state.counters["characters"] = double(textView->textLength());
+    state.counters["characters"] = double(textLength(*textView));
     state.counters["objects"] =
-        double(textView->floatingObjectViews().allFloatingObjectViews().size());
+        double(FloatingObjectViews::of(*textView).allFloatingObjectViews().size());
 
-    QWidget *viewport = textView->viewport();
+    QWidget *viewport = edit->viewport();
     int step = 0;
     for (auto _ : state) {
         // Down the text and back, over lines, objects and the space between them.

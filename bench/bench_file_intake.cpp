@@ -4,7 +4,9 @@
 // under 50 ms.
 #include "../tests/editor/intake/TestIntakeServices.h"
 #include "editor/intake/AttachmentIntake.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -17,6 +19,7 @@
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -43,13 +46,14 @@ void BM_ImportThreeHundredMegabyteFile(benchmark::State &state)
         QScrollArea area;
         area.setWidgetResizable(true);
         area.resize(600, 700);
-        auto *view = new MirvoTextView;
-        view->setIntakeServices(services);
-        area.setWidget(view);
+        QTextEdit *edit = makeNoteTextView().release();
+        MirvoTextView *view = asNoteTextView(edit);
+        setIntakeServices(*view, services);
+        area.setWidget(edit);
         area.show();
         const QUuid noteID = QUuid::createUuid();
         services->showNote(noteID, view);
-        auto &files = view->floatingObjectHost().recordSlot<FloatingFileAttachment>();
+        auto &files = floatingObjectHost(*view).recordSlot<FloatingFileAttachment>();
 
         QEventLoop loop;
         QElapsedTimer sinceTick;
@@ -59,15 +63,16 @@ void BM_ImportThreeHundredMegabyteFile(benchmark::State &state)
         QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
             longestStallMs = std::max(longestStallMs, sinceTick.nsecsElapsed() / 1e6);
             sinceTick.restart();
-            if (!files.records().isEmpty() && view->attachmentIntake().inFlightFileImportCount == 0)
+            if (!files.records().isEmpty() &&
+                AttachmentIntake::of(*view).inFlightFileImportCount == 0)
                 loop.quit();
         });
         sinceDrop.start();
         sinceTick.start();
         ticker.start();
         // The drop itself runs on the main thread as the first stall.
-        QTimer::singleShot(0, view, [&] {
-            view->attachmentIntake().insertDroppedFileURLs(dropped, false, Point{200, 300});
+        QTimer::singleShot(0, edit, [&] {
+            AttachmentIntake::of(*view).insertDroppedFileURLs(dropped, false, Point{200, 300});
         });
         QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
         loop.exec();

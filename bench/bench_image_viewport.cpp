@@ -5,7 +5,10 @@
 // dropped, the rest untouched), and the process's resident memory with the note open and drawn.
 #include "BenchImages.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/images/ImageHosting.h"
@@ -16,6 +19,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -85,13 +89,15 @@ void BM_ImageViewportReconcileWhileScrolling(benchmark::State &state)
     QScrollArea area;
     area.setWidgetResizable(true);
     area.resize(700, 600);
-    auto *view = new MirvoTextView;
-    view->setScheduler(scheduler);
-    view->setIntakeServices(services);
-    area.setWidget(view);
+    QTextEdit *edit = makeNoteTextView().release();
+    MirvoTextView *view = asNoteTextView(edit);
+    setTextViewScheduler(*view, scheduler);
+    setIntakeServices(*view, services);
+    area.setWidget(edit);
     area.show();
-    ImageHosting &hosting = *ImageHosting::of(view->floatingObjectHost());
-    view->floatingObjectHost().recordSlot<FloatingImage>().reload(images);
+    FloatingObjectHost &host = floatingObjectHost(*view);
+    ImageHosting &hosting = *ImageHosting::of(host);
+    host.recordSlot<FloatingImage>().reload(images);
     // Drawn once at the top, then scrolled through to the bottom and back, drawing each stop.
     area.grab();
     const int bottom = area.verticalScrollBar()->maximum();

@@ -5,7 +5,10 @@
 #include "../tests/editor/intake/TestIntakeServices.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentPlacement.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -17,6 +20,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -37,16 +41,17 @@ void BM_MediaImportLongestMainThreadStall(benchmark::State &state)
 {
     ManualScheduler scheduler;
     QScrollArea area;
-    auto *view = new MirvoTextView;
-    view->setScheduler(scheduler);
-    area.setWidget(view);
+    QTextEdit *edit = makeNoteTextView().release();
+    MirvoTextView *view = asNoteTextView(edit);
+    setTextViewScheduler(*view, scheduler);
+    area.setWidget(edit);
     area.resize(330, 480);
     area.show();
     auto services = std::make_shared<TestIntakeServices>();
     services->inspector = std::make_shared<BenchPlayableInspector>();
     const QUuid noteID = QUuid::createUuid();
     services->showNote(noteID, view);
-    view->setIntakeServices(services);
+    setIntakeServices(*view, services);
     const QString source = services->folder() + u"/clip.mp4";
     QFile file(source);
     if (!file.open(QIODevice::WriteOnly) || !file.resize(benchMediaBytes)) {
@@ -55,7 +60,7 @@ void BM_MediaImportLongestMainThreadStall(benchmark::State &state)
     }
     file.close();
     FloatingRecordSlot<FloatingVideo> &videos =
-        view->floatingObjectHost().recordSlot<FloatingVideo>();
+        floatingObjectHost(*view).recordSlot<FloatingVideo>();
 
     double longestStallMs = 0;
     for (auto _ : state) {
@@ -71,8 +76,8 @@ void BM_MediaImportLongestMainThreadStall(benchmark::State &state)
             lastTurn = now;
         });
         ticker.start();
-        view->attachmentIntake().stageMediaAttachment({source}, benchMediaBytes, {});
-        while (!view->attachmentIntake().pendingMediaAttachmentReservations.isEmpty())
+        AttachmentIntake::of(*view).stageMediaAttachment({source}, benchMediaBytes, {});
+        while (!AttachmentIntake::of(*view).pendingMediaAttachmentReservations.isEmpty())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const qint64 now = clock.nsecsElapsed();
         longestStallMs = std::max(longestStallMs, double(now - lastTurn) / 1e6);

@@ -5,7 +5,7 @@
 #include "editor/bridge/RichTextEditorHost.h"
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoScrollView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "platform/time/ManualScheduler.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
 #include "windows/export/capture/ExportSnapshotState.h"
@@ -17,6 +17,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sys/resource.h>
@@ -69,11 +70,12 @@ void BM_TwentyPagePDF(benchmark::State &state)
     QTemporaryDir dir;
     // 1,040 lines fill twenty pages of 1,100 points.
     LongNoteEditor editor(500, 1040);
-    MirvoTextView &view = editor.view();
+    MirvoTextView &text = editor.view();
+    QTextEdit &view = asTextEdit(text);
     PDFPagesRequest request;
     request.capture = exportCaptureRect(view).size.toQSizeF();
     request.contentBottom =
-        pdfContentBottom(view, view.floatingObjectViews().floatingObjectsMaxY());
+        pdfContentBottom(view, FloatingObjectViews::of(text).floatingObjectsMaxY());
     request.pageBreak = [source = pdfPageBreakSource(view)](double proposed, double start) {
         return pdfPageBreak(source, proposed, start);
     };
@@ -84,7 +86,7 @@ void BM_TwentyPagePDF(benchmark::State &state)
     request.pdfPath = dir.filePath(QStringLiteral("Note.pdf"));
     const double before = exportPeakRssMB();
     for (auto _ : state) {
-        const bool written = withExportSnapshotState(view, [&] {
+        const bool written = withExportSnapshotState(text, [&] {
             return writePDFPages(request, [&view](QPainter &painter, const QRectF &slice) {
                 renderViewForExport(view, painter, Rect::from(slice));
                 return true;
@@ -104,7 +106,8 @@ void BM_ThirtyTwoMegapixelPNG(benchmark::State &state)
     // 375 lines on a 4000-point wide note: about 4000 x 7930 points, 31.7 Mpx at the offscreen
     // screen's scale of 1.
     LongNoteEditor editor(4000, 375);
-    MirvoTextView &view = editor.view();
+    MirvoTextView &text = editor.view();
+    QTextEdit &view = asTextEdit(text);
     PNGExportRequest request;
     request.scale = exportCaptureScale(view);
     request.paper = benchPaper;
@@ -114,7 +117,7 @@ void BM_ThirtyTwoMegapixelPNG(benchmark::State &state)
     request.capture = capture.size.toQSizeF();
     const double before = exportPeakRssMB();
     for (auto _ : state) {
-        const bool written = withExportSnapshotState(view, [&] {
+        const bool written = withExportSnapshotState(text, [&] {
             const std::optional<QImage> snapshot = captureViewBitmap(view, capture);
             return snapshot && renderNotePNG(request, *snapshot);
         });

@@ -1,12 +1,13 @@
 #include "editor/bridge/EditorPersistenceSafety.h"
-#include "editor/textview/MirvoScrollView.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/bridge/RichTextEditor.h"
 #include "editor/bridge/RichTextEditorHost.h"
+#include "editor/textview/MirvoScrollView.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -40,7 +41,7 @@ void BM_PinnedTitleScrollStep(benchmark::State &state)
     scrollView.show();
     MirvoTextView &view = *host.textView();
     for (int i = 0; i < 30; ++i) {
-        auto *object = new FloatingObjectView(QUuid::createUuid(), view.viewport());
+        auto *object = new FloatingObjectView(QUuid::createUuid(), asTextEdit(view).viewport());
         object->setGeometry(20 + (i % 3) * 110, 40 + i * 70, 100, 60);
         object->show();
     }

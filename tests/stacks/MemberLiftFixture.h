@@ -3,7 +3,6 @@
 #include "FakeStackHoverEnvironment.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "stacks/hover/PileHover.h"
@@ -50,8 +49,8 @@ protected:
             ASSERT_TRUE(processEventsUntil([this] {
                 return std::ranges::all_of(members(), [this](const NoteRecord *record) {
                     const MirvoTextView *text = manager->noteTextView(record->id);
-                    return text && text->titleStrip().embeddedTitleCloseButton() &&
-                           text->titleStrip().embeddedTitleHoverProbe();
+                    return text && NoteTitleStrip::of(*text).embeddedTitleCloseButton() &&
+                           NoteTitleStrip::of(*text).embeddedTitleHoverProbe();
                 });
             }));
         }
@@ -100,6 +99,6 @@ protected:
 
     MirvoTitleCloseButton &closeButton(const QUuid &noteID)
     {
-        return *manager->noteTextView(noteID)->titleStrip().embeddedTitleCloseButton();
+        return *NoteTitleStrip::of(*manager->noteTextView(noteID)).embeddedTitleCloseButton();
     }
 };

@@ -1,5 +1,6 @@
 #include "editor/bridge/NoteUndo.h"
 
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/bridge/NoteUndoStep.h"
 #include "model/values/Logging.h"
 
@@ -322,3 +323,53 @@ void NoteUndo::preventDocumentMerge()
     if (m_edit)
         m_edit->document()->setModified(false);
 }
+
+namespace NoteUndoRegistration {
+
+void registerChange(NoteUndo &undo, std::unique_ptr<QUndoCommand> command)
+{
+    undo.registerChange(std::move(command));
+}
+
+void registerChange(NoteUndo &undo, std::function<void()> undoChange,
+                    std::function<void()> redoChange)
+{
+    undo.registerChange(std::move(undoChange), std::move(redoChange));
+}
+
+void setActionName(NoteUndo &undo, const QString &name)
+{
+    undo.setActionName(name);
+}
+
+void closeStep(NoteUndo &undo)
+{
+    undo.closeStep();
+}
+
+void beginGroup(NoteUndo &undo)
+{
+    undo.beginGroup();
+}
+
+void endGroup(NoteUndo &undo)
+{
+    undo.endGroup();
+}
+
+void disableRegistration(NoteUndo &undo)
+{
+    undo.disableRegistration();
+}
+
+void enableRegistration(NoteUndo &undo)
+{
+    undo.enableRegistration();
+}
+
+bool isReplaying(const NoteUndo &undo)
+{
+    return undo.isUndoing() || undo.isRedoing();
+}
+
+} // namespace NoteUndoRegistration

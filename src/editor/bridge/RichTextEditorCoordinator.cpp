@@ -2,7 +2,7 @@
 
 #include "editor/bridge/EditorBridgeHooks.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/bridge/RichTextEditorSlicedLoad.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/formatting/ListEditing.h"
@@ -104,7 +104,7 @@ void RichTextEditor::Coordinator::textDidChange()
     // What an undo or redo puts back is already in its final form, and nothing may edit the
     // text while the history is replayed.
     const NoteUndo *history = view->mirvoUndoManager();
-    const bool replaying = history->isUndoing() || history->isRedoing();
+    const bool replaying = NoteUndoRegistration::isReplaying(*history);
     if (!replaying) {
         if (view->redactionReveal().currentRevealedBlackoutRange())
             view->redactionReveal().endBlackoutReveal();

@@ -55,6 +55,11 @@ RichTextEditorHost::RichTextEditorHost(const RichTextEditor &value, Scheduler &s
     });
 }
 
+MirvoTextView *RichTextEditorHost::textView() const
+{
+    return m_textView;
+}
+
 RichTextEditorHost::~RichTextEditorHost()
 {
     dismantle();

@@ -29,7 +29,7 @@ public:
     ~RichTextEditorHost() override;
 
     MirvoScrollView *scrollView() const { return m_scrollView; }
-    MirvoTextView *textView() const { return m_textView; }
+    MirvoTextView *textView() const;
     const std::shared_ptr<RichTextEditor::Coordinator> &coordinator() const
     {
         return m_coordinator;

@@ -143,6 +143,11 @@ void clipboardSetClipboard(std::unique_ptr<QMimeData> data)
 
 TextClipboard::TextClipboard(MirvoTextView &view) : m_view(view) {}
 
+TextClipboard &TextClipboard::of(const MirvoTextView &view)
+{
+    return view.textClipboard();
+}
+
 void TextClipboard::copyToClipboard()
 {
     if (copySelectedFloatingObjects())

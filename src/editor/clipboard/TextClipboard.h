@@ -15,6 +15,8 @@ class TextClipboard
 {
 public:
     explicit TextClipboard(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static TextClipboard &of(const MirvoTextView &view);
     TextClipboard(const TextClipboard &) = delete;
     TextClipboard &operator=(const TextClipboard &) = delete;
 

@@ -15,6 +15,11 @@ DictationWriter::DictationWriter(MirvoTextView &view, qsizetype anchor)
     connect(&view, &QObject::destroyed, this, &DictationWriter::viewGone);
 }
 
+MirvoTextView *DictationWriter::view() const
+{
+    return m_view;
+}
+
 bool DictationWriter::applyPartial(const QString &text)
 {
     if (!write(text))

@@ -24,7 +24,7 @@ public:
 
     qsizetype anchor() const { return m_anchor; }
     qsizetype partialLength() const { return m_partialLength; }
-    MirvoTextView *view() const { return m_view; }
+    MirvoTextView *view() const;
 
 Q_SIGNALS:
     // An edit from elsewhere touched the phrase or spanned the anchor.

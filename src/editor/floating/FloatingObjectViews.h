@@ -21,6 +21,8 @@ class FloatingObjectViews
 {
 public:
     explicit FloatingObjectViews(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static FloatingObjectViews &of(const MirvoTextView &view);
     FloatingObjectViews(const FloatingObjectViews &) = delete;
     FloatingObjectViews &operator=(const FloatingObjectViews &) = delete;
 

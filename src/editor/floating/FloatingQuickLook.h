@@ -13,6 +13,8 @@ class FloatingQuickLook
 {
 public:
     explicit FloatingQuickLook(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static FloatingQuickLook &of(const MirvoTextView &view);
     FloatingQuickLook(const FloatingQuickLook &) = delete;
     FloatingQuickLook &operator=(const FloatingQuickLook &) = delete;
 

@@ -16,6 +16,11 @@
 
 FontCommands::FontCommands(MirvoTextView &view) : m_view(view) {}
 
+FontCommands &FontCommands::of(const MirvoTextView &view)
+{
+    return view.fontCommands();
+}
+
 QTextCharFormat FontCommands::formatTogglingTrait(QTextCharFormat format, FontTrait trait, bool add)
 {
     if (trait == FontTrait::Bold)

@@ -27,6 +27,8 @@ public:
     enum class FontTrait { Italic = 1, Bold = 2 };
 
     explicit FontCommands(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static FontCommands &of(const MirvoTextView &view);
     FontCommands(const FontCommands &) = delete;
     FontCommands &operator=(const FontCommands &) = delete;
 

@@ -42,6 +42,11 @@ std::optional<int> headingLevelOf(const QTextCharFormat &format)
 
 HeadingRules::HeadingRules(MirvoTextView &view) : m_view(view) {}
 
+HeadingRules &HeadingRules::of(const MirvoTextView &view)
+{
+    return view.headingRules();
+}
+
 std::optional<int> HeadingRules::headingLevelAt(qsizetype index) const
 {
     if (index < 0 || index >= m_view.textLength())

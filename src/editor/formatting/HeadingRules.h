@@ -17,6 +17,8 @@ class HeadingRules
 {
 public:
     explicit HeadingRules(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static HeadingRules &of(const MirvoTextView &view);
     HeadingRules(const HeadingRules &) = delete;
     HeadingRules &operator=(const HeadingRules &) = delete;
 

@@ -1,6 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextViewScopes.h"
@@ -46,7 +46,7 @@ bool MirvoTextView::performFormattingEdit(const TextRange &range, const QString 
         restyleRuns(cursor, range, restyle);
         cursor.endEditBlock();
     }
-    mirvoUndoManager()->setActionName(actionName);
+    NoteUndoRegistration::setActionName(*mirvoUndoManager(), actionName);
     didChangeText();
     setSelectedRangeQuietly(range);
     rememberedSelection().remember(range);

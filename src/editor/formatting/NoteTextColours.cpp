@@ -79,6 +79,11 @@ NoteTextColours::NoteTextColours(MirvoTextView &view)
     : m_view(view), m_insertionPointColor(view.textColor())
 {}
 
+NoteTextColours &NoteTextColours::of(const MirvoTextView &view)
+{
+    return view.textColours();
+}
+
 void NoteTextColours::applyNoteTextColor(const QColor &color, const std::optional<QColor> &previous,
                                          bool keepCustomColors)
 {

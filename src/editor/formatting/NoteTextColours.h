@@ -18,6 +18,8 @@ class NoteTextColours
 {
 public:
     explicit NoteTextColours(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static NoteTextColours &of(const MirvoTextView &view);
     NoteTextColours(const NoteTextColours &) = delete;
     NoteTextColours &operator=(const NoteTextColours &) = delete;
 

@@ -1,10 +1,9 @@
 #include "editor/formatting/RedactionReveal.h"
 
-#include "editor/textview/MirvoTextView.h"
-
-#include "editor/textview/MirvoTextViewScopes.h"
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/MirvoTextViewScopes.h"
 #include "model/richtext/RedactionStoredForm.h"
 #include "model/values/Rgb.h"
 #include "model/values/text/TextCharacters.h"
@@ -57,7 +56,7 @@ void RedactionReveal::applyBlackout(const TextRange &range)
         });
         cursor.endEditBlock();
     }
-    m_view.mirvoUndoManager()->setActionName(MirvoTextView::tr("Redact"));
+    NoteUndoRegistration::setActionName(*m_view.mirvoUndoManager(), MirvoTextView::tr("Redact"));
     m_view.setSelectedRange(TextRange{range.end(), 0});
     m_view.viewport()->update();
     m_view.notifyMutationObserver();
@@ -84,7 +83,8 @@ void RedactionReveal::removeBlackout(const TextRange &range)
         });
         cursor.endEditBlock();
     }
-    m_view.mirvoUndoManager()->setActionName(MirvoTextView::tr("Remove Redaction"));
+    NoteUndoRegistration::setActionName(*m_view.mirvoUndoManager(),
+                                        MirvoTextView::tr("Remove Redaction"));
     m_view.notifyMutationObserver();
     m_view.viewport()->update();
 }

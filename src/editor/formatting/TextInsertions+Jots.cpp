@@ -1,6 +1,6 @@
 #include "editor/textview/TextInsertions.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
@@ -73,7 +73,7 @@ std::optional<TextRange> TextInsertions::appendJot(const QString &jot, bool isCh
         cursor.insertText(appended, format);
         cursor.endEditBlock();
     }
-    m_view.mirvoUndoManager()->setActionName(MirvoTextView::tr("Add Jot"));
+    NoteUndoRegistration::setActionName(*m_view.mirvoUndoManager(), MirvoTextView::tr("Add Jot"));
     m_view.didChangeText();
     const TextRange range{existing.size() + separator.size(), text.text.size()};
     for (qsizetype line = range.location; line <= range.end();) {

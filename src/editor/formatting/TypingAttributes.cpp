@@ -11,6 +11,11 @@
 
 TypingAttributes::TypingAttributes(MirvoTextView &view) : m_view(view) {}
 
+TypingAttributes &TypingAttributes::of(const MirvoTextView &view)
+{
+    return view.typingAttributes();
+}
+
 QTextCharFormat TypingAttributes::format() const
 {
     if (m_explicit)

@@ -13,6 +13,8 @@ class TypingAttributes
 {
 public:
     explicit TypingAttributes(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static TypingAttributes &of(const MirvoTextView &view);
     TypingAttributes(const TypingAttributes &) = delete;
     TypingAttributes &operator=(const TypingAttributes &) = delete;
 

@@ -1,7 +1,7 @@
 #include "editor/inline/InlineItemController.h"
 
-#include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/NoteUndoListRestore.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineItemText.h"
@@ -47,11 +47,12 @@ void InlineItemController<Record>::apply(const List &items, bool registerUndo,
     if (!registerUndo)
         return;
     NoteUndo *history = m_view.mirvoUndoManager();
-    history->registerChange(std::make_unique<NoteUndoListRestore<List>>(
-        &m_context, std::move(previous), [this] { return m_items; },
-        [this](const List &restored) { apply(restored, false); }));
+    NoteUndoRegistration::registerChange(
+        *history, std::make_unique<NoteUndoListRestore<List>>(
+                      &m_context, std::move(previous), [this] { return m_items; },
+                      [this](const List &restored) { apply(restored, false); }));
     if (!actionName.isEmpty())
-        history->setActionName(actionName);
+        NoteUndoRegistration::setActionName(*history, actionName);
 }
 
 template<class Record> void InlineItemController<Record>::invalidate(const QUuid &id) const
@@ -159,14 +160,14 @@ std::optional<QUuid> InlineItemController<Record>::insert(const Record &record,
     if (!m_view.shouldChangeText(selection, insertedLength))
         return std::nullopt;
     NoteUndo *history = m_view.mirvoUndoManager();
-    history->beginGroup();
+    NoteUndoRegistration::beginGroup(*history);
     apply(m_items + List{record}, true, actionName);
     const qsizetype after =
         InlineItemText::insertCharacter(document, selection, spaced, base, m_kind, record.id);
     m_view.setSelectedRange(TextRange{after, 0});
     sortByTextOrder();
-    history->setActionName(actionName);
-    history->endGroup();
+    NoteUndoRegistration::setActionName(*history, actionName);
+    NoteUndoRegistration::endGroup(*history);
     return record.id;
 }
 
@@ -187,14 +188,14 @@ void InlineItemController<Record>::remove(const QUuid &id, const QString &action
     if (!m_view.shouldChangeText(TextRange{*position, 1}, 0))
         return;
     NoteUndo *history = m_view.mirvoUndoManager();
-    history->beginGroup();
+    NoteUndoRegistration::beginGroup(*history);
     apply(without, true, actionName);
     QTextCursor cursor(m_view.document());
     cursor.setPosition(int(*position));
     cursor.setPosition(int(*position + 1), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    history->setActionName(actionName);
-    history->endGroup();
+    NoteUndoRegistration::setActionName(*history, actionName);
+    NoteUndoRegistration::endGroup(*history);
 }
 
 template<class Record>

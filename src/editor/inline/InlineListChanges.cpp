@@ -1,7 +1,7 @@
 #include "editor/inline/InlineListChanges.h"
 
-#include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/NoteUndoListRestore.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/inline/FileAttachment.h"
 #include "model/inline/InlineFootnote.h"
@@ -17,9 +17,10 @@ template<class List> void InlineListChanges<List>::replace(const List &list)
 {
     List previous = std::exchange(m_list, list);
     scheduleReport(m_list);
-    m_view.mirvoUndoManager()->registerChange(std::make_unique<NoteUndoListRestore<List>>(
-        &m_context, std::move(previous), [this] { return m_list; },
-        [this](const List &restored) { put(restored); }));
+    NoteUndoRegistration::registerChange(
+        *m_view.mirvoUndoManager(), std::make_unique<NoteUndoListRestore<List>>(
+                                        &m_context, std::move(previous), [this] { return m_list; },
+                                        [this](const List &restored) { put(restored); }));
 }
 
 template<class List> void InlineListChanges<List>::put(const List &list)

@@ -1,6 +1,6 @@
 #include "editor/inline/KeywordPills.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/host/HostedNote.h"
@@ -14,6 +14,7 @@
 #include "model/values/Identifier.h"
 #include "model/values/text/TextCharacters.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QMenu>
@@ -196,7 +197,8 @@ std::optional<QUuid> KeywordPills::makeKeyword(const QString &term, const TextRa
         cursor.setPosition(int(caret));
         cursor.insertText(term, format);
     }
-    m_view.mirvoUndoManager()->setActionName(MirvoTextView::tr("Make Keyword"));
+    NoteUndoRegistration::setActionName(*m_view.mirvoUndoManager(),
+                                        MirvoTextView::tr("Make Keyword"));
     m_view.didChangeText();
     finishKeywordEdit(caret, term.size());
     m_view.notifyMutationObserver();
@@ -229,7 +231,8 @@ std::optional<QUuid> KeywordPills::applyKeyword(const TextRange &range, bool str
             });
         cursor.endEditBlock();
     }
-    m_view.mirvoUndoManager()->setActionName(MirvoTextView::tr("Make Keyword"));
+    NoteUndoRegistration::setActionName(*m_view.mirvoUndoManager(),
+                                        MirvoTextView::tr("Make Keyword"));
     m_view.didChangeText();
     finishKeywordEdit(affected.location, range.length);
     m_view.notifyMutationObserver();
@@ -304,7 +307,8 @@ void KeywordPills::removeKeyword(const QUuid &id)
     if (!m_view.shouldChangeText(*range, range->length))
         return;
     removeKeywordMarks(keywordRunRanges(idText));
-    m_view.mirvoUndoManager()->setActionName(MirvoTextView::tr("Remove Keyword"));
+    NoteUndoRegistration::setActionName(*m_view.mirvoUndoManager(),
+                                        MirvoTextView::tr("Remove Keyword"));
     m_view.didChangeText();
     m_view.viewport()->update();
     m_view.notifyMutationObserver();

@@ -1,9 +1,9 @@
 #include "editor/inline/TallyStepHold.h"
 
-#include "editor/textview/MirvoTextView.h"
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/inline/TallyController.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineTally.h"
 #include "platform/time/Scheduler.h"
 
@@ -12,7 +12,7 @@ TallyStepHold::TallyStepHold(TallyController &controller, Scheduler &scheduler, 
     : m_controller(controller), m_scheduler(scheduler), m_id(id),
       m_delta(zone == TallyGeometry::Zone::Plus ? 1 : -1), m_tracking(tracking)
 {
-    m_controller.textView().mirvoUndoManager()->beginGroup();
+    NoteUndoRegistration::beginGroup(*m_controller.textView().mirvoUndoManager());
     m_controller.holdChangeReports(true);
     m_controller.setPressed(m_id, zone);
     m_controller.step(m_id, m_delta);
@@ -37,7 +37,7 @@ void TallyStepHold::end()
         return;
     m_next.cancel();
     m_controller.setPressed(std::nullopt, std::nullopt);
-    m_controller.textView().mirvoUndoManager()->endGroup();
+    NoteUndoRegistration::endGroup(*m_controller.textView().mirvoUndoManager());
     m_controller.holdChangeReports(false);
 }
 

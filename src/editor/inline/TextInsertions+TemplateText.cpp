@@ -1,6 +1,6 @@
 #include "editor/textview/TextInsertions.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
@@ -28,7 +28,7 @@ bool TextInsertions::insertTemplateText(const QString &text, qsizetype caretOffs
         cursor.setPosition(int(selection.end()), QTextCursor::KeepAnchor);
         cursor.insertText(text, format);
     }
-    m_view.mirvoUndoManager()->setActionName(actionName);
+    NoteUndoRegistration::setActionName(*m_view.mirvoUndoManager(), actionName);
     const TextRange selected{selection.location + caretOffset, selectionLength};
     m_view.setSelectedRangeQuietly(selected);
     m_view.rememberedSelection().remember(selectionLength > 0 ? std::optional(selected)

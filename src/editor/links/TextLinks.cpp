@@ -1,6 +1,6 @@
 #include "editor/links/TextLinks.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
@@ -174,7 +174,8 @@ bool TextLinks::renameHyperlink(const LinkMenuTarget &link, const QString &newDi
         cursor.setPosition(int(link.range.end()), QTextCursor::KeepAnchor);
         cursor.insertText(newDisplay, format);
     }
-    m_view.mirvoUndoManager()->setActionName(MirvoTextView::tr("Rename Hyperlink"));
+    NoteUndoRegistration::setActionName(*m_view.mirvoUndoManager(),
+                                        MirvoTextView::tr("Rename Hyperlink"));
     m_view.setSelectedRange(TextRange{link.range.location + newDisplay.size(), 0});
     m_view.didChangeText();
     // Text typed after the link is no part of it.

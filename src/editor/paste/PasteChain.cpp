@@ -19,6 +19,11 @@ bool pasteChainCarriesLocalFiles(const QMimeData &source)
 
 PasteChain::PasteChain(MirvoTextView &view) : m_view(view) {}
 
+PasteChain &PasteChain::of(const MirvoTextView &view)
+{
+    return view.pasteChain();
+}
+
 void PasteChain::pasteFromClipboard()
 {
     pasteClipboard(false);

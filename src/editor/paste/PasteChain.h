@@ -18,6 +18,8 @@ class PasteChain
 {
 public:
     explicit PasteChain(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static PasteChain &of(const MirvoTextView &view);
     PasteChain(const PasteChain &) = delete;
     PasteChain &operator=(const PasteChain &) = delete;
 

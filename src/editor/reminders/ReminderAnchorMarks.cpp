@@ -50,6 +50,14 @@ QList<TextRange> ReminderAnchorMarks::reminderAnchorRuns(const QUuid &anchorID) 
     return runs;
 }
 
+void ReminderAnchorMarks::addReminderAnchorMark(const TextRange &range, const QUuid &anchorID)
+{
+    m_view.restyleQuietly(range, [&anchorID](QTextCharFormat &format) {
+        TextFormats::set(format, TextAttribute::ReminderAnchor, Identifier::text(anchorID));
+    });
+    m_view.notifyMutationObserver();
+}
+
 bool ReminderAnchorMarks::removeReminderAnchorMarks(const QUuid &anchorID)
 {
     const QList<TextRange> runs = reminderAnchorRuns(anchorID);
@@ -60,6 +68,14 @@ bool ReminderAnchorMarks::removeReminderAnchorMarks(const QUuid &anchorID)
     if (!runs.isEmpty())
         m_view.notifyMutationObserver();
     return !runs.isEmpty();
+}
+
+void ReminderAnchorMarks::removeAllReminderAnchorMarks()
+{
+    m_view.restyleQuietly(TextRange{0, m_view.textLength()}, [](QTextCharFormat &format) {
+        TextFormats::remove(format, TextAttribute::ReminderAnchor);
+    });
+    m_view.notifyMutationObserver();
 }
 
 std::optional<TextRange> ReminderAnchorMarks::replaceReminderMarkerText(

@@ -73,8 +73,12 @@ public:
 
     // The runs of an anchor, in text order.
     QList<TextRange> reminderAnchorRuns(const QUuid &anchorID) const;
+    // Marks the range with the anchor, as a restyle.
+    void addReminderAnchorMark(const TextRange &range, const QUuid &anchorID);
     // Takes the anchor off every run that carries it, as a restyle; false when none did.
     bool removeReminderAnchorMarks(const QUuid &anchorID);
+    // Takes every reminder anchor off the whole text, as one restyle.
+    void removeAllReminderAnchorMarks();
     // Swaps an inline reminder's marker and its typed phrase: the range (which must read as
     // `expected` when given) becomes `replacement` in the look of its first character, without
     // that character's anchor or attachment, marked with `anchor` when given. The edit goes

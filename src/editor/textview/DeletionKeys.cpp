@@ -84,6 +84,11 @@ std::optional<TextRange> reminderAnchorDeletionRange(const QTextDocument &docume
 
 DeletionKeys::DeletionKeys(MirvoTextView &view) : m_view(view) {}
 
+DeletionKeys &DeletionKeys::of(const MirvoTextView &view)
+{
+    return view.deletionKeys();
+}
+
 void DeletionKeys::deleteBackward()
 {
     if (m_view.floatingSelection().handleFloatingObjectDeletion())

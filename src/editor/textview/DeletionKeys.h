@@ -10,6 +10,8 @@ class DeletionKeys
 {
 public:
     explicit DeletionKeys(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static DeletionKeys &of(const MirvoTextView &view);
     DeletionKeys(const DeletionKeys &) = delete;
     DeletionKeys &operator=(const DeletionKeys &) = delete;
 

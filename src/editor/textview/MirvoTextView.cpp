@@ -54,6 +54,7 @@
 #include "editor/textview/reach/TextViewColours.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewSync.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "editor/textview/reach/TextViewWidget.h"
@@ -726,6 +727,11 @@ MirvoTextView *asNoteTextView(QWidget *widget)
     return qobject_cast<MirvoTextView *>(widget);
 }
 
+const MirvoTextView *asNoteTextView(const QWidget *widget)
+{
+    return qobject_cast<const MirvoTextView *>(widget);
+}
+
 QWidget *findNoteTextView(const QObject &root)
 {
     return root.findChild<MirvoTextView *>();
@@ -736,6 +742,16 @@ QString noteText(const MirvoTextView &view)
     return view.string();
 }
 
+QString noteText(const MirvoTextView &view, const TextRange &range)
+{
+    return view.string(range);
+}
+
+qsizetype textLength(const MirvoTextView &view)
+{
+    return view.textLength();
+}
+
 TextRange selectedRange(const MirvoTextView &view)
 {
     return view.selectedRange();
@@ -744,6 +760,37 @@ TextRange selectedRange(const MirvoTextView &view)
 void setSelectedRange(MirvoTextView &view, const TextRange &range)
 {
     view.setSelectedRange(range);
+}
+
+void setSelectedRangeQuietly(MirvoTextView &view, const TextRange &range)
+{
+    view.setSelectedRangeQuietly(range);
+}
+
+void notifyMutationObserver(MirvoTextView &view)
+{
+    view.notifyMutationObserver();
+}
+
+bool hasMarkedText(const MirvoTextView &view)
+{
+    return view.hasMarkedText();
+}
+
+bool hasUnsyncedContent(const MirvoTextView &view)
+{
+    return view.lastSyncedContentStamp() != view.contentChangeStamp();
+}
+
+void flushPendingEditorPersistence(MirvoTextView &view)
+{
+    if (view.flushPendingEditorPersistence)
+        view.flushPendingEditorPersistence();
+}
+
+void didChangeText(MirvoTextView &view)
+{
+    view.didChangeText();
 }
 
 NoteUndo *noteUndo(MirvoTextView &view)
@@ -786,6 +833,16 @@ double noteTextOpacity(const MirvoTextView &view)
     return view.noteTextOpacity();
 }
 
+double noteBaseFontSize(const MirvoTextView &view)
+{
+    return view.baseFontSize();
+}
+
+QFont noteBaseFont(const MirvoTextView &view)
+{
+    return view.baseFont();
+}
+
 QScrollArea *enclosingScrollArea(const MirvoTextView &view)
 {
     return view.enclosingScrollArea();
@@ -796,9 +853,34 @@ const std::shared_ptr<AttachmentIntakeServices> &intakeServices(const MirvoTextV
     return view.intakeServices();
 }
 
+void finishFloatingObjectEdits(MirvoTextView &view, bool ending, bool endLabelEditors)
+{
+    view.finishFloatingObjectEdits(ending, endLabelEditors);
+}
+
+TextViewFootnoteSource &footnoteSource(const MirvoTextView &view)
+{
+    return view.footnoteSource();
+}
+
+PointerButtons *pointerButtons(const MirvoTextView &view)
+{
+    return view.pointerButtons;
+}
+
+void setIntakeServices(MirvoTextView &view, std::shared_ptr<AttachmentIntakeServices> services)
+{
+    view.setIntakeServices(std::move(services));
+}
+
 double floatingLayoutWidth(const MirvoTextView &view)
 {
     return view.floatingLayoutWidth();
+}
+
+QSizeF textContainerInset(const MirvoTextView &view)
+{
+    return view.textContainerInset();
 }
 
 FloatingObjectHost &floatingObjectHost(const MirvoTextView &view)

@@ -4,6 +4,11 @@
 
 RememberedSelection::RememberedSelection(MirvoTextView &view) : m_view(view) {}
 
+RememberedSelection &RememberedSelection::of(const MirvoTextView &view)
+{
+    return view.rememberedSelection();
+}
+
 void RememberedSelection::remember(std::optional<TextRange> range)
 {
     m_preserved = range;

@@ -13,6 +13,8 @@ class RememberedSelection
 {
 public:
     explicit RememberedSelection(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static RememberedSelection &of(const MirvoTextView &view);
     RememberedSelection(const RememberedSelection &) = delete;
     RememberedSelection &operator=(const RememberedSelection &) = delete;
 

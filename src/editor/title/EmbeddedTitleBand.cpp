@@ -23,6 +23,11 @@ double firstLineHeadroomPoints(double rise)
 
 EmbeddedTitleBand::EmbeddedTitleBand(MirvoTextView &view) : m_view(view) {}
 
+EmbeddedTitleBand &EmbeddedTitleBand::of(const MirvoTextView &view)
+{
+    return view.embeddedTitleBand();
+}
+
 void EmbeddedTitleBand::set(bool alwaysShown, double height)
 {
     m_alwaysShown = alwaysShown;

@@ -13,6 +13,8 @@ class EmbeddedTitleBand
 {
 public:
     explicit EmbeddedTitleBand(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static EmbeddedTitleBand &of(const MirvoTextView &view);
     EmbeddedTitleBand(const EmbeddedTitleBand &) = delete;
     EmbeddedTitleBand &operator=(const EmbeddedTitleBand &) = delete;
 

@@ -1,6 +1,6 @@
 #include "objects/checklists/ChecklistHosting.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/footnotes/FloatingFootnotes.h"
@@ -200,7 +200,7 @@ bool ChecklistHosting::deleteChecklist(const QUuid &id)
     // checklist back with it.
     if (FloatingChecklistView *view = panel(id)) {
         view->commitAllEditing();
-        m_host.undoManager()->closeStep();
+        NoteUndoRegistration::closeStep(*m_host.undoManager());
     }
     const FloatingChecklist *found = m_slot->record(id);
     if (!found)
@@ -209,7 +209,7 @@ bool ChecklistHosting::deleteChecklist(const QUuid &id)
     if (deleteConfirmation && !deleteConfirmation(record))
         return true;
     NoteUndo &undo = *m_host.undoManager();
-    undo.beginGroup();
+    NoteUndoRegistration::beginGroup(undo);
     const QList<FloatingObjectDeletionAttachmentStatus> statuses =
         m_slot->deletionStatuses(QSet<QUuid>{id});
     QPointer<ChecklistHosting> self(this);
@@ -218,20 +218,20 @@ bool ChecklistHosting::deleteChecklist(const QUuid &id)
     if (!self)
         return true;
     if (!confirmed) {
-        undo.endGroup();
+        NoteUndoRegistration::endGroup(undo);
         return true;
     }
     removeFootnotes(record);
     QList<FloatingChecklist> kept = m_slot->records();
     if (kept.removeIf([&](const FloatingChecklist &r) { return r.id == id; }) == 0) {
-        undo.endGroup();
+        NoteUndoRegistration::endGroup(undo);
         return false;
     }
     if (m_slot->selectedID() == id)
         m_slot->setSelectedID(std::nullopt);
     apply(kept, QStringLiteral("Delete Checklist"));
-    undo.endGroup();
-    undo.setActionName(tr("Delete Checklist"));
+    NoteUndoRegistration::endGroup(undo);
+    NoteUndoRegistration::setActionName(undo, tr("Delete Checklist"));
     return true;
 }
 
@@ -295,12 +295,12 @@ void ChecklistHosting::addItemFootnote(const QUuid &checklistID, const QUuid &it
         return;
     }
     NoteUndo &undo = *m_host.undoManager();
-    undo.beginGroup();
+    NoteUndoRegistration::beginGroup(undo);
     const std::optional<QUuid> made = m_host.footnotes().createFootnote();
     if (made)
         setItemFootnote(place->first, place->second, made,
                         QStringLiteral("Add Checklist Item Footnote"));
-    undo.endGroup();
+    NoteUndoRegistration::endGroup(undo);
     if (!made)
         return;
     m_host.scheduleFootnoteBalloon(*made);
@@ -316,11 +316,11 @@ void ChecklistHosting::removeItemFootnote(const QUuid &checklistID, const QUuid 
         return;
     m_host.footnotes().dismissBalloonIfShowing(*footnote);
     NoteUndo &undo = *m_host.undoManager();
-    undo.beginGroup();
+    NoteUndoRegistration::beginGroup(undo);
     m_host.footnotes().removeFootnote(*footnote);
     setItemFootnote(place->first, place->second, std::nullopt,
                     QStringLiteral("Remove Checklist Item Footnote"));
-    undo.endGroup();
+    NoteUndoRegistration::endGroup(undo);
 }
 
 void ChecklistHosting::openItemFootnote(const QUuid &checklistID, const QUuid &itemID)

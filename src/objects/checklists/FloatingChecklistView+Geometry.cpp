@@ -2,7 +2,9 @@
 
 #include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/formatting/NoteTextColours.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
 #include "model/checklists/TextMeasurer.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/note/NoteReminder.h"
@@ -139,7 +141,8 @@ QSet<QUuid> FloatingChecklistView::reminderItemIDs() const
 QFont FloatingChecklistView::baseFont() const
 {
     const MirvoTextView *text = owner();
-    const double points = text && text->baseFontSize() > 0 ? text->baseFontSize() : systemFontPoints;
+    const double base = text ? noteBaseFontSize(*text) : 0;
+    const double points = base > 0 ? base : systemFontPoints;
     return floatingObjectFont(*this, points, QFont::Normal);
 }
 
@@ -172,18 +175,18 @@ QFont FloatingChecklistView::titleFont() const
 ChecklistPanelPalette FloatingChecklistView::palette() const
 {
     const MirvoTextView *text = owner();
-    QColor textColor = text ? text->textColor() : QColor();
+    QColor textColor = text ? noteTextColor(*text) : QColor();
     if (!textColor.isValid())
         textColor = QApplication::palette().color(QPalette::WindowText);
     const Rgb accent = FloatingObjectColors::resolvedColorOrFallback(
         m_record.customColorHex, Rgb::fromQColor(textColor), m_record.colorTheme);
     std::optional<Rgb> paper;
-    if (text && text->notePaperColor())
-        paper = Rgb::fromQColor(*text->notePaperColor());
+    if (const std::optional<QColor> notePaper = text ? notePaperColor(*text) : std::nullopt)
+        paper = Rgb::fromQColor(*notePaper);
     std::optional<StickyColor> noteColor;
     if (text && m_record.colorTheme == FloatingObjectColorTheme::followNote &&
         !m_record.customColorHex)
-        noteColor = text->floatingObjectHost().noteColor();
+        noteColor = floatingObjectHost(*text).noteColor();
     return ChecklistPanelPalette::resolved(accent, paper, noteColor);
 }
 
@@ -276,7 +279,7 @@ bool FloatingChecklistView::clampFrameToTextView()
     MirvoTextView *text = owner();
     if (isDragging() || isResizing() || !text)
         return false;
-    const double maximumWidth = std::max(std::min(text->floatingLayoutWidth() + 18, 720.0), 220.0);
+    const double maximumWidth = std::max(std::min(floatingLayoutWidth(*text) + 18, 720.0), 220.0);
     const double body = std::clamp(m_record.width, 220.0, maximumWidth);
     const double width = body + badgeColumnWidth(objectBadgeCount());
     const double bodyHeight = std::max(frame().height() - captionHeight(), 0.0);
@@ -324,13 +327,13 @@ QRect FloatingChecklistView::widgetRect(const Rect &panelRect) const
 double FloatingChecklistView::opacity() const
 {
     const MirvoTextView *text = owner();
-    return text ? text->noteTextOpacity() : 1;
+    return text ? noteTextOpacity(*text) : 1;
 }
 
 std::optional<QList<QColor>> FloatingChecklistView::rainbowColors() const
 {
     const MirvoTextView *text = owner();
-    return text ? text->textColours().rainbowColors : std::nullopt;
+    return text ? NoteTextColours::of(*text).rainbowColors : std::nullopt;
 }
 
 void FloatingChecklistView::noteAppearanceDidChange()

@@ -1,6 +1,6 @@
 #include "objects/checklists/FloatingChecklistView.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewTiming.h"
@@ -137,10 +137,11 @@ void FloatingChecklistView::registerUndo(const FloatingChecklist &before,
     NoteUndo *undo = text ? noteUndo(*text) : nullptr;
     if (!undo || !m_hosting)
         return;
-    undo->registerChange(
-        std::make_unique<ChecklistRecordChange>(*m_hosting, before, after, actionName));
-    if (!actionName.isEmpty() && !undo->isUndoing() && !undo->isRedoing())
-        undo->setActionName(
+    NoteUndoRegistration::registerChange(
+        *undo, std::make_unique<ChecklistRecordChange>(*m_hosting, before, after, actionName));
+    if (!actionName.isEmpty() && !NoteUndoRegistration::isReplaying(*undo))
+        NoteUndoRegistration::setActionName(
+            *undo,
             QCoreApplication::translate("FloatingChecklistView", actionName.toUtf8().constData()));
 }
 

@@ -1,6 +1,6 @@
 #include "objects/code/CodeBlockController.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineItemText.h"
@@ -47,7 +47,7 @@ void CodeBlockController::closeEditorWindow(const QUuid &id)
     CodeBlockViewerWindow *window = CodeBlockViewers::openFor(id);
     if (window && window->state().hasPendingSave()) {
         window->state().flushPendingSave();
-        textView().mirvoUndoManager()->closeStep();
+        NoteUndoRegistration::closeStep(*textView().mirvoUndoManager());
     }
     CodeBlockViewers::closeViewer(id);
 }
@@ -57,7 +57,7 @@ void CodeBlockController::replaceCard(const QUuid &id, const TextRange &range,
                                       const QString &actionName)
 {
     NoteUndo *history = textView().mirvoUndoManager();
-    history->beginGroup();
+    NoteUndoRegistration::beginGroup(*history);
     setCodeBlocks(without(m_codeBlocks, id));
     QTextCursor cursor(textView().document());
     cursor.setPosition(int(range.location));
@@ -66,8 +66,8 @@ void CodeBlockController::replaceCard(const QUuid &id, const TextRange &range,
         cursor.removeSelectedText();
     else
         cursor.insertText(replacement, format);
-    history->setActionName(actionName);
-    history->endGroup();
+    NoteUndoRegistration::setActionName(*history, actionName);
+    NoteUndoRegistration::endGroup(*history);
 }
 
 void CodeBlockController::deleteCodeBlock(const QUuid &id)

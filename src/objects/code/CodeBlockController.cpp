@@ -1,7 +1,7 @@
 #include "objects/code/CodeBlockController.h"
 
-#include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/NoteUndoListRestore.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewText.h"
@@ -92,8 +92,9 @@ void CodeBlockController::setCodeBlocks(const QList<CodeSnippet> &blocks)
     scheduleChangeReport();
     Q_EMIT CodeBlocksHub::shared().codeBlocksChanged(&textView());
     // Joins whatever step is being collected: a card typed away and its list are one step.
-    noteUndo(textView())
-        ->registerChange(std::make_unique<NoteUndoListRestore<QList<CodeSnippet>>>(
+    NoteUndoRegistration::registerChange(
+        *noteUndo(textView()),
+        std::make_unique<NoteUndoListRestore<QList<CodeSnippet>>>(
             &m_context, std::move(previous), [this] { return m_codeBlocks; },
             [this](const QList<CodeSnippet> &restored) { setCodeBlocks(restored); }));
 }

@@ -1,6 +1,6 @@
 #include "objects/dividers/DividerHosting.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewText.h"
@@ -144,7 +144,7 @@ void DividerHosting::deleteFloatingDivider(const QUuid &id)
     MirvoTextView &text = textView();
     NoteUndo *history = noteUndo(text);
     // The divider and the reminders that go with it are one step.
-    history->beginGroup();
+    NoteUndoRegistration::beginGroup(*history);
     const QPointer<DividerHosting> self(this);
     const bool confirmed = FloatingSelection::of(text).confirmFloatingObjectDeletionOf(
         m_slot.deletionStatuses(QSet{id}));
@@ -156,7 +156,7 @@ void DividerHosting::deleteFloatingDivider(const QUuid &id)
             m_slot.setSelectedIDQuietly(std::nullopt);
         apply(list, QStringLiteral("Delete Divider"));
     }
-    history->endGroup();
+    NoteUndoRegistration::endGroup(*history);
 }
 
 bool DividerHosting::deleteSelected()

@@ -1,6 +1,6 @@
 #include "editor/footnotes/FootnoteController.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewText.h"
@@ -76,11 +76,11 @@ void FootnoteController::removeObjectFootnote(const QUuid &id)
                 (kind == FloatingKind::image && !slot.liveView(record)))
                 continue;
             host.footnotes().dismissBalloonIfShowing(id);
-            history->beginGroup();
+            NoteUndoRegistration::beginGroup(*history);
             removeFootnote(id);
             slot.setFootnote(record, std::nullopt, removeFootnoteName);
-            history->setActionName(removeFootnoteName);
-            history->endGroup();
+            NoteUndoRegistration::setActionName(*history, removeFootnoteName);
+            NoteUndoRegistration::endGroup(*history);
             return;
         }
         if (kind != FloatingKind::checklist)
@@ -89,10 +89,10 @@ void FootnoteController::removeObjectFootnote(const QUuid &id)
         const auto anchor = checklistItemAnchor(host, id);
         if (!checklists || !anchor)
             continue;
-        history->beginGroup();
+        NoteUndoRegistration::beginGroup(*history);
         checklists->removeItemFootnote(anchor->first, anchor->second);
         removeFootnote(id);
-        history->endGroup();
+        NoteUndoRegistration::endGroup(*history);
         return;
     }
 }

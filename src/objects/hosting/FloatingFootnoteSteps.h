@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -20,12 +21,12 @@ inline void insert(FloatingObjectHost &host, FloatingKindSlotBase &slot, const Q
         return;
     NoteUndo *undo = host.undoManager();
     if (undo)
-        undo->beginGroup();
+        NoteUndoRegistration::beginGroup(*undo);
     const std::optional<QUuid> made = host.footnotes().createFootnote();
     if (made)
         slot.setFootnote(id, *made, QStringLiteral("Insert Footnote"));
     if (undo)
-        undo->endGroup();
+        NoteUndoRegistration::endGroup(*undo);
     if (made)
         host.scheduleFootnoteBalloon(*made);
 }

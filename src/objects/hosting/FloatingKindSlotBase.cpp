@@ -1,6 +1,6 @@
 #include "objects/hosting/FloatingKindSlotBase.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingCopyShare.h"
 
@@ -28,8 +28,8 @@ void FloatingKindSlotBase::installCopyLine(
 void FloatingKindSlotBase::registerChange(NoteUndo &undo, std::unique_ptr<QUndoCommand> step,
                                           const std::optional<QString> &actionName)
 {
-    undo.registerChange(std::move(step));
+    NoteUndoRegistration::registerChange(undo, std::move(step));
     if (actionName)
-        undo.setActionName(
-            QCoreApplication::translate("FloatingObjects", actionName->toUtf8().constData()));
+        NoteUndoRegistration::setActionName(
+            undo, QCoreApplication::translate("FloatingObjects", actionName->toUtf8().constData()));
 }

@@ -1,6 +1,6 @@
 #include "editor/floating/FloatingSelection.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "editor/host/NoteWindowHost.h"
@@ -163,7 +163,7 @@ bool FloatingSelection::endMultiDrag(const QUuid &dragged)
     m_startOrigins.clear();
     FloatingObjectHost &host = m_textView.floatingObjectHost();
     NoteUndo *history = m_textView.mirvoUndoManager();
-    history->beginGroup();
+    NoteUndoRegistration::beginGroup(*history);
     host.beginLayoutBatch();
     // Each kind names its step; the group keeps the name of the last change.
     const QString moveItems = QStringLiteral("Move Items");
@@ -175,7 +175,7 @@ bool FloatingSelection::endMultiDrag(const QUuid &dragged)
         slot.placeRecord(id, slot.liveView(id)->frame().origin, moveItems);
     }
     host.endLayoutBatch();
-    history->endGroup();
+    NoteUndoRegistration::endGroup(*history);
     return true;
 }
 
@@ -271,12 +271,12 @@ bool FloatingSelection::insertOrOpenFootnoteForSelection()
         return true;
     }
     NoteUndo *history = m_textView.mirvoUndoManager();
-    history->beginGroup();
+    NoteUndoRegistration::beginGroup(*history);
     if (const auto made = host.footnotes().createFootnote()) {
         slot.setFootnote(id, *made, QStringLiteral("Insert Footnote"));
         host.openFootnoteBalloon(*made);
     }
-    history->endGroup();
+    NoteUndoRegistration::endGroup(*history);
     return true;
 }
 

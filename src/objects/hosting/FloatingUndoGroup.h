@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QString>
@@ -10,11 +10,11 @@
 template<class Work> void inFloatingUndoGroup(NoteUndo *undo, const QString &actionName, Work work)
 {
     if (undo)
-        undo->beginGroup();
+        NoteUndoRegistration::beginGroup(*undo);
     work();
     if (undo) {
-        undo->setActionName(
-            QCoreApplication::translate("FloatingObjects", actionName.toUtf8().constData()));
-        undo->endGroup();
+        NoteUndoRegistration::setActionName(
+            *undo, QCoreApplication::translate("FloatingObjects", actionName.toUtf8().constData()));
+        NoteUndoRegistration::endGroup(*undo);
     }
 }

@@ -27,6 +27,11 @@ std::optional<QString> quickLookExisting(const QString &path)
 
 FloatingQuickLook::FloatingQuickLook(MirvoTextView &view) : m_view(view) {}
 
+FloatingQuickLook &FloatingQuickLook::of(const MirvoTextView &view)
+{
+    return view.quickLook();
+}
+
 bool FloatingQuickLook::openQuickLook()
 {
     const FloatingObjectHost &host = m_view.floatingObjectHost();

@@ -1,5 +1,6 @@
 #include "objects/references/ReferenceCardSteps.h"
 
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
@@ -34,11 +35,11 @@ void deleteAfterConfirmation(FloatingObjectHost &host, FloatingKindSlotBase &slo
     if (!alive || !confirmed || !slot.recordIDs().contains(id))
         return;
     NoteUndo &undo = *host.undoManager();
-    undo.beginGroup();
+    NoteUndoRegistration::beginGroup(undo);
     slot.removeRecords(QSet<QUuid>{id});
-    undo.setActionName(
-        QCoreApplication::translate("FloatingObjects", actionName.toUtf8().constData()));
-    undo.endGroup();
+    NoteUndoRegistration::setActionName(
+        undo, QCoreApplication::translate("FloatingObjects", actionName.toUtf8().constData()));
+    NoteUndoRegistration::endGroup(undo);
     host.updateFloatingExclusionPaths();
 }
 

@@ -1,6 +1,6 @@
 #include "objects/tables/TableHosting.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingContentBand.h"
@@ -193,7 +193,7 @@ bool TableHosting::deleteTable(const QUuid &id)
         return true;
     NoteUndo *undo = m_host.undoManager();
     if (undo)
-        undo->beginGroup();
+        NoteUndoRegistration::beginGroup(*undo);
     removeFootnoteFromFloatingTable(id);
     QList<FloatingTable> kept = m_slot.records();
     kept.removeIf([&](const FloatingTable &t) { return t.id == id; });
@@ -201,6 +201,6 @@ bool TableHosting::deleteTable(const QUuid &id)
         m_slot.setSelectedID(std::nullopt);
     apply(kept, QStringLiteral("Delete Table"));
     if (undo)
-        undo->endGroup();
+        NoteUndoRegistration::endGroup(*undo);
     return true;
 }

@@ -1,6 +1,6 @@
 #include "objects/text/FloatingTextBoxView.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/text/FloatingTextBoxControlsView.h"
 #include "objects/text/FloatingTextBoxEditor.h"
@@ -57,7 +57,7 @@ FloatingTextBoxView::FloatingTextBoxView(const FloatingTextBox &record, TextBoxH
     };
     m_editor->nameUndoAction = [this](const QString &name) {
         if (NoteUndo *undo = m_host ? m_host->undoManager() : nullptr)
-            undo->setActionName(name);
+            NoteUndoRegistration::setActionName(*undo, name);
     };
     m_editor->setTextWithLinks(record.text, record.hyperlinks);
     connect(m_editor, &QTextEdit::textChanged, this, &FloatingTextBoxView::editorTextChanged);

@@ -1,6 +1,9 @@
 #include "objects/text/ShapeHosting.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/EmbeddedTitleBand.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "model/values/FieldRules.h"
@@ -13,6 +16,7 @@
 #include "objects/text/FloatingShapeView.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
 
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 
 template class FloatingKindSlot<FloatingShape, FloatingShapeView>;
@@ -48,7 +52,7 @@ ShapeHosting *ShapeHosting::of(const FloatingObjectHost &host)
 
 ShapeHosting *ShapeHosting::of(const MirvoTextView &textView)
 {
-    return of(textView.floatingObjectHost());
+    return of(floatingObjectHost(textView));
 }
 
 ShapeHosting::ShapeHosting(FloatingObjectHost &host, Slot &slot) : KindSlotHosting(host, slot)
@@ -77,7 +81,7 @@ void ShapeHosting::styleView(FloatingShapeView &view) const
 {
     view.setForegroundHex(m_host.foregroundHex());
     const MirvoTextView &text = textView();
-    view.setLabelFont(text.baseFont());
+    view.setLabelFont(noteBaseFont(text));
 }
 
 void ShapeHosting::layoutView(FloatingShapeView &view, const FloatingShape &record) const
@@ -99,9 +103,9 @@ void ShapeHosting::selectFloatingShape(const std::optional<QUuid> &id)
     m_host.select(FloatingKind::shape, id);
     if (FloatingShapeView *view = this->view(*id))
         view->setFocus(Qt::OtherFocusReason);
-    else if (QWidget *focused = textView().window()->focusWidget();
+    else if (QWidget *focused = asTextEdit(textView()).window()->focusWidget();
              focused && qobject_cast<FloatingShapeView *>(focused))
-        textView().setFocus(Qt::OtherFocusReason);
+        asTextEdit(textView()).setFocus(Qt::OtherFocusReason);
 }
 
 template<class Change> void ShapeHosting::change(const QUuid &id, Change &&change)
@@ -305,24 +309,25 @@ double ShapeHosting::maximumFloatingShapeBodyWidth(FloatingShapeKind kind, doubl
                                                    double height, double rotation) const
 {
     if (kind == FloatingShapeKind::emoji && width > 0 && height > 0)
-        return ShapeGeometry::widestStickerBody(textView().width(), {width, height}, rotation);
-    return textView().floatingLayoutWidth();
+        return ShapeGeometry::widestStickerBody(asTextEdit(textView()).width(), {width, height},
+                                                rotation);
+    return floatingLayoutWidth(textView());
 }
 
 Size ShapeHosting::floatingShapeBodySize(const FloatingShape &record) const
 {
     const MirvoTextView &text = textView();
     const double available = record.kind == FloatingShapeKind::emoji
-                                 ? double(text.width())
-                                 : text.floatingLayoutWidth() + 18;
+                                 ? double(asTextEdit(text).width())
+                                 : floatingLayoutWidth(text) + 18;
     return ShapeGeometry::displayedBodySize(record, available);
 }
 
 ShapeGeometry::Bounds ShapeHosting::frameBounds() const
 {
     const MirvoTextView &text = textView();
-    const double title = text.embeddedTitleBand().height();
-    return {0, double(text.width()), title > 0 ? title : 0};
+    const double title = EmbeddedTitleBand::of(text).height();
+    return {0, double(asTextEdit(text).width()), title > 0 ? title : 0};
 }
 
 Rect ShapeHosting::floatingShapeFrame(const FloatingShape &record) const

@@ -1,6 +1,6 @@
 #include "windows/context/NoteContextPopovers.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/text/ShapeHosting.h"
@@ -23,10 +23,10 @@ void NoteContextPopovers::setShapeColor(const QUuid &noteID, const QUuid &shapeI
         return;
     NoteUndo *undo = recordsUndo ? nullptr : noteUndo(*textView);
     if (undo)
-        undo->disableRegistration();
+        NoteUndoRegistration::disableRegistration(*undo);
     shapes->setFloatingShapeColor(shapeID, hex);
     if (undo)
-        undo->enableRegistration();
+        NoteUndoRegistration::enableRegistration(*undo);
 }
 
 void NoteContextPopovers::setNoteColor(const QUuid &noteID, StickyColor color)

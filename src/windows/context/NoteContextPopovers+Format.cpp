@@ -2,7 +2,7 @@
 
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/HeadingRules.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/appearance/NotePaletteSnapshot.h"
 #include "model/popover/FormatPanelValues.h"
 #include "objects/media/images/ImageHosting.h"
@@ -38,18 +38,18 @@ void NoteContextPopovers::toggleNoteTextStyle(const QUuid &noteID, TextStyle sty
         switch (style) {
         case TextStyle::bold:
         case TextStyle::italic:
-            view.fontCommands().toggleFontTrait(style == TextStyle::bold ? Trait::Bold
-                                                                         : Trait::Italic);
-            view.notifyMutationObserver();
+            FontCommands::of(view).toggleFontTrait(style == TextStyle::bold ? Trait::Bold
+                                                                            : Trait::Italic);
+            notifyMutationObserver(view);
             return;
         case TextStyle::underline:
-            view.fontCommands().toggleTextAttribute(TextAttribute::UnderlineStyle,
-                                                    UnderlineStyleBits::Single);
+            FontCommands::of(view).toggleTextAttribute(TextAttribute::UnderlineStyle,
+                                                       UnderlineStyleBits::Single);
             return;
         case TextStyle::strikethrough:
-            view.fontCommands().toggleTextAttribute(TextAttribute::StrikethroughStyle,
-                                                    UnderlineStyleBits::Single |
-                                                        UnderlineStyleBits::Thick);
+            FontCommands::of(view).toggleTextAttribute(TextAttribute::StrikethroughStyle,
+                                                       UnderlineStyleBits::Single |
+                                                           UnderlineStyleBits::Thick);
             return;
         }
     });
@@ -58,14 +58,14 @@ void NoteContextPopovers::toggleNoteTextStyle(const QUuid &noteID, TextStyle sty
 void NoteContextPopovers::applyNoteHeading(const QUuid &noteID, std::optional<int> level)
 {
     m_formatting.focusNoteTextAndRun(noteID, [level](MirvoTextView &view) {
-        view.headingRules().applyHeadingLevel(level, false);
+        HeadingRules::of(view).applyHeadingLevel(level, false);
     });
 }
 
 void NoteContextPopovers::applyNoteSelectionSize(const QUuid &noteID, double points)
 {
     m_formatting.focusNoteTextAndRun(noteID, [points](MirvoTextView &view) {
-        view.fontCommands().applyFontSizeToSelection(points);
+        FontCommands::of(view).applyFontSizeToSelection(points);
     });
 }
 
@@ -73,7 +73,7 @@ std::optional<HeadingState> NoteContextPopovers::noteHeadingState(const QUuid &n
 {
     const MirvoTextView *view =
         m_windows.window(noteID) ? m_windows.shownTextView(noteID) : nullptr;
-    return view ? std::optional(view->headingRules().headingState()) : std::nullopt;
+    return view ? std::optional(HeadingRules::of(*view).headingState()) : std::nullopt;
 }
 
 void NoteContextPopovers::holdGIFAnimations(bool held)

@@ -1,6 +1,7 @@
 #include "windows/insert/NoteInserts.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/NoteReferenceHosting.h"
@@ -9,11 +10,13 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NewNotes.h"
 
+#include <QtWidgets/QTextEdit>
+
 std::optional<QUuid> NoteInserts::insertNewNoteEmbed(const QUuid &noteID)
 {
-    const QPointer<MirvoTextView> editor(m_windows.liveTextView(noteID));
+    MirvoTextView *textView = m_windows.liveTextView(noteID);
     NoteReferenceHosting *embeds =
-        editor ? NoteReferenceHosting::of(editor->floatingObjectHost()) : nullptr;
+        textView ? NoteReferenceHosting::of(floatingObjectHost(*textView)) : nullptr;
     if (!embeds)
         return std::nullopt;
     if (m_windows.newNotes().atNoteLimit()) {
@@ -28,14 +31,15 @@ std::optional<QUuid> NoteInserts::insertNewNoteEmbed(const QUuid &noteID)
     const std::optional<NoteRecord> created = m_windows.newNotes().createNoteInLibrary();
     if (!created)
         return std::nullopt;
-    InsertFocus::text(*editor);
+    InsertFocus::text(*textView);
     const QUuid embedID = embeds->insert(created->id);
     // Once the card exists: the new note is named on it.
+    QTextEdit *editor = &asTextEdit(*textView);
     QMetaObject::invokeMethod(
-        editor.data(),
-        [editor, embedID] {
+        editor,
+        [editor = QPointer<QTextEdit>(editor), textView, embedID] {
             NoteReferenceHosting *hosting =
-                editor ? NoteReferenceHosting::of(editor->floatingObjectHost()) : nullptr;
+                editor ? NoteReferenceHosting::of(floatingObjectHost(*textView)) : nullptr;
             if (FloatingNoteReferenceView *card = hosting ? hosting->view(embedID) : nullptr)
                 card->beginNewNoteTitleEditing();
         },
@@ -49,7 +53,7 @@ void NoteInserts::insertNoteEmbed(const QUuid &noteID, const QUuid &embeddedNote
         return;
     MirvoTextView *textView = m_windows.liveTextView(noteID);
     NoteReferenceHosting *embeds =
-        textView ? NoteReferenceHosting::of(textView->floatingObjectHost()) : nullptr;
+        textView ? NoteReferenceHosting::of(floatingObjectHost(*textView)) : nullptr;
     if (!embeds)
         return;
     InsertFocus::text(*textView);

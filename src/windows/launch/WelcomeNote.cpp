@@ -2,8 +2,9 @@
 
 #include "editor/formatting/NoteFonts.h"
 #include "editor/formatting/TypingAttributes.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/RememberedSelection.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/appearance/NoteTheme.h"
 #include "model/appearance/StickyColor.h"
 #include "model/note/LockedNotePayload.h"
@@ -25,6 +26,7 @@
 #include <QtGui/QTextCharFormat>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -136,20 +138,20 @@ void WelcomeNote::clearUntouchedWelcomeNote()
         return;
     MirvoTextView *textView = m_windows.window(*noteID) ? m_windows.liveTextView(*noteID) : nullptr;
     const std::optional<QString> editorText =
-        textView ? std::optional<QString>(textView->string()) : std::nullopt;
+        textView ? std::optional<QString>(noteText(*textView)) : std::nullopt;
     if (!isPristineWelcomeNote(*record, editorText))
         return;
     const bool titledWelcome = record->title == welcomeTitle();
 
     if (textView) {
-        QTextCursor all(textView->document());
+        QTextCursor all(asTextEdit(*textView).document());
         all.select(QTextCursor::Document);
         all.removeSelectedText();
-        textView->setSelectedRangeQuietly(TextRange{0, 0});
-        textView->rememberedSelection().forget();
-        textView->rememberedSelection().setExternal(std::nullopt);
-        textView->typingAttributes().releaseKeywordException(TextRange{0, 0});
-        textView->didChangeText();
+        setSelectedRangeQuietly(*textView, TextRange{0, 0});
+        RememberedSelection::of(*textView).forget();
+        RememberedSelection::of(*textView).setExternal(std::nullopt);
+        TypingAttributes::of(*textView).releaseKeywordException(TextRange{0, 0});
+        didChangeText(*textView);
         const AppPreferences &preferences = m_store.preferences();
         QTextCharFormat typing;
         typing.setFont(NoteFonts::fontForChoice(
@@ -161,7 +163,7 @@ void WelcomeNote::clearUntouchedWelcomeNote()
         typing.setFontUnderline(preferences.defaultUnderline);
         // After the write: storing the emptied text resets the caret's format to the note's.
         m_windows.noteFlush().flushEditorContent(*noteID);
-        textView->typingAttributes().setSanitized(typing);
+        TypingAttributes::of(*textView).setSanitized(typing);
     } else {
         m_store.updateNote(*noteID, true, [](NoteRecord &note) {
             note.text.clear();

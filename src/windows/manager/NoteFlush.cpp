@@ -1,7 +1,7 @@
 #include "windows/manager/NoteFlush.h"
 
 #include "editor/bridge/EditorPersistenceSafety.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewSync.h"
 #include "model/values/Logging.h"
 #include "model/values/StartupTrace.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
@@ -109,8 +109,7 @@ bool NoteFlush::commitPendingEdits(const QUuid &noteID)
     if (MirvoTextView *textView = m_windows.shownTextView(noteID)) {
         // Object values reach the model; an edit under way stays open.
         m_peers.finishFloatingObjectEdits(noteID, false, false);
-        if (textView->flushPendingEditorPersistence)
-            textView->flushPendingEditorPersistence();
+        flushPendingEditorPersistence(*textView);
     }
     m_windows.titleCommits().flushPendingTitleCommits();
     if (!flushEditorContent(noteID))
@@ -123,12 +122,11 @@ bool NoteFlush::commitPendingEdits(const QUuid &noteID)
 bool NoteFlush::flushEditorContent(const QUuid &noteID)
 {
     MirvoTextView *textView = m_windows.shownTextView(noteID);
-    if (!textView || textView->lastSyncedContentStamp() == textView->contentChangeStamp())
+    if (!textView || !hasUnsyncedContent(*textView))
         return true;
     // The editor's own persistence goes first when it holds something back: it then knows
     // what the store holds and does not load that text into the view again.
-    if (textView->flushPendingEditorPersistence)
-        textView->flushPendingEditorPersistence();
+    flushPendingEditorPersistence(*textView);
     return EditorContentFlush::flushEditorContent(
         m_store, noteID, [this, noteID] { return m_windows.shownTextView(noteID); },
         m_scheduler.clock().now());

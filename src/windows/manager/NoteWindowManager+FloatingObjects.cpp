@@ -1,14 +1,15 @@
 #include "windows/manager/NoteWindowManager.h"
 
 #include "editor/floating/FloatingSelectionReach.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
 
 MirvoTextView *textViewOf(NoteWindow *noteWindow)
 {
-    return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    return noteWindow ? asNoteTextView(noteWindow->textView()) : nullptr;
 }
 
 } // namespace
@@ -26,5 +27,5 @@ void NoteWindowManager::finishFloatingObjectEdits(const QUuid &noteID, bool endi
                                                   bool endLabelEditors)
 {
     if (MirvoTextView *textView = textViewOf(window(noteID)))
-        textView->finishFloatingObjectEdits(ending, endLabelEditors);
+        ::finishFloatingObjectEdits(*textView, ending, endLabelEditors);
 }

@@ -1,8 +1,8 @@
 #include "windows/noteactions/CardNoteActions.h"
 
 #include "editor/footnotes/TextViewFootnoteSource.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
@@ -32,7 +32,7 @@ void CardNoteActions::presentObjectFootnoteInOpenNote(const QUuid &noteID, const
         if (!textView)
             return;
         self->selectObjectInOpenNote(noteID, objectID);
-        FootnotePopoverPresenter::shared().present(footnoteID, textView->footnoteSource());
+        FootnotePopoverPresenter::shared().present(footnoteID, footnoteSource(*textView));
     });
 }
 
@@ -43,7 +43,7 @@ void CardNoteActions::beginNewItemInOpenChecklist(const QUuid &noteID, const QUu
             return;
         MirvoTextView *textView = self->m_windows.liveTextView(noteID);
         ChecklistHosting *hosting =
-            textView ? ChecklistHosting::of(textView->floatingObjectHost()) : nullptr;
+            textView ? ChecklistHosting::of(floatingObjectHost(*textView)) : nullptr;
         FloatingChecklistView *panel = hosting ? hosting->panel(checklistID) : nullptr;
         if (!panel)
             return;
@@ -59,7 +59,7 @@ void CardNoteActions::selectObjectInOpenNote(const QUuid &noteID, const QUuid &o
     MirvoTextView *textView = m_windows.liveTextView(noteID);
     if (!textView)
         return;
-    FloatingObjectHost &host = textView->floatingObjectHost();
+    FloatingObjectHost &host = floatingObjectHost(*textView);
     for (const FloatingKind kind : allFloatingKinds) {
         const FloatingKindSlotBase *slot = host.installedSlot(kind);
         if (!slot || !slot->recordIDs().contains(objectID))
@@ -67,7 +67,7 @@ void CardNoteActions::selectObjectInOpenNote(const QUuid &noteID, const QUuid &o
         host.select(kind, objectID);
         if (const FloatingObjectView *view = slot->liveView(objectID)) {
             const Rect frame = view->frame();
-            textView->scrollGuard().scrollRectToVisible(
+            TextScrollGuard::of(*textView).scrollRectToVisible(
                 QRectF(frame.minX(), frame.minY(), frame.width(), frame.height()));
         }
         return;

@@ -1,6 +1,6 @@
 #include "windows/noteactions/CardNoteActions.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/cards/ContactActions.h"
 #include "model/objects/cards/LinkPreviewAddress.h"
 #include "model/previews/fan/FanObjectControl.h"
@@ -55,7 +55,7 @@ void CardNoteActions::performPreviewObjectControl(const QUuid &noteID, const QUu
     // What the open note shows of a kind, else what its record holds.
     const MirvoTextView *textView = m_windows.liveTextView(noteID);
     const auto shown = [textView]<typename Record>(const QList<Record> &stored) {
-        return textView ? textView->floatingObjectHost().recordSlot<Record>().records() : stored;
+        return textView ? floatingObjectHost(*textView).recordSlot<Record>().records() : stored;
     };
     switch (control.kind) {
     case Kind::clickerRepeat:

@@ -1,6 +1,7 @@
 #include "windows/notes/NoteComposition.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "widgets/input/CompositionProbe.h"
 
 #include <QtWidgets/QWidget>
@@ -11,8 +12,7 @@ namespace {
 
 bool viewHierarchyHasMarkedText(const QWidget *view, const CompositionProbe &probe)
 {
-    if (const auto *textView = qobject_cast<const MirvoTextView *>(view);
-        textView && textView->hasMarkedText())
+    if (const MirvoTextView *textView = asNoteTextView(view); textView && hasMarkedText(*textView))
         return true;
     if (probe.isComposing(view))
         return true;

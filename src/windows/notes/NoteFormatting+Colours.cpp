@@ -1,6 +1,6 @@
 #include "windows/notes/NoteFormatting.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "model/appearance/NotePaletteSnapshot.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteFlush.h"
@@ -37,8 +37,8 @@ void NoteFormatting::applyNoteColor(const QList<QUuid> &noteIDs, StickyColor col
         if (self)
             *kept = self->restoreNotePalettes(*kept);
     };
-    undo->registerChange(swap, swap);
-    undo->setActionName(tr("Color"));
+    NoteUndoRegistration::registerChange(*undo, swap, swap);
+    NoteUndoRegistration::setActionName(*undo, tr("Color"));
 }
 
 QList<NotePaletteSnapshot>

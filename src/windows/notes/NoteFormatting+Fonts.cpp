@@ -1,8 +1,8 @@
 #include "windows/notes/NoteFormatting.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/FontCommands.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/note/FontRun.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -50,9 +50,9 @@ void NoteFormatting::changeFont(const QUuid &noteID, const NoteFontChoice &choic
         self->applyFont(noteID, kept->choice, kept->runs);
         *kept = {current->fontChoice, current->fontRuns};
     };
-    NoteUndo *history = textView->mirvoUndoManager();
-    history->registerChange(swap, swap);
-    history->setActionName(tr("Change Font"));
+    NoteUndo *history = noteUndo(*textView);
+    NoteUndoRegistration::registerChange(*history, swap, swap);
+    NoteUndoRegistration::setActionName(*history, tr("Change Font"));
 }
 
 void NoteFormatting::applyFont(const QUuid &noteID, const NoteFontChoice &choice,
@@ -67,12 +67,12 @@ void NoteFormatting::applyFont(const QUuid &noteID, const NoteFontChoice &choice
     // history is replayed, the text's own recorded edits put the fonts back: editing the text
     // then would cut the history it replays.
     MirvoTextView *textView = m_windows.liveTextView(noteID);
-    const NoteUndo *history = textView ? textView->mirvoUndoManager() : nullptr;
-    if (!textView || history->isUndoing() || history->isRedoing())
+    const NoteUndo *history = textView ? noteUndo(*textView) : nullptr;
+    if (!textView || NoteUndoRegistration::isReplaying(*history))
         return;
-    textView->fontCommands().applyNoteFontChoice(choice);
+    FontCommands::of(*textView).applyNoteFontChoice(choice);
     if (!runs.isEmpty())
-        textView->fontCommands().applyFontRuns(runs);
+        FontCommands::of(*textView).applyFontRuns(runs);
 }
 
 void NoteFormatting::setTextSize(const QUuid &noteID, double size)
@@ -88,8 +88,9 @@ void NoteFormatting::setTextSize(const QUuid &noteID, double size)
         return;
     const double previous = record->fontSize;
     const QPointer<NoteFormatting> self(this);
-    NoteUndo *history = textView->mirvoUndoManager();
-    history->registerChange(
+    NoteUndo *history = noteUndo(*textView);
+    NoteUndoRegistration::registerChange(
+        *history,
         [self, noteID, previous] {
             if (self)
                 self->setTextSize(noteID, previous);
@@ -98,12 +99,12 @@ void NoteFormatting::setTextSize(const QUuid &noteID, double size)
             if (self)
                 self->setTextSize(noteID, clamped);
         });
-    history->setActionName(tr("Change Text Size"));
+    NoteUndoRegistration::setActionName(*history, tr("Change Text Size"));
 }
 
 void NoteFormatting::previewTextSize(const QUuid &noteID, double size)
 {
     // The open text only: the record changes when the size is committed.
     if (MirvoTextView *textView = m_windows.liveTextView(noteID))
-        textView->fontCommands().applyBaseFontSize(clampedTextSize(size));
+        FontCommands::of(*textView).applyBaseFontSize(clampedTextSize(size));
 }

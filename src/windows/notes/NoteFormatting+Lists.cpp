@@ -2,13 +2,17 @@
 
 #include "editor/formatting/ListEditing.h"
 #include "editor/textview/ListPrefixType.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/RememberedSelection.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
+#include "model/values/text/TextRange.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/window/NoteWindow.h"
+
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -19,7 +23,7 @@ MirvoTextView *focusedTextView(NoteWindowRegistry &windows, const QUuid &noteID)
     NoteWindow *noteWindow = windows.window(noteID);
     MirvoTextView *textView = noteWindow ? windows.shownTextView(noteID) : nullptr;
     if (textView)
-        noteWindow->makeFirstResponder(textView);
+        noteWindow->makeFirstResponder(&asTextEdit(*textView));
     return textView;
 }
 
@@ -28,7 +32,7 @@ MirvoTextView *focusedTextView(NoteWindowRegistry &windows, const QUuid &noteID)
 void NoteFormatting::applyListKind(const QUuid &noteID, std::optional<ListPrefixType> kind)
 {
     if (MirvoTextView *textView = focusedTextView(m_windows, noteID))
-        textView->listEditing().convertSelectedLinesToList(kind);
+        ListEditing::of(*textView).convertSelectedLinesToList(kind);
 }
 
 void NoteFormatting::applyListMarker(const QUuid &noteID, const QString &marker)
@@ -40,7 +44,7 @@ void NoteFormatting::applyListMarker(const QUuid &noteID, const QString &marker)
 void NoteFormatting::insertListMarker(const QUuid &noteID, const QString &marker)
 {
     if (MirvoTextView *textView = focusedTextView(m_windows, noteID))
-        textView->listEditing().insertListLine(marker, textView->selectedRange());
+        ListEditing::of(*textView).insertListLine(marker, selectedRange(*textView));
 }
 
 void NoteFormatting::applyToSelection(
@@ -48,8 +52,8 @@ void NoteFormatting::applyToSelection(
 {
     m_windows.closeContextPopover(noteID, false, true, {});
     MirvoTextView *textView = m_windows.window(noteID) ? m_windows.shownTextView(noteID) : nullptr;
-    if (textView && textView->selectedRange().length > 0)
-        command(*textView, textView->selectedRange());
+    if (textView && selectedRange(*textView).length > 0)
+        command(*textView, selectedRange(*textView));
 }
 
 void NoteFormatting::focusNoteTextAndRun(const QUuid &noteID,
@@ -66,17 +70,18 @@ void NoteFormatting::focusNoteTextAndRun(const QUuid &noteID,
                                                                    *noteWindow);
     // After the activation and the popover's own event handling.
     const QPointer<NoteWindow> weakWindow(noteWindow);
-    const QPointer<MirvoTextView> weakView(textView);
-    m_scheduler.post(this, [weakWindow, weakView, command, popoverHasFocus] {
-        if (!weakWindow || !weakView)
+    const QPointer<QTextEdit> weakEdit(&asTextEdit(*textView));
+    m_scheduler.post(this, [weakWindow, weakEdit, textView, command, popoverHasFocus] {
+        if (!weakWindow || !weakEdit)
             return;
-        MirvoTextView &view = *weakView;
+        MirvoTextView &view = *textView;
         if (!popoverHasFocus)
-            weakWindow->makeFirstResponder(&view);
-        const TextRange target = view.rememberedSelection().formattingTarget();
-        if (target.length >= 1 && target.end() <= view.textLength()) {
-            view.rememberedSelection().setExternal(target);
-            view.setSelectedRangeQuietly(target);
+            weakWindow->makeFirstResponder(weakEdit);
+        RememberedSelection &remembered = RememberedSelection::of(view);
+        const TextRange target = remembered.formattingTarget();
+        if (target.length >= 1 && target.end() <= textLength(view)) {
+            remembered.setExternal(target);
+            setSelectedRangeQuietly(view, target);
         }
         command(view);
     });

@@ -1,7 +1,6 @@
 #include "windows/reminders/NoteReminders.h"
 
-#include "editor/formatting/TextFormats.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderChanges.h"
@@ -63,13 +62,8 @@ void NoteReminders::removeAllReminders()
         for (const NoteReminder &reminder : note.reminders)
             refreshInlineReminderMarker(note.id, reminder, false);
         // The open text before the record, so an editor writing back brings no anchor back.
-        if (MirvoTextView *textView = m_windows.shownTextView(note.id)) {
-            textView->restyleQuietly(TextRange{0, textView->string().size()},
-                                     [](QTextCharFormat &format) {
-                                         TextFormats::remove(format, TextAttribute::ReminderAnchor);
-                                     });
-            textView->notifyMutationObserver();
-        }
+        if (MirvoTextView *textView = m_windows.shownTextView(note.id))
+            ReminderAnchorMarks::of(*textView).removeAllReminderAnchorMarks();
         m_store.updateNote(note.id, true,
                            [](NoteRecord &record) { record.textReminderAnchorPositions.clear(); });
         refreshFloatingObjectReminderBadges(note.id);

@@ -1,17 +1,15 @@
 #include "windows/reminders/NoteReminders.h"
 
-#include "editor/bridge/NoteUndo.h"
-#include "editor/formatting/TextFormats.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/RememberedSelection.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderChanges.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/ReminderMarkerLabel.h"
 #include "model/reminders/StoredReminderTextEdit.h"
-#include "model/values/Identifier.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteFlush.h"
@@ -47,24 +45,21 @@ std::optional<TextRange> markOpenText(MirvoTextView &view, NoteReminder &reminde
                                       const TextRange &range, Date now)
 {
     const QUuid anchorID = reminder.anchor->id;
+    ReminderAnchorMarks &marks = ReminderAnchorMarks::of(view);
     if (reminder.inlineSourceText) {
         const QString label = reminderMarkerLabel(reminder, now, ReminderDateTexts::current());
         const std::optional<TextRange> replaced =
-            view.reminderAnchorMarks().replaceReminderMarkerText(range, reminder.inlineSourceText,
-                                                                 label, anchorID);
+            marks.replaceReminderMarkerText(range, reminder.inlineSourceText, label, anchorID);
         if (!replaced)
             dropAnchor(reminder);
         return replaced;
     }
-    if (!ReminderChanges::anchorFits(range.location, range.length, view.textLength()) ||
+    if (!ReminderChanges::anchorFits(range.location, range.length, textLength(view)) ||
         range.length < 1) {
         dropAnchor(reminder);
         return std::nullopt;
     }
-    view.restyleQuietly(range, [&anchorID](QTextCharFormat &format) {
-        TextFormats::set(format, TextAttribute::ReminderAnchor, Identifier::text(anchorID));
-    });
-    view.notifyMutationObserver();
+    marks.addReminderAnchorMark(range, anchorID);
     return range;
 }
 
@@ -149,9 +144,9 @@ void NoteReminders::addReminder(const QUuid &noteID, const NoteReminder &reminde
     }
     // The mark and the reminder are one step of the note's history, apart from what came
     // before: undoing it takes the mark (or puts the phrase back) with the reminder.
-    NoteUndo *history = textView->mirvoUndoManager();
-    history->closeStep();
-    history->beginGroup();
+    NoteUndo *history = noteUndo(*textView);
+    NoteUndoRegistration::closeStep(*history);
+    NoteUndoRegistration::beginGroup(*history);
     const std::optional<TextRange> marked =
         marksText ? markOpenText(*textView, added, *pendingRange, now) : std::nullopt;
     m_store.updateNote(noteID, true,
@@ -160,15 +155,16 @@ void NoteReminders::addReminder(const QUuid &noteID, const NoteReminder &reminde
         m_windows.noteFlush().flushEditorContent(noteID);
     refreshFloatingObjectReminderBadges(noteID);
     if (marked && placeCaretAfterAnchor) {
-        textView->setSelectedRangeQuietly(TextRange{marked->end(), 0});
-        textView->rememberedSelection().forget();
-        textView->typingAttributes().releaseKeywordException(textView->selectedRange());
+        setSelectedRangeQuietly(*textView, TextRange{marked->end(), 0});
+        RememberedSelection::of(*textView).forget();
+        TypingAttributes::of(*textView).releaseKeywordException(selectedRange(*textView));
     }
     // The history may outlive this manager in a closing window; the text itself goes back
     // and forth with the document's own step.
     const QPointer<NoteReminders> self(this);
     const QUuid reminderID = added.id;
-    history->registerChange(
+    NoteUndoRegistration::registerChange(
+        *history,
         [self, noteID, reminderID] {
             if (self)
                 self->m_store.updateNote(noteID, true, [&reminderID](NoteRecord &record) {
@@ -185,6 +181,7 @@ void NoteReminders::addReminder(const QUuid &noteID, const NoteReminder &reminde
                         record.reminders.append(added);
                 });
         });
-    history->endGroup();
-    history->setActionName(reminder.anchor ? tr("Add Reminder to Object") : tr("Add Reminder"));
+    NoteUndoRegistration::endGroup(*history);
+    NoteUndoRegistration::setActionName(*history, reminder.anchor ? tr("Add Reminder to Object")
+                                                                  : tr("Add Reminder"));
 }

@@ -2,7 +2,9 @@
 
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/intake/AttachmentIntake.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/note/record/NoteRecord.h"
@@ -30,6 +32,7 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QTextEdit>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -62,7 +65,7 @@ void replaceContent(NoteWindow &window, QWidget &current, QWidget &replacement)
 }
 
 // The caret and selection as the unloaded editor had them, within the text as it is now.
-void restoreSelection(MirvoTextView &textView, std::pair<int, int> anchorAndPosition)
+void restoreSelection(QTextEdit &textView, std::pair<int, int> anchorAndPosition)
 {
     QTextCursor cursor = textView.textCursor();
     const int end = std::max(0, cursor.document()->characterCount() - 1);
@@ -96,7 +99,7 @@ int LiveEditorBudget::liveEditorBudgetFor(double installedGiB)
 MirvoTextView *LiveEditorBudget::shownTextView(const QUuid &noteID) const
 {
     NoteWindow *noteWindow = m_windows.window(noteID);
-    return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    return noteWindow ? asNoteTextView(noteWindow->textView()) : nullptr;
 }
 
 MirvoTextView *LiveEditorBudget::liveTextView(const QUuid &noteID)
@@ -124,7 +127,7 @@ void LiveEditorBudget::unloadEditor(const QUuid &noteID, NoteWindow &window, dou
     if (isPicturable(*root))
         snapshot = makeSnapshotImage(root->grab().toImage(), snapshotLimit);
     if (textView) {
-        const QTextCursor cursor = textView->textCursor();
+        const QTextCursor cursor = asTextEdit(*textView).textCursor();
         m_unloadedSelections.insert(noteID, {cursor.anchor(), cursor.position()});
     }
     // The window shows the picture before the text leaves memory, so no editor reads the
@@ -163,14 +166,15 @@ void LiveEditorBudget::reloadUnloadedEditor(const QUuid &noteID)
     const std::optional<std::pair<int, int>> selection =
         m_unloadedSelections.contains(noteID) ? std::optional(m_unloadedSelections.take(noteID))
                                               : std::nullopt;
-    if (MirvoTextView *textView = shownTextView(noteID)) {
+    if (MirvoTextView *view = shownTextView(noteID)) {
+        QTextEdit &textView = asTextEdit(*view);
         if (selection)
-            restoreSelection(*textView, *selection);
+            restoreSelection(textView, *selection);
         // The window's focus child went with the old editor. The desktop can hand a shown note
         // its keyboard without the toolkit ever calling it active (Show Hidden Notes under a
         // window manager), and keys then reach only the window's focus child.
         if (!noteWindow->focusWidget())
-            textView->setFocus(Qt::OtherFocusReason);
+            textView.setFocus(Qt::OtherFocusReason);
     }
     qCInfo(lcWindows).noquote() << u"note editor rebuilt: "_s +
                                        noteID.toString(QUuid::WithoutBraces);
@@ -218,13 +222,14 @@ bool LiveEditorBudget::canUnloadEditor(const QUuid &noteID, NoteWindow &window, 
          visibility.isVisibleAndUnburied(window, visibility.visibleWindowsFrontToBack())) ||
         isEditorHeldByUser(noteID, window) || showsOpenCodeBlockViewer(noteID))
         return false;
-    const MirvoTextView *textView = qobject_cast<MirvoTextView *>(window.textView());
-    if (!textView || textView->hasMarkedText())
+    const MirvoTextView *textView = asNoteTextView(window.textView());
+    if (!textView || hasMarkedText(*textView))
         return false;
-    if (const MirvoTitleField *title = textView->titleStrip().embeddedTitleField();
+    if (const MirvoTitleField *title = NoteTitleStrip::of(*textView).embeddedTitleField();
         title && title->isInTitleEditSession())
         return false;
+    const AttachmentIntake &intake = AttachmentIntake::of(*textView);
     return !m_windows.titleCommits().hasPendingTitleCommit(noteID) &&
-           textView->attachmentIntake().inFlightFileImportCount <= 0 &&
-           textView->attachmentIntake().pendingMediaAttachmentReservations.isEmpty();
+           intake.inFlightFileImportCount <= 0 &&
+           intake.pendingMediaAttachmentReservations.isEmpty();
 }

@@ -1,8 +1,10 @@
 #include "windows/voice/DictationController.h"
 
 #include "editor/dictation/DictationWriter.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/values/Logging.h"
+#include "model/values/text/TextRange.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/session/SleepInhibitor.h"
 #include "platform/speech/MicrophoneSource.h"
@@ -10,6 +12,7 @@
 #include "windows/voice/DictationTargets.h"
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -53,7 +56,7 @@ void DictationController::startDictation(const QUuid &noteID)
     if (m_isDictating || m_pendingNoteID)
         return;
     MirvoTextView *view = m_available ? m_targets.noteTextView(noteID) : nullptr;
-    if (view && view->window()) {
+    if (view && asTextEdit(*view).window()) {
         m_targets.focus(*view);
         beginStart(*view, noteID);
         return;
@@ -81,7 +84,7 @@ void DictationController::beginStart(MirvoTextView &view, const QUuid &noteID)
     m_startRequestID = requestID;
     m_pendingNoteID = noteID;
     // The anchor is where the caret stands now; edits until the session runs are not followed.
-    m_writer = std::make_unique<DictationWriter>(view, view.selectedRange().location);
+    m_writer = std::make_unique<DictationWriter>(view, selectedRange(view).location);
     // Queued: both come from inside the text view's own change or teardown.
     connect(m_writer.get(), &DictationWriter::conflictingEdit, this,
             &DictationController::stopDictation, Qt::QueuedConnection);

@@ -2,15 +2,19 @@
 
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoScrollView.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
+#include "model/values/text/TextRange.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -37,18 +41,16 @@ bool isScrolled(const QScrollArea &scroll)
     return h->value() != h->minimum() || v->value() != v->minimum();
 }
 
-void resetNoteEditorToTop(const QPointer<MirvoTextView> &text,
-                          const QPointer<MirvoScrollView> &scroll)
+void resetNoteEditorToTop(const QPointer<QTextEdit> &text, const QPointer<MirvoScrollView> &scroll)
 {
     if (text) {
         QTextCursor start(text->document());
         start.setPosition(0);
         // The text view's own selection rules would remember the old range.
-        text->QTextEdit::setTextCursor(start);
-        text->rememberedSelection().forget();
-        text->typingAttributes().releaseKeywordException(TextRange{0, 0});
-    }
-    if (text) {
+        text->setTextCursor(start);
+        const MirvoTextView &view = *asNoteTextView(text);
+        RememberedSelection::of(view).forget();
+        TypingAttributes::of(view).releaseKeywordException(TextRange{0, 0});
         if (auto *layout = qobject_cast<NoteDocumentLayout *>(text->document()->documentLayout()))
             layout->finishLayout();
     }
@@ -67,10 +69,11 @@ void resetNoteEditorAfterFlight(QWidget &content, Scheduler &scheduler)
     if (!found)
         return;
     const QPointer<MirvoScrollView> scroll = found;
-    const QPointer<MirvoTextView> text = qobject_cast<MirvoTextView *>(found->widget());
-    if (text)
-        text->scrollGuard().setSuppressScrollToVisibleUntil(text->systemUptime() +
-                                                            caretScrollHoldSeconds);
+    MirvoTextView *view = asNoteTextView(found->widget());
+    const QPointer<QTextEdit> text = view ? &asTextEdit(*view) : nullptr;
+    if (view)
+        TextScrollGuard::of(*view).setSuppressScrollToVisibleUntil(systemUptime(*view) +
+                                                                   caretScrollHoldSeconds);
     resetNoteEditorToTop(text, scroll);
     scheduler.post(found, [text, scroll] { resetNoteEditorToTop(text, scroll); });
     for (const double seconds : recheckSeconds) {

@@ -4,7 +4,10 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/paste/PasteChain.h"
 #include "editor/suggest/ReminderSuggestController.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/values/Logging.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -68,13 +71,13 @@ bool NoteWindow::performKeyEquivalent(const QKeyEvent &event)
     // they act whatever inside the note has the focus.
     const bool plain = modifiers == Qt::ControlModifier;
     const bool shifted = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
-    auto *text = qobject_cast<MirvoTextView *>(textView());
+    MirvoTextView *text = asNoteTextView(textView());
     switch (event.key()) {
     case Qt::Key_V: {
-        auto *focusedText = qobject_cast<MirvoTextView *>(focusWidget());
+        MirvoTextView *focusedText = asNoteTextView(focusWidget());
         if (!shifted || !focusedText)
             return false;
-        focusedText->pasteChain().pasteKeepingFormatting();
+        PasteChain::of(*focusedText).pasteKeepingFormatting();
         return true;
     }
     case Qt::Key_F:
@@ -107,9 +110,9 @@ bool NoteWindow::cancelOperationOnEscape(const QKeyEvent &event)
 
 bool NoteWindow::cancelOperation()
 {
-    if (auto *text = qobject_cast<MirvoTextView *>(textView())) {
+    if (MirvoTextView *text = asNoteTextView(textView())) {
         if (ReminderSuggestController *suggestions = ReminderSuggestController::of(*text);
-            suggestions && !text->hasMarkedText() && suggestions->dismissSuggestion())
+            suggestions && !hasMarkedText(*text) && suggestions->dismissSuggestion())
             return true;
         if (NoteFindBar *bar = NoteFindBar::of(*text); bar && bar->isVisible()) {
             bar->dismiss();
@@ -121,13 +124,13 @@ bool NoteWindow::cancelOperation()
 
 void NoteWindow::undoOrRedoCommittingEdits(MirvoTextView &text, bool redo)
 {
-    NoteUndo *undo = text.mirvoUndoManager();
+    NoteUndo *undo = noteUndo(text);
     // Rows and cells still being typed in become steps first, so the key takes them back.
     if (noteID && windowManager) {
         undo->beginGroup();
         // A checklist row or title and a table cell or caption typed in are ended too: their
         // editors would go on showing text that the undo takes out of the record.
-        const FloatingObjectHost &objects = text.floatingObjectHost();
+        const FloatingObjectHost &objects = floatingObjectHost(text);
         if (TableHosting *tables = TableHosting::of(objects);
             tables && tables->hasUncommittedEdits())
             tables->commitAllEditing();
@@ -155,8 +158,8 @@ bool NoteWindow::focusEditorOnReturn(const QKeyEvent &event)
         [self] {
             if (!self || self->noteIsCollapsed || !self->isEditorBlurred())
                 return;
-            auto *text = qobject_cast<MirvoTextView *>(self->textView());
-            if (!text)
+            QWidget *text = self->textView();
+            if (!asNoteTextView(text))
                 return;
             text->setFocus(Qt::OtherFocusReason);
             self->keepsEditorBlurredOnActivation = false;
@@ -169,8 +172,8 @@ bool NoteWindow::focusEditorOnReturn(const QKeyEvent &event)
 bool NoteWindow::isEditorBlurred() const
 {
     const QWidget *focused = focusWidget();
-    const auto *text = qobject_cast<const MirvoTextView *>(textView());
-    return !focused || focused == this || (text && focused == text->enclosingScrollArea());
+    const MirvoTextView *text = asNoteTextView(textView());
+    return !focused || focused == this || (text && focused == enclosingScrollArea(*text));
 }
 
 bool NoteWindow::awaitsEditor() const

@@ -1,8 +1,8 @@
 #include "../../windows/FullPictureSteps.h"
 #include "KeywordPopoverFixture.h"
 #include "editor/inline/KeywordPills.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/TextGeometry.h"
+#include "editor/textview/reach/TextViewText.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -57,10 +57,11 @@ TEST_F(KeywordPopoverTest, AClickOpensThePopoverBelowThePillAndASecondClickClose
     EXPECT_EQ(presenter->panel()->width(), KeywordPopoverView::width + 2);
     MirvoTextView *view = textView(clicked.id);
     const QRectF line =
-        view->textGeometry()
-            .trimmedLineRects(view->keywordPills().inlineKeywordRanges().first().range)
+        TextGeometry::of(*view)
+            .trimmedLineRects(KeywordPills::of(*view).inlineKeywordRanges().first().range)
             .first();
-    const QPoint pillBottom = view->viewport()->mapToGlobal(line.bottomLeft().toPoint());
+    const QPoint pillBottom =
+        asTextEdit(*view).viewport()->mapToGlobal(line.bottomLeft().toPoint());
     EXPECT_GT(presenter->panel()->geometry().top(), pillBottom.y()) << "below the pill";
     EXPECT_EQ(labelText(u"keywordTerm"_s), u"API"_s);
     EXPECT_EQ(labelText(u"keywordCount"_s), u"In 2 notes"_s);
@@ -147,7 +148,7 @@ TEST_F(KeywordPopoverTest, ARowBringsItsNoteForwardWithTheTermSelected)
     scheduler.runDue();
     MirvoTextView *opened = textView(other);
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->string(opened->selectedRange()), u"API"_s);
+    EXPECT_EQ(noteText(*opened, selectedRange(*opened)), u"API"_s);
 }
 
 TEST_F(KeywordPopoverTest, CopyLeavesTheTermOnTheClipboardAndRemoveTakesThePillOut)
@@ -162,8 +163,8 @@ TEST_F(KeywordPopoverTest, CopyLeavesTheTermOnTheClipboardAndRemoveTakesThePillO
     ASSERT_NE(menuAction(u"Remove Keyword"_s), nullptr);
     menuAction(u"Remove Keyword"_s)->trigger();
     EXPECT_FALSE(popoverShows());
-    EXPECT_TRUE(textView(clicked.id)->keywordPills().inlineKeywordRanges().isEmpty());
-    EXPECT_EQ(textView(clicked.id)->string(), clicked.text) << "the words stay";
+    EXPECT_TRUE(KeywordPills::of(*textView(clicked.id)).inlineKeywordRanges().isEmpty());
+    EXPECT_EQ(noteText(*textView(clicked.id)), clicked.text) << "the words stay";
 }
 
 TEST_F(KeywordPopoverTest, ThePopoverClosesWhenItsNoteIsLockedOrChangesButNotForOtherNotes)
@@ -178,15 +179,23 @@ TEST_F(KeywordPopoverTest, ThePopoverClosesWhenItsNoteIsLockedOrChangesButNotFor
 
     store->updateNote(clicked.id, [](NoteRecord &note) { note.isLocked = false; });
     scheduler.advanceSeconds(1); // the next change stamps another time
-    presenter->show(KeywordPillRequest{clicked.inlineKeywords.first().id, u"API"_s, clicked.id,
-                                       textView(clicked.id), QRectF(0, 0, 20, 10), {}});
+    presenter->show(KeywordPillRequest{clicked.inlineKeywords.first().id,
+                                       u"API"_s,
+                                       clicked.id,
+                                       &asTextEdit(*textView(clicked.id)),
+                                       QRectF(0, 0, 20, 10),
+                                       {}});
     ASSERT_TRUE(popoverShows());
     store->updateNote(clicked.id, [](NoteRecord &note) { note.text += u"!"_s; });
     EXPECT_FALSE(popoverShows()) << "the note's change";
 
     store->updateNote(clicked.id, [](NoteRecord &note) { note.isLocked = true; });
-    presenter->show(KeywordPillRequest{clicked.inlineKeywords.first().id, u"API"_s, clicked.id,
-                                       textView(clicked.id), QRectF(0, 0, 20, 10), {}});
+    presenter->show(KeywordPillRequest{clicked.inlineKeywords.first().id,
+                                       u"API"_s,
+                                       clicked.id,
+                                       &asTextEdit(*textView(clicked.id)),
+                                       QRectF(0, 0, 20, 10),
+                                       {}});
     EXPECT_FALSE(popoverShows()) << "a locked note's pill opens nothing";
 }
 
@@ -224,8 +233,8 @@ TEST_F(KeywordPopoverTest, ThePillMenuShowsTheKeywordInTheGraphBeforeRemovingIt)
     clickPill(clicked.id);
     ASSERT_TRUE(popoverShows());
     QMenu menu;
-    ASSERT_TRUE(view->keywordPills().addKeywordMenuItems(
-        menu, view->keywordPills().inlineKeywordRanges().first().range, true));
+    ASSERT_TRUE(KeywordPills::of(*view).addKeywordMenuItems(
+        menu, KeywordPills::of(*view).inlineKeywordRanges().first().range, true));
     QStringList texts;
     for (const QAction *action : menu.actions()) {
         if (!action->isSeparator())
@@ -264,7 +273,7 @@ TEST_F(KeywordPopoverTest, OpenInGoesToTheDefiningPillAfterTheFullPictureAndShow
     scheduler.runDue();
     MirvoTextView *opened = textView(defining.id);
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->selectedRange(), (TextRange{6, 3})) << "the defining pill";
+    EXPECT_EQ(selectedRange(*opened), (TextRange{6, 3})) << "the defining pill";
 
     clickPill(clicked.id);
     ASSERT_TRUE(popoverShows());

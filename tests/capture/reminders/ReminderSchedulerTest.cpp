@@ -4,7 +4,8 @@
 #include "capture/reminders/ReminderScheduler.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/DeletionKeys.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/reminders/PendingReminderEntry.h"
 #include "platform/desktop/FreedesktopNotifications.h"
 #include "platform/desktop/LocalNotificationCenter.h"
@@ -16,6 +17,7 @@
 
 #include <QtGui/QTextCursor>
 #include <QtTest/QTest>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -118,7 +120,7 @@ TEST_F(ReminderSchedulerTest, AFiredInlineReminderLeavesItsTaskInPlaceOfItsMarke
 
     scheduler.advanceSeconds(5.1);
     ASSERT_TRUE(isOpen(errands.id));
-    EXPECT_EQ(manager->noteTextView(errands.id)->string(), u"Shop\ncall mom\nend"_s);
+    EXPECT_EQ(noteText(*manager->noteTextView(errands.id)), u"Shop\ncall mom\nend"_s);
     EXPECT_EQ(stored(errands.id).text, u"Shop\ncall mom\nend"_s);
     EXPECT_TRUE(stored(errands.id).textReminderAnchorPositions.isEmpty());
 }
@@ -140,14 +142,15 @@ TEST_F(ReminderSchedulerTest, AFiredOneOffOnSelectedTextTakesItsMarkAlong)
     ASSERT_TRUE(isOpen(errands.id));
     MirvoTextView *view = manager->noteTextView(errands.id);
     EXPECT_TRUE(stored(errands.id).reminders.isEmpty());
-    EXPECT_TRUE(view->reminderAnchorMarks().reminderAnchorRuns(marked.anchor->id).isEmpty());
+    EXPECT_TRUE(ReminderAnchorMarks::of(*view).reminderAnchorRuns(marked.anchor->id).isEmpty());
     EXPECT_TRUE(stored(errands.id).textReminderAnchorPositions.isEmpty());
     // Backspace at the end of the words deletes a letter again.
-    QTextCursor cursor = view->textCursor();
+    QTextEdit &edit = asTextEdit(*view);
+    QTextCursor cursor = edit.textCursor();
     cursor.setPosition(13);
-    view->setTextCursor(cursor);
-    view->deletionKeys().deleteBackward();
-    EXPECT_EQ(view->string(), u"Shop\ncall mo\nend"_s);
+    edit.setTextCursor(cursor);
+    DeletionKeys::of(*view).deleteBackward();
+    EXPECT_EQ(noteText(*view), u"Shop\ncall mo\nend"_s);
 }
 
 TEST_F(ReminderSchedulerTest, ABurstSurfacesEveryNoteAndPlaysOneSound)

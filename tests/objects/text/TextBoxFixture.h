@@ -3,7 +3,12 @@
 #include "../../editor/TestFloatingFootnotes.h"
 #include "TestKindSlot.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/text/FloatingTextBoxEditor.h"
@@ -15,6 +20,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 
 // A note text view in its scroll view, shown offscreen, whose text boxes reach a note record
 // as the editor bridge hands them on, with footnotes in memory and reminders the test sets.
@@ -24,10 +30,11 @@ struct TextBoxFixture
     {
         area.setWidgetResizable(true);
         area.resize(700, 600);
-        view = new MirvoTextView;
-        view->setScheduler(scheduler);
-        area.setWidget(view);
-        hosting = TextBoxHosting::of(view->floatingObjectHost());
+        QTextEdit *edit = makeNoteTextView().release();
+        view = asNoteTextView(edit);
+        setTextViewScheduler(*view, scheduler);
+        area.setWidget(edit);
+        hosting = TextBoxHosting::of(floatingObjectHost(*view));
         hosting->hasAnchoredReminder = [this](const QUuid &id) {
             return reminders.contains(id);
         };
@@ -36,13 +43,13 @@ struct TextBoxFixture
             [this](const FloatingKindSlotBase::RecordMutation &change) { change(note); });
         area.show();
         QApplication::setActiveWindow(&area);
-        view->setFocus();
+        edit->setFocus();
     }
     ~TextBoxFixture() { host().setFootnotes(nullptr); }
 
     void setLayoutWidth(double width)
     {
-        const int inset = int(view->textContainerInset().width());
+        const int inset = int(textContainerInset(*view).width());
         area.resize(int(width) + 2 * inset + 2 * area.frameWidth(), area.height());
         QCoreApplication::processEvents();
     }
@@ -67,17 +74,18 @@ struct TextBoxFixture
 
     TestKindSlot<FloatingTextBox, FloatingTextBoxView> slot() const
     {
-        return TestKindSlot<FloatingTextBox, FloatingTextBoxView>(view->floatingObjectHost());
+        return TestKindSlot<FloatingTextBox, FloatingTextBoxView>(floatingObjectHost(*view));
     }
     FloatingTextBoxView *viewOf(const QUuid &id) const { return slot().view(id); }
     const FloatingTextBox &record(int index = 0) const { return slot().records().at(index); }
-    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
-    FloatingObjectHost &host() const { return view->floatingObjectHost(); }
+    NoteUndo &undo() const { return *noteUndo(*view); }
+    FloatingObjectHost &host() const { return floatingObjectHost(*view); }
+    QWidget *viewport() const { return asTextEdit(*view).viewport(); }
 
     // Mouse input at a point of the viewport, through the window as the display delivers it.
     QPoint inWindow(QPointF viewportPoint) const
     {
-        return view->viewport()->mapTo(&area, viewportPoint.toPoint());
+        return viewport()->mapTo(&area, viewportPoint.toPoint());
     }
     // Presses, moves and releases go to the viewport whole, as its hit router sees them: QTest
     // keeps whole pixels, drops a move's modifiers and makes quick presses double clicks.
@@ -98,7 +106,7 @@ struct TextBoxFixture
     {
         QMouseEvent event(type, point, QPointF(inWindow(point)),
                           QPointF(area.mapToGlobal(inWindow(point))), button, buttons, modifiers);
-        QApplication::sendEvent(view->viewport(), &event);
+        QApplication::sendEvent(viewport(), &event);
     }
     void drag(QPointF from, QPointF to, Qt::KeyboardModifiers modifiers = {}, int steps = 4)
     {

@@ -2,6 +2,7 @@
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingObjectInserter.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"

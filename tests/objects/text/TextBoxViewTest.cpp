@@ -204,7 +204,7 @@ TEST(TextBoxViewTest, TheControlsCopyOnlyWhenReleasedOverTheButton)
     box.text = QStringLiteral("copied");
     f.add({box});
     FloatingTextBoxControlsView &controls = f.viewOf(box.id)->controls();
-    const QPointF copy = controls.mapTo(f.view->viewport(), QPointF(9, 9));
+    const QPointF copy = controls.mapTo(f.viewport(), QPointF(9, 9));
     QGuiApplication::clipboard()->clear();
     f.press(copy);
     f.moveTo(copy + QPointF(30, 0));

@@ -1,5 +1,7 @@
 #include "../../windows/WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/preferences/AppPreferences.h"
 #include "popover/NoteContextPopover.h"
 #include "popover/insert/InsertCarousel.h"
@@ -13,6 +15,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 using B = InsertButtonID;
@@ -219,10 +222,10 @@ TEST_F(InsertCarouselTest, AStalePageIsClampedForTurnsAndDrops)
 
 TEST_F(InsertCarouselTest, BulletsOverBulletedLinesIsLitAndRemovesThem)
 {
-    MirvoTextView *textView = qobject_cast<MirvoTextView *>(manager->window(record.id)->textView());
+    MirvoTextView *textView = asNoteTextView(manager->window(record.id)->textView());
     ASSERT_TRUE(textView);
-    textView->setPlainText(u"\u2022\u00A0one\n\u2022\u00A0two"_s);
-    textView->setSelectedRange({0, textView->textLength()});
+    asTextEdit(*textView).setPlainText(u"\u2022\u00A0one\n\u2022\u00A0two"_s);
+    setSelectedRange(*textView, {0, textLength(*textView)});
     InsertCarousel *grid = open(record.id);
     ASSERT_TRUE(grid);
     InsertCell &bullets = *grid->cell(B::Bullets);
@@ -231,5 +234,5 @@ TEST_F(InsertCarouselTest, BulletsOverBulletedLinesIsLitAndRemovesThem)
     EXPECT_FALSE(grid->cell(B::Checklist)->isActive());
     bullets.click();
     letTheUndoStepClose();
-    EXPECT_EQ(textView->toPlainText(), u"one\ntwo"_s);
+    EXPECT_EQ(asTextEdit(*textView).toPlainText(), u"one\ntwo"_s);
 }

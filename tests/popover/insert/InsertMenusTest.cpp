@@ -1,5 +1,6 @@
 #include "../../windows/WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/objects/FloatingShape.h"
 #include "popover/insert/InsertMenus.h"
 #include "popover/menus/TintedMenuItemView.h"
@@ -12,6 +13,7 @@
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QWidgetAction>
 
 using namespace Qt::StringLiterals;
@@ -155,7 +157,7 @@ TEST_F(InsertMenusTest, AChoiceInsertsIntoTheNoteThenClosesThePopover)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        manager->noteTextView(record.id)->setSelectedRange({3, 0});
+        setSelectedRange(*manager->noteTextView(record.id), {3, 0});
         choose(c.make, c.title);
         ASSERT_TRUE(processEventsUntil([&] { return !popoverIsOpen(); }));
         scheduler.runDue();
@@ -165,25 +167,25 @@ TEST_F(InsertMenusTest, AChoiceInsertsIntoTheNoteThenClosesThePopover)
 
 TEST_F(InsertMenusTest, PlainTextStartsACircleRowBelowTheCaretsLine)
 {
-    manager->noteTextView(record.id)->setSelectedRange({3, 0});
+    setSelectedRange(*manager->noteTextView(record.id), {3, 0});
     choose(&InsertMenus::makeListStyleMenu, u"Plain Text"_s);
     ASSERT_TRUE(processEventsUntil([&] { return !popoverIsOpen(); }));
     MirvoTextView *view = manager->noteTextView(record.id);
-    EXPECT_EQ(view->string(), u"abcdef\n\u25EF\u00A0"_s);
-    EXPECT_EQ(view->selectedRange(), (TextRange{9, 0}));
+    EXPECT_EQ(noteText(*view), u"abcdef\n\u25EF\u00A0"_s);
+    EXPECT_EQ(selectedRange(*view), (TextRange{9, 0}));
 }
 
 TEST_F(InsertMenusTest, BothEmojiChoicesOpenThePickerWithThePopoverAlreadyClosing)
 {
     EmojiStickerPickerCoordinator &picker = EmojiStickerPickerCoordinator::shared();
-    manager->noteTextView(record.id)->setSelectedRange({6, 0});
+    setSelectedRange(*manager->noteTextView(record.id), {6, 0});
 
     choose(&InsertMenus::makeEmojiMenu, u"Emoji"_s);
     EXPECT_FALSE(popoverIsOpen());
     ASSERT_TRUE(picker.panel());
     picker.handlePick(thumbsUp);
     picker.close();
-    EXPECT_EQ(manager->noteTextView(record.id)->toPlainText(), u"abcdef"_s + thumbsUp)
+    EXPECT_EQ(asTextEdit(*manager->noteTextView(record.id)).toPlainText(), u"abcdef"_s + thumbsUp)
         << "in the text";
     EXPECT_TRUE(stored(record.id).floatingShapes.isEmpty());
 

@@ -34,7 +34,7 @@ protected:
     Point onTitleOf(const QUuid &noteID)
     {
         const QWidget &probe =
-            *manager->noteTextView(noteID)->titleStrip().embeddedTitleHoverProbe();
+            *NoteTitleStrip::of(*manager->noteTextView(noteID)).embeddedTitleHoverProbe();
         return ScreenSpace::fromQt(QPointF(probe.mapToGlobal(probe.rect().center())));
     }
 };
@@ -138,7 +138,7 @@ TEST_F(MemberHoverLiftDropTest, AnOpenTitleMenuKeepsItsCloseButtonWhileTheOthers
         backHidden = closeButton(back.id).alphaValue() == 0;
         menu.close();
     });
-    manager->noteTextView(middle.id)->titleStrip().popUpTitleMenu(menu);
+    NoteTitleStrip::of(*manager->noteTextView(middle.id)).popUpTitleMenu(menu);
     EXPECT_TRUE(middleKept);
     EXPECT_TRUE(backHidden);
     EXPECT_FALSE(titleHovered(back.id));
@@ -155,8 +155,9 @@ TEST_F(MemberHoverLiftDropTest, AColumnHeadKeepsItsTitleHoverWhileThePointerIsOn
     controller().pileHover().refreshColumnHeadTitleHover(*stack);
     EXPECT_TRUE(titleHovered(front.id));
     EXPECT_EQ(closeButton(front.id).alphaValue(), 1);
-    EXPECT_TRUE(
-        manager->noteTextView(front.id)->titleStrip().embeddedTitleHoverProbe()->isMouseInside());
+    EXPECT_TRUE(NoteTitleStrip::of(*manager->noteTextView(front.id))
+                    .embeddedTitleHoverProbe()
+                    ->isMouseInside());
     // The lifted member and the one whose tap is being decided are left as they are.
     EXPECT_EQ(closeButton(middle.id).alphaValue(), 1);
     EXPECT_EQ(closeButton(back.id).alphaValue(), 1);
@@ -166,8 +167,9 @@ TEST_F(MemberHoverLiftDropTest, AColumnHeadKeepsItsTitleHoverWhileThePointerIsOn
     controller().pileHover().refreshColumnHeadTitleHover(*stack);
     EXPECT_FALSE(titleHovered(front.id));
     EXPECT_EQ(closeButton(front.id).alphaValue(), 0) << "at once";
-    EXPECT_FALSE(
-        manager->noteTextView(front.id)->titleStrip().embeddedTitleHoverProbe()->isMouseInside());
+    EXPECT_FALSE(NoteTitleStrip::of(*manager->noteTextView(front.id))
+                     .embeddedTitleHoverProbe()
+                     ->isMouseInside());
     EXPECT_EQ(closeButton(back.id).alphaValue(), 0);
     EXPECT_EQ(closeButton(middle.id).alphaValue(), 1);
 }

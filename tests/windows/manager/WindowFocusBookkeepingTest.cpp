@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "ZOrderSpy.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/VirtualDesktops.h"
@@ -29,8 +30,8 @@ class WindowFocusBookkeepingTest : public WindowsFixture
 protected:
     void TearDown() override { QApplication::setActiveWindow(nullptr); }
 
-    // An open note with a selected clicker and the caret in its text.
-    MirvoTextView &focusedNoteWithSelection(NoteRecord record)
+    // An open note with a selected clicker and the caret in its text; its text view.
+    QWidget &focusedNoteWithSelection(NoteRecord record)
     {
         FloatingClicker clicker;
         clicker.id = QUuid::createUuid();
@@ -40,11 +41,16 @@ protected:
         startManager();
         NoteWindow *noteWindow = manager->window(noteID);
         noteWindow->virtualDesktops = &desktops;
-        auto &view = *qobject_cast<MirvoTextView *>(noteWindow->textView());
+        QWidget &view = *noteWindow->textView();
         noteWindow->makeFirstResponder(&view);
-        view.floatingObjectHost().select(FloatingKind::clicker, clicker.id);
-        EXPECT_TRUE(view.floatingObjectHost().selectedObject().has_value());
+        objects().select(FloatingKind::clicker, clicker.id);
+        EXPECT_TRUE(objects().selectedObject().has_value());
         return view;
+    }
+
+    FloatingObjectHost &objects() const
+    {
+        return floatingObjectHost(*asNoteTextView(manager->window(noteID)->textView()));
     }
 
     FocusBookkeepingDesktops desktops;
@@ -55,8 +61,7 @@ protected:
 
 TEST_F(WindowFocusBookkeepingTest, LeavingANoteTakesItsCaretAndSelectionUnlessAPanelOfItTookOver)
 {
-    MirvoTextView &view =
-        focusedNoteWithSelection(note(QStringLiteral("text"), {100, 200, 300, 400}));
+    QWidget &view = focusedNoteWithSelection(note(QStringLiteral("text"), {100, 200, 300, 400}));
     NoteWindow &noteWindow = *manager->window(noteID);
 
     // The note's context popover became the active window: the note stays as it was.
@@ -65,20 +70,19 @@ TEST_F(WindowFocusBookkeepingTest, LeavingANoteTakesItsCaretAndSelectionUnlessAP
     QApplication::setActiveWindow(&panel);
     manager->noteKeyFocus().noteWindowDidResignKey(noteID);
     EXPECT_EQ(noteWindow.focusWidget(), &view);
-    EXPECT_TRUE(view.floatingObjectHost().selectedObject().has_value());
+    EXPECT_TRUE(objects().selectedObject().has_value());
     EXPECT_FALSE(noteWindow.keepsEditorBlurredOnActivation);
 
     QApplication::setActiveWindow(nullptr);
     manager->noteKeyFocus().noteWindowDidResignKey(noteID);
     EXPECT_EQ(noteWindow.focusWidget(), nullptr);
-    EXPECT_FALSE(view.floatingObjectHost().selectedObject().has_value());
+    EXPECT_FALSE(objects().selectedObject().has_value());
     EXPECT_TRUE(noteWindow.keepsEditorBlurredOnActivation);
 }
 
 TEST_F(WindowFocusBookkeepingTest, ANoteHiddenWhileKeyGetsItsTextTheKeyboardWhenShownAgain)
 {
-    MirvoTextView &view =
-        focusedNoteWithSelection(note(QStringLiteral("text"), {100, 200, 300, 400}));
+    QWidget &view = focusedNoteWithSelection(note(QStringLiteral("text"), {100, 200, 300, 400}));
     NoteWindow &noteWindow = *manager->window(noteID);
     noteWindow.show();
     QApplication::setActiveWindow(&noteWindow);
@@ -92,7 +96,7 @@ TEST_F(WindowFocusBookkeepingTest, ANoteHiddenWhileKeyGetsItsTextTheKeyboardWhen
     QApplication::setActiveWindow(&noteWindow);
     QApplication::setActiveWindow(nullptr);
     EXPECT_FALSE(noteWindow.keepsEditorBlurredOnActivation);
-    EXPECT_FALSE(view.floatingObjectHost().selectedObject().has_value());
+    EXPECT_FALSE(objects().selectedObject().has_value());
 
     manager->hiddenNotes().showHiddenNotes();
     ASSERT_TRUE(noteWindow.isVisible());

@@ -4,7 +4,10 @@
 #include "editor/NoteFindBar.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "windows/manager/CodeBlockSearch.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
@@ -22,6 +25,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -76,10 +80,7 @@ protected:
         return windows;
     }
 
-    static MirvoTextView &text(NoteWindow &window)
-    {
-        return *qobject_cast<MirvoTextView *>(window.textView());
-    }
+    static MirvoTextView &text(NoteWindow &window) { return *asNoteTextView(window.textView()); }
 
     static bool findBarShown(NoteWindow &window)
     {
@@ -105,7 +106,7 @@ TEST_F(NoteWindowKeyTableTest, EachKeyOfTheTableReachesItsCommandThroughTheWindo
     };
     const auto typedAndUndone = [typed](NoteWindow &window) {
         typed(window);
-        text(window).mirvoUndoManager()->undo();
+        noteUndo(text(window))->undo();
     };
     const auto rtfOnClipboard = [](NoteWindow &) {
         auto *data = new QMimeData;
@@ -123,31 +124,63 @@ TEST_F(NoteWindowKeyTableTest, EachKeyOfTheTableReachesItsCommandThroughTheWindo
         std::function<bool(const QUuid &)> done;
     } rows[] = {
         {"Ctrl+F opens the find bar", Qt::Key_F, Qt::ControlModifier, {}, findBarOf},
-        {"bits beyond Shift, Ctrl, Alt and Meta are not compared", Qt::Key_F,
-         Qt::ControlModifier | Qt::KeypadModifier, {}, findBarOf},
-        {"Ctrl+Alt+F is not the find key", Qt::Key_F, Qt::ControlModifier | Qt::AltModifier, {},
-         [&](const QUuid &id) { return !findBarOf(id); }},
-        {"Ctrl+Shift+F searches the code blocks", Qt::Key_F,
-         Qt::ControlModifier | Qt::ShiftModifier, {},
-         [&](const QUuid &id) { return searched == &textOf(id) && !findBarOf(id); }},
+        {"bits beyond Shift, Ctrl, Alt and Meta are not compared",
+         Qt::Key_F,
+         Qt::ControlModifier | Qt::KeypadModifier,
+         {},
+         findBarOf},
+        {"Ctrl+Alt+F is not the find key",
+         Qt::Key_F,
+         Qt::ControlModifier | Qt::AltModifier,
+         {},
+         [&](const QUuid &id) {
+             return !findBarOf(id);
+         }},
+        {"Ctrl+Shift+F searches the code blocks",
+         Qt::Key_F,
+         Qt::ControlModifier | Qt::ShiftModifier,
+         {},
+         [&](const QUuid &id) {
+             return searched == &textOf(id) && !findBarOf(id);
+         }},
         {"Ctrl+Shift+V pastes keeping the formatting", Qt::Key_V,
          Qt::ControlModifier | Qt::ShiftModifier, rtfOnClipboard,
          [&](const QUuid &id) {
              const MirvoTextView &view = textOf(id);
-             const qsizetype at = view.string().indexOf(QStringLiteral("Bold"));
-             return at >= 0 && TextFormats::isBold(TextFormats::formatAt(*view.document(), at));
+             const qsizetype at = noteText(view).indexOf(QStringLiteral("Bold"));
+             return at >= 0 &&
+                    TextFormats::isBold(TextFormats::formatAt(*asTextEdit(view).document(), at));
          }},
         {"Ctrl+Z undoes the typing", Qt::Key_Z, Qt::ControlModifier, typed,
-         [&](const QUuid &id) { return !textOf(id).string().contains(QStringLiteral("xy")); }},
+         [&](const QUuid &id) {
+             return !noteText(textOf(id)).contains(QStringLiteral("xy"));
+         }},
         {"Ctrl+Shift+Z redoes it", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier,
          typedAndUndone,
-         [&](const QUuid &id) { return textOf(id).string().contains(QStringLiteral("xy")); }},
-        {"Ctrl+M minimises the note", Qt::Key_M, Qt::ControlModifier, {},
-         [this](const QUuid &id) { return manager->minimizedNoteIDs.contains(id); }},
-        {"Ctrl+N makes a new note", Qt::Key_N, Qt::ControlModifier, {},
-         [&](const QUuid &) { return store->notes().size() == notesBefore + 1; }},
-        {"Ctrl+W closes the note", Qt::Key_W, Qt::ControlModifier, {},
-         [this](const QUuid &id) { return !manager->window(id); }},
+         [&](const QUuid &id) {
+             return noteText(textOf(id)).contains(QStringLiteral("xy"));
+         }},
+        {"Ctrl+M minimises the note",
+         Qt::Key_M,
+         Qt::ControlModifier,
+         {},
+         [this](const QUuid &id) {
+             return manager->minimizedNoteIDs.contains(id);
+         }},
+        {"Ctrl+N makes a new note",
+         Qt::Key_N,
+         Qt::ControlModifier,
+         {},
+         [&](const QUuid &) {
+             return store->notes().size() == notesBefore + 1;
+         }},
+        {"Ctrl+W closes the note",
+         Qt::Key_W,
+         Qt::ControlModifier,
+         {},
+         [this](const QUuid &id) {
+             return !manager->window(id);
+         }},
     };
     const QList<NoteWindow *> windows = openNotes(std::size(rows));
     manager->codeBlockSearch().openCodeBlockSearch = [&searched](MirvoTextView &view) {
@@ -182,12 +215,12 @@ TEST_F(NoteWindowKeyTableTest, EscapeClosesTheFindBarBeforeItSendsAPeekedNoteHom
     // In the find field the paste that keeps formatting is not the note's.
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
     QTest::keyClick(window.windowHandle(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_FALSE(text(window).string().contains(QStringLiteral("pasted")));
-    const QString noteText = text(window).string();
+    EXPECT_FALSE(noteText(text(window)).contains(QStringLiteral("pasted")));
+    const QString before = noteText(text(window));
     QTest::keyClicks(bar.field(), QStringLiteral("ab"));
     QTest::keyClick(window.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(bar.field()->text(), QString()) << "the field undoes its own typing";
-    EXPECT_EQ(text(window).string(), noteText);
+    EXPECT_EQ(noteText(text(window)), before);
 
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(findBarShown(window));
@@ -203,10 +236,10 @@ TEST_F(NoteWindowKeyTableTest, EscapeClosesTheFindBarBeforeItSendsAPeekedNoteHom
 TEST_F(NoteWindowKeyTableTest, CtrlZOnAButtonOfTheNotesPanelUndoesTheNoteThenBeeps)
 {
     NoteWindow &window = *openNotes(1).first();
-    const QString before = text(window).string();
+    const QString before = noteText(text(window));
     QTest::keyClicks(window.textView(), QStringLiteral("x"));
     letTheUndoStepClose();
-    ASSERT_NE(text(window).string(), before);
+    ASSERT_NE(noteText(text(window)), before);
 
     // On the rim below the title band, which has the title menu.
     QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, QPoint(4, 200));
@@ -222,12 +255,12 @@ TEST_F(NoteWindowKeyTableTest, CtrlZOnAButtonOfTheNotesPanelUndoesTheNoteThenBee
     button->setFocus();
 
     QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(text(window).string(), before);
+    EXPECT_EQ(noteText(text(window)), before);
     EXPECT_EQ(beeps, 0);
 
     QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(beeps, 1) << "nothing left to undo";
-    EXPECT_EQ(text(window).string(), before);
+    EXPECT_EQ(noteText(text(window)), before);
     panel->close();
 }
 
@@ -273,10 +306,10 @@ TEST_F(NoteWindowKeyTableTest, ReturnWithTheScrollViewFocusedPutsTheCaretInTheTe
 {
     NoteWindow &window = *openNotes(1, false).first();
     MirvoTextView &view = text(window);
-    view.enclosingScrollArea()->setFocus();
+    enclosingScrollArea(view)->setFocus();
     QTest::keyClick(window.windowHandle(), Qt::Key_Return);
-    EXPECT_TRUE(processEventsUntil([&] { return window.focusWidget() == &view; }));
-    EXPECT_FALSE(view.string().contains(u'\n')) << "the key itself types nothing";
+    EXPECT_TRUE(processEventsUntil([&] { return window.focusWidget() == &asTextEdit(view); }));
+    EXPECT_FALSE(noteText(view).contains(u'\n')) << "the key itself types nothing";
 }
 
 TEST_F(NoteWindowKeyTableTest, AUserDefinedNewNoteKeyMakesOneNoteAndFreesCtrlN)

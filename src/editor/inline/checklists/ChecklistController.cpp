@@ -1,11 +1,11 @@
 #include "editor/inline/checklists/ChecklistController.h"
 
-#include "editor/textview/MirvoTextView.h"
-#include "editor/textview/layout/NoteDocumentLayout.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/NoteUndoListRestore.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/checklists/InlineChecklistHandler.h"
+#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/layout/NoteDocumentLayout.h"
 #include "model/richtext/TextAttachment.h"
 #include "model/values/Identifier.h"
 
@@ -86,11 +86,13 @@ void ChecklistController::applyChecklists(const QList<InlineChecklist> &checklis
     if (!registerUndo)
         return;
     NoteUndo *history = m_view.mirvoUndoManager();
-    history->registerChange(std::make_unique<NoteUndoListRestore<QList<InlineChecklist>>>(
-        &m_context, std::move(previous), [this] { return m_checklists; },
-        [this](const QList<InlineChecklist> &restored) { applyChecklists(restored, false); }));
-    if (!actionName.isEmpty() && !history->isUndoing() && !history->isRedoing())
-        history->setActionName(actionName);
+    NoteUndoRegistration::registerChange(
+        *history,
+        std::make_unique<NoteUndoListRestore<QList<InlineChecklist>>>(
+            &m_context, std::move(previous), [this] { return m_checklists; },
+            [this](const QList<InlineChecklist> &restored) { applyChecklists(restored, false); }));
+    if (!actionName.isEmpty() && !NoteUndoRegistration::isReplaying(*history))
+        NoteUndoRegistration::setActionName(*history, actionName);
 }
 
 void ChecklistController::registerUndoSnapshot(const QList<InlineChecklist> &earlier,
@@ -99,10 +101,12 @@ void ChecklistController::registerUndoSnapshot(const QList<InlineChecklist> &ear
     if (earlier == m_checklists)
         return;
     NoteUndo *history = m_view.mirvoUndoManager();
-    history->registerChange(std::make_unique<NoteUndoListRestore<QList<InlineChecklist>>>(
-        &m_context, earlier, [this] { return m_checklists; },
-        [this](const QList<InlineChecklist> &restored) { applyChecklists(restored, false); }));
-    history->setActionName(actionName);
+    NoteUndoRegistration::registerChange(
+        *history,
+        std::make_unique<NoteUndoListRestore<QList<InlineChecklist>>>(
+            &m_context, earlier, [this] { return m_checklists; },
+            [this](const QList<InlineChecklist> &restored) { applyChecklists(restored, false); }));
+    NoteUndoRegistration::setActionName(*history, actionName);
 }
 
 void ChecklistController::setSelectedID(const std::optional<QUuid> &id)

@@ -1,6 +1,6 @@
 #include "editor/inline/files/FileAttachmentController.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/clipboard/FileCopyWriter.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/files/AttachmentCopySaver.h"
@@ -177,13 +177,13 @@ void FileAttachmentController::deleteAttachment(const QUuid &id)
             kept.append(attachment);
     }
     NoteUndo *history = m_view.mirvoUndoManager();
-    history->beginGroup();
+    NoteUndoRegistration::beginGroup(*history);
     applyAttachments(kept);
     QTextCursor cursor(m_view.document());
     cursor.setPosition(int(chip->range.location));
     cursor.setPosition(int(chip->range.end()), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    history->endGroup();
+    NoteUndoRegistration::endGroup(*history);
 }
 
 std::unique_ptr<QMimeData> FileAttachmentController::dragMimeData(const QUuid &id) const

@@ -4,9 +4,12 @@
 
 class MirvoTextView;
 class QColor;
+class QFont;
 
-// The colours of a note text view as the note sets them, without its class.
+// The colours and the base font of a note text view as the note sets them, without its class.
 
 QColor noteTextColor(const MirvoTextView &view);
 std::optional<QColor> notePaperColor(const MirvoTextView &view);
 double noteTextOpacity(const MirvoTextView &view);
+double noteBaseFontSize(const MirvoTextView &view);
+QFont noteBaseFont(const MirvoTextView &view);

@@ -5,6 +5,8 @@
 class AttachmentIntakeServices;
 class FloatingObjectHost;
 class MirvoTextView;
+class PointerButtons;
+class TextViewFootnoteSource;
 class QUuid;
 
 // What a note text view's floating objects and imports ask of it, without its class.
@@ -14,3 +16,11 @@ FloatingObjectHost &floatingObjectHost(const MirvoTextView &view);
 void revealInsertedObject(MirvoTextView &view, const QUuid &id);
 // The note around the editor for imports; none outside a note.
 const std::shared_ptr<AttachmentIntakeServices> &intakeServices(const MirvoTextView &view);
+void setIntakeServices(MirvoTextView &view, std::shared_ptr<AttachmentIntakeServices> services);
+// Lands what floating objects hold in their views in the records
+// (MirvoTextView::finishFloatingObjectEdits).
+void finishFloatingObjectEdits(MirvoTextView &view, bool ending, bool endLabelEditors);
+// The note's footnotes as the balloon reaches them.
+TextViewFootnoteSource &footnoteSource(const MirvoTextView &view);
+// Where an object's gesture reads the pointer's button; none for the system's.
+PointerButtons *pointerButtons(const MirvoTextView &view);

@@ -3,6 +3,7 @@
 class MirvoTextView;
 class NoteDocumentLayout;
 class QScrollArea;
+class QSizeF;
 class TitleStripForObjects;
 
 // Where a note text view's text and floating objects sit, without its class: the layout of the
@@ -16,4 +17,6 @@ QScrollArea *enclosingScrollArea(const MirvoTextView &view);
 // The top of the part of the view the scroll view shows.
 double visibleTop(const MirvoTextView &view);
 double floatingLayoutWidth(const MirvoTextView &view);
+// The space between the view's edges and its text.
+QSizeF textContainerInset(const MirvoTextView &view);
 TitleStripForObjects &titleStripForObjects(const MirvoTextView &view);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/qglobal.h>
+
 class MirvoTextView;
 class NoteUndo;
 class QString;
@@ -9,7 +11,18 @@ struct TextRange;
 
 // The text as MirvoTextView::string() gives it.
 QString noteText(const MirvoTextView &view);
+// The text of a range alone, clamped to the text.
+QString noteText(const MirvoTextView &view, const TextRange &range);
+qsizetype textLength(const MirvoTextView &view);
 // The selection, and setting it as the user or a command does (MirvoTextView::setSelectedRange).
 TextRange selectedRange(const MirvoTextView &view);
 void setSelectedRange(MirvoTextView &view, const TextRange &range);
+// The selection alone, nothing remembered (MirvoTextView::setSelectedRangeQuietly).
+void setSelectedRangeQuietly(MirvoTextView &view, const TextRange &range);
+// Tells the editor bridge the document changed outside an edit of its own.
+void notifyMutationObserver(MirvoTextView &view);
+// While an input method composes: its text is not yet the note's.
+bool hasMarkedText(const MirvoTextView &view);
+// A content change made outside the view's commands (MirvoTextView::didChangeText).
+void didChangeText(MirvoTextView &view);
 NoteUndo *noteUndo(MirvoTextView &view);

@@ -1,6 +1,6 @@
 #include "objects/cards/clicker/FloatingClickerView.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/cards/clicker/ClickerFeedback.h"
 #include "objects/cards/clicker/ClickerSound.h"
@@ -284,8 +284,8 @@ void FloatingClickerView::holdTick()
     if (!m_hold)
         return;
     const MirvoTextView *text = hostTextView();
-    const PointerButtons &buttons =
-        text && text->pointerButtons ? *text->pointerButtons : PointerButtons::system();
+    const PointerButtons *lent = text ? pointerButtons(*text) : nullptr;
+    const PointerButtons &buttons = lent ? *lent : PointerButtons::system();
     if (!buttons.primaryButtonPressed()) {
         commitHold();
         return;

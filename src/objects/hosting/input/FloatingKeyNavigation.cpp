@@ -1,6 +1,6 @@
 #include "editor/floating/FloatingKeyNavigation.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/TextScrollGuard.h"
@@ -160,10 +160,10 @@ bool FloatingKeyNavigation::handleFloatingObjectArrowKey(const QKeyEvent &event)
     // A held key moves on every repeat, but only its first press is a step: one Undo puts
     // the object back where it was before the key went down.
     if (nudge->isRepeat)
-        history->disableRegistration();
+        NoteUndoRegistration::disableRegistration(*history);
     const bool moved = nudgeFloatingObject(selected->first, selected->second, nudge->step);
     if (nudge->isRepeat)
-        history->enableRegistration();
+        NoteUndoRegistration::enableRegistration(*history);
     return moved;
 }
 

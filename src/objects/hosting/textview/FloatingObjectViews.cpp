@@ -28,6 +28,11 @@ static_assert(std::size(listingOrder) == floatingKindCount);
 
 FloatingObjectViews::FloatingObjectViews(MirvoTextView &view) : m_view(view) {}
 
+FloatingObjectViews &FloatingObjectViews::of(const MirvoTextView &view)
+{
+    return view.floatingObjectViews();
+}
+
 QList<FloatingObjectView *> FloatingObjectViews::allFloatingObjectViews() const
 {
     QList<FloatingObjectView *> views;

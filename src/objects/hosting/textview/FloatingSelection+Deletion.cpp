@@ -1,6 +1,6 @@
 #include "editor/floating/FloatingSelection.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/floating/FloatingObjectDeletionConfirmation.h"
 #include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/host/HostedNote.h"
@@ -68,7 +68,7 @@ bool FloatingSelection::deleteSelectedFloatingObject()
     if (!slot.recordIDs().contains(id))
         return embed;
     NoteUndo *history = m_textView.mirvoUndoManager();
-    history->beginGroup();
+    NoteUndoRegistration::beginGroup(*history);
     QPointer<MirvoTextView> view(&m_textView);
     const bool confirmed = confirmFloatingObjectDeletionOf(slot.deletionStatuses(QSet{id}));
     if (!view)
@@ -79,12 +79,12 @@ bool FloatingSelection::deleteSelectedFloatingObject()
         const QString action = kind == FloatingKind::folderShortcut
                                    ? QStringLiteral("Remove Folder Embed")
                                    : QStringLiteral("Delete ") + slot.name();
-        history->setActionName(
-            QCoreApplication::translate("FloatingObjects", action.toUtf8().constData()));
+        NoteUndoRegistration::setActionName(
+            *history, QCoreApplication::translate("FloatingObjects", action.toUtf8().constData()));
         if (embed)
             host.updateFloatingExclusionPaths();
     }
-    history->endGroup();
+    NoteUndoRegistration::endGroup(*history);
     // A cancelled question still uses the key: the text stays as it was.
     return true;
 }
@@ -93,21 +93,21 @@ bool FloatingSelection::deleteFloatingSelectAll()
 {
     FloatingObjectHost &host = m_textView.floatingObjectHost();
     NoteUndo *history = m_textView.mirvoUndoManager();
-    history->beginGroup();
+    NoteUndoRegistration::beginGroup(*history);
     const auto statuses = host.deletionStatuses(std::nullopt);
     QPointer<MirvoTextView> view(&m_textView);
     const bool confirmed = confirmFloatingObjectDeletionOf(statuses);
     if (!view)
         return false;
     if (confirmed) {
-        history->beginGroup();
+        NoteUndoRegistration::beginGroup(*history);
         host.removeAllFloatingObjects();
-        history->endGroup();
-        history->setActionName(tr("Delete Attachments"));
+        NoteUndoRegistration::endGroup(*history);
+        NoteUndoRegistration::setActionName(*history, tr("Delete Attachments"));
         host.updateFloatingExclusionPaths();
         m_selectAllActive = false;
     }
-    history->endGroup();
+    NoteUndoRegistration::endGroup(*history);
     return confirmed;
 }
 
@@ -116,7 +116,7 @@ void FloatingSelection::deleteFloatingMultiSelection()
     FloatingObjectHost &host = m_textView.floatingObjectHost();
     const QSet<QUuid> ids = m_multiSelectedIDs;
     NoteUndo *history = m_textView.mirvoUndoManager();
-    history->beginGroup();
+    NoteUndoRegistration::beginGroup(*history);
     const auto statuses = host.deletionStatuses(ids);
     QPointer<MirvoTextView> view(&m_textView);
     const bool confirmed = confirmFloatingObjectDeletionOf(statuses);
@@ -125,13 +125,13 @@ void FloatingSelection::deleteFloatingMultiSelection()
     if (confirmed) {
         m_multiSelectedIDs.clear();
         host.deselectAll();
-        history->beginGroup();
+        NoteUndoRegistration::beginGroup(*history);
         host.removeFloatingObjects(ids);
-        history->endGroup();
-        history->setActionName(tr("Delete Attachments"));
+        NoteUndoRegistration::endGroup(*history);
+        NoteUndoRegistration::setActionName(*history, tr("Delete Attachments"));
         host.updateFloatingExclusionPaths();
     }
-    history->endGroup();
+    NoteUndoRegistration::endGroup(*history);
 }
 
 bool FloatingSelection::confirmFloatingObjectDeletionOf(

@@ -8,7 +8,8 @@
 #include "editor/inline/files/AttachmentCopySaver.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/FileAttachmentDragSource.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingCopyShare.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -28,6 +29,7 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -153,7 +155,7 @@ void ImageHosting::save(const QUuid &id)
     if (!offer)
         return;
     // The bytes as they are now, whatever changes while the panel is open.
-    QWidget *window = &textView();
+    QWidget *window = &asTextEdit(textView());
     AttachmentCopySaver::presentSavePanel(
         offer->defaultName, window, [bytes = offer->bytes, owner = QPointer<QWidget>(window)](
                                         const QString &destination) {
@@ -164,7 +166,7 @@ void ImageHosting::save(const QUuid &id)
 std::optional<QString> ImageHosting::writeCroppedPreviewFile(const FloatingImage &image,
                                                              const Rect &crop) const
 {
-    const auto &services = textView().intakeServices();
+    const auto &services = intakeServices(textView());
     const auto bytes = imageData(image);
     if (!services || !bytes)
         return std::nullopt;
@@ -204,14 +206,14 @@ std::optional<QString> ImageHosting::previewFile(const QUuid &id)
 void ImageHosting::preview(const QUuid &id)
 {
     select(id);
-    textView().quickLook().openQuickLook();
+    FloatingQuickLook::of(textView()).openQuickLook();
     select(std::nullopt);
 }
 
 std::optional<QString> ImageHosting::stageDragOutFile(const QUuid &id) const
 {
     const FloatingImage *image = m_slot.record(id);
-    const auto &services = textView().intakeServices();
+    const auto &services = intakeServices(textView());
     if (!image || !services)
         return std::nullopt;
     const QString stored = sidecarPath(image->id, image->fileExtension);
@@ -260,7 +262,7 @@ void ImageHosting::imageViewBeginDragOut(FloatingImageView &view)
             data->setData(ClipboardFormats::flatRTFD, *rtfd);
     }
     // A staged file means the note has its services.
-    const auto &services = textView().intakeServices();
+    const auto &services = intakeServices(textView());
     const QPixmap picture = view.grab();
     FloatingDragPulse::pulse(view);
     // The shared source lets the note it came from take the drop back as no change.

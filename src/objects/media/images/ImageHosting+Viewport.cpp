@@ -2,7 +2,10 @@
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "model/appearance/NoteLivePreviewState.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -13,16 +16,17 @@
 
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 
 QWidget *ImageHosting::noteWindow() const
 {
-    QWidget *window = textView().window();
+    QWidget *window = asTextEdit(textView()).window();
     return NoteWindowHost::of(window) ? window : nullptr;
 }
 
 bool ImageHosting::isWindowResizePaused() const
 {
-    const NoteWindowHost *window = NoteWindowHost::of(&textView());
+    const NoteWindowHost *window = NoteWindowHost::of(&asTextEdit(textView()));
     return isInStackResize() || (window && window->isLiveResizePaused());
 }
 
@@ -99,7 +103,7 @@ bool ImageHosting::eventFilter(QObject *watched, QEvent *event)
 {
     // A note that opens with images made its views before its text view was put into the
     // window: the window is taken up as the text view is first shown in it.
-    if (watched == &textView()) {
+    if (watched == &asTextEdit(textView())) {
         if (event->type() == QEvent::Show)
             observeNoteWindow();
         return QObject::eventFilter(watched, event);
@@ -109,7 +113,9 @@ bool ImageHosting::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::Hide)
             releaseImagesForHiddenWindow();
         else if (event->type() == QEvent::Show)
-            m_host.textView().scheduler().post(this, [this] { restoreImagesForShownWindow(); });
+            textViewScheduler(m_host.textView()).post(this, [this] {
+                restoreImagesForShownWindow();
+            });
     }
     return QObject::eventFilter(watched, event);
 }
@@ -117,18 +123,19 @@ bool ImageHosting::eventFilter(QObject *watched, QEvent *event)
 QList<FloatingImage> ImageHosting::imagesInViewport(const QList<FloatingImage> &records) const
 {
     const MirvoTextView &text = textView();
+    const QTextEdit &edit = asTextEdit(text);
     Rect area;
     if (exportRect) {
         area = *exportRect;
-    } else if (const QScrollArea *scroll = text.enclosingScrollArea()) {
-        const double top = text.visibleTop();
+    } else if (const QScrollArea *scroll = enclosingScrollArea(text)) {
+        const double top = visibleTop(text);
         area = {{0, top - viewportExtension},
-                {std::max(1.0, double(text.width())),
+                {std::max(1.0, double(edit.width())),
                  scroll->viewport()->height() + 2 * viewportExtension}};
     } else {
         area = {{0, 0},
-                {std::max(1.0, double(text.width())),
-                 std::max(viewportExtension, double(text.height())) + viewportExtension}};
+                {std::max(1.0, double(edit.width())),
+                 std::max(viewportExtension, double(edit.height())) + viewportExtension}};
     }
     const std::optional<QUuid> selected = m_slot.selectedID();
     const QSet<QUuid> multi = m_host.multiSelectedIDs();
@@ -155,7 +162,7 @@ void ImageHosting::installViewportObserver()
     observeNoteWindow();
     if (m_viewportObserved)
         return;
-    QScrollArea *area = textView().enclosingScrollArea();
+    QScrollArea *area = enclosingScrollArea(textView());
     if (!area)
         return;
     m_viewportObserved = true;
@@ -163,7 +170,7 @@ void ImageHosting::installViewportObserver()
             [this] { scheduleViewportSync(); });
     // The note's opacity being previewed holds every GIF still.
     connect(&NoteLivePreviewState::shared(), &NoteLivePreviewState::changed, this, [this] {
-        const auto &services = textView().intakeServices();
+        const auto &services = intakeServices(textView());
         const auto note = services ? services->noteID(textView()) : std::nullopt;
         holdGIFSuspension(m_gifPausedForOpacityPreview,
                           note && NoteLivePreviewState::shared().noteID() == note);
@@ -178,7 +185,7 @@ void ImageHosting::observeNoteWindow()
     if (!window)
         return;
     m_windowObserved = true;
-    textView().removeEventFilter(this);
+    asTextEdit(textView()).removeEventFilter(this);
     // Animated GIFs hold still while the window moves or is resized.
     NoteWindowHost::of(window)->followGestures(
         this, [this](NoteWindowHost::Gesture gesture, bool underWay) {
@@ -201,8 +208,9 @@ void ImageHosting::scheduleViewportSync()
     if (isWindowResizePaused())
         return;
     m_pendingViewportSync.cancel();
-    m_pendingViewportSync = textView().scheduler().schedule(Clock::seconds(viewportDebounceSeconds),
-                                                            this, [this] { m_slot.reconcile(); });
+    m_pendingViewportSync = textViewScheduler(textView())
+                                .schedule(Clock::seconds(viewportDebounceSeconds), this,
+                                          [this] { m_slot.reconcile(); });
 }
 
 void ImageHosting::pauseWork()
@@ -221,7 +229,7 @@ void ImageHosting::resumeWork()
     m_host.endLayoutBatch();
     for (FloatingObjectView *view : m_slot.liveViews())
         static_cast<FloatingImageView *>(view)->scheduleStaticDisplayRefresh();
-    textView().updateGeometry();
+    asTextEdit(textView()).updateGeometry();
 }
 
 void ImageHosting::redrawViews()
@@ -233,7 +241,7 @@ void ImageHosting::redrawViews()
 FloatingImageView *ImageHosting::makeView(const FloatingImage &record)
 {
     // The view reads its bytes when it is first drawn, so that scrolling makes views cheaply.
-    auto *view = new FloatingImageView(record, std::nullopt, textView().scheduler());
+    auto *view = new FloatingImageView(record, std::nullopt, textViewScheduler(textView()));
     view->setDelegate(this);
     view->setFootnoteID(record.footnoteID);
     applyGeometry(*view, record);

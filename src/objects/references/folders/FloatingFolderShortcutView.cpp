@@ -1,10 +1,11 @@
 #include "objects/references/folders/FloatingFolderShortcutView.h"
 
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/fonts/PresetFont.h"
-#include "widgets/CardSymbols.h"
 #include "objects/references/frame/CardPainting.h"
+#include "widgets/CardSymbols.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
@@ -67,8 +68,8 @@ void FloatingFolderShortcutView::addOwnMenuItems(QMenu &menu)
 void FloatingFolderShortcutView::paintContent(QPainter &painter, const QRectF &bodyRect)
 {
     const MirvoTextView *text = enclosingTextView(*this);
-    const QColor ink = text ? text->textColor() : palette().text().color();
-    const double inkOpacity = text ? text->noteTextOpacity() : 1.0;
+    const QColor ink = text ? noteTextColor(*text) : palette().text().color();
+    const double inkOpacity = text ? noteTextOpacity(*text) : 1.0;
     const bool lit = isHovering() && !isResizing() && !isHoveringHandle();
     QPainterPath chip;
     chip.addRoundedRect(bodyRect, 12, 12);

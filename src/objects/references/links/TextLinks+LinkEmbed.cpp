@@ -1,6 +1,6 @@
 #include "editor/links/TextLinks.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/textview/MirvoTextViewScopes.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 
@@ -35,7 +35,7 @@ void TextLinks::linkMenuMakeEmbed()
             Point{m_view.textContainerInset().width(), glyphs.bottom() + 1 + linkEmbedGapBelowLine};
 
     NoteUndo &history = *m_view.mirvoUndoManager();
-    history.beginGroup();
+    NoteUndoRegistration::beginGroup(history);
     m_view.setSelectedRange(link.range);
     if (LinkPreviewHosting *links = LinkPreviewHosting::of(m_view.floatingObjectHost()))
         links->insert(link.url, origin, QStringLiteral("Make Link Embed"));
@@ -47,6 +47,6 @@ void TextLinks::linkMenuMakeEmbed()
         cursor.removeSelectedText();
     }
     m_view.didChangeText();
-    history.setActionName(MirvoTextView::tr("Make Link Embed"));
-    history.endGroup();
+    NoteUndoRegistration::setActionName(history, MirvoTextView::tr("Make Link Embed"));
+    NoteUndoRegistration::endGroup(history);
 }

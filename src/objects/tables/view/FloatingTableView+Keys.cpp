@@ -1,6 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/richtext/AttributedText.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -411,10 +411,10 @@ void FloatingTableView::nudgeFromKeyboard(double dx, double dy, bool isRepeat)
     // A held key moves the table on every repeat, but only its first press is a step: one
     // Undo puts the table back where it stood before the key went down.
     if (isRepeat && history)
-        history->disableRegistration();
+        NoteUndoRegistration::disableRegistration(*history);
     nudgeTable(dx, dy);
     if (isRepeat && history)
-        history->enableRegistration();
+        NoteUndoRegistration::enableRegistration(*history);
 }
 
 void FloatingTableView::nudgeTable(double dx, double dy)

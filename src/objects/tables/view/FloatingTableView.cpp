@@ -1,7 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/NoteUndoListRestore.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/textview/reach/TextViewColours.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "model/tables/TableEdit.h"
@@ -83,17 +83,20 @@ void FloatingTableView::commitRecord(FloatingTable record, const std::optional<Q
         NoteUndo *history = noteUndo(*owner);
         const QPointer<FloatingTableView> self(this);
         // Undo and redo swap the record now shown with the one remembered, through this path.
-        history->registerChange(std::make_unique<NoteUndoListRestore<FloatingTable>>(
-            m_undoAnchor.get(), previous, [self] { return self->record(); },
-            [self, actionName](const FloatingTable &restored) {
-                // Typing in an open editor was stored as the step being undone: it goes too.
-                if (FloatingTableCellEditor *editor = self->m_activeEditor)
-                    editor->cancel();
-                self->commitRecord(restored, actionName);
-            }));
-        if (actionName && !history->isUndoing() && !history->isRedoing())
-            history->setActionName(QCoreApplication::translate(TableEdit::translationContext,
-                                                               qPrintable(*actionName)));
+        NoteUndoRegistration::registerChange(
+            *history, std::make_unique<NoteUndoListRestore<FloatingTable>>(
+                          m_undoAnchor.get(), previous, [self] { return self->record(); },
+                          [self, actionName](const FloatingTable &restored) {
+                              // Typing in an open editor was stored as the step being undone: it
+                              // goes too.
+                              if (FloatingTableCellEditor *editor = self->m_activeEditor)
+                                  editor->cancel();
+                              self->commitRecord(restored, actionName);
+                          }));
+        if (actionName && !NoteUndoRegistration::isReplaying(*history))
+            NoteUndoRegistration::setActionName(
+                *history, QCoreApplication::translate(TableEdit::translationContext,
+                                                      qPrintable(*actionName)));
     }
     if (onChange)
         onChange(m_record);

@@ -1,0 +1,10 @@
+#pragma once
+
+class MirvoTextView;
+
+// The editor bridge's handshake with a note text view, without its class.
+
+// Whether the text changed since the bridge last wrote it to the note.
+bool hasUnsyncedContent(const MirvoTextView &view);
+// Writes what the bridge holds back now, when it lent the view a way to.
+void flushPendingEditorPersistence(MirvoTextView &view);
