@@ -6,7 +6,6 @@
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/DisplayRecovery.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/NoteWindow.h"
 
@@ -44,7 +43,7 @@ protected:
         startStacks();
         const auto allOpen = [&] {
             return std::ranges::all_of(records, [this](const NoteRecord &record) {
-                return manager->windowsForStacks().hasNoteWindow(record.id);
+                return manager->window(record.id) != nullptr;
             });
         };
         for (int turn = 0; turn < 50 && !allOpen(); ++turn)
