@@ -3,7 +3,6 @@
 #include "model/chrome/PeekSide.h"
 #include "model/previews/fan/FanNoteOrder.h"
 #include "model/values/Geometry.h"
-#include "store/deleted/DeletedNoteEntry.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -16,9 +15,7 @@ class FanBubbleView;
 class LibraryStackOperations;
 // Inactive is its first value.
 enum class StackCustomSortNoteState;
-class QObject;
 class QPointF;
-class QUndoStack;
 class QWidget;
 struct ScreenInfo;
 struct SpringTourAnchor;
