@@ -17,12 +17,12 @@ StackServices::springTourAnchor(const Point & /*near*/,
     return std::nullopt;
 }
 
-QList<StackServices::SavedLayout> StackServices::savedLayouts() const
+QList<SavedLayoutListing> StackServices::savedLayouts() const
 {
     return {};
 }
 
-StackServices::TitleStripPress StackServices::pressTitleStrip(const QUuid & /*noteID*/)
+StackTitleStripPress StackServices::pressTitleStrip(const QUuid & /*noteID*/)
 {
-    return TitleStripPress::Window;
+    return StackTitleStripPress::Window;
 }

@@ -82,9 +82,8 @@ public:
     // nothing when the user cancels.
     virtual void promptAndSaveCurrentLayout(QWidget * /*parent*/) {}
     virtual void applySavedLayout(const QUuid & /*layoutID*/) {}
-    using SavedLayout = SavedLayoutListing;
     // None without stacks.
-    virtual QList<SavedLayout> savedLayouts() const;
+    virtual QList<SavedLayoutListing> savedLayouts() const;
     // The embedded title's questions. A note in no stack is never peeked out.
     // Whether the note is peeked out of its stack; none for a note in no stack.
     virtual std::optional<bool> peekedOutState(const QUuid & /*noteID*/) const
@@ -233,8 +232,7 @@ public:
     virtual bool openSavedStackContainingNote(const QUuid & /*noteID*/) { return false; }
     // A press on a title strip that may drag the note's whole stack (StackTitleStripPress.h);
     // a probe lasts until `endTitleStripProbe`. The note moves alone without stacks.
-    using TitleStripPress = StackTitleStripPress;
-    virtual TitleStripPress pressTitleStrip(const QUuid &noteID);
+    virtual StackTitleStripPress pressTitleStrip(const QUuid &noteID);
     virtual void endTitleStripProbe(const QUuid & /*noteID*/) {}
     // A left press reached the note's window. When the note is laid out in a stack or peeks out
     // of one, that stack is first brought back in step with its windows; the press then goes
