@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/fan/FanBubbleColor.h"
 #include "model/values/Geometry.h"
 #include "model/values/ScreenLayout.h"
 
@@ -13,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-class FanBubblePanel;
+class FanBubbleWindowServices;
 class GlobalPressMonitor;
 class NoteStore;
 class PeekServices;
@@ -410,22 +409,9 @@ public:
     // The window takes the keyboard and the note counts as the one last seen.
     virtual void makeNoteWindowKeyAsShown(const QUuid &noteID) = 0;
 
-    // The fan bubble (windows/fan/NoteWindowManager+FanBubble*.cpp). Its panel while it exists.
-    virtual FanBubblePanel *fanBubblePanel() const = 0;
-    // Brings the bubble into the state the preferences, the Spring and the Full Picture call
-    // for; `force` shows it regardless.
-    virtual void updateFanBubble(bool force) = 0;
-    // Creates, places or removes the bubble's mirrors on the other displays.
-    virtual void layoutFanBubble() = 0;
-    // The bubble's colour: the pill colour chosen in the preferences, else its tint.
-    virtual FanBubbleColor fanBubbleColor() = 0;
-    // Stores the bubble's remembered origin, both coordinates in one change.
-    virtual void storeFanBubbleOrigin(Point origin) = 0;
-    // The preferences open at the Full Picture's tab.
-    virtual void openFanPreferences() = 0;
-    // The Spring's anchor: its display home follows its moves as the fan bubble's does, except
-    // while the displays change.
-    virtual void trackFanBubbleDisplayHome(FanBubblePanel &panel) = 0;
+    // The fan bubble (windows/fan/NoteWindowManager+FanBubble*.cpp) as the bubbles and the
+    // Spring ask of it (FanBubbleWindowServices.h).
+    virtual FanBubbleWindowServices &fanBubbleWindows() = 0;
     // The fan bubble's menu: a crash report breadcrumb for what was chosen; nothing without a
     // recorder.
     virtual void recordBreadcrumb(const QString &event) = 0;
@@ -433,13 +419,6 @@ public:
     // leading there are disabled otherwise.
     virtual bool canOpenPreferences() const = 0;
     virtual bool canOpenLibrary() const = 0;
-
-    // The Full Picture's collapse holding the fan bubble on screen (it then offers its remove
-    // button in the Spring), and letting that hold go.
-    virtual bool fanBubbleHeldByCollapse() const = 0;
-    virtual void setFanBubbleHeldByCollapse(bool held) = 0;
-    // The Spring was switched on or off: an open Full Picture names its close button for it.
-    virtual void tellFullPictureSpringEnabled(bool enabled) = 0;
 
     // Strips, chrome panels and pile geometry: a stack chrome panel's collection bits
     // (CollectionBehavior), kept as a note window keeps its own; of them only joining every
