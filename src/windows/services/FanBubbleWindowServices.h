@@ -6,8 +6,8 @@ class FanBubblePanel;
 struct Point;
 
 // What the stacks' bubbles and the Spring ask of the fan bubble the window manager keeps
-// (windows/fan/NoteWindowManager+FanBubble*.cpp): its panel, its state, look and place, and the
-// Full Picture's hold on it.
+// (windows/fan/FanBubbleHost.h): its panel, its state, look and place, and the Full Picture's
+// hold on it.
 class FanBubbleWindowServices
 {
 public:

@@ -409,8 +409,8 @@ public:
     // The window takes the keyboard and the note counts as the one last seen.
     virtual void makeNoteWindowKeyAsShown(const QUuid &noteID) = 0;
 
-    // The fan bubble (windows/fan/NoteWindowManager+FanBubble*.cpp) as the bubbles and the
-    // Spring ask of it (FanBubbleWindowServices.h).
+    // The fan bubble (windows/fan) as the bubbles and the Spring ask of it
+    // (FanBubbleWindowServices.h).
     virtual FanBubbleWindowServices &fanBubbleWindows() = 0;
     // The fan bubble's menu: a crash report breadcrumb for what was chosen; nothing without a
     // recorder.
@@ -441,9 +441,7 @@ public:
     // The width of the note's title badge row; 0 without a record.
     virtual double noteTitleBadgeRowWidth(const QUuid &noteID) const = 0;
 
-    // Peek (windows/manager/NoteWindowManager+Peek.cpp, then one
-    // windows/services/NoteWindowManager+Peek*Services.cpp file for each group of
-    // PeekWindowServices). The window manager keeps the peek the stacks made.
+    // The peek the stacks made, which the window manager keeps from then on.
     virtual void adoptPeek(std::unique_ptr<PeekServices> peek) = 0;
     // What only the peek asks of the windows (peek/PeekWindowServices.h).
     virtual PeekWindowServices &peekWindows() = 0;
