@@ -1,5 +1,6 @@
 #include "windows/services/StackServices.h"
 
+#include "model/previews/fan/FanNoteOrder.h"
 #include "windows/services/SavedLayoutListing.h"
 #include "windows/services/SpringTourAnchor.h"
 #include "windows/services/StackMemberPlacement.h"
@@ -18,6 +19,11 @@ StackServices::springTourAnchor(const Point & /*near*/,
 }
 
 QList<SavedLayoutListing> StackServices::savedLayouts() const
+{
+    return {};
+}
+
+QList<FanNoteOrder::StackMembers> StackServices::liveStackMembers() const
 {
     return {};
 }

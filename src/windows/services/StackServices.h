@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/chrome/PeekSide.h"
-#include "model/previews/fan/FanNoteOrder.h"
 #include "model/values/Geometry.h"
 
 #include <QtCore/QList>
@@ -21,8 +19,12 @@ struct ScreenInfo;
 struct SpringTourAnchor;
 struct StackMemberPlacement;
 struct SavedLayoutListing;
+enum class PeekSide;
 enum class StackTitleStripPress;
 enum class StickyColor : quint8;
+namespace FanNoteOrder {
+struct StackMembers;
+}
 
 // The stacks, bubbles and the Spring of the desktop, as the window manager drives them. Every
 // default answers as a desktop without stacks does.
@@ -212,7 +214,7 @@ public:
     }
     virtual void setMembersGluedToDesktop(const QUuid & /*noteID*/, bool /*glued*/) {}
     // The live stacks in their order, each with its members front first; none without stacks.
-    virtual QList<FanNoteOrder::StackMembers> liveStackMembers() const { return {}; }
+    virtual QList<FanNoteOrder::StackMembers> liveStackMembers() const;
     // The name a live stack shows.
     virtual QString stackDisplayName(const QUuid & /*stackID*/) const { return {}; }
     // A note was unlocked: the stack that holds it comes to the front, and the note takes the
