@@ -27,7 +27,9 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "stacks/spring/menus/SpringMenus.h"
 #include "stacks/spring/tour/SpringTour.h"
+#include "windows/services/SavedLayoutListing.h"
 #include "windows/services/SpringTourAnchor.h"
+#include "windows/services/StackTitleStripPress.h"
 
 // The stack services the features' own classes answer.
 
@@ -457,7 +459,7 @@ bool StackControllerServices::isDraggingAnyStack() const
 {
     return m_controller->stackDrag().isDraggingAnyStack();
 }
-StackServices::TitleStripPress StackControllerServices::pressTitleStrip(const QUuid &noteID)
+StackTitleStripPress StackControllerServices::pressTitleStrip(const QUuid &noteID)
 {
     return m_controller->stackDrag().pressTitleStrip(noteID);
 }
@@ -564,7 +566,7 @@ void StackControllerServices::applySavedLayout(const QUuid &layoutID)
 {
     m_controller->arrangeCommands().applySavedLayout(layoutID);
 }
-QList<StackServices::SavedLayout> StackControllerServices::savedLayouts() const
+QList<SavedLayoutListing> StackControllerServices::savedLayouts() const
 {
     return m_controller->arrangeCommands().savedLayouts();
 }

@@ -1,5 +1,6 @@
 #include "stacks/StackControllerServices.h"
 
+#include "model/previews/fan/FanNoteOrder.h"
 #include "stacks/NoteStack.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/StackController.h"

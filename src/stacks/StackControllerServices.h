@@ -52,7 +52,7 @@ public:
     void arrangeOpenedNotes(const QList<QUuid> &noteIDs, const ScreenInfo &screen) override;
     void promptAndSaveCurrentLayout(QWidget *parent) override;
     void applySavedLayout(const QUuid &layoutID) override;
-    QList<SavedLayout> savedLayouts() const override;
+    QList<SavedLayoutListing> savedLayouts() const override;
     void unstackNoteStack(const QUuid &noteID) override;
 
     // Peek (peek/PeekController): made on first use and handed to the window manager, which
@@ -74,7 +74,7 @@ public:
     // The whole-stack drag's answers to the windows (drag/StackDrag.h).
     bool isDraggingStackOf(const QUuid &noteID) const override;
     bool isDraggingAnyStack() const override;
-    TitleStripPress pressTitleStrip(const QUuid &noteID) override;
+    StackTitleStripPress pressTitleStrip(const QUuid &noteID) override;
     void endTitleStripProbe(const QUuid &noteID) override;
     bool beginTitleStripDrag(const QUuid &noteID, const QPointF &start) override;
     void moveTitleStripDrag(const QUuid &noteID, const QPointF &mouse) override;

@@ -3,6 +3,7 @@
 #include "model/arrange/SavedArrangeLayoutStore.h"
 #include "platform/desktop/DisplayNumber.h"
 #include "stacks/arrange/ArrangeCommands.h"
+#include "windows/services/SavedLayoutListing.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -41,7 +42,7 @@ TEST_F(SavedLayoutsTest, SavingKeepsEveryVisibleFrameOfTheScreenUnderANewID)
     EXPECT_EQ(layouts[0].entries,
               (QList<SavedArrangeLayout::Entry>{{front.id, front.frame, display},
                                                 {back.id, Rect(28, 400, 300, 400), display}}));
-    const QList<StackServices::SavedLayout> listed = controller().arrangeCommands().savedLayouts();
+    const QList<SavedLayoutListing> listed = controller().arrangeCommands().savedLayouts();
     ASSERT_EQ(listed.size(), 2);
     EXPECT_EQ(listed[1].id, layouts[1].id);
     EXPECT_EQ(listed[1].name, QStringLiteral("Layout"));

@@ -1,5 +1,6 @@
 #include "SpringAnchorFixture.h"
 #include "model/bubbles/StackBubbleLook.h"
+#include "model/fan/FanBubbleColor.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/spring/dock/SpringDock.h"

@@ -17,6 +17,7 @@
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/StackTitleStripPress.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
@@ -124,7 +125,7 @@ TEST_F(StackDragTest, ANewDragOrPressSettlesAFrozenDragFirst)
 
     letGo(*stack, {500, 440});
     ASSERT_TRUE(stack->absorb.absorbFrozenForSettle);
-    EXPECT_EQ(services().pressTitleStrip(b.id), StackServices::TitleStripPress::Probing);
+    EXPECT_EQ(services().pressTitleStrip(b.id), StackTitleStripPress::Probing);
     EXPECT_FALSE(stack->drag.dragSession) << "the press settled the drag first";
     EXPECT_EQ(frameOf(c), c.frame.offsetBy(0, -60));
     services().endTitleStripProbe(b.id);
@@ -140,7 +141,7 @@ TEST_F(StackDragTest, APressOnAStackItsSettleMergedAwayIsDropped)
     ASSERT_TRUE(stack->absorb.absorbArmed);
     const QPointer<NoteStack> dragged = stack;
 
-    EXPECT_EQ(services().pressTitleStrip(b.id), StackServices::TitleStripPress::Held);
+    EXPECT_EQ(services().pressTitleStrip(b.id), StackTitleStripPress::Held);
     EXPECT_FALSE(controller().isLive(dragged));
     EXPECT_EQ(other->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id, d.id, e.id}));
     EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0) << "no probe began";
@@ -150,13 +151,13 @@ TEST_F(StackDragTest, APressOnAStackItsSettleMergedAwayIsDropped)
 TEST_F(StackDragTest, TheTitleStripCarriesTheStackInQtCoordinatesAndALooseNoteMovesAlone)
 {
     const QUuid loose = QUuid::createUuid();
-    EXPECT_EQ(services().pressTitleStrip(loose), StackServices::TitleStripPress::Window);
+    EXPECT_EQ(services().pressTitleStrip(loose), StackTitleStripPress::Window);
     stack->peekedOutIDs = {c.id};
-    EXPECT_EQ(services().pressTitleStrip(c.id), StackServices::TitleStripPress::Window)
+    EXPECT_EQ(services().pressTitleStrip(c.id), StackTitleStripPress::Window)
         << "a peeked-out member keeps the window's own move";
     stack->peekedOutIDs.clear();
 
-    ASSERT_EQ(services().pressTitleStrip(a.id), StackServices::TitleStripPress::Probing);
+    ASSERT_EQ(services().pressTitleStrip(a.id), StackTitleStripPress::Probing);
     button.held = true;
     // Qt's y runs down: 30 down on screen is 30 lower in the stack's space.
     ASSERT_TRUE(services().beginTitleStripDrag(a.id, QPointF(400, 300)));

@@ -184,7 +184,7 @@ TEST_F(StackHealthTest, ARepairThatDissolvesTheStackDropsThePress)
     closeWindow(middle.id);
 
     // The press on the remaining member goes no further.
-    EXPECT_EQ(services().pressTitleStrip(front.id), StackServices::TitleStripPress::Held);
+    EXPECT_EQ(services().pressTitleStrip(front.id), StackTitleStripPress::Held);
 
     EXPECT_FALSE(controller().isLive(stack));
     EXPECT_FALSE(services().isStackMember(front.id));
@@ -192,7 +192,7 @@ TEST_F(StackHealthTest, ARepairThatDissolvesTheStackDropsThePress)
                                                         "dead-member members=0 compressed=0 "
                                                         "dissolved=1")});
     // Once it is no stack member the note takes presses alone.
-    EXPECT_EQ(services().pressTitleStrip(front.id), StackServices::TitleStripPress::Window);
+    EXPECT_EQ(services().pressTitleStrip(front.id), StackTitleStripPress::Window);
 }
 
 TEST_F(StackHealthTest, ThePileMustRunFrontToBackInMemberOrderOnScreen)

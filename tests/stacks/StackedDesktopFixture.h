@@ -5,7 +5,6 @@
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/placement/DisplayRecovery.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteChromeState.h"
 
 #include <QtCore/QPointer>
@@ -42,7 +41,7 @@ protected:
         startStacks();
         const auto allOpen = [&] {
             return std::ranges::all_of(records, [this](const NoteRecord &record) {
-                return manager->windowsForStacks().hasNoteWindow(record.id);
+                return manager->window(record.id) != nullptr;
             });
         };
         for (int turn = 0; turn < 50 && !allOpen(); ++turn)

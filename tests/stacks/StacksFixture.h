@@ -3,6 +3,7 @@
 #include "StackedDesktopFixture.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <functional>
 

@@ -11,6 +11,7 @@
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 // Note and stack bubbles leave a display that went away for the corner column of the screen
@@ -74,7 +75,7 @@ QList<Rect> StackBubbles::visibleBubbleFrames() const
     for (const StackBubblePanel *panel : visibleBubblePanels())
         frames.append({panel->origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide}});
     // The fan bubble too, unless it waits unseen for the edge reveal.
-    if (const FanBubblePanel *fan = windows.fanBubblePanel();
+    if (const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
         fan && BubblePanelSnapshot{fan->frame(), fan->isVisible(), fan->alpha()}.isShown())
         frames.append(fan->frame());
     return frames;

@@ -17,6 +17,7 @@
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -126,7 +127,7 @@ std::optional<BubbleDropTarget> StackBubbles::springDropTarget(const SpringMembe
             return std::nullopt;
         return BubbleDropTarget::spring();
     }
-    const FanBubblePanel *fan = windows.fanBubblePanel();
+    const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
     if (fan && fan->isVisible() && fan->alpha() > FanBubblePanel::fadedOutAlpha &&
         fan->frame().contains(point))
         return BubbleDropTarget::fanBubble();
@@ -140,7 +141,7 @@ void StackBubbles::setDropHighlight(const BubbleDropTarget &target, bool on)
         const SpringController *spring = registry.springStateIfMade();
         FanBubblePanel *fan = target.kind() == BubbleDropTarget::Kind::Spring
                                   ? (spring ? spring->panel.data() : nullptr)
-                                  : windows.fanBubblePanel();
+                                  : windows.fanBubbleWindows().fanBubblePanel();
         if (fan && fan->bubbleView().isDropHighlighted() != on)
             fan->bubbleView().setDropHighlighted(on);
         return;

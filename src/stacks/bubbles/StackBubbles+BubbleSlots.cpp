@@ -13,6 +13,7 @@
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
@@ -30,7 +31,7 @@ BubbleSlotScene StackBubbles::bubbleSlotScene() const
             BubblePanelSnapshot{anchor.frame(), anchor.isVisible(), anchor.alpha()};
         scene.springAtTopEdge = registry.springDock().isSpringAtTopEdge();
     }
-    if (const FanBubblePanel *fan = windows.fanBubblePanel())
+    if (const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel())
         scene.fanBubble = BubblePanelSnapshot{fan->frame(), fan->isVisible(), fan->alpha()};
     for (auto it = bubbles.noteBubblePanels.cbegin(); it != bubbles.noteBubblePanels.cend(); ++it) {
         if (!it->isNull())

@@ -9,6 +9,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ bool StackBubbles::springIncludesFan() const
 // that the order of the bubbles stays as it was.
 void StackBubbles::moveBubblesOffFanBubble()
 {
-    const FanBubblePanel *fan = windows.fanBubblePanel();
+    const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
     if (!fan || !fan->isVisible() || isSpringFormed())
         return;
     const Point fanOrigin = fan->origin();

@@ -22,6 +22,7 @@
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/peek/PeekWindowServices.h"
 
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
@@ -70,7 +71,7 @@ void StackDrag::dragStack(NoteStack &stack, bool hidesBar, const Point &start)
     // counts as the one last looked at.
     registry.peek().resetWholeStackPeekForDrag(stack);
     if (const std::optional<QUuid> target = stack.dragAnchorMemberID())
-        windows.recordLastViewed(*target);
+        windows.peekWindows().recordLastViewed(*target);
     registry.peek().rememberStackDragPeekTarget(stack);
     QList<QUuid> laidOut;
     for (const QUuid &id : stack.orderedNoteIDs) {

@@ -7,6 +7,7 @@
 #include "stacks/spring/SpringController.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/peek/PeekWindowServices.h"
 
 #include <QtWidgets/QWidget>
 #include <utility>
@@ -32,7 +33,8 @@ void PeekController::togglePeekAll()
     }
     // Notes are only cleared away from over the program's own windows; over another program
     // the key brings them up.
-    if ((!visibleLoose.isEmpty() || !visibleStacks.isEmpty()) && windows().appWasAlreadyActive()) {
+    if ((!visibleLoose.isEmpty() || !visibleStacks.isEmpty()) &&
+        peekWindows().appWasAlreadyActive()) {
         hideVisibleNotes(visibleLoose, visibleStacks);
         return;
     }
@@ -82,9 +84,9 @@ void PeekController::bringBackAllNotes(bool springWasCollapsed)
     if (!springWasCollapsed)
         reshowNoteBubbles();
 
-    const std::optional<QUuid> focus = windows().mostRecentNoteUnderPointer();
+    const std::optional<QUuid> focus = peekWindows().mostRecentNoteUnderPointer();
     if (focus && windows().hasNoteWindow(*focus))
-        windows().activateNoteWindowAsShown(*focus, false);
+        peekWindows().activateNoteWindowAsShown(*focus, false);
     fadeInNotes(old);
 }
 
@@ -121,7 +123,7 @@ void PeekController::showArrangedNotes(const QList<QUuid> &loose)
         }
     }
     if (keyNote && windows().hasNoteWindow(*keyNote))
-        windows().activateNoteWindowAsShown(*keyNote, true);
+        peekWindows().activateNoteWindowAsShown(*keyNote, true);
     fadeInNotes(allNoteIDs);
 }
 

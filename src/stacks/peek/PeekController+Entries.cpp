@@ -9,6 +9,7 @@
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/peek/PeekWindowServices.h"
 
 #include <QtWidgets/QWidget>
 #include <algorithm>
@@ -42,7 +43,7 @@ PeekEntryRoute::Facts factsFor(const EntryContext &context, const QUuid &noteID,
                   : stack->isCollapsed ? StackKind::Collapsed
                                        : StackKind::Expanded;
     facts.hideUnderWay = peek.pendingLooseHides.contains(noteID);
-    facts.appWasActive = context.windows.appWasAlreadyActive();
+    facts.appWasActive = context.windows.peekWindows().appWasAlreadyActive();
     facts.force = force;
     return facts;
 }

@@ -5,6 +5,7 @@
 #include "platform/defaults/UserDefaults.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/peek/PeekWindowServices.h"
 
 #include <cmath>
 
@@ -44,7 +45,7 @@ void writeBackIfStillRaised(NoteStore &store, const QUuid &noteID, double origin
 
 void PeekController::rememberOriginalOpacity(const QUuid &noteID, double original)
 {
-    UserDefaults &defaults = windows().userDefaults();
+    UserDefaults &defaults = peekWindows().userDefaults();
     Originals originals = storedRaisedOriginals(defaults);
     originals.insert(noteID, original);
     storeRaisedOriginals(defaults, originals);
@@ -65,7 +66,7 @@ bool PeekController::raiseFaintOpacity(const QUuid &noteID, double storedOpacity
 void PeekController::writeBackOpacity(const QUuid &noteID, double original)
 {
     writeBackIfStillRaised(windows().store(), noteID, original);
-    UserDefaults &defaults = windows().userDefaults();
+    UserDefaults &defaults = peekWindows().userDefaults();
     Originals originals = storedRaisedOriginals(defaults);
     if (originals.remove(noteID) > 0)
         storeRaisedOriginals(defaults, originals);
@@ -73,7 +74,7 @@ void PeekController::writeBackOpacity(const QUuid &noteID, double original)
 
 void PeekController::restoreBoostedOpacities()
 {
-    UserDefaults &defaults = windows().userDefaults();
+    UserDefaults &defaults = peekWindows().userDefaults();
     if (!defaults.contains(boostedOriginalsKey))
         return;
     // A damaged value gives no originals and is cleared all the same.

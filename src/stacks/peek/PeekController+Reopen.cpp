@@ -10,6 +10,7 @@
 #include "stacks/peek/NoteStackPeekState.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/peek/PeekWindowServices.h"
 
 #include <QtWidgets/QWidget>
 #include <algorithm>
@@ -64,7 +65,7 @@ void PeekController::reopenClosedStack(const ClosedStackSnapshot &closed, bool i
         else
             showWholeStack(stack, immediate);
     }
-    windows().scheduleLiveEditorBudgetEnforcement(reopenedEditorBudgetDelay);
+    peekWindows().scheduleLiveEditorBudgetEnforcement(reopenedEditorBudgetDelay);
     m_stacks.scheduleStackPersistence();
 }
 
@@ -84,19 +85,20 @@ bool PeekController::canReopenClosedMember(const QUuid &noteID,
 void PeekController::readyReopenedMember(const QUuid &noteID, const ClosedStackSnapshot &snapshot)
 {
     StackWindowServices &services = windows();
+    PeekWindowServices &peekServices = peekWindows();
     NoteStore &store = services.store();
     m_stacks.memberMoves().cancelCloseFade(noteID);
-    services.cancelHiddenWindowPark(noteID);
+    peekServices.cancelHiddenWindowPark(noteID);
     store.ensureRichTextLoaded(noteID);
-    QWidget *window = store.noteExists(noteID) ? services.ensureNoteWindow(noteID) : nullptr;
+    QWidget *window = store.noteExists(noteID) ? peekServices.ensureNoteWindow(noteID) : nullptr;
     if (!window)
         return;
     services.setWindowAlpha(*window, 0);
     if (const auto frame = snapshot.frames.constFind(noteID); frame != snapshot.frames.cend())
         services.placeNoteWindow(noteID, *frame);
     if (const std::optional<Rect> placed = services.noteWindowFrame(noteID))
-        services.recordOpenedNoteGeometry(noteID, *placed);
-    services.dismissConflictCopyNotice(noteID);
+        peekServices.recordOpenedNoteGeometry(noteID, *placed);
+    peekServices.dismissConflictCopyNotice(noteID);
     store.updateNote(noteID, true, &NoteStore::markOpen);
 }
 

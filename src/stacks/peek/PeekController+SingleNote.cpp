@@ -7,6 +7,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "store/NoteStore.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/peek/PeekWindowServices.h"
 
 #include <QtWidgets/QWidget>
 
@@ -63,16 +64,16 @@ void PeekController::showSingleNote(const QUuid &noteID, bool fromBubble,
         if (!alreadyShowing)
             windows().setWindowAlpha(*window, 0);
     }
-    windows().readyNoteWindowToShow(noteID);
+    peekWindows().readyNoteWindowToShow(noteID);
 
     if (presentation == SingleNotePresentation::Immediate) {
         windows().setWindowAlpha(*window, 1);
-        windows().orderNoteWindowFrontRegardless(noteID);
-        windows().noteDidShow(noteID);
+        peekWindows().orderNoteWindowFrontRegardless(noteID);
+        peekWindows().noteDidShow(noteID);
         return;
     }
-    windows().bringNoteWindowForwardActivating(noteID);
-    windows().noteDidShow(noteID);
+    peekWindows().bringNoteWindowForwardActivating(noteID);
+    peekWindows().noteDidShow(noteID);
     const bool unlock = needsUnlockPrompt(presentation, noteID);
     focusPeekedNoteText(noteID, *window);
 
@@ -92,14 +93,14 @@ void PeekController::showSingleNote(const QUuid &noteID, bool fromBubble,
 
 void PeekController::focusPeekedNoteText(const QUuid &noteID, QWidget &window)
 {
-    if (windows().focusNoteTextView(noteID))
+    if (peekWindows().focusNoteTextView(noteID))
         return;
     const QPointer<PeekController> self(this);
     const QPointer<QWidget> target(&window);
     windows().scheduler().post(this, [self, target, noteID, peeked = singleNoteID] {
         if (self && target && self->singleNoteID == peeked &&
             self->windows().noteWindowWidget(noteID) == target)
-            self->windows().focusNoteTextView(noteID);
+            self->peekWindows().focusNoteTextView(noteID);
     });
 }
 

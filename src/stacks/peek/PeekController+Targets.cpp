@@ -11,6 +11,7 @@
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/peek/PeekWindowServices.h"
 
 #include <cmath>
 
@@ -39,13 +40,13 @@ std::optional<QUuid> PeekController::resolvePeekTarget(const std::optional<QUuid
         return dragged;
     if (singleNoteID && store.noteExists(*singleNoteID))
         return singleNoteID;
-    return windows().lastViewedNoteOrNewUnderPointer();
+    return peekWindows().lastViewedNoteOrNewUnderPointer();
 }
 
 bool PeekController::recordBubbleInteraction(const BubblePeekTarget &target, const QUuid &noteID)
 {
     const bool sameAsLast = lastBubbleInteractionTarget == target;
-    windows().recordLastViewed(noteID);
+    peekWindows().recordLastViewed(noteID);
     lastBubbleInteractionTarget = target;
     lastBubbleInteractionNoteID = noteID;
     singleNoteID = noteID;
@@ -151,7 +152,7 @@ void PeekController::restoreAllOriginalOpacities()
 
 void PeekController::reshowNoteBubbles()
 {
-    windows().userHiddenBubbleNotes().clear();
+    peekWindows().userHiddenBubbleNotes().clear();
     const SpringController *spring = m_stacks.springStateIfMade();
     const bool springCollapsed = spring && spring->isCollapsed;
     // A copy: a fade may change the panels.

@@ -14,6 +14,7 @@
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/peek/PeekWindowServices.h"
 
 #include <QtWidgets/QWidget>
 
@@ -70,7 +71,7 @@ void PeekController::hideWholeStack(NoteStack &stack, bool force, std::function<
         return;
     }
     // A shortcut pressed from another program brings the stack up rather than taking it away.
-    if (!force && !windows().appWasAlreadyActive()) {
+    if (!force && !peekWindows().appWasAlreadyActive()) {
         showInstead();
         return;
     }

@@ -18,6 +18,7 @@
 #include "store/NoteStore.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/peek/PeekWindowServices.h"
 
 #include <QtWidgets/QWidget>
 #include <algorithm>
@@ -106,9 +107,9 @@ void PeekController::showWholeStack(NoteStack &stack, bool immediate)
     if (!partition.reveal.isEmpty() && services.hasNoteWindow(partition.reveal.constFirst())) {
         const QUuid front = partition.reveal.constFirst();
         if (immediate)
-            services.noteDidShow(front);
+            peekWindows().noteDidShow(front);
         else
-            services.activateNoteWindowAsShown(front, false);
+            peekWindows().activateNoteWindowAsShown(front, false);
     }
     raiseRevealedChrome(stack, allShown);
 
@@ -152,7 +153,7 @@ QHash<QUuid, double> PeekController::readyMembersForShow(NoteStack &stack,
             continue;
         if (services.hasNoteWindow(noteID))
             services.pullNoteWindowToActiveDesktop(noteID, {});
-        else if (!services.makeHiddenNoteWindow(noteID))
+        else if (!peekWindows().makeHiddenNoteWindow(noteID))
             continue;
         if (const auto frame = stack.peekedOutFrames.constFind(noteID);
             out.contains(noteID) && frame != stack.peekedOutFrames.cend())

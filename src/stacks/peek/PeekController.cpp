@@ -8,6 +8,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/peek/PeekWindowServices.h"
 
 #include <QtCore/QSet>
 #include <QtWidgets/QWidget>
@@ -24,6 +25,11 @@ PeekController::~PeekController() = default;
 StackWindowServices &PeekController::windows() const
 {
     return m_stacks.windows;
+}
+
+PeekWindowServices &PeekController::peekWindows() const
+{
+    return m_stacks.windows.peekWindows();
 }
 
 bool PeekController::isWholeStackPeekedOut(const QUuid &stackID) const
@@ -163,7 +169,7 @@ QList<QUuid> PeekController::bottomEdgeOrder(const NoteStack &stack) const
 
 void PeekController::persistStackDragPeekTarget()
 {
-    UserDefaults &defaults = windows().userDefaults();
+    UserDefaults &defaults = peekWindows().userDefaults();
     if (!lastStackDragPeekTarget) {
         defaults.remove(stackDragTargetStackKey);
         defaults.remove(stackDragTargetNoteKey);
@@ -178,7 +184,7 @@ void PeekController::restoreStackDragPeekTarget()
 {
     // A malformed value leaves the target absent and the keys as they are; resolving the
     // target later drops them.
-    const UserDefaults &defaults = windows().userDefaults();
+    const UserDefaults &defaults = peekWindows().userDefaults();
     const auto stored = [&defaults](const char *key) -> std::optional<QUuid> {
         const std::optional<QString> text = defaults.value<QString>(key);
         return text ? Identifier::parse(*text) : std::nullopt;

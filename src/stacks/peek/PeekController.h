@@ -15,6 +15,7 @@
 #include <utility>
 
 class NoteStack;
+class PeekWindowServices;
 class QWidget;
 class StackController;
 class StackWindowServices;
@@ -270,6 +271,7 @@ public:
 
 private:
     StackWindowServices &windows() const;
+    PeekWindowServices &peekWindows() const;
 
     void wholeStackPeekDidChange(const WholeStackPeeks &previous);
     // A shown window of the note stops any peek fade and is opaque at once.

@@ -56,11 +56,11 @@ QMenu *NoteResizeCornerOverlay::makeArrangementMenu()
     add(tr("Save Current Layout…"),
         available && manager->screenArrangement().activeSpaceVisibleWindowCount() > 0,
         onStack([](StackServices &s, NoteWindow &w) { s.promptAndSaveCurrentLayout(&w); }));
-    const QList<StackServices::SavedLayout> layouts =
-        stack ? stack->savedLayouts() : QList<StackServices::SavedLayout>{};
+    const QList<SavedLayoutListing> layouts =
+        stack ? stack->savedLayouts() : QList<SavedLayoutListing>{};
     if (!layouts.isEmpty())
         menu->addSeparator();
-    for (const StackServices::SavedLayout &layout : layouts) {
+    for (const SavedLayoutListing &layout : layouts) {
         add(layout.name, available, onStack([id = layout.id](StackServices &s, NoteWindow &) {
                 s.applySavedLayout(id);
             }));

@@ -11,6 +11,7 @@
 #include "model/previews/NotePreviewColors.h"
 #include "model/previews/NotePreviewPair.h"
 #include "model/previews/PreviewReminderAnchors.h"
+#include "model/previews/fan/FanNoteOrder.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/ReminderSummaryText.h"
 #include "model/richtext/RedactedText.h"

@@ -1,6 +1,7 @@
 #include "windows/sealed/LockedTitleDragSurface.h"
 
 #include "windows/services/StackServices.h"
+#include "windows/services/StackTitleStripPress.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QEnterEvent>
@@ -92,10 +93,10 @@ void LockedTitleDragSurface::press(QMouseEvent *event)
 {
     reset();
     switch (m_stackStrip.press(event->globalPosition())) {
-    case StackServices::TitleStripPress::Window:
+    case StackTitleStripPress::Window:
         break;
-    case StackServices::TitleStripPress::Held:
-    case StackServices::TitleStripPress::Probing:
+    case StackTitleStripPress::Held:
+    case StackTitleStripPress::Probing:
         return;
     }
     m_dragStart = event->globalPosition();

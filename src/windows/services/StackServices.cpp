@@ -1,5 +1,6 @@
 #include "windows/services/StackServices.h"
 
+#include "model/previews/fan/FanNoteOrder.h"
 #include "windows/services/SavedLayoutListing.h"
 #include "windows/services/SpringTourAnchor.h"
 #include "windows/services/StackMemberPlacement.h"
@@ -17,12 +18,17 @@ StackServices::springTourAnchor(const Point & /*near*/,
     return std::nullopt;
 }
 
-QList<StackServices::SavedLayout> StackServices::savedLayouts() const
+QList<SavedLayoutListing> StackServices::savedLayouts() const
 {
     return {};
 }
 
-StackServices::TitleStripPress StackServices::pressTitleStrip(const QUuid & /*noteID*/)
+QList<FanNoteOrder::StackMembers> StackServices::liveStackMembers() const
 {
-    return TitleStripPress::Window;
+    return {};
+}
+
+StackTitleStripPress StackServices::pressTitleStrip(const QUuid & /*noteID*/)
+{
+    return StackTitleStripPress::Window;
 }

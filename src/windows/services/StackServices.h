@@ -1,9 +1,6 @@
 #pragma once
 
-#include "model/chrome/PeekSide.h"
-#include "model/previews/fan/FanNoteOrder.h"
 #include "model/values/Geometry.h"
-#include "store/deleted/DeletedNoteEntry.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -16,16 +13,18 @@ class FanBubbleView;
 class LibraryStackOperations;
 // Inactive is its first value.
 enum class StackCustomSortNoteState;
-class QObject;
 class QPointF;
-class QUndoStack;
 class QWidget;
 struct ScreenInfo;
 struct SpringTourAnchor;
 struct StackMemberPlacement;
 struct SavedLayoutListing;
+enum class PeekSide;
 enum class StackTitleStripPress;
 enum class StickyColor : quint8;
+namespace FanNoteOrder {
+struct StackMembers;
+}
 
 // The stacks, bubbles and the Spring of the desktop, as the window manager drives them. Every
 // default answers as a desktop without stacks does.
@@ -85,9 +84,8 @@ public:
     // nothing when the user cancels.
     virtual void promptAndSaveCurrentLayout(QWidget * /*parent*/) {}
     virtual void applySavedLayout(const QUuid & /*layoutID*/) {}
-    using SavedLayout = SavedLayoutListing;
     // None without stacks.
-    virtual QList<SavedLayout> savedLayouts() const;
+    virtual QList<SavedLayoutListing> savedLayouts() const;
     // The embedded title's questions. A note in no stack is never peeked out.
     // Whether the note is peeked out of its stack; none for a note in no stack.
     virtual std::optional<bool> peekedOutState(const QUuid & /*noteID*/) const
@@ -216,7 +214,7 @@ public:
     }
     virtual void setMembersGluedToDesktop(const QUuid & /*noteID*/, bool /*glued*/) {}
     // The live stacks in their order, each with its members front first; none without stacks.
-    virtual QList<FanNoteOrder::StackMembers> liveStackMembers() const { return {}; }
+    virtual QList<FanNoteOrder::StackMembers> liveStackMembers() const;
     // The name a live stack shows.
     virtual QString stackDisplayName(const QUuid & /*stackID*/) const { return {}; }
     // A note was unlocked: the stack that holds it comes to the front, and the note takes the
@@ -236,8 +234,7 @@ public:
     virtual bool openSavedStackContainingNote(const QUuid & /*noteID*/) { return false; }
     // A press on a title strip that may drag the note's whole stack (StackTitleStripPress.h);
     // a probe lasts until `endTitleStripProbe`. The note moves alone without stacks.
-    using TitleStripPress = StackTitleStripPress;
-    virtual TitleStripPress pressTitleStrip(const QUuid &noteID);
+    virtual StackTitleStripPress pressTitleStrip(const QUuid &noteID);
     virtual void endTitleStripProbe(const QUuid & /*noteID*/) {}
     // A left press reached the note's window. When the note is laid out in a stack or peeks out
     // of one, that stack is first brought back in step with its windows; the press then goes

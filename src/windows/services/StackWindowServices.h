@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/fan/FanBubbleColor.h"
 #include "model/values/Geometry.h"
 #include "model/values/ScreenLayout.h"
 
@@ -13,16 +12,16 @@
 #include <memory>
 #include <optional>
 
-class FanBubblePanel;
+class FanBubbleWindowServices;
 class GlobalPressMonitor;
 class NoteStore;
 class PeekServices;
+class PeekWindowServices;
 class QPoint;
 class QUndoStack;
 class QLineEdit;
 class QWidget;
 class Scheduler;
-class UserDefaults;
 class WindowStack;
 class WindowStacking;
 struct AlertRequest;
@@ -410,22 +409,9 @@ public:
     // The window takes the keyboard and the note counts as the one last seen.
     virtual void makeNoteWindowKeyAsShown(const QUuid &noteID) = 0;
 
-    // The fan bubble (windows/fan/NoteWindowManager+FanBubble*.cpp). Its panel while it exists.
-    virtual FanBubblePanel *fanBubblePanel() const = 0;
-    // Brings the bubble into the state the preferences, the Spring and the Full Picture call
-    // for; `force` shows it regardless.
-    virtual void updateFanBubble(bool force) = 0;
-    // Creates, places or removes the bubble's mirrors on the other displays.
-    virtual void layoutFanBubble() = 0;
-    // The bubble's colour: the pill colour chosen in the preferences, else its tint.
-    virtual FanBubbleColor fanBubbleColor() = 0;
-    // Stores the bubble's remembered origin, both coordinates in one change.
-    virtual void storeFanBubbleOrigin(Point origin) = 0;
-    // The preferences open at the Full Picture's tab.
-    virtual void openFanPreferences() = 0;
-    // The Spring's anchor: its display home follows its moves as the fan bubble's does, except
-    // while the displays change.
-    virtual void trackFanBubbleDisplayHome(FanBubblePanel &panel) = 0;
+    // The fan bubble (windows/fan) as the bubbles and the Spring ask of it
+    // (FanBubbleWindowServices.h).
+    virtual FanBubbleWindowServices &fanBubbleWindows() = 0;
     // The fan bubble's menu: a crash report breadcrumb for what was chosen; nothing without a
     // recorder.
     virtual void recordBreadcrumb(const QString &event) = 0;
@@ -433,13 +419,6 @@ public:
     // leading there are disabled otherwise.
     virtual bool canOpenPreferences() const = 0;
     virtual bool canOpenLibrary() const = 0;
-
-    // The Full Picture's collapse holding the fan bubble on screen (it then offers its remove
-    // button in the Spring), and letting that hold go.
-    virtual bool fanBubbleHeldByCollapse() const = 0;
-    virtual void setFanBubbleHeldByCollapse(bool held) = 0;
-    // The Spring was switched on or off: an open Full Picture names its close button for it.
-    virtual void tellFullPictureSpringEnabled(bool enabled) = 0;
 
     // Strips, chrome panels and pile geometry: a stack chrome panel's collection bits
     // (CollectionBehavior), kept as a note window keeps its own; of them only joining every
@@ -462,70 +441,8 @@ public:
     // The width of the note's title badge row; 0 without a record.
     virtual double noteTitleBadgeRowWidth(const QUuid &noteID) const = 0;
 
-    // Peek (windows/manager/NoteWindowManager+Peek.cpp, then one
-    // windows/services/NoteWindowManager+Peek*Services.cpp file for each group below). The
-    // window manager keeps the peek the stacks made.
+    // The peek the stacks made, which the window manager keeps from then on.
     virtual void adoptPeek(std::unique_ptr<PeekServices> peek) = 0;
-    // Whether the program was the active one when the last global shortcut fired.
-    virtual bool appWasAlreadyActive() const = 0;
-    // Where the peek keeps what must outlive the run.
-    virtual UserDefaults &userDefaults() const = 0;
-    // Peek: the state's services.
-
-    // Peek: the targets' services.
-    // The note counts as the one viewed last.
-    virtual void recordLastViewed(const QUuid &noteID) = 0;
-    // The note viewed last of those with a window on the screen under the pointer, else the one
-    // viewed last anywhere; a first note made there when the store holds none at all.
-    virtual std::optional<QUuid> lastViewedNoteOrNewUnderPointer() = 0;
-    // Notes whose bubble the user hid.
-    virtual QSet<QUuid> &userHiddenBubbleNotes() = 0;
-
-    // Peek: the entries' services.
-
-    // Peek: the single note's services.
-    // The window comes to the front of every other, whatever holds its front orders back,
-    // without taking the keyboard; the note stops counting as hidden by the user.
-    virtual void orderNoteWindowFrontRegardless(const QUuid &noteID) = 0;
-    // The program comes forward for the note's window, which takes the keyboard and comes to
-    // the front, on the desktop in view.
-    virtual void bringNoteWindowForwardActivating(const QUuid &noteID) = 0;
-    // The note was shown to the user: it is the one viewed last.
-    virtual void noteDidShow(const QUuid &noteID) = 0;
-    // A window about to show again is no longer minimised, has its editor back, and no work
-    // meant for a hidden note fires on it later.
-    virtual void readyNoteWindowToShow(const QUuid &noteID) = 0;
-    // The note's text view takes the keyboard; false while its window shows none.
-    virtual bool focusNoteTextView(const QUuid &noteID) = 0;
-
-    // Peek: the all-notes services.
-    // The open note on the display under the pointer viewed last (a hidden window counts),
-    // else the note used last; none without either.
-    virtual std::optional<QUuid> mostRecentNoteUnderPointer() = 0;
-    // The program comes forward for the note's window, which takes the keyboard, and the note
-    // counts as shown; with `orderFrontRegardless` the window is ordered front on the way
-    // (clearing its hidden mark). Nothing without a window.
-    virtual void activateNoteWindowAsShown(const QUuid &noteID, bool orderFrontRegardless) = 0;
-
-    // Peek: the whole-stack hide's services.
-
-    // Peek: the whole-stack show's services.
-    // The note's window is made, hidden, with its level and desktops applied; false without a
-    // record. An open window is kept as it is.
-    virtual bool makeHiddenNoteWindow(const QUuid &noteID) = 0;
-
-    // Peek: the reopen's services.
-    // The note's window, built for its record and registered when it has none, not shown;
-    // null without a record.
-    virtual QWidget *ensureNoteWindow(const QUuid &noteID) = 0;
-    // A park of the hidden note's window still waiting is called off.
-    virtual void cancelHiddenWindowPark(const QUuid &noteID) = 0;
-    // Display recovery takes the frame as where the note's window stands, and its display as
-    // the note's home.
-    virtual void recordOpenedNoteGeometry(const QUuid &noteID, const Rect &frame) = 0;
-    // The note's conflict-copy notice counts as seen.
-    virtual void dismissConflictCopyNotice(const QUuid &noteID) = 0;
-    // The pass that unloads editors past the live-editor budget runs that long after the last
-    // request.
-    virtual void scheduleLiveEditorBudgetEnforcement(double seconds) = 0;
+    // What only the peek asks of the windows (peek/PeekWindowServices.h).
+    virtual PeekWindowServices &peekWindows() = 0;
 };

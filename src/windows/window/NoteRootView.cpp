@@ -29,6 +29,7 @@
 #include "windows/reminders/NoteReminders.h"
 #include "windows/sealed/LockedNoteSealedView.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/StackTitleStripPress.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/voice/MicSessionWarningBanner.h"
 #include "windows/voice/RecordingIndicatorMount.h"
@@ -579,7 +580,7 @@ void NoteRootView::beginChromeDrag(const QPointF &global)
     m_dragPress = global;
     if (auto *note = qobject_cast<NoteWindow *>(window()); note && note->chromeClicksSuppressed())
         return;
-    if (m_stackStrip->press(global) == StackServices::TitleStripPress::Window)
+    if (m_stackStrip->press(global) == StackTitleStripPress::Window)
         beginWindowDrag();
 }
 

@@ -4,6 +4,7 @@
 #include "model/note/FolderFilter.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/previews/NotePreview.h"
+#include "model/previews/fan/FanNoteOrder.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/previews/NotePreviews.h"

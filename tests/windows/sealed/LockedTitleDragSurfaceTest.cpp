@@ -5,6 +5,7 @@
 #include "windows/sealed/LockedNoteSealedView.h"
 #include "windows/sealed/LockedTitleDragSurface.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/StackTitleStripPress.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
@@ -16,12 +17,12 @@ namespace {
 class ScriptedStack final : public StackServices
 {
 public:
-    ScriptedStack(TitleStripPress *answer, bool *stackExists, QStringList *calls)
+    ScriptedStack(StackTitleStripPress *answer, bool *stackExists, QStringList *calls)
         : m_answer(answer), m_stackExists(stackExists), m_calls(calls)
     {
     }
     void restoreStacks() override {}
-    TitleStripPress pressTitleStrip(const QUuid &) override
+    StackTitleStripPress pressTitleStrip(const QUuid &) override
     {
         m_calls->append(QStringLiteral("press"));
         return *m_answer;
@@ -46,7 +47,7 @@ public:
     }
 
 private:
-    TitleStripPress *m_answer;
+    StackTitleStripPress *m_answer;
     bool *m_stackExists;
     QStringList *m_calls;
 };
@@ -81,7 +82,7 @@ protected:
         QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(100 + distance, 20));
     }
 
-    using Press = StackServices::TitleStripPress;
+    using Press = StackTitleStripPress;
     Press answer = Press::Probing;
     bool stackExists = true;
     QStringList calls;

@@ -13,6 +13,7 @@
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QList>
@@ -66,7 +67,8 @@ QList<Rect> springBubbleFrames(const SpringReveal &controller, const SpringContr
                 {panel->origin(), {StackBubbleLook::viewSide, StackBubbleLook::viewSide}});
     }
     frames.append(spring.panel->frame());
-    if (const FanBubblePanel *fan = controller.windows.fanBubblePanel(); fan && spring.includesFan)
+    if (const FanBubblePanel *fan = controller.windows.fanBubbleWindows().fanBubblePanel();
+        fan && spring.includesFan)
         frames.append(fan->frame());
     return frames;
 }

@@ -11,6 +11,7 @@
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <cmath>
@@ -75,7 +76,7 @@ void returnFanRevealToPills(StackSpringRegistry &spring, FanBubblePanel &panel)
 void SpringReveal::syncFanRevealWithPreferences()
 {
     const bool wanted = windows.store().preferences().springEnabled;
-    if (registry.stackBubbles().isSpringFormed() || !windows.fanBubblePanel())
+    if (registry.stackBubbles().isSpringFormed() || !windows.fanBubbleWindows().fanBubblePanel())
         return;
     if (wanted && !spring.fanRevealOnHover)
         enableFanReveal();
@@ -85,7 +86,7 @@ void SpringReveal::syncFanRevealWithPreferences()
 
 void SpringReveal::enableFanReveal()
 {
-    FanBubblePanel *panel = windows.fanBubblePanel();
+    FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel();
     if (!panel || registry.stackBubbles().isSpringFormed())
         return;
     spring.fanRevealOnHover = true;
@@ -98,17 +99,17 @@ void SpringReveal::enableFanReveal()
     returnFanRevealToPills(spring, *panel);
     startFanRevealMonitoring();
     syncFanRevealHintPanels();
-    windows.layoutFanBubble();
+    windows.fanBubbleWindows().layoutFanBubble();
 }
 
 void SpringReveal::disableFanReveal()
 {
     resetFanReveal();
-    if (FanBubblePanel *panel = windows.fanBubblePanel()) {
+    if (FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel()) {
         panel->setIgnoresMouseEvents(false);
         panel->setAlpha(1);
         panel->orderFront();
-        windows.layoutFanBubble();
+        windows.fanBubbleWindows().layoutFanBubble();
     }
 }
 
@@ -128,7 +129,7 @@ void SpringReveal::resetFanReveal()
 
 void SpringReveal::fanBubbleCornerDidChange()
 {
-    FanBubblePanel *panel = windows.fanBubblePanel();
+    FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel();
     if (!spring.fanRevealOnHover || !panel)
         return;
     const std::optional<ScreenInfo> screen = fanRevealOverlappedScreen(windows, *panel);
@@ -145,13 +146,13 @@ void SpringReveal::fanBubbleCornerDidChange()
     rebuildFanRevealSpots();
     returnFanRevealToPills(spring, *panel);
     syncFanRevealHintPanels();
-    windows.layoutFanBubble();
+    windows.fanBubbleWindows().layoutFanBubble();
 }
 
 // A revealed bubble stays shown at its new corner; the presentation goes on as it was.
 void SpringReveal::fanRevealScreensDidChange()
 {
-    FanBubblePanel *panel = windows.fanBubblePanel();
+    FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel();
     if (!spring.fanRevealOnHover || !panel)
         return;
     if (const std::optional<ScreenInfo> screen = fanRevealOverlappedScreen(windows, *panel)) {
@@ -166,7 +167,7 @@ void SpringReveal::fanRevealScreensDidChange()
 
 void SpringReveal::fanRevealCornerMoved(Point origin)
 {
-    if (!spring.fanRevealOnHover || !windows.fanBubblePanel())
+    if (!spring.fanRevealOnHover || !windows.fanBubbleWindows().fanBubblePanel())
         return;
     rebuildFanRevealSpots();
     spring.fanRevealCornerOrigin = origin;
@@ -175,7 +176,7 @@ void SpringReveal::fanRevealCornerMoved(Point origin)
 
 void SpringReveal::rebuildFanRevealSpots()
 {
-    const FanBubblePanel *panel = windows.fanBubblePanel();
+    const FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel();
     if (!panel)
         return;
     const std::optional<ScreenInfo> home = fanRevealPanelScreen(windows, *panel);
@@ -190,7 +191,7 @@ void SpringReveal::rebuildFanRevealSpots()
 
 std::optional<Rect> SpringReveal::fanRevealCurrentScreenFrame() const
 {
-    const FanBubblePanel *panel = windows.fanBubblePanel();
+    const FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel();
     if (!panel)
         return std::nullopt;
     return ::fanRevealCurrentScreenFrame(spring.fanRevealSpots, EdgeRevealPoll::screenFrames(*this),

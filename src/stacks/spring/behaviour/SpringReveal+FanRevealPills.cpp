@@ -9,6 +9,7 @@
 #include "stacks/spring/StackSpringRegistry.h"
 #include "store/NoteStore.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -40,7 +41,7 @@ RevealHintPills::Rule fanPillRule(SpringReveal &controller, bool showPills)
 
 void SpringReveal::syncFanRevealHintPanels()
 {
-    if (!windows.fanBubblePanel() || !spring.fanRevealOnHover)
+    if (!windows.fanBubbleWindows().fanBubblePanel() || !spring.fanRevealOnHover)
         return;
     RevealHintPills::matchCount(*this, spring.fanRevealHintPanels, spring.fanRevealSpots.size(),
                                 windows.scheduler(), tr("Open Fan"),
@@ -48,10 +49,10 @@ void SpringReveal::syncFanRevealHintPanels()
                                     if (self)
                                         self->fanRevealPillAccessibilityPress(pill);
                                 });
-    RevealHintPills::arrangeAtOnce(*this, fanPillFadeName, spring.fanRevealHintPanels,
-                                   spring.fanRevealSpots, windows.fanBubbleColor(),
-                                   windows.store().preferences().isDarkMode,
-                                   fanPillRule(*this, true));
+    RevealHintPills::arrangeAtOnce(
+        *this, fanPillFadeName, spring.fanRevealHintPanels, spring.fanRevealSpots,
+        windows.fanBubbleWindows().fanBubbleColor(), windows.store().preferences().isDarkMode,
+        fanPillRule(*this, true));
 }
 
 void SpringReveal::updateFanRevealPillVisibility(bool showPills)
@@ -67,7 +68,7 @@ void SpringReveal::refreshFanRevealPillColors()
 {
     if (!spring.fanRevealOnHover)
         return;
-    const FanBubbleColor color = windows.fanBubbleColor();
+    const FanBubbleColor color = windows.fanBubbleWindows().fanBubbleColor();
     const bool dark = windows.store().preferences().isDarkMode;
     for (const QPointer<SpringRevealHintPanel> &pill : std::as_const(spring.fanRevealHintPanels)) {
         if (pill)

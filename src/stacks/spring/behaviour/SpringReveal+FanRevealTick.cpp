@@ -15,6 +15,7 @@
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTipPanel.h"
 #include "widgets/popovers/BubbleTooltipController.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -46,7 +47,8 @@ void fadeFanRevealPanel(SpringReveal &controller, FanBubblePanel &panel, double 
 {
     const auto isCurrent = [controller = QPointer(&controller), panel = QPointer(&panel),
                             generation] {
-        return controller && panel && controller->windows.fanBubblePanel() == panel &&
+        return controller && panel &&
+               controller->windows.fanBubbleWindows().fanBubblePanel() == panel &&
                controller->spring.fanRevealPresentation.generation == generation;
     };
     const auto land = [isCurrent, panel = QPointer(&panel), to, landed = std::move(landed)] {
@@ -95,7 +97,7 @@ void SpringReveal::stopFanRevealMonitoring()
 
 void SpringReveal::fanRevealTick()
 {
-    const FanBubblePanel *panel = windows.fanBubblePanel();
+    const FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel();
     if (!spring.fanRevealOnHover || !panel || registry.stackBubbles().isSpringFormed()) {
         if (registry.stackBubbles().isSpringFormed())
             resetFanReveal();
@@ -144,7 +146,7 @@ void SpringReveal::fanRevealTick()
 
 void SpringReveal::setFanRevealedByHover(bool revealed)
 {
-    FanBubblePanel *panel = windows.fanBubblePanel();
+    FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel();
     if (!panel)
         return;
     spring.fanRevealedByHover = revealed;
@@ -178,20 +180,20 @@ void SpringReveal::revealFanAtSpot(const SpringRevealSpot &spot)
     if (!EdgeRevealPointer::cornerIsOnSpotDisplay(spot, spring.fanRevealCornerOrigin,
                                                   EdgeRevealPoll::screenFrames(*this))) {
         spring.fanRevealCornerOrigin = spot.corner;
-        windows.storeFanBubbleOrigin(spot.corner);
+        windows.fanBubbleWindows().storeFanBubbleOrigin(spot.corner);
     }
     setFanRevealedByHover(true);
 }
 
 void SpringReveal::moveRevealedFanToSpot(const SpringRevealSpot &spot)
 {
-    FanBubblePanel *panel = windows.fanBubblePanel();
+    FanBubblePanel *panel = windows.fanBubbleWindows().fanBubblePanel();
     if (!spring.fanRevealOnHover || !spring.fanRevealedByHover || !panel)
         return;
     if (fanRevealCurrentScreenFrame() == spot.screenFrame)
         return;
     spring.fanRevealCornerOrigin = spot.corner;
-    windows.storeFanBubbleOrigin(spot.corner);
+    windows.fanBubbleWindows().storeFanBubbleOrigin(spot.corner);
     panel->bubbleView().resetHoverState();
     panel->setOrigin(spot.corner);
     panel->orderFront();
@@ -199,15 +201,15 @@ void SpringReveal::moveRevealedFanToSpot(const SpringRevealSpot &spot)
     spring.fanRevealCursorDistance.reset();
     spring.fanRevealIntentGate.reset();
     updateFanRevealPillVisibility(false);
-    windows.layoutFanBubble();
+    windows.fanBubbleWindows().layoutFanBubble();
 }
 
 // The end of a hide: the pills come back unless something has moved the reveal on since.
 void SpringReveal::finishFanHandOffToPill(quint64 generation)
 {
     const SpringRevealPresentationState &presentation = spring.fanRevealPresentation;
-    if (!windows.fanBubblePanel() || !spring.fanRevealOnHover || spring.fanRevealedByHover ||
-        presentation.phase != FanRevealPhase::HandingOffToPill ||
+    if (!windows.fanBubbleWindows().fanBubblePanel() || !spring.fanRevealOnHover ||
+        spring.fanRevealedByHover || presentation.phase != FanRevealPhase::HandingOffToPill ||
         presentation.generation != generation)
         return;
     spring.fanRevealPresentation.phase = FanRevealPhase::Pill;

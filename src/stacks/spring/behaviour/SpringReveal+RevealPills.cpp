@@ -17,6 +17,7 @@
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -106,7 +107,7 @@ void SpringReveal::syncSpringRevealHintPanels()
     // New pills join a running emphasis; the others keep theirs.
     registry.springTour().setSpringRevealHintTourEmphasis(spring.revealHintTourEmphasis);
     RevealHintPills::arrangeAtOnce(*this, springPillFadeName, spring.revealHintPanels,
-                                   spring.revealSpots, windows.fanBubbleColor(),
+                                   spring.revealSpots, windows.fanBubbleWindows().fanBubbleColor(),
                                    windows.store().preferences().isDarkMode,
                                    springPillRule(*this, true));
 }

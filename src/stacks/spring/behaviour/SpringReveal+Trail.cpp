@@ -16,6 +16,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ void SpringReveal::springColumnFollow(bool rigid)
             placeAtOnce(panel.window(), moved);
         }
         if (spring->includesFan && spring->fanArrangedOrigin) {
-            const FanBubblePanel *fan = windows.fanBubblePanel();
+            const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
             spring->fanArrangedOrigin = fan ? std::optional(fan->origin()) : std::nullopt;
         }
     }

@@ -22,6 +22,7 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -62,7 +63,7 @@ void SpringDock::formSpring(bool animated, bool visible, Point origin)
     // A Spring ends the fan bubble's own edge reveal.
     if (spring.fanRevealOnHover) {
         registry.springReveal().resetFanReveal();
-        if (FanBubblePanel *fan = windows.fanBubblePanel()) {
+        if (FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel()) {
             fan->setAlpha(1);
             fan->setIgnoresMouseEvents(false);
         }
@@ -87,7 +88,7 @@ void SpringDock::formSpring(bool animated, bool visible, Point origin)
     };
     callbacks.onOpenSettings = [self] {
         if (self)
-            self->windows.openFanPreferences();
+            self->windows.fanBubbleWindows().openFanPreferences();
     };
     callbacks.onDragLive = [self](Point, Point previous) {
         if (self)
@@ -100,7 +101,7 @@ void SpringDock::formSpring(bool animated, bool visible, Point origin)
     const ScreenLayout layout = registry.stackBubbles().bubbleScreenLayout();
     const bool onScreen = screenContainingBubble(layout, origin).has_value();
     anchor->setOrigin(validBubbleOrigin(layout, origin, preferences.fanBubbleCorner));
-    windows.trackFanBubbleDisplayHome(*anchor);
+    windows.fanBubbleWindows().trackFanBubbleDisplayHome(*anchor);
     state.panel = anchor;
     // The file now keeps this Spring; a record launch kept for want of one is done with.
     persistence.keptSpring.reset();
@@ -108,7 +109,7 @@ void SpringDock::formSpring(bool animated, bool visible, Point origin)
     // Standing elsewhere for now, it goes back once a display shows its place again.
     if (!onScreen)
         registry.stackBubbles().setDisplacedBubbleHome(anchor, origin);
-    windows.layoutFanBubble();
+    windows.fanBubbleWindows().layoutFanBubble();
 
     // Born folded: the caller folds the members into the anchor.
     state.isCollapsed = true;
@@ -137,7 +138,8 @@ void SpringDock::formSpring(bool animated, bool visible, Point origin)
 ScreenInfo SpringDock::springFormationScreen(const QList<SpringMemberRef> &members,
                                              bool includesFan) const
 {
-    if (const FanBubblePanel *fan = windows.fanBubblePanel(); includesFan && fan) {
+    if (const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+        includesFan && fan) {
         if (std::optional<ScreenInfo> screen = SpringAnchorPanels::screenOf(windows, fan->frame()))
             return *screen;
     }
@@ -162,7 +164,7 @@ Point SpringDock::springFormationOrigin(const ScreenInfo &screen) const
 void SpringDock::placeFanBubbleInSpring()
 {
     SpringController *state = registry.springStateIfMade();
-    FanBubblePanel *fan = windows.fanBubblePanel();
+    FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
     if (!state || !state->exists() || !state->includesFan || !fan)
         return;
     if (registry.springReveal().isSpringSnoozed()) {

@@ -15,6 +15,7 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -156,7 +157,7 @@ bool SpringDock::isPointerOverSpring() const
         if (docked.panel->isVisible())
             frames.append(SpringColumnPanel(docked).frame());
     }
-    if (const FanBubblePanel *fan = windows.fanBubblePanel();
+    if (const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
         fan && fan->isVisible() && spring->includesFan)
         frames.append(fan->frame());
     const Point pointer = windows.pointerLocation();

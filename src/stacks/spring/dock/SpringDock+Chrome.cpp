@@ -8,6 +8,7 @@
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 // The anchor's look follows the Spring: the fan bubble's colour (the user's Spring colour when
@@ -32,7 +33,7 @@ void SpringDock::applySpringColor()
     SpringController *state = registry.springStateIfMade();
     if (!state || !state->panel)
         return;
-    const FanBubbleColor colour = windows.fanBubbleColor();
+    const FanBubbleColor colour = windows.fanBubbleWindows().fanBubbleColor();
     const bool dark = windows.store().preferences().isDarkMode;
     state->panel->bubbleView().applyTheme(colour.color, dark, colour.isCustom);
     for (const QPointer<SpringRevealHintPanel> &pill : std::as_const(state->revealHintPanels)) {

@@ -11,6 +11,7 @@
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ void SpringDock::fanBubbleMovedWithSpring()
         return;
     spring->columnUserMoved = true;
     spring->membersArranged = true;
-    const FanBubblePanel *fan = windows.fanBubblePanel();
+    const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
     spring->fanArrangedOrigin = fan ? std::optional(fan->origin()) : std::nullopt;
     registry.scheduleStackPersistence();
 }
@@ -117,7 +118,8 @@ QList<SpringColumnSlot> SpringDock::springColumnSlots(const SpringDockLayout &la
     const bool useHomes = SpringColumnSlots::usesArrangedHomes(layout, spring->membersArranged);
     QList<SpringColumnSlot> slots;
     int index = 0;
-    if (FanBubblePanel *fan = windows.fanBubblePanel(); fan && spring->includesFan) {
+    if (FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+        fan && spring->includesFan) {
         const Point origin = useHomes && spring->fanArrangedOrigin ? *spring->fanArrangedOrigin
                                                                    : layout.slotOrigin(0);
         slots.append({fan, origin, {}});

@@ -14,6 +14,7 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -80,14 +81,14 @@ void SpringDock::dissolveSpring(bool restoreFanBubble)
     if (restoreFanBubble && includedFan) {
         // Where the fan bubble stands now, else its corner: one change, so that no save
         // between two could store half a place.
-        FanBubblePanel *fan = windows.fanBubblePanel();
+        FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
         const std::optional<Point> place =
             spring->dissolveKeepsFanInPlace && fan ? std::optional(fan->origin()) : std::nullopt;
         NoteStore &store = windows.store();
         AppPreferences preferences = store.preferences();
         if (preferences.setFanBubbleOrigin(place))
             store.setPreferences(preferences);
-        windows.updateFanBubble(false);
+        windows.fanBubbleWindows().updateFanBubble(false);
     }
 
     const QList<SpringMemberRef> former = spring->members();

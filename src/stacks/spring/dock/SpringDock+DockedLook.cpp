@@ -11,6 +11,7 @@
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 // The remove buttons of the Spring's bubbles: on every bubble of an unfolded Spring, on pinned
@@ -38,12 +39,13 @@ void SpringDock::applyDockedLook()
             panel->bubbleView().configureRemoveX(enabled, onLeft);
         }
     }
-    FanBubblePanel *fan = windows.fanBubblePanel();
+    FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
     if (!fan)
         return;
     // The fan bubble may leave the Spring only while nothing but a collapse keeps it shown.
     const bool showRemove = !windows.store().preferences().alwaysShowFanBubble &&
-                            windows.fanBubbleHeldByCollapse() && expanded && spring->includesFan;
+                            windows.fanBubbleWindows().fanBubbleHeldByCollapse() && expanded &&
+                            spring->includesFan;
     fan->bubbleView().setRemoveX(showRemove, onLeft);
 }
 

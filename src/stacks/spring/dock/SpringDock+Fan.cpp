@@ -9,6 +9,7 @@
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <optional>
@@ -21,8 +22,8 @@ void SpringDock::includeFanInSpring()
     interruptSpringMotion(true);
     SpringController &spring = registry.springState();
     spring.includesFan = true;
-    windows.updateFanBubble(false);
-    FanBubblePanel *fan = windows.fanBubblePanel();
+    windows.fanBubbleWindows().updateFanBubble(false);
+    FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
     // The update may have taken the Spring down (it reaches back into the stacks).
     if (!fan || !spring.panel) {
         spring.includesFan = false;
@@ -54,7 +55,7 @@ void SpringDock::removeFanFromSpring()
     refreshSpringChrome();
     registry.scheduleStackPersistence();
     // The preferences and the window manager's own state decide whether it stays shown.
-    windows.updateFanBubble(false);
+    windows.fanBubbleWindows().updateFanBubble(false);
 }
 
 void SpringDock::springFanDidClose(bool fanWasInSpring)
@@ -70,7 +71,7 @@ void SpringDock::springFanDidClose(bool fanWasInSpring)
         if (!registry.stackBubbles().isSpringFormed() || !registry.springState().includesFan)
             return;
     }
-    if (!windows.fanBubblePanel())
+    if (!windows.fanBubbleWindows().fanBubblePanel())
         return;
     if (!flights.reduceMotion() && registry.springState().isCollapsed)
         startCollapsedSpringFlourish();
@@ -79,12 +80,13 @@ void SpringDock::springFanDidClose(bool fanWasInSpring)
 void SpringDock::handleFanBubbleRemoveFromSpring()
 {
     // A bubble the preferences keep, or one shown for another reason than a collapse, stays.
-    if (windows.store().preferences().alwaysShowFanBubble || !windows.fanBubbleHeldByCollapse())
+    if (windows.store().preferences().alwaysShowFanBubble ||
+        !windows.fanBubbleWindows().fanBubbleHeldByCollapse())
         return;
     if (!registry.stackBubbles().isSpringFormed() || !registry.springState().includesFan ||
         registry.springState().isCollapsed)
         return;
-    windows.setFanBubbleHeldByCollapse(false);
+    windows.fanBubbleWindows().setFanBubbleHeldByCollapse(false);
     // No longer held, the bubble's button greys out at once, on the side it stood.
     applyDockedLook();
     removeFanFromSpring();

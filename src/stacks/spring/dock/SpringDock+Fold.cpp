@@ -23,6 +23,7 @@
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QPointer>
@@ -130,7 +131,7 @@ void scheduleOpenedSpringFanCheck(SpringDock &stacks, double delay)
         if (!spring.exists() || spring.isCollapsed ||
             !stacks.windows.store().preferences().alwaysShowFanBubble)
             return;
-        const FanBubblePanel *fan = stacks.windows.fanBubblePanel();
+        const FanBubblePanel *fan = stacks.windows.fanBubbleWindows().fanBubblePanel();
         const bool visible = fan && fan->isVisible();
         const double alpha = fan ? fan->alpha() : 0;
         if (visible && alpha > visibleFanAlpha)
@@ -142,7 +143,7 @@ void scheduleOpenedSpringFanCheck(SpringDock &stacks, double delay)
                    .arg(int(fan != nullptr))
                    .arg(int(visible))
                    .arg(alpha)
-                   .arg(int(stacks.windows.fanBubbleHeldByCollapse()));
+                   .arg(int(stacks.windows.fanBubbleWindows().fanBubbleHeldByCollapse()));
     });
 }
 
@@ -194,7 +195,7 @@ void SpringDock::expandSpring()
     scheduleArrivalPulse(1, seconds);
 
     // Bubbles moved out from under the pointer forget their hover, press and drop highlight.
-    if (FanBubblePanel *fan = windows.fanBubblePanel())
+    if (FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel())
         fan->bubbleView().resetHoverState();
     for (const SpringMemberRef &member : liveSpringMembers()) {
         if (StackBubblePanel *panel = springMemberBubblePanel(member)) {

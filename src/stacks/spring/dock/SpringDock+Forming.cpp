@@ -17,6 +17,7 @@
 #include "stacks/spring/tour/SpringTour.h"
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
@@ -52,7 +53,7 @@ void cancelAutoFormation(SpringController &spring)
 // A parked fan bubble is faded out, and so ordered out, yet it still stands at its corner.
 bool SpringDock::fanBubbleLeadsNewSpring() const
 {
-    const FanBubblePanel *fan = windows.fanBubblePanel();
+    const FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
     return fan && (fan->isVisible() || peers.isFanParkedForReveal());
 }
 

@@ -13,6 +13,7 @@
 #include "store/NoteStore.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 // A mirror of the anchor stands on every other display, at the same relative place of its
@@ -72,7 +73,7 @@ void SpringDock::syncSpringMirrorPanels()
     while (state->mirrorPanels.size() > others.size())
         takeDownMirror(state->mirrorPanels.takeLast());
 
-    const FanBubbleColor colour = windows.fanBubbleColor();
+    const FanBubbleColor colour = windows.fanBubbleWindows().fanBubbleColor();
     const bool dark = windows.store().preferences().isDarkMode;
     // Shown in both states: a mirror never unfolds a column of its own.
     const int count = int(springColumnPanels().size());

@@ -15,6 +15,7 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <cmath>
@@ -72,7 +73,7 @@ void dropFreeBubblesIntoGap(SpringDock &stacks, Point gap, const ScreenInfo &scr
     const auto standsAbove = [&](Point other) {
         return std::abs(other.x - gap.x) < half && other.y > gap.y + half;
     };
-    if (const FanBubblePanel *fan = stacks.windows.fanBubblePanel();
+    if (const FanBubblePanel *fan = stacks.windows.fanBubbleWindows().fanBubblePanel();
         fan && fan->isVisible() && standsAbove(fan->origin()))
         return;
     for (const NoteStack *stack : std::as_const(stacks.stacks)) {

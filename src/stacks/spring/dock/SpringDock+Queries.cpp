@@ -11,6 +11,7 @@
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <algorithm>
@@ -30,8 +31,9 @@ constexpr double catchReach = 47.88;
 ScreenInfo SpringDock::springScreen() const
 {
     const SpringController *spring = registry.springStateIfMade();
-    const FanBubblePanel *anchor =
-        spring && spring->exists() ? spring->panel.data() : windows.fanBubblePanel();
+    const FanBubblePanel *anchor = spring && spring->exists()
+                                       ? spring->panel.data()
+                                       : windows.fanBubbleWindows().fanBubblePanel();
     const QList<ScreenInfo> screens = windows.connectedScreens();
     if (anchor && anchor->isVisible()) {
         const Rect frame = anchor->frame();
@@ -77,7 +79,8 @@ QList<SpringColumnPanel> SpringDock::springColumnPanels() const
     const SpringController *spring = registry.springStateIfMade();
     if (!spring)
         return column;
-    if (FanBubblePanel *fan = windows.fanBubblePanel(); fan && spring->includesFan)
+    if (FanBubblePanel *fan = windows.fanBubbleWindows().fanBubblePanel();
+        fan && spring->includesFan)
         column.append(SpringColumnPanel(*fan));
     for (const SpringDockedPanel &docked : dockedMemberPanels())
         column.append(SpringColumnPanel(docked));

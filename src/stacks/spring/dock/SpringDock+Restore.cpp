@@ -17,6 +17,7 @@
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubblePanel.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QLoggingCategory>
@@ -102,8 +103,8 @@ void SpringDock::restoreSpring(const SpringRecord &record)
     spring.setMembers(restored.members);
     spring.includesFan = record.includesFan.value_or(true);
     if (spring.includesFan) {
-        windows.updateFanBubble(true);
-        if (!windows.fanBubblePanel()) {
+        windows.fanBubbleWindows().updateFanBubble(true);
+        if (!windows.fanBubbleWindows().fanBubblePanel()) {
             spring.setMembers({});
             return;
         }

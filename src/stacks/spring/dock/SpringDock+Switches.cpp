@@ -11,6 +11,7 @@
 #include "stacks/spring/dock/SpringDockPeers.h"
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <functional>
@@ -35,7 +36,7 @@ void SpringDock::setSpringEnabled(bool enabled)
 {
     NoteStore &store = windows.store();
     const bool wasEnabled = store.preferences().springEnabled;
-    windows.tellFullPictureSpringEnabled(enabled);
+    windows.fanBubbleWindows().tellFullPictureSpringEnabled(enabled);
     // Both fields in one change, so the preferences are saved and heard once.
     if (!enabled || enabled != wasEnabled) {
         writePreferences(store, [enabled](AppPreferences &p) {
@@ -45,11 +46,11 @@ void SpringDock::setSpringEnabled(bool enabled)
         });
     }
     if (!enabled)
-        windows.setFanBubbleHeldByCollapse(false);
+        windows.fanBubbleWindows().setFanBubbleHeldByCollapse(false);
     if (enabled == wasEnabled) {
         if (!enabled) {
-            windows.updateFanBubble(false);
-            windows.layoutFanBubble();
+            windows.fanBubbleWindows().updateFanBubble(false);
+            windows.fanBubbleWindows().layoutFanBubble();
         }
         return;
     }
@@ -61,7 +62,7 @@ void SpringDock::setSpringEnabled(bool enabled)
     if (enabled) {
         refreshExpandedStacks();
         // A Spring forms later, around the fan bubble or from bubbles.
-        windows.updateFanBubble(false);
+        windows.fanBubbleWindows().updateFanBubble(false);
         return;
     }
 
@@ -87,8 +88,8 @@ void SpringDock::setSpringEnabled(bool enabled)
     for (const SpringMemberRef &bubble : std::as_const(shown))
         removeBubble(bubble);
     refreshExpandedStacks();
-    windows.updateFanBubble(false);
-    windows.layoutFanBubble();
+    windows.fanBubbleWindows().updateFanBubble(false);
+    windows.fanBubbleWindows().layoutFanBubble();
     registry.scheduleStackPersistence();
 }
 
@@ -104,5 +105,5 @@ void SpringDock::setAlwaysShowFanBubble(bool on)
         removeFanFromSpring();
         return;
     }
-    windows.updateFanBubble(false);
+    windows.fanBubbleWindows().updateFanBubble(false);
 }

@@ -10,6 +10,7 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "store/NoteStore.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QVariant>
@@ -68,7 +69,7 @@ void SpringMenus::actOnBubbleMenuItem(const QAction &item)
     case BubbleMenuItem::openFanPreferences:
         // The fan bubble's and the Spring's settings items lead to the same tab.
         windows.recordBreadcrumb(QStringLiteral("Fan Settings selected from Fan bubble"));
-        windows.openFanPreferences();
+        windows.fanBubbleWindows().openFanPreferences();
         return;
     case BubbleMenuItem::hideSpring:
         if (const std::optional<int> option = hideOptionForSeconds(data))

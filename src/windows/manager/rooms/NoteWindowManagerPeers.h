@@ -19,6 +19,7 @@
 #include "windows/visibility/LiveEditorBudgetPeers.h"
 #include "windows/visibility/NoteVisibilityPeers.h"
 
+class FanBubblePanel;
 class NoteWindowManager;
 
 // What the rooms still ask of the window manager, answered by the manager itself: the registry

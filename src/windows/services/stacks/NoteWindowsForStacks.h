@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/arrange/SavedArrangeLayoutStore.h"
+#include "windows/services/FanBubbleWindowServices.h"
 #include "windows/services/StackWindowServices.h"
+#include "windows/services/peek/PeekWindowServices.h"
 
 #include <QtCore/QObject>
 
@@ -18,10 +20,14 @@ struct NoteWindowRoomContext;
 struct NoteWindowShell;
 
 // What the stacks ask of the note windows: their chrome flags, order, level, opacity, desktops
-// and title controls, the displays and the pointer, and the saved arrange layouts. Handed to
-// the stack controller in the window manager's place; what other features of the manager
-// still own is asked of them through NoteWindowsForStacksPeers. Main thread only.
-class NoteWindowsForStacks : public QObject, public StackWindowServices
+// and title controls, the displays and the pointer, the saved arrange layouts, and what only
+// the fan bubble's users and the peek ask of them. Handed to the stack controller in the window
+// manager's place; what other features of the manager still own is asked of them through
+// NoteWindowsForStacksPeers. Main thread only.
+class NoteWindowsForStacks : public QObject,
+                             public StackWindowServices,
+                             public FanBubbleWindowServices,
+                             public PeekWindowServices
 {
     Q_OBJECT
 
@@ -206,6 +212,8 @@ public:
     QWidget *noteTitleAccessoryHost(const QUuid &noteID) const override;
     double noteTitleBadgeRowWidth(const QUuid &noteID) const override;
     void adoptPeek(std::unique_ptr<PeekServices> peek) override;
+    PeekWindowServices &peekWindows() override { return *this; }
+    FanBubbleWindowServices &fanBubbleWindows() override { return *this; }
     bool appWasAlreadyActive() const override;
     UserDefaults &userDefaults() const override;
     void recordLastViewed(const QUuid &noteID) override;

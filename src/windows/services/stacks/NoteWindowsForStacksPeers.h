@@ -2,9 +2,11 @@
 
 #include "windows/services/StackWindowServices.h"
 
+class FanBubblePanel;
+
 // What NoteWindowsForStacks still asks of the window manager's other features (the fan bubble,
 // popovers, frames, the peek, last viewed notes, hidden windows); each answer means what its
-// StackWindowServices namesake says.
+// namesake in StackWindowServices, FanBubbleWindowServices or PeekWindowServices says.
 // NoteWindowManager implements it.
 class NoteWindowsForStacksPeers
 {
