@@ -1,10 +1,11 @@
 #pragma once
 
 #include "objects/cards/CardChromeView.h"
-#include "objects/color/ObjectColorSelection.h"
 
 #include <functional>
 #include <optional>
+
+struct FloatingObjectColorSelection;
 
 // The card chrome over one record of the kind: the record the card shows, its title and colour
 // as the chrome reads and changes them, and every change made as a copy of the record that the
@@ -52,17 +53,10 @@ protected:
     {
         commitChange(names().renameAction, [&title](Record &changed) { changed.title = title; });
     }
-    FloatingObjectColorSelection colorSelection() const final
-    {
-        return FloatingObjectColorSelection::of(m_record);
-    }
-    void commitColor(const FloatingObjectColorSelection &choice, const QString &actionName) final
-    {
-        commitChange(actionName, [&choice](Record &changed) {
-            changed.colorTheme = choice.theme;
-            changed.customColorHex = choice.customHex;
-        });
-    }
+    // In the .cpp, which instantiates them for every card kind, so the colour choice stays
+    // out of the kinds' headers.
+    FloatingObjectColorSelection colorSelection() const final;
+    void commitColor(const FloatingObjectColorSelection &choice, const QString &actionName) final;
 
 private:
     Record m_record;

@@ -5,6 +5,7 @@
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QClipboard>
+#include <QtGui/QColor>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
@@ -167,6 +168,23 @@ TEST(FloatingLinkPreviewViewTest, TheMenuNamesTheCaptionAndFootnoteByTheCard)
     f.links.view(f.id)->presentContextMenu({});
     EXPECT_TRUE(f.menus.value(1).contains(QStringLiteral("Edit Caption…")));
     EXPECT_TRUE(f.menus.value(1).contains(QStringLiteral("Remove Footnote")));
+}
+
+TEST(FloatingLinkPreviewViewTest, TheCardDrawsInItsRecordsColourChoice)
+{
+    LinkViewFixture f;
+    EXPECT_EQ(f.links.view(f.id)->overrideColor(), std::nullopt) << "it follows the note";
+
+    FloatingLinkPreview themed = linkAt(60, 200);
+    themed.colorTheme = FloatingObjectColorTheme::rose;
+    FloatingLinkPreview custom = linkAt(60, 300);
+    custom.colorTheme = FloatingObjectColorTheme::rose;
+    custom.customColorHex = QStringLiteral("3366CC");
+    f.add(themed);
+    f.add(custom);
+    EXPECT_EQ(f.links.view(themed.id)->overrideColor(),
+              FloatingObjectColors::fixedColor(FloatingObjectColorTheme::rose)->toQColor());
+    EXPECT_EQ(f.links.view(custom.id)->overrideColor(), QColor(QStringLiteral("#3366CC")));
 }
 
 TEST(FloatingLinkPreviewViewTest, TheCaptionEditorCommitsTrimmedAndEscapeKeepsTheOld)

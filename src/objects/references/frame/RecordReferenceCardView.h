@@ -1,9 +1,10 @@
 #pragma once
 
-#include "objects/color/ObjectColorSelection.h"
 #include "objects/references/frame/ReferenceCardFrameView.h"
 
 #include <optional>
+
+struct FloatingObjectColorSelection;
 
 // A reference card over one record of its kind: the record the card shows, and the caption,
 // footnote and colour the frame reads from it (none where the kind's records carry none). The
@@ -44,10 +45,9 @@ protected:
         else
             return std::nullopt;
     }
-    FloatingObjectColorSelection colorSelection() const final
-    {
-        return FloatingObjectColorSelection::of(m_record);
-    }
+    // In the .cpp, which instantiates it for every reference kind, so the colour choice stays
+    // out of the kinds' headers.
+    FloatingObjectColorSelection colorSelection() const final;
 
 private:
     Record m_record;

@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/floating/NoteRemindersForObjects.h"
 #include "model/note/ReminderAnchor.h"
+#include "objects/color/ObjectColorSelection.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/frame/ReferenceCardFrameView.h"
 

@@ -17,6 +17,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QColor>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -381,6 +382,29 @@ TEST(FloatingClickerViewTest, TheMenuShowsTheSettingsAndCommitsNamedSteps)
     EXPECT_EQ(f.undo().undoActionName(), u"Remove Clicker"_s);
     f.undo().undo();
     EXPECT_EQ(f.slot.records().size(), 1);
+}
+
+TEST(FloatingClickerViewTest, TheColorMenuReadsAndStoresTheRecordsChoice)
+{
+    ClickerCardFixture f;
+    FloatingClicker clicker;
+    clicker.colorTheme = FloatingObjectColorTheme::blue;
+    clicker.customColorHex = u"3366CC"_s;
+    FloatingClickerView &view = f.card(clicker);
+    EXPECT_EQ(view.overrideColor(), QColor(u"#3366CC"_s)) << "the custom colour wins";
+    EXPECT_TRUE(
+        f.actionAt(*view.buildSettingsMenu(), {u"Color"_s, u"Custom Color…"_s})->isChecked());
+
+    // A theme replaces the custom colour, as one named step.
+    f.choose = {u"Color"_s, u"Teal"_s};
+    view.showSettingsMenu();
+    f.endUndoStep();
+    EXPECT_EQ(f.record().colorTheme, FloatingObjectColorTheme::teal);
+    EXPECT_EQ(f.record().customColorHex, std::nullopt);
+    EXPECT_EQ(f.undo().undoActionName(), u"Change Clicker Color"_s);
+    EXPECT_EQ(view.overrideColor(),
+              FloatingObjectColors::fixedColor(FloatingObjectColorTheme::teal)->toQColor());
+    EXPECT_TRUE(f.actionAt(*view.buildSettingsMenu(), {u"Color"_s, u"Teal"_s})->isChecked());
 }
 
 TEST(FloatingClickerViewTest, TheHapticsAndSoundSwitchesAreSavedInThePreferences)
