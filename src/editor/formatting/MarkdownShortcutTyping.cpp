@@ -19,6 +19,7 @@
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
+#include <functional>
 
 namespace {
 
@@ -86,6 +87,38 @@ QString markdownListActionName(ListShortcut::Kind kind)
         break;
     }
     return MirvoTextView::tr("Insert List");
+}
+
+// A shortcut's edit as a command of its own in the undo history, apart from the typing before
+// it: one edit block on the document.
+void markdownEditAsOwnStep(MirvoTextView &view, const std::function<void(QTextCursor &)> &edit)
+{
+    view.mirvoUndoManager()->closeStep();
+    restoreCaretAfterUndo(view);
+    const MirvoTextView::CommandChange change(view);
+    QTextCursor cursor(view.document());
+    cursor.beginEditBlock();
+    edit(cursor);
+    cursor.endEditBlock();
+}
+
+// After a shortcut's edit: the step is named, and the caret stands at `caret` with nothing
+// remembered of the selection.
+void markdownSettleCaret(MirvoTextView &view, const QString &actionName, qsizetype caret)
+{
+    view.mirvoUndoManager()->setActionName(actionName);
+    view.didChangeText();
+    view.setSelectedRangeQuietly(TextRange{caret, 0});
+    view.rememberedSelection().forget();
+    view.typingAttributes().releaseKeywordException(view.selectedRange());
+}
+
+// Typing goes on in `typing`, and the shortcut's step closes.
+void markdownCloseStep(MirvoTextView &view, const QTextCharFormat &typing)
+{
+    view.typingAttributes().setSanitized(typing);
+    view.mirvoUndoManager()->closeStep();
+    view.notifyMutationObserver();
 }
 
 } // namespace
@@ -187,13 +220,7 @@ bool MarkdownShortcutTyping::applyInlineEmphasis(
     };
     // The next typed character is not formatted.
     const QTextCharFormat typingBefore = m_view.typingAttributes().format();
-    NoteUndo &history = *m_view.mirvoUndoManager();
-    history.closeStep();
-    restoreCaretAfterUndo(m_view);
-    {
-        const MirvoTextView::CommandChange change(m_view);
-        QTextCursor cursor(m_view.document());
-        cursor.beginEditBlock();
+    markdownEditAsOwnStep(m_view, [&](QTextCursor &cursor) {
         // The closing markers first, so the content keeps its offsets.
         cursor.setPosition(int(content.end()));
         cursor.setPosition(int(whole.end()), QTextCursor::KeepAnchor);
@@ -202,16 +229,10 @@ bool MarkdownShortcutTyping::applyInlineEmphasis(
         cursor.setPosition(int(whole.location));
         cursor.setPosition(int(content.location), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
-        cursor.endEditBlock();
-    }
-    history.setActionName(markdownEmphasisActionName(match.kind));
-    m_view.didChangeText();
-    m_view.setSelectedRangeQuietly(TextRange{whole.location + content.length, 0});
-    m_view.rememberedSelection().forget();
-    m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
-    m_view.typingAttributes().setSanitized(typingBefore);
-    history.closeStep();
-    m_view.notifyMutationObserver();
+    });
+    markdownSettleCaret(m_view, markdownEmphasisActionName(match.kind),
+                        whole.location + content.length);
+    markdownCloseStep(m_view, typingBefore);
     return true;
 }
 
@@ -230,14 +251,8 @@ void MarkdownShortcutTyping::applyListShortcut(const MarkdownShortcuts::ListShor
     TextFormats::remove(markerFormat, TextAttribute::UnderlineStyle);
     m_view.listEditing().setChecklistStrike(markerFormat, false);
 
-    NoteUndo &history = *m_view.mirvoUndoManager();
-    history.closeStep();
-    restoreCaretAfterUndo(m_view);
     const qsizetype contentStart = token.location + shortcut.marker.size();
-    {
-        const MirvoTextView::CommandChange change(m_view);
-        QTextCursor cursor(m_view.document());
-        cursor.beginEditBlock();
+    markdownEditAsOwnStep(m_view, [&](QTextCursor &cursor) {
         cursor.setPosition(int(token.location));
         cursor.setPosition(int(token.end()), QTextCursor::KeepAnchor);
         cursor.insertText(shortcut.marker, markerFormat);
@@ -257,20 +272,13 @@ void MarkdownShortcutTyping::applyListShortcut(const MarkdownShortcuts::ListShor
                                    });
             }
         }
-        cursor.endEditBlock();
-    }
+    });
     m_view.listEditing().applyListParagraphStyle(token.location);
-    history.setActionName(markdownListActionName(shortcut.kind));
-    m_view.didChangeText();
-    m_view.setSelectedRangeQuietly(TextRange{contentStart, 0});
-    m_view.rememberedSelection().forget();
-    m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
+    markdownSettleCaret(m_view, markdownListActionName(shortcut.kind), contentStart);
     // A checked item typed from scratch is typed struck through.
     if (checked && restLength == 0)
         m_view.listEditing().setChecklistStrike(markerFormat, true);
-    m_view.typingAttributes().setSanitized(markerFormat);
-    history.closeStep();
-    m_view.notifyMutationObserver();
+    markdownCloseStep(m_view, markerFormat);
 }
 
 void MarkdownShortcutTyping::applyHeadingShortcut(int level, qsizetype lineStart,
@@ -279,13 +287,7 @@ void MarkdownShortcutTyping::applyHeadingShortcut(int level, qsizetype lineStart
     const TextRange hashes{lineStart, prefixLength};
     if (!m_view.isUsableRange(hashes) || !m_view.shouldChangeText(hashes, 0))
         return;
-    NoteUndo &history = *m_view.mirvoUndoManager();
-    history.closeStep();
-    restoreCaretAfterUndo(m_view);
-    {
-        const MirvoTextView::CommandChange change(m_view);
-        QTextCursor cursor(m_view.document());
-        cursor.beginEditBlock();
+    markdownEditAsOwnStep(m_view, [&](QTextCursor &cursor) {
         cursor.setPosition(int(hashes.location));
         cursor.setPosition(int(hashes.end()), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
@@ -296,16 +298,9 @@ void MarkdownShortcutTyping::applyHeadingShortcut(int level, qsizetype lineStart
                 m_view.headingRules().applyHeadingState(format, level);
             });
         }
-        cursor.endEditBlock();
-    }
-    history.setActionName(MirvoTextView::tr("Heading"));
-    m_view.didChangeText();
-    m_view.setSelectedRangeQuietly(TextRange{lineStart, 0});
-    m_view.rememberedSelection().forget();
-    m_view.typingAttributes().releaseKeywordException(m_view.selectedRange());
+    });
+    markdownSettleCaret(m_view, MirvoTextView::tr("Heading"), lineStart);
     QTextCharFormat typing = m_view.typingAttributes().format();
     m_view.headingRules().applyHeadingState(typing, level);
-    m_view.typingAttributes().setSanitized(typing);
-    history.closeStep();
-    m_view.notifyMutationObserver();
+    markdownCloseStep(m_view, typing);
 }

@@ -6,7 +6,6 @@
 #include "editor/title/NoteTitleStrip.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "platform/desktop/ScreenSpace.h"
-#include "platform/input/GlobalPressMonitor.h"
 #include "widgets/input/AutoFocusTextField.h"
 #include "windows/context/ContextPopoverClickRule.h"
 #include "windows/context/NoteContextPopovers.h"
@@ -62,41 +61,9 @@ ContextPopoverWatch::ContextPopoverWatch(NoteWindowManager &manager, const QUuid
                                          QWidget &panel, NoteWindow &noteWindow,
                                          const NoteContextPopoverAnchor &anchor,
                                          GlobalPressMonitor *pressMonitor)
-    : QObject(&manager), m_manager(&manager), m_noteID(noteID), m_panel(&panel),
-      m_noteWindow(&noteWindow), m_anchor(anchor), m_pressMonitor(pressMonitor)
-{
-    qApp->installEventFilter(this);
-    if (m_pressMonitor && m_pressMonitor->isAvailable()) {
-        m_pressMonitor->start();
-        connect(m_pressMonitor, &GlobalPressMonitor::pressedElsewhere, this,
-                &ContextPopoverWatch::handleOutsideMouseDown);
-    }
-}
-
-ContextPopoverWatch::~ContextPopoverWatch()
-{
-    detach();
-}
-
-void ContextPopoverWatch::stop()
-{
-    if (detach())
-        deleteLater();
-}
-
-bool ContextPopoverWatch::detach()
-{
-    if (std::exchange(m_stopped, true))
-        return false;
-    if (qApp)
-        qApp->removeEventFilter(this);
-    if (m_pressMonitor) {
-        disconnect(m_pressMonitor, nullptr, this, nullptr);
-        if (m_pressMonitor->isAvailable())
-            m_pressMonitor->stop();
-    }
-    return true;
-}
+    : PanelWatch(manager, pressMonitor), m_manager(&manager), m_noteID(noteID), m_panel(&panel),
+      m_noteWindow(&noteWindow), m_anchor(anchor)
+{}
 
 bool ContextPopoverWatch::isPointerInside(const QPoint &global) const
 {
@@ -115,13 +82,13 @@ bool ContextPopoverWatch::isPointerInside(const QPoint &global) const
 
 bool ContextPopoverWatch::popoverIsShownAndFree() const
 {
-    return !m_stopped && m_manager && m_panel && m_panel->isVisible() &&
+    return !isStopped() && m_manager && m_panel && m_panel->isVisible() &&
            !m_manager->noteContextPopovers().contextPopoverIsHeldOpen(m_noteID);
 }
 
 bool ContextPopoverWatch::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_stopped)
+    if (isStopped())
         return false;
     switch (event->type()) {
     case QEvent::Move:
@@ -184,7 +151,7 @@ bool ContextPopoverWatch::handleMouseDown(QWidget &receiver, const QMouseEvent &
     return false;
 }
 
-void ContextPopoverWatch::handleOutsideMouseDown()
+void ContextPopoverWatch::pressedElsewhere()
 {
     if (popoverIsShownAndFree() && !isPointerInside(QCursor::pos()))
         m_manager->closeContextPopover(m_noteID, false, true);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "windows/context/ContextPopoverPlacement.h"
+#include "windows/panels/PanelWatch.h"
 
-#include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QUuid>
 
@@ -18,17 +18,13 @@ class QWidget;
 // Escape wherever the keyboard is (while the popover's title is edited, Escape ends that
 // first), and its note window moving or changing size, which carry the popover along. It
 // closes the popover through the manager; the manager's cleanup stops it.
-class ContextPopoverWatch final : public QObject
+class ContextPopoverWatch final : public PanelWatch
 {
     Q_OBJECT
 public:
     ContextPopoverWatch(NoteWindowManager &manager, const QUuid &noteID, QWidget &panel,
                         NoteWindow &noteWindow, const NoteContextPopoverAnchor &anchor,
                         GlobalPressMonitor *pressMonitor);
-    ~ContextPopoverWatch() override;
-
-    // Removes every monitor at once; the watch is deleted later, as it may be the caller.
-    void stop();
 
     // On the popover, on a window it opened (its menus), at any depth.
     bool isPointerInside(const QPoint &global) const;
@@ -38,11 +34,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // False when it was already detached.
-    bool detach();
     // True when the press is kept from its target.
     bool handleMouseDown(QWidget &receiver, const QMouseEvent &press);
-    void handleOutsideMouseDown();
+    void pressedElsewhere() override;
     bool handleKey(QObject &receiver, QKeyEvent &key);
     // The key is on its way to the popover's open title field.
     bool isEditingTitle(const QObject &receiver) const;
@@ -54,6 +48,4 @@ private:
     QPointer<QWidget> m_panel;
     QPointer<NoteWindow> m_noteWindow;
     NoteContextPopoverAnchor m_anchor;
-    QPointer<GlobalPressMonitor> m_pressMonitor;
-    bool m_stopped = false;
 };

@@ -21,16 +21,9 @@ void FullPictureHost::openNoteFromFullPicture(const QUuid &noteID)
     // However it ends, the choice is carried out: the next card may be chosen.
     const auto finished =
         qScopeGuard([this, noteID] { clearFullPictureSelectionInFlight(noteID); });
-    const std::optional<NoteRecord> record = fullPictureNoteOrStaleRefresh(noteID);
-    if (!record)
-        return;
-    if (!m_fullPictureController) {
-        qCCritical(lcWindows).noquote()
-            << QStringLiteral("Full Picture open aborted without controller for %1")
-                   .arg(Identifier::text(noteID));
-        return;
-    }
-    if (fullPictureIsBusy())
+    const std::optional<NoteRecord> record =
+        fullPictureChoice(noteID, QLatin1StringView("open aborted"));
+    if (!record || fullPictureIsBusy())
         return;
 
     keepNoteFrameOnFullPictureScreen(noteID);

@@ -23,15 +23,10 @@ void FullPictureHost::selectFullPictureNote(const QUuid &noteID)
         m_windows.notesForTour().onboardingDemoNoteColors.contains(noteID) &&
         !m_windows.notesForTour().makeOnboardingDemoNote(noteID))
         return;
-    const std::optional<NoteRecord> record = fullPictureNoteOrStaleRefresh(noteID);
+    const std::optional<NoteRecord> record =
+        fullPictureChoice(noteID, QLatin1StringView("selection ignored"));
     if (!record)
         return;
-    if (!m_fullPictureController) {
-        qCCritical(lcWindows).noquote()
-            << QStringLiteral("Full Picture selection ignored without controller for %1")
-                   .arg(Identifier::text(noteID));
-        return;
-    }
     // A choice made while another is carried out is dropped, not queued.
     if (fullPictureIsBusy() || fullPictureSelectionInFlightNoteID)
         return;
@@ -81,13 +76,21 @@ void FullPictureHost::selectFullPictureNote(const QUuid &noteID)
     });
 }
 
-std::optional<NoteRecord> FullPictureHost::fullPictureNoteOrStaleRefresh(const QUuid &noteID)
+std::optional<NoteRecord> FullPictureHost::fullPictureChoice(const QUuid &noteID,
+                                                             QLatin1StringView dropped)
 {
     std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record) {
         qCCritical(lcWindows).noquote()
             << QStringLiteral("Full Picture selected stale note %1").arg(Identifier::text(noteID));
         refreshFullPictureAfterStaleSelection();
+        return std::nullopt;
+    }
+    if (!m_fullPictureController) {
+        qCCritical(lcWindows).noquote()
+            << QStringLiteral("Full Picture %1 without controller for %2")
+                   .arg(dropped, Identifier::text(noteID));
+        return std::nullopt;
     }
     return record;
 }

@@ -132,9 +132,10 @@ public:
     void orderFrontOnActiveSpace(NoteWindow &window);
     // The overview is fading out, dismissing or changing layout: choices wait for it.
     bool fullPictureIsBusy() const;
-    // The chosen card's note; none for a card whose note is gone, which is logged and the
-    // overview's cards made again.
-    std::optional<NoteRecord> fullPictureNoteOrStaleRefresh(const QUuid &noteID);
+    // The chosen card's note, while there is a controller to carry the choice out; none
+    // otherwise, logged as `dropped` ("open aborted") for a missing controller. A card whose
+    // note is gone also has the overview's cards made again.
+    std::optional<NoteRecord> fullPictureChoice(const QUuid &noteID, QLatin1StringView dropped);
     void hideFullPictureThen(std::function<void()> completion);
 
     // Routes from cards and the popover, stacks and open all (+Routes.cpp, +Stacks.cpp).

@@ -3,11 +3,10 @@
 #include "model/values/TimingCurves.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/ScreenSpace.h"
-#include "platform/input/GlobalPressMonitor.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminderpanel/ReminderPanelPlacement.h"
+#include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/ReminderPanelServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -71,50 +70,32 @@ ReminderPanelWatch::ReminderPanelWatch(ReminderPanels &panels, NoteWindowRegistr
                                        const QUuid &noteID, QWidget &panel, NoteWindow &noteWindow,
                                        std::shared_ptr<ReminderPanelKeyRouter> router,
                                        bool prefersLeft, GlobalPressMonitor *pressMonitor)
-    : QObject(&panels), m_panels(&panels), m_windows(windows), m_noteID(noteID), m_panel(&panel),
-      m_noteWindow(&noteWindow), m_router(std::move(router)), m_pressMonitor(pressMonitor),
+    : PanelWatch(panels, pressMonitor), m_panels(&panels), m_windows(windows), m_noteID(noteID),
+      m_panel(&panel), m_noteWindow(&noteWindow), m_router(std::move(router)),
       m_prefersLeft(prefersLeft)
-{
-    qApp->installEventFilter(this);
-    if (m_pressMonitor && m_pressMonitor->isAvailable()) {
-        m_pressMonitor->start();
-        connect(m_pressMonitor, &GlobalPressMonitor::pressedElsewhere, this, [this] {
-            if (isShown())
-                m_panels->closeReminderPanel(m_noteID, false);
-        });
-    }
-}
+{}
 
 ReminderPanelWatch::~ReminderPanelWatch()
 {
+    // While whole, so the router is let go of here too.
     detach();
 }
 
-void ReminderPanelWatch::stop()
+void ReminderPanelWatch::detached()
 {
-    if (detach())
-        deleteLater();
-}
-
-bool ReminderPanelWatch::detach()
-{
-    if (std::exchange(m_stopped, true))
-        return false;
-    if (qApp)
-        qApp->removeEventFilter(this);
     if (m_router)
         m_router->handle = {};
-    if (m_pressMonitor) {
-        disconnect(m_pressMonitor, nullptr, this, nullptr);
-        if (m_pressMonitor->isAvailable())
-            m_pressMonitor->stop();
-    }
-    return true;
+}
+
+void ReminderPanelWatch::pressedElsewhere()
+{
+    if (isShown())
+        m_panels->closeReminderPanel(m_noteID, false);
 }
 
 bool ReminderPanelWatch::isShown() const
 {
-    return !m_stopped && m_panels && m_panel && m_panel->isVisible();
+    return !isStopped() && m_panels && m_panel && m_panel->isVisible();
 }
 
 Rect ReminderPanelWatch::placedFrame(double height)
@@ -142,7 +123,7 @@ void ReminderPanelWatch::reportContentHeight(double height)
 
 void ReminderPanelWatch::resizeToContent()
 {
-    if (m_stopped || !m_panel || !m_noteWindow || !m_reportedHeight)
+    if (isStopped() || !m_panel || !m_noteWindow || !m_reportedHeight)
         return;
     const Rect placed = placedFrame(std::ceil(std::max(10.0, *m_reportedHeight)));
     const QRect frame = ScreenSpace::toQt(placed).toAlignedRect();
@@ -167,7 +148,7 @@ void ReminderPanelWatch::resizeToContent()
 
 void ReminderPanelWatch::stepResize()
 {
-    if (m_stopped || !m_panel || !m_resizeTarget || !m_panels)
+    if (isStopped() || !m_panel || !m_resizeTarget || !m_panels)
         return;
     const double elapsed = std::chrono::duration<double>(
                                m_panels->scheduler().clock().monotonicNow() - m_resizeStartedAt)
@@ -201,7 +182,7 @@ void ReminderPanelWatch::follow()
 
 bool ReminderPanelWatch::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_stopped)
+    if (isStopped())
         return false;
     switch (event->type()) {
     case QEvent::Move:

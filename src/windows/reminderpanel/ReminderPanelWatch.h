@@ -3,8 +3,8 @@
 #include "model/values/Geometry.h"
 #include "platform/time/Clock.h"
 #include "platform/time/ScheduledWork.h"
+#include "windows/panels/PanelWatch.h"
 
-#include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtCore/QUuid>
@@ -25,7 +25,7 @@ struct ReminderPanelKeyRouter;
 // field in it edits text, ends a field's editing on a press elsewhere in the panel, closes it
 // on Escape (handing the keyboard back to the note) and on presses in the note, elsewhere in
 // the program or in other programs. The panels' cleanup stops it.
-class ReminderPanelWatch final : public QObject
+class ReminderPanelWatch final : public PanelWatch
 {
     Q_OBJECT
 public:
@@ -35,8 +35,6 @@ public:
                        GlobalPressMonitor *pressMonitor);
     ~ReminderPanelWatch() override;
 
-    // Removes every monitor at once; the watch is deleted later, as it may be the caller.
-    void stop();
     void reportContentHeight(double height);
     // The frame the panel takes beside its note for a height.
     Rect placedFrame(double height);
@@ -45,7 +43,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool detach();
+    void pressedElsewhere() override;
+    void detached() override;
     bool handleKey(const QObject &receiver, QKeyEvent &key);
     void handlePress(const QObject &receiver);
     void resizeToContent();
@@ -60,7 +59,6 @@ private:
     QPointer<QWidget> m_panel;
     QPointer<NoteWindow> m_noteWindow;
     std::shared_ptr<ReminderPanelKeyRouter> m_router;
-    QPointer<GlobalPressMonitor> m_pressMonitor;
     bool m_prefersLeft;
     std::optional<double> m_reportedHeight;
     bool m_resizeScheduled = false;
@@ -69,5 +67,4 @@ private:
     QRect m_resizeFrom;
     Clock::Instant m_resizeStartedAt{};
     ScheduledWork m_resizeTick;
-    bool m_stopped = false;
 };

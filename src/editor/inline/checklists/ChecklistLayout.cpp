@@ -23,6 +23,13 @@ double measuredTextHeight(const QString &text, const QFont &font, double width)
 {
     QTextLayout layout(text.isEmpty() ? QStringLiteral(" ") : text, font,
                        &PointPaintDevice::shared());
+    return std::ceil(ChecklistLayout::layOutRowText(layout, width));
+}
+
+} // namespace
+
+double ChecklistLayout::layOutRowText(QTextLayout &layout, double width)
+{
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
@@ -31,13 +38,12 @@ double measuredTextHeight(const QString &text, const QFont &font, double width)
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLeadingIncluded(true);
         line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
         height += line.height();
     }
     layout.endLayout();
-    return std::ceil(height);
+    return height;
 }
-
-} // namespace
 
 ChecklistLayout ChecklistLayout::compute(const InlineChecklist &checklist, const QFont &font,
                                          double width)

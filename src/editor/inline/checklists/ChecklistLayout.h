@@ -5,6 +5,7 @@
 #include <QtCore/QUuid>
 
 class QFont;
+class QTextLayout;
 struct InlineChecklist;
 
 // Where one row of an inline checklist sits, in the checklist's own coordinates (top-left
@@ -37,4 +38,7 @@ struct ChecklistLayout
     // Measures each row's text wrapped by word in `font`, laid out one point to a pixel.
     static ChecklistLayout compute(const InlineChecklist &checklist, const QFont &font,
                                    double width);
+    // Lays out a row's text wrapped by word into `width`, each line with the font's leading,
+    // the lines stacked from the top; their height.
+    static double layOutRowText(QTextLayout &layout, double width);
 };

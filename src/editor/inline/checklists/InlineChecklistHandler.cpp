@@ -1,10 +1,11 @@
 #include "editor/inline/checklists/InlineChecklistHandler.h"
 
-#include "editor/textview/MirvoTextView.h"
-#include "platform/desktop/PointPaintDevice.h"
 #include "editor/inline/checklists/ChecklistController.h"
+#include "editor/inline/checklists/ChecklistLayout.h"
 #include "editor/inline/checklists/ChecklistPalette.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineChecklist.h"
+#include "platform/desktop/PointPaintDevice.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -50,18 +51,7 @@ void drawChecklistRowText(QPainter &painter, const QRectF &rect, const InlineChe
     QTextLayout layout(placeholder ? QCoreApplication::translate("ChecklistAttachment", "Item")
                                    : item.text,
                        font, &PointPaintDevice::shared());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    double y = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(rect.width());
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout.endLayout();
+    ChecklistLayout::layOutRowText(layout, rect.width());
 
     QColor colour = item.isChecked ? palette.textCompletedColor : palette.textColor;
     if (placeholder) {
