@@ -542,6 +542,29 @@ TEST(NoteDocumentLayoutTest, ADeferredLayoutAnswersCaretsMeanwhileAndLaysOutOnce
     EXPECT_EQ(laidOut.count(), 2);
 }
 
+TEST(NoteDocumentLayoutTest, ADeferredLayoutDropsACaretsLinesOnTheNextChangeAndAnswersTheNewWidth)
+{
+    DeferredAndImmediate f;
+    f.fill();
+    const QTextBlock last = f.document.lastBlock();
+    f.layout->blockBoundingRect(last);
+    ASSERT_GT(last.layout()->lineCount(), 0);
+
+    // Lines of the old width go with the change, before anything is asked.
+    f.document.setTextWidth(180);
+    EXPECT_EQ(last.layout()->lineCount(), 0);
+    f.document.setDefaultFont(Fonts::system(18));
+    f.immediate.setTextWidth(180);
+    const QRectF asked = f.layout->blockBoundingRect(last);
+    EXPECT_EQ(last.layout()->lineCount(), f.immediate.lastBlock().layout()->lineCount());
+    EXPECT_EQ(asked.width(),
+              f.immediate.documentLayout()->blockBoundingRect(f.immediate.lastBlock()).width());
+
+    f.layout->endDeferredLayout();
+    expectSameLines(placedLines(f.document), placedLines(f.immediate));
+    EXPECT_EQ(f.layout->documentSize(), f.immediate.documentLayout()->documentSize());
+}
+
 TEST(NoteDocumentLayoutTest, ADeferredLayoutAskedForItsSizeLaysOutTheWholeText)
 {
     DeferredAndImmediate f;

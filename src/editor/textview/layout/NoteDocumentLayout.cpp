@@ -80,6 +80,13 @@ bool sameBands(const QList<QRectF> &a, const QList<QRectF> &b)
     });
 }
 
+// Lines of an earlier width or text would be taken for the block's by Qt's cursor moves.
+void clearLines(const QTextBlock &block)
+{
+    if (QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0)
+        layout->clearLayout();
+}
+
 bool meets(const QRectF &band, double top, double height)
 {
     return band.top() < top + height && top < band.bottom();
@@ -107,7 +114,7 @@ void NoteDocumentLayout::setExclusionBands(const QList<QRectF> &bands)
     m_bands = usable;
     m_documentBands = bandsInDocument(m_bands);
     if (m_deferred) {
-        layoutAll();
+        placeAllByEstimateWhenAsked();
         return;
     }
     if (m_boxes.empty())
@@ -320,6 +327,7 @@ void NoteDocumentLayout::endDeferredLayout()
 
 void NoteDocumentLayout::ensureStarted() const
 {
+    ensureEstimated();
     if (!m_stale)
         return;
     // Once the whole text is asked for, later changes are laid out as they come.
@@ -337,7 +345,24 @@ void NoteDocumentLayout::placeAllByEstimate()
     m_laidOutFrame = rootFrame();
     m_boxes.assign(size_t(document()->blockCount()), BlockBox{});
     m_laidOutCount = 0;
+    m_estimatesWaiting = false;
     estimateBoxes(0, int(m_boxes.size()) - 1);
+}
+
+void NoteDocumentLayout::placeAllByEstimateWhenAsked()
+{
+    m_stale = true;
+    // Nothing is laid out while the estimates wait.
+    if (std::exchange(m_estimatesWaiting, true))
+        return;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        clearLines(block);
+}
+
+void NoteDocumentLayout::ensureEstimated() const
+{
+    if (m_estimatesWaiting)
+        const_cast<NoteDocumentLayout *>(this)->placeAllByEstimate();
 }
 
 void NoteDocumentLayout::layoutAll()
@@ -377,9 +402,7 @@ void NoteDocumentLayout::estimateBoxes(int first, int last)
             continue;
         box.spacing = blockSpacing(block);
         box.height = estimatedHeight(block, frame);
-        // Lines of an earlier width would be taken for this one's by Qt's cursor moves.
-        if (QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0)
-            layout->clearLayout();
+        clearLines(block);
     }
     placeFrom(first);
 }
@@ -454,6 +477,7 @@ void NoteDocumentLayout::continueLayout()
 
 void NoteDocumentLayout::ensureLaidOut(int index) const
 {
+    ensureEstimated();
     if (index < m_laidOutCount || index >= int(m_boxes.size()))
         return;
     BlockBox &box = m_boxes[size_t(index)];
@@ -523,6 +547,7 @@ void NoteDocumentLayout::relayoutFrom(int first, int lastChanged,
 
 QSizeF NoteDocumentLayout::placedSize() const
 {
+    ensureEstimated();
     const double pageWidth = document()->pageSize().width();
     const double bottom = m_boxes.empty() ? rootFrame().top : m_boxes.back().bottom();
     return QSizeF(std::max(pageWidth, 0.0), bottom + trailingSpacing() + rootFrame().bottomMargin);
@@ -548,11 +573,11 @@ void NoteDocumentLayout::documentChanged(int from, int charsRemoved, int charsAd
     if (m_deferred && document()->characterCount() > immediateBudget)
         m_deferred = m_stale = false;
     if (m_deferred) {
-        layoutAll();
+        placeAllByEstimateWhenAsked();
         return;
     }
     const int count = document()->blockCount();
-    if (m_boxes.empty() || document()->pageSize().width() != m_laidOutWidth ||
+    if (m_estimatesWaiting || m_boxes.empty() || document()->pageSize().width() != m_laidOutWidth ||
         !(rootFrame() == m_laidOutFrame)) {
         layoutAll();
         return;
@@ -591,6 +616,7 @@ void NoteDocumentLayout::documentChanged(int from, int charsRemoved, int charsAd
 
 int NoteDocumentLayout::blockIndexAt(double y) const
 {
+    ensureEstimated();
     const auto found = std::ranges::upper_bound(m_boxes, y, std::less<>{}, &BlockBox::bottom);
     if (found == m_boxes.end())
         return std::max(0, int(m_boxes.size()) - 1);
@@ -714,6 +740,7 @@ void NoteDocumentLayout::draw(QPainter *painter, const PaintContext &context)
 
 int NoteDocumentLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const
 {
+    ensureEstimated();
     if (m_boxes.empty())
         return -1;
     const int index = blockIndexAt(point.y());
@@ -737,6 +764,7 @@ int NoteDocumentLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accura
 
 QString NoteDocumentLayout::textInRect(const QRectF &rect) const
 {
+    ensureEstimated();
     QString found;
     if (m_boxes.empty() || rect.isEmpty())
         return found;
@@ -786,6 +814,7 @@ QRectF NoteDocumentLayout::frameBoundingRect(QTextFrame *frame) const
 
 QRectF NoteDocumentLayout::blockBoundingRect(const QTextBlock &block) const
 {
+    ensureEstimated();
     const int index = block.isValid() ? block.blockNumber() : -1;
     if (index < 0 || index >= int(m_boxes.size()) || !block.isVisible())
         return {};

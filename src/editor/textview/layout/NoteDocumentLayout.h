@@ -73,7 +73,11 @@ public:
     // for their turn are laid out first.
     QString textInRect(const QRectF &rect) const;
     // True while blocks wait for their turn to be laid out in order.
-    bool isLayingOut() const { return m_laidOutCount < int(m_boxes.size()); }
+    bool isLayingOut() const
+    {
+        ensureEstimated();
+        return m_laidOutCount < int(m_boxes.size());
+    }
     // Lays out every waiting block now.
     void finishLayout();
 
@@ -176,6 +180,10 @@ private:
     // Every block waits for its turn, placed by its estimate. While deferred, that is all a
     // change does: a block is laid out on its own only when asked for (where the caret goes).
     void placeAllByEstimate();
+    // While deferred, a change only clears the blocks' lines and marks the estimates out of
+    // date: a view's load changes its document many times before anything is asked of it.
+    void placeAllByEstimateWhenAsked();
+    void ensureEstimated() const;
     // The layout in order of what changed while deferred, if anything did.
     void ensureStarted() const;
     // Spacing and estimated heights of the blocks from `first` to `last` not yet laid out.
@@ -207,6 +215,7 @@ private:
     bool m_continuationPosted = false;
     bool m_deferred = false;
     bool m_stale = false;
+    bool m_estimatesWaiting = false;
     int m_sizeByEstimate = 0;
     double m_estimatedLineHeight = 0;
     double m_estimatedCharacterWidth = 0;
