@@ -23,6 +23,9 @@ read -r top bottom < <(e2e_analyse_screenshot "$E2E_ROOT/typed.xwd" 30 220 | awk
 [ -n "$top" ] || e2e_fail "the typed text is not drawn"
 e2e_press ctrl+a
 e2e_open_popup xdotool mousemove --window "$note" 60 $(((top + bottom) / 2)) click 3
+# Seconds since 2001 before the panel opens: the reminder's time comes from the panel's clock, read
+# at some moment from then until the save.
+opened=$(($(date +%s) - 978307200))
 e2e_click_menu_row "$E2E_POPUP" "Set Reminder…"
 e2e_wait_for_log "reminder panel opened for"
 panel=""
@@ -30,20 +33,20 @@ e2e_wait_for 'panel=$(e2e_note_panel); [ -n "$panel" ]' || e2e_fail "no reminder
 e2e_wait_for_window_at_rest "$panel"
 e2e_wait_for_keyboard "$panel"
 
-# Seconds since 2001 before the choice: the reminder then stands at the whole minute a quarter of
-# an hour later, fourteen days on (a busy machine may take a minute more to choose).
-chosen=$(($(date +%s) - 978307200))
 # The Repeat row goes by its value.
 e2e_open_popup e2e_click_logged_row "reminder panel" "$panel" "Never"
 e2e_click_menu_row "$E2E_POPUP" "Every 2 Weeks"
 e2e_wait_for_keyboard "$panel"
 e2e_press Return
 e2e_wait_for '[ -n "$(reminder)" ]' || e2e_fail "no reminder was saved"
+saved=$(($(date +%s) - 978307200))
 read -r fires recurrence <<<"$(reminder)"
-low=$(((chosen + 14 * 86400 + 15 * 60) / 60 * 60))
-high=$((low + 120))
+# The whole minute a quarter of an hour after a moment from the opening to the save, fourteen
+# days on.
+low=$(((opened + 14 * 86400 + 15 * 60) / 60 * 60))
+high=$(((saved + 14 * 86400 + 15 * 60) / 60 * 60))
 [ "$fires" -ge "$low" ] && [ "$fires" -le "$high" ] ||
-    e2e_fail "the reminder fires at $fires, not fourteen days and a quarter of an hour after $chosen"
+    e2e_fail "the reminder fires at $fires, not fourteen days and a quarter of an hour after a moment from $opened to $saved"
 [ "$(jq -r '.days._0' <<<"$recurrence")" = 14 ] ||
     e2e_fail "the reminder does not repeat every fourteen days: $recurrence"
 
