@@ -57,6 +57,7 @@
 #include "editor/textview/reach/TextViewSync.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/NoteTitleStrip.h"
