@@ -5,6 +5,7 @@
 #include "../tests/editor/intake/TestIntakeServices.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewIntake.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "model/objects/media/FloatingFileAttachment.h"

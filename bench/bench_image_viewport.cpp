@@ -6,6 +6,7 @@
 #include "BenchImages.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewIntake.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "editor/textview/reach/TextViewWidget.h"

@@ -1,7 +1,7 @@
 #include "LibraryActionsFixture.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/persistence/StackPersistenceState.h"

@@ -2,8 +2,8 @@
 
 #include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/textview/reach/TextViewObjects.h"
-#include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/checklists/CachingTextMeasurer.h"
 #include "model/inline/InlineChecklist.h"
 #include "objects/checklists/ChecklistHosting.h"

@@ -2,8 +2,8 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingSelectionReach.h"
-#include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "objects/code/CodeBlockClipboard.h"
 #include "objects/code/CodeBlockController.h"

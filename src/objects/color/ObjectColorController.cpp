@@ -2,7 +2,7 @@
 
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "widgets/color/MirvoColorPicker.h"
 
 #include <QtCore/QEvent>

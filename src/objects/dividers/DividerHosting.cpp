@@ -3,7 +3,7 @@
 #include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/reach/TextViewObjects.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "objects/dividers/FloatingDividerView.h"
 #include "objects/hosting/FloatingContentBand.h"

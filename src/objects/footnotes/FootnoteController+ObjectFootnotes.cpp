@@ -3,7 +3,7 @@
 #include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "editor/textview/reach/TextViewObjects.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/objects/FloatingChecklist.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingKindSlot.h"

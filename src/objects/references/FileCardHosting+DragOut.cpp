@@ -2,7 +2,7 @@
 
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/FileAttachmentDragSource.h"
-#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewIntake.h"
 #include "model/objects/media/FileAttachmentNames.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"

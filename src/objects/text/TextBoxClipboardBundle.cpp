@@ -1,7 +1,7 @@
 #include "objects/text/TextBoxClipboardBundle.h"
 
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewIntake.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"

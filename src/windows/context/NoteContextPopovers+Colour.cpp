@@ -1,7 +1,7 @@
 #include "windows/context/NoteContextPopovers.h"
 
 #include "editor/bridge/NoteUndoRegistration.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/text/ShapeHosting.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"

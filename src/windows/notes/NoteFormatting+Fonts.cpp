@@ -2,7 +2,7 @@
 
 #include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/FontCommands.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/note/FontRun.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"

@@ -4,6 +4,7 @@
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderCalendar.h"

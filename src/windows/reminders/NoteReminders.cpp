@@ -5,6 +5,7 @@
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/RememberedSelection.h"
 #include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderChanges.h"
 #include "model/reminders/ReminderDateTexts.h"

@@ -10,7 +10,7 @@
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/layout/PillRects.h"
 #include "editor/textview/layout/TextGeometry.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "model/reminders/MonthCalendarRules.h"

@@ -1,4 +1,5 @@
 #include "TableViewFixture.h"
+#include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "objects/tables/view/TableCellsClipboard.h"
 

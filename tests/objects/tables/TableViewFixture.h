@@ -2,7 +2,6 @@
 
 #include "HostingTestSupport.h"
 #include "UndoableFootnotes.h"
-#include "editor/floating/FloatingObjectDeletion.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "objects/hosting/FloatingKindSlotBase.h"

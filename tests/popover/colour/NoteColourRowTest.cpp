@@ -1,6 +1,6 @@
 #include "../../windows/WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "objects/text/ShapeHosting.h"
 #include "popover/NoteContextPopover.h"
 #include "popover/colour/ColourSwatch.h"

@@ -1,7 +1,7 @@
 #include "../store/IdleCloudSync.h"
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "model/objects/cards/FloatingProgress.h"
 #include "model/previews/fan/FanObjectControl.h"

@@ -2,7 +2,7 @@
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewIntake.h"
 #include "model/inline/FileAttachment.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/values/Identifier.h"

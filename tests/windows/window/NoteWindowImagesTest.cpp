@@ -3,7 +3,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/GIFAnimator.h"
 #include "objects/media/images/ImageHosting.h"

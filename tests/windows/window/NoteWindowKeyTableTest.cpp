@@ -7,6 +7,7 @@
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "windows/manager/CodeBlockSearch.h"
 #include "windows/manager/rooms/NoteWindowShell.h"

@@ -1,22 +1,16 @@
 #pragma once
 
-#include <memory>
-
-class AttachmentIntakeServices;
 class FloatingObjectHost;
 class MirvoTextView;
 class PointerButtons;
 class TextViewFootnoteSource;
 class QUuid;
 
-// What a note text view's floating objects and imports ask of it, without its class.
+// What a note text view's floating objects ask of it, without its class.
 
 FloatingObjectHost &floatingObjectHost(const MirvoTextView &view);
 // Brings a just-inserted object into sight on the next turn (MirvoTextView::revealInsertedObject).
 void revealInsertedObject(MirvoTextView &view, const QUuid &id);
-// The note around the editor for imports; none outside a note.
-const std::shared_ptr<AttachmentIntakeServices> &intakeServices(const MirvoTextView &view);
-void setIntakeServices(MirvoTextView &view, std::shared_ptr<AttachmentIntakeServices> services);
 // Lands what floating objects hold in their views in the records
 // (MirvoTextView::finishFloatingObjectEdits).
 void finishFloatingObjectEdits(MirvoTextView &view, bool ending, bool endLabelEditors);

@@ -3,11 +3,10 @@
 #include <QtCore/qglobal.h>
 
 class MirvoTextView;
-class NoteUndo;
 class QString;
 struct TextRange;
 
-// A note text view's text, its selection and its undo history, without its class.
+// A note text view's text and its selection, without its class.
 
 // The text as MirvoTextView::string() gives it.
 QString noteText(const MirvoTextView &view);
@@ -25,4 +24,3 @@ void notifyMutationObserver(MirvoTextView &view);
 bool hasMarkedText(const MirvoTextView &view);
 // A content change made outside the view's commands (MirvoTextView::didChangeText).
 void didChangeText(MirvoTextView &view);
-NoteUndo *noteUndo(MirvoTextView &view);

@@ -5,7 +5,7 @@
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "editor/textview/reach/TextViewObjects.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKindSlotBase.h"

@@ -1,7 +1,7 @@
 #include "objects/media/images/ImageHosting.h"
 
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewIntake.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "store/attachments/ImageShrinker.h"
 #include "store/files/StoreFiles.h"

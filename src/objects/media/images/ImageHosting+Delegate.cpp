@@ -2,7 +2,7 @@
 
 #include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewIntake.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingKindSlot.h"

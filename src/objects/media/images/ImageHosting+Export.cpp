@@ -8,7 +8,7 @@
 #include "editor/inline/files/AttachmentCopySaver.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/FileAttachmentDragSource.h"
-#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewIntake.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingCopyShare.h"

@@ -2,7 +2,7 @@
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewIntake.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "editor/textview/reach/TextViewWidget.h"

@@ -3,7 +3,7 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/FileAttachmentDragSource.h"
-#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewIntake.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"

@@ -3,7 +3,7 @@
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewIntake.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "model/note/ReminderAnchor.h"

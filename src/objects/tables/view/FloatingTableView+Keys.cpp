@@ -2,6 +2,7 @@
 
 #include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/richtext/AttributedText.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"

@@ -3,7 +3,7 @@
 #include "editor/bridge/NoteUndoListRestore.h"
 #include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/textview/reach/TextViewColours.h"
-#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/tables/TableEdit.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingKindSlot.h"
