@@ -4,6 +4,7 @@
 #include "platform/desktop/PromisedFileReceiver.h"
 #include "platform/process/MediaFileInspector.h"
 #include "platform/process/VideoShrinker.h"
+#include "store/attachments/AttachmentFolder.h"
 
 std::shared_ptr<const MediaFileInspector> AttachmentIntakeServices::mediaFileInspector() const
 {
@@ -14,6 +15,14 @@ std::shared_ptr<const MediaFileInspector> AttachmentIntakeServices::mediaFileIns
 std::shared_ptr<VideoShrinker> AttachmentIntakeServices::videoShrinker() const
 {
     return nullptr;
+}
+
+QString AttachmentIntakeServices::attachmentFilePath(const QUuid &attachmentID,
+                                                     const QString &fileExtension) const
+{
+    const QString folder = attachmentFolder();
+    return folder.isEmpty() ? QString()
+                            : AttachmentFolder(folder).filePath(attachmentID, fileExtension);
 }
 
 bool AttachmentIntakeServices::isAttachmentReferencedElsewhere(const QUuid &,

@@ -30,9 +30,9 @@ public:
     virtual bool isSealedNote(const QUuid &noteID) const = 0;
 
     // The stored file of an attachment ("<ID>.<extension>" in the attachment store); empty
-    // when there is no attachment storage.
+    // when there is no attachment storage. By default named inside attachmentFolder().
     virtual QString attachmentFilePath(const QUuid &attachmentID,
-                                       const QString &fileExtension) const = 0;
+                                       const QString &fileExtension) const;
     // The folder of the attachment store; empty when there is none.
     virtual QString attachmentFolder() const = 0;
     // Whether anything but the note `noteID` still names the stored file of an attachment (any

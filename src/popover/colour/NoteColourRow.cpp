@@ -107,16 +107,15 @@ NoteColourRow::NoteColourRow(NotePopoverHost &host, const QUuid &noteID,
     row->addWidget(m_textReset);
     buildShapeGroup(*row);
 
-    const auto binding = [this](Picker picker) {
-        const int index = int(picker);
-        return SafePopover::Binding{[this, index] { return m_showing[index]; },
-                                    [this, picker](bool shown) { present(picker, shown); }};
+    const auto popover = [this, &host](QWidget &anchor, Picker picker) {
+        return new SafePopover(
+            anchor, m_showing[int(picker)], [this, picker](bool shown) { present(picker, shown); },
+            host.scheduler());
     };
-    m_popovers[int(Picker::note)] = new SafePopover(*m_custom, binding(Picker::note), host.scheduler());
-    m_popovers[int(Picker::text)] = new SafePopover(*m_text, binding(Picker::text), host.scheduler());
+    m_popovers[int(Picker::note)] = popover(*m_custom, Picker::note);
+    m_popovers[int(Picker::text)] = popover(*m_text, Picker::text);
     if (m_shape)
-        m_popovers[int(Picker::shape)] =
-            new SafePopover(*m_shape, binding(Picker::shape), host.scheduler());
+        m_popovers[int(Picker::shape)] = popover(*m_shape, Picker::shape);
 }
 
 NoteColourRow::~NoteColourRow() = default;

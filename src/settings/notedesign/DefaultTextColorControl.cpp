@@ -87,10 +87,9 @@ DefaultTextColorControl::DefaultTextColorControl(PreferencesServices &services, 
       m_reset(new TextColorSymbolButton(QStringLiteral("arrow.counterclockwise"),
                                         tr("Reset to note color's default text color"), false,
                                         this)),
-      m_popover(new SafePopover(*m_pill,
-                                SafePopover::Binding{[this] { return m_showingPicker; },
-                                                     [this](bool shown) { showPicker(shown); }},
-                                services.preferencesScheduler()))
+      m_popover(new SafePopover(
+          *m_pill, m_showingPicker, [this](bool shown) { showPicker(shown); },
+          services.preferencesScheduler()))
 {
     m_popover->setParent(this);
     auto *row = new QHBoxLayout(this);

@@ -36,13 +36,11 @@ void setButtonText(QPushButton &button, const QString &text)
 
 NoteDesignFontControl::NoteDesignFontControl(NoteStore &store, Scheduler &scheduler,
                                              QWidget *parent)
-    : QWidget(parent), m_store(store),
-      m_styles(new AdaptiveSegmentedControl({tr("System"), tr("Rounded"), tr("Serif"), tr("Mono")})),
+    : QWidget(parent), m_store(store), m_styles(new AdaptiveSegmentedControl(
+                                           {tr("System"), tr("Rounded"), tr("Serif"), tr("Mono")})),
       m_moreFonts(new QPushButton), m_warning(new QLabel),
-      m_picker(new SafePopover(*m_moreFonts,
-                               SafePopover::Binding{[this] { return m_showingPicker; },
-                                                    [this](bool shown) { showPicker(shown); }},
-                               scheduler))
+      m_picker(new SafePopover(
+          *m_moreFonts, m_showingPicker, [this](bool shown) { showPicker(shown); }, scheduler))
 {
     m_picker->setParent(this);
     auto *stack = new QVBoxLayout(this);

@@ -199,9 +199,7 @@ QWidget *NoteDesignTab::buildControls()
     m_custom = new NoteColorGlyphSwatchButton(QStringLiteral("paintpalette"), tr("Custom Color"));
     m_custom->setToolTip(tr("Custom note color"));
     m_colorPopover = new SafePopover(
-        *m_custom,
-        SafePopover::Binding{[this] { return m_showingColorPicker; },
-                             [this](bool shown) { showColorPicker(shown); }},
+        *m_custom, m_showingColorPicker, [this](bool shown) { showColorPicker(shown); },
         m_services.preferencesScheduler());
     m_colorPopover->setParent(this);
     connect(m_custom, &QAbstractButton::clicked, this, [this] { showColorPicker(true); });

@@ -111,10 +111,8 @@ NoteDesignTitleBarRows::NoteDesignTitleBarRows(NoteStore &store, Scheduler &sche
       m_alignment(segments({tr("Left"), tr("Center"), tr("Right")})),
       m_alignmentDimming(new QGraphicsOpacityEffect(m_alignment)),
       m_closePosition(segments({tr("Left"), tr("Right")})), m_info(new TitleBarInfoButton),
-      m_infoPopover(new SafePopover(*m_info,
-                                    SafePopover::Binding{[this] { return m_showingInfo; },
-                                                         [this](bool shown) { showInfo(shown); }},
-                                    scheduler)),
+      m_infoPopover(new SafePopover(
+          *m_info, m_showingInfo, [this](bool shown) { showInfo(shown); }, scheduler)),
       m_closeStyle(new CloseButtonStylePicker)
 {
     m_infoPopover->setParent(this);

@@ -142,10 +142,9 @@ RevealPillColorControl::RevealPillColorControl(PreferencesServices &services,
                                                PreferencesWindow &window, QWidget *parent)
     : QWidget(parent), m_services(services), m_window(window), m_swatchRow(new QHBoxLayout),
       m_chip(new PillControlChip(this)), m_reset(new PillControlResetButton(this)),
-      m_popover(new SafePopover(*m_chip,
-                                SafePopover::Binding{[this] { return m_showingPicker; },
-                                                     [this](bool shown) { showPicker(shown); }},
-                                services.preferencesScheduler()))
+      m_popover(new SafePopover(
+          *m_chip, m_showingPicker, [this](bool shown) { showPicker(shown); },
+          services.preferencesScheduler()))
 {
     m_popover->setParent(this);
     auto *row = new QHBoxLayout(this);

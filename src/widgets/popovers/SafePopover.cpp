@@ -14,6 +14,11 @@ SafePopover::SafePopover(QWidget &anchor, Binding binding, Scheduler &scheduler)
 {
 }
 
+SafePopover::SafePopover(QWidget &anchor, const bool &isShown, std::function<void(bool)> show,
+                         Scheduler &scheduler)
+    : SafePopover(anchor, Binding{[&isShown] { return isShown; }, std::move(show)}, scheduler)
+{}
+
 SafePopover::~SafePopover()
 {
     dismiss();

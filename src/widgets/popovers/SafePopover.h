@@ -34,6 +34,10 @@ public:
     static constexpr double retrySeconds = 0.14;
 
     SafePopover(QWidget &anchor, Binding binding, Scheduler &scheduler);
+    // The usual binding: the owner's flag `isShown`, read in place (it must outlive the
+    // popover), and `show`, which the owner's own showing goes through.
+    SafePopover(QWidget &anchor, const bool &isShown, std::function<void(bool)> show,
+                Scheduler &scheduler);
     ~SafePopover() override;
 
     // Called whenever the owner's value or the content may have changed.

@@ -78,11 +78,7 @@ void NoteTitleBadgeAccessory::evaluate()
         return;
     const Inputs &inputs = *m_inputs;
     const QUuid &id = inputs.note.id;
-    NoteTitleBadgeStack::Inputs stack;
-    stack.note = inputs.note;
-    stack.includesLockBadge = inputs.includesLockBadge;
-    stack.includesSettingsButton = inputs.includesSettingsButton;
-    stack.titleShown = inputs.titleShown;
+    NoteTitleBadgeStack::Inputs stack{TitleBadgeNote(inputs)};
     stack.noTitleAreaHovered = titleAreaHovered(inputs, m_chrome && m_chrome->stackTitleHovered());
     stack.unlocked = m_manager.observedNoteState().unlockedNoteIDs.contains(id);
     stack.collapsed = m_manager.observedNoteState().collapsedNoteIDs.contains(id);

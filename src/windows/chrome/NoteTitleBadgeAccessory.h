@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/note/record/NoteRecord.h"
+#include "windows/chrome/NoteTitleBadgeStack.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
@@ -9,7 +9,6 @@
 
 class CornerScaleEffect;
 class NoteChromeState;
-class NoteTitleBadgeStack;
 class NoteWindowManager;
 
 // The host of a note's title badge cluster. It reads the window manager's per-note state and
@@ -20,12 +19,8 @@ class NoteTitleBadgeAccessory : public QWidget
     Q_OBJECT
 
 public:
-    struct Inputs
+    struct Inputs : TitleBadgeNote
     {
-        NoteRecord note;
-        bool includesLockBadge = true;
-        bool includesSettingsButton = true;
-        bool titleShown = false;
         bool nativeTitleAreaHovered = false;
         bool isStackColumnMember = false;
     };

@@ -48,6 +48,17 @@ struct TitleBadgeStackFacts
     static TitleBadgeStackFacts derive(const Membership &membership, bool badgesOnLeft);
 };
 
+// The note a badge cluster stands for and what its title strip lets the cluster show.
+struct TitleBadgeNote
+{
+    NoteRecord note;
+    bool includesLockBadge = true;
+    bool includesSettingsButton = true;
+    bool titleShown = false;
+
+    bool operator==(const TitleBadgeNote &) const = default;
+};
+
 // The cluster at one end of a note's title strip: the status badges, the settings gear and the
 // return-to-stack arrow. When the gear comes or goes, the row fades out, swaps and fades back in,
 // a newer change always overtaking an older one. The cluster sizes itself; its host places it.
@@ -56,12 +67,8 @@ class NoteTitleBadgeStack : public QWidget
     Q_OBJECT
 
 public:
-    struct Inputs
+    struct Inputs : TitleBadgeNote
     {
-        NoteRecord note;
-        bool includesLockBadge = true;
-        bool includesSettingsButton = true;
-        bool titleShown = false;
         bool noTitleAreaHovered = false;
         bool unlocked = false; // the note's id is among the unlocked notes
         bool collapsed = false;

@@ -8,11 +8,9 @@
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "platform/desktop/AlertRequest.h"
 #include "store/NoteStore.h"
-#include "store/attachments/AttachmentFolder.h"
 
 DefaultNoteIntakeServices::DefaultNoteIntakeServices(NoteStore &store, MirvoTextView &view)
-    : m_store(store), m_view(&view), m_small(PrivateTemporaryRoot::forCurrentUser()),
-      m_large(PrivateTemporaryRoot::forLargeFiles())
+    : m_store(store), m_view(&view)
 {}
 
 std::optional<QUuid> DefaultNoteIntakeServices::noteID(const MirvoTextView &) const
@@ -28,14 +26,6 @@ MirvoTextView *DefaultNoteIntakeServices::editorShowingNote(const QUuid &) const
 bool DefaultNoteIntakeServices::isSealedNote(const QUuid &) const
 {
     return false;
-}
-
-QString DefaultNoteIntakeServices::attachmentFilePath(const QUuid &attachmentID,
-                                                      const QString &fileExtension) const
-{
-    const QString folder = attachmentFolder();
-    return folder.isEmpty() ? QString()
-                            : AttachmentFolder(folder).filePath(attachmentID, fileExtension);
 }
 
 QString DefaultNoteIntakeServices::attachmentFolder() const

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "editor/intake/AttachmentIntakeServices.h"
-#include "platform/process/PrivateTemporaryRoot.h"
+#include "editor/intake/UserAttachmentIntakeServices.h"
 
 #include <QtCore/QPointer>
 #include <functional>
@@ -11,7 +10,7 @@ class NoteStore;
 // What imports into the Note Design sample reach: the store's attachment folder for the
 // default images' files, and the limits of the default images (3 of them, 20,000,000 bytes in
 // all), counted from what the sample's text view holds. The sample belongs to no note.
-class DefaultNoteIntakeServices final : public AttachmentIntakeServices
+class DefaultNoteIntakeServices final : public UserAttachmentIntakeServices
 {
 public:
     DefaultNoteIntakeServices(NoteStore &store, MirvoTextView &view);
@@ -19,11 +18,7 @@ public:
     std::optional<QUuid> noteID(const MirvoTextView &view) const override;
     MirvoTextView *editorShowingNote(const QUuid &noteID) const override;
     bool isSealedNote(const QUuid &noteID) const override;
-    QString attachmentFilePath(const QUuid &attachmentID,
-                               const QString &fileExtension) const override;
     QString attachmentFolder() const override;
-    const PrivateTemporaryRoot &smallTemporaryRoot() const override { return m_small; }
-    const PrivateTemporaryRoot &largeTemporaryRoot() const override { return m_large; }
     bool addCaptionOnDrop() const override;
     void presentAlert(const AlertRequest &request) override;
     std::optional<QString> imageAdmissionRefusal(qint64 addedBytes) const override;
@@ -34,6 +29,4 @@ public:
 private:
     NoteStore &m_store;
     QPointer<MirvoTextView> m_view;
-    PrivateTemporaryRoot m_small;
-    PrivateTemporaryRoot m_large;
 };

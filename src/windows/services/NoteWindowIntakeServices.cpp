@@ -8,7 +8,6 @@
 #include "platform/process/LadderVideoShrinker.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
-#include "store/attachments/AttachmentFolder.h"
 #include "store/attachments/NoteAttachments.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteWindow.h"
@@ -16,10 +15,9 @@
 #include <QtWidgets/QTextEdit>
 
 NoteWindowIntakeServices::NoteWindowIntakeServices(NoteWindowManager &manager)
-    : m_manager(&manager), m_small(PrivateTemporaryRoot::forCurrentUser()),
-      m_large(PrivateTemporaryRoot::forLargeFiles()),
-      m_shrinker(std::make_shared<LadderVideoShrinker>(
-          std::make_shared<FfmpegMediaTool>(Scheduler::main()), Scheduler::main(), m_large))
+    : m_manager(&manager), m_shrinker(std::make_shared<LadderVideoShrinker>(
+                               std::make_shared<FfmpegMediaTool>(Scheduler::main()),
+                               Scheduler::main(), largeTemporaryRoot()))
 {}
 
 std::shared_ptr<VideoShrinker> NoteWindowIntakeServices::videoShrinker() const
@@ -42,14 +40,6 @@ MirvoTextView *NoteWindowIntakeServices::editorShowingNote(const QUuid &noteID) 
 bool NoteWindowIntakeServices::isSealedNote(const QUuid &noteID) const
 {
     return m_manager && m_manager->isNoteSealed(noteID);
-}
-
-QString NoteWindowIntakeServices::attachmentFilePath(const QUuid &attachmentID,
-                                                     const QString &fileExtension) const
-{
-    const QString folder = attachmentFolder();
-    return folder.isEmpty() ? QString()
-                            : AttachmentFolder(folder).filePath(attachmentID, fileExtension);
 }
 
 QString NoteWindowIntakeServices::attachmentFolder() const

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "editor/intake/AttachmentIntakeServices.h"
-#include "platform/process/PrivateTemporaryRoot.h"
+#include "editor/intake/UserAttachmentIntakeServices.h"
 
 #include <QtCore/QPointer>
 
@@ -11,7 +10,7 @@ class NoteWindowManager;
 // shows, the editor that shows a note now, the store's attachment folder, this user's
 // temporary roots, the video shrinker, the preference for captions and the alert queue. Once
 // the manager is gone every answer is "none" and alerts go nowhere. Main thread.
-class NoteWindowIntakeServices final : public AttachmentIntakeServices
+class NoteWindowIntakeServices final : public UserAttachmentIntakeServices
 {
 public:
     explicit NoteWindowIntakeServices(NoteWindowManager &manager);
@@ -19,13 +18,9 @@ public:
     std::optional<QUuid> noteID(const MirvoTextView &view) const override;
     MirvoTextView *editorShowingNote(const QUuid &noteID) const override;
     bool isSealedNote(const QUuid &noteID) const override;
-    QString attachmentFilePath(const QUuid &attachmentID,
-                               const QString &fileExtension) const override;
     QString attachmentFolder() const override;
     bool isAttachmentReferencedElsewhere(const QUuid &attachmentID,
                                          const std::optional<QUuid> &noteID) const override;
-    const PrivateTemporaryRoot &smallTemporaryRoot() const override { return m_small; }
-    const PrivateTemporaryRoot &largeTemporaryRoot() const override { return m_large; }
     // One shrinker for every note, so large videos are shrunk one after the other; its outputs
     // go in the large temporary root.
     std::shared_ptr<VideoShrinker> videoShrinker() const override;
@@ -37,7 +32,5 @@ public:
 
 private:
     QPointer<NoteWindowManager> m_manager;
-    PrivateTemporaryRoot m_small;
-    PrivateTemporaryRoot m_large;
     std::shared_ptr<VideoShrinker> m_shrinker;
 };

@@ -321,8 +321,9 @@ void NoteRootView::updateOverlays()
 void NoteRootView::updateTitleChrome(const NoteRootViewInputs &inputs)
 {
     const NoteRecord &note = *m_model->note();
-    m_titleBadges->setInputs({note, true, !inputs.stackColumnMember, inputs.titleShown,
-                              m_titleAreaHovered, inputs.stackColumnMember});
+    m_titleBadges->setInputs({{note, true, !inputs.stackColumnMember, inputs.titleShown},
+                              m_titleAreaHovered,
+                              inputs.stackColumnMember});
     m_titleBadges->show();
     const bool showsPeekPair = PeekEdgeGlyphPair::isShown(inputs);
     if (m_peekEdgePair)
