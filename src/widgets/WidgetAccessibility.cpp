@@ -116,7 +116,7 @@ class PopUpAccessible : public ValuedAccessible
 public:
     PopUpAccessible(QAbstractButton *button, const AccessibleValueText &value)
         : ValuedAccessible(button, QAccessible::ButtonMenu,
-                           [&value] { return value.accessibleValueText(); })
+                           [value = &value] { return value->accessibleValueText(); })
     {}
 
     QStringList actionNames() const override { return {showMenuAction()}; }

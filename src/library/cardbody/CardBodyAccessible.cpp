@@ -35,8 +35,6 @@ public:
             return found->accessibleValue();
         if (kind == QAccessible::Description || kind == QAccessible::Help)
             return found->accessibleHint();
-        if (kind == QAccessible::Value)
-            return found->accessibleValue();
         return {};
     }
 

@@ -34,7 +34,14 @@ private:
     QColor m_color;
 };
 
-using LibraryCardBadgeSign = LibraryCardBadgeGlyphView<QWidget>;
+// A badge symbol that lets every click through to the card.
+class LibraryCardBadgeSign final : public LibraryCardBadgeGlyphView<QWidget>
+{
+    Q_OBJECT
+
+public:
+    using LibraryCardBadgeGlyphView::LibraryCardBadgeGlyphView;
+};
 
 // Takes no focus and shows the pointing hand.
 class LibraryCardBadgeButton final : public LibraryCardBadgeGlyphView<QAbstractButton>

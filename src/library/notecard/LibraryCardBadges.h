@@ -2,10 +2,8 @@
 
 #include <QtWidgets/QWidget>
 
-template<class Base> class LibraryCardBadgeGlyphView;
-using LibraryCardBadgeSign = LibraryCardBadgeGlyphView<QWidget>;
-
 class LibraryCardBadgeButton;
+class LibraryCardBadgeSign;
 class LibraryCardSlotHost;
 class LibraryReminderTooltipTracker;
 struct LibraryItem;

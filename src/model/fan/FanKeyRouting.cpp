@@ -2,20 +2,9 @@
 
 #include "model/fan/FanQuickJotInput.h"
 #include "platform/input/KeyCodeMap.h"
+#include "platform/input/StoredKeys.h"
 
 namespace {
-
-constexpr quint16 fanKeyReturn = 36;
-constexpr quint16 fanKeyTab = 48;
-constexpr quint16 fanKeySpace = 49;
-constexpr quint16 fanKeyBackspace = 51;
-constexpr quint16 fanKeyEscape = 53;
-constexpr quint16 fanKeyEnter = 76;
-constexpr quint16 fanKeyDelete = 117;
-constexpr quint16 fanKeyLeft = 123;
-constexpr quint16 fanKeyRight = 124;
-constexpr quint16 fanKeyDown = 125;
-constexpr quint16 fanKeyUp = 126;
 
 constexpr quint64 fanKeyCountedModifiers =
     KeyCodeMap::shiftBit | KeyCodeMap::controlBit | KeyCodeMap::optionBit | KeyCodeMap::commandBit;
@@ -50,18 +39,18 @@ std::optional<ConfirmKeyEffect> confirmKeyEffect(std::optional<quint16> keyCode,
     if (!keyCode)
         return std::nullopt;
     switch (*keyCode) {
-    case fanKeyReturn:
-    case fanKeyEnter:
+    case StoredKeys::returnKey:
+    case StoredKeys::keypadEnter:
         return ConfirmKeyEffect{Kind::performFocused};
-    case fanKeyTab:
+    case StoredKeys::tab:
         return ConfirmKeyEffect{Kind::moveFocus, shiftHeld ? -1 : 1};
-    case fanKeyLeft:
+    case StoredKeys::leftArrow:
         return ConfirmKeyEffect{Kind::moveFocus, -1};
-    case fanKeyRight:
+    case StoredKeys::rightArrow:
         return ConfirmKeyEffect{Kind::moveFocus, 1};
-    case fanKeyDown:
+    case StoredKeys::downArrow:
         return ConfirmKeyEffect{Kind::shiftDate, 0, -fanKeyDateStepSeconds};
-    case fanKeyUp:
+    case StoredKeys::upArrow:
         return ConfirmKeyEffect{Kind::shiftDate, 0, fanKeyDateStepSeconds};
     default:
         return std::nullopt;
@@ -72,7 +61,7 @@ KeyAction overviewKeyAction(const KeyFacts &facts)
 {
     // The preview panel keeps its own keys, but Escape and Space close it from anywhere.
     if (facts.quickLookVisible)
-        return fanKeyIs(facts, fanKeyEscape) || fanKeyIs(facts, fanKeySpace)
+        return fanKeyIs(facts, StoredKeys::escape) || fanKeyIs(facts, StoredKeys::space)
                    ? KeyAction::closeQuickLook
                    : KeyAction::passOn;
     // Other windows, dialogs and sheets keep their keyboard.
@@ -90,7 +79,7 @@ KeyAction overviewKeyAction(const KeyFacts &facts)
         return KeyAction::passOn;
     // A jot on its way out takes no keys, but Escape still ends the tour's Fan lesson.
     if (facts.quickJotFadingOut)
-        return fanKeyIs(facts, fanKeyEscape) && !(held & KeyCodeMap::optionBit)
+        return fanKeyIs(facts, StoredKeys::escape) && !(held & KeyCodeMap::optionBit)
                    ? KeyAction::offerEscapeToTour
                    : KeyAction::ignore;
 
@@ -103,7 +92,7 @@ KeyAction overviewKeyAction(const KeyFacts &facts)
         return isPrintable(facts) ? KeyAction::offerToQuickJot : KeyAction::passOn;
     }
 
-    if (fanKeyIs(facts, fanKeyEscape)) {
+    if (fanKeyIs(facts, StoredKeys::escape)) {
         if (!facts.searchExpanded && !facts.quickJotOpen && facts.editableTextResponder)
             return KeyAction::passOn;
         if (facts.searchExpanded)
@@ -114,7 +103,7 @@ KeyAction overviewKeyAction(const KeyFacts &facts)
     if (facts.quickJotOpen) {
         if (facts.reminderOffered && confirmKeyEffect(facts.keyCode, fanKeyShiftHeld(facts)))
             return KeyAction::quickJotConfirmKey;
-        if ((fanKeyIs(facts, fanKeyReturn) || fanKeyIs(facts, fanKeyEnter)) &&
+        if ((fanKeyIs(facts, StoredKeys::returnKey) || fanKeyIs(facts, StoredKeys::keypadEnter)) &&
             !fanKeyShiftHeld(facts))
             // Return ends the input method's composition first.
             return facts.composing ? KeyAction::passOn : KeyAction::submitQuickJot;
@@ -123,7 +112,7 @@ KeyAction overviewKeyAction(const KeyFacts &facts)
 
     if (facts.textResponder)
         return KeyAction::passOn;
-    if (fanKeyIs(facts, fanKeyTab))
+    if (fanKeyIs(facts, StoredKeys::tab))
         return KeyAction::showFolderMenu;
     return KeyAction::fanKey;
 }
@@ -133,20 +122,20 @@ KeyAction fanKeyAction(const KeyFacts &facts)
     if (!facts.keyCode)
         return isPrintable(facts) ? KeyAction::offerToQuickJot : KeyAction::passOn;
     switch (*facts.keyCode) {
-    case fanKeyReturn:
-    case fanKeyEnter:
-    case fanKeyUp:
+    case StoredKeys::returnKey:
+    case StoredKeys::keypadEnter:
+    case StoredKeys::upArrow:
         return KeyAction::openCentredNote;
-    case fanKeyBackspace:
-    case fanKeyDelete:
+    case StoredKeys::deleteKey:
+    case StoredKeys::forwardDelete:
         return KeyAction::deleteCentredCard;
-    case fanKeyLeft:
+    case StoredKeys::leftArrow:
         return KeyAction::stepBack;
-    case fanKeyRight:
+    case StoredKeys::rightArrow:
         return KeyAction::stepForward;
-    case fanKeyDown:
+    case StoredKeys::downArrow:
         return KeyAction::dismiss;
-    case fanKeySpace:
+    case StoredKeys::space:
         return facts.chipHovered ? KeyAction::quickLookHoveredChip : KeyAction::openCentredNote;
     default:
         return isPrintable(facts) ? KeyAction::offerToQuickJot : KeyAction::passOn;

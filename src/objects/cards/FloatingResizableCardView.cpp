@@ -9,6 +9,7 @@
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/KeyCodeMap.h"
+#include "platform/input/StoredKeys.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QKeyEvent>
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr quint16 escapeKeyCode = 53;
 constexpr double margin = FloatingResizableCardView::handleMargin;
 
 Rect insetByMargin(const Rect &frame)
@@ -285,7 +285,7 @@ void FloatingResizableCardView::keyPressEvent(QKeyEvent *event)
     }
     const auto stored = KeyCodeMap::fromQt(event->keyCombination());
     MirvoTextView *text = hostTextView();
-    if (!chord && stored && stored->keyCode == escapeKeyCode && text) {
+    if (!chord && stored && stored->keyCode == StoredKeys::escape && text) {
         deselectAllFloatingObjects(*text);
         text->setFocus(Qt::OtherFocusReason);
         event->accept();

@@ -1,9 +1,9 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
 #include "model/values/text/TextCharacters.h"
-#include "objects/hosting/input/StoredKeys.h"
 #include "objects/mindmap/MindMapNodeEditor.h"
 #include "platform/input/KeyCodeMap.h"
+#include "platform/input/StoredKeys.h"
 
 #include <QtGui/QKeyEvent>
 

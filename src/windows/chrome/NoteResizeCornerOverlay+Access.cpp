@@ -1,8 +1,9 @@
 #include "windows/chrome/NoteResizeCornerOverlay.h"
 
+#include "widgets/accessibility/ValuedAccessible.h"
+
 #include <QtCore/QPointer>
 #include <QtGui/QAccessible>
-#include <QtWidgets/QAccessibleWidget>
 #include <cmath>
 
 namespace {
@@ -23,20 +24,16 @@ constexpr ResizeCornerStep resizeCornerSteps[] = {
 };
 
 // A group with the four size steps as its actions and the window's size as its value.
-class ResizeCornerAccessible final : public QAccessibleWidget
+class ResizeCornerAccessible final : public ValuedAccessible
 {
 public:
     explicit ResizeCornerAccessible(NoteResizeCornerOverlay *corner)
-        : QAccessibleWidget(corner, QAccessible::Grouping), m_corner(corner)
-    {
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return m_corner ? m_corner->accessibilityValue() : QString();
-        return QAccessibleWidget::text(kind);
-    }
+        : ValuedAccessible(corner, QAccessible::Grouping,
+                           [corner = QPointer(corner)] {
+                               return corner ? corner->accessibilityValue() : QString();
+                           }),
+          m_corner(corner)
+    {}
 
     QStringList actionNames() const override
     {

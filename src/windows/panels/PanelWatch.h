@@ -8,7 +8,8 @@ class GlobalPressMonitor;
 // What every watch over one open panel shares: from the start it sees every event of the
 // program (through the subclass's eventFilter) and, when the press monitor works here, hears
 // presses in other programs; stop() removes both at once and deletes the watch later, as it may
-// be the caller.
+// be the caller. A subclass that overrides detached() must call detach() in its own destructor:
+// the base destructor runs after the subclass is gone and reaches only the empty default.
 class PanelWatch : public QObject
 {
     Q_OBJECT
@@ -24,8 +25,7 @@ protected:
     bool isStopped() const { return m_stopped; }
     // A press in another program while watching.
     virtual void pressedElsewhere() = 0;
-    // Once, as the watch stops: what the subclass lets go of besides the monitors. A subclass
-    // that has one detaches in its own destructor, while it is whole.
+    // Once, as the watch stops: what the subclass lets go of besides the monitors.
     virtual void detached() {}
     // False when it was already detached.
     bool detach();

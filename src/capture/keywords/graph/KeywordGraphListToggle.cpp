@@ -2,27 +2,21 @@
 
 #include "capture/keywords/KeywordColors.h"
 #include "widgets/accessibility/AccessibleFactory.h"
+#include "widgets/accessibility/ValuedAccessible.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtGui/QAccessible>
-#include <QtWidgets/QAccessibleWidget>
 
 namespace {
 
-class ListToggleAccessible final : public QAccessibleWidget
+class ListToggleAccessible final : public ValuedAccessible
 {
 public:
     explicit ListToggleAccessible(KeywordGraphListToggle *toggle)
-        : QAccessibleWidget(toggle, QAccessible::Button)
+        : ValuedAccessible(toggle, QAccessible::Button,
+                           [toggle] { return toggle->accessibleValue(); })
     {
         addControllingSignal(QStringLiteral("clicked(bool)"));
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return static_cast<KeywordGraphListToggle *>(widget())->accessibleValue();
-        return QAccessibleWidget::text(kind);
     }
 
     QStringList actionNames() const override { return {pressAction()}; }

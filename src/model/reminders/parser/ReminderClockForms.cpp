@@ -7,7 +7,6 @@
 #include "model/reminders/parser/ReminderRegex.h"
 
 #include <QtCore/QLocale>
-#include <limits>
 
 namespace ReminderTextParser {
 
@@ -33,14 +32,14 @@ struct BareHourMatch
 };
 
 std::optional<BareHourMatch> bareHourMatch(const QString &pattern, const QString &lower,
-                                           int largestHour)
+                                           std::optional<int> largestHour)
 {
     auto m = firstMatch(pattern, lower);
     if (!m)
         return std::nullopt;
     const auto hour = intGroup(1, m->groups);
     const auto leaned = leanBareHour(group(1, m->groups));
-    if (!hour || *hour < 1 || *hour > largestHour || !leaned)
+    if (!hour || *hour < 1 || (largestHour && *hour > *largestHour) || !leaned)
         return std::nullopt;
     return BareHourMatch{std::move(*m), *hour, *leaned};
 }
@@ -180,7 +179,7 @@ std::optional<TimeSpec> oclockWordHour(const QString &lower, const ReminderLexic
             return cueOrAt(lexicon) + QStringLiteral("(\\d{1,2})\\s+(?:") +
                    memo(lexicon, "oclockAlternation") + QStringLiteral(")(?![\\p{L}])");
         });
-    const auto found = bareHourMatch(pattern, lower, std::numeric_limits<int>::max());
+    const auto found = bareHourMatch(pattern, lower, std::nullopt);
     if (!found)
         return std::nullopt;
     const auto &[match, writtenHour, leaned] = *found;
@@ -209,7 +208,8 @@ std::optional<TimeSpec> followedBareHour(const QString &lower, const ReminderLex
     const auto found = bareHourMatch(pattern, lower, 12);
     if (!found)
         return std::nullopt;
-    const auto &[match, writtenHour, leaned] = *found;
+    const auto &match = found->match;
+    const auto &leaned = found->leaned;
     return TimeSpec{leaned.hour, 0, false, match.text, leaned.halfDay, false};
 }
 
@@ -278,7 +278,8 @@ std::optional<TimeSpec> hourBeforeDayPart(const QString &lower, const ReminderLe
     const auto found = bareHourMatch(pattern, lower, 12);
     if (!found)
         return std::nullopt;
-    const auto &[match, writtenHour, leaned] = *found;
+    const auto &match = found->match;
+    const auto &leaned = found->leaned;
     const TimeSpec bare{leaned.hour, 0, false, match.text, leaned.halfDay, false};
     auto settled = resolveMeridiemFromDayParts(bare, lower.mid(match.start), lexicon);
     if (!settled || settled->halfDay != HalfDay::fixed)

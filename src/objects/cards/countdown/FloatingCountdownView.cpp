@@ -2,8 +2,8 @@
 
 #include "model/objects/cards/CardTimeTexts.h"
 #include "model/values/text/TextCharacters.h"
-#include "objects/hosting/input/StoredKeys.h"
 #include "platform/input/KeyCodeMap.h"
+#include "platform/input/StoredKeys.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>

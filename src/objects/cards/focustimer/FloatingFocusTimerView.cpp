@@ -3,11 +3,11 @@
 #include "model/objects/cards/FocusTimerFinish.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/cards/SoundPlayer.h"
-#include "objects/hosting/input/StoredKeys.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/input/HapticFeedback.h"
 #include "platform/input/KeyCodeMap.h"
+#include "platform/input/StoredKeys.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>

@@ -1,7 +1,7 @@
 #include "objects/cards/progress/FloatingProgressView.h"
 
-#include "objects/hosting/input/StoredKeys.h"
 #include "platform/input/KeyCodeMap.h"
+#include "platform/input/StoredKeys.h"
 
 #include <QtGui/QKeyEvent>
 

@@ -2,8 +2,8 @@
 
 #include <QtCore/QtGlobal>
 
-// The stored key numbers (KeyCodeMap's numbering) of the keys floating objects answer on
-// their own when selected.
+// The stored key numbers (KeyCodeMap's numbering) of the keys objects and the fan answer on
+// their own.
 namespace StoredKeys {
 
 // Return, Tab, Space, Delete (the one left of the caret), Escape and the keypad's Enter.
