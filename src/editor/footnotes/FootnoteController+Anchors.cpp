@@ -1,6 +1,6 @@
 #include "editor/footnotes/FootnoteController.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/checklists/ChecklistController.h"
@@ -21,8 +21,8 @@ void FootnoteController::deleteFootnote(const QUuid &id)
     const TextRange range{marker->position, 1};
     if (!m_view.shouldChangeText(range, 0))
         return;
-    NoteUndo *history = m_view.mirvoUndoManager();
-    history->beginGroup();
+    NoteUndo &history = *m_view.mirvoUndoManager();
+    NoteUndoRegistration::beginGroup(history);
     List kept;
     for (const InlineFootnote &footnote : std::as_const(m_footnotes)) {
         if (footnote.id != id)
@@ -33,7 +33,7 @@ void FootnoteController::deleteFootnote(const QUuid &id)
     cursor.setPosition(int(range.location));
     cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    history->endGroup();
+    NoteUndoRegistration::endGroup(history);
 }
 
 std::optional<FootnoteController::MarkerHit>

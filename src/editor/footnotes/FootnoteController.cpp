@@ -1,6 +1,6 @@
 #include "editor/footnotes/FootnoteController.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/InlineItemText.h"
@@ -58,10 +58,10 @@ void FootnoteController::replaceFootnotes(const List &footnotes)
 QUuid FootnoteController::createFootnote()
 {
     const InlineFootnote made = newFootnote(Identifier::make());
-    NoteUndo *history = m_view.mirvoUndoManager();
-    history->beginGroup();
+    NoteUndo &history = *m_view.mirvoUndoManager();
+    NoteUndoRegistration::beginGroup(history);
     replaceFootnotes(m_footnotes + List{made});
-    history->endGroup();
+    NoteUndoRegistration::endGroup(history);
     return made.id;
 }
 
@@ -102,10 +102,10 @@ void FootnoteController::removeFootnote(const QUuid &id)
     const List kept = without(m_footnotes, {id});
     if (kept.size() == m_footnotes.size())
         return;
-    NoteUndo *history = m_view.mirvoUndoManager();
-    history->beginGroup();
+    NoteUndo &history = *m_view.mirvoUndoManager();
+    NoteUndoRegistration::beginGroup(history);
     replaceFootnotes(kept);
-    history->endGroup();
+    NoteUndoRegistration::endGroup(history);
 }
 
 std::optional<QUuid> FootnoteController::duplicateFootnote(const std::optional<QUuid> &sourceID)
@@ -135,13 +135,13 @@ std::optional<QUuid> FootnoteController::insertFootnoteAtSelection()
 
     if (!m_view.shouldChangeText(selection, spaced ? 2 : 1))
         return std::nullopt;
-    NoteUndo *history = m_view.mirvoUndoManager();
-    history->beginGroup();
+    NoteUndo &history = *m_view.mirvoUndoManager();
+    NoteUndoRegistration::beginGroup(history);
     replaceFootnotes(footnotes);
     const qsizetype after = InlineItemText::insertCharacter(document, selection, spaced, base,
                                                             AttachmentKind::Footnote, made.id);
-    history->setActionName(insertFootnoteName);
-    history->endGroup();
+    NoteUndoRegistration::setActionName(history, insertFootnoteName);
+    NoteUndoRegistration::endGroup(history);
     m_view.setSelectedRange(TextRange{after, 0});
     return made.id;
 }

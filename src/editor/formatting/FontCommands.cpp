@@ -1,6 +1,6 @@
 #include "editor/formatting/FontCommands.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/MirvoTextView.h"
@@ -128,9 +128,10 @@ void FontCommands::toggleTextAttribute(TextAttribute key, qint64 value)
         }
         cursor.endEditBlock();
     }
-    m_view.mirvoUndoManager()->setActionName(key == TextAttribute::UnderlineStyle
-                                                 ? MirvoTextView::tr("Underline")
-                                                 : MirvoTextView::tr("Strikethrough"));
+    NoteUndoRegistration::setActionName(*m_view.mirvoUndoManager(),
+                                        key == TextAttribute::UnderlineStyle
+                                            ? MirvoTextView::tr("Underline")
+                                            : MirvoTextView::tr("Strikethrough"));
     m_view.didChangeText();
     // As bold and italic do: the range stays selected for the next command, and the change is
     // persisted at once.

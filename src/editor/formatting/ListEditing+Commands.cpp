@@ -1,6 +1,6 @@
 #include "editor/formatting/ListEditing.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/ListPrefixType.h"
@@ -108,8 +108,9 @@ void ListEditing::convertSelectedLinesToList(std::optional<ListPrefixType> type)
         }
         cursor.endEditBlock();
     }
-    m_view.mirvoUndoManager()->setActionName(type ? MirvoTextView::tr("Make List")
-                                                  : MirvoTextView::tr("Remove List"));
+    NoteUndoRegistration::setActionName(*m_view.mirvoUndoManager(),
+                                        type ? MirvoTextView::tr("Make List")
+                                             : MirvoTextView::tr("Remove List"));
     m_view.didChangeText();
     const qsizetype first = lines.first().location;
     const qsizetype last =
@@ -148,7 +149,8 @@ void ListEditing::insertListLine(const QString &marker, const TextRange &range)
         cursor.insertText(inserted, format);
         cursor.endEditBlock();
     }
-    m_view.mirvoUndoManager()->setActionName(MirvoTextView::tr("Insert List"));
+    NoteUndoRegistration::setActionName(*m_view.mirvoUndoManager(),
+                                        MirvoTextView::tr("Insert List"));
     m_view.didChangeText();
     const qsizetype caret = at + inserted.size();
     m_view.setSelectedRangeQuietly(TextRange{caret, 0});

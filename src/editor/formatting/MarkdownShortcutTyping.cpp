@@ -1,6 +1,6 @@
 #include "editor/formatting/MarkdownShortcutTyping.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
@@ -93,7 +93,7 @@ QString markdownListActionName(ListShortcut::Kind kind)
 // it: one edit block on the document.
 void markdownEditAsOwnStep(MirvoTextView &view, const std::function<void(QTextCursor &)> &edit)
 {
-    view.mirvoUndoManager()->closeStep();
+    NoteUndoRegistration::closeStep(*view.mirvoUndoManager());
     restoreCaretAfterUndo(view);
     const MirvoTextView::CommandChange change(view);
     QTextCursor cursor(view.document());
@@ -106,7 +106,7 @@ void markdownEditAsOwnStep(MirvoTextView &view, const std::function<void(QTextCu
 // remembered of the selection.
 void markdownSettleCaret(MirvoTextView &view, const QString &actionName, qsizetype caret)
 {
-    view.mirvoUndoManager()->setActionName(actionName);
+    NoteUndoRegistration::setActionName(*view.mirvoUndoManager(), actionName);
     view.didChangeText();
     view.setSelectedRangeQuietly(TextRange{caret, 0});
     view.rememberedSelection().forget();
@@ -117,7 +117,7 @@ void markdownSettleCaret(MirvoTextView &view, const QString &actionName, qsizety
 void markdownCloseStep(MirvoTextView &view, const QTextCharFormat &typing)
 {
     view.typingAttributes().setSanitized(typing);
-    view.mirvoUndoManager()->closeStep();
+    NoteUndoRegistration::closeStep(*view.mirvoUndoManager());
     view.notifyMutationObserver();
 }
 
@@ -132,7 +132,7 @@ bool MarkdownShortcutTyping::applyMarkdownShortcuts()
         return false;
     const NoteUndo &history = *m_view.mirvoUndoManager();
     const TextRange selection = m_view.selectedRange();
-    if (history.isUndoing() || history.isRedoing() || selection.length != 0)
+    if (NoteUndoRegistration::isReplaying(history) || selection.length != 0)
         return false;
     const QString text = m_view.string();
     const TextRange line = TextLines::lineRange(text, selection.location);
@@ -153,10 +153,10 @@ bool MarkdownShortcutTyping::applyMarkdownShortcuts()
             if (candidate && candidate->range == inner) {
                 // A step of its own: one undo gives back the typed marks.
                 NoteUndo &steps = *m_view.mirvoUndoManager();
-                steps.closeStep();
+                NoteUndoRegistration::closeStep(steps);
                 restoreCaretAfterUndo(m_view);
                 m_view.keywordPills().applyKeyword(inner, true);
-                steps.closeStep();
+                NoteUndoRegistration::closeStep(steps);
             }
             return true;
         }

@@ -1,11 +1,11 @@
 #include "editor/slash/SlashCommandController.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
+#include "editor/formatting/MarkdownShortcutTyping.h"
 #include "editor/textview/CaretAfterUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Logging.h"
 #include "widgets/slash/SlashPaletteView.h"
-#include "editor/formatting/MarkdownShortcutTyping.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
@@ -112,8 +112,8 @@ void SlashCommandController::textDidChange(bool deletion)
     MirvoTextView *view = m_textView;
     const TextRange selection = view ? view->selectedRange() : TextRange{};
     if (!view || !(view->textInteractionFlags() & Qt::TextEditable) ||
-        view->mirvoUndoManager()->isUndoing() || view->mirvoUndoManager()->isRedoing() ||
-        view->hasMarkedText() || selection.length != 0 || selection.location > view->textLength()) {
+        NoteUndoRegistration::isReplaying(*view->mirvoUndoManager()) || view->hasMarkedText() ||
+        selection.length != 0 || selection.location > view->textLength()) {
         close();
         return;
     }
@@ -384,9 +384,9 @@ void SlashCommandController::run(int index)
     // opens a chooser first leaves the removal an ordinary edit.
     const bool grouped = command.action.completesImmediately();
     const QScopedValueRollback mutating(m_isMutating, true);
-    history.closeStep();
+    NoteUndoRegistration::closeStep(history);
     if (grouped)
-        history.beginGroup();
+        NoteUndoRegistration::beginGroup(history);
     // Undone, the step gives back the typed text with the caret after it, so typing goes on.
     restoreCaretAfterUndo(view);
     QTextCursor cursor(view.document());
@@ -403,10 +403,10 @@ void SlashCommandController::run(int index)
     if (performSlashCommand)
         performSlashCommand(command, caret);
     if (grouped) {
-        history.endGroup();
-        history.setActionName(tr("Insert %1").arg(command.localizedTitle()));
+        NoteUndoRegistration::endGroup(history);
+        NoteUndoRegistration::setActionName(history, tr("Insert %1").arg(command.localizedTitle()));
     }
-    history.closeStep();
+    NoteUndoRegistration::closeStep(history);
 }
 
 void SlashCommandController::select(int index, bool scroll)

@@ -1,6 +1,7 @@
 #include "editor/smartcalc/SmartCalcController.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/host/NoteWindowServices.h"
@@ -54,7 +55,7 @@ void SmartCalcController::installObservers()
         m_animator->cancelAllDeferred();
         if (!m_applying && m_view) {
             const NoteUndo *undo = m_view->mirvoUndoManager();
-            m_causeStep = undo->isUndoing() || undo->isRedoing() ? 0 : undo->latestStep();
+            m_causeStep = NoteUndoRegistration::isReplaying(*undo) ? 0 : undo->latestStep();
         }
         scheduleParse(true);
     }));

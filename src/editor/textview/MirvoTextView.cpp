@@ -66,6 +66,7 @@
 #include "model/values/Logging.h"
 #include "platform/desktop/PointPaintDevice.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "platform/input/PointerButtons.h"
 #include "platform/process/ProcessEnd.h"
 #include "platform/time/Scheduler.h"
 
@@ -865,9 +866,9 @@ TextViewFootnoteSource &footnoteSource(const MirvoTextView &view)
     return view.footnoteSource();
 }
 
-PointerButtons *pointerButtons(const MirvoTextView &view)
+const PointerButtons &pointerButtons(const MirvoTextView &view)
 {
-    return view.pointerButtons;
+    return view.pointerButtons ? *view.pointerButtons : PointerButtons::system();
 }
 
 void setIntakeServices(MirvoTextView &view, std::shared_ptr<AttachmentIntakeServices> services)

@@ -13,6 +13,7 @@
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
 #include "editor/textview/layout/TextGeometry.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/inline/InlineKeywordRange.h"
@@ -226,8 +227,7 @@ bool TextViewCursor::cursorMayChange() const
 {
     if (CursorStack::pushCount() == 0)
         return true;
-    if ((m_view.pointerButtons ? *m_view.pointerButtons : PointerButtons::system())
-            .primaryButtonPressed())
+    if (pointerButtons(m_view).primaryButtonPressed())
         return false;
     // The button is up: a pop that went astray ends here.
     CursorStack::clearStalePushes();

@@ -1,12 +1,12 @@
 #include "objects/references/ReferenceCardSteps.h"
 
-#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/FloatingUndoGroup.h"
 
 #include <QtCore/QPointer>
 
@@ -34,12 +34,8 @@ void deleteAfterConfirmation(FloatingObjectHost &host, FloatingKindSlotBase &slo
     // The question may have run its own event loop: the note may be gone.
     if (!alive || !confirmed || !slot.recordIDs().contains(id))
         return;
-    NoteUndo &undo = *host.undoManager();
-    NoteUndoRegistration::beginGroup(undo);
-    slot.removeRecords(QSet<QUuid>{id});
-    NoteUndoRegistration::setActionName(
-        undo, QCoreApplication::translate("FloatingObjects", actionName.toUtf8().constData()));
-    NoteUndoRegistration::endGroup(undo);
+    inFloatingUndoGroup(host.undoManager(), actionName,
+                        [&] { slot.removeRecords(QSet<QUuid>{id}); });
     host.updateFloatingExclusionPaths();
 }
 

@@ -1,6 +1,6 @@
 #include "objects/text/TextBoxHosting.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKindSlot.h"
@@ -155,7 +155,7 @@ void TextBoxHosting::endGesture(FloatingTextBoxView &view, bool resized)
         !resized && !m_linkedStartModelPositions.isEmpty() && m_linkedStartBoxOrigin;
     NoteUndo *undo = m_host.undoManager();
     if (linked && undo)
-        undo->beginGroup();
+        NoteUndoRegistration::beginGroup(*undo);
     const auto records = m_slot.changedRecords(view.boxID(), [&](FloatingTextBox &box) {
         box.x = body.minX();
         box.y = body.minY();
@@ -173,9 +173,10 @@ void TextBoxHosting::endGesture(FloatingTextBoxView &view, bool resized)
     if (linked) {
         commitLinkedObjectMove(offset, starts);
         if (undo) {
-            undo->setActionName(
+            NoteUndoRegistration::setActionName(
+                *undo,
                 QCoreApplication::translate("FloatingObjects", actionName.toUtf8().constData()));
-            undo->endGroup();
+            NoteUndoRegistration::endGroup(*undo);
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "windows/reminders/NoteReminders.h"
 
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/note/record/NoteRecord.h"
@@ -67,9 +67,9 @@ void NoteReminders::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
         return;
     }
     // One step with the text: undoing it brings the mark (or the marker) back with the reminder.
-    NoteUndo *history = noteUndo(*textView);
-    history->closeStep();
-    history->beginGroup();
+    NoteUndo &history = *noteUndo(*textView);
+    NoteUndoRegistration::closeStep(history);
+    NoteUndoRegistration::beginGroup(history);
     if (anchorID) {
         const std::optional<TextRange> range =
             ReminderAnchorMarks::of(*textView).reminderAnchorRange(*anchorID);
@@ -87,7 +87,8 @@ void NoteReminders::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
 
     // The history may outlive this manager in a closing window.
     const QPointer<NoteReminders> self(this);
-    history->registerChange(
+    NoteUndoRegistration::registerChange(
+        history,
         [self, noteID, removed, anchorID] {
             if (!self)
                 return;
@@ -121,6 +122,6 @@ void NoteReminders::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
                     removeFromRecord(record, reminderID, anchorID);
                 });
         });
-    history->endGroup();
-    history->setActionName(tr("Delete Reminder"));
+    NoteUndoRegistration::endGroup(history);
+    NoteUndoRegistration::setActionName(history, tr("Delete Reminder"));
 }

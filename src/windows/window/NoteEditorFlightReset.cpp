@@ -41,16 +41,17 @@ bool isScrolled(const QScrollArea &scroll)
     return h->value() != h->minimum() || v->value() != v->minimum();
 }
 
-void resetNoteEditorToTop(const QPointer<QTextEdit> &text, const QPointer<MirvoScrollView> &scroll)
+// `text` guards `view`: the two are one widget.
+void resetNoteEditorToTop(const MirvoTextView *view, const QPointer<QTextEdit> &text,
+                          const QPointer<MirvoScrollView> &scroll)
 {
     if (text) {
         QTextCursor start(text->document());
         start.setPosition(0);
         // The text view's own selection rules would remember the old range.
         text->setTextCursor(start);
-        const MirvoTextView &view = *asNoteTextView(text);
-        RememberedSelection::of(view).forget();
-        TypingAttributes::of(view).releaseKeywordException(TextRange{0, 0});
+        RememberedSelection::of(*view).forget();
+        TypingAttributes::of(*view).releaseKeywordException(TextRange{0, 0});
         if (auto *layout = qobject_cast<NoteDocumentLayout *>(text->document()->documentLayout()))
             layout->finishLayout();
     }
@@ -74,12 +75,12 @@ void resetNoteEditorAfterFlight(QWidget &content, Scheduler &scheduler)
     if (view)
         TextScrollGuard::of(*view).setSuppressScrollToVisibleUntil(systemUptime(*view) +
                                                                    caretScrollHoldSeconds);
-    resetNoteEditorToTop(text, scroll);
-    scheduler.post(found, [text, scroll] { resetNoteEditorToTop(text, scroll); });
+    resetNoteEditorToTop(view, text, scroll);
+    scheduler.post(found, [view, text, scroll] { resetNoteEditorToTop(view, text, scroll); });
     for (const double seconds : recheckSeconds) {
-        scheduler.schedule(Clock::seconds(seconds), found, [text, scroll] {
+        scheduler.schedule(Clock::seconds(seconds), found, [view, text, scroll] {
             if (scroll && isScrolled(*scroll))
-                resetNoteEditorToTop(text, scroll);
+                resetNoteEditorToTop(view, text, scroll);
         });
     }
 }

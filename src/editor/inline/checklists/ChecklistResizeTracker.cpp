@@ -3,6 +3,7 @@
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"
@@ -63,9 +64,7 @@ void ChecklistResizeTracker::start(const QMouseEvent &press)
 
 void ChecklistResizeTracker::pollRelease()
 {
-    const PointerButtons &buttons =
-        m_view && m_view->pointerButtons ? *m_view->pointerButtons : PointerButtons::system();
-    if (!buttons.primaryButtonPressed() || !m_view) {
+    if (!m_view || !pointerButtons(*m_view).primaryButtonPressed()) {
         finish();
         return;
     }

@@ -16,5 +16,6 @@ void revealInsertedObject(MirvoTextView &view, const QUuid &id);
 void finishFloatingObjectEdits(MirvoTextView &view, bool ending, bool endLabelEditors);
 // The note's footnotes as the balloon reaches them.
 TextViewFootnoteSource &footnoteSource(const MirvoTextView &view);
-// Where an object's gesture reads the pointer's button; none for the system's.
-PointerButtons *pointerButtons(const MirvoTextView &view);
+// Where an object's gesture reads the pointer's button: the one lent to the view, else the
+// system's.
+const PointerButtons &pointerButtons(const MirvoTextView &view);

@@ -284,8 +284,7 @@ void FloatingClickerView::holdTick()
     if (!m_hold)
         return;
     const MirvoTextView *text = hostTextView();
-    const PointerButtons *lent = text ? pointerButtons(*text) : nullptr;
-    const PointerButtons &buttons = lent ? *lent : PointerButtons::system();
+    const PointerButtons &buttons = text ? pointerButtons(*text) : PointerButtons::system();
     if (!buttons.primaryButtonPressed()) {
         commitHold();
         return;

@@ -100,9 +100,7 @@ bool FloatingSelection::deleteFloatingSelectAll()
     if (!view)
         return false;
     if (confirmed) {
-        NoteUndoRegistration::beginGroup(*history);
         host.removeAllFloatingObjects();
-        NoteUndoRegistration::endGroup(*history);
         NoteUndoRegistration::setActionName(*history, tr("Delete Attachments"));
         host.updateFloatingExclusionPaths();
         m_selectAllActive = false;
@@ -125,9 +123,7 @@ void FloatingSelection::deleteFloatingMultiSelection()
     if (confirmed) {
         m_multiSelectedIDs.clear();
         host.deselectAll();
-        NoteUndoRegistration::beginGroup(*history);
         host.removeFloatingObjects(ids);
-        NoteUndoRegistration::endGroup(*history);
         NoteUndoRegistration::setActionName(*history, tr("Delete Attachments"));
         host.updateFloatingExclusionPaths();
     }

@@ -1,7 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "editor/bridge/NoteUndoRegistration.h"
-#include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/richtext/AttributedText.h"
 #include "objects/hosting/FloatingObjectHost.h"
