@@ -390,6 +390,8 @@ void PreferencesWindow::checkLanding()
     }
     if (now >= m_landingGivesUpAt) {
         m_landing = false;
+        // Fits asked for while it was landing were left to the landing.
+        refitIfVisible();
         return;
     }
     QPointer<PreferencesWindow> self(this);
