@@ -382,11 +382,13 @@ void PreferencesWindow::checkLanding()
         // Qt shows its own moves at once: only the server's word that the window stands where
         // it was put lands it. Else Qt hears where the server has it, and the next check places
         // the window again from there.
-        if (WindowServerPosition::agrees(*windowHandle())) {
+        if (const WindowServerPosition::Agreement agreement =
+                WindowServerPosition::sync(*windowHandle());
+            agreement == WindowServerPosition::Agreement::Agrees ||
+            agreement == WindowServerPosition::Agreement::NoServer) {
             m_landing = false;
             return;
         }
-        WindowServerPosition::sync(*windowHandle());
     }
     if (now >= m_landingGivesUpAt) {
         m_landing = false;
