@@ -367,6 +367,7 @@ bool PreferencesWindow::configureWindow()
 void PreferencesWindow::checkLanding()
 {
     m_landingCheck.cancel();
+    m_landingCheckSoon.cancel();
     if (!m_landing || !isVisible())
         return;
     // A tab's glide sizes and places the window from here.
@@ -404,6 +405,17 @@ void PreferencesWindow::checkLanding()
                                                                 });
 }
 
+void PreferencesWindow::checkLandingSoon()
+{
+    if (m_landingCheckSoon.isPending())
+        return;
+    QPointer<PreferencesWindow> self(this);
+    m_landingCheckSoon = m_services.preferencesScheduler().post(this, [self] {
+        if (self)
+            self->checkLanding();
+    });
+}
+
 void PreferencesWindow::keepOnScreen()
 {
     const std::optional<ScreenInfo> on = visibleScreen();
@@ -432,11 +444,7 @@ void PreferencesWindow::showEvent(QShowEvent *event)
     m_landing = true;
     m_landingGivesUpAt = now + Clock::seconds(landingGiveUpSeconds);
     m_placementSettlesAt = now + Clock::seconds(placementSettleSeconds);
-    QPointer<PreferencesWindow> self(this);
-    m_services.preferencesScheduler().post(this, [self] {
-        if (self)
-            self->checkLanding();
-    });
+    checkLandingSoon();
 }
 
 void PreferencesWindow::hideEvent(QHideEvent *event)
@@ -446,6 +454,7 @@ void PreferencesWindow::hideEvent(QHideEvent *event)
         return;
     m_landing = false;
     m_landingCheck.cancel();
+    m_landingCheckSoon.cancel();
     m_services.preferencesDidClose();
     if (m_services.preferencesTourIsActive())
         return;
@@ -734,11 +743,7 @@ bool PreferencesWindow::event(QEvent *event)
     if (windowHandle() && isWindowFrame(windowHandle()->frameMargins()))
         m_lastDecoration = windowHandle()->frameMargins();
     if ((type == QEvent::Move || type == QEvent::Resize) && m_landing && !m_applyingFrame) {
-        QPointer<PreferencesWindow> self(this);
-        m_services.preferencesScheduler().post(this, [self] {
-            if (self)
-                self->checkLanding();
-        });
+        checkLandingSoon();
     } else if (type == QEvent::Move && isVisible() && !isBeingMapped() && !m_applyingFrame &&
                !PrefsWindowGlide::active() &&
                m_services.preferencesScheduler().clock().monotonicNow() < m_placementSettlesAt) {
