@@ -105,7 +105,7 @@ e2e_wait_for "[ \"\$(step_shown 10)\" -gt $shown ]" || e2e_fail "Escape did not 
 # The tray step opens the tray menu, which takes the keyboard; Escape closes it and leaves the
 # keyboard to the callout.
 e2e_wait_for_log "tour tray callout beside the item at "
-e2e_wait_for "python3 \"$(dirname "$0")/lib/keyboard_grabbed.py\"" || e2e_fail "the tray menu did not take the keyboard"
+e2e_wait_for "python3 \"$E2E_LIB/keyboard_grabbed.py\"" || e2e_fail "the tray menu did not take the keyboard"
 e2e_press Escape
 next_by_key 10 12
 next_by_key 12 14

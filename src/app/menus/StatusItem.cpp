@@ -58,9 +58,7 @@ void StatusItem::install()
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
                     handleClick();
             });
-    // An icon chosen before the item existed stays.
-    if (!m_iconColor.isValid())
-        m_iconColor = QGuiApplication::palette().color(QPalette::WindowText);
+    // An icon chosen before the item existed stays, drawn in the palette of now.
     drawIcon();
     showIcon(m_icon);
 }
@@ -89,7 +87,6 @@ std::optional<Rect> StatusItem::frame() const
 void StatusItem::applyIcon(MenuBarIcon icon)
 {
     m_iconChoice = icon;
-    m_iconColor = QGuiApplication::palette().color(QPalette::WindowText);
     if (!m_tray)
         return;
     drawIcon();
@@ -100,7 +97,8 @@ void StatusItem::applyIcon(MenuBarIcon icon)
 
 void StatusItem::drawIcon()
 {
-    m_icon = menuGlyphIcon(trayIconGlyph(m_iconChoice), m_iconColor);
+    m_icon = menuGlyphIcon(trayIconGlyph(m_iconChoice),
+                           QGuiApplication::palette().color(QPalette::WindowText));
 }
 
 void StatusItem::showIcon(const QIcon &icon)

@@ -5,7 +5,6 @@
 #include "platform/time/Clock.h"
 
 #include <QtCore/QObject>
-#include <QtGui/QColor>
 #include <QtGui/QIcon>
 #include <memory>
 #include <optional>
@@ -66,7 +65,6 @@ private:
     std::unique_ptr<QSystemTrayIcon> m_tray;
     // The icon asked for, drawn once the item exists: the launch paints its notes first.
     MenuBarIcon m_iconChoice = MenuBarIcon::MirvoN;
-    QColor m_iconColor; // invalid until an icon is asked for
     QIcon m_icon;
     bool m_installDeferred = false;
     bool m_wantsVisible = false;

@@ -367,6 +367,7 @@ bool PreferencesWindow::configureWindow()
 void PreferencesWindow::checkLanding()
 {
     m_landingCheck.cancel();
+    m_landingCheckSoon.cancel();
     if (!m_landing || !isVisible())
         return;
     // A tab's glide sizes and places the window from here.
@@ -382,14 +383,18 @@ void PreferencesWindow::checkLanding()
         // Qt shows its own moves at once: only the server's word that the window stands where
         // it was put lands it. Else Qt hears where the server has it, and the next check places
         // the window again from there.
-        if (WindowServerPosition::agrees(*windowHandle())) {
+        if (const WindowServerPosition::Agreement agreement =
+                WindowServerPosition::sync(*windowHandle());
+            agreement == WindowServerPosition::Agreement::Agrees ||
+            agreement == WindowServerPosition::Agreement::NoServer) {
             m_landing = false;
             return;
         }
-        WindowServerPosition::sync(*windowHandle());
     }
     if (now >= m_landingGivesUpAt) {
         m_landing = false;
+        // Fits asked for while it was landing were left to the landing.
+        refitIfVisible();
         return;
     }
     QPointer<PreferencesWindow> self(this);
@@ -398,6 +403,17 @@ void PreferencesWindow::checkLanding()
                                                                     if (self)
                                                                         self->checkLanding();
                                                                 });
+}
+
+void PreferencesWindow::checkLandingSoon()
+{
+    if (m_landingCheckSoon.isPending())
+        return;
+    QPointer<PreferencesWindow> self(this);
+    m_landingCheckSoon = m_services.preferencesScheduler().post(this, [self] {
+        if (self)
+            self->checkLanding();
+    });
 }
 
 void PreferencesWindow::keepOnScreen()
@@ -428,11 +444,7 @@ void PreferencesWindow::showEvent(QShowEvent *event)
     m_landing = true;
     m_landingGivesUpAt = now + Clock::seconds(landingGiveUpSeconds);
     m_placementSettlesAt = now + Clock::seconds(placementSettleSeconds);
-    QPointer<PreferencesWindow> self(this);
-    m_services.preferencesScheduler().post(this, [self] {
-        if (self)
-            self->checkLanding();
-    });
+    checkLandingSoon();
 }
 
 void PreferencesWindow::hideEvent(QHideEvent *event)
@@ -442,6 +454,7 @@ void PreferencesWindow::hideEvent(QHideEvent *event)
         return;
     m_landing = false;
     m_landingCheck.cancel();
+    m_landingCheckSoon.cancel();
     m_services.preferencesDidClose();
     if (m_services.preferencesTourIsActive())
         return;
@@ -730,11 +743,7 @@ bool PreferencesWindow::event(QEvent *event)
     if (windowHandle() && isWindowFrame(windowHandle()->frameMargins()))
         m_lastDecoration = windowHandle()->frameMargins();
     if ((type == QEvent::Move || type == QEvent::Resize) && m_landing && !m_applyingFrame) {
-        QPointer<PreferencesWindow> self(this);
-        m_services.preferencesScheduler().post(this, [self] {
-            if (self)
-                self->checkLanding();
-        });
+        checkLandingSoon();
     } else if (type == QEvent::Move && isVisible() && !isBeingMapped() && !m_applyingFrame &&
                !PrefsWindowGlide::active() &&
                m_services.preferencesScheduler().clock().monotonicNow() < m_placementSettlesAt) {

@@ -113,6 +113,7 @@ private:
     void keepOnScreen();
     // Centres the window just shown again until the server has it there, framed and exposed.
     void checkLanding();
+    void checkLandingSoon();
     // Shown and not yet exposed: the window manager is still taking the window in.
     bool isBeingMapped() const;
     // The window with the window manager's frame around it.
@@ -140,6 +141,8 @@ private:
     bool m_landing = false;
     Clock::Instant m_landingGivesUpAt{};
     ScheduledWork m_landingCheck;
+    // The next turn's check, one for any number of moves and resizes meanwhile.
+    ScheduledWork m_landingCheckSoon;
     Clock::Instant m_placementSettlesAt{};
     // The frame the window manager drew when the window was last fitted.
     QMargins m_knownDecoration;

@@ -80,7 +80,11 @@ void NoteWindow::followSystemMove()
 {
     m_systemMoveFollow.cancel();
     QWindow *native = windowHandle();
-    if (!native || !buttons().primaryButtonPressed() || !WindowServerPosition::sync(*native))
+    if (!native || !buttons().primaryButtonPressed())
+        return;
+    if (const WindowServerPosition::Agreement agreement = WindowServerPosition::sync(*native);
+        agreement == WindowServerPosition::Agreement::NoServer ||
+        agreement == WindowServerPosition::Agreement::NoAnswer)
         return;
     m_systemMoveFollow = scheduler().schedule(Clock::seconds(dragReleasePollSeconds), this,
                                               [this] { followSystemMove(); });

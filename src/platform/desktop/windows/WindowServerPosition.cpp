@@ -28,12 +28,14 @@ std::optional<ServerPlace> serverPlace(xcb_connection_t *connection, const QWind
 {
     const auto id = xcb_window_t(window.winId());
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    // Both asked before either answer is read: one round trip.
+    const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(connection, id);
+    const xcb_translate_coordinates_cookie_t originCookie =
+        xcb_translate_coordinates(connection, id, screen->root, 0, 0);
     const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
+        xcb_get_geometry_reply(connection, geometryCookie, nullptr), &std::free);
     const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> origin(
-        xcb_translate_coordinates_reply(
-            connection, xcb_translate_coordinates(connection, id, screen->root, 0, 0), nullptr),
-        &std::free);
+        xcb_translate_coordinates_reply(connection, originCookie, nullptr), &std::free);
     if (!geometry || !origin)
         return std::nullopt;
     return ServerPlace{QPoint(origin->dst_x, origin->dst_y), *geometry};
@@ -46,16 +48,18 @@ QPoint knownOrigin(const QWindow &window)
 
 } // namespace
 
-bool sync(QWindow &window)
+Agreement sync(QWindow &window)
 {
     xcb_connection_t *connection = X11Connection::current();
     if (!connection || !window.handle())
-        return false;
+        return Agreement::NoServer;
     const std::optional<ServerPlace> place = serverPlace(connection, window);
     if (!place)
-        return false;
-    if (knownOrigin(window) == place->origin)
-        return true;
+        return Agreement::NoAnswer;
+    const QSize known = window.size() * window.devicePixelRatio();
+    if (knownOrigin(window) == place->origin && known.width() == place->geometry.width &&
+        known.height() == place->geometry.height)
+        return Agreement::Agrees;
     // The synthetic notice a window manager sends for a move: root coordinates, trusted as such.
     const auto id = xcb_window_t(window.winId());
     xcb_configure_notify_event_t notice{};
@@ -71,18 +75,7 @@ bool sync(QWindow &window)
     xcb_send_event(connection, false, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&notice));
     xcb_flush(connection);
-    return true;
-}
-
-bool agrees(const QWindow &window)
-{
-    xcb_connection_t *connection = X11Connection::current();
-    if (!connection || !window.handle())
-        return true;
-    const std::optional<ServerPlace> place = serverPlace(connection, window);
-    const QSize known = window.size() * window.devicePixelRatio();
-    return place && knownOrigin(window) == place->origin &&
-           known.width() == place->geometry.width && known.height() == place->geometry.height;
+    return Agreement::QtWasTold;
 }
 
 } // namespace WindowServerPosition

@@ -7,15 +7,17 @@ class QWindow;
 // keeps the old place.
 namespace WindowServerPosition {
 
-// When the server has the window elsewhere than Qt thinks, Qt is told of the new place as the
-// window manager would tell it, and the window gets its move event. False where there is no X
-// server, no native window, or the server could not answer; true otherwise.
-bool sync(QWindow &window);
+enum class Agreement {
+    NoServer,  // no X server, or no native window
+    NoAnswer,  // the server could not answer
+    Agrees,    // the server has the window at the place and size Qt thinks it has
+    QtWasTold, // it had it elsewhere, or at another size
+};
 
-// Whether the server has the window at the place and size Qt thinks it has: Qt's own moves show
-// at once, before the window manager has carried them out. True where there is no X server or
-// no native window.
-bool agrees(const QWindow &window);
+// When the server has the window elsewhere or at another size than Qt thinks, Qt is told of the
+// server's place and size as the window manager would tell it, and the window gets its move or
+// resize event. Qt's own moves show at once, before the window manager has carried them out.
+Agreement sync(QWindow &window);
 
 // Shown but not yet exposed: the window manager is still taking the window in, and may report
 // passing places meanwhile (openbox reports the frame it has just made, at 0, 0, before it puts
