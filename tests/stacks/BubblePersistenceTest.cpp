@@ -6,6 +6,7 @@
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QFile>
 #include <limits>

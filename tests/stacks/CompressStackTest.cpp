@@ -6,6 +6,7 @@
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/StackCompression.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <cmath>

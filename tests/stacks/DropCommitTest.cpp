@@ -9,6 +9,7 @@
 #include "stacks/persistence/StackPersistence.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "windows/manager/NoteFlush.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>

@@ -7,6 +7,7 @@
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMessageBox>

@@ -1,6 +1,7 @@
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
 #include "stacks/arrange/StackRecolour.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/window/NoteWindow.h"
 

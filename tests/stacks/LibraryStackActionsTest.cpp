@@ -5,6 +5,7 @@
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/persistence/StackPersistenceState.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>

@@ -5,6 +5,7 @@
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "store/stacks/StacksFile.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QDir>

@@ -6,6 +6,7 @@
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <cmath>

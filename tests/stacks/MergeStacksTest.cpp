@@ -7,6 +7,7 @@
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/persistence/StackPersistence.h"
 #include "stacks/persistence/StackPersistenceState.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>

@@ -12,6 +12,7 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/window/NoteWindow.h"
 

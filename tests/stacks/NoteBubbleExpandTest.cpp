@@ -4,6 +4,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/menus/SpringMenus.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>

@@ -2,6 +2,7 @@
 #include "model/arrange/NoteRecolourPlan.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/StackRecolour.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QRandomGenerator>

@@ -10,6 +10,7 @@
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "windows/launch/LaunchVisibility.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFile>

@@ -6,6 +6,7 @@
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/peekchip/PeekReturnChipCoordinator.h"
 #include "windows/peekchip/PeekReturnChipMount.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>

@@ -8,6 +8,7 @@
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/fan/FanBubbleHost.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>

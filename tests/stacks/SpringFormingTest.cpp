@@ -10,6 +10,7 @@
 #include "widgets/popovers/BubbleTooltipController.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "stacks/spring/menus/SpringMenus.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QVariant>
 #include <QtGui/QAction>

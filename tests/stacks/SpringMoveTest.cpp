@@ -8,6 +8,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QMessageBox>
 

@@ -4,6 +4,7 @@
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/FlightWindowFrames.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
 #include <limits>

@@ -5,6 +5,7 @@
 #include "stacks/chrome/StackChrome.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/WindowLevelFlags.h"
 
 #include <QtCore/QPointer>

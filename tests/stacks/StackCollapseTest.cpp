@@ -11,6 +11,7 @@
 #include "widgets/stackbar/StackBarPanel.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteClosing.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"
 

@@ -2,6 +2,7 @@
 #include "stacks/StackLifecycle.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>

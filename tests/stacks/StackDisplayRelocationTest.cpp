@@ -3,6 +3,7 @@
 #include "platform/desktop/DisplayNumber.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/displays/StackDisplays.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {

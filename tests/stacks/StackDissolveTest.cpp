@@ -17,6 +17,7 @@
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"
 

@@ -1,6 +1,7 @@
 #include "StackDragMotionFixture.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/drag/StackDrag.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <cmath>
 #include <limits>

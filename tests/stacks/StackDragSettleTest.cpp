@@ -4,6 +4,7 @@
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/StackHoverRegistry.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <chrono>
 

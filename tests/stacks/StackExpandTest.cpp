@@ -12,6 +12,7 @@
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"
 

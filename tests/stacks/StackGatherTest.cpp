@@ -3,6 +3,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/StackDisplays.h"
 #include "windows/placement/DisplayRecovery.h"
+#include "windows/services/StackWindowServices.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/NoteStackPeekState.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>

@@ -1,5 +1,6 @@
 #include "StackPressFixture.h"
 #include "stacks/press/MemberPresses.h"
+#include "windows/services/StackWindowServices.h"
 
 class StackPileHitTestsTest : public StackPressFixture
 {

@@ -8,6 +8,7 @@
 #include "stacks/monitoring/StackMonitorRegistry.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 

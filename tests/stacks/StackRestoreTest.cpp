@@ -10,6 +10,7 @@
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFile>

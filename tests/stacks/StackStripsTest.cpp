@@ -15,6 +15,7 @@
 #include "widgets/stackstrips/StackHandleStripView.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "widgets/stacktitle/StackTitleEditorPanel.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/window/WindowLevelFlags.h"
 

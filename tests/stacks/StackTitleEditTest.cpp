@@ -7,6 +7,7 @@
 #include "store/NoteStore.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stacktitle/StackTitleEditorPanel.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QInputMethodEvent>

@@ -3,6 +3,7 @@
 #include "editor/title/MirvoTitleField.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/hover/StackHoverRegistry.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 class StackTitleEditingStartTest : public StacksFixture

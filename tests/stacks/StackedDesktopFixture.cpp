@@ -3,6 +3,7 @@
 #include "StacksFixture.h"
 #include "stacks/AppStacks.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 NoteWindowManager &
@@ -21,6 +22,34 @@ StackedDesktopFixture::startStacks(std::function<void(NoteWindowManager::Shell &
 StackController &StacksFixture::controller()
 {
     return *AppStacks::stackController(manager->stack());
+}
+
+NoteStack *StacksFixture::makeStack(const QList<QUuid> &members)
+{
+    auto *stack = new NoteStack(QUuid::createUuid(), manager->windowsForStacks(), &controller());
+    stack->orderedNoteIDs = members;
+    return stack;
+}
+
+NoteStack *StacksFixture::registeredStack(const QList<QUuid> &members)
+{
+    NoteStack *stack = makeStack(members);
+    controller().registerStack(stack);
+    return stack;
+}
+
+NoteStack *StacksFixture::stackAt(const QList<std::pair<QUuid, Rect>> &members)
+{
+    QList<QUuid> ids;
+    QHash<QUuid, Rect> layout = controller().layout();
+    for (const auto &[id, frame] : members) {
+        ids.append(id);
+        layout.insert(id, frame);
+        manager->windowsForStacks().placeNoteWindow(id, frame);
+    }
+    NoteStack *stack = registeredStack(ids);
+    controller().setLayout(layout);
+    return stack;
 }
 
 void StackedDesktopFixture::moveWindowUnheard(const QUuid &noteID, const Rect &frame)

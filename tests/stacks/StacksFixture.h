@@ -3,7 +3,6 @@
 #include "StackedDesktopFixture.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackController.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <functional>
 
@@ -22,35 +21,10 @@ protected:
     // The flights ask this whether Reduce Motion is on.
     void setFlightsReduceMotion(std::function<bool()> reduceMotion);
 
-    NoteStack *makeStack(const QList<QUuid> &members)
-    {
-        auto *stack =
-            new NoteStack(QUuid::createUuid(), manager->windowsForStacks(), &controller());
-        stack->orderedNoteIDs = members;
-        return stack;
-    }
-
-    NoteStack *registeredStack(const QList<QUuid> &members)
-    {
-        NoteStack *stack = makeStack(members);
-        controller().registerStack(stack);
-        return stack;
-    }
-
+    NoteStack *makeStack(const QList<QUuid> &members);
+    NoteStack *registeredStack(const QList<QUuid> &members);
     // A registered stack of open notes whose windows rest at the frames.
-    NoteStack *stackAt(const QList<std::pair<QUuid, Rect>> &members)
-    {
-        QList<QUuid> ids;
-        QHash<QUuid, Rect> layout = controller().layout();
-        for (const auto &[id, frame] : members) {
-            ids.append(id);
-            layout.insert(id, frame);
-            manager->windowsForStacks().placeNoteWindow(id, frame);
-        }
-        NoteStack *stack = registeredStack(ids);
-        controller().setLayout(layout);
-        return stack;
-    }
+    NoteStack *stackAt(const QList<std::pair<QUuid, Rect>> &members);
 
     static StackPersistenceFile::Entry savedEntry(const QList<QUuid> &members,
                                                   std::optional<qint64> ordinal = std::nullopt)

@@ -7,6 +7,7 @@
 #include "stacks/settings/StackWindowSettings.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 

@@ -3,6 +3,7 @@
 #include "model/note/NoteFolder.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "store/NoteStore.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>

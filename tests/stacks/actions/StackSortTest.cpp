@@ -8,6 +8,7 @@
 #include "store/NoteStore.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QAction>
 

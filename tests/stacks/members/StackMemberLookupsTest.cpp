@@ -7,6 +7,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"

@@ -4,6 +4,7 @@
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteSettingsButton.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
 

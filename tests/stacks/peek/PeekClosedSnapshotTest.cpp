@@ -5,6 +5,7 @@
 #include "stacks/peek/NoteStackPeekState.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistence.h"
+#include "windows/services/StackWindowServices.h"
 
 // The snapshot of a live pile of a, b and c (front first) on the real controller.
 class PeekClosedSnapshotTest : public StackPeekFixture

@@ -3,6 +3,7 @@
 #include "stacks/peek/PeekController.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteWindow.h"
 

@@ -7,6 +7,7 @@
 #include "stacks/spring/SpringController.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>

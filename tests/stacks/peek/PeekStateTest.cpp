@@ -6,6 +6,7 @@
 #include "stacks/peek/PeekController.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"
 

@@ -8,6 +8,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"
 

@@ -1,8 +1,16 @@
 #pragma once
 
-#include "windows/services/StackWindowServices.h"
+#include "model/values/Geometry.h"
+
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <optional>
 
 class FanBubblePanel;
+class QString;
+class QWidget;
+struct ShownTitleRail;
 
 // What NoteWindowsForStacks still asks of the window manager's other features (the fan bubble,
 // popovers, frames, the peek, last viewed notes, hidden windows); each answer means what its

@@ -2,6 +2,7 @@
 #include "library/list/LibraryPointerEventState.h"
 #include "library/list/LibraryScrollGuard.h"
 #include "library/stacks/StackLibraryThumbnail.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QGuiApplication>
