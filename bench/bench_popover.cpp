@@ -6,6 +6,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
+#include "windows/services/PanelContentMakers.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
@@ -38,7 +39,8 @@ struct PopoverBench
         if (!bench.start({note}))
             return false;
         NoteWindowManager::Shell shell;
-        shell.contextPopoverContent = &PopoverService::fillContextPopover;
+        shell.panelContent = std::make_shared<PanelContentMakers>(
+            PanelContentMakers{&PopoverService::fillContextPopover, {}});
         manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,
                                                       bench.defaults, std::move(shell));
         manager->start();

@@ -75,6 +75,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/LibraryWindowOpener.h"
+#include "windows/services/PanelContentMakers.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -244,8 +245,8 @@ void AppDelegate::startNotes()
             self->relaunchAfterQuit();
     };
     shell.beep = &QApplication::beep;
-    shell.contextPopoverContent = &PopoverService::fillContextPopover;
-    shell.reminderPanelContent = &fillRemindersPanel;
+    shell.panelContent = std::make_shared<PanelContentMakers>(
+        PanelContentMakers{&PopoverService::fillContextPopover, &fillRemindersPanel});
     // File managers differ in how they select a file; opening its folder works everywhere.
     shell.revealFile = [](const QString &path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));

@@ -41,7 +41,8 @@ NoteWindowManager &WindowsFixture::startManager(bool startLaunch)
         return true;
     };
     shell.makesWelcomeNote = false;
-    shell.contextPopoverContent = programContextPopoverContent();
+    shell.panelContent = std::make_shared<PanelContentMakers>(
+        PanelContentMakers{programContextPopoverContent(), {}});
     if (adjustShell)
         adjustShell(shell);
     manager = std::make_unique<NoteWindowManager>(*store, scheduler, defaults, shell);

@@ -15,6 +15,7 @@
 #include "windows/notes/NoteFormatting.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/placement/NoteFrames.h"
+#include "windows/services/PanelContentMakers.h"
 #include "windows/services/StackServices.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/window/NoteWindow.h"
@@ -27,8 +28,9 @@
 void NoteContextPopovers::fillContextPanel(ContextMenuPanel &panel, const QUuid &noteID,
                                            bool opensNoteInfo)
 {
-    if (m_shell.contextPopoverContent && m_store.noteByID(noteID))
-        m_shell.contextPopoverContent(panel, *this, noteID, opensNoteInfo);
+    const PanelContentMakers *makers = m_shell.panelContent.get();
+    if (makers && makers->contextPopover && m_store.noteByID(noteID))
+        makers->contextPopover(panel, *this, noteID, opensNoteInfo);
 }
 
 bool NoteContextPopovers::offers(NotePopoverHost::Operation operation) const

@@ -4,6 +4,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/CrashReportSource.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/PanelContentMakers.h"
 
 namespace {
 
@@ -33,5 +34,6 @@ CrashReportSource *NoteWindowManager::crashReports() const
 
 bool NoteWindowManager::offersReminderPanel() const
 {
-    return m_shell->titleBadgeServices != nullptr || bool(m_shell->reminderPanelContent);
+    return m_shell->titleBadgeServices != nullptr ||
+           (m_shell->panelContent && m_shell->panelContent->reminderPanel);
 }

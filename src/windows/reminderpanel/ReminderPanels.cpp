@@ -15,6 +15,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanelPlacement.h"
 #include "windows/reminderpanel/ReminderPanelWatch.h"
+#include "windows/services/PanelContentMakers.h"
 #include "windows/services/ReminderPanelServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -87,7 +88,8 @@ void ReminderPanels::showReminderPanel(const QUuid &noteID,
             text ? ReminderSuggestController::of(*text) : nullptr)
         suggestions->dismissConfirmPanel();
     NoteWindow *noteWindow = m_windows.window(noteID);
-    if (!noteWindow || !noteWindow->screen() || !m_shell.reminderPanelContent)
+    if (!noteWindow || !noteWindow->screen() || !m_shell.panelContent ||
+        !m_shell.panelContent->reminderPanel)
         return;
 
     auto *panel = new ContextMenuPanel(noteWindow);
@@ -109,7 +111,7 @@ void ReminderPanels::showReminderPanel(const QUuid &noteID,
         if (watching)
             watching->reportContentHeight(height);
     };
-    m_shell.reminderPanelContent(*panel, *this, request);
+    m_shell.panelContent->reminderPanel(*panel, *this, request);
     m_windows.noteWindowLevels().placePopoverWithNote(*panel, noteID);
 
     const Rect visible = m_windows.visibleFrameOf(noteWindow->frame());

@@ -12,6 +12,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/reminderpanel/ReminderPanels.h"
+#include "windows/services/PanelContentMakers.h"
 #include "windows/services/TitleBadgeServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -21,7 +22,7 @@ bool NoteReminders::requestReminderPanel(const QUuid &noteID)
 {
     if (m_shell.titleBadgeServices)
         return m_shell.titleBadgeServices->showReminderPanel(noteID);
-    if (!m_shell.reminderPanelContent)
+    if (!m_shell.panelContent || !m_shell.panelContent->reminderPanel)
         return false;
     m_windows.reminderPanels().showReminderPanel(noteID);
     return true;

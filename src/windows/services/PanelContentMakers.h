@@ -16,3 +16,10 @@ using ContextPopoverContentMaker =
 // Builds the reminder panel's content inside the panel's window.
 using ReminderPanelContentMaker = std::function<void(QWidget &panel, ReminderPanelServices &,
                                                      const ReminderPanelRequest &)>;
+
+// The makers together, as the shell lends them; each one left empty makes no panel.
+struct PanelContentMakers
+{
+    ContextPopoverContentMaker contextPopover;
+    ReminderPanelContentMaker reminderPanel;
+};

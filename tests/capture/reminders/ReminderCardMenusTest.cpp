@@ -9,6 +9,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
+#include "windows/services/PanelContentMakers.h"
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTextEdit>
@@ -25,7 +26,7 @@ protected:
     {
         WindowsFixture::SetUp();
         adjustShell = [](NoteWindowManager::Shell &shell) {
-            shell.reminderPanelContent = &fillRemindersPanel;
+            shell.panelContent->reminderPanel = &fillRemindersPanel;
         };
         NoteRecord other = note(u"Groceries"_s, Rect(700, 200, 300, 300));
         NoteRecord cards = note(u"cards"_s, Rect(200, 200, 360, 420));

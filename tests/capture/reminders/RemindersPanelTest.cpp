@@ -32,6 +32,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/reminders/NoteReminders.h"
+#include "windows/services/PanelContentMakers.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QEnterEvent>
@@ -72,7 +73,7 @@ protected:
     {
         WindowsFixture::SetUp();
         adjustShell = [](NoteWindowManager::Shell &shell) {
-            shell.reminderPanelContent = &fillRemindersPanel;
+            shell.panelContent->reminderPanel = &fillRemindersPanel;
         };
         const NoteRecord dentist = note(u"call the dentist tomorrow"_s, Rect(200, 200, 330, 480));
         noteID = dentist.id;

@@ -3,6 +3,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/reminderpanel/ReminderPanels.h"
+#include "windows/services/PanelContentMakers.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -23,8 +24,8 @@ protected:
     {
         WindowsFixture::SetUp();
         adjustShell = [this](NoteWindowManager::Shell &shell) {
-            shell.reminderPanelContent = [this](QWidget &panel, ReminderPanelServices &,
-                                                const ReminderPanelRequest &request) {
+            shell.panelContent->reminderPanel = [this](QWidget &panel, ReminderPanelServices &,
+                                                       const ReminderPanelRequest &request) {
                 auto *layout = new QVBoxLayout(&panel);
                 field = new QLineEdit(&panel);
                 button = new QPushButton(u"Save"_s, &panel);

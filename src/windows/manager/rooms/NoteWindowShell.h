@@ -1,7 +1,5 @@
 #pragma once
 
-#include "windows/services/PanelContentMakers.h"
-
 #include <QtCore/QString>
 #include <functional>
 #include <memory>
@@ -20,6 +18,7 @@ class LinkOpener;
 class NoteWindowManager;
 class OnboardingTour;
 class PhoneMessenger;
+class QUuid;
 class RecentlyDeletedStore;
 class ReminderPhraseLocator;
 class SoftwareUpdates;
@@ -32,6 +31,7 @@ class WindowStacking;
 class WindowStackProbe;
 enum class MenuBarIcon;
 struct NoteRecord;
+struct PanelContentMakers;
 struct ScreenLayout;
 
 // What the application shell lends the manager; every hook may be left empty.
@@ -87,8 +87,6 @@ struct NoteWindowShell
     std::function<void()> showAcknowledgements;
     // The reminder panel the title badges ask for; empty, it is unavailable.
     TitleBadgeServices *titleBadgeServices = nullptr;
-    // The content of a note's reminders panel; without it there is no panel.
-    ReminderPanelContentMaker reminderPanelContent;
     // Where a reminder phrase sits in a jot; empty, the suggestion rules read it.
     const ReminderPhraseLocator *reminderPhrases = nullptr;
     // Opens the links clicked in note text; without it they stay closed.
@@ -140,8 +138,9 @@ struct NoteWindowShell
     WindowStackProbe *windowStackProbe = nullptr;
     // Ordering windows against each other; the system's when empty.
     WindowStacking *windowStacking = nullptr;
-    // The content of a note's context popover; without it the panel shows nothing.
-    ContextPopoverContentMaker contextPopoverContent;
+    // The content of a note's context popover, without which the panel shows nothing, and of
+    // its reminders panel, without which there is no panel (windows/services/PanelContentMakers.h).
+    std::shared_ptr<PanelContentMakers> panelContent;
     // Stops the in-place audio of attachment chips; without it there is none to stop.
     std::function<void()> stopAttachmentAudio;
     // The keyword popover of pills and what the keyword views ask of the windows; without
