@@ -7,7 +7,8 @@
 #   the X server's framebuffer (bench/lib/screen-changes.cpp), so that windows shown before
 #   their paper and text are drawn do not pass for a launch that is over;
 # - the resident memory and the processor time (user and system, every thread) once the screen
-#   has been still for a second;
+#   has been still for a second, the latter in clock ticks and, finer, as its threads' run time
+#   in nanoseconds (a thread that has already ended is missing from the latter);
 # and printed are the ratios against their targets. The bare program (bench/lib/bare-notes.cpp)
 # shows the same 20 texts in frameless QTextEdit windows of the same geometry and titles; both
 # helpers are compiled here. The rounds alternate the two programs, so a busy moment of the
@@ -85,11 +86,26 @@ restore_user()
 # The visible note windows of the program started last.
 shown_windows() { xdotool search --all --onlyvisible --pid "$MIRVO_PID" --name '^Mirvo note: ' 2>/dev/null | wc -l; }
 
+# processor_time PID: the user and system milliseconds PID has used, the system milliseconds
+# alone (both in clock ticks, fields 14 and 15 after the command name, which may hold spaces),
+# and the microseconds its threads have run (the first field of each thread's schedstat, in
+# nanoseconds): the finer clock, read at the same moment. Each tick figure is cut down to whole
+# ticks, so their sum may fall short of the run time by up to two ticks.
+processor_time()
+{
+    local ticks
+    ticks=$(sed 's/.*) //' "/proc/$1/stat")
+    awk -v hz="$(getconf CLK_TCK)" -v ticks="$ticks" '
+        { run_ns += $1 }
+        END { split(ticks, f, " "); printf "%d %d %d\n", (f[12] + f[13]) * 1000 / hz, f[13] * 1000 / hz, run_ns / 1000 }' \
+        /proc/"$1"/task/*/schedstat
+}
+
 # Starts BINARY [ARGUMENTS] and waits for WINDOWS note windows and then for the screen to be
 # still; sets shown_us and painted_us (the microseconds until they were all shown, and until the
 # screen last changed), rss_kb (the resident memory then), cpu_ms (the user and system time it
-# had used by then) and sys_ms (the system time alone). Not in a subshell: the e2e helpers
-# count the launches.
+# had used by then), sys_ms (the system time alone) and run_us (the time its threads ran). Not
+# in a subshell: the e2e helpers count the launches.
 measure()
 {
     local windows=$1 started grabber changes="$E2E_ROOT/screen-changes.txt"
@@ -118,13 +134,12 @@ measure()
         painted_us=$(($(tail -n 1 "$changes" | cut -d' ' -f1) - started))
     fi
     rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$MIRVO_PID/status")
-    # Fields 14 and 15 after the command name, which may hold spaces: in clock ticks.
-    read -r cpu_ms sys_ms < <(sed 's/.*) //' "/proc/$MIRVO_PID/stat" |
-        awk -v hz="$(getconf CLK_TCK)" '{printf "%d %d\n", ($12 + $13) * 1000 / hz, $13 * 1000 / hz}')
+    read -r cpu_ms sys_ms run_us < <(processor_time "$MIRVO_PID")
     e2e_stop_mirvo TERM
 }
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }
+ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
 
 returning_user "$seed" "$E2E_ROOT/open-user"
 returning_user "$E2E_ROOT/closed.json" "$E2E_ROOT/closed-user"
@@ -134,18 +149,19 @@ closed_rss=$rss_kb
 
 load_before=$(load)
 mirvo_times=() bare_times=() mirvo_paints=() bare_paints=()
-mirvo_rss=() bare_rss=() mirvo_cpu=() bare_cpu=() mirvo_sys=() bare_sys=()
+mirvo_rss=() bare_rss=() mirvo_cpu=() bare_cpu=() mirvo_sys=() bare_sys=() mirvo_run=() bare_run=()
 for run in $(seq "$runs"); do
     restore_user "$E2E_ROOT/open-user"
     QT_LOGGING_RULES="com.mirvo.app.Startup.info=true" measure "$open_notes" "$mirvo_binary"
-    mirvo_times+=("$shown_us") mirvo_paints+=("$painted_us") mirvo_rss+=("$rss_kb") mirvo_cpu+=("$cpu_ms") mirvo_sys+=("$sys_ms")
+    mirvo_times+=("$shown_us") mirvo_paints+=("$painted_us") mirvo_rss+=("$rss_kb") mirvo_cpu+=("$cpu_ms") mirvo_sys+=("$sys_ms") mirvo_run+=("$run_us")
     cp "$E2E_ROOT/mirvo.log" "$E2E_ROOT/trace.log"
     measure "$open_notes" "$bare" "$seed"
-    bare_times+=("$shown_us") bare_paints+=("$painted_us") bare_rss+=("$rss_kb") bare_cpu+=("$cpu_ms") bare_sys+=("$sys_ms")
-    printf 'run %d: %d windows shown after %d ms (bare Qt %d ms), painted after %d ms (bare Qt %d ms), RSS %d MB (bare Qt %d MB), CPU %d ms (bare Qt %d ms)\n' \
+    bare_times+=("$shown_us") bare_paints+=("$painted_us") bare_rss+=("$rss_kb") bare_cpu+=("$cpu_ms") bare_sys+=("$sys_ms") bare_run+=("$run_us")
+    printf 'run %d: %d windows shown after %d ms (bare Qt %d ms), painted after %d ms (bare Qt %d ms), RSS %d MB (bare Qt %d MB), CPU %d ms (bare Qt %d ms), run %.1f ms (bare Qt %.1f ms)\n' \
         "$run" "$open_notes" $((mirvo_times[-1] / 1000)) $((bare_times[-1] / 1000)) \
         $((mirvo_paints[-1] / 1000)) $((bare_paints[-1] / 1000)) \
-        $((mirvo_rss[-1] / 1024)) $((bare_rss[-1] / 1024)) "${mirvo_cpu[-1]}" "${bare_cpu[-1]}"
+        $((mirvo_rss[-1] / 1024)) $((bare_rss[-1] / 1024)) "${mirvo_cpu[-1]}" "${bare_cpu[-1]}" \
+        "$(ms "${mirvo_run[-1]}")" "$(ms "${bare_run[-1]}")"
 done
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
@@ -156,8 +172,10 @@ mirvo_paint=$(median "${mirvo_paints[@]}") bare_paint=$(median "${bare_paints[@]
 mirvo_mem=$(median "${mirvo_rss[@]}") bare_mem=$(median "${bare_rss[@]}")
 mirvo_cpu_ms=$(median "${mirvo_cpu[@]}") bare_cpu_ms=$(median "${bare_cpu[@]}")
 mirvo_sys_ms=$(median "${mirvo_sys[@]}") bare_sys_ms=$(median "${bare_sys[@]}")
+mirvo_run_us=$(median "${mirvo_run[@]}") bare_run_us=$(median "${bare_run[@]}")
 time_ratio=$(ratio "$mirvo_time" "$bare_time") rss_ratio=$(ratio "$mirvo_mem" "$bare_mem")
 paint_ratio=$(ratio "$mirvo_paint" "$bare_paint") cpu_ratio=$(ratio "$mirvo_cpu_ms" "$bare_cpu_ms")
+run_ratio=$(ratio "$mirvo_run_us" "$bare_run_us")
 
 echo "--- where Mirvo's start-up time went (last run) ---"
 grep -F 'com.mirvo.app.Startup' "$E2E_ROOT/trace.log" | grep -vF 'note window painted' ||
@@ -175,5 +193,7 @@ printf 'resident memory once settled: Mirvo median %d MB, bare Qt median %d MB: 
     $((mirvo_mem / 1024)) $((bare_mem / 1024)) "$rss_ratio" "$(verdict "$rss_ratio" 1.3)"
 printf 'processor time once settled: Mirvo median %d ms (system %d), bare Qt median %d ms (system %d): ratio %s (target <= 2: %s)\n' \
     "$mirvo_cpu_ms" "$mirvo_sys_ms" "$bare_cpu_ms" "$bare_sys_ms" "$cpu_ratio" "$(verdict "$cpu_ratio" 2)"
+printf 'the same by its threads'"'"' run time: Mirvo median %s ms, bare Qt median %s ms: ratio %s (target <= 2: %s)\n' \
+    "$(ms "$mirvo_run_us")" "$(ms "$bare_run_us")" "$run_ratio" "$(verdict "$run_ratio" 2)"
 printf 'Mirvo with all 200 notes closed: %d MB; %d kB per open note (target < 8 MB)\n' \
     $((closed_rss / 1024)) $(((mirvo_mem - closed_rss) / open_notes))

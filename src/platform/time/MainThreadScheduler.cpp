@@ -1,11 +1,10 @@
 #include "platform/time/MainThreadScheduler.h"
 
 #include "platform/time/ScheduledWorkItem.h"
-#include "platform/time/TimerDeadline.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
-#include <QtCore/QTimer>
+#include <QtCore/QTimerEvent>
 
 Scheduler &Scheduler::main()
 {
@@ -18,6 +17,13 @@ Scheduler &Scheduler::main()
 
 MainThreadScheduler::MainThreadScheduler(QObject *parent) : QObject(parent) {}
 
+MainThreadScheduler::~MainThreadScheduler()
+{
+    // Work that never ran keeps its handles; cancelling one later must not reach back here.
+    for (const auto &[timer, armed] : m_armed)
+        armed.item->setCancelHook(nullptr);
+}
+
 const Clock &MainThreadScheduler::clock() const
 {
     return Clock::system();
@@ -29,29 +35,46 @@ ScheduledWork MainThreadScheduler::schedule(Clock::Duration delay, QObject *cont
     Q_ASSERT(QThread::currentThread() == thread());
     Q_ASSERT(context && context->thread() == thread());
     auto item = std::make_shared<ScheduledWorkItem>(context, std::move(work));
-
-    auto *timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    // Whole milliseconds, rounded up: work never runs before its time.
-    const auto arm = [timer](Clock::Duration step) {
-        timer->start(std::chrono::ceil<std::chrono::milliseconds>(step));
-    };
     const TimerDeadline deadline(clock(), delay);
-    // The context as receiver: its destruction drops the connection, and the timer with it.
-    connect(timer, &QTimer::timeout, context, [this, timer, item, deadline, arm] {
-        if (const Clock::Duration step = deadline.nextStep(clock()); step > Clock::Duration::zero())
-            return arm(step);
-        timer->deleteLater();
-        item->run();
-    });
-    connect(context, &QObject::destroyed, timer, &QObject::deleteLater);
-    item->setCancelHook([timer = QPointer<QTimer>(timer)] {
-        if (timer) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    arm(deadline.nextStep(clock()));
+    const int timer = arm(deadline.nextStep(clock()));
+    Armed &armed = m_armed.try_emplace(timer, Armed{timer, item, deadline, {}}).first->second;
+    const auto releaseArmed = [this, &armed] {
+        release(m_armed.find(armed.timer));
+    };
+    // The work and its captures go with the context, not once their time comes.
+    armed.contextGone = connect(context, &QObject::destroyed, this, releaseArmed);
+    item->setCancelHook(releaseArmed);
     return ScheduledWork(std::move(item));
+}
+
+// Whole milliseconds, rounded up: work never runs before its time.
+int MainThreadScheduler::arm(Clock::Duration step)
+{
+    return startTimer(std::chrono::ceil<std::chrono::milliseconds>(step), Qt::PreciseTimer);
+}
+
+void MainThreadScheduler::release(ArmedWork::iterator armed)
+{
+    killTimer(armed->first);
+    disconnect(armed->second.contextGone);
+    armed->second.item->setCancelHook(nullptr);
+    m_armed.erase(armed);
+}
+
+void MainThreadScheduler::timerEvent(QTimerEvent *event)
+{
+    const auto found = m_armed.find(event->timerId());
+    if (found == m_armed.end())
+        return QObject::timerEvent(event);
+    if (const Clock::Duration step = found->second.deadline.nextStep(clock());
+        step > Clock::Duration::zero()) {
+        killTimer(found->first);
+        auto node = m_armed.extract(found);
+        node.key() = node.mapped().timer = arm(step);
+        m_armed.insert(std::move(node));
+        return;
+    }
+    const std::shared_ptr<ScheduledWorkItem> item = found->second.item;
+    release(found);
+    item->run();
 }

@@ -2,6 +2,7 @@
 #include "platform/time/MainThreadScheduler.h"
 #include "platform/time/ManualScheduler.h"
 
+#include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QObject>
@@ -183,8 +184,26 @@ TEST(MainThreadSchedulerTest, RunsOnTheEventLoopUnlessCancelledOrOrphaned)
     context.reset();
     loop.exec();
     EXPECT_EQ(log, (QStringList{u"first"_s, u"second"_s}));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(scheduler.findChildren<QObject *>().size(), 0) << "every timer is released";
+    EXPECT_TRUE(QAbstractEventDispatcher::instance()->registeredTimers(&scheduler).isEmpty())
+        << "every timer is released";
+}
+
+TEST(MainThreadSchedulerTest, ContextsAndHandlesMayOutliveTheirWork)
+{
+    auto scheduler = std::make_unique<MainThreadScheduler>();
+    QObject keeper;
+    auto context = std::make_unique<QObject>();
+    auto captured = std::make_shared<int>();
+    scheduler->schedule(1h, context.get(), [captured] {});
+    ScheduledWork kept = scheduler->schedule(1h, &keeper, [] {});
+
+    context.reset();
+    EXPECT_EQ(captured.use_count(), 1) << "the work goes with its context";
+    EXPECT_EQ(QAbstractEventDispatcher::instance()->registeredTimers(scheduler.get()).size(), 1);
+    scheduler.reset();
+    EXPECT_TRUE(kept.isPending());
+    kept.cancel(); // after its scheduler is gone
+    EXPECT_FALSE(kept.isPending());
 }
 
 TEST(MainThreadSchedulerTest, MainSchedulerBelongsToTheApplication)

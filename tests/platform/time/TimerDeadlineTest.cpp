@@ -2,8 +2,8 @@
 #include "platform/time/ManualClock.h"
 #include "platform/time/TimerDeadline.h"
 
+#include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QObject>
-#include <QtCore/QTimer>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -86,14 +86,16 @@ TEST(MainThreadSchedulerTest, ArmsALongDelayInSteps)
     bool ran = false;
     ScheduledWork work = scheduler.schedule(fiftyDays, &context, [&] { ran = true; });
 
-    const QList<QTimer *> timers = scheduler.findChildren<QTimer *>();
-    ASSERT_EQ(timers.size(), 1);
-    EXPECT_TRUE(timers.first()->isActive());
-    EXPECT_EQ(timers.first()->intervalAsDuration(),
-              std::chrono::duration_cast<std::chrono::milliseconds>(TimerDeadline::longestStep));
+    const auto armed = [&scheduler] {
+        return QAbstractEventDispatcher::instance()->registeredTimers(&scheduler);
+    };
+    ASSERT_EQ(armed().size(), 1);
+    EXPECT_EQ(
+        armed().first().interval,
+        std::chrono::duration_cast<std::chrono::milliseconds>(TimerDeadline::longestStep).count());
     EXPECT_FALSE(ran);
     EXPECT_TRUE(work.isPending());
 
     work.cancel();
-    EXPECT_FALSE(timers.first()->isActive());
+    EXPECT_TRUE(armed().isEmpty());
 }
