@@ -35,9 +35,34 @@ public:
     const std::optional<QTextCharFormat> &explicitFormat() const { return m_explicit; }
     void setExplicitFormat(const std::optional<QTextCharFormat> &format);
 
+    // While held, formats set reach the caret once, at the release: each costs Qt a scroll to
+    // the caret. One the caret moved away from in the meantime is dropped, as the move would.
+    class CaretHold
+    {
+    public:
+        explicit CaretHold(TypingAttributes &attributes);
+        ~CaretHold();
+        CaretHold(const CaretHold &) = delete;
+        CaretHold &operator=(const CaretHold &) = delete;
+
+    private:
+        TypingAttributes &m_attributes;
+    };
+
 private:
+    struct HeldCaretFormat
+    {
+        QTextCharFormat format;
+        int position = 0;
+        int anchor = 0;
+    };
+
     void applyToCaret(const QTextCharFormat &format);
+    void releaseCaret();
+    const QTextCharFormat *heldFormatAtCaret() const;
 
     MirvoTextView &m_view;
     std::optional<QTextCharFormat> m_explicit;
+    std::optional<HeldCaretFormat> m_held;
+    int m_holds = 0;
 };
