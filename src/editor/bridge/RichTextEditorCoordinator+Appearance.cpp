@@ -41,8 +41,6 @@ std::optional<QList<QColor>> rainbowPalette(const RichTextEditor &value)
 
 void RichTextEditor::Coordinator::applyAppearance(MirvoTextView &view, const RichTextEditor &value)
 {
-    // The font, the colour and the typing attributes each set the caret's format.
-    const TypingAttributes::CaretHold caretHold(view.typingAttributes());
     const QColor colour = hexColour(value.textColorHex, value.textOpacity);
     auto *scrollView = qobject_cast<MirvoScrollView *>(view.enclosingScrollArea());
     if (scrollView)

@@ -6,6 +6,7 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoScrollView.h"
@@ -81,6 +82,9 @@ void RichTextEditorHost::update(const RichTextEditor &value)
 void RichTextEditorHost::apply(const RichTextEditor &value)
 {
     MirvoTextView &view = *m_textView;
+    // The caret's place after the load, the font, the colour and the typing attributes each
+    // set the caret's format: it takes the last once.
+    const TypingAttributes::CaretHold caretHold(view.typingAttributes());
     // The objects' wrap and the content height are worked out once, for the whole value.
     view.beginFloatingLayoutBatch();
     m_coordinator->applyIncomingContent(view, value);
