@@ -13,6 +13,8 @@
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
 
+#include <QtCore/QScopeGuard>
+
 RichTextEditorHost::RichTextEditorHost(const RichTextEditor &value, QObject *parent)
     : RichTextEditorHost(value, Scheduler::main(), EditorPersistenceSafety::shared(), parent)
 {}
@@ -84,7 +86,8 @@ void RichTextEditorHost::apply(const RichTextEditor &value)
     MirvoTextView &view = *m_textView;
     // The caret's place after the load, the font, the colour and the typing attributes each
     // set the caret's format: it takes the last once.
-    const TypingAttributes::CaretHold caretHold(view.typingAttributes());
+    view.typingAttributes().holdCaret();
+    const auto releaseCaret = qScopeGuard([&view] { view.typingAttributes().releaseCaret(); });
     // The objects' wrap and the content height are worked out once, for the whole value.
     view.beginFloatingLayoutBatch();
     m_coordinator->applyIncomingContent(view, value);

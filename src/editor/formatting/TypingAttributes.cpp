@@ -68,6 +68,11 @@ const QTextCharFormat *TypingAttributes::heldFormatAtCaret() const
                : nullptr;
 }
 
+void TypingAttributes::holdCaret()
+{
+    ++m_holds;
+}
+
 void TypingAttributes::releaseCaret()
 {
     if (--m_holds > 0)
@@ -77,16 +82,6 @@ void TypingAttributes::releaseCaret()
     m_held.reset();
     if (format)
         applyToCaret(*format);
-}
-
-TypingAttributes::CaretHold::CaretHold(TypingAttributes &attributes) : m_attributes(attributes)
-{
-    ++m_attributes.m_holds;
-}
-
-TypingAttributes::CaretHold::~CaretHold()
-{
-    m_attributes.releaseCaret();
 }
 
 void TypingAttributes::releaseKeywordException(const TextRange &range)

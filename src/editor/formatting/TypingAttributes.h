@@ -35,19 +35,11 @@ public:
     const std::optional<QTextCharFormat> &explicitFormat() const { return m_explicit; }
     void setExplicitFormat(const std::optional<QTextCharFormat> &format);
 
-    // While held, formats set reach the caret once, at the release: each costs Qt a scroll to
-    // the caret. One the caret moved away from in the meantime is dropped, as the move would.
-    class CaretHold
-    {
-    public:
-        explicit CaretHold(TypingAttributes &attributes);
-        ~CaretHold();
-        CaretHold(const CaretHold &) = delete;
-        CaretHold &operator=(const CaretHold &) = delete;
-
-    private:
-        TypingAttributes &m_attributes;
-    };
+    // While held, formats set reach the caret once, at the last release: each costs Qt a
+    // scroll to the caret. One the caret moved away from in the meantime is dropped, as the
+    // move would.
+    void holdCaret();
+    void releaseCaret();
 
 private:
     struct HeldCaretFormat
@@ -58,7 +50,6 @@ private:
     };
 
     void applyToCaret(const QTextCharFormat &format);
-    void releaseCaret();
     const QTextCharFormat *heldFormatAtCaret() const;
 
     MirvoTextView &m_view;

@@ -325,12 +325,11 @@ TEST(FormattingTest, CaretFormatsSetWhileHeldEndAsIfSetOneByOne)
             setColour(*f, 0, 3, Qt::darkYellow);
         }
         test.steps(oneByOne);
-        {
-            const TypingAttributes::CaretHold hold(held.view->typingAttributes());
-            test.steps(held);
-            EXPECT_EQ(held.view->typingAttributes().format(),
-                      oneByOne.view->typingAttributes().format());
-        }
+        held.view->typingAttributes().holdCaret();
+        test.steps(held);
+        EXPECT_EQ(held.view->typingAttributes().format(),
+                  oneByOne.view->typingAttributes().format());
+        held.view->typingAttributes().releaseCaret();
         EXPECT_EQ(held.view->textCursor().charFormat(), oneByOne.view->textCursor().charFormat());
         oneByOne.type(QStringLiteral("x"));
         held.type(QStringLiteral("x"));
