@@ -6,11 +6,14 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
+#include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "editor/links/TextLinks.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/time/Scheduler.h"
+
+#include <QtCore/QScopeGuard>
 
 RichTextEditorHost::RichTextEditorHost(const RichTextEditor &value, QObject *parent)
     : RichTextEditorHost(value, Scheduler::main(), EditorPersistenceSafety::shared(), parent)
@@ -81,6 +84,10 @@ void RichTextEditorHost::update(const RichTextEditor &value)
 void RichTextEditorHost::apply(const RichTextEditor &value)
 {
     MirvoTextView &view = *m_textView;
+    // The caret's place after the load, the font, the colour and the typing attributes each
+    // set the caret's format: it takes the last once.
+    view.typingAttributes().holdCaret();
+    const auto releaseCaret = qScopeGuard([&view] { view.typingAttributes().releaseCaret(); });
     // The objects' wrap and the content height are worked out once, for the whole value.
     view.beginFloatingLayoutBatch();
     m_coordinator->applyIncomingContent(view, value);

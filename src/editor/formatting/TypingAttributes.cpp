@@ -22,8 +22,10 @@ QTextCharFormat TypingAttributes::format() const
         return *m_explicit;
     const QTextCursor cursor = m_view.textCursor();
     // Over a selection typing takes the format of its first character.
+    const QTextCharFormat *held = heldFormatAtCaret();
     QTextCharFormat format =
         cursor.hasSelection() ? TextFormats::formatAt(*m_view.document(), cursor.selectionStart())
+        : held                ? *held
                               : cursor.charFormat();
     return TextFormats::typingSanitized(format, keywordStampException);
 }
@@ -47,9 +49,39 @@ void TypingAttributes::applyToCaret(const QTextCharFormat &format)
     QTextCursor cursor = m_view.textCursor();
     if (cursor.hasSelection())
         return;
+    if (m_holds > 0) {
+        m_held = HeldCaretFormat{format, cursor.position(), cursor.anchor()};
+        return;
+    }
     cursor.setCharFormat(format);
     const QSignalBlocker blocker(m_view);
     m_view.setTextCursor(cursor);
+}
+
+const QTextCharFormat *TypingAttributes::heldFormatAtCaret() const
+{
+    if (!m_held)
+        return nullptr;
+    const QTextCursor cursor = m_view.textCursor();
+    return cursor.position() == m_held->position && cursor.anchor() == m_held->anchor
+               ? &m_held->format
+               : nullptr;
+}
+
+void TypingAttributes::holdCaret()
+{
+    ++m_holds;
+}
+
+void TypingAttributes::releaseCaret()
+{
+    if (--m_holds > 0)
+        return;
+    const std::optional<QTextCharFormat> format =
+        heldFormatAtCaret() ? std::optional(m_held->format) : std::nullopt;
+    m_held.reset();
+    if (format)
+        applyToCaret(*format);
 }
 
 void TypingAttributes::releaseKeywordException(const TextRange &range)

@@ -35,9 +35,25 @@ public:
     const std::optional<QTextCharFormat> &explicitFormat() const { return m_explicit; }
     void setExplicitFormat(const std::optional<QTextCharFormat> &format);
 
+    // While held, formats set reach the caret once, at the last release: each costs Qt a
+    // scroll to the caret. One the caret moved away from in the meantime is dropped, as the
+    // move would.
+    void holdCaret();
+    void releaseCaret();
+
 private:
+    struct HeldCaretFormat
+    {
+        QTextCharFormat format;
+        int position = 0;
+        int anchor = 0;
+    };
+
     void applyToCaret(const QTextCharFormat &format);
+    const QTextCharFormat *heldFormatAtCaret() const;
 
     MirvoTextView &m_view;
     std::optional<QTextCharFormat> m_explicit;
+    std::optional<HeldCaretFormat> m_held;
+    int m_holds = 0;
 };

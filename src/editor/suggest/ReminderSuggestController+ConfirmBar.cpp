@@ -90,9 +90,9 @@ QPoint ReminderSuggestController::confirmBarOrigin() const
         x = frame.right() + sideGap;
     else if (frame.left() - sideGap - size.width() >= visible.left() + screenGap)
         x = frame.left() - sideGap - size.width();
-    const QWidget &ghost = *static_cast<QWidget *>(&this->ghost());
-    const int lineMiddle = ghost.isVisible()
-                               ? ghost.mapToGlobal(ghost.rect().center()).y()
+    const QWidget *ghost = m_ghost;
+    const int lineMiddle = ghost && ghost->isVisible()
+                               ? ghost->mapToGlobal(ghost->rect().center()).y()
                                : m_textView->mapToGlobal(m_textView->cursorRect().center()).y();
     int y = lineMiddle - size.height() / 2;
     y = std::max(y, visible.top() + screenGap);

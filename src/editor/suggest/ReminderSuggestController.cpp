@@ -36,16 +36,11 @@ constexpr double smallestGhostSize = 9;
 } // namespace
 
 ReminderSuggestController::ReminderSuggestController(MirvoTextView &textView)
-    : QObject(&textView), m_textView(&textView),
-      m_ghost(new ReminderSuggestGhostView(textView.viewport())), m_barTick(new QTimer(this))
+    : QObject(&textView), m_textView(&textView), m_barTick(new QTimer(this))
 {
     m_barTick->setInterval(1000);
     m_barTick->setTimerType(Qt::PreciseTimer);
     connect(m_barTick, &QTimer::timeout, this, &ReminderSuggestController::updateConfirmBar);
-    m_ghost->onClick = [weak = QPointer(this)] {
-        if (weak)
-            weak->ghostClicked();
-    };
     connect(textView.document(), &QTextDocument::contentsChanged, this,
             &ReminderSuggestController::scheduleParse);
     connect(&textView, &QTextEdit::cursorPositionChanged, this,
@@ -55,6 +50,18 @@ ReminderSuggestController::ReminderSuggestController(MirvoTextView &textView)
     textView.installEventFilter(this);
     textView.viewport()->installEventFilter(this);
     scheduleParse();
+}
+
+ReminderSuggestGhostView &ReminderSuggestController::ghost()
+{
+    if (!m_ghost) {
+        m_ghost = new ReminderSuggestGhostView(m_textView->viewport());
+        m_ghost->onClick = [weak = QPointer(this)] {
+            if (weak)
+                weak->ghostClicked();
+        };
+    }
+    return *m_ghost;
 }
 
 ReminderSuggestController *ReminderSuggestController::of(const MirvoTextView &textView)
@@ -96,7 +103,7 @@ bool ReminderSuggestController::eventFilter(QObject *watched, QEvent *event)
 
 bool ReminderSuggestController::isShowingSuggestion() const
 {
-    return m_current && m_ghost->isVisible();
+    return m_current && m_ghost && m_ghost->isVisible();
 }
 
 bool ReminderSuggestController::enabled() const
@@ -121,7 +128,8 @@ void ReminderSuggestController::scheduleParse()
 void ReminderSuggestController::hideSuggestion()
 {
     m_current.reset();
-    m_ghost->hide();
+    if (m_ghost)
+        m_ghost->hide();
 }
 
 std::optional<ReminderSuggest::Suggestion> ReminderSuggestController::caretSuggestion() const
@@ -281,7 +289,7 @@ bool ReminderSuggestController::layoutGhost(const ReminderSuggest::Suggestion &s
     QFont chosen = font;
     if (size != textSize)
         chosen.setPixelSize(std::max(1, int(std::floor(size))));
-    const QRect shownBefore = m_ghost->isVisible() ? m_ghost->labelGeometry() : QRect();
+    const QRect shownBefore = ghost().isVisible() ? m_ghost->labelGeometry() : QRect();
     m_ghost->configure(label, repeats, chosen, colour,
                        ReminderSuggestGhostLabels::accessibleValue(suggestion, label));
     const QSize measured = m_ghost->sizeHint();

@@ -59,7 +59,7 @@ public:
     void scheduleParse();
     bool isParsePending() const { return m_pendingParse; }
     void relayoutGhost();
-    ReminderSuggestGhostView &ghost() const { return *m_ghost; }
+    ReminderSuggestGhostView &ghost();
 
     bool isConfirmBarOpen() const { return m_bar != nullptr; }
     const std::optional<InlineConfirmModel> &confirmModel() const { return m_model; }
@@ -115,7 +115,8 @@ private:
     QPointer<MirvoTextView> m_textView;
     // Its offers decide whether a line gets a ghost: a change of them refreshes.
     QPointer<SmartCalcController> m_watchedCalculations;
-    ReminderSuggestGhostView *m_ghost;
+    // Made when first asked for: most notes never show one.
+    ReminderSuggestGhostView *m_ghost = nullptr;
     bool m_pendingParse = false;
     ReminderSuggest::Suppression m_suppression;
     // The lines suggestions were dismissed on: a cursor that follows the edits inside the line

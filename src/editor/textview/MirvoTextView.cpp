@@ -78,6 +78,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <algorithm>
+#include <array>
 
 MirvoTextView::Rooms::Rooms() = default;
 MirvoTextView::Rooms::~Rooms() = default;
@@ -569,6 +571,15 @@ void MirvoTextView::setTextColor(const QColor &color)
 {
     m_textColor = color;
     QPalette palette = this->palette();
+    const bool alreadySet =
+        std::ranges::all_of(std::array{QPalette::Active, QPalette::Inactive, QPalette::Disabled},
+                            [&](QPalette::ColorGroup group) {
+                                return palette.isBrushSet(group, QPalette::Text) &&
+                                       palette.color(group, QPalette::Text) == color;
+                            });
+    // Each palette set goes down to every child of the view.
+    if (alreadySet)
+        return;
     palette.setColor(QPalette::Text, color);
     setPalette(palette);
 }

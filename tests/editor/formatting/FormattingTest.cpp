@@ -10,8 +10,10 @@
 #include "widgets/color/HexField.h"
 #include "widgets/color/MirvoColorPicker.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -270,5 +272,68 @@ TEST(FormattingTest, UnderlineAndStrikethroughKeysActAsBoldAndItalicDo)
         EXPECT_EQ(f.view()->rememberedSelection().external(), (TextRange{4, 3}));
         // Persisted at once, without the typing pause.
         EXPECT_EQ(f.deliveries.size(), delivered + 1);
+    }
+}
+
+TEST(FormattingTest, CaretFormatsSetWhileHeldEndAsIfSetOneByOne)
+{
+    const auto coloured = [](const QColor &colour, double size) {
+        QTextCharFormat format;
+        format.setForeground(colour);
+        format.setFontPointSize(size);
+        return format;
+    };
+    // The caret moved with no word to the view, as a load's edit moves it.
+    const auto moveUnseen = [](TextViewFixture &f, int position) {
+        const QSignalBlocker blocker(f.view);
+        QTextCursor cursor = f.view->textCursor();
+        cursor.setPosition(position);
+        f.view->setTextCursor(cursor);
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(TextViewFixture &)> steps;
+    } cases[] = {
+        {"the last of two formats",
+         [&](TextViewFixture &f) {
+             f.view->typingAttributes().setSanitized(coloured(Qt::red, 20));
+             f.view->typingAttributes().setSanitized(coloured(Qt::blue, 24));
+         }},
+        {"a format the caret moved away from",
+         [&](TextViewFixture &f) {
+             f.view->typingAttributes().setSanitized(coloured(Qt::red, 20));
+             moveUnseen(f, 1);
+         }},
+        {"a format after the caret moved",
+         [&](TextViewFixture &f) {
+             f.caret(1);
+             f.view->typingAttributes().setSanitized(coloured(Qt::green, 18));
+         }},
+        {"the caret's own format once it follows the caret",
+         [&](TextViewFixture &f) {
+             f.view->typingAttributes().setSanitized(coloured(Qt::red, 20));
+             f.caret(2);
+         }},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        TextViewFixture oneByOne;
+        TextViewFixture held;
+        for (TextViewFixture *f : {&oneByOne, &held}) {
+            f->type(QStringLiteral("abc"));
+            setColour(*f, 0, 3, Qt::darkYellow);
+        }
+        test.steps(oneByOne);
+        held.view->typingAttributes().holdCaret();
+        test.steps(held);
+        EXPECT_EQ(held.view->typingAttributes().format(),
+                  oneByOne.view->typingAttributes().format());
+        held.view->typingAttributes().releaseCaret();
+        EXPECT_EQ(held.view->textCursor().charFormat(), oneByOne.view->textCursor().charFormat());
+        oneByOne.type(QStringLiteral("x"));
+        held.type(QStringLiteral("x"));
+        const qsizetype typed = oneByOne.view->selectedRange().location - 1;
+        EXPECT_EQ(held.formatAt(typed), oneByOne.formatAt(typed));
     }
 }

@@ -565,6 +565,20 @@ TEST(NoteDocumentLayoutTest, ADeferredLayoutDropsACaretsLinesOnTheNextChangeAndA
     EXPECT_EQ(f.layout->documentSize(), f.immediate.documentLayout()->documentSize());
 }
 
+TEST(NoteDocumentLayoutTest, ADeferredLayoutsEstimateFollowsTheFont)
+{
+    DeferredAndImmediate f;
+    f.fill();
+    const auto estimatedHeight = [&f] {
+        const NoteDocumentLayout::SizeByEstimate estimating(*f.layout);
+        return f.layout->documentSize().height();
+    };
+    const double small = estimatedHeight();
+    f.document.setDefaultFont(Fonts::system(36));
+    const double large = estimatedHeight();
+    EXPECT_GT(large, small * 1.5);
+}
+
 TEST(NoteDocumentLayoutTest, ADeferredLayoutAskedForItsSizeLaysOutTheWholeText)
 {
     DeferredAndImmediate f;

@@ -390,9 +390,14 @@ void NoteDocumentLayout::estimateBoxes(int first, int last)
 {
     if (first > last)
         return;
-    const QFontMetricsF metrics(document()->defaultFont(), paintDevice());
-    m_estimatedLineHeight = std::ceil(metrics.lineSpacing());
-    m_estimatedCharacterWidth = metrics.averageCharWidth();
+    const QFont font = document()->defaultFont();
+    if (m_estimatedFont != font || m_estimatedDevice != paintDevice()) {
+        const QFontMetricsF metrics(font, paintDevice());
+        m_estimatedLineHeight = std::ceil(metrics.lineSpacing());
+        m_estimatedCharacterWidth = metrics.averageCharWidth();
+        m_estimatedFont = font;
+        m_estimatedDevice = paintDevice();
+    }
     const Frame frame = rootFrame();
     int index = first;
     for (QTextBlock block = document()->findBlockByNumber(first); block.isValid() && index <= last;

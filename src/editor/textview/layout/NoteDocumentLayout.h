@@ -7,6 +7,7 @@
 #include <QtGui/QTextLayout>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QTextBlock;
@@ -219,6 +220,9 @@ private:
     int m_sizeByEstimate = 0;
     double m_estimatedLineHeight = 0;
     double m_estimatedCharacterWidth = 0;
+    // What the two were measured for: measuring costs a font lookup each estimate.
+    std::optional<QFont> m_estimatedFont;
+    const QPaintDevice *m_estimatedDevice = nullptr;
     QList<QRectF> m_bands;
     QList<CharacterRoom> m_characterRoom; // ordered by position
     QColor m_linkColor;
