@@ -55,6 +55,7 @@
 #include "editor/textview/reach/TextViewIntake.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewPointerButtons.h"
 #include "editor/textview/reach/TextViewSync.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewTiming.h"

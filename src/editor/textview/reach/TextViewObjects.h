@@ -2,7 +2,6 @@
 
 class FloatingObjectHost;
 class MirvoTextView;
-class PointerButtons;
 class TextViewFootnoteSource;
 class QUuid;
 
@@ -16,6 +15,3 @@ void revealInsertedObject(MirvoTextView &view, const QUuid &id);
 void finishFloatingObjectEdits(MirvoTextView &view, bool ending, bool endLabelEditors);
 // The note's footnotes as the balloon reaches them.
 TextViewFootnoteSource &footnoteSource(const MirvoTextView &view);
-// Where an object's gesture reads the pointer's button: the one lent to the view, else the
-// system's.
-const PointerButtons &pointerButtons(const MirvoTextView &view);
