@@ -53,6 +53,7 @@
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewColours.h"
 #include "editor/textview/reach/TextViewIntake.h"
+#include "editor/textview/reach/TextViewObjectCommands.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewPointerButtons.h"
