@@ -1,7 +1,5 @@
-#include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewObjects.h"
+#include "BenchNoteTextView.h"
 #include "editor/textview/reach/TextViewTiming.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/cards/clicker/ClickerHosting.h"
 #include "objects/cards/clicker/FloatingClickerView.h"
 #include "objects/cards/countdown/CountdownHosting.h"
@@ -26,15 +24,15 @@ struct CardNote
     {
         area.setWidgetResizable(true);
         area.resize(720, 900);
-        setTextViewScheduler(*view, scheduler);
-        area.setWidget(&asTextEdit(*view));
+        setTextViewScheduler(text.view, scheduler);
+        area.setWidget(text.edit.release());
         area.show();
         QCoreApplication::processEvents();
     }
 
     ManualScheduler scheduler{Date(700'000'000)};
     QScrollArea area;
-    MirvoTextView *view = asNoteTextView(makeNoteTextView().release());
+    BenchNoteTextView text;
 };
 
 template<class Record> Record placedCard(double x, double y)
@@ -60,7 +58,7 @@ void paintCard(benchmark::State &state, QWidget &card)
 void BM_PaintClickerCard(benchmark::State &state)
 {
     CardNote note;
-    ClickerHosting &clickers = *ClickerHosting::of(floatingObjectHost(*note.view));
+    ClickerHosting &clickers = *ClickerHosting::of(note.text.host);
     FloatingClicker clicker = placedCard<FloatingClicker>(40, 60);
     clicker.count = 1'234'567;
     clicker.goal = 2'000'000;
@@ -74,7 +72,7 @@ BENCHMARK(BM_PaintClickerCard)->Unit(benchmark::kMicrosecond);
 void BM_PaintClickerCardAtANewSize(benchmark::State &state)
 {
     CardNote note;
-    ClickerHosting &clickers = *ClickerHosting::of(floatingObjectHost(*note.view));
+    ClickerHosting &clickers = *ClickerHosting::of(note.text.host);
     const FloatingClicker clicker = placedCard<FloatingClicker>(40, 60);
     clickers.apply({clicker});
     FloatingClickerView &card = *clickers.view(clicker.id);
@@ -93,7 +91,7 @@ BENCHMARK(BM_PaintClickerCardAtANewSize)->Unit(benchmark::kMicrosecond);
 void BM_PaintCountdownCard(benchmark::State &state)
 {
     CardNote note;
-    CountdownHosting &countdowns = *CountdownHosting::of(floatingObjectHost(*note.view));
+    CountdownHosting &countdowns = *CountdownHosting::of(note.text.host);
     FloatingCountdown countdown = placedCard<FloatingCountdown>(40, 60);
     countdown.title = QStringLiteral("Launch");
     countdown.targetDate = note.scheduler.clock().now().addingSeconds(90'061.7);
@@ -105,7 +103,7 @@ BENCHMARK(BM_PaintCountdownCard)->Unit(benchmark::kMicrosecond);
 void BM_PaintFocusTimerCard(benchmark::State &state)
 {
     CardNote note;
-    FocusTimerHosting &timers = *FocusTimerHosting::of(floatingObjectHost(*note.view));
+    FocusTimerHosting &timers = *FocusTimerHosting::of(note.text.host);
     FloatingFocusTimer timer = placedCard<FloatingFocusTimer>(40, 60);
     timer.title = QStringLiteral("Deep work");
     timer.completedSessions = 2;
@@ -121,7 +119,7 @@ BENCHMARK(BM_PaintFocusTimerCard)->Unit(benchmark::kMicrosecond);
 void BM_TickOfTwentyVisibleCountdowns(benchmark::State &state)
 {
     CardNote note;
-    CountdownHosting &countdowns = *CountdownHosting::of(floatingObjectHost(*note.view));
+    CountdownHosting &countdowns = *CountdownHosting::of(note.text.host);
     QList<FloatingCountdown> cards;
     for (int i = 0; i < 20; ++i) {
         FloatingCountdown countdown =

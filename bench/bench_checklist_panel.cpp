@@ -1,11 +1,9 @@
+#include "BenchNoteTextView.h"
 // A floating checklist panel lays itself out again after every change of its items, fonts or
 // width: 200 items whose texts wrap over several lines, measured with the real text layout.
 // On a note's text view, the panel of those 200 items draws itself, takes a toggle and takes
 // one keystroke in a row.
-#include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewTiming.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/checklists/ChecklistPanelLayout.h"
 #include "model/inline/InlineChecklistItem.h"
 #include "objects/checklists/ChecklistHosting.h"
@@ -62,9 +60,8 @@ struct PanelOnNote
     {
         area.setWidgetResizable(true);
         area.resize(640, 800);
-        view = asNoteTextView(makeNoteTextView().release());
-        setTextViewScheduler(*view, scheduler);
-        area.setWidget(&asTextEdit(*view));
+        setTextViewScheduler(text.view, scheduler);
+        area.setWidget(text.edit.release());
         area.show();
         QApplication::setActiveWindow(&area);
         checklist.id = QUuid::createUuid();
@@ -77,12 +74,12 @@ struct PanelOnNote
         QApplication::processEvents();
     }
 
-    ChecklistHosting &hosting() const { return *ChecklistHosting::of(floatingObjectHost(*view)); }
+    ChecklistHosting &hosting() const { return *ChecklistHosting::of(text.host); }
     FloatingChecklistView &panel() const { return *hosting().panel(checklist.id); }
 
     ManualScheduler scheduler;
     QScrollArea area;
-    MirvoTextView *view = nullptr;
+    BenchNoteTextView text;
     FloatingChecklist checklist;
 };
 

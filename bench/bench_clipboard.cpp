@@ -1,8 +1,7 @@
+#include "BenchNoteTextView.h"
 #include "editor/clipboard/SelectionClipboardWriter.h"
 #include "editor/clipboard/TextClipboard.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/text/TextRange.h"
@@ -53,9 +52,9 @@ BENCHMARK(BM_CopySelectionWithRedactedRuns)->Unit(benchmark::kMillisecond);
 // clipboard set.
 void BM_CopyFromTheTextView(benchmark::State &state)
 {
-    const std::unique_ptr<QTextEdit> edit = makeNoteTextView();
-    MirvoTextView &view = *asNoteTextView(edit.get());
-    TextDocumentBridge::setContent(*edit->document(), clipboardBenchNote());
+    const BenchNoteTextView text;
+    MirvoTextView &view = text.view;
+    TextDocumentBridge::setContent(*text.edit->document(), clipboardBenchNote());
     setSelectedRange(view, TextRange{0, clipboardBenchLength});
     for (auto _ : state)
         TextClipboard::of(view).copyToClipboard();
@@ -66,9 +65,10 @@ BENCHMARK(BM_CopyFromTheTextView)->Unit(benchmark::kMillisecond);
 // copy costs in a long note, which should not grow with the note.
 void BM_CopyTenCharactersOfALongNote(benchmark::State &state)
 {
-    const std::unique_ptr<QTextEdit> edit = makeNoteTextView();
-    MirvoTextView &view = *asNoteTextView(edit.get());
-    TextDocumentBridge::setContent(*edit->document(), clipboardBenchNote(clipboardBenchLongLength));
+    const BenchNoteTextView text;
+    MirvoTextView &view = text.view;
+    TextDocumentBridge::setContent(*text.edit->document(),
+                                   clipboardBenchNote(clipboardBenchLongLength));
     setSelectedRange(view, TextRange{clipboardBenchLongLength / 2, 10});
     for (auto _ : state)
         TextClipboard::of(view).copyToClipboard();

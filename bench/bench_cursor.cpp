@@ -1,7 +1,6 @@
+#include "BenchNoteTextView.h"
 #include "editor/floating/FloatingObjectViews.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 
@@ -31,8 +30,9 @@ void BM_CursorOnPointerMove(benchmark::State &state)
     QScrollArea area;
     area.setWidgetResizable(true);
     area.resize(360, 600);
-    QTextEdit *edit = makeNoteTextView().release();
-    MirvoTextView *textView = asNoteTextView(edit);
+    BenchNoteTextView text;
+    QTextEdit *edit = text.edit.release();
+    MirvoTextView *textView = &text.view;
     area.setWidget(edit);
     edit->setPlainText(cursorBenchText());
     area.show();

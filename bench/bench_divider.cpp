@@ -1,6 +1,5 @@
-#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "BenchNoteTextView.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/dividers/FloatingDividerView.h"
 #include "objects/hosting/FloatingRecordSlot.h"
@@ -35,11 +34,12 @@ void sendMouse(QWidget &target, QEvent::Type type, const QPointF &point, Qt::Mou
 // the rule's new place, and the note's visible text painted again.
 void BM_DividerDragStep(benchmark::State &state)
 {
-    const std::unique_ptr<QTextEdit> textView = makeNoteTextView();
+    const BenchNoteTextView text;
+    QTextEdit *textView = text.edit.get();
     textView->resize(360, 4000);
     textView->setPlainText(noteText());
     textView->show();
-    DividerHosting &hosting = *DividerHosting::of(*asNoteTextView(textView.get()));
+    DividerHosting &hosting = *DividerHosting::of(text.view);
     FloatingDivider divider;
     divider.id = QUuid::createUuid();
     divider.y = 200;

@@ -1,13 +1,11 @@
+#include "BenchNoteTextView.h"
 // A 300,000,000-byte file dropped on a note: the copy into storage runs on the attachment
 // worker while the main thread keeps turning. A 1 ms timer on the main thread measures the
 // longest gap between its ticks from the drop until the chip is on the note; the target is
 // under 50 ms.
 #include "../tests/editor/intake/TestIntakeServices.h"
 #include "editor/intake/AttachmentIntake.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewIntake.h"
-#include "editor/textview/reach/TextViewObjects.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -47,14 +45,15 @@ void BM_ImportThreeHundredMegabyteFile(benchmark::State &state)
         QScrollArea area;
         area.setWidgetResizable(true);
         area.resize(600, 700);
-        QTextEdit *edit = makeNoteTextView().release();
-        MirvoTextView *view = asNoteTextView(edit);
+        BenchNoteTextView text;
+        QTextEdit *edit = text.edit.release();
+        MirvoTextView *view = &text.view;
         setIntakeServices(*view, services);
         area.setWidget(edit);
         area.show();
         const QUuid noteID = QUuid::createUuid();
         services->showNote(noteID, view);
-        auto &files = floatingObjectHost(*view).recordSlot<FloatingFileAttachment>();
+        auto &files = text.host.recordSlot<FloatingFileAttachment>();
 
         QEventLoop loop;
         QElapsedTimer sinceTick;

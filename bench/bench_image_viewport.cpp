@@ -1,3 +1,4 @@
+#include "BenchNoteTextView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 
 // A note of 40 floating images of 4000 × 3000 pixels (JPEG files in the attachment folder), 600
@@ -5,11 +6,8 @@
 // dropped, the rest untouched), and the process's resident memory with the note open and drawn.
 #include "BenchImages.h"
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewIntake.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewTiming.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/images/ImageHosting.h"
@@ -90,13 +88,14 @@ void BM_ImageViewportReconcileWhileScrolling(benchmark::State &state)
     QScrollArea area;
     area.setWidgetResizable(true);
     area.resize(700, 600);
-    QTextEdit *edit = makeNoteTextView().release();
-    MirvoTextView *view = asNoteTextView(edit);
+    BenchNoteTextView text;
+    QTextEdit *edit = text.edit.release();
+    MirvoTextView *view = &text.view;
     setTextViewScheduler(*view, scheduler);
     setIntakeServices(*view, services);
     area.setWidget(edit);
     area.show();
-    FloatingObjectHost &host = floatingObjectHost(*view);
+    FloatingObjectHost &host = text.host;
     ImageHosting &hosting = *ImageHosting::of(host);
     host.recordSlot<FloatingImage>().reload(images);
     // Drawn once at the top, then scrolled through to the bottom and back, drawing each stop.

@@ -1,6 +1,4 @@
-#include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewObjects.h"
-#include "editor/textview/reach/TextViewWidget.h"
+#include "BenchNoteTextView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -32,10 +30,11 @@ template<class Record> QList<Record> placedRecords(int count)
 // note, then one reconcile pass over every view.
 void BM_UnchangedApplyAndReconcileOf200Cards(benchmark::State &state)
 {
-    const std::unique_ptr<QTextEdit> textView = makeNoteTextView();
+    const BenchNoteTextView text;
+    QTextEdit *textView = text.edit.get();
     textView->resize(720, 4000);
     textView->show();
-    FloatingObjectHost &host = floatingObjectHost(*asNoteTextView(textView.get()));
+    FloatingObjectHost &host = text.host;
     FocusTimerHosting &timers = *FocusTimerHosting::of(host);
     ProgressHosting &progress = *ProgressHosting::of(host);
     ShortcutHosting &shortcuts = *ShortcutHosting::of(host);

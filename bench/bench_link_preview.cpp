@@ -1,7 +1,5 @@
 #include "../tests/support/LocalHttpServer.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewObjects.h"
-#include "editor/textview/reach/TextViewWidget.h"
+#include "BenchNoteTextView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
@@ -145,11 +143,11 @@ BENCHMARK(BM_LinkPreviewFetchLongestStall)->Unit(benchmark::kMillisecond)->Itera
 // An apply of the same 200 cards and a reconcile of their views, as each note update brings.
 void BM_LinkPreviewUnchangedApplyAndReconcile(benchmark::State &state)
 {
-    const std::unique_ptr<QTextEdit> textView = makeNoteTextView();
+    const BenchNoteTextView text;
+    QTextEdit *textView = text.edit.get();
     textView->resize(700, 4000);
     textView->show();
-    LinkPreviewHosting &links =
-        *LinkPreviewHosting::of(floatingObjectHost(*asNoteTextView(textView.get())));
+    LinkPreviewHosting &links = *LinkPreviewHosting::of(text.host);
     QList<FloatingLinkPreview> cards;
     for (int i = 0; i < 200; ++i) {
         FloatingLinkPreview card;
@@ -164,9 +162,7 @@ void BM_LinkPreviewUnchangedApplyAndReconcile(benchmark::State &state)
         card.heightPoints = 56;
         cards.append(card);
     }
-    floatingObjectHost(*asNoteTextView(textView.get()))
-        .recordSlot<FloatingLinkPreview>()
-        .reload(cards);
+    text.host.recordSlot<FloatingLinkPreview>().reload(cards);
     for (auto _ : state) {
         links.apply(cards, QStringLiteral("Move Link"));
         links.slotBase().reconcile();

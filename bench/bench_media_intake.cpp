@@ -1,3 +1,4 @@
+#include "BenchNoteTextView.h"
 // A 300,000,000-byte video imported on the direct road into a note's real text view: the copy
 // runs on the attachment worker and the inspection on the thread pool, so the main thread only
 // starts the import and places the object. The counter is the longest stretch in which the main
@@ -5,11 +6,8 @@
 #include "../tests/editor/intake/TestIntakeServices.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentPlacement.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewIntake.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewTiming.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -42,8 +40,9 @@ void BM_MediaImportLongestMainThreadStall(benchmark::State &state)
 {
     ManualScheduler scheduler;
     QScrollArea area;
-    QTextEdit *edit = makeNoteTextView().release();
-    MirvoTextView *view = asNoteTextView(edit);
+    BenchNoteTextView text;
+    QTextEdit *edit = text.edit.release();
+    MirvoTextView *view = &text.view;
     setTextViewScheduler(*view, scheduler);
     area.setWidget(edit);
     area.resize(330, 480);
@@ -60,8 +59,7 @@ void BM_MediaImportLongestMainThreadStall(benchmark::State &state)
         return;
     }
     file.close();
-    FloatingRecordSlot<FloatingVideo> &videos =
-        floatingObjectHost(*view).recordSlot<FloatingVideo>();
+    FloatingRecordSlot<FloatingVideo> &videos = text.host.recordSlot<FloatingVideo>();
 
     double longestStallMs = 0;
     for (auto _ : state) {

@@ -1,6 +1,4 @@
-#include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewObjects.h"
-#include "editor/textview/reach/TextViewWidget.h"
+#include "BenchNoteTextView.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -20,7 +18,7 @@ struct WideProgressCard
     {
         area.setWidgetResizable(true);
         area.resize(1300, 400);
-        area.setWidget(textView);
+        area.setWidget(text.edit.release());
         area.show();
         progress.id = QUuid::createUuid();
         progress.title = QStringLiteral("Pages read this month");
@@ -34,8 +32,8 @@ struct WideProgressCard
     FloatingProgressView &card() const { return *hosting.view(progress.id); }
 
     QScrollArea area;
-    QTextEdit *textView = makeNoteTextView().release();
-    ProgressHosting &hosting = *ProgressHosting::of(floatingObjectHost(*asNoteTextView(textView)));
+    BenchNoteTextView text;
+    ProgressHosting &hosting = *ProgressHosting::of(text.host);
     FloatingProgress progress;
 };
 

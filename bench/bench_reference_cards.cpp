@@ -1,6 +1,4 @@
-#include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewObjects.h"
-#include "editor/textview/reach/TextViewWidget.h"
+#include "BenchNoteTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -66,10 +64,10 @@ NoteRecord noteWithReferenceCards()
 // applied again as it stands, then every view reconciled with its record.
 void BM_UnchangedReferenceCardsApplyAndReconcile(benchmark::State &state)
 {
-    const std::unique_ptr<QTextEdit> textView = makeNoteTextView();
-    textView->resize(400, 2000);
-    textView->show();
-    FloatingObjectHost &host = floatingObjectHost(*asNoteTextView(textView.get()));
+    const BenchNoteTextView text;
+    text.edit->resize(400, 2000);
+    text.edit->show();
+    FloatingObjectHost &host = text.host;
     const NoteRecord note = noteWithReferenceCards();
     host.loadFrom(note);
     FileCardHosting &files = *FileCardHosting::of(host);
@@ -104,11 +102,11 @@ void BM_LinkCardHoverRepaintWithIcon(benchmark::State &state)
     QScrollArea area;
     area.setWidgetResizable(true);
     area.resize(700, 500);
-    QTextEdit *textView = makeNoteTextView().release();
+    BenchNoteTextView text;
+    QTextEdit *textView = text.edit.release();
     area.setWidget(textView);
     area.show();
-    LinkPreviewHosting &links =
-        *LinkPreviewHosting::of(floatingObjectHost(*asNoteTextView(textView)));
+    LinkPreviewHosting &links = *LinkPreviewHosting::of(text.host);
     FloatingLinkPreview card;
     card.id = QUuid::createUuid();
     card.urlString = QStringLiteral("https://example.com/page");
@@ -120,7 +118,7 @@ void BM_LinkCardHoverRepaintWithIcon(benchmark::State &state)
     card.y = 60;
     card.widthPoints = 300;
     card.heightPoints = 64;
-    floatingObjectHost(*asNoteTextView(textView)).recordSlot<FloatingLinkPreview>().reload({card});
+    text.host.recordSlot<FloatingLinkPreview>().reload({card});
     FloatingLinkPreviewView &view = *links.view(card.id);
     QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
     const QPoint tile = view.mapTo(textView->viewport(), view.bodyRect().topLeft().toPoint()) +

@@ -1,3 +1,4 @@
+#include "BenchNoteTextView.h"
 
 // What a table view costs on a note: a 200 × 12 Budget table (Item, Cost, Qty, Total = Qty * Cost,
 // eight note columns, the total row shown) from one committed cell edit to its next paint, the
@@ -6,10 +7,7 @@
 // delivered through the note as the pointer's are, with the repaint it causes. The paint covers
 // what a note window shows of the table (its first 600 points); the whole table's paint is a
 // stress figure.
-#include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewTiming.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "model/tables/TableEnvironment.h"
@@ -62,12 +60,12 @@ public:
         TableEnvironment::setCurrent(
             std::make_shared<TableEnvironment>("en_US", "Europe/Berlin", Clock::system()));
         m_area.resize(1000, 700);
-        m_text = makeNoteTextView().release();
-        setTextViewScheduler(*asNoteTextView(m_text), m_scheduler);
+        m_text = m_note.edit.release();
+        setTextViewScheduler(m_note.view, m_scheduler);
         m_area.setWidget(m_text);
         m_area.setWidgetResizable(true);
         m_area.show();
-        TableHosting &hosting = *TableHosting::of(floatingObjectHost(*asNoteTextView(m_text)));
+        TableHosting &hosting = *TableHosting::of(m_note.host);
         const FloatingTable table = budgetTable();
         hosting.reload({table});
         m_view = hosting.view(table.id);
@@ -102,6 +100,7 @@ public:
 private:
     ManualScheduler m_scheduler;
     QScrollArea m_area;
+    BenchNoteTextView m_note;
     QTextEdit *m_text = nullptr;
     FloatingTableView *m_view = nullptr;
     QImage m_visible;

@@ -1,7 +1,5 @@
-#include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewObjects.h"
+#include "BenchNoteTextView.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
@@ -62,10 +60,11 @@ struct Note
         textView->resize(700, 4000);
         textView->setPlainText(noteText());
         textView->show();
-        hosting = TextBoxHosting::of(floatingObjectHost(*asNoteTextView(textView.get())));
+        hosting = TextBoxHosting::of(text.host);
         hosting->apply(noteBoxes(), QStringLiteral("Insert Text Box"));
     }
-    const std::unique_ptr<QTextEdit> textView = makeNoteTextView();
+    const BenchNoteTextView text;
+    QTextEdit *const textView = text.edit.get();
     TextBoxHosting *hosting;
 };
 

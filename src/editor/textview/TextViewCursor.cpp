@@ -13,7 +13,7 @@
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
 #include "editor/textview/layout/TextGeometry.h"
-#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPointerButtons.h"
 #include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/inline/InlineKeywordRange.h"

@@ -2,7 +2,9 @@
 
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
@@ -11,10 +13,12 @@
 #include "platform/input/KeyCodeMap.h"
 #include "platform/input/StoredKeys.h"
 
+#include <QtCore/QSizeF>
 #include <QtGui/QCursor>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QTextEdit>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -145,8 +149,9 @@ bool FloatingResizableCardView::beginCardResize(const QMouseEvent &event)
     if (MirvoTextView *text = hostTextView()) {
         raise();
         // The note's title strip stays above every object.
-        text->titleStripForObjects().raiseEmbeddedTitleViews();
-        text->titleStripForObjects().layoutEmbeddedTitle(text->visibleTop());
+        TitleStripForObjects &titleStrip = titleStripForObjects(*text);
+        titleStrip.raiseEmbeddedTitleViews();
+        titleStrip.layoutEmbeddedTitle(visibleTop(*text));
     }
     if (const auto cursor = resizeCursor(pressed); cursor && !m_pushedResizeCursor) {
         CursorStack::push(QCursor(*cursor));
@@ -174,8 +179,8 @@ bool FloatingResizableCardView::continueCardResize(const QMouseEvent &event)
     std::optional<double> topLimit;
     MirvoTextView *text = hostTextView();
     if (text) {
-        const double inset = text->textContainerInset().width();
-        const double layoutWidth = std::max(text->floatingLayoutWidth(), 0.0);
+        const double inset = textContainerInset(*text).width();
+        const double layoutWidth = std::max(floatingLayoutWidth(*text), 0.0);
         widest = left ? fixedX - inset + 9 : inset + layoutWidth + 9 - fixedX;
         topLimit = FloatingObjectsShared::floatingContentTopInset(*text, -7, 0) - 8;
     }
@@ -207,7 +212,7 @@ bool FloatingResizableCardView::continueCardResize(const QMouseEvent &event)
     setFrame({x - margin, y - margin, width + 2 * margin, height + 2 * margin});
     update();
     if (text)
-        text->floatingObjectHost().refreshWrapAndContentHeight();
+        floatingObjectHost(*text).refreshWrapAndContentHeight();
     return true;
 }
 
@@ -287,7 +292,7 @@ void FloatingResizableCardView::keyPressEvent(QKeyEvent *event)
     MirvoTextView *text = hostTextView();
     if (!chord && stored && stored->keyCode == StoredKeys::escape && text) {
         deselectAllFloatingObjects(*text);
-        text->setFocus(Qt::OtherFocusReason);
+        asTextEdit(*text).setFocus(Qt::OtherFocusReason);
         event->accept();
         return;
     }

@@ -1,6 +1,6 @@
 #include "objects/code/CodeBlockHosting.h"
 
-#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewObjectCommands.h"
 #include "model/appearance/AppDarkMode.h"
 #include "model/values/FieldRules.h"
 #include "objects/code/CodeThemeDefaults.h"

@@ -5,7 +5,8 @@
 #include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowServices.h"
 #include "editor/textview/EnclosingTextView.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "model/appearance/fonts/NoteFontRegistry.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingObjectPalette.h"
@@ -15,6 +16,7 @@
 #include "store/NoteStore.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
+#include <QtGui/QColor>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <algorithm>
@@ -98,13 +100,13 @@ FloatingObjectPalette floatingObjectPalette(const QWidget &view,
 {
     const MirvoTextView *text = enclosingTextView(view);
     std::optional<Rgb> paper;
-    if (text && text->notePaperColor())
-        paper = Rgb::fromQColor(*text->notePaperColor());
+    if (const std::optional<QColor> color = text ? notePaperColor(*text) : std::nullopt)
+        paper = Rgb::fromQColor(*color);
     return FloatingObjectPalette::forView(
         {ownColor ? std::optional(Rgb::fromQColor(*ownColor)) : std::nullopt,
          Rgb::fromQColor(floatingObjectAccentColor(view, ownColor)),
          ObjectViewColors::NoteText{paper,
-                                    text ? text->floatingObjectHost().noteColor() : std::nullopt}});
+                                    text ? floatingObjectHost(*text).noteColor() : std::nullopt}});
 }
 
 std::optional<NoteFontChoice> hostingNoteFontChoice(const QWidget &view)
@@ -115,7 +117,7 @@ std::optional<NoteFontChoice> hostingNoteFontChoice(const QWidget &view)
     }
     // A note's text shown outside a note window still knows its note's font.
     const MirvoTextView *text = enclosingTextView(view);
-    return text ? text->fontCommands().noteFontChoice() : std::nullopt;
+    return text ? FontCommands::of(*text).noteFontChoice() : std::nullopt;
 }
 
 QFont floatingObjectFont(const QWidget &view, double points, QFont::Weight weight)

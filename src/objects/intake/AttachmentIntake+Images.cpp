@@ -6,6 +6,7 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/intake/MediaIntakeRules.h"
 #include "editor/textview/reach/TextViewIntake.h"
+#include "editor/textview/reach/TextViewObjectCommands.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "model/objects/media/AttachmentLimits.h"

@@ -5,6 +5,7 @@
 #include "editor/clipboard/ObjectFootnoteClipboard.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/paste/CopiedObjectPaste.h"
+#include "editor/textview/reach/TextViewObjectCommands.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "objects/hosting/FloatingObjectHost.h"

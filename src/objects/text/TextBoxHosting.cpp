@@ -4,8 +4,11 @@
 #include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/host/FloatingAccentColor.h"
 #include "editor/links/TextLinks.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/TextLayers.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewTiming.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/objects/FloatingObjectColorTheme.h"
@@ -23,6 +26,8 @@
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QTextEdit>
 #include <algorithm>
 
 template class FloatingKindSlot<FloatingTextBox, FloatingTextBoxView>;
@@ -63,12 +68,12 @@ TextBoxHosting &TextBoxHosting::install(FloatingObjectHost &host)
             view->leaveEditingMode();
         }
     };
-    host.textView().textLayers().setLayerPainter(
-        TextLayer::BehindTextBoxBackdrops,
-        [weak = QPointer(hosting)](QPainter &painter, const QRect &dirty) {
-            if (weak)
-                weak->paintBehindText(painter, dirty);
-        });
+    TextLayers::of(host.textView())
+        .setLayerPainter(TextLayer::BehindTextBoxBackdrops,
+                         [weak = QPointer(hosting)](QPainter &painter, const QRect &dirty) {
+                             if (weak)
+                                 weak->paintBehindText(painter, dirty);
+                         });
     host.setDeleteSelectedRule(FloatingKind::textBox, [weak = QPointer(hosting)] {
         return weak && weak->deleteSelected();
     });
@@ -90,7 +95,7 @@ TextBoxHosting::TextBoxHosting(FloatingObjectHost &host, Slot &slot)
 
 FloatingTextBoxView *TextBoxHosting::makeView(const FloatingTextBox &record)
 {
-    auto *view = new FloatingTextBoxView(record, this, m_textView.scheduler());
+    auto *view = new FloatingTextBoxView(record, this, textViewScheduler(m_textView));
     dress(*view);
     view->setFrame(frameFor(record));
     return view;
@@ -98,9 +103,9 @@ FloatingTextBoxView *TextBoxHosting::makeView(const FloatingTextBox &record)
 
 void TextBoxHosting::dress(FloatingTextBoxView &view) const
 {
-    view.setTextColor(floatingObjectAccentColor(m_textView));
-    const double size = m_textView.baseFontSize() > 0 ? m_textView.baseFontSize() : 14;
-    view.setBaseFont(Fonts::sized(m_textView.document()->defaultFont(), size));
+    view.setTextColor(floatingObjectAccentColor(asTextEdit(m_textView)));
+    const double size = noteBaseFontSize(m_textView) > 0 ? noteBaseFontSize(m_textView) : 14;
+    view.setBaseFont(Fonts::sized(asTextEdit(m_textView).document()->defaultFont(), size));
 }
 
 void TextBoxHosting::refreshAppearance()
@@ -122,7 +127,7 @@ int TextBoxHosting::badgeCount(const FloatingTextBox &box) const
 
 Rect TextBoxHosting::frameFor(const FloatingTextBox &box) const
 {
-    return TextBoxGeometry::viewFrame(box, m_textView.floatingLayoutWidth(),
+    return TextBoxGeometry::viewFrame(box, floatingLayoutWidth(m_textView),
                                       TextBoxGeometry::badgeStripWidth(badgeCount(box)),
                                       FloatingObjectsShared::contentBand(m_textView));
 }
@@ -169,18 +174,19 @@ void TextBoxHosting::restackViews()
 void TextBoxHosting::raiseTitle()
 {
     // The note's title strip stays above the boxes.
-    m_textView.titleStripForObjects().raiseEmbeddedTitleViews();
-    m_textView.titleStripForObjects().layoutEmbeddedTitle(m_textView.visibleTop());
+    TitleStripForObjects &titleStrip = titleStripForObjects(m_textView);
+    titleStrip.raiseEmbeddedTitleViews();
+    titleStrip.layoutEmbeddedTitle(visibleTop(m_textView));
 }
 
 void TextBoxHosting::paintBehindText(QPainter &painter, const QRectF &dirty) const
 {
     if (m_slot.records().isEmpty())
         return;
-    const QColor color = floatingObjectAccentColor(m_textView);
+    const QColor color = floatingObjectAccentColor(asTextEdit(m_textView));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(painter.opacity() * m_textView.noteTextOpacity());
+    painter.setOpacity(painter.opacity() * ::noteTextOpacity(m_textView));
     for (const FloatingTextBox &box : m_slot.records()) {
         const FloatingTextBoxView *view = box.isBehindText ? m_slot.view(box.id) : nullptr;
         if (!view)
@@ -261,12 +267,12 @@ void TextBoxHosting::removeReminder(const QUuid &reminderID)
 
 double TextBoxHosting::noteTextOpacity() const
 {
-    return m_textView.noteTextOpacity();
+    return ::noteTextOpacity(m_textView);
 }
 
 std::optional<QColor> TextBoxHosting::notePaperColor() const
 {
-    return m_textView.notePaperColor();
+    return ::notePaperColor(m_textView);
 }
 
 NoteUndo *TextBoxHosting::undoManager() const
@@ -282,7 +288,7 @@ bool TextBoxHosting::leadsMultiSelection(const QUuid &boxID) const
 
 void TextBoxHosting::openLink(const QString &destination)
 {
-    m_textView.textLinks().activateLink(destination);
+    TextLinks::of(m_textView).activateLink(destination);
 }
 
 void TextBoxHosting::refreshWrap()
@@ -292,5 +298,5 @@ void TextBoxHosting::refreshWrap()
 
 void TextBoxHosting::focusNote()
 {
-    m_textView.setFocus(Qt::OtherFocusReason);
+    asTextEdit(m_textView).setFocus(Qt::OtherFocusReason);
 }

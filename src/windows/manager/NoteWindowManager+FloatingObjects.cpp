@@ -2,7 +2,7 @@
 
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewObjectCommands.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {

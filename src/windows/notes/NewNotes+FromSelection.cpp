@@ -23,7 +23,8 @@ void NewNotes::connectNewNoteFromSelection(NoteWindow &noteWindow)
         });
     };
     // The text view may come later, when the window is first seen, and again after a lock.
-    connect(surface, &NoteEditorSurface::textViewBuilt, this, connectView);
+    connect(surface, &NoteEditorSurface::textViewBuilt, this,
+            [surface, connectView] { connectView(surface->builtTextView()); });
     if (MirvoTextView *built = surface->builtTextView())
         connectView(built);
 }

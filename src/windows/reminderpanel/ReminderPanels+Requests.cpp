@@ -2,7 +2,6 @@
 
 #include "editor/floating/FloatingSelection.h"
 #include "editor/suggest/ReminderSuggestController.h"
-#include "editor/textview/MirvoTextView.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/values/Identifier.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -20,7 +19,7 @@ void ReminderPanels::connectReminderPanelRequests(NoteWindow &noteWindow)
         const auto noteOf = [window]() -> std::optional<QUuid> {
             return window ? window->noteID : std::nullopt;
         };
-        FloatingSelection &objects = textView->floatingSelection();
+        FloatingSelection &objects = FloatingSelection::of(*textView);
         objects.openFloatingObjectReminderPanel = [self, noteOf](const ReminderAnchor &anchor,
                                                                  const QString &label) {
             const std::optional<QUuid> noteID = noteOf();
@@ -50,7 +49,8 @@ void ReminderPanels::connectReminderPanelRequests(NoteWindow &noteWindow)
                 };
     };
     // The text view may come later, when the window is first seen, and again after a lock.
-    connect(surface, &NoteEditorSurface::textViewBuilt, this, connectView);
+    connect(surface, &NoteEditorSurface::textViewBuilt, this,
+            [surface, connectView] { connectView(surface->builtTextView()); });
     if (MirvoTextView *built = surface->builtTextView())
         connectView(built);
 }

@@ -1,18 +1,17 @@
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 
-#include "editor/textview/MirvoTextView.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
-#include "windows/window/CollectionBehavior.h"
-#include "windows/panels/ContextMenuPanel.h"
-#include "windows/window/NoteEditorSurface.h"
-#include "windows/window/NoteWindow.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/chrome/TitleHoverStripView.h"
+#include "windows/manager/NoteWindowManager.h"
+#include "windows/panels/ContextMenuPanel.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
+#include "windows/window/CollectionBehavior.h"
+#include "windows/window/NoteEditorSurface.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractScrollArea>

@@ -528,7 +528,7 @@ void NoteEditorSurface::buildOrUpdateEditor()
     }
     // Told once the view has its place: watchers map the window onto it.
     if (created)
-        Q_EMIT textViewBuilt(m_host->textView());
+        Q_EMIT textViewBuilt();
 }
 
 void NoteEditorSurface::setLiveResizing(bool resizing)

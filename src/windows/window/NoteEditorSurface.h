@@ -174,8 +174,8 @@ public:
 
 Q_SIGNALS:
     // A text view was built: when first needed, and again after the editor went (a note
-    // locked, then opened).
-    void textViewBuilt(MirvoTextView *view);
+    // locked, then opened). builtTextView() gives it, so watchers need not know its class.
+    void textViewBuilt();
 
 protected:
     void showEvent(QShowEvent *event) override;

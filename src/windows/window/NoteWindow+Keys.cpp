@@ -5,6 +5,7 @@
 #include "editor/paste/PasteChain.h"
 #include "editor/suggest/ReminderSuggestController.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjectCommands.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewText.h"

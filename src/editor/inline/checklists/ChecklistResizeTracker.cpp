@@ -3,7 +3,7 @@
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/textview/MirvoTextView.h"
-#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPointerButtons.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/time/Scheduler.h"

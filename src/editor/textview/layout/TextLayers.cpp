@@ -6,6 +6,11 @@
 
 TextLayers::TextLayers(MirvoTextView &view) : m_view(view) {}
 
+TextLayers &TextLayers::of(const MirvoTextView &view)
+{
+    return view.textLayers();
+}
+
 void TextLayers::setLayerPainter(TextLayer layer, LayerPainter painter)
 {
     if (painter)

@@ -25,6 +25,8 @@ public:
     using LayerPainter = std::function<void(QPainter &, const QRect &dirty)>;
 
     explicit TextLayers(MirvoTextView &view);
+    // The view's own, for callers that hold the view but not its class.
+    static TextLayers &of(const MirvoTextView &view);
     TextLayers(const TextLayers &) = delete;
     TextLayers &operator=(const TextLayers &) = delete;
 

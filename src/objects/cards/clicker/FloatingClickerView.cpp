@@ -1,6 +1,6 @@
 #include "objects/cards/clicker/FloatingClickerView.h"
 
-#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPointerButtons.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/cards/clicker/ClickerFeedback.h"
 #include "objects/cards/clicker/ClickerSound.h"

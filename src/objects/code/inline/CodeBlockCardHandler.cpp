@@ -1,19 +1,25 @@
 #include "objects/code/inline/CodeBlockCardHandler.h"
 
 #include "editor/inline/InlineItemText.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextViewCursor.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/inline/CodeBlockCard.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QTextEdit>
 #include <cmath>
 
-CodeBlockCardHandler::CodeBlockCardHandler(MirvoTextView &view) : QObject(&view), m_view(view) {}
+CodeBlockCardHandler::CodeBlockCardHandler(MirvoTextView &view)
+    : QObject(&asTextEdit(view)), m_view(view)
+{}
 
 CodeBlockController &CodeBlockCardHandler::controller() const
 {
-    return CodeBlockController::of(m_view.floatingObjectHost());
+    return CodeBlockController::of(floatingObjectHost(m_view));
 }
 
 QSizeF CodeBlockCardHandler::intrinsicSize(QTextDocument *, int, const QTextFormat &format)
@@ -21,7 +27,7 @@ QSizeF CodeBlockCardHandler::intrinsicSize(QTextDocument *, int, const QTextForm
     const std::optional<QUuid> id = InlineItemText::itemID(format, AttachmentKind::CodeBlock);
     if (!id || !controller().find(*id))
         return {};
-    return {CodeBlockCard::width(m_view.floatingLayoutWidth()), CodeBlockCard::height};
+    return {CodeBlockCard::width(floatingLayoutWidth(m_view)), CodeBlockCard::height};
 }
 
 const QImage &CodeBlockCardHandler::face(const QUuid &id, double width, double scale)
@@ -67,9 +73,9 @@ void CodeBlockCardHandler::drawObject(QPainter *painter, const QRectF &rect, QTe
     if (image.isNull())
         return;
     const double hover =
-        m_view.pointerCursor().hoveredCodeBlockID() == id ? CodeBlockCard::hoverAlpha : 1;
+        TextViewCursor::of(m_view).hoveredCodeBlockID() == id ? CodeBlockCard::hoverAlpha : 1;
     painter->save();
-    painter->setOpacity(painter->opacity() * hover * m_view.noteTextOpacity());
+    painter->setOpacity(painter->opacity() * hover * noteTextOpacity(m_view));
     painter->drawImage(QRectF(rect.topLeft(), QSizeF(std::round(rect.width()), rect.height())),
                        image);
     painter->restore();

@@ -1,14 +1,18 @@
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
+#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/EmbeddedTitleBand.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 #include <algorithm>
 
 namespace {
@@ -31,8 +35,8 @@ QScrollArea *enclosingScrollArea(QWidget &view)
 // dragged).
 double contentBottom(const MirvoTextView &view, bool excludingDragged)
 {
-    double bottom = view.document()->size().height();
-    for (const FloatingObjectView *object : view.floatingObjectHost().liveViews())
+    double bottom = asTextEdit(view).document()->size().height();
+    for (const FloatingObjectView *object : floatingObjectHost(view).liveViews())
         if (!(excludingDragged && object->isDragging()))
             bottom = std::max(bottom, object->frame().maxY());
     return bottom;
@@ -73,9 +77,9 @@ void FloatingDragAutoScroll::begin(QWidget &draggedView, QPointF pointerInView,
     m_scrollArea = area;
     m_document = document;
     m_onScroll = std::move(onScroll);
-    const auto *text = qobject_cast<MirvoTextView *>(document);
-    m_titleInset =
-        text && text->embeddedTitleBand().alwaysShown() ? text->embeddedTitleBand().height() : 0;
+    const MirvoTextView *text = asNoteTextView(document);
+    const EmbeddedTitleBand *band = text ? &EmbeddedTitleBand::of(*text) : nullptr;
+    m_titleInset = band && band->alwaysShown() ? band->height() : 0;
     const double top = area->verticalScrollBar()->value();
     const double rel = m_pointer.y() - top;
     if (rel >= m_titleInset + bandDepth)
@@ -150,7 +154,7 @@ void FloatingDragAutoScroll::tick()
     const double maxOffset = std::max(0.0, m_document->height() - h);
     double hardLimit = maxOffset;
     double softLimit = maxOffset;
-    if (const auto *text = qobject_cast<MirvoTextView *>(m_document.data())) {
+    if (const auto *text = asNoteTextView(m_document.data())) {
         hardLimit = std::min(maxOffset, std::max(0.0, contentBottom(*text, false) - h));
         softLimit = std::min(hardLimit, std::max(0.0, contentBottom(*text, true) - h));
     }

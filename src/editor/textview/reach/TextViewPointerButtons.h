@@ -1,0 +1,8 @@
+#pragma once
+
+class MirvoTextView;
+class PointerButtons;
+
+// Where a gesture in a note text view reads the pointer's button, without the view's class:
+// the one lent to the view, else the system's.
+const PointerButtons &pointerButtons(const MirvoTextView &view);
