@@ -6,7 +6,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>

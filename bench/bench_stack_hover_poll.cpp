@@ -6,7 +6,6 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>

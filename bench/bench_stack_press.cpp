@@ -6,7 +6,6 @@
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackWindowServices.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>

@@ -18,7 +18,6 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteContentCoverState.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>
 

@@ -13,7 +13,6 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/ObservedNoteState.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QTextCursor>

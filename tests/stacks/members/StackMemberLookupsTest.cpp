@@ -9,7 +9,6 @@
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/window/NoteWindow.h"
 
 #include <limits>
 

@@ -7,7 +7,6 @@
 #include "stacks/spring/SpringController.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/manager/LastViewedNote.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
 

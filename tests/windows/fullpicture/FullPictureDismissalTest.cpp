@@ -8,7 +8,6 @@
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteKeyFocus.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>

@@ -4,7 +4,6 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/visibility/HiddenNotes.h"
-#include "windows/window/NoteWindow.h"
 
 namespace {
 
