@@ -12,6 +12,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindowAdapters.h"
+#include "windows/window/NoteWindowWidget.h"
 #include "windows/window/PaperStyle.h"
 #include "windows/window/WindowLevelFlags.h"
 
@@ -84,6 +85,16 @@ NoteWindowHost &NoteWindow::host() const
 NoteFlightWindow &NoteWindow::flight() const
 {
     return *m_flight;
+}
+
+QWidget *asWidget(NoteWindow *window)
+{
+    return window;
+}
+
+const QWidget *asWidget(const NoteWindow *window)
+{
+    return window;
 }
 
 QWidget *NoteWindow::textView() const

@@ -1,0 +1,10 @@
+#pragma once
+
+class NoteWindow;
+class QWidget;
+
+// The note window as the widget it is, for code that shows, measures, watches or parents to it,
+// or reaches its parts (`NoteWindowHost::of`, `NoteFlightWindow::of`), and needs nothing more of
+// the class: such code includes this instead of the window's whole header.
+QWidget *asWidget(NoteWindow *window);
+const QWidget *asWidget(const NoteWindow *window);
