@@ -3,6 +3,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/drop/StackDrops.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/window/NoteWindow.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -18,6 +18,7 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteContentCoverState.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>
 

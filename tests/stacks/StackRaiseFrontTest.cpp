@@ -5,6 +5,7 @@
 #include "stacks/monitoring/StackMonitorRegistry.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/popovers/AnchoredAlert.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QMessageBox>

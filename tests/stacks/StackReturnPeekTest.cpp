@@ -13,6 +13,7 @@
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/ObservedNoteState.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QTextCursor>

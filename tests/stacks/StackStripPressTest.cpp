@@ -6,6 +6,7 @@
 #include "stacks/press/MemberPresses.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/chrome/NoteSettingsButton.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QGraphicsOpacityEffect>
 

@@ -12,6 +12,7 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindowAdapters.h"
+#include "windows/window/NoteWindowLends.h"
 #include "windows/window/NoteWindowWidget.h"
 #include "windows/window/PaperStyle.h"
 #include "windows/window/WindowLevelFlags.h"
@@ -95,6 +96,16 @@ QWidget *asWidget(NoteWindow *window)
 const QWidget *asWidget(const NoteWindow *window)
 {
     return window;
+}
+
+void lendVirtualDesktops(NoteWindow &window, VirtualDesktops &desktops)
+{
+    window.virtualDesktops = &desktops;
+}
+
+void lendPointerButtons(NoteWindow &window, PointerButtons &buttons)
+{
+    window.pointerButtons = &buttons;
 }
 
 QWidget *NoteWindow::textView() const

@@ -5,6 +5,7 @@
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QRectF>
 

@@ -9,6 +9,7 @@
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/NoteWindow.h"
 
 #include <limits>
 
