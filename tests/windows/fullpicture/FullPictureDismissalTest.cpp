@@ -8,6 +8,7 @@
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteKeyFocus.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>

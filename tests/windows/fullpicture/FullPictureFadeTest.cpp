@@ -4,6 +4,7 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/visibility/HiddenNotes.h"
+#include "windows/window/NoteWindow.h"
 
 namespace {
 
