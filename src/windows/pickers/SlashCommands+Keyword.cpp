@@ -8,12 +8,11 @@
 #include "model/keywords/KeywordWordRange.h"
 #include "model/values/Identifier.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 void SlashCommands::insertKeywordFromSlash(const QUuid &noteID)
 {
-    NoteWindow *noteWindow = m_windows.window(noteID);
-    auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    auto *textView = qobject_cast<MirvoTextView *>(noteWindowTextView(m_windows.window(noteID)));
     if (!textView)
         return;
     const QString text = textView->string();

@@ -98,6 +98,11 @@ const QWidget *asWidget(const NoteWindow *window)
     return window;
 }
 
+QWidget *noteWindowTextView(const NoteWindow *window)
+{
+    return window ? window->textView() : nullptr;
+}
+
 void lendVirtualDesktops(NoteWindow &window, VirtualDesktops &desktops)
 {
     window.virtualDesktops = &desktops;
