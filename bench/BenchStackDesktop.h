@@ -8,7 +8,7 @@
 #include "stacks/StackRegistry.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowLends.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
@@ -67,7 +67,7 @@ struct BenchStackDesktop
         if (!allOpen())
             return false;
         for (const NoteRecord &note : notes)
-            manager->window(note.id)->pointerButtons = &button;
+            lendPointerButtons(*manager->window(note.id), button);
         return true;
     }
 

@@ -6,7 +6,6 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/drag/StackDrag.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
@@ -44,7 +43,7 @@ void BM_StackDragStepThirtyMembers(benchmark::State &state)
         QCoreApplication::sendPostedEvents();
     }
     stack->drag.dragSession.reset();
-    if (manager.window(notes.last().id)->frame() == notes.last().frame)
+    if (manager.noteWindowFrame(notes.last().id) == notes.last().frame)
         state.SkipWithError("the column did not move");
 }
 BENCHMARK(BM_StackDragStepThirtyMembers)->Unit(benchmark::kMicrosecond);

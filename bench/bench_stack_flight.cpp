@@ -6,7 +6,8 @@
 #include "stacks/flight/StackFlights.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/services/NoteFlightWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
@@ -57,11 +58,11 @@ struct FrozenFlight
     std::optional<const char *> freeze()
     {
         for (const NoteRecord &note : notes) {
-            NoteWindow *window = manager->window(note.id);
+            QWidget *window = asWidget(manager->window(note.id));
             if (!window)
                 return "a note has no window";
             StackFlights::freezeContent(*window);
-            moves.append({window, window->frame(),
+            moves.append({window, NoteFlightWindow::of(window)->frame(),
                           Rect(note.frame.x() + 300, 200, note.frame.width() * 1.6,
                                note.frame.height() * 1.4)});
         }

@@ -6,9 +6,11 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverEnvironment.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/services/NoteFlightWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QWidget>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <functional>
@@ -62,9 +64,9 @@ void runPollTicks(benchmark::State &state, std::function<Point(int)> path)
     for (const QList<NoteRecord> &members : std::as_const(piles))
         desktop.registerStack(members);
     for (const NoteRecord &note : std::as_const(notes)) {
-        const NoteWindow *window = desktop.manager->window(note.id);
-        probe.topmostFirst.append(
-            {quint64(window->winId()), StackedWindow::Kind::Own, window->frame()});
+        QWidget *window = asWidget(desktop.manager->window(note.id));
+        probe.topmostFirst.append({quint64(window->winId()), StackedWindow::Kind::Own,
+                                   NoteFlightWindow::of(window)->frame()});
     }
     SteppingPointer pointer(std::move(path));
     stacks.pileHover().setHoverEnvironment(&pointer);

@@ -6,11 +6,12 @@
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackWindowServices.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
@@ -47,7 +48,7 @@ void BM_StackPressOnBuriedMember(benchmark::State &state)
     desktop.registerStack(notes);
 
     const QUuid buried = notes.at(15).id;
-    QWindow *window = manager.window(buried)->windowHandle();
+    QWindow *window = asWidget(manager.window(buried))->windowHandle();
     const QPointF at(250, 10);
     const QPointF global = window->mapToGlobal(at);
     int swallowed = 0;

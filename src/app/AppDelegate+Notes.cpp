@@ -82,7 +82,7 @@
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -505,7 +505,7 @@ void AppDelegate::startSync()
             return false;
         const std::optional<NoteRecord> note = self->m_store->noteByID(noteID);
         if (!note || !WelcomeNote::isUntouchedWelcomeNote(*note) ||
-            isKeyWindow(self->m_windowManager->window(noteID)) ||
+            isKeyWindow(asWidget(self->m_windowManager->window(noteID))) ||
             !self->m_windowManager->noteFlush().commitPendingEdits(noteID))
             return false;
         const std::optional<NoteRecord> fresh = self->m_store->noteByID(noteID);

@@ -10,7 +10,7 @@
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/preferences/NotesForPreferences.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -91,8 +91,8 @@ TEST(AppDelegate, LaunchOpensTheNotesAndTheQuitPathSavesThem)
     QTest::keyClick(&focus, Qt::Key_N, Qt::ControlModifier);
     ASSERT_EQ(delegate.store()->notes().size(), 1);
     const QUuid id = delegate.store()->notes().constFirst().id;
-    ASSERT_NE(delegate.windowManager()->window(id), nullptr);
-    EXPECT_TRUE(delegate.windowManager()->window(id)->isVisible());
+    ASSERT_NE(asWidget(delegate.windowManager()->window(id)), nullptr);
+    EXPECT_TRUE(asWidget(delegate.windowManager()->window(id))->isVisible());
 
     std::optional<int> exitStatus;
     delegate.quitController().setExitHandler([&](int status) { exitStatus = status; });

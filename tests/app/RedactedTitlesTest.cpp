@@ -2,7 +2,7 @@
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/richtext/StoredRichText.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtWidgets/QMenu>
 
@@ -38,7 +38,7 @@ TEST_F(RedactedTitlesTest, ABlackedOutFirstLineStaysOutOfWindowTitlesAndTheTrayM
     tray.setSource(&source);
 
     const auto expectNoSecret = [&](const char *when) {
-        const NoteWindow *window = manager->window(redacted.id);
+        const QWidget *window = asWidget(manager->window(redacted.id));
         ASSERT_NE(window, nullptr);
         EXPECT_FALSE(window->windowTitle().contains(u"Secret")) << when;
         EXPECT_FALSE(window->accessibleName().contains(u"Secret")) << when;

@@ -11,7 +11,7 @@
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowLends.h"
 
 // A pile of two notes with its hidden action rail, the pointer, the application's state, the
 // desktops and the window stack lent by the test, Reduce Motion off. The front note rests 30 pt
@@ -40,7 +40,7 @@ protected:
         controller().pileHover().setHoverEnvironment(&environment);
         for (const QUuid &id : {front.id, back.id}) {
             ASSERT_TRUE(noteWindowExposed(id));
-            manager->window(id)->virtualDesktops = &desktops;
+            lendVirtualDesktops(*manager->window(id), desktops);
         }
         stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
         controller().stackChrome().refreshStackChrome(*stack, 0, true);

@@ -3,10 +3,11 @@
 #include "FakeStackHoverEnvironment.h"
 #include "FakeWindowStackProbe.h"
 #include "StacksFixture.h"
+#include "editor/host/NoteWindowHost.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackWindowServices.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 // A pile in two columns on the real controller, in stack order front, head, middle, back: the
 // front note with two buried members behind it at the left, another column's head at the
@@ -32,7 +33,7 @@ protected:
         QList<std::pair<QUuid, Rect>> pile;
         for (const NoteRecord &record : members) {
             EXPECT_TRUE(noteWindowExposed(record.id));
-            manager->window(record.id)->currentTitleBandHeight = titleBand;
+            NoteWindowHost::of(asWidget(manager->window(record.id)))->setTitleBandHeight(titleBand);
             pile.append({record.id, record.frame});
         }
         return stackAt(pile);

@@ -7,7 +7,8 @@
 #include "platform/desktop/windows/WindowStackProbe.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowLends.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <chrono>
 
@@ -35,14 +36,14 @@ protected:
         controller().pileHover().setHoverEnvironment(&environment);
         for (const NoteRecord &record : QList<NoteRecord>{front, back} + loose) {
             ASSERT_TRUE(noteWindowExposed(record.id));
-            manager->window(record.id)->virtualDesktops = &desktops;
+            lendVirtualDesktops(*manager->window(record.id), desktops);
         }
         stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
     }
 
     void sendToOtherDesktop(const QUuid &noteID)
     {
-        desktops.elsewhere.insert(manager->window(noteID)->windowHandle());
+        desktops.elsewhere.insert(asWidget(manager->window(noteID))->windowHandle());
     }
 
     // The poll as though nothing had started it.

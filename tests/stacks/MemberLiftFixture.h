@@ -7,7 +7,9 @@
 #include "editor/title/NoteTitleStrip.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverRegistry.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/services/NoteFlightWindow.h"
+#include "windows/window/NoteWindowLends.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <algorithm>
 
@@ -40,7 +42,7 @@ protected:
         controller().pileHover().setHoverEnvironment(&pointer);
         for (const NoteRecord *record : members()) {
             ASSERT_TRUE(noteWindowExposed(record->id));
-            manager->window(record->id)->virtualDesktops = &desktops;
+            lendVirtualDesktops(*manager->window(record->id), desktops);
             if (titled)
                 store->setTitleVisible(record->id, true);
         }
@@ -72,7 +74,10 @@ protected:
         controller().pileHover().barHoverPoll.cancel();
     }
 
-    Rect frameOf(const QUuid &noteID) { return manager->window(noteID)->frame(); }
+    Rect frameOf(const QUuid &noteID)
+    {
+        return NoteFlightWindow::of(asWidget(manager->window(noteID)))->frame();
+    }
     const StackMemberHoverFrameFlight *flightOf(const QUuid &noteID)
     {
         const auto &flights = controller().hover.memberHoverFrameFlights;
@@ -81,7 +86,7 @@ protected:
     }
     int flightDepthOf(const QUuid &noteID)
     {
-        return manager->window(noteID)->programmaticFrameFlightDepth;
+        return NoteFlightWindow::of(asWidget(manager->window(noteID)))->flightDepth();
     }
 
     // A moment just past the flight's planned end.

@@ -7,7 +7,9 @@
 #include "platform/session/ManualSessionEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/services/NoteFlightWindow.h"
+#include "windows/window/NoteWindowLends.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,24 +30,27 @@ protected:
         controller().stackMonitoring().sessionEvents = &session;
         for (const NoteRecord &record : QList<NoteRecord>{front, back} + loose) {
             EXPECT_TRUE(noteWindowExposed(record.id));
-            manager->window(record.id)->virtualDesktops = &desktops;
+            lendVirtualDesktops(*manager->window(record.id), desktops);
         }
         return stackAt({{front.id, front.frame}, {back.id, back.frame}});
     }
 
     void strayBack() { moveWindowUnheard(back.id, back.frame.offsetBy(60, 0)); }
-    bool backIsInPile() const { return manager->window(back.id)->frame() == back.frame; }
+    bool backIsInPile() const
+    {
+        return NoteFlightWindow::of(asWidget(manager->window(back.id)))->frame() == back.frame;
+    }
     // The members' own orders, without the catcher strips ordered beside them.
     qsizetype memberRestacks() const
     {
         return std::ranges::count_if(stacking.restacks, [this](const auto &restack) {
-            return restack.window == manager->window(front.id)->windowHandle() ||
-                   restack.window == manager->window(back.id)->windowHandle();
+            return restack.window == asWidget(manager->window(front.id))->windowHandle() ||
+                   restack.window == asWidget(manager->window(back.id))->windowHandle();
         });
     }
     void sendToOtherDesktop(const QUuid &noteID)
     {
-        desktops.elsewhere.insert(manager->window(noteID)->windowHandle());
+        desktops.elsewhere.insert(asWidget(manager->window(noteID))->windowHandle());
     }
 
     // The controller's media time.

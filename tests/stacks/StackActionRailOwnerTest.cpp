@@ -16,7 +16,6 @@
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/StackWindowServices.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QWidget>

@@ -4,6 +4,7 @@
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/monitoring/StackMonitoring.h"
 #include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
 

@@ -7,7 +7,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
@@ -65,7 +65,8 @@ protected:
                        manager->noteTextView(b.id) &&
                        NoteTitleStrip::of(*manager->noteTextView(b.id)).embeddedTitleCloseButton();
             }) ||
-            !waitUntilExposed(*manager->window(a.id)) || !waitUntilExposed(*manager->window(b.id)))
+            !waitUntilExposed(*asWidget(manager->window(a.id))) ||
+            !waitUntilExposed(*asWidget(manager->window(b.id))))
             return nullptr;
         return stackAt({{a.id, a.frame}, {b.id, b.frame}});
     }
@@ -89,7 +90,7 @@ protected:
 
     void sendToWindow(const QUuid &noteID, QEvent::Type type, const Point &point)
     {
-        QWindow *window = manager->window(noteID)->windowHandle();
+        QWindow *window = asWidget(manager->window(noteID))->windowHandle();
         const QPointF global = ScreenSpace::toQt(point);
         const bool release = type == QEvent::MouseButtonRelease;
         QMouseEvent event(type, window->mapFromGlobal(global), global,

@@ -1,5 +1,6 @@
 #include "StackCloseButtonFixture.h"
 #include "stacks/press/MemberPresses.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>

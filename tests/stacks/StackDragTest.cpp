@@ -19,7 +19,6 @@
 #include "windows/services/StackServices.h"
 #include "windows/services/StackTitleStripPress.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 

@@ -2,6 +2,7 @@
 #include "stacks/NoteStackOrderingFeatures.h"
 #include "stacks/monitoring/MemberWindowEvents.h"
 #include "stacks/monitoring/StackMonitoring.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
 

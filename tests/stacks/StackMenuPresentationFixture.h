@@ -11,7 +11,7 @@
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowLends.h"
 
 // A pile of two open notes with its rail (hidden until `showRail`), the front note 30 pt
 // below the back one, and a loose note apart; window orders are recorded, the pointer and
@@ -41,7 +41,7 @@ protected:
         controller().pileHover().setHoverEnvironment(&environment);
         for (const QUuid &id : {front.id, back.id, loose.id}) {
             ASSERT_TRUE(noteWindowExposed(id));
-            manager->window(id)->virtualDesktops = &desktops;
+            lendVirtualDesktops(*manager->window(id), desktops);
         }
         stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
         controller().stackChrome().refreshStackChrome(*stack, 0, true);

@@ -7,6 +7,7 @@
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
+#include "windows/window/NoteWindow.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackMonitorRegistry.h"
 #include "windows/window/CollectionBehavior.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
 #include <QtTest/QSignalSpy>

@@ -6,6 +6,7 @@
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/popovers/AnchoredAlert.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QSignalSpy>

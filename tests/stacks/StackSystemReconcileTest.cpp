@@ -10,6 +10,7 @@
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/PeekController.h"
 #include "windows/window/CollectionBehavior.h"
+#include "windows/window/NoteWindow.h"
 
 class StackSystemReconcileTest : public MonitoredStacksFixture
 {};

@@ -17,7 +17,7 @@
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/visibility/HiddenNotes.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ WindowManagerMenuSource::WindowManagerMenuSource(NoteWindowManager &manager,
                                                  std::function<void()> activateApplication)
     : m_manager(manager), m_activate(std::move(activateApplication)),
       m_folderPrompt(std::make_unique<NewFolderPrompt>(
-          manager.store(), [&manager](const QUuid &id) -> QWidget * { return manager.window(id); }))
+          manager.store(),
+          [&manager](const QUuid &id) -> QWidget * { return asWidget(manager.window(id)); }))
 {}
 
 WindowManagerMenuSource::~WindowManagerMenuSource() = default;

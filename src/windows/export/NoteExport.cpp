@@ -8,7 +8,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/visibility/LiveEditorBudget.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QLayout>
@@ -125,7 +125,7 @@ NoteWindow *NoteExport::exportWindow(const QUuid &noteID)
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return nullptr;
-    if (QLayout *layout = noteWindow->layout())
+    if (QLayout *layout = asWidget(noteWindow)->layout())
         layout->activate();
     return noteWindow;
 }

@@ -9,7 +9,6 @@
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/window/NoteWindow.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "windows/jots/JotRouting.h"
 
+#include "editor/host/NoteWindowHost.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "model/appearance/AppearanceEnums.h"
@@ -15,7 +16,7 @@
 #include "windows/notes/NewNotes.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/JotBarControl.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
@@ -52,7 +53,7 @@ bool JotRouting::isDuplicateReminder(const QUuid &noteID, const NoteReminder &ca
 
 bool JotRouting::hasVisibleWindow(const QUuid &noteID) const
 {
-    const NoteWindow *noteWindow = m_windows.window(noteID);
+    const QWidget *noteWindow = asWidget(m_windows.window(noteID));
     return noteWindow && noteWindow->isVisible();
 }
 
@@ -94,7 +95,7 @@ std::optional<QUuid> JotRouting::jotToNote(const QString &text, const std::optio
         addJotReminder(id, text, inserted, *reminderDate, recurrence, inlineEmbed);
     if (!writeJotToDisk(id))
         return std::nullopt;
-    NoteWindow *noteWindow = m_windows.window(id);
+    const QWidget *noteWindow = asWidget(m_windows.window(id));
     // A veiled or peeked note (below full opacity) takes the jot without coming forward.
     if (!m_windows.fullPicturePresence().isFullPictureShown() && noteWindow &&
         noteWindow->isVisible() && noteWindow->windowOpacity() == 1.0) {
@@ -169,7 +170,7 @@ void JotRouting::applyNewJotNoteText(NoteRecord &record, const QString &text) co
 
 void JotRouting::activateNewJotNoteWindow(const QUuid &noteID)
 {
-    NoteWindow *noteWindow = m_windows.window(noteID);
+    QWidget *noteWindow = asWidget(m_windows.window(noteID));
     if (!noteWindow)
         return;
     noteWindow->setWindowOpacity(1.0);
@@ -180,14 +181,14 @@ void JotRouting::activateNewJotNoteWindow(const QUuid &noteID)
 
 void JotRouting::activateJotNoteWindow(const QUuid &noteID)
 {
-    NoteWindow *noteWindow = m_windows.window(noteID);
-    if (!noteWindow)
+    NoteWindowHost *host = NoteWindowHost::of(asWidget(m_windows.window(noteID)));
+    if (!host)
         return;
     m_windows.activateApplication();
     // The note takes the keyboard, so the bar going away gives nothing back.
     if (JotBarControl *jotBar = m_windows.jotBar())
         jotBar->clearPreviousApp();
-    noteWindow->makeKeyAndOrderFront();
+    host->makeKeyAndOrderFront();
     const QPointer<JotRouting> self(this);
     m_scheduler.schedule(Clock::seconds(jotFocusDelaySeconds), this, [self, noteID] {
         if (self)
@@ -197,11 +198,11 @@ void JotRouting::activateJotNoteWindow(const QUuid &noteID)
 
 void JotRouting::focusEditorAtEnd(const QUuid &noteID)
 {
-    NoteWindow *noteWindow = m_windows.window(noteID);
-    MirvoTextView *textView = noteWindow ? m_windows.shownTextView(noteID) : nullptr;
+    NoteWindowHost *host = NoteWindowHost::of(asWidget(m_windows.window(noteID)));
+    MirvoTextView *textView = host ? m_windows.shownTextView(noteID) : nullptr;
     if (!textView)
         return;
-    noteWindow->makeFirstResponder(textView);
+    host->makeFirstResponder(textView);
     textView->setSelectedRangeQuietly(TextRange{textView->textLength(), 0});
     textView->scrollGuard().scrollRangeToVisible(textView->selectedRange());
 }

@@ -5,7 +5,6 @@
 #include "store/NoteTitleOptions.h"
 #include "widgets/pickers/CloseStylePickerView.h"
 #include "windows/manager/ObservedNoteState.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetAction>

@@ -6,7 +6,6 @@
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
-#include "windows/window/NoteWindow.h"
 
 void NoteWindowManager::recordLastViewed(const QUuid &noteID)
 {

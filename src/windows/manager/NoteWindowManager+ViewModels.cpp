@@ -6,7 +6,6 @@
 #include "store/NoteStore.h"
 #include "windows/manager/NoteViewModel.h"
 #include "windows/manager/NoteWindowLevels.h"
-#include "windows/window/NoteWindow.h"
 
 namespace {
 

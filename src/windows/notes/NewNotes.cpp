@@ -1,5 +1,6 @@
 #include "windows/notes/NewNotes.h"
 
+#include "editor/host/NoteWindowHost.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "model/library/LibraryWindowIdentity.h"
 #include "model/note/FolderFilter.h"
@@ -17,7 +18,7 @@
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/notes/NewNotesPeers.h"
 #include "windows/services/FullPictureOverview.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
@@ -139,14 +140,15 @@ void NewNotes::presentNewNote(const QUuid &noteID, bool titleFirst)
             << QStringLiteral("makeNewNote: PRESENT FAILED; no window registered for %1").arg(name);
         return;
     }
-    const QScreen *screen = noteWindow->screen();
+    QWidget *window = asWidget(noteWindow);
+    const QScreen *screen = window->screen();
     qCInfo(lcNewNote).noquote() << QStringLiteral("makeNewNote: presented %1 visible=%2 screen=%3")
                                        .arg(name,
-                                            noteWindow->isVisible() ? QStringLiteral("1")
-                                                                    : QStringLiteral("0"),
+                                            window->isVisible() ? QStringLiteral("1")
+                                                                : QStringLiteral("0"),
                                             screen ? screen->name() : QStringLiteral("nil"));
     m_windows.activateApplication();
-    noteWindow->makeKeyAndOrderFront();
+    NoteWindowHost::of(window)->makeKeyAndOrderFront();
     if (titleFirst)
         beginTitleEditingWhenReady(noteID, titleEditingAttempts);
     else
@@ -155,8 +157,8 @@ void NewNotes::presentNewNote(const QUuid &noteID, bool titleFirst)
 
 void NewNotes::putCaretAtEndOfText(NoteWindow &noteWindow)
 {
-    if (auto *textView = qobject_cast<QTextEdit *>(noteWindow.textView())) {
-        noteWindow.makeFirstResponder(textView);
+    if (auto *textView = qobject_cast<QTextEdit *>(noteWindowTextView(&noteWindow))) {
+        NoteWindowHost::of(asWidget(&noteWindow))->makeFirstResponder(textView);
         textView->moveCursor(QTextCursor::End);
     }
 }
@@ -164,7 +166,7 @@ void NewNotes::putCaretAtEndOfText(NoteWindow &noteWindow)
 void NewNotes::beginTitleEditingWhenReady(const QUuid &noteID, int attemptsLeft)
 {
     const QString name = noteID.toString(QUuid::WithoutBraces).toUpper();
-    const NoteWindow *noteWindow = m_windows.window(noteID);
+    const QWidget *noteWindow = asWidget(m_windows.window(noteID));
     if (!m_store.noteByID(noteID) || !noteWindow || !noteWindow->isVisible()) {
         qCInfo(lcNewNote).noquote()
             << QStringLiteral("makeNewNote: title editing not begun %1").arg(name);

@@ -10,12 +10,11 @@
 #include "model/values/Identifier.h"
 #include "model/values/text/TextRange.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 void SlashCommands::insertKeywordFromSlash(const QUuid &noteID)
 {
-    NoteWindow *noteWindow = m_windows.window(noteID);
-    auto *textView = noteWindow ? asNoteTextView(noteWindow->textView()) : nullptr;
+    auto *textView = asNoteTextView(noteWindowTextView(m_windows.window(noteID)));
     if (!textView)
         return;
     KeywordPills &pills = KeywordPills::of(*textView);

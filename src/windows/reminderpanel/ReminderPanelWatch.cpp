@@ -7,8 +7,8 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/reminderpanel/ReminderPanelPlacement.h"
 #include "windows/reminderpanel/ReminderPanels.h"
+#include "windows/services/NoteFlightWindow.h"
 #include "windows/services/ReminderPanelServices.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractSpinBox>
@@ -67,7 +67,7 @@ bool isOpenedBy(const QWidget *window, const QWidget *opener)
 } // namespace
 
 ReminderPanelWatch::ReminderPanelWatch(ReminderPanels &panels, NoteWindowRegistry &windows,
-                                       const QUuid &noteID, QWidget &panel, NoteWindow &noteWindow,
+                                       const QUuid &noteID, QWidget &panel, QWidget &noteWindow,
                                        std::shared_ptr<ReminderPanelKeyRouter> router,
                                        bool prefersLeft, GlobalPressMonitor *pressMonitor)
     : PanelWatch(panels, pressMonitor), m_panels(&panels), m_windows(windows), m_noteID(noteID),
@@ -100,7 +100,8 @@ bool ReminderPanelWatch::isShown() const
 
 Rect ReminderPanelWatch::placedFrame(double height)
 {
-    const Rect note = m_noteWindow ? m_noteWindow->frame() : Rect();
+    const NoteFlightWindow *noteWindow = NoteFlightWindow::of(m_noteWindow);
+    const Rect note = noteWindow ? noteWindow->frame() : Rect();
     const Rect visible = m_panels ? m_windows.visibleFrameOf(note) : note;
     const double width =
         m_panel ? std::max(double(m_panel->width()), 1.0) : ReminderPanelPlacement::width;

@@ -12,7 +12,6 @@
 #include <optional>
 
 class GlobalPressMonitor;
-class NoteWindow;
 class NoteWindowRegistry;
 class ReminderPanels;
 class QKeyEvent;
@@ -30,7 +29,7 @@ class ReminderPanelWatch final : public PanelWatch
     Q_OBJECT
 public:
     ReminderPanelWatch(ReminderPanels &panels, NoteWindowRegistry &windows, const QUuid &noteID,
-                       QWidget &panel, NoteWindow &noteWindow,
+                       QWidget &panel, QWidget &noteWindow,
                        std::shared_ptr<ReminderPanelKeyRouter> router, bool prefersLeft,
                        GlobalPressMonitor *pressMonitor);
     ~ReminderPanelWatch() override;
@@ -57,7 +56,7 @@ private:
     NoteWindowRegistry &m_windows;
     QUuid m_noteID;
     QPointer<QWidget> m_panel;
-    QPointer<NoteWindow> m_noteWindow;
+    QPointer<QWidget> m_noteWindow;
     std::shared_ptr<ReminderPanelKeyRouter> m_router;
     bool m_prefersLeft;
     std::optional<double> m_reportedHeight;

@@ -14,8 +14,9 @@
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/PanelContentMakers.h"
 #include "windows/services/TitleBadgeServices.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
+#include <QtWidgets/QWidget>
 #include <algorithm>
 
 bool NoteReminders::requestReminderPanel(const QUuid &noteID)
@@ -67,7 +68,8 @@ void NoteReminders::setPinned(const QUuid &noteID, bool pinned, bool animate)
     // The stored record decides, not the copy a badge or menu was drawn from.
     if (m_store.setPinned({noteID}, pinned).isEmpty() || !pinned || !animate)
         return;
-    if (NoteWindow *noteWindow = m_windows.window(noteID); noteWindow && noteWindow->isVisible())
+    if (NoteWindow *noteWindow = m_windows.window(noteID);
+        noteWindow && asWidget(noteWindow)->isVisible())
         m_windows.showNoteWindow(*noteWindow, noteID, false, true);
 }
 

@@ -1,5 +1,6 @@
 #include "windows/services/NoteWindowIntakeServices.h"
 
+#include "editor/host/NoteWindowHost.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/record/NoteRecord.h"
@@ -10,7 +11,7 @@
 #include "store/NoteStore.h"
 #include "store/attachments/NoteAttachments.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtWidgets/QTextEdit>
 
@@ -27,14 +28,13 @@ std::shared_ptr<VideoShrinker> NoteWindowIntakeServices::videoShrinker() const
 
 std::optional<QUuid> NoteWindowIntakeServices::noteID(const MirvoTextView &view) const
 {
-    const auto *window = qobject_cast<const NoteWindow *>(asTextEdit(view).window());
-    return window ? window->noteID : std::nullopt;
+    const NoteWindowHost *host = NoteWindowHost::of(&asTextEdit(view));
+    return host ? host->hostedNoteID() : std::nullopt;
 }
 
 MirvoTextView *NoteWindowIntakeServices::editorShowingNote(const QUuid &noteID) const
 {
-    const NoteWindow *window = m_manager ? m_manager->window(noteID) : nullptr;
-    return window ? asNoteTextView(window->textView()) : nullptr;
+    return asNoteTextView(noteWindowTextView(m_manager ? m_manager->window(noteID) : nullptr));
 }
 
 bool NoteWindowIntakeServices::isSealedNote(const QUuid &noteID) const

@@ -17,7 +17,6 @@
 #include "windows/slash/SlashCommandsPeers.h"
 #include "windows/slash/SlashExportTarget.h"
 #include "windows/voice/VoiceMemos.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QMenu>

@@ -6,15 +6,16 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/NoteFlightWindow.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailHub.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QVariantAnimation>
+#include <QtWidgets/QWidget>
 
 RecordingIndicatorMount::RecordingIndicatorMount(NoteWindowManager &manager, const QUuid &noteID,
                                                  QWidget &rootView)
@@ -45,9 +46,10 @@ StackPeekActionsPanel *RecordingIndicatorMount::panel() const
     return m_panel.get();
 }
 
-NoteWindow *RecordingIndicatorMount::noteWindow() const
+QWidget *RecordingIndicatorMount::noteWindow() const
 {
-    return m_rootView ? qobject_cast<NoteWindow *>(m_rootView->window()) : nullptr;
+    QWidget *window = m_rootView ? m_rootView->window() : nullptr;
+    return NoteFlightWindow::of(window) ? window : nullptr;
 }
 
 void RecordingIndicatorMount::update()
@@ -77,7 +79,7 @@ void RecordingIndicatorMount::applyState(Mode mode, bool active)
 
 void RecordingIndicatorMount::showPanel()
 {
-    NoteWindow *window = noteWindow();
+    QWidget *window = noteWindow();
     // Not on screen yet: the window's showing updates again.
     if (!window || !window->isVisible() || !window->windowHandle())
         return;
@@ -157,14 +159,15 @@ void RecordingIndicatorMount::fadeTo(double alpha, int milliseconds, bool hideAf
 
 void RecordingIndicatorMount::positionPanel()
 {
-    NoteWindow *window = noteWindow();
+    QWidget *window = noteWindow();
     if (!window || !m_panel || !m_manager)
         return;
     std::optional<ScreenInfo> screen = m_manager->windowsForStacks().noteWindowScreen(m_noteID);
     if (!screen)
         screen = m_manager->windowsForStacks().mainScreen();
     m_panel->setFrame(RecordingIndicatorPlacement::panelFrame(
-        window->frame(), screen ? std::optional(screen->visibleFrame) : std::nullopt));
+        NoteFlightWindow::of(window)->frame(),
+        screen ? std::optional(screen->visibleFrame) : std::nullopt));
 }
 
 void RecordingIndicatorMount::stopFromIndicator()

@@ -7,9 +7,9 @@
 #include <QtCore/QUuid>
 #include <optional>
 
-class NoteWindow;
 class NoteWindowManager;
 class QVariantAnimation;
+class QWidget;
 class StackPeekActionsPanel;
 
 // The recording pill of one note: while the note is recorded or dictated into (dictating wins
@@ -42,7 +42,7 @@ private:
     void positionPanel();
     void fadeTo(double alpha, int milliseconds, bool hideAfter);
     void stopFromIndicator();
-    NoteWindow *noteWindow() const;
+    QWidget *noteWindow() const;
 
     QPointer<NoteWindowManager> m_manager;
     QUuid m_noteID;

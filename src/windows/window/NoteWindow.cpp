@@ -12,6 +12,8 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindowAdapters.h"
+#include "windows/window/NoteWindowLends.h"
+#include "windows/window/NoteWindowWidget.h"
 #include "windows/window/PaperStyle.h"
 #include "windows/window/WindowLevelFlags.h"
 
@@ -84,6 +86,31 @@ NoteWindowHost &NoteWindow::host() const
 NoteFlightWindow &NoteWindow::flight() const
 {
     return *m_flight;
+}
+
+QWidget *asWidget(NoteWindow *window)
+{
+    return window;
+}
+
+const QWidget *asWidget(const NoteWindow *window)
+{
+    return window;
+}
+
+QWidget *noteWindowTextView(const NoteWindow *window)
+{
+    return window ? window->textView() : nullptr;
+}
+
+void lendVirtualDesktops(NoteWindow &window, VirtualDesktops &desktops)
+{
+    window.virtualDesktops = &desktops;
+}
+
+void lendPointerButtons(NoteWindow &window, PointerButtons &buttons)
+{
+    window.pointerButtons = &buttons;
 }
 
 QWidget *NoteWindow::textView() const

@@ -10,8 +10,8 @@
 #include "platform/security/InMemoryKeychain.h"
 #include "store/NoteStore.h"
 #include "store/archive/ShareablePackageWriter.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -139,8 +139,8 @@ TEST_F(ExternalRequestRouting, TheThreeLinkFormsOpenTheOneNoteAndAMalformedOneNo
         manager().closeNote(id, false, false);
         ASSERT_EQ(manager().window(id), nullptr);
         route({link});
-        ASSERT_NE(manager().window(id), nullptr) << link.toStdString();
-        EXPECT_TRUE(manager().window(id)->isVisible());
+        ASSERT_NE(asWidget(manager().window(id)), nullptr) << link.toStdString();
+        EXPECT_TRUE(asWidget(manager().window(id))->isVisible());
         EXPECT_EQ(manager().openWindowIDs(), QList<QUuid>{id});
     }
 

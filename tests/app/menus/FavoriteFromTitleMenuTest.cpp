@@ -5,7 +5,7 @@
 #include "editor/title/NoteTitleStrip.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/window/NoteRootView.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtWidgets/QMenu>
 
@@ -26,7 +26,7 @@ class FavoriteFromTitleMenuTest : public WindowsFixture
 protected:
     void chooseFavorite()
     {
-        MirvoTextView *text = asNoteTextView(manager->window(id)->textView());
+        MirvoTextView *text = asNoteTextView(noteWindowTextView(manager->window(id)));
         std::unique_ptr<QMenu> menu(NoteTitleStrip::of(*text).makeEmbeddedTitleMenu(nullptr));
         QAction *favorite = menuItem(*menu, QStringLiteral("Favorite"));
         ASSERT_TRUE(favorite);
@@ -37,7 +37,7 @@ protected:
 
     int badgeCount() const
     {
-        const auto *root = manager->window(id)->findChild<NoteRootView *>();
+        const auto *root = asWidget(manager->window(id))->findChild<NoteRootView *>();
         return int(root->titleBadges()->badgeRects().size());
     }
 
@@ -67,7 +67,7 @@ TEST_F(FavoriteFromTitleMenuTest, FavoriteInTheTitleMenuPinsTheNoteAndItsBadgeAn
     startManager();
     store->setTitleVisible(id, true);
     ASSERT_TRUE(processEventsUntil([this] {
-        return NoteTitleStrip::of(*asNoteTextView(manager->window(id)->textView()))
+        return NoteTitleStrip::of(*asNoteTextView(noteWindowTextView(manager->window(id))))
             .hasEmbeddedTitleField();
     }));
     WindowManagerMenuSource source(*manager, {});

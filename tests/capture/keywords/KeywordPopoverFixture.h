@@ -14,7 +14,6 @@
 #include "windows/keywords/KeywordRemovalUndo.h"
 #include "windows/keywords/KeywordWindowServices.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>

@@ -7,7 +7,7 @@
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtGui/QAccessible>
 
@@ -87,7 +87,7 @@ TEST_F(ObjectReminderDescriptionsTest, EveryKindSaysItsRemindersAfterItsOwnValue
     add("checklist", Kind::floatingChecklist, open.floatingChecklists, checklist);
     seedNotes({open});
     NoteWindowManager &windows = startManager();
-    auto *text = asNoteTextView(windows.window(open.id)->textView());
+    auto *text = asNoteTextView(noteWindowTextView(windows.window(open.id)));
     ASSERT_NE(text, nullptr);
     FloatingObjectHost &host = floatingObjectHost(*text);
 

@@ -7,7 +7,7 @@
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/view/FloatingTableView.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -64,7 +64,7 @@ TEST_F(TableNoteWindowTest, CtrlZEndsTheCellsTypingAndTakesItBack)
     open.floatingTables = {oneColumnTable()};
     seedNotes({open});
     NoteWindowManager &windows = startManager();
-    NoteWindow *window = windows.window(open.id);
+    QWidget *window = asWidget(windows.window(open.id));
     window->activateWindow();
     QApplication::setActiveWindow(window);
     FloatingTableView &view = *tableView(windows, open);

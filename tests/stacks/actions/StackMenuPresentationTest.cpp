@@ -13,6 +13,7 @@
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "windows/window/NoteWindow.h"
 
 #include <chrono>
 

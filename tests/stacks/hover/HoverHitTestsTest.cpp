@@ -5,6 +5,7 @@
 #include "stacks/hover/StackHoverRegistry.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "windows/window/NoteWindow.h"
 
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include "HoverHitFixture.h"
 #include "stacks/hover/PileHover.h"
+#include "windows/window/NoteWindow.h"
 
 // Which member of a pile the pointer is on, from its strips and title bands.
 class PileMemberHitTestsTest : public HoverHitFixture

@@ -17,7 +17,6 @@
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
-#include "windows/window/NoteWindow.h"
 
 #include <algorithm>
 #include <chrono>

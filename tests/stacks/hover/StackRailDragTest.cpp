@@ -14,7 +14,6 @@
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
-#include "windows/window/NoteWindow.h"
 
 #include <chrono>
 

@@ -1,7 +1,6 @@
 #include "PeekSingleNoteFixture.h"
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "windows/locking/NoteLocks.h"
-#include "windows/window/NoteWindow.h"
 
 // A note peeked out of its single-note bubble goes back to being only its bubble: faded out and
 // ordered out with its alpha back for the next showing, unless it was peeked again meanwhile or

@@ -8,7 +8,6 @@
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/services/StackWindowServices.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
 

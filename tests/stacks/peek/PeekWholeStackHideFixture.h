@@ -13,7 +13,7 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteContentCoverState.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>
@@ -75,7 +75,10 @@ protected:
     {
         return manager->windowsForStacks().isNoteWindowVisible(record.id);
     }
-    double alpha(const NoteRecord &record) { return manager->window(record.id)->windowOpacity(); }
+    double alpha(const NoteRecord &record)
+    {
+        return asWidget(manager->window(record.id))->windowOpacity();
+    }
     bool covered(const NoteRecord &record)
     {
         return manager->chromeStates().contentCoverState(record.id)->isVisible();

@@ -12,6 +12,7 @@
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/manager/NoteClosing.h"
 #include "windows/services/StackServices.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "widgets/popovers/AlertHost.h"
 #include "widgets/popovers/AnchoredAlert.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -170,7 +170,7 @@ TEST_F(AnchoredAlertTest, HangsOnTheNoteUnderThePointAndEndsWithZeroWhenItCloses
     const NoteRecord record = note(QStringLiteral("Groceries"), {100, 100, 330, 400});
     seedNotes({record});
     startManager();
-    NoteWindow *noteWindow = manager->window(record.id);
+    QWidget *noteWindow = asWidget(manager->window(record.id));
     ASSERT_NE(noteWindow, nullptr);
     ASSERT_TRUE(processEventsUntil([&] { return noteWindow->isVisible(); }));
     const QPoint inside = noteWindow->frameGeometry().center();

@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "model/note/NoteFolder.h"
 #include "widgets/popovers/NewFolderPrompt.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
@@ -54,13 +54,13 @@ TEST_F(NewFolderPromptTest, FromANoteOnePromptAtATimeFilesTheNoteIntoTheTrimmedN
     const NoteRecord record = note(QStringLiteral("Plans"), {100, 100, 330, 400});
     seedNotes({record});
     startManager();
-    NewFolderPrompt prompt(*store,
-                           [this](const QUuid &id) -> QWidget * { return manager->window(id); });
+    NewFolderPrompt prompt(
+        *store, [this](const QUuid &id) -> QWidget * { return asWidget(manager->window(id)); });
     std::optional<QString> completed;
     prompt.prompt(record.id, [&](const NoteFolder &folder) { completed = folder.name; });
     prompt.prompt(record.id);
     ASSERT_EQ(openPrompts().size(), 1);
-    EXPECT_EQ(openPrompts().first()->parentWidget(), manager->window(record.id));
+    EXPECT_EQ(openPrompts().first()->parentWidget(), asWidget(manager->window(record.id)));
     EXPECT_TRUE(prompt.isOpenFor(record.id));
     // The name field sits under the texts, in their column.
     const QMessageBox *box = openPrompts().first();

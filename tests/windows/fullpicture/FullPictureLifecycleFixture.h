@@ -6,7 +6,7 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtCore/QSet>
 #include <QtWidgets/QApplication>
@@ -95,7 +95,7 @@ protected:
                 continue;
             manager->openNoteWindow(record.id, false, false, false);
             NoteWindow *window = manager->window(record.id);
-            EXPECT_TRUE(window && waitUntilExposed(*window));
+            EXPECT_TRUE(window && waitUntilExposed(*asWidget(window)));
             windows.append(window);
         }
         QApplication::setActiveWindow(nullptr);

@@ -2,7 +2,6 @@
 #include "TestFullPictureOverview.h"
 #include "model/fan/FullPictureSpawnPlacement.h"
 #include "windows/fullpicture/FullPictureHost.h"
-#include "windows/window/NoteWindow.h"
 
 #include <limits>
 

@@ -7,7 +7,6 @@
 #include "windows/manager/LastViewedNote.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/onboarding/NotesForTour.h"
-#include "windows/window/NoteWindow.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "visibility/VisibilityFixture.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/surfacing/ReminderSurfacing.h"
-#include "windows/window/NoteWindow.h"
 
 #include <algorithm>
 

@@ -12,11 +12,12 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OkAlert.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QFutureWatcher>
 #include <QtCore/QQueue>
+#include <QtWidgets/QWidget>
 #include <memory>
 
 namespace {
@@ -63,7 +64,7 @@ void NoteExport::exportShareableNote(const QUuid &noteID)
     // Edits made while the panel is open are not part of the file.
     auto taken = std::make_shared<const Snapshot>(std::move(*snapshot));
     const QPointer<NoteExport> self(this);
-    NoteWindow *const window = m_windows.window(noteID);
+    QWidget *const window = asWidget(m_windows.window(noteID));
     presentShareableSavePanel(
         window && window->isVisible() ? window : nullptr, shareableFileName(root),
         ShareableExportContents::shareableExportDescription(taken->bundle.notes.size(),

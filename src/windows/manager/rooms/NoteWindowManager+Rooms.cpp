@@ -57,7 +57,6 @@
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
-#include "windows/window/NoteWindow.h"
 
 NoteWindowRooms::~NoteWindowRooms() = default;
 

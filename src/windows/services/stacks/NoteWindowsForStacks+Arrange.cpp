@@ -2,7 +2,6 @@
 
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/window/NoteWindow.h"
 
 bool NoteWindowsForStacks::openNoteWindow(const QUuid &noteID)
 {

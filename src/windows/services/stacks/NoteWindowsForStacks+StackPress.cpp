@@ -9,7 +9,6 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteChromeState.h"
-#include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QTextEdit>
 

@@ -10,7 +10,7 @@
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/SystemSleepMonitor.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 #include <QtCore/QJsonObject>
 #include <QtTest/QTest>
@@ -156,9 +156,10 @@ TEST_F(CountdownFinishSchedulerTest, AClosedNoteComesForwardOnceAndItsNoticeIsWi
     EXPECT_TRUE(notices.withdrawn.isEmpty());
     scheduler.advanceSeconds(0.1);
     EXPECT_EQ(notices.withdrawn, QList<QUuid>{groceries.floatingCountdowns[0].id});
-    ASSERT_NE(manager->window(groceries.id), nullptr);
-    EXPECT_TRUE(manager->window(groceries.id)->isVisible());
-    EXPECT_FALSE(manager->window(groceries.id)->isActiveWindow()) << "surfacing takes no keys";
+    ASSERT_NE(asWidget(manager->window(groceries.id)), nullptr);
+    EXPECT_TRUE(asWidget(manager->window(groceries.id))->isVisible());
+    EXPECT_FALSE(asWidget(manager->window(groceries.id))->isActiveWindow())
+        << "surfacing takes no keys";
     EXPECT_TRUE(stored(groceries.id).isOpen);
     EXPECT_EQ(sounds.played, QStringList{u":/sounds/bark.wav"_s});
     EXPECT_FALSE(countdowns->armedDate().has_value()) << "nothing left to wait for";

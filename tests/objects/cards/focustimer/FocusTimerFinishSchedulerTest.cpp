@@ -2,7 +2,7 @@
 #include "RecordingSoundPlayer.h"
 #include "objects/cards/focustimer/FocusTimerFinishScheduler.h"
 #include "platform/time/SystemSleepMonitor.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowWidget.h"
 
 using namespace Qt::StringLiterals;
 
@@ -60,7 +60,7 @@ protected:
 
     bool isShown(const QUuid &noteID) const
     {
-        const NoteWindow *window = manager->window(noteID);
+        const QWidget *window = asWidget(manager->window(noteID));
         return window && window->isVisible();
     }
 

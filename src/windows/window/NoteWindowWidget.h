@@ -1,0 +1,13 @@
+#pragma once
+
+class NoteWindow;
+class QWidget;
+
+// The note window as the widget it is, for code that shows, measures, watches or parents to it,
+// or reaches its parts (`NoteWindowHost::of`, `NoteFlightWindow::of`), and needs nothing more of
+// the class: such code includes this instead of the window's whole header.
+QWidget *asWidget(NoteWindow *window);
+const QWidget *asWidget(const NoteWindow *window);
+// The note's text view, built if it waits for the window to be seen; none for no window, or
+// while the note shows no editor.
+QWidget *noteWindowTextView(const NoteWindow *window);
