@@ -4,6 +4,7 @@
 #include "editor/textview/reach/TextViewTiming.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
