@@ -9,6 +9,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/references/folders/FloatingFolderShortcutView.h"
 #include "platform/time/Scheduler.h"
 
 #include <algorithm>

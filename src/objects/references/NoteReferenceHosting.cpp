@@ -9,6 +9,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/time/Scheduler.h"
 

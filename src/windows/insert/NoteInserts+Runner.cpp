@@ -8,6 +8,7 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 #include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/links/LinkPreviewHosting.h"
+#include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/NoteWindow.h"

@@ -11,6 +11,7 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/preview/PreviewPanel.h"
 #include "objects/references/FileCardHosting.h"
+#include "objects/references/FloatingFileAttachmentView.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "widgets/InlineTitleEditor.h"
 

@@ -11,6 +11,7 @@
 #include "objects/hosting/KindHostings.h"
 #include "objects/hosting/kinds/KindInstall.h"
 #include "objects/references/frame/ReferenceCardFrameHost.h"
+#include "objects/references/links/FloatingLinkPreviewView.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/network/LinkPreviewMetadata.h"
 #include "platform/time/Scheduler.h"
