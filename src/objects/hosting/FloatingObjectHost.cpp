@@ -69,7 +69,7 @@ void FloatingObjectHost::installSlot(std::unique_ptr<FloatingKindSlotBase> slot)
         entry.slot->setRecordMutationHandler(m_mutationHandler);
 }
 
-static_assert(floatingKindCount <= 24, "FloatingObjectHost::InstalledSlots holds every kind");
+static_assert(floatingKindCount <= FloatingObjectHost::installedSlotRoom);
 
 FloatingObjectHost::InstalledSlots FloatingObjectHost::installedSlots() const
 {

@@ -72,8 +72,9 @@ public:
         return *typed;
     }
     void installSlot(std::unique_ptr<FloatingKindSlotBase> slot);
-    // The installed slots in kind order; room for every kind without an allocation.
-    using InstalledSlots = QVarLengthArray<FloatingKindSlotBase *, 24>;
+    // The installed slots in kind order, with room for every kind without an allocation.
+    static constexpr qsizetype installedSlotRoom = 24;
+    using InstalledSlots = QVarLengthArray<FloatingKindSlotBase *, installedSlotRoom>;
     InstalledSlots installedSlots() const;
     // The records of a record type, whatever view the kind installed.
     template<class Record> FloatingRecordSlot<Record> &recordSlot() const
