@@ -6,6 +6,7 @@
 #include "objects/references/FileCardHosting.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "objects/references/NoteReferenceHosting.h"
+#include "objects/references/links/FloatingLinkPreviewView.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 
 #include <QtCore/QBuffer>

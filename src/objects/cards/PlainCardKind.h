@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "objects/hosting/FloatingKind.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -9,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+enum class FloatingKind;
 class Date;
 class FloatingObjectHost;
 class MirvoTextView;

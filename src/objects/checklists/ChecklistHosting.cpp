@@ -12,6 +12,7 @@
 #include "model/values/Identifier.h"
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/KindHostings.h"

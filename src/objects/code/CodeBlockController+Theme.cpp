@@ -2,6 +2,7 @@
 
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"

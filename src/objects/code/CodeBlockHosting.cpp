@@ -6,6 +6,7 @@
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"

@@ -7,6 +7,7 @@
 #include "editor/textview/reach/TextViewWidget.h"
 #include "objects/dividers/FloatingDividerView.h"
 #include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"

@@ -6,6 +6,7 @@
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/objects/FloatingChecklist.h"
 #include "objects/checklists/ChecklistHosting.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 

@@ -1,6 +1,7 @@
 #include "objects/hosting/FloatingEditFinishing.h"
 
 #include "editor/textview/reach/TextViewWidget.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "widgets/InlineTitleEditor.h"

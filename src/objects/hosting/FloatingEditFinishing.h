@@ -1,6 +1,5 @@
 #pragma once
 
-#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 
 #include <QtCore/QList>
@@ -10,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+enum class FloatingKind;
 class FloatingObjectHost;
 class MirvoTextView;
 

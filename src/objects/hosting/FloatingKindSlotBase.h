@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "objects/hosting/FloatingKind.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -11,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+enum class FloatingKind;
 class FloatingFootnotes;
 class FloatingObjectView;
 class NoteUndo;

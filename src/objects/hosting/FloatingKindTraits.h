@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/values/Geometry.h"
-#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingNudgeRule.h"
 
 #include <QtCore/QList>
@@ -9,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+enum class FloatingKind;
 class FloatingHostContext;
 class FloatingObjectView;
 class QMimeData;

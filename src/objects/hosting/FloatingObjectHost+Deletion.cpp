@@ -2,6 +2,7 @@
 
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 
 QList<FloatingObjectDeletionAttachmentStatus>
@@ -46,13 +47,13 @@ void FloatingObjectHost::setDeleteSelectedRule(FloatingKind kind, DeleteSelected
 {
     // The rule belongs to the kind's slot: the kind installs first, so its own rule is replaced.
     slot(kind);
-    m_deleteSelectedRules[floatingKindIndex(kind)] = std::move(rule);
+    m_kinds[floatingKindIndex(kind)].deleteSelectedRule = std::move(rule);
 }
 
 bool FloatingObjectHost::deleteSelectedFloatingObject()
 {
-    for (const auto &rule : m_deleteSelectedRules)
-        if (rule && rule())
+    for (const FloatingKind kind : allFloatingKinds)
+        if (const auto &rule = m_kinds[floatingKindIndex(kind)].deleteSelectedRule; rule && rule())
             return true;
     return false;
 }

@@ -8,6 +8,7 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/dividers/DividerHosting.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/media/images/ImageHosting.h"
@@ -122,8 +123,7 @@ constexpr std::array<KindInstaller, floatingKindCount> kindInstallers = {
 void FloatingObjectHost::installKind(FloatingKind kind)
 {
     kindInstallers[floatingKindIndex(kind)].install(*this);
-    Q_ASSERT(m_slots[floatingKindIndex(kind)]
-             && m_slots[floatingKindIndex(kind)]->kind() == kind);
+    Q_ASSERT(installedSlot(kind) && installedSlot(kind)->kind() == kind);
 }
 
 bool FloatingObjectHost::recordHolds(const NoteRecord &record, FloatingKind kind)

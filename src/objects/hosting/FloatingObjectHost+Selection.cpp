@@ -2,13 +2,14 @@
 
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 
 void FloatingObjectHost::setSelectHook(FloatingKind kind, std::function<void()> hook)
 {
     // As with delete rules: the hook belongs to the kind's installed slot.
     slot(kind);
-    m_selectHooks[floatingKindIndex(kind)] = std::move(hook);
+    m_kinds[floatingKindIndex(kind)].selectHook = std::move(hook);
 }
 
 void FloatingObjectHost::select(FloatingKind kind, const std::optional<QUuid> &id)
@@ -16,7 +17,7 @@ void FloatingObjectHost::select(FloatingKind kind, const std::optional<QUuid> &i
     const bool hadSelectAll = isFloatingSelectAllActive(m_textView);
     const bool hadMulti = !floatingMultiSelectedIDs(m_textView).isEmpty();
     FloatingSelection::of(m_textView).endFloatingGroupSelection();
-    if (const auto &hook = m_selectHooks[floatingKindIndex(kind)])
+    if (const auto &hook = m_kinds[floatingKindIndex(kind)].selectHook)
         hook();
     FloatingKindSlotBase &own = slot(kind);
     if (id && !hadSelectAll && !hadMulti && own.selectedID() == id)

@@ -7,6 +7,7 @@
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/footnotes/NoteFloatingFootnotes.h"
 #include "objects/hosting/FloatingHostContext.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -42,6 +43,7 @@ private:
 
 FloatingObjectHost::FloatingObjectHost(MirvoTextView &textView)
     : QObject(&textView), m_textView(textView), m_context(std::make_unique<HostContext>(*this)),
+      m_kinds(std::make_unique<KindEntry[]>(floatingKindCount)),
       m_noteFootnotes(std::make_unique<NoteFloatingFootnotes>(FootnotePopoverPresenter::shared())),
       m_footnotes(m_noteFootnotes.get())
 {
@@ -55,25 +57,26 @@ FloatingObjectHost::~FloatingObjectHost() = default;
 
 void FloatingObjectHost::installSlot(std::unique_ptr<FloatingKindSlotBase> slot)
 {
-    const size_t index = floatingKindIndex(slot->kind());
-    auto &place = m_slots[index];
+    KindEntry &entry = m_kinds[floatingKindIndex(slot->kind())];
     // The kind's delete rule and select hook were set for the slot being replaced and read it:
     // they go with it.
-    if (place) {
-        m_deleteSelectedRules[index] = nullptr;
-        m_selectHooks[index] = nullptr;
+    if (entry.slot) {
+        entry.deleteSelectedRule = nullptr;
+        entry.selectHook = nullptr;
     }
-    place = std::move(slot);
+    entry.slot = std::move(slot);
     if (m_mutationHandler)
-        place->setRecordMutationHandler(m_mutationHandler);
+        entry.slot->setRecordMutationHandler(m_mutationHandler);
 }
 
-QVarLengthArray<FloatingKindSlotBase *, floatingKindCount> FloatingObjectHost::installedSlots() const
+static_assert(floatingKindCount <= FloatingObjectHost::installedSlotRoom);
+
+FloatingObjectHost::InstalledSlots FloatingObjectHost::installedSlots() const
 {
-    QVarLengthArray<FloatingKindSlotBase *, floatingKindCount> slots;
-    for (const auto &s : m_slots)
-        if (s)
-            slots.append(s.get());
+    InstalledSlots slots;
+    for (const FloatingKind kind : allFloatingKinds)
+        if (FloatingKindSlotBase *s = installedSlot(kind))
+            slots.append(s);
     return slots;
 }
 

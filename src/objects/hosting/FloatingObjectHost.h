@@ -2,7 +2,6 @@
 
 #include "model/objects/cards/FloatingNoteReferenceInfo.h"
 #include "model/values/Geometry.h"
-#include "objects/hosting/FloatingKind.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -10,7 +9,6 @@
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <QtCore/QVarLengthArray>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +21,7 @@ struct ReminderAnchor;
 class FootnoteBalloonSource;
 class NoteFloatingFootnotes;
 class LinkOpener;
+enum class FloatingKind;
 enum class StickyColor : quint8;
 class FloatingObjectView;
 class QFont;
@@ -53,14 +52,14 @@ public:
     // The kind's slot, installed now if it was not yet.
     FloatingKindSlotBase &slot(FloatingKind kind) const
     {
-        if (!m_slots[floatingKindIndex(kind)])
+        if (!installedSlot(kind))
             const_cast<FloatingObjectHost *>(this)->installKind(kind);
-        return *m_slots[floatingKindIndex(kind)];
+        return *installedSlot(kind);
     }
     // The kind's slot if it is installed; a kind not installed holds no object.
     FloatingKindSlotBase *installedSlot(FloatingKind kind) const
     {
-        return m_slots[floatingKindIndex(kind)].get();
+        return m_kinds[static_cast<std::size_t>(kind)].slot.get();
     }
     // The typed slot of a record type; a kind whose view type differs from the base installs
     // its own slot with installSlot().
@@ -73,8 +72,10 @@ public:
         return *typed;
     }
     void installSlot(std::unique_ptr<FloatingKindSlotBase> slot);
-    // The installed slots in kind order.
-    QVarLengthArray<FloatingKindSlotBase *, floatingKindCount> installedSlots() const;
+    // The installed slots in kind order, with room for every kind without an allocation.
+    static constexpr qsizetype installedSlotRoom = 24;
+    using InstalledSlots = QVarLengthArray<FloatingKindSlotBase *, installedSlotRoom>;
+    InstalledSlots installedSlots() const;
     // The records of a record type, whatever view the kind installed.
     template<class Record> FloatingRecordSlot<Record> &recordSlot() const
     {
@@ -247,9 +248,14 @@ private:
 
     MirvoTextView &m_textView;
     std::unique_ptr<FloatingHostContext> m_context;
-    std::array<std::unique_ptr<FloatingKindSlotBase>, floatingKindCount> m_slots;
-    std::array<std::function<void()>, floatingKindCount> m_selectHooks;
-    std::array<DeleteSelectedRule, floatingKindCount> m_deleteSelectedRules;
+    // What the host keeps for each kind, one entry a kind in kind order.
+    struct KindEntry
+    {
+        std::unique_ptr<FloatingKindSlotBase> slot;
+        std::function<void()> selectHook;
+        DeleteSelectedRule deleteSelectedRule;
+    };
+    std::unique_ptr<KindEntry[]> m_kinds;
     std::function<void(const RecordMutation &)> m_mutationHandler;
     int m_layoutBatchDepth = 0;
     double m_lastLayoutWidth = 0;

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "objects/hosting/FloatingKind.h"
-
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <optional>
 
+enum class FloatingKind;
 class FloatingKindSlotBase;
 class FloatingObjectHost;
 class FloatingObjectView;

@@ -6,6 +6,7 @@
 #include "model/values/Identifier.h"
 #include "objects/cards/PlainCardKindImpl.h"
 #include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"

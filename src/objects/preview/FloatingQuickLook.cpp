@@ -5,6 +5,7 @@
 #include "model/objects/media/FloatingImage.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/code/CodeBlockHosting.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/images/ImageHosting.h"

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "model/objects/media/FloatingFileAttachment.h"
-#include "objects/references/FloatingFileAttachmentView.h"
 #include "objects/references/ReferenceCardHosting.h"
+#include "objects/references/frame/ReferenceCardFrameView.h"
 
 #include <QtCore/QPoint>
 #include <QtGui/QPixmap>
 #include <functional>
 #include <optional>
 
+class FloatingFileAttachmentView;
 class FloatingObjectHost;
 class QMimeData;
 class QWidget;

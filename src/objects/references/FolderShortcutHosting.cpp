@@ -4,10 +4,12 @@
 #include "editor/textview/reach/TextViewTiming.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
+#include "objects/references/folders/FloatingFolderShortcutView.h"
 #include "platform/time/Scheduler.h"
 
 #include <algorithm>

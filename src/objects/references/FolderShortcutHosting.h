@@ -2,11 +2,11 @@
 
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "objects/references/CaptionedCardHosting.h"
-#include "objects/references/folders/FloatingFolderShortcutView.h"
 
 #include <functional>
 #include <optional>
 
+class FloatingFolderShortcutView;
 class FloatingObjectHost;
 struct AlertRequest;
 class QWidget;

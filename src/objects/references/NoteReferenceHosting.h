@@ -2,11 +2,11 @@
 
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "objects/references/CaptionedCardHosting.h"
-#include "objects/references/notes/FloatingNoteReferenceView.h"
 
 #include <functional>
 #include <optional>
 
+class FloatingNoteReferenceView;
 class FloatingObjectHost;
 class QWidget;
 

@@ -1,6 +1,7 @@
 #include "objects/tables/TableHosting.h"
 
 #include "objects/checklists/ChecklistAppearance.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/view/FloatingTableView.h"

@@ -4,6 +4,7 @@
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"

@@ -7,6 +7,7 @@
 #include "editor/title/EmbeddedTitleBand.h"
 #include "model/emoji/EmojiStickerDefaults.h"
 #include "model/values/FieldRules.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"

@@ -2,6 +2,7 @@
 
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/reach/TextViewIntake.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"

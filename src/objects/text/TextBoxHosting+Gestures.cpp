@@ -3,6 +3,7 @@
 #include "editor/bridge/NoteUndoRegistration.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"

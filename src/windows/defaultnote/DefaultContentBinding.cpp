@@ -8,6 +8,7 @@
 #include "model/objects/cards/FloatingNoteReferenceInfo.h"
 #include "model/preferences/AppPreferences.h"
 #include "objects/checklists/ChecklistHosting.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/FolderShortcutHosting.h"

@@ -5,6 +5,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/NoteReferenceHosting.h"
+#include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "store/NoteStore.h"
 #include "windows/insert/InsertFocus.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"

@@ -2,11 +2,13 @@
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/MirvoTextView.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/mindmap/FloatingMindMapView.h"
 #include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/links/LinkPreviewHosting.h"
+#include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 

@@ -6,6 +6,7 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"

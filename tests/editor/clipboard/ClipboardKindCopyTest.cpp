@@ -4,6 +4,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "model/note/record/NoteRecord.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/MultiSelectionClipboard.h"
 #include "platform/process/PrivateTemporaryRoot.h"

@@ -2,6 +2,7 @@
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/floating/FloatingSelection.h"
 #include "model/note/record/NoteRecord.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/MultiSelectionClipboard.h"

@@ -4,6 +4,7 @@
 #include "editor/bridge/NoteUndo.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "model/note/record/NoteRecord.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"

@@ -7,6 +7,7 @@
 #include "model/objects/cards/FloatingLinkPreview.h"
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/cards/countdown/CountdownHosting.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"

@@ -11,6 +11,7 @@
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/dividers/FloatingDividerView.h"
+#include "objects/hosting/FloatingKind.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
+#include "objects/hosting/FloatingKind.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "model/objects/FloatingTextBox.h"
 #include "model/objects/media/FloatingImage.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/text/FloatingTextBoxView.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/input/FloatingKeyboard.h"
 

@@ -6,6 +6,7 @@
 #include "model/objects/media/FloatingImage.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
+#include "objects/hosting/FloatingKind.h"
 
 #include <gtest/gtest.h>
 

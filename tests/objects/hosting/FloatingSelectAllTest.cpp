@@ -2,6 +2,7 @@
 #include "editor/floating/FloatingSelectionReach.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
+#include "objects/hosting/FloatingKind.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <gtest/gtest.h>

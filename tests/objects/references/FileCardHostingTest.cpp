@@ -6,10 +6,12 @@
 #include "editor/floating/FloatingSelectionReach.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/preview/PreviewPanel.h"
 #include "objects/references/FileCardHosting.h"
+#include "objects/references/FloatingFileAttachmentView.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "widgets/InlineTitleEditor.h"
 

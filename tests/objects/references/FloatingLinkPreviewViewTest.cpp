@@ -1,6 +1,7 @@
 #include "CardPointerSteps.h"
 #include "LinkFixture.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/references/links/FloatingLinkPreviewView.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "widgets/InlineTitleEditor.h"
 

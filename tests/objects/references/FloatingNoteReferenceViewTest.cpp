@@ -2,6 +2,7 @@
 #include "editor/floating/FloatingSelectionReach.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/references/NoteReferenceHosting.h"
+#include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/desktop/AlertRequest.h"
 
 #include <QtTest/QTest>

@@ -3,6 +3,7 @@
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/FolderShortcutHosting.h"
+#include "objects/references/folders/FloatingFolderShortcutView.h"
 #include "platform/desktop/FolderBookmark.h"
 
 #include <QtCore/QDir>

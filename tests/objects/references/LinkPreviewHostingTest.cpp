@@ -1,6 +1,8 @@
 #include "LinkFixture.h"
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/paste/CopiedObjectPaste.h"
+#include "objects/hosting/FloatingKind.h"
+#include "objects/references/links/FloatingLinkPreviewView.h"
 
 #include <QtCore/QMimeData>
 #include <QtWidgets/QApplication>

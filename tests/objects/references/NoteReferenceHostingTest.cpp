@@ -3,6 +3,7 @@
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/NoteReferenceHosting.h"
+#include "objects/references/notes/FloatingNoteReferenceView.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>

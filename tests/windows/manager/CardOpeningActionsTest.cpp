@@ -6,6 +6,7 @@
 #include "model/objects/cards/FloatingShortcut.h"
 #include "model/previews/fan/FanObjectControl.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 #include "platform/desktop/AlertRequest.h"

@@ -3,6 +3,7 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "objects/hosting/FloatingEditFinishing.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"

@@ -3,6 +3,7 @@
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/cards/FloatingClicker.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "widgets/VisibleWindows.h"

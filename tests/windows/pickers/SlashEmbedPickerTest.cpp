@@ -4,6 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/NoteReferenceHosting.h"
+#include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/desktop/ScreenSpace.h"
 #include "widgets/pickers/EmbedNotePicker.h"
 #include "widgets/pickers/EmbedNotePickerRow.h"

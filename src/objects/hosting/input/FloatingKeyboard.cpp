@@ -2,6 +2,7 @@
 
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/reach/TextViewWidget.h"
+#include "objects/hosting/FloatingKind.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>

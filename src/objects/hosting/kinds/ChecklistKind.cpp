@@ -4,6 +4,7 @@
 #include "model/note/SearchText.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingHostContext.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/kinds/CommonKindTraits.h"
 

@@ -1,5 +1,6 @@
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "model/note/record/NoteRecord.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/kinds/CommonKindTraits.h"
 

@@ -1,6 +1,7 @@
 #include "objects/hosting/kinds/ImageKind.h"
 
 #include "model/note/record/NoteRecord.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/FloatingRecordPlacement.h"

@@ -1,6 +1,7 @@
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingHostContext.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/kinds/CommonKindTraits.h"
 

@@ -1,4 +1,5 @@
 #include "model/note/record/NoteRecord.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/kinds/CommonKindTraits.h"
 

@@ -1,5 +1,6 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/tables/TableExport.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindTraits.h"
 #include "objects/hosting/kinds/CommonKindTraits.h"
 

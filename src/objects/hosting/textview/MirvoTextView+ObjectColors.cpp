@@ -1,5 +1,6 @@
 #include "editor/textview/MirvoTextView.h"
 
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectHost.h"

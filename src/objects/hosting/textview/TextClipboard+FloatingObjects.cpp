@@ -2,6 +2,7 @@
 
 #include "editor/textview/reach/TextViewObjects.h"
 #include "objects/hosting/FloatingCopyShare.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/MultiSelectionClipboard.h"

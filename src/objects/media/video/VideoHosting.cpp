@@ -9,6 +9,7 @@
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingFootnoteSteps.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"

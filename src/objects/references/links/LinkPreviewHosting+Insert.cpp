@@ -7,6 +7,7 @@
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/references/links/FloatingLinkPreviewView.h"
 #include "objects/references/links/LinkAddressPrompt.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/time/Scheduler.h"

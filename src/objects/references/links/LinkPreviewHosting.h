@@ -2,7 +2,7 @@
 
 #include "model/objects/cards/FloatingLinkPreview.h"
 #include "objects/references/FramedCardHosting.h"
-#include "objects/references/links/FloatingLinkPreviewView.h"
+#include "objects/references/frame/ReferenceCardFrameView.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class FloatingLinkPreviewView;
 class FloatingObjectHost;
 class LinkPreviewFetch;
 class LinkPreviewMetadataSource;

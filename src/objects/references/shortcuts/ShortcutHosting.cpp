@@ -5,6 +5,7 @@
 #include "editor/textview/reach/TextViewWidget.h"
 #include "objects/cards/PlainCardKindImpl.h"
 #include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
 #include "objects/references/frame/ReferenceCardFrameHost.h"
