@@ -9,10 +9,8 @@
 // keyword source, carried unchanged into its index summary and from there into its graph node.
 struct KeywordNotePaper
 {
-    std::optional<QString> colorHex;
-    std::optional<QString> topHex;
-    std::optional<QString> borderHex;
-    std::optional<QString> textHex;
+    // The paper's body and top, its border and the text on it.
+    std::optional<QString> colorHex, topHex, borderHex, textHex;
     std::optional<NoteFontChoice> fontChoice;
 
     bool operator==(const KeywordNotePaper &) const = default;
