@@ -39,15 +39,10 @@ KeywordGraphModel::Node graphKeywordNode(const KeywordIndex::Keyword &keyword)
 
 KeywordGraphModel::Node graphNoteNode(const KeywordIndex::NoteSummary &note)
 {
-    KeywordGraphModel::Node node;
+    KeywordGraphModel::Node node{note};
     node.id = QStringLiteral("note:") + Identifier::text(note.id);
     node.kind = KeywordGraphModel::Node::Kind::note;
     node.label = note.title;
-    node.colorHex = note.colorHex;
-    node.topHex = note.topHex;
-    node.borderHex = note.borderHex;
-    node.textHex = note.textHex;
-    node.fontChoice = note.fontChoice;
     node.noteID = note.id;
     node.persistenceID = node.id;
     return node;

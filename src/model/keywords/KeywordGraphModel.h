@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/appearance/fonts/NoteFontChoice.h"
+#include "model/keywords/KeywordNotePaper.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -16,7 +16,8 @@ struct KeywordIndex;
 // and the canvas places, hit-tests and tabs through the nodes in it.
 struct KeywordGraphModel
 {
-    struct Node
+    // A note node's paper, to paint it as its note; empty for a keyword.
+    struct Node : KeywordNotePaper
     {
         enum class Kind { keyword, note };
 
@@ -25,12 +26,6 @@ struct KeywordGraphModel
         QString label; // the keyword's term, or the note's title
         // A keyword's anchor and mention notes counted, at least 1; 1 for a note.
         qsizetype weight = 1;
-        // A note's colours and font, to paint it as its note.
-        std::optional<QString> colorHex;
-        std::optional<QString> topHex;
-        std::optional<QString> borderHex;
-        std::optional<QString> textHex;
-        std::optional<NoteFontChoice> fontChoice;
         std::optional<QString> keywordID;
         std::optional<QUuid> noteID;
         // Where the node's position is saved: "keyword:" and the defining pill's id text for a

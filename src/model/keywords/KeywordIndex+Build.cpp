@@ -599,9 +599,7 @@ private:
                 continue;
             std::sort(keywords.begin(), keywords.end());
             keywords.erase(std::unique(keywords.begin(), keywords.end()), keywords.end());
-            KeywordIndex::NoteSummary summary{note.noteID,     note.title,     note.colorHex,
-                                              note.topHex,     note.borderHex, note.textHex,
-                                              note.fontChoice, note.folderID,  {}};
+            KeywordIndex::NoteSummary summary{note, note.noteID, note.title, note.folderID, {}};
             for (const size_t keyword : keywords)
                 summary.keywordIDs.append(m_drafts[keyword].keyword.id);
             summaries.append(std::move(summary));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/appearance/fonts/NoteFontChoice.h"
+#include "model/keywords/KeywordNotePaper.h"
 #include "model/values/text/TextRange.h"
 
 #include <QtCore/QList>
@@ -48,15 +48,11 @@ struct KeywordIndex
         bool operator==(const Keyword &) const = default;
     };
 
-    struct NoteSummary
+    // A note that carries or mentions a keyword, with its paper as its source gave it.
+    struct NoteSummary : KeywordNotePaper
     {
         QUuid id;
         QString title;
-        std::optional<QString> colorHex;
-        std::optional<QString> topHex;
-        std::optional<QString> borderHex;
-        std::optional<QString> textHex;
-        std::optional<NoteFontChoice> fontChoice;
         std::optional<QUuid> folderID;
         // Every keyword occurring in the note, as pill or mention, in the order of `keywords`.
         QStringList keywordIDs;

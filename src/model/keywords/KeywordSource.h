@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/appearance/fonts/NoteFontChoice.h"
+#include "model/keywords/KeywordNotePaper.h"
 #include "model/values/Date.h"
 
 #include <QtCore/QList>
@@ -14,7 +14,7 @@
 // main thread, cut into paragraphs beside the build (store/keywords/KeywordSources), and
 // handed to the build as a plain value.
 // A locked note never yields one, and text under blackout never reaches one.
-struct KeywordSource
+struct KeywordSource : KeywordNotePaper
 {
     struct Pill
     {
@@ -32,12 +32,6 @@ struct KeywordSource
     QStringList paragraphs; // KeywordIndex::paragraphs of the body
     QList<Pill> pills;
     Date modifiedAt;
-    // Carried unchanged into the note's summary.
-    std::optional<QString> colorHex;
-    std::optional<QString> topHex;
-    std::optional<QString> borderHex;
-    std::optional<QString> textHex;
-    std::optional<NoteFontChoice> fontChoice;
     std::optional<QUuid> folderID;
 
     bool operator==(const KeywordSource &) const = default;

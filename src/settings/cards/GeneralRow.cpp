@@ -76,3 +76,14 @@ QString GeneralRow::subtitle() const
 {
     return m_subtitle->text();
 }
+
+QWidget *GeneralRow::controlGroup(int spacing, std::initializer_list<QWidget *> controls)
+{
+    auto *group = new QWidget;
+    auto *row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(spacing);
+    for (QWidget *control : controls)
+        row->addWidget(control);
+    return group;
+}

@@ -16,7 +16,6 @@
 #include "windows/services/PreferencesServices.h"
 
 #include <QtCore/QLocale>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -29,17 +28,6 @@ QString advancedTabImageActionLabel(ImageDoubleClickAction action)
     if (action == ImageDoubleClickAction::QuickLook)
         return QCoreApplication::translate("AdvancedTab", "Preview");
     return Enums::label(action);
-}
-
-QWidget *advancedTabGroup(std::initializer_list<QWidget *> widgets)
-{
-    auto *group = new QWidget;
-    auto *row = new QHBoxLayout(group);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    for (QWidget *widget : widgets)
-        row->addWidget(widget);
-    return group;
 }
 
 } // namespace
@@ -108,10 +96,10 @@ AdvancedTab::AdvancedTab(PreferencesServices &services, PreferencesWindow &windo
             {new GeneralRow(tr("Export/Import note data"),
                             tr("Export a zip file with all of your notes, settings, and "
                                "attachments."),
-                            {}, {}, advancedTabGroup({exportButton, importButton})),
+                            {}, {}, GeneralRow::controlGroup(8, {exportButton, importButton})),
              new GeneralRow(tr("Delete all blank notes"),
                             tr("Remove notes with no text or attachments."), {}, {},
-                            advancedTabGroup({m_blankCount, m_deleteBlank}))});
+                            GeneralRow::controlGroup(8, {m_blankCount, m_deleteBlank}))});
     page.column().addWidget(maintenance);
 
     auto *cards = new QVBoxLayout;

@@ -13,7 +13,7 @@
 #include "widgets/menus/MenuGlyphs.h"
 #include "windows/services/PreferencesServices.h"
 
-#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -36,15 +36,6 @@ constexpr AppearanceTabColor appearanceTabColors[] = {
     {"cream", QT_TRANSLATE_NOOP("AppearanceTab", "Cream"), "#F9EFD8", "#231E14"},
 };
 
-QWidget *appearanceTabRow(int spacing)
-{
-    auto *group = new QWidget;
-    auto *row = new QHBoxLayout(group);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(spacing);
-    return group;
-}
-
 } // namespace
 
 AppearanceTab::AppearanceTab(PreferencesServices &services, PreferencesWindow &window,
@@ -54,7 +45,7 @@ AppearanceTab::AppearanceTab(PreferencesServices &services, PreferencesWindow &w
     NoteStore &store = services.preferencesStore();
     auto *card = new GeneralSectionCard(tr("System"));
 
-    QWidget *tiles = appearanceTabRow(5);
+    QWidget *tiles = GeneralRow::controlGroup(5);
     for (MenuBarIcon icon : Enums::allCases<MenuBarIcon>()) {
         auto *tile = new AppearanceTile(Enums::label(icon), [icon](const QColor &ink) {
             return menuGlyphIcon(trayIconGlyph(icon), ink);
@@ -71,8 +62,8 @@ AppearanceTab::AppearanceTab(PreferencesServices &services, PreferencesWindow &w
                                              tr("Mirvo always lives in the system tray."), {}, {},
                                              tiles));
 
-    QWidget *appIcon = appearanceTabRow(16);
-    m_swatchGroup = appearanceTabRow(5);
+    QWidget *appIcon = GeneralRow::controlGroup(16);
+    m_swatchGroup = GeneralRow::controlGroup(5);
     for (const AppearanceTabColor &color : appearanceTabColors) {
         auto *swatch = new AppearanceTile(tr(color.title), QColor(QLatin1String(color.hex)),
                                           QColor(QLatin1String(color.darkHex)));
