@@ -1,3 +1,4 @@
+#include "KeyLanding.h"
 #include "XvfbChild.h"
 #include "platform/input/GlobalHotKeyService.h"
 
@@ -5,8 +6,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
-#include <QtGui/QKeyEvent>
-#include <QtGui/QWindow>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <cstdlib>
@@ -40,7 +39,7 @@ TEST(GlobalHotKeyService, GrabsWorkOnARealXServer)
     const XvfbChildRun run = runOnOwnXvfb(liveVariable, QStringLiteral("GlobalHotKeyServiceLive.*"),
                                           QStringLiteral("640x480x24"), 60000);
     ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
-    EXPECT_TRUE(run.passed(4)) << run.output.toStdString();
+    EXPECT_TRUE(run.passed(5)) << run.output.toStdString();
 }
 
 namespace {
@@ -152,61 +151,6 @@ TEST_F(GlobalHotKeyServiceLive, ReleasedAndRegrabbedKeysFollowTheirIds)
     xcb_disconnect(other);
 }
 
-namespace {
-
-// A window of ours that keeps the text of the keys it gets.
-class TypedInto final : public QWindow
-{
-public:
-    QString typed;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override { typed += event->text(); }
-};
-
-// Another program's window with the keyboard, on a connection of its own.
-class OtherProgramWindow
-{
-public:
-    OtherProgramWindow()
-    {
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-        const uint32_t keyPresses = XCB_EVENT_MASK_KEY_PRESS;
-        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 100,
-                          100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                          XCB_CW_EVENT_MASK, &keyPresses);
-        xcb_map_window(m_connection, m_window);
-        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
-        roundTrip();
-    }
-    ~OtherProgramWindow() { xcb_disconnect(m_connection); }
-
-    // The key codes of every press the window got until the server answered a request sent now.
-    QList<quint8> presses()
-    {
-        roundTrip();
-        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
-            if ((event->response_type & 0x7f) == XCB_KEY_PRESS)
-                m_presses << reinterpret_cast<xcb_key_press_event_t *>(event)->detail;
-            std::free(event);
-        }
-        return m_presses;
-    }
-
-private:
-    void roundTrip()
-    {
-        std::free(
-            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    }
-
-    xcb_connection_t *m_connection = xcb_connect(nullptr, nullptr);
-    xcb_window_t m_window = xcb_generate_id(m_connection);
-    QList<quint8> m_presses;
-};
-
-} // namespace
-
 // Keys typed right after a shortcut, before this program has read its press, wait for its
 // action: a keyboard hold taken then receives them, and without one they go on to the window
 // that has the keyboard. None goes elsewhere or is lost.
@@ -240,4 +184,55 @@ TEST_F(GlobalHotKeyServiceLive, KeysTypedAfterAShortcutWaitForItsAction)
     service->resumeKeyboard();
     EXPECT_TRUE(QTest::qWaitFor([&] { return typedIntoOther() == QList<quint8>{a, b}; }, 10000));
     EXPECT_EQ(window.typed, u"ab");
+}
+
+// A watched key keeps the keys after its press back as a hot key does: a hold taken then gets
+// them; replayed, or left past the deadline, the press and the keys go on to the window with the
+// keyboard as if the key had never been taken. The keyboard is free afterwards.
+TEST_F(GlobalHotKeyServiceLive, KeysAfterAWatchedPressGoToTheHoldOrOnAsIfNeverTaken)
+{
+    const quint8 super = keyCodeOf(0xffeb), a = keyCodeOf('a'), b = keyCodeOf('b');
+    OtherProgramWindow other;
+    const auto typedIntoOther = [&] {
+        QList<quint8> typed = other.presses();
+        typed.removeIf([&](quint8 code) { return code != super && code != a && code != b; });
+        return typed;
+    };
+    TypedInto window;
+    window.create();
+    QSignalSpy watched(service.get(), &GlobalHotKeyService::watchedPressed);
+
+    enum class Then { Hold, Replay, Nothing };
+    const struct
+    {
+        const char *name;
+        Then then;
+        QString intoOurs;
+        QList<quint8> intoOther;
+    } cases[] = {
+        {"held", Then::Hold, QStringLiteral("ab"), {}},
+        {"replayed", Then::Replay, {}, {super, a, b}},
+        {"left past the deadline", Then::Nothing, {}, {super, a, b}},
+    };
+    for (const auto &c : cases) {
+        window.typed.clear();
+        other.forgetPresses();
+        watched.clear();
+        ASSERT_TRUE(service->watch(5, {super, 0}).has_value()) << c.name;
+        xdotool({"key", "super", "type", "ab"});
+        ASSERT_TRUE(watched.count() > 0 || watched.wait(10000)) << c.name;
+        EXPECT_EQ(watched.at(0).at(0).toUInt(), 5u) << c.name;
+        service->unwatch(5);
+        if (c.then == Then::Hold)
+            ASSERT_TRUE(service->holdKeyboard(window)) << c.name;
+        else if (c.then == Then::Replay)
+            service->replayKeyboard();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return typedIntoOther() == c.intoOther && window.typed == c.intoOurs; }, 10000))
+            << c.name << ": ours " << window.typed.toStdString() << ", other's "
+            << typedIntoOther().size();
+        service->releaseKeyboard();
+        waitForOurRequests();
+        EXPECT_TRUE(other.keyboardIsFree()) << c.name;
+    }
 }
