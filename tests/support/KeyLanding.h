@@ -8,8 +8,22 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
 
 // Where the keys of a live X server land: a window of ours, or another program's.
+
+// The first key code of the key symbol on the display's keyboard map; 0 without one.
+inline quint8 keyCodeOnDisplay(quint32 keySym)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(connection);
+    xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, keySym);
+    const quint8 code = codes ? codes[0] : 0;
+    std::free(codes);
+    xcb_key_symbols_free(symbols);
+    xcb_disconnect(connection);
+    return code;
+}
 
 // Returns once the server has handled every request this program sent on its own connection:
 // what another connection asks after that sees their effect.

@@ -118,24 +118,25 @@ std::expected<HotKeyChord, HotKeyError> XcbGlobalHotKeyService::take(HotKeyChord
     return grabbed;
 }
 
-std::expected<void, HotKeyError> XcbGlobalHotKeyService::grab(quint32 id, HotKeyChord chord)
+std::expected<void, HotKeyError> XcbGlobalHotKeyService::takeFor(QHash<quint32, HotKeyChord> &grabs,
+                                                                 quint32 id, HotKeyChord chord)
 {
-    release(m_grabs, id);
+    release(grabs, id);
     const auto grabbed = take(chord);
     if (!grabbed)
         return std::unexpected(grabbed.error());
-    m_grabs.insert(id, *grabbed);
+    grabs.insert(id, *grabbed);
     return {};
+}
+
+std::expected<void, HotKeyError> XcbGlobalHotKeyService::grab(quint32 id, HotKeyChord chord)
+{
+    return takeFor(m_grabs, id, chord);
 }
 
 std::expected<void, HotKeyError> XcbGlobalHotKeyService::watch(quint32 id, HotKeyChord chord)
 {
-    release(m_watches, id);
-    const auto grabbed = take(chord);
-    if (!grabbed)
-        return std::unexpected(grabbed.error());
-    m_watches.insert(id, *grabbed);
-    return {};
+    return takeFor(m_watches, id, chord);
 }
 
 void XcbGlobalHotKeyService::ungrab(HotKeyChord chord, int variantCount)

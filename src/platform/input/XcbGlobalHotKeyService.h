@@ -39,6 +39,9 @@ private:
     int variantCount() const { return m_numLockMask ? 4 : 2; }
     // The chord as grabbed, without the lock modifiers.
     std::expected<HotKeyChord, HotKeyError> take(HotKeyChord chord);
+    // Replaces what the id held among the grabs; on failure it holds nothing.
+    std::expected<void, HotKeyError> takeFor(QHash<quint32, HotKeyChord> &grabs, quint32 id,
+                                             HotKeyChord chord);
     void ungrab(HotKeyChord chord, int variantCount);
     void release(QHash<quint32, HotKeyChord> &grabs, quint32 id);
     void keepKeysBack(bool forWatch);

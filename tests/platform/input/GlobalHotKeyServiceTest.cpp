@@ -5,13 +5,11 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
 
 // The unit tests run offscreen; the live X11 cases run in a child copy of this executable on its
 // own Xvfb display, marked by this variable.
@@ -32,8 +30,7 @@ TEST(GlobalHotKeyService, GrabsWorkOnARealXServer)
 {
     if (qEnvironmentVariableIsSet(liveVariable))
         GTEST_SKIP();
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    if (!xvfbAndXdotoolInstalled())
         GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh)";
 
     const XvfbChildRun run = runOnOwnXvfb(liveVariable, QStringLiteral("GlobalHotKeyServiceLive.*"),
@@ -55,18 +52,6 @@ protected:
         ASSERT_TRUE(service->isAvailable());
     }
 
-    static quint8 keyCodeOf(quint32 keySym)
-    {
-        xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-        xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(connection);
-        xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, keySym);
-        const quint8 code = codes ? codes[0] : 0;
-        std::free(codes);
-        xcb_key_symbols_free(symbols);
-        xcb_disconnect(connection);
-        return code;
-    }
-
     static void xdotool(const QStringList &arguments)
     {
         ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
@@ -83,7 +68,7 @@ protected:
 TEST_F(GlobalHotKeyServiceLive, PressReachesTheGrabWhateverTheLocks)
 {
     QSignalSpy pressed(service.get(), &GlobalHotKeyService::pressed);
-    ASSERT_TRUE(service->grab(7, {keyCodeOf('n'), quint16(control | alt)}).has_value());
+    ASSERT_TRUE(service->grab(7, {keyCodeOnDisplay('n'), quint16(control | alt)}).has_value());
 
     const struct
     {
@@ -111,7 +96,7 @@ TEST_F(GlobalHotKeyServiceLive, KeyHeldByAnotherProgramIsReportedTaken)
 {
     xcb_connection_t *other = xcb_connect(nullptr, nullptr);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
-    const quint8 m = keyCodeOf('m');
+    const quint8 m = keyCodeOnDisplay('m');
     xcb_generic_error_t *error =
         xcb_request_check(other, xcb_grab_key_checked(other, 0, root, control | alt, m,
                                                       XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
@@ -130,7 +115,7 @@ TEST_F(GlobalHotKeyServiceLive, KeyHeldByAnotherProgramIsReportedTaken)
 TEST_F(GlobalHotKeyServiceLive, ReleasedAndRegrabbedKeysFollowTheirIds)
 {
     QSignalSpy pressed(service.get(), &GlobalHotKeyService::pressed);
-    const quint8 j = keyCodeOf('j');
+    const quint8 j = keyCodeOnDisplay('j');
     ASSERT_TRUE(service->grab(1, {j, control}).has_value());
     ASSERT_TRUE(service->grab(1, {j, quint16(control | alt)}).has_value()); // replaces ctrl+j
 
@@ -156,9 +141,9 @@ TEST_F(GlobalHotKeyServiceLive, ReleasedAndRegrabbedKeysFollowTheirIds)
 // that has the keyboard. None goes elsewhere or is lost.
 TEST_F(GlobalHotKeyServiceLive, KeysTypedAfterAShortcutWaitForItsAction)
 {
-    ASSERT_TRUE(service->grab(1, {keyCodeOf('j'), control}).has_value());
+    ASSERT_TRUE(service->grab(1, {keyCodeOnDisplay('j'), control}).has_value());
     OtherProgramWindow other;
-    const quint8 a = keyCodeOf('a'), b = keyCodeOf('b');
+    const quint8 a = keyCodeOnDisplay('a'), b = keyCodeOnDisplay('b');
     const auto typedIntoOther = [&] {
         QList<quint8> typed = other.presses();
         typed.removeIf([&](quint8 code) { return code != a && code != b; });
@@ -191,7 +176,8 @@ TEST_F(GlobalHotKeyServiceLive, KeysTypedAfterAShortcutWaitForItsAction)
 // keyboard as if the key had never been taken. The keyboard is free afterwards.
 TEST_F(GlobalHotKeyServiceLive, KeysAfterAWatchedPressGoToTheHoldOrOnAsIfNeverTaken)
 {
-    const quint8 super = keyCodeOf(0xffeb), a = keyCodeOf('a'), b = keyCodeOf('b');
+    const quint8 super = keyCodeOnDisplay(0xffeb), a = keyCodeOnDisplay('a'),
+                 b = keyCodeOnDisplay('b');
     OtherProgramWindow other;
     const auto typedIntoOther = [&] {
         QList<quint8> typed = other.presses();

@@ -8,7 +8,6 @@
 #include <QtCore/QThread>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-#include <xcb/xcb_keysyms.h>
 
 // The unit tests run offscreen; the live cases run in a child copy of this executable on its own
 // Xvfb display, marked by this variable.
@@ -18,30 +17,13 @@ TEST(JotDoubleTapXvfb, DoubleTapsOnARealXServer)
 {
     if (qEnvironmentVariableIsSet(liveVariable))
         GTEST_SKIP();
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    if (!xvfbAndXdotoolInstalled())
         GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh)";
     const XvfbChildRun run = runOnOwnXvfb(liveVariable, QStringLiteral("JotDoubleTapLive.*"),
                                           QStringLiteral("640x480x24"), 90000);
     ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
     EXPECT_TRUE(run.passed(1)) << run.output.toStdString();
 }
-
-namespace {
-
-quint8 keyCodeOnDisplay(quint32 keySym)
-{
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(connection);
-    xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, keySym);
-    const quint8 code = codes ? codes[0] : 0;
-    std::free(codes);
-    xcb_key_symbols_free(symbols);
-    xcb_disconnect(connection);
-    return code;
-}
-
-} // namespace
 
 // Another program has the keyboard and the double tap's action takes it for a window of ours.
 // Whatever xdotool types at once after the taps reaches that window; every other sequence leaves
