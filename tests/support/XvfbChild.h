@@ -30,6 +30,13 @@ struct XvfbChildRun
     }
 };
 
+// Whether Xvfb and xdotool, which the tests that type on a display of their own need, are there.
+inline bool xvfbAndXdotoolInstalled()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+}
+
 inline XvfbChildRun runOnOwnXvfb(const char *marker, const QString &filter,
                                  const QString &screen = QStringLiteral("1024x768x24"),
                                  int timeoutMs = 90000, const XvfbPreparation &prepare = {})
