@@ -37,10 +37,11 @@ TEST(GlobalHotKeyService, GrabsWorkOnARealXServer)
     if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh)";
 
-    const XvfbChildRun run = runOnOwnXvfb(liveVariable, QStringLiteral("GlobalHotKeyServiceLive.*"),
-                                          QStringLiteral("640x480x24"), 60000);
-    ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
-    EXPECT_TRUE(run.passed(4)) << run.output.toStdString();
+    EXPECT_TRUE(passesOnOwnXvfb({.marker = liveVariable,
+                                 .filter = QStringLiteral("GlobalHotKeyServiceLive.*"),
+                                 .tests = 4,
+                                 .screen = QStringLiteral("640x480x24"),
+                                 .timeoutMs = 60000}));
 }
 
 namespace {
