@@ -155,6 +155,22 @@ TEST_F(PreferencesWindowTest, ClosingOutsideTheTourReopensOnGeneral)
     EXPECT_EQ(windowFrame().size, prefs.clampedWindowSize(PrefsTab::General));
 }
 
+TEST_F(PreferencesWindowTest, AClosingWhileTheTabGlidesStaysClosed)
+{
+    PreferencesWindow &prefs = open(PrefsTab::FullPicture);
+    click(*prefs.tabButton(PrefsTab::General));
+    ASSERT_TRUE(PrefsWindowGlide::active());
+    scheduler.advanceSeconds(PreferencesWindow::tabResizeSeconds / 2);
+    QCoreApplication::processEvents();
+    // As the window manager's close button asks it.
+    QCloseEvent closing;
+    QCoreApplication::sendEvent(prefs.windowHandle(), &closing);
+    EXPECT_TRUE(closing.isAccepted());
+    settle();
+    EXPECT_FALSE(prefs.isVisible());
+    EXPECT_EQ(tour.closed, 1);
+}
+
 TEST_F(PreferencesWindowTest, NearTheLeftEdgeNoteDesignKeepsTheWholeWindowOnScreen)
 {
     PreferencesWindow &prefs = open();

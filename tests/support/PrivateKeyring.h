@@ -6,7 +6,8 @@
 #include <QtCore/QDebug>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
-#include <QtDBus/QDBusConnectionInterface>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusObjectPath>
 #include <signal.h>
 
 // gnome-keyring on a bus of its own, with an unlocked login keyring in a temporary home; the
@@ -39,12 +40,12 @@ public:
         });
         m_daemon.write("test-password");
         m_daemon.closeWriteChannel();
-        m_running = processEventsUntil([this] {
-            return m_bus.client()
-                .interface()
-                ->isServiceRegistered(u"org.freedesktop.secrets"_s)
-                .value();
-        });
+        // A loaded machine may take many seconds to start it; one that ends is waited for no
+        // longer.
+        processEventsUntil(
+            [this] { return m_daemon.state() != QProcess::Running || answersWithLoginKeyring(); },
+            60000);
+        m_running = m_daemon.state() == QProcess::Running && answersWithLoginKeyring();
         if (m_running) {
             m_desktopBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
             qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address().toUtf8());
@@ -71,6 +72,21 @@ public:
     bool goOn() { return signal(SIGCONT); }
 
 private:
+    // Ready once it answers a request, with the unlocked login keyring as its default: what the
+    // tests ask of it, not only its name on the bus.
+    bool answersWithLoginKeyring()
+    {
+        using namespace Qt::StringLiterals;
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            u"org.freedesktop.secrets"_s, u"/org/freedesktop/secrets"_s,
+            u"org.freedesktop.Secret.Service"_s, u"ReadAlias"_s);
+        call << u"default"_s;
+        // Not started by the bus on the way: a second daemon would contend for the name.
+        call.setAutoStartService(false);
+        const QDBusMessage reply = m_bus.client().call(call, QDBus::Block, 2000);
+        return reply.type() == QDBusMessage::ReplyMessage &&
+               reply.arguments().value(0).value<QDBusObjectPath>().path() != u"/"_s;
+    }
     bool signal(int number)
     {
         return m_running && ::kill(pid_t(m_daemon.processId()), number) == 0;

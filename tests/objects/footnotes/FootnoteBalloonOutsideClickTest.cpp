@@ -34,10 +34,8 @@ TEST(FootnoteBalloonOutsideClick, AClickOnAnotherProgramClosesTheBalloon)
         GTEST_SKIP();
     if (tool("Xvfb").isEmpty() || tool("xdotool").isEmpty() || tool("xclock").isEmpty())
         GTEST_SKIP() << "Xvfb, xdotool and xclock are needed (scripts/install-deps.sh)";
-    const XvfbChildRun run =
-        runOnOwnXvfb(liveVariable, QStringLiteral("FootnoteBalloonOutsideClickLive.*"));
-    ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
-    EXPECT_TRUE(run.passed(1)) << run.output.toStdString();
+    EXPECT_TRUE(passesOnOwnXvfb(
+        {.marker = liveVariable, .filter = QStringLiteral("FootnoteBalloonOutsideClickLive.*")}));
 }
 
 TEST(FootnoteBalloonOutsideClickLive, ClosesOnAClickInAnotherClientButNotInItself)

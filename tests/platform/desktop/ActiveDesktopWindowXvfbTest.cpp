@@ -123,19 +123,15 @@ TEST(ActiveDesktopWindowTest, FollowsTheActiveWindowOnARealXServer)
         GTEST_SKIP() << "Xvfb is not installed";
     if (activeWindowInChild())
         GTEST_SKIP() << "runs in the parent only";
-    const XvfbChildRun bare = runOnOwnXvfb(activeWindowChildVariable,
-                                           QStringLiteral("ActiveDesktopWindowOnXvfb.BareServer"));
-    ASSERT_TRUE(bare.serverStarted) << "Xvfb did not report its display";
-    EXPECT_TRUE(bare.passed(1)) << bare.output.constData();
+    EXPECT_TRUE(
+        passesOnOwnXvfb({.marker = activeWindowChildVariable,
+                         .filter = QStringLiteral("ActiveDesktopWindowOnXvfb.BareServer")}));
 
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
         GTEST_SKIP() << "openbox is not installed";
-    const XvfbChildRun managed = runOnOwnXvfb(
-        activeWindowChildVariable, QStringLiteral("ActiveDesktopWindowOnXvfb.UnderOpenbox"),
-        QStringLiteral("1024x768x24"), 90000, &XvfbOpenbox::start);
-    ASSERT_TRUE(managed.serverStarted) << "Xvfb did not report its display";
-    ASSERT_TRUE(managed.prepared) << "openbox did not start";
-    EXPECT_TRUE(managed.passed(1)) << managed.output.constData();
+    EXPECT_TRUE(passesOnOwnXvfb({.marker = activeWindowChildVariable,
+                                 .filter = QStringLiteral("ActiveDesktopWindowOnXvfb.UnderOpenbox"),
+                                 .prepare = &XvfbOpenbox::start}));
 }
 
 TEST(ActiveDesktopWindowOnXvfb, BareServer)

@@ -37,10 +37,8 @@ TEST(CompositorWatchTest, FollowsACompositorOnARealXServer)
         GTEST_SKIP() << "Xvfb or xcompmgr is not installed (scripts/install-deps.sh)";
     if (compositorWatchInChild())
         GTEST_SKIP() << "runs in the parent only";
-    const XvfbChildRun run =
-        runOnOwnXvfb(compositorChildVariable, QStringLiteral("CompositorWatchOnXvfb.*"));
-    ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
-    EXPECT_TRUE(run.passed(1)) << run.output.constData();
+    EXPECT_TRUE(passesOnOwnXvfb(
+        {.marker = compositorChildVariable, .filter = QStringLiteral("CompositorWatchOnXvfb.*")}));
 }
 
 TEST(CompositorWatchOnXvfb, TellsEachStartAndEndOfTheCompositor)

@@ -61,12 +61,9 @@ TEST(DockProbeTest, ReadsTheShownDocksOfARealWindowManager)
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
         GTEST_SKIP() << "Xvfb or openbox is not installed";
-    const XvfbChildRun run =
-        runOnOwnXvfb(dockProbeChildVariable, QStringLiteral("DockProbeOnXvfb.UnderOpenbox"),
-                     QStringLiteral("1024x768x24"), 90000, &XvfbOpenbox::start);
-    ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
-    ASSERT_TRUE(run.prepared) << "openbox did not start";
-    EXPECT_TRUE(run.passed(1)) << run.output.constData();
+    EXPECT_TRUE(passesOnOwnXvfb({.marker = dockProbeChildVariable,
+                                 .filter = QStringLiteral("DockProbeOnXvfb.UnderOpenbox"),
+                                 .prepare = &XvfbOpenbox::start}));
 }
 
 TEST(DockProbeOnXvfb, UnderOpenbox)

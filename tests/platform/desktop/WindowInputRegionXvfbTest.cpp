@@ -111,13 +111,13 @@ TEST(WindowInputRegionTest, ShapesInputOnARealXServer)
         SCOPED_TRACE(r.name);
         // The child takes the parent's environment as it is when started.
         qputenv("QT_SCALE_FACTOR", r.scale);
-        const XvfbChildRun run =
-            runOnOwnXvfb(inputRegionChildVariable, QStringLiteral("WindowInputRegionOnXvfb.*"),
-                         QStringLiteral("1024x768x24"), 90000, r.windowManager);
+        const testing::AssertionResult passed =
+            passesOnOwnXvfb({.marker = inputRegionChildVariable,
+                             .filter = QStringLiteral("WindowInputRegionOnXvfb.*"),
+                             .tests = 2,
+                             .prepare = r.windowManager});
         qunsetenv("QT_SCALE_FACTOR");
-        ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
-        ASSERT_TRUE(run.prepared) << "the window manager did not start";
-        EXPECT_TRUE(run.passed(2)) << run.output.constData();
+        EXPECT_TRUE(passed);
     }
 }
 

@@ -40,10 +40,9 @@ TEST(WindowServerPositionTest, TellsQtWhereTheServerHasAWindow)
         GTEST_SKIP() << "Xvfb is not installed";
     if (positionInChild())
         GTEST_SKIP() << "runs in the parent only";
-    const XvfbChildRun run = runOnOwnXvfb(
-        positionChildVariable, QStringLiteral("WindowServerPositionOnXvfb.OriginAndSize"));
-    ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
-    EXPECT_TRUE(run.passed(1)) << run.output.constData();
+    EXPECT_TRUE(
+        passesOnOwnXvfb({.marker = positionChildVariable,
+                         .filter = QStringLiteral("WindowServerPositionOnXvfb.OriginAndSize")}));
 }
 
 TEST(WindowServerPositionOnXvfb, OriginAndSize)

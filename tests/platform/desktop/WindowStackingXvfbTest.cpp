@@ -119,19 +119,14 @@ TEST(WindowStackingTest, OrdersWindowsOnARealXServer)
         GTEST_SKIP() << "Xvfb is not installed";
     if (stackingInChild())
         GTEST_SKIP() << "runs in the parent only";
-    const XvfbChildRun bare =
-        runOnOwnXvfb(stackingChildVariable, QStringLiteral("WindowStackingOnXvfb.BareServer"));
-    ASSERT_TRUE(bare.serverStarted) << "Xvfb did not report its display";
-    EXPECT_TRUE(bare.passed(1)) << bare.output.constData();
+    EXPECT_TRUE(passesOnOwnXvfb({.marker = stackingChildVariable,
+                                 .filter = QStringLiteral("WindowStackingOnXvfb.BareServer")}));
 
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
         GTEST_SKIP() << "openbox is not installed";
-    const XvfbChildRun managed =
-        runOnOwnXvfb(stackingChildVariable, QStringLiteral("WindowStackingOnXvfb.UnderOpenbox"),
-                     QStringLiteral("1024x768x24"), 90000, &XvfbOpenbox::start);
-    ASSERT_TRUE(managed.serverStarted) << "Xvfb did not report its display";
-    ASSERT_TRUE(managed.prepared) << "openbox did not start";
-    EXPECT_TRUE(managed.passed(1)) << managed.output.constData();
+    EXPECT_TRUE(passesOnOwnXvfb({.marker = stackingChildVariable,
+                                 .filter = QStringLiteral("WindowStackingOnXvfb.UnderOpenbox"),
+                                 .prepare = &XvfbOpenbox::start}));
 }
 
 TEST(WindowStackingOnXvfb, BareServer)

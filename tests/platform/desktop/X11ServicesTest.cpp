@@ -73,11 +73,10 @@ TEST(X11ServicesTest, ServicesAnswerOnARealXServer)
     if (x11ServicesInChild())
         GTEST_SKIP() << "runs in the parent only";
 
-    const XvfbChildRun run =
-        runOnOwnXvfb(x11ServicesChildVariable, QStringLiteral("X11ServicesOnXvfb.*"),
-                     QStringLiteral("1024x768x24"), 60000);
-    ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
-    EXPECT_TRUE(run.passed(4)) << run.output.constData();
+    EXPECT_TRUE(passesOnOwnXvfb({.marker = x11ServicesChildVariable,
+                                 .filter = QStringLiteral("X11ServicesOnXvfb.*"),
+                                 .tests = 4,
+                                 .timeoutMs = 60000}));
 }
 
 TEST(X11ServicesOnXvfb, WindowStackClassifiesOwnIgnoredDesktopAndForeignWindows)

@@ -33,10 +33,11 @@ TEST(GlobalHotKeyService, GrabsWorkOnARealXServer)
     if (!xvfbAndXdotoolInstalled())
         GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh)";
 
-    const XvfbChildRun run = runOnOwnXvfb(liveVariable, QStringLiteral("GlobalHotKeyServiceLive.*"),
-                                          QStringLiteral("640x480x24"), 60000);
-    ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
-    EXPECT_TRUE(run.passed(5)) << run.output.toStdString();
+    EXPECT_TRUE(passesOnOwnXvfb({.marker = liveVariable,
+                                 .filter = QStringLiteral("GlobalHotKeyServiceLive.*"),
+                                 .tests = 5,
+                                 .screen = QStringLiteral("640x480x24"),
+                                 .timeoutMs = 60000}));
 }
 
 namespace {

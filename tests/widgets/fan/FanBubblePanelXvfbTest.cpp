@@ -30,10 +30,8 @@ TEST(FanBubblePanelXvfbTest, TakesClicksOnlyWhereItsBubbleDoes)
         GTEST_SKIP() << "Xvfb is not installed";
     if (fanPanelInChild())
         GTEST_SKIP() << "runs in the parent only";
-    const XvfbChildRun run =
-        runOnOwnXvfb(fanPanelChildVariable, QStringLiteral("FanBubblePanelOnXvfb.*"));
-    ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
-    EXPECT_TRUE(run.passed(1)) << run.output.constData();
+    EXPECT_TRUE(passesOnOwnXvfb(
+        {.marker = fanPanelChildVariable, .filter = QStringLiteral("FanBubblePanelOnXvfb.*")}));
 }
 
 TEST_F(FanBubblePanelOnXvfb, TheInputShapeIsTheBubblesRegionOrNothingWhileIgnoring)

@@ -19,10 +19,9 @@ TEST(JotDoubleTapXvfb, DoubleTapsOnARealXServer)
         GTEST_SKIP();
     if (!xvfbAndXdotoolInstalled())
         GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh)";
-    const XvfbChildRun run = runOnOwnXvfb(liveVariable, QStringLiteral("JotDoubleTapLive.*"),
-                                          QStringLiteral("640x480x24"), 90000);
-    ASSERT_TRUE(run.serverStarted) << "Xvfb did not report its display";
-    EXPECT_TRUE(run.passed(1)) << run.output.toStdString();
+    EXPECT_TRUE(passesOnOwnXvfb({.marker = liveVariable,
+                                 .filter = QStringLiteral("JotDoubleTapLive.*"),
+                                 .screen = QStringLiteral("640x480x24")}));
 }
 
 // Another program has the keyboard and the double tap's action takes it for a window of ours.
