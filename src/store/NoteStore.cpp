@@ -16,6 +16,7 @@
 #include "store/search/DesktopSearchIndexer.h"
 
 #include <QtCore/QDir>
+#include <algorithm>
 
 NoteStore::NoteStore(StoreEnvironment environment, QObject *parent)
     : QObject(parent), m_env(std::move(environment)), m_paths(m_env.dataFolder),
@@ -223,9 +224,28 @@ Date NoteStore::lastViewedAt(const QUuid &id)
 
 void NoteStore::recordLastViewed(const QUuid &id)
 {
+    const bool reordersNotes = !viewedAfterEveryOtherNote(id);
     m_liveLastViewed.insert(id, now());
+    // The note viewed last, viewed again (as the launch hands it the keyboard), keeps its place
+    // in every order of these dates: its new date waits in memory for the next save.
+    if (!reordersNotes)
+        return;
     scheduleNotesSave();
     updateSuddenTermination();
+}
+
+bool NoteStore::viewedAfterEveryOtherNote(const QUuid &id) const
+{
+    const auto viewedAt = [this](const NoteRecord &note) {
+        return m_liveLastViewed.value(note.id, note.lastViewedAt);
+    };
+    const auto self = std::ranges::find(m_notes, id, &NoteRecord::id);
+    if (self == m_notes.cend())
+        return false;
+    const Date viewed = viewedAt(*self);
+    return std::ranges::all_of(m_notes, [&](const NoteRecord &other) {
+        return other.id == id || (viewedAt(other) < viewed && other.contentEditedAt < viewed);
+    });
 }
 
 void NoteStore::bumpContentRevision(const QUuid &id)

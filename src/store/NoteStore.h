@@ -464,6 +464,8 @@ private:
     void deletedSetChanged();
     void pruneConflictCopyNotices();
     void scheduleNotesSave();
+    // No other note was viewed or edited at or after the note's own view date.
+    bool viewedAfterEveryOtherNote(const QUuid &id) const;
     void requestCloudPushPass();
     void updateSuddenTermination();
     bool hasEnabledReminder() const;

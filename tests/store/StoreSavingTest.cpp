@@ -142,6 +142,31 @@ TEST_F(StoreSavingTest, ViewedDatesAndFramesAreSavedWithoutTouchingTheContentSta
     EXPECT_FALSE(store->isSaveArmed());
 }
 
+// Viewing again the note viewed after every other was viewed or edited moves it in no order of
+// those dates: the new date is kept, and written with the next change that is saved.
+TEST_F(StoreSavingTest, ViewingTheNoteViewedLastAgainWaitsForTheNextSave)
+{
+    const auto viewAt = [&](const NoteRecord &note, double seconds) {
+        scheduler.manualClock().setWallTime(Date(seconds));
+        store->recordLastViewed(note.id);
+        return store->isSaveArmed();
+    };
+    EXPECT_TRUE(viewAt(first, 700000500)) << "viewed at the same date as the other note";
+    runDebouncedSave();
+    EXPECT_FALSE(viewAt(first, 700000600));
+    EXPECT_EQ(store->lastViewedAt(first.id), Date(700000600));
+    setText(QStringLiteral("edited"));
+    runDebouncedSave();
+    EXPECT_EQ(notesOnDisk().at(0).lastViewedAt, Date(700000600));
+
+    scheduler.manualClock().setWallTime(Date(700000700));
+    store->updateNote(second.id, [](NoteRecord &record) { record.text = QStringLiteral("later"); });
+    runDebouncedSave();
+    EXPECT_TRUE(viewAt(first, 700000800)) << "the other note was edited after the view";
+    runDebouncedSave();
+    EXPECT_TRUE(viewAt(second, 700000900)) << "the other note moves ahead";
+}
+
 TEST_F(StoreSavingTest, ALockedBodyThatCannotBeSealedNeverReachesTheFileAndTheRestIsSaved)
 {
     // No key is cached for the note, so its open body cannot be sealed.
