@@ -194,7 +194,6 @@ void AppDelegate::startNotes()
             self->m_statusItem->closeMenu();
     };
     shell.globalShortcuts = m_globalShortcuts.get();
-    shell.hotKeys = m_hotKeys.get();
     shell.recentlyDeleted = m_recentlyDeleted.get();
     shell.startSchedulers = [self] {
         if (self)

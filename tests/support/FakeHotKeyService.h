@@ -20,9 +20,6 @@ public:
     }
     void releaseAll() override { grabs.clear(); }
     void resumeKeyboard() override { ++resumes; }
-    std::expected<void, HotKeyError> watch(quint32, HotKeyChord) override { return {}; }
-    void unwatch(quint32) override {}
-    void replayKeyboard() override {}
     bool holdKeyboard(QWindow &) override { return false; }
     void releaseKeyboard() override {}
 

@@ -35,13 +35,6 @@ struct XvfbChildRun
     QByteArray output;
 };
 
-// Whether Xvfb and xdotool, which the tests that type on a display of their own need, are there.
-inline bool xvfbAndXdotoolInstalled()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
-}
-
 inline XvfbChildRun runOnOwnXvfb(const XvfbChild &child)
 {
     XvfbChildRun run;

@@ -24,9 +24,7 @@ enum class HotKeyError {
 // Keys that reach the program while another one is in front. Each id holds at most one chord.
 // While the keyboard is held, the hot keys still fire. From a press on, the display keeps every
 // later key back until resumeKeyboard, so that what is typed right after a shortcut waits for
-// what it opens; a keyboard hold taken before then receives those keys. A watched key is taken
-// the same way, briefly, for a press that may or may not be ours: replayKeyboard hands it on to
-// where it would have gone. Keys kept back longer than keptBackSeconds go on regardless.
+// what it opens; a keyboard hold taken before then receives those keys.
 class GlobalHotKeyService : public QObject, public KeyboardHold
 {
     Q_OBJECT
@@ -41,22 +39,12 @@ public:
     // keys are kept back.
     virtual void resumeKeyboard() = 0;
 
-    static constexpr double keptBackSeconds = 1.0;
-    // Another id space than the hot keys', untouched by releaseAll.
-    virtual std::expected<void, HotKeyError> watch(quint32 id, HotKeyChord chord) = 0;
-    virtual void unwatch(quint32 id) = 0;
-    // The press that kept the keys back goes on as if it had never been taken, then the keys
-    // after it; nothing happens when the keyboard is held or no keys are kept back.
-    virtual void replayKeyboard() = 0;
-
     // The X11 service on the xcb platform; elsewhere one that reports itself unavailable.
     static std::unique_ptr<GlobalHotKeyService> createForPlatform();
 
 Q_SIGNALS:
     // One per physical press; key repeats do not count.
     void pressed(quint32 id, bool mouseButtonHeld);
-    // A watched key went down; `timeMs` is the server's 32-bit millisecond clock.
-    void watchedPressed(quint32 id, quint32 timeMs);
 };
 
 // The service of a desktop without global keys: every grab answers Unavailable.
@@ -73,12 +61,6 @@ public:
     }
     void releaseAll() override {}
     void resumeKeyboard() override {}
-    std::expected<void, HotKeyError> watch(quint32, HotKeyChord) override
-    {
-        return std::unexpected(HotKeyError::Unavailable);
-    }
-    void unwatch(quint32) override {}
-    void replayKeyboard() override {}
     bool holdKeyboard(QWindow &) override { return false; }
     void releaseKeyboard() override {}
 };

@@ -60,12 +60,6 @@ XcbGlobalHotKeyService::XcbGlobalHotKeyService()
     m_connection = x11->connection();
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
     m_numLockMask = findNumLockMask(m_connection);
-    m_keptBackDeadline.setSingleShot(true);
-    m_keptBackDeadline.setInterval(int(keptBackSeconds * 1000));
-    connect(&m_keptBackDeadline, &QTimer::timeout, this, [this] {
-        qCWarning(lcShortcuts) << "keys kept back past the deadline go on";
-        letKeptKeysGoAnyway();
-    });
     qGuiApp->installNativeEventFilter(this);
 }
 
@@ -74,9 +68,7 @@ XcbGlobalHotKeyService::~XcbGlobalHotKeyService()
     if (!m_connection)
         return;
     releaseAll();
-    for (const quint32 id : m_watches.keys())
-        unwatch(id);
-    letKeptKeysGoAnyway();
+    resumeKeyboard();
     releaseKeyboard();
     if (qGuiApp)
         qGuiApp->removeNativeEventFilter(this);
@@ -88,20 +80,21 @@ quint16 XcbGlobalHotKeyService::lockVariant(int index) const
     return variants[index];
 }
 
-std::expected<HotKeyChord, HotKeyError> XcbGlobalHotKeyService::take(HotKeyChord chord)
+std::expected<void, HotKeyError> XcbGlobalHotKeyService::grab(quint32 id, HotKeyChord chord)
 {
     if (!m_connection)
         return std::unexpected(HotKeyError::Unavailable);
+    release(id);
     const quint16 modifiers = chord.modifiers & ~(lockMask | m_numLockMask);
     // Without a Num Lock modifier its two variants repeat the first two.
-    const int count = variantCount();
+    const int variantCount = m_numLockMask ? 4 : 2;
     xcb_void_cookie_t cookies[4];
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < variantCount; ++i) {
         cookies[i] = xcb_grab_key_checked(m_connection, 0, m_root, modifiers | lockVariant(i),
                                           chord.keyCode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC);
     }
     std::optional<HotKeyError> failure;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < variantCount; ++i) {
         if (xcb_generic_error_t *error = xcb_request_check(m_connection, cookies[i])) {
             if (!failure)
                 failure = error->error_code == badAccess ? HotKeyError::AlreadyTaken
@@ -112,31 +105,11 @@ std::expected<HotKeyChord, HotKeyError> XcbGlobalHotKeyService::take(HotKeyChord
     const HotKeyChord grabbed{chord.keyCode, modifiers};
     if (failure) {
         // Grabs that did succeed would leave the key half-taken.
-        ungrab(grabbed, count);
+        ungrab(grabbed, variantCount);
         return std::unexpected(*failure);
     }
-    return grabbed;
-}
-
-std::expected<void, HotKeyError> XcbGlobalHotKeyService::takeFor(QHash<quint32, HotKeyChord> &grabs,
-                                                                 quint32 id, HotKeyChord chord)
-{
-    release(grabs, id);
-    const auto grabbed = take(chord);
-    if (!grabbed)
-        return std::unexpected(grabbed.error());
-    grabs.insert(id, *grabbed);
+    m_grabs.insert(id, grabbed);
     return {};
-}
-
-std::expected<void, HotKeyError> XcbGlobalHotKeyService::grab(quint32 id, HotKeyChord chord)
-{
-    return takeFor(m_grabs, id, chord);
-}
-
-std::expected<void, HotKeyError> XcbGlobalHotKeyService::watch(quint32 id, HotKeyChord chord)
-{
-    return takeFor(m_watches, id, chord);
 }
 
 void XcbGlobalHotKeyService::ungrab(HotKeyChord chord, int variantCount)
@@ -146,33 +119,26 @@ void XcbGlobalHotKeyService::ungrab(HotKeyChord chord, int variantCount)
     xcb_flush(m_connection);
 }
 
-void XcbGlobalHotKeyService::release(QHash<quint32, HotKeyChord> &grabs, quint32 id)
+void XcbGlobalHotKeyService::release(quint32 id)
 {
-    const auto it = grabs.constFind(id);
-    if (it == grabs.cend())
+    const auto it = m_grabs.constFind(id);
+    if (it == m_grabs.cend())
         return;
     const HotKeyChord chord = *it;
-    grabs.erase(it);
+    m_grabs.erase(it);
     // Another id may hold the same chord; then the key stays grabbed.
-    for (const auto *held : {&m_grabs, &m_watches}) {
-        for (const HotKeyChord &other : *held) {
-            if (other == chord)
-                return;
-        }
+    for (const HotKeyChord &other : std::as_const(m_grabs)) {
+        if (other == chord)
+            return;
     }
-    ungrab(chord, variantCount());
+    ungrab(chord, m_numLockMask ? 4 : 2);
 }
 
 void XcbGlobalHotKeyService::releaseAll()
 {
     const QList<quint32> ids = m_grabs.keys();
     for (const quint32 id : ids)
-        release(m_grabs, id);
-}
-
-void XcbGlobalHotKeyService::unwatch(quint32 id)
-{
-    release(m_watches, id);
+        release(id);
 }
 
 bool XcbGlobalHotKeyService::holdKeyboard(QWindow &window)
@@ -190,47 +156,20 @@ bool XcbGlobalHotKeyService::holdKeyboard(QWindow &window)
     std::free(reply);
     m_heldFor = held ? quint32(window.winId()) : 0;
     // An asynchronous grab lets the keys kept back go on, to this hold.
-    if (held) {
+    if (held)
         m_keysKeptBack = false;
-        m_keptBackDeadline.stop();
-    }
     if (!held)
         qCInfo(lcShortcuts) << "keyboard hold refused";
     return held;
 }
 
-void XcbGlobalHotKeyService::keepKeysBack(bool forWatch)
-{
-    m_keysKeptBack = true;
-    m_keptBackForWatch = forWatch;
-    m_keptBackDeadline.start();
-}
-
-void XcbGlobalHotKeyService::letKeptKeysGo(quint8 allowMode)
+void XcbGlobalHotKeyService::resumeKeyboard()
 {
     if (!m_connection || !m_keysKeptBack)
         return;
     m_keysKeptBack = false;
-    m_keptBackDeadline.stop();
-    xcb_allow_events(m_connection, allowMode, XCB_CURRENT_TIME);
+    xcb_allow_events(m_connection, XCB_ALLOW_ASYNC_KEYBOARD, XCB_CURRENT_TIME);
     xcb_flush(m_connection);
-}
-
-void XcbGlobalHotKeyService::letKeptKeysGoAnyway()
-{
-    letKeptKeysGo(m_keptBackForWatch ? XCB_ALLOW_REPLAY_KEYBOARD : XCB_ALLOW_ASYNC_KEYBOARD);
-}
-
-void XcbGlobalHotKeyService::resumeKeyboard()
-{
-    letKeptKeysGo(XCB_ALLOW_ASYNC_KEYBOARD);
-}
-
-// The server takes the grab back and sends the press on, past this grab, to where it would have
-// gone.
-void XcbGlobalHotKeyService::replayKeyboard()
-{
-    letKeptKeysGo(XCB_ALLOW_REPLAY_KEYBOARD);
 }
 
 void XcbGlobalHotKeyService::releaseKeyboard()
@@ -245,8 +184,7 @@ void XcbGlobalHotKeyService::releaseKeyboard()
 bool XcbGlobalHotKeyService::nativeEventFilter(const QByteArray &eventType, void *message,
                                                qintptr *)
 {
-    if (eventType != "xcb_generic_event_t" ||
-        (m_grabs.isEmpty() && m_watches.isEmpty() && !m_heldFor))
+    if (eventType != "xcb_generic_event_t" || (m_grabs.isEmpty() && !m_heldFor))
         return false;
     auto *event = static_cast<xcb_generic_event_t *>(message);
     const quint8 type = event->response_type & 0x7f;
@@ -275,18 +213,11 @@ bool XcbGlobalHotKeyService::nativeEventFilter(const QByteArray &eventType, void
     const bool mouseButtonHeld = key->state & buttonMasks;
     for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
         if (it->keyCode == key->detail && it->modifiers == modifiers) {
-            keepKeysBack(false);
+            m_keysKeptBack = true;
             if (repeat)
                 resumeKeyboard();
             else
                 Q_EMIT pressed(it.key(), mouseButtonHeld);
-            return true;
-        }
-    }
-    for (auto it = m_watches.cbegin(); it != m_watches.cend(); ++it) {
-        if (it->keyCode == key->detail && it->modifiers == modifiers) {
-            keepKeysBack(true);
-            Q_EMIT watchedPressed(it.key(), key->time);
             return true;
         }
     }

@@ -1,11 +1,8 @@
 #include "windows/manager/JotDoubleTapMonitor.h"
 
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
-#include "platform/input/GlobalHotKeyService.h"
 #include "platform/input/GlobalPressMonitor.h"
-#include "windows/manager/SecondTapWatch.h"
 
-#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 
@@ -22,10 +19,6 @@ constexpr quint32 keysymAltL = 0xffe9;
 constexpr quint32 keysymAltR = 0xffea;
 constexpr quint32 keysymSuperL = 0xffeb;
 constexpr quint32 keysymSuperR = 0xffec;
-
-constexpr int gapMs = int(ModifierDoubleTap::maximumGapSeconds * 1000);
-constexpr int tapAndGapMs =
-    int((ModifierDoubleTap::maximumTapSeconds + ModifierDoubleTap::maximumGapSeconds) * 1000);
 
 bool isModifierKey(int key)
 {
@@ -47,16 +40,10 @@ bool isModifierKey(int key)
 } // namespace
 
 JotDoubleTapMonitor::JotDoubleTapMonitor(QObject *parent, GlobalPressMonitor *rawKeys,
-                                         ActiveDesktopWindow *desktop, GlobalHotKeyService *hotKeys,
-                                         quint32 firstWatchId)
+                                         ActiveDesktopWindow *desktop)
     : QObject(parent), m_rawKeys(rawKeys && rawKeys->hasRawKeys() ? rawKeys : nullptr),
       m_desktop(desktop)
 {
-    // The second press is read off the display's global keys; the first tap off the raw keys.
-    if (m_rawKeys && hotKeys && hotKeys->isAvailable()) {
-        m_secondTap = new SecondTapWatch(*hotKeys, firstWatchId, this);
-        m_secondTap->setOnPress([this](quint32 timeMs) { handleTakenPress(timeMs); });
-    }
 }
 
 JotDoubleTapMonitor::~JotDoubleTapMonitor()
@@ -91,12 +78,6 @@ void JotDoubleTapMonitor::stop()
         disconnect(m_rawConnection);
         m_rawKeys->stopKeys();
     }
-    if (m_secondTap) {
-        m_secondTap->disarm();
-        m_secondTap->letGo();
-    }
-    m_secondTapTaken = false;
-    ++m_startGeneration;
     m_lastRawTime.reset();
     m_lastRawKey.reset();
     m_activeWindow.reset();
@@ -161,63 +142,18 @@ void JotDoubleTapMonitor::handleRawKey(quint32 keycode, quint32 timeMs, bool pre
     m_lastRawTime = timeMs;
     const double at = double(m_rawMilliseconds) / 1000;
     if (m_watchedCodes.contains(keycode)) {
-        if (m_secondTapTaken) {
-            m_secondTapTaken = pressed;
-            return;
-        }
         if (pressed) {
             resetOnActiveWindowChange();
             m_tap.press(at);
-            // Taken from the first press on, so that a late look at its release misses nothing.
-            if (m_secondTap)
-                m_secondTap->arm(m_watchedCodes, tapAndGapMs);
         } else if (m_tap.release(at) && m_action) {
-            if (m_secondTap)
-                m_secondTap->disarm();
             const std::function<void()> action = m_action;
             action();
-        } else if (m_secondTap) {
-            if (m_tap.awaitsSecondTap())
-                m_secondTap->arm(m_watchedCodes, gapMs);
-            else
-                m_secondTap->disarm();
         }
         return;
     }
     // Another key going down, or another modifier going either way, cancels.
     if (pressed || m_modifierCodes.contains(keycode))
-        cancelTap();
-}
-
-// A time near the latest raw key's, before or after it, on the unwrapped clock.
-double JotDoubleTapMonitor::rawSeconds(quint32 timeMs) const
-{
-    const qint64 since = m_lastRawTime ? qint32(timeMs - *m_lastRawTime) : 0;
-    return double(qint64(m_rawMilliseconds) + since) / 1000;
-}
-
-void JotDoubleTapMonitor::cancelTap()
-{
-    m_tap.reset();
-    if (m_secondTap)
-        m_secondTap->disarm();
-}
-
-void JotDoubleTapMonitor::handleTakenPress(quint32 timeMs)
-{
-    resetOnActiveWindowChange();
-    if (!m_action || !m_tap.takeSecondPress(rawSeconds(timeMs))) {
-        m_secondTap->letGo();
-        return;
-    }
-    // The raw press may come before or after this one; either way it is this tap's.
-    m_secondTapTaken = true;
-    // Not inside the display's key handler; the keys wait for the action, then go on.
-    QTimer::singleShot(0, this, [this, action = m_action, generation = m_startGeneration] {
-        if (generation == m_startGeneration)
-            action();
-        m_secondTap->letGo();
-    });
+        m_tap.reset();
 }
 
 // Control is the Meta key here, as in every stored shortcut.

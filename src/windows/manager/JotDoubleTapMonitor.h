@@ -9,25 +9,19 @@
 #include <optional>
 
 class ActiveDesktopWindow;
-class GlobalHotKeyService;
 class GlobalPressMonitor;
-class SecondTapWatch;
 
 // Runs an action on a double tap of one modifier key (left or right alike), in any program
 // where the display's raw keys can be read, else while this program is in front. Any other
 // key, another modifier going down or up, or another window becoming active cancels a
-// half-done double tap. Events always go on to the windows unchanged. With the display's global
-// keys too, the modifier is taken between the taps: a second tap is then decided on its press,
-// and the keys typed after it wait for the action.
+// half-done double tap. Events always go on to the windows unchanged.
 class JotDoubleTapMonitor : public QObject
 {
     Q_OBJECT
 public:
     // Without a raw key source (or one that has none) only the program's own keys are seen.
-    // The watched keys take the ids from `firstWatchId` on.
     explicit JotDoubleTapMonitor(QObject *parent = nullptr, GlobalPressMonitor *rawKeys = nullptr,
-                                 ActiveDesktopWindow *desktop = nullptr,
-                                 GlobalHotKeyService *hotKeys = nullptr, quint32 firstWatchId = 0);
+                                 ActiveDesktopWindow *desktop = nullptr);
     ~JotDoubleTapMonitor() override;
 
     // Replaces whatever was watched; `Off` watches nothing.
@@ -41,9 +35,6 @@ private:
     bool isWatchedKey(int key) const;
     void startRawKeys();
     void handleRawKey(quint32 keycode, quint32 timeMs, bool pressed);
-    double rawSeconds(quint32 timeMs) const;
-    void handleTakenPress(quint32 timeMs);
-    void cancelTap();
     // A press in another active window than the last one starts afresh.
     void resetOnActiveWindowChange();
 
@@ -55,10 +46,6 @@ private:
     GlobalPressMonitor *m_rawKeys = nullptr;
     ActiveDesktopWindow *m_desktop = nullptr;
     QMetaObject::Connection m_rawConnection;
-    SecondTapWatch *m_secondTap = nullptr;
-    // A second tap decided on its press: its raw press and release are not counted again.
-    bool m_secondTapTaken = false;
-    int m_startGeneration = 0; // an action posted before a restart does not run
     QList<quint32> m_watchedCodes;
     QList<quint32> m_modifierCodes;
     // The server's 32-bit clock unwrapped: differences are taken modulo 2^32.

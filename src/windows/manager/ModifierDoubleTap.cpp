@@ -30,14 +30,6 @@ bool ModifierDoubleTap::release(double at)
     return true;
 }
 
-bool ModifierDoubleTap::takeSecondPress(double at)
-{
-    const bool second = m_firstReleaseAt && at - *m_firstReleaseAt <= maximumGapSeconds + slack;
-    if (second)
-        reset();
-    return second;
-}
-
 void ModifierDoubleTap::reset()
 {
     m_pressStartedAt.reset();

@@ -14,10 +14,6 @@ public:
     void press(double at);
     // True when this release completes a double tap; the state is then idle again.
     bool release(double at);
-    // True when a first tap waits and a press at `at` falls within the gap: the double tap is
-    // then decided on that press, and the state is idle again.
-    bool takeSecondPress(double at);
-    bool awaitsSecondTap() const { return m_firstReleaseAt && !m_pressStartedAt; }
     void reset();
     bool isIdle() const { return !m_pressStartedAt && !m_firstReleaseAt; }
 

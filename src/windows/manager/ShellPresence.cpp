@@ -36,9 +36,6 @@ enum HotKeyID : quint32 {
     jotBarHotKey = 9
 };
 
-// The double taps' watched keys, apart from the hot keys' ids; a few each for left and right.
-enum WatchID : quint32 { fanDoubleTapWatch = 1, jotDoubleTapWatch = 17 };
-
 std::optional<CapturedShortcut> bound(const CapturedShortcut &shortcut)
 {
     return shortcut.isEmpty() ? std::nullopt : std::optional(shortcut);
@@ -55,11 +52,9 @@ ShellPresence::ShellPresence(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler),
       m_shell(context.shell),
       m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
-                                                         &desktopActiveWindow(m_shell),
-                                                         m_shell.hotKeys, fanDoubleTapWatch)),
+                                                         &desktopActiveWindow(m_shell))),
       m_jotDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
-                                                    &desktopActiveWindow(m_shell), m_shell.hotKeys,
-                                                    jotDoubleTapWatch))
+                                                    &desktopActiveWindow(m_shell)))
 {}
 
 void ShellPresence::applyShortcutPreferences()

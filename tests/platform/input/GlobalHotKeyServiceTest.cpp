@@ -1,15 +1,18 @@
-#include "KeyLanding.h"
 #include "XvfbChild.h"
 #include "platform/input/GlobalHotKeyService.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QWindow>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
 
 // The unit tests run offscreen; the live X11 cases run in a child copy of this executable on its
 // own Xvfb display, marked by this variable.
@@ -30,12 +33,13 @@ TEST(GlobalHotKeyService, GrabsWorkOnARealXServer)
 {
     if (qEnvironmentVariableIsSet(liveVariable))
         GTEST_SKIP();
-    if (!xvfbAndXdotoolInstalled())
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps.sh)";
 
     EXPECT_TRUE(passesOnOwnXvfb({.marker = liveVariable,
                                  .filter = QStringLiteral("GlobalHotKeyServiceLive.*"),
-                                 .tests = 5,
+                                 .tests = 4,
                                  .screen = QStringLiteral("640x480x24"),
                                  .timeoutMs = 60000}));
 }
@@ -51,6 +55,18 @@ protected:
             GTEST_SKIP() << "runs in the child started by GrabsWorkOnARealXServer";
         service = GlobalHotKeyService::createForPlatform();
         ASSERT_TRUE(service->isAvailable());
+    }
+
+    static quint8 keyCodeOf(quint32 keySym)
+    {
+        xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+        xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(connection);
+        xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, keySym);
+        const quint8 code = codes ? codes[0] : 0;
+        std::free(codes);
+        xcb_key_symbols_free(symbols);
+        xcb_disconnect(connection);
+        return code;
     }
 
     static void xdotool(const QStringList &arguments)
@@ -69,7 +85,7 @@ protected:
 TEST_F(GlobalHotKeyServiceLive, PressReachesTheGrabWhateverTheLocks)
 {
     QSignalSpy pressed(service.get(), &GlobalHotKeyService::pressed);
-    ASSERT_TRUE(service->grab(7, {keyCodeOnDisplay('n'), quint16(control | alt)}).has_value());
+    ASSERT_TRUE(service->grab(7, {keyCodeOf('n'), quint16(control | alt)}).has_value());
 
     const struct
     {
@@ -97,7 +113,7 @@ TEST_F(GlobalHotKeyServiceLive, KeyHeldByAnotherProgramIsReportedTaken)
 {
     xcb_connection_t *other = xcb_connect(nullptr, nullptr);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
-    const quint8 m = keyCodeOnDisplay('m');
+    const quint8 m = keyCodeOf('m');
     xcb_generic_error_t *error =
         xcb_request_check(other, xcb_grab_key_checked(other, 0, root, control | alt, m,
                                                       XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
@@ -116,7 +132,7 @@ TEST_F(GlobalHotKeyServiceLive, KeyHeldByAnotherProgramIsReportedTaken)
 TEST_F(GlobalHotKeyServiceLive, ReleasedAndRegrabbedKeysFollowTheirIds)
 {
     QSignalSpy pressed(service.get(), &GlobalHotKeyService::pressed);
-    const quint8 j = keyCodeOnDisplay('j');
+    const quint8 j = keyCodeOf('j');
     ASSERT_TRUE(service->grab(1, {j, control}).has_value());
     ASSERT_TRUE(service->grab(1, {j, quint16(control | alt)}).has_value()); // replaces ctrl+j
 
@@ -137,14 +153,69 @@ TEST_F(GlobalHotKeyServiceLive, ReleasedAndRegrabbedKeysFollowTheirIds)
     xcb_disconnect(other);
 }
 
+namespace {
+
+// A window of ours that keeps the text of the keys it gets.
+class TypedInto final : public QWindow
+{
+public:
+    QString typed;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { typed += event->text(); }
+};
+
+// Another program's window with the keyboard, on a connection of its own.
+class OtherProgramWindow
+{
+public:
+    OtherProgramWindow()
+    {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const uint32_t keyPresses = XCB_EVENT_MASK_KEY_PRESS;
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 100,
+                          100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_EVENT_MASK, &keyPresses);
+        xcb_map_window(m_connection, m_window);
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
+        roundTrip();
+    }
+    ~OtherProgramWindow() { xcb_disconnect(m_connection); }
+
+    // The key codes of every press the window got until the server answered a request sent now.
+    QList<quint8> presses()
+    {
+        roundTrip();
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & 0x7f) == XCB_KEY_PRESS)
+                m_presses << reinterpret_cast<xcb_key_press_event_t *>(event)->detail;
+            std::free(event);
+        }
+        return m_presses;
+    }
+
+private:
+    void roundTrip()
+    {
+        std::free(
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+
+    xcb_connection_t *m_connection = xcb_connect(nullptr, nullptr);
+    xcb_window_t m_window = xcb_generate_id(m_connection);
+    QList<quint8> m_presses;
+};
+
+} // namespace
+
 // Keys typed right after a shortcut, before this program has read its press, wait for its
 // action: a keyboard hold taken then receives them, and without one they go on to the window
 // that has the keyboard. None goes elsewhere or is lost.
 TEST_F(GlobalHotKeyServiceLive, KeysTypedAfterAShortcutWaitForItsAction)
 {
-    ASSERT_TRUE(service->grab(1, {keyCodeOnDisplay('j'), control}).has_value());
+    ASSERT_TRUE(service->grab(1, {keyCodeOf('j'), control}).has_value());
     OtherProgramWindow other;
-    const quint8 a = keyCodeOnDisplay('a'), b = keyCodeOnDisplay('b');
+    const quint8 a = keyCodeOf('a'), b = keyCodeOf('b');
     const auto typedIntoOther = [&] {
         QList<quint8> typed = other.presses();
         typed.removeIf([&](quint8 code) { return code != a && code != b; });
@@ -170,56 +241,4 @@ TEST_F(GlobalHotKeyServiceLive, KeysTypedAfterAShortcutWaitForItsAction)
     service->resumeKeyboard();
     EXPECT_TRUE(QTest::qWaitFor([&] { return typedIntoOther() == QList<quint8>{a, b}; }, 10000));
     EXPECT_EQ(window.typed, u"ab");
-}
-
-// A watched key keeps the keys after its press back as a hot key does: a hold taken then gets
-// them; replayed, or left past the deadline, the press and the keys go on to the window with the
-// keyboard as if the key had never been taken. The keyboard is free afterwards.
-TEST_F(GlobalHotKeyServiceLive, KeysAfterAWatchedPressGoToTheHoldOrOnAsIfNeverTaken)
-{
-    const quint8 super = keyCodeOnDisplay(0xffeb), a = keyCodeOnDisplay('a'),
-                 b = keyCodeOnDisplay('b');
-    OtherProgramWindow other;
-    const auto typedIntoOther = [&] {
-        QList<quint8> typed = other.presses();
-        typed.removeIf([&](quint8 code) { return code != super && code != a && code != b; });
-        return typed;
-    };
-    TypedInto window;
-    window.create();
-    QSignalSpy watched(service.get(), &GlobalHotKeyService::watchedPressed);
-
-    enum class Then { Hold, Replay, Nothing };
-    const struct
-    {
-        const char *name;
-        Then then;
-        QString intoOurs;
-        QList<quint8> intoOther;
-    } cases[] = {
-        {"held", Then::Hold, QStringLiteral("ab"), {}},
-        {"replayed", Then::Replay, {}, {super, a, b}},
-        {"left past the deadline", Then::Nothing, {}, {super, a, b}},
-    };
-    for (const auto &c : cases) {
-        window.typed.clear();
-        other.forgetPresses();
-        watched.clear();
-        ASSERT_TRUE(service->watch(5, {super, 0}).has_value()) << c.name;
-        xdotool({"key", "super", "type", "ab"});
-        ASSERT_TRUE(watched.count() > 0 || watched.wait(10000)) << c.name;
-        EXPECT_EQ(watched.at(0).at(0).toUInt(), 5u) << c.name;
-        service->unwatch(5);
-        if (c.then == Then::Hold)
-            ASSERT_TRUE(service->holdKeyboard(window)) << c.name;
-        else if (c.then == Then::Replay)
-            service->replayKeyboard();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return typedIntoOther() == c.intoOther && window.typed == c.intoOurs; }, 10000))
-            << c.name << ": ours " << window.typed.toStdString() << ", other's "
-            << typedIntoOther().size();
-        service->releaseKeyboard();
-        waitForOurRequests();
-        EXPECT_TRUE(other.keyboardIsFree()) << c.name;
-    }
 }

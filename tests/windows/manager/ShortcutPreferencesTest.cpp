@@ -34,9 +34,6 @@ public:
     }
     void releaseAll() override { grabs.clear(); }
     void resumeKeyboard() override {}
-    std::expected<void, HotKeyError> watch(quint32, HotKeyChord) override { return {}; }
-    void unwatch(quint32) override {}
-    void replayKeyboard() override {}
     bool holdKeyboard(QWindow &) override { return false; }
     void releaseKeyboard() override {}
     void press(quint32 id, bool mouseButtonHeld = false) { Q_EMIT pressed(id, mouseButtonHeld); }

@@ -10,7 +10,6 @@ class CloudSyncEnabling;
 class CrashReportSource;
 class DeviceOwnerAuthentication;
 class FullPictureOverviewMaker;
-class GlobalHotKeyService;
 class GlobalPressMonitor;
 class GlobalShortcutRegistry;
 class KeywordPopoverPresenting;
@@ -46,9 +45,6 @@ struct NoteWindowShell
     std::function<void()> closeMenu;
     std::function<void()> openLibrary;
     GlobalShortcutRegistry *globalShortcuts = nullptr;
-    // The display's global keys, for the double taps' second press; without them a double tap
-    // is seen only as it goes by.
-    GlobalHotKeyService *hotKeys = nullptr;
     // Starts the program at login, or stops doing so.
     std::function<void(bool)> setLaunchAtLogin;
     // The displays and the pointer; the desktop's by default.
