@@ -19,9 +19,12 @@ MainThreadScheduler::MainThreadScheduler(QObject *parent) : QObject(parent) {}
 
 MainThreadScheduler::~MainThreadScheduler()
 {
-    // Work that never ran keeps its handles; cancelling one later must not reach back here.
-    for (const auto &[timer, armed] : m_armed)
+    // Work that never ran keeps its handles; cancelling one later, or a context going while the
+    // work's captures go with the map, must not reach back here.
+    for (const auto &[timer, armed] : m_armed) {
+        disconnect(armed.contextGone);
         armed.item->setCancelHook(nullptr);
+    }
 }
 
 const Clock &MainThreadScheduler::clock() const
