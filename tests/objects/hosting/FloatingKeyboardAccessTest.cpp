@@ -1,4 +1,5 @@
 #include "TestObjectViews.h"
+#include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/TextScrollGuard.h"
@@ -105,7 +106,7 @@ TEST(FloatingKeyboardAccessTest, DownHeldThroughTwentyRepeatsIsOneStep)
     EXPECT_EQ(f.viewOf(a)->frame().origin.y, 30 + 21 - TestObjectView::margin);
     EXPECT_EQ(f.undo().stepCount(), steps + 1);
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Move Clicker"));
-    EXPECT_TRUE(f.undo().isRegistrationEnabled());
+    EXPECT_TRUE(f.undo().history().isRegistrationEnabled());
 
     f.undo().undo();
     EXPECT_EQ(f.slot->record(a.id)->y, 30);
