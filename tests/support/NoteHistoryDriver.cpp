@@ -36,3 +36,13 @@ QString NoteHistoryDriver::redoActionName() const
 {
     return m_history.redoActionName();
 }
+
+bool NoteHistoryDriver::isRegistrationEnabled() const
+{
+    return m_history.isRegistrationEnabled();
+}
+
+void NoteHistoryDriver::removeAll() const
+{
+    m_history.removeAll();
+}

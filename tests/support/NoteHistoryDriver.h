@@ -18,6 +18,9 @@ public:
     int stepCount() const;
     QString undoActionName() const;
     QString redoActionName() const;
+    bool isRegistrationEnabled() const;
+    // Forgets every step.
+    void removeAll() const;
 
     // The history itself, for a test that works it in other ways.
     NoteUndo &history() const { return m_history; }

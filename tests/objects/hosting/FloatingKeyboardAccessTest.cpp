@@ -1,5 +1,4 @@
 #include "TestObjectViews.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingKeyNavigation.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/TextScrollGuard.h"
@@ -106,7 +105,7 @@ TEST(FloatingKeyboardAccessTest, DownHeldThroughTwentyRepeatsIsOneStep)
     EXPECT_EQ(f.viewOf(a)->frame().origin.y, 30 + 21 - TestObjectView::margin);
     EXPECT_EQ(f.undo().stepCount(), steps + 1);
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Move Clicker"));
-    EXPECT_TRUE(f.undo().history().isRegistrationEnabled());
+    EXPECT_TRUE(f.undo().isRegistrationEnabled());
 
     f.undo().undo();
     EXPECT_EQ(f.slot->record(a.id)->y, 30);
