@@ -1,6 +1,7 @@
 #include "NoteHistoryDriver.h"
 
 #include "editor/bridge/NoteUndo.h"
+#include "editor/textview/reach/TextViewUndo.h"
 
 bool NoteHistoryDriver::canUndo() const
 {
@@ -45,4 +46,9 @@ bool NoteHistoryDriver::isRegistrationEnabled() const
 void NoteHistoryDriver::removeAll() const
 {
     m_history.removeAll();
+}
+
+NoteHistoryDriver noteHistory(MirvoTextView &view)
+{
+    return NoteHistoryDriver(*noteUndo(view));
 }

@@ -2,6 +2,7 @@
 
 #include <QtCore/QString>
 
+class MirvoTextView;
 class NoteUndo;
 
 // Steps a note's history back and forth for a test, and reads what its Undo and Redo commands
@@ -28,3 +29,6 @@ public:
 private:
     NoteUndo &m_history;
 };
+
+// The history of the note `view` shows.
+NoteHistoryDriver noteHistory(MirvoTextView &view);
