@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
 #include "model/richtext/AttributedText.h"
@@ -63,7 +63,7 @@ public:
             ids.append(record.id);
         TextDocumentBridge::setContent(*view->document(), textWithMarkers(ids));
         view->documentReplaced();
-        view->mirvoUndoManager()->removeAll();
+        noteHistory(*view).removeAll();
         controller().setChecklists(records);
         layOut();
     }
@@ -72,7 +72,7 @@ public:
     {
         return view->inlineChecklistHost().checklistController();
     }
-    NoteUndo &history() const { return *view->mirvoUndoManager(); }
+    NoteHistoryDriver history() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
     const InlineChecklist &record(qsizetype index = 0) const
     {
         return controller().checklists().at(index);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/dividers/DividerHosting.h"
@@ -60,7 +60,7 @@ protected:
         return hosting->view(record.id);
     }
 
-    NoteUndo &history() { return *textView->mirvoUndoManager(); }
+    NoteHistoryDriver history() { return NoteHistoryDriver(*textView->mirvoUndoManager()); }
     // Lets the event loop wait once, which ends the undo step being collected.
     static void endStep()
     {

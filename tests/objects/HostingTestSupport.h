@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -45,7 +45,7 @@ public:
         view->setFocus();
     }
 
-    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
+    NoteHistoryDriver undo() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
     FloatingObjectHost &host() const { return view->floatingObjectHost(); }
 
     ManualScheduler scheduler;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "NoteHistoryDriver.h"
 #include "TestKindSlot.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/ManualScheduler.h"
@@ -30,7 +30,7 @@ template<class Hosting> struct PlainCardFixture
         const int inset = int(view->textContainerInset().width());
         area.resize(int(width) + 2 * inset + 2 * area.frameWidth(), area.height());
     }
-    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
+    NoteHistoryDriver undo() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
     FloatingObjectHost &host() const { return view->floatingObjectHost(); }
     QWidget *viewport() const { return view->viewport(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
@@ -63,7 +63,7 @@ protected:
     }
 
     const FloatingShape &stored(const QUuid &id) const { return *hosting->record(id); }
-    NoteUndo &history() { return *textView->mirvoUndoManager(); }
+    NoteHistoryDriver history() { return NoteHistoryDriver(*textView->mirvoUndoManager()); }
     static void endStep()
     {
         QEventLoop loop;

@@ -1,34 +1,20 @@
 #pragma once
 
-#include "editor/bridge/NoteUndo.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QPointer>
 
+class NoteUndo;
+
 // The note's footnotes as the footnote controller keeps them: each one made or removed is a
 // change of the note's history, and the balloons asked for are recorded.
 class UndoableFootnotes final : public FloatingFootnotes
 {
 public:
-    std::optional<QUuid> createFootnote() override
-    {
-        const QUuid id = QUuid::createUuid();
-        ids.append(id);
-        if (history)
-            history->registerChange([this, id] { ids.removeOne(id); },
-                                    [this, id] { ids.append(id); });
-        return id;
-    }
-    void removeFootnote(const QUuid &id) override
-    {
-        if (!ids.removeOne(id))
-            return;
-        if (history)
-            history->registerChange([this, id] { ids.append(id); },
-                                    [this, id] { ids.removeOne(id); });
-    }
+    std::optional<QUuid> createFootnote() override;
+    void removeFootnote(const QUuid &id) override;
     void presentBalloon(const QUuid &id) override { balloons.append(id); }
     std::optional<QString> footnoteText(const QUuid &id) const override
     {
@@ -38,9 +24,13 @@ public:
     void dismissBalloonIfShowing(const QUuid &id) override { dismissed.append(id); }
 
     // The note's history the changes go to; none registers nothing.
-    QPointer<NoteUndo> history;
+    void setHistory(NoteUndo *history);
+
     QList<QUuid> ids;
     QHash<QUuid, QString> texts;
     QList<QUuid> balloons;
     QList<QUuid> dismissed;
+
+private:
+    QPointer<NoteUndo> m_history;
 };

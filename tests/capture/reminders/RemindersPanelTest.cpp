@@ -1,12 +1,12 @@
 #include "../../objects/RecordingSoundPlayer.h"
 #include "../../windows/WindowsFixture.h"
+#include "NoteHistoryDriver.h"
 #include "capture/reminders/panel/KeyFocusRing.h"
 #include "capture/reminders/panel/ReminderFineTuneSection.h"
 #include "capture/reminders/panel/RemindersPanelContent.h"
 #include "capture/reminders/panel/RemindersPanelView.h"
 #include "capture/reminders/panel/SettingMenuButton.h"
 #include "capture/reminders/panel/UpcomingRemindersSection.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/layout/PillRects.h"
 #include "editor/textview/layout/TextGeometry.h"
@@ -153,7 +153,7 @@ TEST_F(RemindersPanelTest, ReturnSavesAWholeNoteReminderAndTheDraftStartsAgain)
               ReminderCalendar::current().wholeMinute(now.addingSeconds(900)).value());
     EXPECT_FALSE(saved.recurrence);
     EXPECT_FALSE(saved.anchor);
-    EXPECT_EQ(noteUndo(*text())->undoActionName(), u"Add Reminder");
+    EXPECT_EQ(NoteHistoryDriver(*noteUndo(*text())).undoActionName(), u"Add Reminder");
     // The panel stays for the next one; the same again is a duplicate and adds nothing.
     ASSERT_TRUE(view());
     EXPECT_EQ(view()->draft(), ReminderDraft::fresh(now, ReminderCalendar::current()));
@@ -216,7 +216,7 @@ TEST_F(RemindersPanelTest, ASaveForASelectionMarksThePhraseAndClosesThePanel)
               reminders().first().id);
     EXPECT_EQ(ReminderAnchorMarks::of(*text()).plainTextReminderAnchorIDs(),
               QSet<QUuid>{anchor.anchor.id});
-    EXPECT_EQ(noteUndo(*text())->undoActionName(), u"Add Reminder to Object");
+    EXPECT_EQ(NoteHistoryDriver(*noteUndo(*text())).undoActionName(), u"Add Reminder to Object");
     EXPECT_FALSE(panel());
 }
 

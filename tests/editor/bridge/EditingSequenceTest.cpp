@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -16,7 +16,7 @@ TEST(EditingSequenceTest, UndoThenRedoGivesBackTheSameTextAfterEveryEdit)
     const QStringList typed{QStringLiteral("a"),           QStringLiteral("b"),
                             QStringLiteral(" "),           QString(QChar(0x2610)) + u" ",
                             QString(QChar(0x2022)) + u" ", QStringLiteral("1. ")};
-    NoteUndo &history = *f.view()->mirvoUndoManager();
+    const NoteHistoryDriver history(*f.view()->mirvoUndoManager());
     for (int step = 0; step < 400; ++step) {
         const qsizetype length = f.view()->textLength();
         switch (pick(10)) {

@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
 #include "GeneratedMedia.h"
+#include "NoteHistoryDriver.h"
 #include "editor/bridge/EditorBridgeHooks.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextFormats.h"
@@ -195,7 +195,7 @@ TEST(EditorBridgeTest, HeadingRunsGetTheirLevelScaleAndSizeAtTheBaseSize)
         EXPECT_FALSE(f.has(index, TextAttribute::HeadingLevel)) << index;
         EXPECT_FALSE(f.has(index, TextAttribute::FontScale)) << index;
     }
-    EXPECT_FALSE(f.view()->mirvoUndoManager()->canUndo()) << "marking headings is no edit";
+    EXPECT_FALSE(noteHistory(*f.view()).canUndo()) << "marking headings is no edit";
 
     // Rich text that carries the level alone gets its scale too.
     AttributedText stored(u"Title"_s);

@@ -1,6 +1,6 @@
 #include "EditorTestSupport.h"
+#include "NoteHistoryDriver.h"
 #include "editor/WritingTools.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoScrollView.h"
@@ -48,8 +48,7 @@ TEST(EditorPersistenceTest, AnEchoOfTheEditReloadsNothing)
     f.echo();
     EXPECT_EQ(f.view()->selectedRange(), (TextRange{2, 3}));
     EXPECT_EQ(f.view()->contentChangeStamp(), stamp);
-    EXPECT_TRUE(f.view()->mirvoUndoManager()->canUndo())
-        << "a reload would have cleared the history";
+    EXPECT_TRUE(noteHistory(*f.view()).canUndo()) << "a reload would have cleared the history";
     f.scheduler.advanceSeconds(1);
     EXPECT_EQ(f.deliveries.size(), 1);
 }

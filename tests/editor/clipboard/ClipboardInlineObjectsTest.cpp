@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/inline/InlineItemText.h"
@@ -136,7 +136,7 @@ TEST(ClipboardInlineObjectsTest, CutAndPasteBringBackTheCodeBlockAndTheChipWithI
     EXPECT_TRUE(QFileInfo(pdf).isFile());
 
     // One undo takes the paste away with both records.
-    f.view().mirvoUndoManager()->undo();
+    noteHistory(f.view()).undo();
     f.settle();
     EXPECT_TRUE(f.editor.text().isEmpty());
     EXPECT_TRUE(f.blocks.isEmpty());

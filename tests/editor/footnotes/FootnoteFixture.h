@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
@@ -68,7 +68,10 @@ public:
     }
 
     FootnoteController &controller() const { return editor.view()->footnoteController(); }
-    NoteUndo &history() const { return *editor.view()->mirvoUndoManager(); }
+    NoteHistoryDriver history() const
+    {
+        return NoteHistoryDriver(*editor.view()->mirvoUndoManager());
+    }
     QList<QUuid> ids() const { return idsOf(controller().footnotes()); }
     QList<QUuid> markerIDs() const
     {

@@ -1,4 +1,5 @@
 #include "FootnoteFixture.h"
+#include "NoteHistoryDriver.h"
 #include "editor/inline/InlineItems.h"
 
 namespace {
@@ -79,13 +80,13 @@ TEST(FootnoteInsertionTest, AtTheCharacterLimitNothingChanges)
     int reports = 0;
     footnotes.onChange = [&reports](const auto &) { ++reports; };
     endUndoStep();
-    const int steps = f.view->mirvoUndoManager()->stepCount();
+    const int steps = noteHistory(*f.view).stepCount();
     EXPECT_FALSE(footnotes.insertFootnoteAtSelection());
     endUndoStep();
     f.scheduler.runDue();
     EXPECT_EQ(f.view->textLength(), MirvoTextView::characterLimit);
     EXPECT_TRUE(footnotes.footnotes().isEmpty());
-    EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps);
+    EXPECT_EQ(noteHistory(*f.view).stepCount(), steps);
     EXPECT_EQ(reports, 0);
 }
 

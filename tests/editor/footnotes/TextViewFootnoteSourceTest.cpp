@@ -1,4 +1,5 @@
 #include "FootnoteFixture.h"
+#include "NoteHistoryDriver.h"
 #include "editor/footnotes/FootnoteBalloonSource.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/inline/InlineItems.h"
@@ -30,7 +31,7 @@ TEST(TextViewFootnoteSourceTest, CommitsOfOneOpeningAreOneStepOfTheNote)
 {
     const QUuid a = QUuid::createUuid();
     SourceEditor f(FootnoteBody().words("Paris").marker(a), {footnoteNamed(a)});
-    NoteUndo &history = f.history();
+    const NoteHistoryDriver history = f.history();
     const int steps = history.stepCount();
 
     f.commit(a, "cap", 7);
@@ -54,7 +55,7 @@ TEST(TextViewFootnoteSourceTest, AStepBetweenCommitsOrNoOpeningKeepsThemApart)
 {
     const QUuid a = QUuid::createUuid();
     SourceEditor f(FootnoteBody().words("Paris").marker(a), {footnoteNamed(a)});
-    NoteUndo &history = f.history();
+    const NoteHistoryDriver history = f.history();
     const int steps = history.stepCount();
 
     f.commit(a, "one", 3);

@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/NoteFonts.h"
 #include "editor/formatting/NoteTextColours.h"
@@ -37,7 +37,7 @@ TEST(FormattingTest, UndoOfAFormattingEditRestoresEveryAttributeOfTheRange)
     endUndoStep();
     setColour(f, 0, 3, Qt::red);
     setColour(f, 8, 4, Qt::blue);
-    NoteUndo &history = *f.view->mirvoUndoManager();
+    const NoteHistoryDriver history(*f.view->mirvoUndoManager());
     const int steps = history.stepCount();
 
     ASSERT_TRUE(f.view->performFormattingEdit(TextRange{0, 12}, QStringLiteral("Change Text Size"),
@@ -68,13 +68,13 @@ TEST(FormattingTest, AnEditOutsideTheTextChangesNothingAndLeavesNoStep)
     TextViewFixture f;
     f.type(QStringLiteral("short"));
     endUndoStep();
-    const int steps = f.view->mirvoUndoManager()->stepCount();
+    const int steps = noteHistory(*f.view).stepCount();
     const auto bold = [](QTextCharFormat &format) {
         format.setFontWeight(QFont::Bold);
     };
     EXPECT_FALSE(f.view->performFormattingEdit(TextRange{2, 9}, QStringLiteral("Bold"), bold));
     EXPECT_FALSE(f.view->performFormattingEdit(TextRange{2, 0}, QStringLiteral("Bold"), bold));
-    EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps);
+    EXPECT_EQ(noteHistory(*f.view).stepCount(), steps);
     EXPECT_LT(f.formatAt(3).fontWeight(), QFont::Bold);
 }
 
@@ -266,7 +266,7 @@ TEST(FormattingTest, UnderlineAndStrikethroughKeysActAsBoldAndItalicDo)
         const int delivered = f.deliveries.size();
         f.key(c.key, c.modifiers);
         EXPECT_TRUE(f.has(5, c.attribute));
-        EXPECT_EQ(f.view()->mirvoUndoManager()->undoActionName(), c.actionName);
+        EXPECT_EQ(noteHistory(*f.view()).undoActionName(), c.actionName);
         EXPECT_EQ(f.view()->selectedRange(), (TextRange{4, 3}));
         EXPECT_EQ(f.view()->rememberedSelection().preserved(), (TextRange{4, 3}));
         EXPECT_EQ(f.view()->rememberedSelection().external(), (TextRange{4, 3}));

@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
@@ -73,7 +73,7 @@ TEST(HeadingRulesTest, JoiningTwoLinesGivesTheSecondTheFirstLinesHeading)
         const double size =
             c.firstLevel ? HeadingRun::pointSize(c.firstLevel, 18) : f.view->baseFontSize();
         EXPECT_EQ(f.formatAt(7).fontPointSize(), size);
-        EXPECT_EQ(f.view->mirvoUndoManager()->undoActionName(), QString::fromUtf8(c.actionName));
+        EXPECT_EQ(noteHistory(*f.view).undoActionName(), QString::fromUtf8(c.actionName));
         EXPECT_EQ(f.view->selectedRange(), (TextRange{5, 0}));
         f.key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(f.text(), QStringLiteral("Title\nbody"));

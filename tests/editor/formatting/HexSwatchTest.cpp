@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
+#include "NoteHistoryDriver.h"
 #include "editor/formatting/InlineHexColorSwatchController.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
-#include "editor/bridge/NoteUndo.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ struct SwatchFixture : TextViewFixture
         : swatches(InlineHexColorSwatchController::ensure(*view))
     {
         QTextCursor(view->document()).insertText(text);
-        view->mirvoUndoManager()->removeAll();
+        noteHistory(*view).removeAll();
         settle();
     }
 
@@ -59,7 +59,7 @@ TEST(HexSwatchTest, ACodeGetsRoomAndASquareOfItsColourBeforeItsHash)
     // Display only: the text, its formats and the history are untouched.
     EXPECT_EQ(f.text(), QStringLiteral("Blue #1E90FF x"));
     EXPECT_FALSE(f.formatAt(4).hasProperty(QTextFormat::FontLetterSpacing));
-    EXPECT_FALSE(f.view->mirvoUndoManager()->canUndo());
+    EXPECT_FALSE(noteHistory(*f.view).canUndo());
 }
 
 TEST(HexSwatchTest, CodesAtALineStartOrInRedactedTextAndNonCodesGetNoRoom)

@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/TypingAttributes.h"

@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/TextFormats.h"
 #include "model/richtext/TextFormatMapping.h"
@@ -92,13 +92,13 @@ TEST(ListEditingTest, TypedMarkersAreNormalisedWithinTheTypingUndoStep)
         return typed.startsWith(text) || normalised.startsWith(text);
     };
     int undos = 0;
-    while (f.view()->mirvoUndoManager()->canUndo()) {
+    while (noteHistory(*f.view()).canUndo()) {
         f.key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(consistent(f.text())) << f.text().toStdString();
         ASSERT_LT(++undos, 20);
     }
     EXPECT_EQ(f.text(), QStringLiteral("x"));
-    while (f.view()->mirvoUndoManager()->canRedo())
+    while (noteHistory(*f.view()).canRedo())
         f.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(f.text(), normalised);
 }

@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/formatting/TextFormats.h"
 
 #include <QtGui/QTextBlock>
@@ -68,7 +68,7 @@ TEST(MarkdownShortcutsEditorTest, EmphasisBecomesFormattingAsAStepOfItsOwn)
             EXPECT_EQ(c.hasStyle(f.formatAt(i)), inside) << i;
         }
         EXPECT_EQ(f.view()->selectedRange(), (TextRange{c.styled.end(), 0}));
-        NoteUndo &history = *f.view()->mirvoUndoManager();
+        const NoteHistoryDriver history(*f.view()->mirvoUndoManager());
         EXPECT_EQ(history.undoActionName(), c.actionName);
 
         // What follows is typed plain.
@@ -115,7 +115,7 @@ TEST(MarkdownShortcutsEditorTest, ListAndHeadingShortcutsAtTheStartOfALine)
         f.type(c.typed);
         EXPECT_EQ(f.text(), c.expected);
         EXPECT_EQ(f.view()->selectedRange(), (TextRange{c.expectedCaret, 0}));
-        EXPECT_EQ(f.view()->mirvoUndoManager()->undoActionName(), c.actionName);
+        EXPECT_EQ(noteHistory(*f.view()).undoActionName(), c.actionName);
     }
 }
 
@@ -211,7 +211,7 @@ TEST(MarkdownShortcutsEditorTest, ATermBetweenTwoExclamationMarksBecomesAPillEve
         for (qsizetype i = 4; i < 7; ++i)
             EXPECT_TRUE(isKeyword(f, i)) << i;
         EXPECT_EQ(f.view()->selectedRange(), (TextRange{7, 0}));
-        EXPECT_EQ(f.view()->mirvoUndoManager()->undoActionName(), QStringLiteral("Make Keyword"));
+        EXPECT_EQ(noteHistory(*f.view()).undoActionName(), QStringLiteral("Make Keyword"));
         f.type(QStringLiteral(" x"));
         EXPECT_FALSE(isKeyword(f, 8)) << "typing goes on outside the pill";
 

@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
@@ -100,8 +100,8 @@ TEST(TextSizeTest, ChangeTextSizeWithoutATargetChangesNothing)
     TextViewFixture f;
     f.type(QStringLiteral("abc"));
     endUndoStep();
-    const int steps = f.view->mirvoUndoManager()->stepCount();
+    const int steps = noteHistory(*f.view).stepCount();
     f.view->fontCommands().applyFontSizeToSelection(30);
-    EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps);
+    EXPECT_EQ(noteHistory(*f.view).stepCount(), steps);
     EXPECT_NE(pointsAt(f, 1), 30);
 }

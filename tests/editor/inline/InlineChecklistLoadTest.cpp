@@ -1,4 +1,5 @@
 #include "InlineChecklistFixture.h"
+#include "NoteHistoryDriver.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
 #include "model/richtext/StoredRichText.h"
 
@@ -58,7 +59,7 @@ TEST(InlineChecklistLoadTest, LostMarkersComeBackOnPlaceholdersWithoutAnUndoStep
     EXPECT_EQ(note.controller().characterPositions(first.id), QList<qsizetype>{1});
     EXPECT_EQ(note.controller().characterPositions(second.id), QList<qsizetype>{3});
     EXPECT_TRUE(note.controller().markerlessSinceLoad().isEmpty());
-    EXPECT_EQ(note.editor.view()->mirvoUndoManager()->stepCount(), 0);
+    EXPECT_EQ(noteHistory(*note.editor.view()).stepCount(), 0);
     EXPECT_TRUE(note.reported.isEmpty()) << "a repair is not a change of the note";
     ASSERT_NE(note.controller().layout(first.id, 300), std::nullopt);
 }
@@ -105,7 +106,7 @@ TEST(InlineChecklistLoadTest, MarkersAreBoundByOrderWhateverIdTheyNamed)
     LoadedChecklistNote note(body, {first, second});
     EXPECT_EQ(note.controller().characterPositions(first.id), QList<qsizetype>{0});
     EXPECT_EQ(note.controller().characterPositions(second.id), QList<qsizetype>{2});
-    EXPECT_EQ(note.editor.view()->mirvoUndoManager()->stepCount(), 0);
+    EXPECT_EQ(noteHistory(*note.editor.view()).stepCount(), 0);
 }
 
 TEST(InlineChecklistLoadTest, DeletingAMarkerDropsItsChecklistUntilUndo)
@@ -120,7 +121,7 @@ TEST(InlineChecklistLoadTest, DeletingAMarkerDropsItsChecklistUntilUndo)
     note.editor.scheduler.runDue();
     EXPECT_EQ(note.ids(), QList<QUuid>{second.id});
     EXPECT_EQ(note.reported.last(), QList<InlineChecklist>{second});
-    note.editor.view()->mirvoUndoManager()->undo();
+    noteHistory(*note.editor.view()).undo();
     note.editor.scheduler.runDue();
     EXPECT_EQ(note.ids(), (QList<QUuid>{first.id, second.id}));
     EXPECT_EQ(note.controller().characterPositions(first.id), QList<qsizetype>{6});

@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
 #include "model/richtext/AttributedText.h"
@@ -93,7 +93,7 @@ TEST(InlineChecklistViewTest, ARecordChangeRedrawsWithoutTouchingTheTextOrItsHis
     controller.onChange = [&reported](const QList<InlineChecklist> &list) {
         reported.append(list);
     };
-    const int steps = f.view->mirvoUndoManager()->stepCount();
+    const int steps = noteHistory(*f.view).stepCount();
     const qint64 stamp = f.view->contentChangeStamp();
     const double heightBefore = checklistLine(*f.view).height();
 
@@ -108,7 +108,7 @@ TEST(InlineChecklistViewTest, ARecordChangeRedrawsWithoutTouchingTheTextOrItsHis
     ASSERT_EQ(layout->rows.size(), 3);
     EXPECT_TRUE(layout->rows[0].isChecked);
     EXPECT_GT(checklistLine(*f.view).height(), heightBefore) << "the new row takes room";
-    EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps);
+    EXPECT_EQ(noteHistory(*f.view).stepCount(), steps);
     EXPECT_EQ(f.view->contentChangeStamp(), stamp);
 
     EXPECT_FALSE(controller.replaceChecklist(shoppingList())) << "an unknown id changes nothing";

@@ -1,6 +1,6 @@
 #include "EditorTestSupport.h"
 #include "GeneratedMedia.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/ContactPhotos.h"
 #include "editor/intake/FileAttachmentDragSource.h"
@@ -168,7 +168,7 @@ TEST_F(DropRoutingTest, ImageFilesOfEachKeptFormatArriveUnchangedAsOneUndoableSt
         EXPECT_EQ(image.widthPoints, std::optional<double>(c.natural.width()));
         EXPECT_GE(image.x, 0);
         EXPECT_GE(image.y, 0);
-        EXPECT_EQ(view()->mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Image"));
+        EXPECT_EQ(noteHistory(*view()).undoActionName(), QStringLiteral("Insert Image"));
         endUndoStep();
     }
     view()->undo();
@@ -284,7 +284,7 @@ TEST_F(DropRoutingTest, AFileCardDroppedBackOnItsOwnNoteIsSwallowed)
     source.begin(noteID);
     EXPECT_TRUE(view()->textDrops().performDragOperation(*data, {120, 120}, &source));
     EXPECT_TRUE(images().isEmpty());
-    EXPECT_EQ(view()->mirvoUndoManager()->undoActionName(), QString());
+    EXPECT_EQ(noteHistory(*view()).undoActionName(), QString());
 
     // The same card from another note is taken.
     source.begin(QUuid::createUuid());
@@ -305,7 +305,7 @@ TEST_F(DropRoutingTest, AnImageDroppedOnAnAvatarBecomesTheContactsSquarePhoto)
     const auto photo = cards().record(card)->avatarData;
     ASSERT_TRUE(photo.has_value());
     EXPECT_EQ(QImage::fromData(*photo).size(), QSize(192, 192));
-    EXPECT_EQ(view()->mirvoUndoManager()->undoActionName(), QStringLiteral("Change Contact Photo"));
+    EXPECT_EQ(noteHistory(*view()).undoActionName(), QStringLiteral("Change Contact Photo"));
     EXPECT_EQ(view()->contactPhotos().avatarDropHighlightedCardID(), std::nullopt);
     endUndoStep();
     view()->undo();

@@ -1,5 +1,5 @@
+#include "NoteHistoryDriver.h"
 #include "TestIntakeServices.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentPlacement.h"
 #include "editor/intake/FileAttachmentJob.h"
@@ -218,7 +218,7 @@ TEST_F(FileIntakeTest, ADroppedFileBecomesAChipCentredOnTheDropPoint)
     EXPECT_EQ(chip.fileExtension, "txt");
     EXPECT_EQ(chip.utTypeIdentifier, "public.plain-text");
     EXPECT_EQ(Point(chip.x, chip.y), Point(167, 259.5));
-    EXPECT_EQ(note.view->mirvoUndoManager()->undoActionName(), "Insert File");
+    EXPECT_EQ(noteHistory(*note.view).undoActionName(), "Insert File");
     EXPECT_EQ(storedFiles(),
               QStringList{services->attachmentFilePath(chip.id, "txt").section(u'/', -1)});
     EXPECT_TRUE(QFile::exists(report)); // the user's own file stays

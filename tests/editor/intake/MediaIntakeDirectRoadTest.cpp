@@ -1,5 +1,5 @@
 #include "MediaIntakeTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
@@ -46,7 +46,7 @@ TEST(MediaIntakeDirectRoadTest, DroppedAudioBecomesAnAudioObjectWhoseCaptionTake
     EXPECT_EQ(audio.sizeBytes, QFileInfo(tone).size());
     EXPECT_EQ(audio.addedAt, f.text.scheduler.clock().now());
     EXPECT_TRUE(f.captionEditorOpens(audio.id));
-    EXPECT_EQ(f.view().mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Video"));
+    EXPECT_EQ(noteHistory(f.view()).undoActionName(), QStringLiteral("Insert Video"));
     EXPECT_EQ(directRoadBytes(f.services->attachmentFilePath(audio.id, "m4a")),
               directRoadBytes(tone));
     EXPECT_TRUE(QFileInfo::exists(tone));

@@ -1,5 +1,5 @@
 #include "MediaIntakeTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/intake/MediaImport.h"
@@ -76,7 +76,7 @@ TEST(MediaIntakeShrinkRoadTest, LargeVideoIsShrunkStoredAsMp4AndPlaced)
     EXPECT_EQ((Size{video.naturalWidth, video.naturalHeight}), (Size{1280, 720}));
     EXPECT_EQ(QFileInfo(f.services->attachmentFilePath(video.id, "mp4")).size(), 140'000'000);
     EXPECT_TRUE(f.captionEditorOpens(video.id));
-    EXPECT_EQ(f.view().mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Video"));
+    EXPECT_EQ(noteHistory(f.view()).undoActionName(), QStringLiteral("Insert Video"));
     EXPECT_TRUE(f.temporaryFiles().isEmpty());
     EXPECT_TRUE(QFileInfo::exists(f.source));
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.panel() == nullptr; }));

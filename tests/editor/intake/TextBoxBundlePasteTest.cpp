@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
+#include "NoteHistoryDriver.h"
 #include "TestIntakeServices.h"
 #include "TestSupport.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKind.h"
@@ -262,7 +262,7 @@ TEST(TextBoxBundlePaste, EveryCarriedObjectArrivesUnderANewIdAtTheBoxOffsetWithI
     EXPECT_EQ(target.stored.floatingTextBoxes, target.records<FloatingTextBox>());
 
     // One step takes the whole paste back; the stored files stay for the store to own.
-    EXPECT_EQ(target.view().mirvoUndoManager()->undoActionName(), QStringLiteral("Paste Text Box"));
+    EXPECT_EQ(noteHistory(target.view()).undoActionName(), QStringLiteral("Paste Text Box"));
     target.view().undo();
     EXPECT_TRUE(target.stored.floatingTextBoxes.isEmpty());
     EXPECT_TRUE(target.stored.floatingImages.isEmpty());

@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/paste/PasteChain.h"
 
@@ -40,7 +40,7 @@ TEST(CleanLinksPasteTest, PastedAddressesShowShortAndLinkToTheFullAddress)
 
     // Undone like typing.
     endUndoStep();
-    f.view->mirvoUndoManager()->undo();
+    noteHistory(*f.view).undo();
     EXPECT_EQ(f.text(), QStringLiteral("buy "));
 }
 

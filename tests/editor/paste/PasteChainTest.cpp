@@ -1,6 +1,6 @@
 #include "EditorTestSupport.h"
+#include "NoteHistoryDriver.h"
 #include "TestFloatingFootnotes.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/paste/PasteChain.h"
@@ -57,7 +57,7 @@ public:
     {
         return !view->findChildren<QMenu *>(Qt::FindDirectChildrenOnly).isEmpty();
     }
-    QString undoName() const { return view->mirvoUndoManager()->undoActionName(); }
+    QString undoName() const { return noteHistory(*view).undoActionName(); }
 
     TestFloatingFootnotes footnotes;
     NoteRecord stored;

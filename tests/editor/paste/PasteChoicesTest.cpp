@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/paste/PasteChain.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "model/note/record/NoteRecord.h"
@@ -133,7 +133,7 @@ TEST(PasteChoicesTest, PasteAsContactAddsANamedCardAsOneUndoStep)
     EXPECT_EQ(card.addedAt, fixture.scheduler.clock().now());
     EXPECT_FALSE(card.avatarData || card.extraPhone || card.extraEmail || card.address);
     EXPECT_TRUE(fixture.text().isEmpty());
-    EXPECT_EQ(fixture.view->mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Contact"));
+    EXPECT_EQ(noteHistory(*fixture.view).undoActionName(), QStringLiteral("Insert Contact"));
 
     fixture.view->undo();
     EXPECT_TRUE(fixture.stored.floatingContactCards.isEmpty());
@@ -202,7 +202,7 @@ TEST(PasteChoicesTest, PasteAsObjectAddsALinkCard)
     EXPECT_EQ(card.domain, QStringLiteral("example.com"));
     EXPECT_EQ(card.widthPoints, 250);
     EXPECT_EQ(card.heightPoints, 56);
-    EXPECT_EQ(fixture.view->mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Link"));
+    EXPECT_EQ(noteHistory(*fixture.view).undoActionName(), QStringLiteral("Insert Link"));
     EXPECT_TRUE(fixture.text().isEmpty());
 }
 
@@ -217,8 +217,7 @@ TEST(PasteChoicesTest, PasteAsTextBlockAddsASelectedTextBlock)
     EXPECT_EQ(block.code, longText);
     EXPECT_EQ(block.height, 150);
     EXPECT_EQ(fixture.host().selectedObject(), std::make_pair(FloatingKind::codeBlock, block.id));
-    EXPECT_EQ(fixture.view->mirvoUndoManager()->undoActionName(),
-              QStringLiteral("Insert Text Block"));
+    EXPECT_EQ(noteHistory(*fixture.view).undoActionName(), QStringLiteral("Insert Text Block"));
 }
 
 TEST(PasteChoicesTest, ChoicesWithoutTheirPayloadOrInAnImagesOnlyViewChangeNothing)
@@ -235,7 +234,7 @@ TEST(PasteChoicesTest, ChoicesWithoutTheirPayloadOrInAnImagesOnlyViewChangeNothi
     endUndoStep();
     EXPECT_EQ(fixture.stored, NoteRecord());
     EXPECT_TRUE(fixture.text().isEmpty());
-    EXPECT_FALSE(fixture.view->mirvoUndoManager()->canUndo());
+    EXPECT_FALSE(noteHistory(*fixture.view).canUndo());
 
     // The images-only view still takes links and text blocks.
     fixture.view->restrictDropsToImagesOnly = true;

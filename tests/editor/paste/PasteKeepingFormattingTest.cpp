@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/formatting/TextFormats.h"

@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/smartcalc/SmartCalcController.h"
@@ -139,8 +139,7 @@ TEST_F(SmartCalcInTextTest, GhostAfterTheEqualsSignIsAcceptedWithTab)
     EXPECT_EQ(live->snapshot, QStringLiteral("36"));
     EXPECT_EQ(live->localeIdentifier, QStringLiteral("en_US"));
     EXPECT_FALSE(f.has(8, TextAttribute::LiveCalc)) << "only the result is marked";
-    EXPECT_EQ(f.view()->mirvoUndoManager()->undoActionName(),
-              QStringLiteral("Accept Smart Calc Result"));
+    EXPECT_EQ(noteHistory(*f.view()).undoActionName(), QStringLiteral("Accept Smart Calc Result"));
     settle(f);
     EXPECT_EQ(ghostOf(f, 0), nullptr);
 }

@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/textview/TextContextMenus.h"
@@ -189,7 +189,7 @@ TEST(ContextMenuTest, TheOpacitySubmenuTicksTheSelectionsOpacityAndAppliesOneAsA
     menu.reset(f.view->contextMenus().selectionContextMenu(characterPoint(*f.view, 2)));
     menuItem(*menuItem(*menu, QStringLiteral("Opacity"))->menu(), "75%")->trigger();
     endUndoStep();
-    EXPECT_EQ(f.view->mirvoUndoManager()->undoActionName(), QStringLiteral("Change Opacity"));
+    EXPECT_EQ(noteHistory(*f.view).undoActionName(), QStringLiteral("Change Opacity"));
     EXPECT_EQ(contextMenuTickedOpacities(*f.view, 2), QStringList{"75%"});
     // The text keeps the view's colour it showed.
     EXPECT_EQ(f.formatAt(2).foreground().color().rgb() & 0xFFFFFF, 0x336699u);

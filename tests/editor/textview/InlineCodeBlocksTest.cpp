@@ -1,13 +1,13 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/inline/InlineItems.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
 #include "objects/code/CodeBlockController.h"
-#include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/code/inline/CodeBlockCard.h"
 #include "objects/code/inline/CodeBlockCardHandler.h"
+#include "objects/code/viewer/CodeBlockViewers.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QMenu>
@@ -64,7 +64,7 @@ struct CardEditor
     {
         return CodeBlockController::of(view().floatingObjectHost());
     }
-    NoteUndo &history() const { return *view().mirvoUndoManager(); }
+    NoteHistoryDriver history() const { return NoteHistoryDriver(*view().mirvoUndoManager()); }
     QList<QUuid> cardIDs() const
     {
         QList<QUuid> ids;

@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/inline/InlineItems.h"
@@ -164,7 +164,7 @@ TEST(InlineRatingsTalliesTest, RatingsChangeAsOneUndoStepEachAndReportOncePerTur
     ASSERT_TRUE(id);
     EXPECT_EQ(f.editor.text(), QStringLiteral("Mood \uFFFC")) << "a space after a letter";
     EXPECT_EQ(f.view().selectedRange(), (TextRange{6, 0}));
-    EXPECT_EQ(f.view().mirvoUndoManager()->undoActionName(), QStringLiteral("Add Rating"));
+    EXPECT_EQ(noteHistory(f.view()).undoActionName(), QStringLiteral("Add Rating"));
 
     f.ratings().setValue(*id, 3.5);
     f.ratings().setGold(*id, true);
@@ -188,7 +188,7 @@ TEST(InlineRatingsTalliesTest, RatingsChangeAsOneUndoStepEachAndReportOncePerTur
     EXPECT_EQ(f.ratings().items().first().id, *id);
     EXPECT_TRUE(f.ratings().items().first().isGold);
 
-    while (f.view().mirvoUndoManager()->canUndo())
+    while (noteHistory(f.view()).canUndo())
         f.view().undo();
     EXPECT_EQ(f.editor.text(), QStringLiteral("Mood"));
     EXPECT_TRUE(f.ratings().items().isEmpty());
@@ -258,7 +258,7 @@ TEST(InlineRatingsTalliesTest, HoldingPlusStepsOnTheClockAndUndoesAsOne)
 
     f.view().undo();
     EXPECT_EQ(f.tallies().count(firstID), 3) << "one undo for the whole hold";
-    EXPECT_FALSE(f.view().mirvoUndoManager()->canUndo());
+    EXPECT_FALSE(noteHistory(f.view()).canUndo());
 }
 
 TEST(InlineRatingsTalliesTest, AHoldEndsAtTheLimitsOnLeavingAndOnAKey)
@@ -275,7 +275,7 @@ TEST(InlineRatingsTalliesTest, AHoldEndsAtTheLimitsOnLeavingAndOnAKey)
     EXPECT_EQ(f.tallies().count(firstID), 0);
     EXPECT_FALSE(f.view().inlineItems().tallyStepHold()->isActive()) << "ended at the first repeat";
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, minus);
-    EXPECT_FALSE(f.view().mirvoUndoManager()->canUndo()) << "nothing changed, nothing to undo";
+    EXPECT_FALSE(noteHistory(f.view()).canUndo()) << "nothing changed, nothing to undo";
 
     const QPoint plus = f.tallyZonePoint(2, TallyGeometry::Zone::Plus);
     QTest::mousePress(viewport, Qt::LeftButton, {}, plus);
@@ -354,7 +354,7 @@ TEST(InlineRatingsTalliesTest, TheCountEditorTakesDigitsOnly)
     EXPECT_EQ(editor->text(), QStringLiteral("12"));
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(f.tallies().count(firstID), 12);
-    EXPECT_EQ(f.view().mirvoUndoManager()->undoActionName(), QStringLiteral("Edit Tally"));
+    EXPECT_EQ(noteHistory(f.view()).undoActionName(), QStringLiteral("Edit Tally"));
 
     // An emptied field changes nothing.
     editor = TallyCountEditor::begin(f.view(), firstID, QRectF(0, 0, 30, 20));
@@ -384,7 +384,7 @@ TEST(InlineRatingsTalliesTest, MarkersRoundTripWithTheListsWinningAndCopiesGetti
     EXPECT_EQ(f.ratings().items().first(), (InlineRating{secondID, 2, false, 7, true}));
     EXPECT_EQ(f.tallyReports.size(), 1);
     EXPECT_EQ(f.ratingReports.size(), 1);
-    EXPECT_FALSE(f.view().mirvoUndoManager()->canUndo()) << "loading is no edit";
+    EXPECT_FALSE(noteHistory(f.view()).canUndo()) << "loading is no edit";
 
     // Leaving the editor, every item carries its record as it is now.
     f.tallies().step(firstID, 1);

@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
@@ -21,7 +21,7 @@ struct KeywordFixture : TextViewFixture
     explicit KeywordFixture(const QString &text)
     {
         QTextCursor(view->document()).insertText(text);
-        view->mirvoUndoManager()->removeAll();
+        noteHistory(*view).removeAll();
         endUndoStep();
     }
 
@@ -46,7 +46,7 @@ TEST(KeywordPillsTest, ASelectionBecomesAKeywordOverItsTrimmedWordsAsOneUndoStep
     EXPECT_EQ(f.view->keywordPills().keywordTerm(*id), QStringLiteral("Blue Whale"));
     EXPECT_EQ(f.view->selectedRange(), (TextRange{13, 0})) << "the caret follows the keyword";
     EXPECT_FALSE(TextFormats::has(f.view->typingAttributes().format(), TextAttribute::Keyword));
-    EXPECT_EQ(f.view->mirvoUndoManager()->undoActionName(), QStringLiteral("Make Keyword"));
+    EXPECT_EQ(noteHistory(*f.view).undoActionName(), QStringLiteral("Make Keyword"));
 
     f.view->undo();
     EXPECT_TRUE(f.keywords().isEmpty());
@@ -89,7 +89,7 @@ TEST(KeywordPillsTest, SelectionsThatCannotNameAKeywordAreRefusedWithoutAnUndoSt
         const TextRange all{0, f.view->textLength()};
         EXPECT_FALSE(f.view->keywordPills().keywordCandidate(all)) << c.why;
         EXPECT_FALSE(f.view->keywordPills().makeKeyword(QStringLiteral("ignored"), all)) << c.why;
-        EXPECT_FALSE(f.view->mirvoUndoManager()->canUndo()) << c.why;
+        EXPECT_FALSE(noteHistory(*f.view).canUndo()) << c.why;
         QMenu menu;
         EXPECT_FALSE(f.view->keywordPills().addKeywordMenuItems(menu, all, true) &&
                      menuTitles(menu).join(u' ').contains(QStringLiteral("Make Keyword")))
@@ -121,7 +121,7 @@ TEST(KeywordPillsTest, TheMenuMakesAndRemovesKeywordsWhereTheCaretIsInside)
     EXPECT_EQ(menuTitles(*remove), (QStringList{"-", "Show Keyword in Graph", "Remove Keyword"}));
     menuItem(*remove, QStringLiteral("Remove Keyword"))->trigger();
     EXPECT_TRUE(f.keywords().isEmpty());
-    EXPECT_EQ(f.view->mirvoUndoManager()->undoActionName(), QStringLiteral("Remove Keyword"));
+    EXPECT_EQ(noteHistory(*f.view).undoActionName(), QStringLiteral("Remove Keyword"));
     f.view->undo();
     EXPECT_EQ(f.keywords(), (QList<InlineKeywordRange>{{id, {4, 10}}}));
 }

@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
@@ -159,7 +159,7 @@ TEST(MirvoTextViewTest, CancellingTheQuestionAfterSelectAllDeletesNothing)
             EXPECT_EQ(statuses.size(), 2);
             return answer;
         };
-    const int steps = f.view->mirvoUndoManager()->stepCount();
+    const int steps = noteHistory(*f.view).stepCount();
 
     f.key(Qt::Key_A, Qt::ControlModifier);
     f.key(Qt::Key_Backspace);
@@ -167,14 +167,14 @@ TEST(MirvoTextViewTest, CancellingTheQuestionAfterSelectAllDeletesNothing)
     EXPECT_EQ(f.text(), QStringLiteral("keep me"));
     EXPECT_EQ(objects.records().size(), 2);
     EXPECT_TRUE(isFloatingSelectAllActive(*f.view));
-    EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps) << "a cancel leaves no step";
+    EXPECT_EQ(noteHistory(*f.view).stepCount(), steps) << "a cancel leaves no step";
 
     answer = true;
     f.key(Qt::Key_Backspace);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(f.text(), QString());
     EXPECT_TRUE(objects.records().isEmpty());
-    EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps + 1);
+    EXPECT_EQ(noteHistory(*f.view).stepCount(), steps + 1);
     f.key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(f.text(), QStringLiteral("keep me"));
     EXPECT_EQ(objects.records().size(), 2);
@@ -186,19 +186,19 @@ TEST(MirvoTextViewTest, DeletionsThatChangeNothingLeaveNoStep)
     f.key(Qt::Key_Backspace);
     f.key(Qt::Key_Delete);
     endUndoStep();
-    EXPECT_FALSE(f.view->mirvoUndoManager()->canUndo());
+    EXPECT_FALSE(noteHistory(*f.view).canUndo());
     EXPECT_EQ(f.view->contentChangeStamp(), 0);
 
     f.type(QStringLiteral("ab"));
     endUndoStep();
-    const int steps = f.view->mirvoUndoManager()->stepCount();
+    const int steps = noteHistory(*f.view).stepCount();
     f.caret(0);
     f.key(Qt::Key_Backspace);
     f.caret(2);
     f.key(Qt::Key_Delete);
     endUndoStep();
     EXPECT_EQ(f.text(), QStringLiteral("ab"));
-    EXPECT_EQ(f.view->mirvoUndoManager()->stepCount(), steps);
+    EXPECT_EQ(noteHistory(*f.view).stepCount(), steps);
 }
 
 TEST(MirvoTextViewTest, BackspaceAtTheStartRemovesAnEmptyFirstLine)

@@ -1,5 +1,5 @@
+#include "NoteHistoryDriver.h"
 #include "TestSupport.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
@@ -158,7 +158,7 @@ TEST_F(NoteEditorSurfaceTest, TheStoresEchoReloadsNothingAndKeepsTheCaret)
     EXPECT_EQ(surface->buildCount(), builds + 1);
     EXPECT_EQ(view()->selectedRange(), caret);
     EXPECT_EQ(view()->contentChangeStamp(), stamp);
-    EXPECT_TRUE(view()->mirvoUndoManager()->canUndo()) << "a reload clears the history";
+    EXPECT_TRUE(noteHistory(*view()).canUndo()) << "a reload clears the history";
     scheduler.advanceSeconds(1);
     EXPECT_EQ(updates.size(), 1);
 }
@@ -278,11 +278,11 @@ TEST_F(NoteEditorSurfaceTest, FloatingObjectsTravelBothWaysOneStoreUpdateEachAnd
     EXPECT_EQ(record().floatingCountdowns, QList<FloatingCountdown>{outside});
 
     // A change made elsewhere (sync, another window) reaches the views without a step.
-    const int steps = view()->mirvoUndoManager()->stepCount();
+    const int steps = noteHistory(*view()).stepCount();
     store->updateNote(noteID, [](NoteRecord &r) { r.floatingCountdowns.clear(); });
     EXPECT_TRUE(countdowns->records().isEmpty());
     EXPECT_EQ(countdowns->view(outside.id), nullptr);
-    EXPECT_EQ(view()->mirvoUndoManager()->stepCount(), steps);
+    EXPECT_EQ(noteHistory(*view()).stepCount(), steps);
 
     view()->redo();
     quitAndRelaunch();
@@ -423,7 +423,7 @@ TEST_F(NoteEditorSurfaceTest, UndoingAllTheTextOfANoteWithAnObjectEmptiesItAndRe
     EXPECT_EQ(view()->string(), QString());
     EXPECT_EQ(record().text, QString());
     EXPECT_EQ(record().richTextDataV2, std::nullopt);
-    ASSERT_TRUE(view()->mirvoUndoManager()->canRedo());
+    ASSERT_TRUE(noteHistory(*view()).canRedo());
 
     view()->redo();
     scheduler.advanceSeconds(1);

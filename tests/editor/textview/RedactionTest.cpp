@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/formatting/RedactionReveal.h"
 
 #include <gtest/gtest.h>
@@ -71,5 +71,5 @@ TEST(RedactionTest, RemovingRedactionKeepsTheUsersHighlights)
     }
     EXPECT_EQ(f.formatAt(2).background().color(), QColor(Qt::yellow));
     EXPECT_FALSE(f.has(8, TextAttribute::BackgroundColor)) << "black stood for redaction";
-    EXPECT_EQ(f.view()->mirvoUndoManager()->undoActionName(), QStringLiteral("Remove Redaction"));
+    EXPECT_EQ(noteHistory(*f.view()).undoActionName(), QStringLiteral("Remove Redaction"));
 }

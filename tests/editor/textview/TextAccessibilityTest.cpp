@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/inline/InlineItems.h"
 #include "editor/inline/RatingController.h"
@@ -105,7 +105,7 @@ TEST(TextAccessibilityTest, RatingsAndTalliesAreElementsWhoseActionsAreUndoSteps
     EXPECT_EQ(names.mid(9), (QStringList{"Set rating to 5", "Clear Rating", "Settings"}));
     starActions->doAction(QStringLiteral("Set rating to 4.5"));
     EXPECT_EQ(stars->text(QAccessible::Name), QStringLiteral("Rating, 4.5 of 5 stars"));
-    EXPECT_EQ(view->mirvoUndoManager()->undoActionName(), QStringLiteral("Change Rating"));
+    EXPECT_EQ(noteHistory(*view).undoActionName(), QStringLiteral("Change Rating"));
     endUndoStep();
     view->undo();
     EXPECT_EQ(view->inlineItems().ratingController().find(*rating)->displayedValue(), 3.5);

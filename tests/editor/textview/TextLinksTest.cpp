@@ -1,5 +1,5 @@
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/links/TextLinks.h"
@@ -166,9 +166,9 @@ TEST(TextLinksTest, MakeLinkEmbedIsOneUndoStep)
     ASSERT_EQ(cards.size(), 1);
     EXPECT_EQ(cards[0].urlString, textLinksWeb);
     endUndoStep();
-    EXPECT_EQ(view->mirvoUndoManager()->undoActionName(), QStringLiteral("Make Link Embed"));
+    EXPECT_EQ(noteHistory(*view).undoActionName(), QStringLiteral("Make Link Embed"));
 
-    view->mirvoUndoManager()->undo();
+    noteHistory(*view).undo();
     EXPECT_EQ(view->string(), QStringLiteral("see example and this note"));
     EXPECT_TRUE(view->floatingObjectHost().recordSlot<FloatingLinkPreview>().records().isEmpty());
     EXPECT_EQ(TextFormats::formatAt(*view->document(), TextLinksNote::webIndex).anchorHref(),
@@ -202,7 +202,7 @@ TEST(TextLinksTest, RenamingKeepsTheTargetAndRefusesWhatWouldChangeNothing)
     EXPECT_FALSE(TextFormats::has(renamed, TextAttribute::CleanLinksOriginalDisplay));
     EXPECT_EQ(view->selectedRange(), (TextRange{16, 0}));
     endUndoStep();
-    EXPECT_EQ(view->mirvoUndoManager()->undoActionName(), QStringLiteral("Rename Hyperlink"));
+    EXPECT_EQ(noteHistory(*view).undoActionName(), QStringLiteral("Rename Hyperlink"));
     // The old text is gone from the range: a second rename of it is stale.
     EXPECT_FALSE(view->textLinks().renameHyperlink(link, QStringLiteral("again"), 1000));
 }

@@ -1,5 +1,5 @@
+#include "NoteHistoryDriver.h"
 #include "TestKindSlot.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/FloatingResizableCardView.h"
 #include "objects/cards/clicker/ClickerHosting.h"
@@ -32,7 +32,7 @@ struct ResizableCardFixture
         view->setFocus();
     }
 
-    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
+    NoteHistoryDriver undo() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
     QWidget *viewport() const { return view->viewport(); }
 
     // A point given in a card's units, in the viewport the presses go to.

@@ -2,7 +2,7 @@
 // the badges of their footnote and reminder, and read aloud with the reminder's state.
 #include "../../windows/WindowsFixture.h"
 #include "LogCapture.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/textview/MirvoTextView.h"
@@ -119,7 +119,7 @@ TEST_F(FloatingChecklistNoteTest, InsertingTakesTheDefaultsAndPutsTheFirstRowInE
     EXPECT_TRUE(panel->isEditingItemText(inserted.items[0].id));
 
     letTheUndoStepClose();
-    NoteUndo &undo = *textView->mirvoUndoManager();
+    const NoteHistoryDriver undo(*textView->mirvoUndoManager());
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Insert Checklist"));
     undo.undo();
     EXPECT_TRUE(lists.records().isEmpty());

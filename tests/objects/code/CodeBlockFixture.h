@@ -1,8 +1,8 @@
 #pragma once
 
 #include "../../editor/TestFloatingFootnotes.h"
+#include "NoteHistoryDriver.h"
 #include "TestKindSlot.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockHosting.h"
@@ -53,7 +53,7 @@ struct CodeBlockFixture
     }
     FloatingCodeBlockView *viewOf(const QUuid &id) const { return blocks().view(id); }
     const FloatingCodeBlock &record(int index = 0) const { return blocks().records().at(index); }
-    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
+    NoteHistoryDriver undo() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
     FloatingObjectHost &host() const { return view->floatingObjectHost(); }
 
     static FloatingCodeBlock blockAt(double x, double y, double width = 320, double height = 150)

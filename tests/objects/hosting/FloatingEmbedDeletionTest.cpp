@@ -1,5 +1,4 @@
 #include "TestObjectViews.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingSelection.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"

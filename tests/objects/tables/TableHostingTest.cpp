@@ -35,7 +35,7 @@ protected:
         view->setScheduler(scheduler);
         area.setWidget(view);
         area.show();
-        footnotes.history = &undo();
+        footnotes.setHistory(view->mirvoUndoManager());
         host().setFootnotes(&footnotes);
         host().setRecordMutationHandler([this](const FloatingKindSlotBase::RecordMutation &change) {
             change(changed);
@@ -45,7 +45,7 @@ protected:
 
     FloatingObjectHost &host() const { return view->floatingObjectHost(); }
     TableHosting &hosting() const { return *TableHosting::of(host()); }
-    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
+    NoteHistoryDriver undo() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
     FloatingTableView *viewOf(const FloatingTable &table) const { return hosting().view(table.id); }
 
     ManualScheduler scheduler;

@@ -60,7 +60,7 @@ protected:
         area.show();
         area.activateWindow();
         QApplication::setActiveWindow(&area);
-        footnotes.history = &undo();
+        footnotes.setHistory(text->mirvoUndoManager());
         text->floatingObjectHost().setFootnotes(&footnotes);
         text->floatingObjectHost().setRecordMutationHandler(
             [this](const FloatingKindSlotBase::RecordMutation &change) {
@@ -70,7 +70,7 @@ protected:
     }
 
     TableHosting &hosting() const { return *TableHosting::of(text->floatingObjectHost()); }
-    NoteUndo &undo() const { return *text->mirvoUndoManager(); }
+    NoteHistoryDriver undo() const { return NoteHistoryDriver(*text->mirvoUndoManager()); }
 
     // Shows the table on the note; its view, with the recording beeper.
     FloatingTableView &show(const FloatingTable &table)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "../../editor/TestFloatingFootnotes.h"
+#include "NoteHistoryDriver.h"
 #include "TestKindSlot.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
@@ -78,7 +78,7 @@ struct TextBoxFixture
     }
     FloatingTextBoxView *viewOf(const QUuid &id) const { return slot().view(id); }
     const FloatingTextBox &record(int index = 0) const { return slot().records().at(index); }
-    NoteUndo &undo() const { return *noteUndo(*view); }
+    NoteHistoryDriver undo() const { return NoteHistoryDriver(*noteUndo(*view)); }
     FloatingObjectHost &host() const { return floatingObjectHost(*view); }
     QWidget *viewport() const { return asTextEdit(*view).viewport(); }
 

@@ -1,5 +1,6 @@
 #include "DefaultContentFixture.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/objects/FloatingShape.h"
@@ -222,13 +223,13 @@ TEST_F(DefaultSampleObjectsTest, EachMenuEntryAddsItsObjectAsOneNamedUndoStep)
              return s.noteReferences.size();
          }},
     };
-    NoteUndo &undo = *textView().mirvoUndoManager();
+    const NoteHistoryDriver undo(*textView().mirvoUndoManager());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.identifier.toStdString());
         const qsizetype before = c.count(stored());
         const int steps = undo.stepCount();
         editor->runContentEntry(c.identifier);
-        undo.closeStep();
+        NoteUndoRegistration::closeStep(undo.history());
         EXPECT_EQ(c.count(stored()), before + 1);
         EXPECT_EQ(undo.stepCount(), steps + 1);
         if (!c.actionName.isEmpty()) {

@@ -1,6 +1,6 @@
 #include "BmpHeader.h"
+#include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/floating/FloatingObjectInserter.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingContentBand.h"
@@ -252,7 +252,7 @@ TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderP
     EXPECT_EQ(made.bookmarkData, chosenFolder->toUtf8());
     EXPECT_EQ(made.displayName, u"Music"_s);
     EXPECT_FALSE(made.widthPoints) << "no size is stored";
-    EXPECT_EQ(textView()->mirvoUndoManager()->undoActionName(), u"Insert Folder"_s);
+    EXPECT_EQ(noteHistory(*textView()).undoActionName(), u"Insert Folder"_s);
     FolderShortcutHosting &shortcuts = *FolderShortcutHosting::of(textView()->floatingObjectHost());
     EXPECT_EQ(shortcuts.slotBase().selectedID(), made.id);
     letTheUndoStepClose();
@@ -263,7 +263,7 @@ TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderP
     shortcuts.chooseNewTarget(made.id);
     EXPECT_EQ(folderPrompts.last(), u"Change Folder"_s);
     EXPECT_EQ(stored(record.id).floatingFolderShortcuts.first().displayName, u"Films"_s);
-    EXPECT_EQ(textView()->mirvoUndoManager()->undoActionName(), u"Change Folder"_s);
+    EXPECT_EQ(noteHistory(*textView()).undoActionName(), u"Change Folder"_s);
     EXPECT_EQ(manager->window(record.id)->focusWidget(), textView());
 
     chosenFolder = std::nullopt;

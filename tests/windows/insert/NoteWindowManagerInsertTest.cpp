@@ -1,5 +1,5 @@
+#include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/footnotes/FootnoteController.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
@@ -55,7 +55,7 @@ TEST_F(NoteWindowManagerInsertTest, AnEmojiReplacesTheSelectionAsOneStepAndTheCa
     EXPECT_EQ(textView.toPlainText(), u"hello " + flag + u"\U0001F642");
     letTheUndoStepClose();
 
-    NoteUndo &undo = *textView.mirvoUndoManager();
+    const NoteHistoryDriver undo(*textView.mirvoUndoManager());
     EXPECT_EQ(undo.undoActionName(), u"Insert Emoji"_s);
     undo.undo();
     undo.undo();
@@ -122,9 +122,9 @@ TEST_F(NoteWindowManagerInsertTest, StickersAndFiguresTakeTheirDefaults)
     EXPECT_EQ(stored[1].height, 64);
     EXPECT_EQ(shapes.records(), stored);
     letTheUndoStepClose();
-    EXPECT_EQ(textView.mirvoUndoManager()->undoActionName(), u"Insert Shape"_s);
-    textView.mirvoUndoManager()->undo();
-    EXPECT_EQ(textView.mirvoUndoManager()->undoActionName(), u"Insert Sticker"_s);
+    EXPECT_EQ(noteHistory(textView).undoActionName(), u"Insert Shape"_s);
+    noteHistory(textView).undo();
+    EXPECT_EQ(noteHistory(textView).undoActionName(), u"Insert Sticker"_s);
 }
 
 TEST_F(NoteWindowManagerInsertTest, TemplatesReplaceTheSelectionAndSelectWhereToType)
@@ -135,7 +135,7 @@ TEST_F(NoteWindowManagerInsertTest, TemplatesReplaceTheSelectionAndSelectWhereTo
     EXPECT_EQ(textView.toPlainText(), u"AItem 1 = 0\nItem 2 = 0\nTotal =B"_s);
     EXPECT_EQ(textView.selectedRange(), (TextRange{1 + 9, 1}));
     letTheUndoStepClose();
-    NoteUndo &undo = *textView.mirvoUndoManager();
+    const NoteHistoryDriver undo(*textView.mirvoUndoManager());
     EXPECT_EQ(undo.undoActionName(), u"Insert Smart Calc"_s);
     undo.undo();
     EXPECT_EQ(textView.toPlainText(), u"AB"_s) << "the whole template in one step";

@@ -1,5 +1,5 @@
+#include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
@@ -78,7 +78,7 @@ TEST_F(JotRemindersTest, AReminderOnAnOpenNoteMarksTheJotAndUndoesAsOneStep)
     ASSERT_EQ(after.reminders.size(), 1);
     const QUuid anchor = after.reminders.first().anchor.value().id;
     EXPECT_EQ(after.reminders.first().anchorTextPreview, u"World"_s);
-    EXPECT_EQ(view->mirvoUndoManager()->undoActionName(), u"Add Reminder to Object"_s);
+    EXPECT_EQ(noteHistory(*view).undoActionName(), u"Add Reminder to Object"_s);
     EXPECT_EQ(view->selectedRange(), (TextRange{12, 0}));
     for (const qsizetype index : {7, 11})
         EXPECT_EQ(TextFormats::text(TextFormats::formatAt(*view->document(), index),

@@ -1,6 +1,6 @@
 #include "InlineKeywordBuildRunner.h"
+#include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineKeyword.h"
@@ -132,7 +132,7 @@ TEST_F(KeywordRemovalUndoTest, UndoInTheOpenNoteSavesItAsItWas)
 {
     expectOpenNoteSavedAsItWasAfter([this](const QUuid &noteID) {
         letTheUndoStepClose();
-        textView(noteID)->mirvoUndoManager()->undo();
+        noteHistory(*textView(noteID)).undo();
     });
 }
 

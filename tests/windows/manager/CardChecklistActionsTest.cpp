@@ -1,5 +1,5 @@
+#include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 #include "model/objects/FloatingChecklist.h"
@@ -63,7 +63,7 @@ protected:
 
     QString undoName(const QUuid &noteID) const
     {
-        return manager->noteTextView(noteID)->mirvoUndoManager()->undoActionName();
+        return noteHistory(*manager->noteTextView(noteID)).undoActionName();
     }
 
     // The note opening's turn and the follow-up's own.

@@ -1,6 +1,6 @@
 #include "ModalAnswers.h"
+#include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/hosting/FloatingKind.h"
@@ -77,7 +77,7 @@ TEST_F(FloatingObjectRemindersTest, ADividerWithAReminderAsksAndReturnKeepsEvery
     MirvoTextView &view = openNoteWithDividerReminder();
     selectDivider(view, dividerAnchor.id);
     letTheUndoStepClose();
-    const int steps = view.mirvoUndoManager()->stepCount();
+    const int steps = noteHistory(view).stepCount();
     ModalAnswer answer(ModalAnswer::pressKey(Qt::Key_Return));
 
     QTest::keyClick(&view, Qt::Key_Backspace);
@@ -89,7 +89,7 @@ TEST_F(FloatingObjectRemindersTest, ADividerWithAReminderAsksAndReturnKeepsEvery
     EXPECT_EQ(storedDividerIDs(), QList<QUuid>({dividerAnchor.id}));
     EXPECT_EQ(storedReminderIDs(), QList<QUuid>({textReminder.id, dividerReminder.id}));
     EXPECT_EQ(view.string(), QStringLiteral("text"));
-    EXPECT_EQ(view.mirvoUndoManager()->stepCount(), steps);
+    EXPECT_EQ(noteHistory(view).stepCount(), steps);
 }
 
 TEST_F(FloatingObjectRemindersTest, DeletingTheDividerTakesItsReminderAndOneUndoBringsBothBack)
@@ -97,7 +97,7 @@ TEST_F(FloatingObjectRemindersTest, DeletingTheDividerTakesItsReminderAndOneUndo
     MirvoTextView &view = openNoteWithDividerReminder();
     selectDivider(view, dividerAnchor.id);
     letTheUndoStepClose();
-    const int steps = view.mirvoUndoManager()->stepCount();
+    const int steps = noteHistory(view).stepCount();
     ModalAnswer answer(ModalAnswer::clickButton(QStringLiteral("Delete")));
 
     QTest::keyClick(&view, Qt::Key_Delete);
@@ -105,14 +105,14 @@ TEST_F(FloatingObjectRemindersTest, DeletingTheDividerTakesItsReminderAndOneUndo
     EXPECT_TRUE(answer.shown);
     EXPECT_TRUE(storedDividerIDs().isEmpty());
     EXPECT_EQ(storedReminderIDs(), QList<QUuid>({textReminder.id}));
-    EXPECT_EQ(view.mirvoUndoManager()->stepCount(), steps + 1);
-    EXPECT_EQ(view.mirvoUndoManager()->undoActionName(), QStringLiteral("Delete Divider"));
+    EXPECT_EQ(noteHistory(view).stepCount(), steps + 1);
+    EXPECT_EQ(noteHistory(view).undoActionName(), QStringLiteral("Delete Divider"));
 
-    view.mirvoUndoManager()->undo();
+    noteHistory(view).undo();
     EXPECT_EQ(storedDividerIDs(), QList<QUuid>({dividerAnchor.id}));
     EXPECT_EQ(storedReminderIDs(), QList<QUuid>({textReminder.id, dividerReminder.id}))
         << "back in its place";
-    view.mirvoUndoManager()->redo();
+    noteHistory(view).redo();
     EXPECT_TRUE(storedDividerIDs().isEmpty());
     EXPECT_EQ(storedReminderIDs(), QList<QUuid>({textReminder.id}));
 }
@@ -120,9 +120,9 @@ TEST_F(FloatingObjectRemindersTest, DeletingTheDividerTakesItsReminderAndOneUndo
 TEST_F(FloatingObjectRemindersTest, DeletingAMissingReminderOrNoteChangesNothing)
 {
     MirvoTextView &view = openNoteWithDividerReminder();
-    const int steps = view.mirvoUndoManager()->stepCount();
+    const int steps = noteHistory(view).stepCount();
     manager->noteReminders().deleteReminder(noteID, QUuid::createUuid());
     manager->noteReminders().deleteReminder(QUuid::createUuid(), dividerReminder.id);
     EXPECT_EQ(storedReminderIDs(), QList<QUuid>({textReminder.id, dividerReminder.id}));
-    EXPECT_EQ(view.mirvoUndoManager()->stepCount(), steps);
+    EXPECT_EQ(noteHistory(view).stepCount(), steps);
 }

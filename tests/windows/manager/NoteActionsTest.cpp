@@ -1,6 +1,6 @@
 #include "../store/IdleCloudSync.h"
+#include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "model/objects/cards/FloatingProgress.h"
@@ -77,7 +77,7 @@ TEST_F(NoteActionsTest, CardStepsOnAnOpenNoteAreOneNamedUndoStep)
         open.id, open.floatingClickers.first().id,
         FanObjectControl::repeat(FanObjectControl::Kind::clickerRepeat, true));
     EXPECT_EQ(stored(open.id).floatingClickers.first().count, 5);
-    EXPECT_EQ(noteUndo(*textView)->undoActionName(), QStringLiteral("Change Count"));
+    EXPECT_EQ(noteHistory(*textView).undoActionName(), QStringLiteral("Change Count"));
 }
 
 TEST_F(NoteActionsTest, NoCardControlActsOnALockedNote)

@@ -1,5 +1,5 @@
+#include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "windows/reminders/NoteReminders.h"
@@ -42,12 +42,12 @@ TEST_F(NoteReminderEditsTest, UndoingADeletionBringsBackOnlyAReminderThatCanStil
     manager->noteReminders().deleteReminder(noteID, soon.id);
     manager->noteReminders().deleteReminder(noteID, later.id);
     EXPECT_TRUE(stored(noteID).reminders.isEmpty());
-    EXPECT_EQ(noteUndo(view)->undoActionName(), QStringLiteral("Delete Reminder"));
+    EXPECT_EQ(noteHistory(view).undoActionName(), QStringLiteral("Delete Reminder"));
 
     scheduler.manualClock().setWallTime(Date(launchTime + 120));
-    noteUndo(view)->undo();
+    noteHistory(view).undo();
     EXPECT_EQ(stored(noteID).reminders, QList<NoteReminder>{later});
-    noteUndo(view)->undo();
+    noteHistory(view).undo();
     EXPECT_EQ(stored(noteID).reminders, QList<NoteReminder>{later})
         << "a one-off whose time passed stays gone";
 }

@@ -1,5 +1,5 @@
+#include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "objects/dividers/DividerHosting.h"
@@ -41,8 +41,8 @@ TEST_F(NoteWindowManagerObjectsTest, InsertDividerAddsOneNamedStepOnlyToAnOpenNo
     EXPECT_FALSE(divider.widthPoints);
     EXPECT_EQ(divider.colorTheme, FloatingObjectColorTheme::followNote);
     EXPECT_GE(divider.y, 0);
-    EXPECT_EQ(noteUndo(*textView)->stepCount(), 1);
-    EXPECT_EQ(noteUndo(*textView)->undoActionName(), QStringLiteral("Insert Divider"));
+    EXPECT_EQ(noteHistory(*textView).stepCount(), 1);
+    EXPECT_EQ(noteHistory(*textView).undoActionName(), QStringLiteral("Insert Divider"));
 
     // The next one lands below the first, not on it.
     windows.noteInserts().insertDivider(open.id);

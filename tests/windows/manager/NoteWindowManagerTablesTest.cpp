@@ -1,5 +1,5 @@
+#include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/tables/FloatingTableTemplate.h"
@@ -34,8 +34,8 @@ TEST_F(NoteWindowManagerTablesTest, InsertFloatingTableIsOneStepOnAnOpenNoteOnly
     EXPECT_GE(tables[0].y, 0);
 
     auto *textView = asNoteTextView(windows.window(open.id)->textView());
-    EXPECT_EQ(noteUndo(*textView)->stepCount(), 1);
-    EXPECT_EQ(noteUndo(*textView)->undoActionName(), QStringLiteral("Insert Table"));
-    noteUndo(*textView)->undo();
+    EXPECT_EQ(noteHistory(*textView).stepCount(), 1);
+    EXPECT_EQ(noteHistory(*textView).undoActionName(), QStringLiteral("Insert Table"));
+    noteHistory(*textView).undo();
     EXPECT_TRUE(stored(open.id).floatingTables.isEmpty());
 }

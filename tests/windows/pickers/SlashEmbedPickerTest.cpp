@@ -1,6 +1,6 @@
+#include "NoteHistoryDriver.h"
 #include "ShownPickerPanel.h"
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/NoteReferenceHosting.h"
@@ -55,7 +55,7 @@ TEST_F(SlashEmbedPickerTest, TheEmbedNotePickerInsertsTheNotePickedAndCloses)
     ASSERT_EQ(embeds.size(), 1);
     EXPECT_EQ(embeds.first().targetNoteID, target.id);
     auto *textView = qobject_cast<MirvoTextView *>(windows.window(open.id)->textView());
-    EXPECT_EQ(textView->mirvoUndoManager()->undoActionName(), QStringLiteral("Insert Note Embed"));
+    EXPECT_EQ(noteHistory(*textView).undoActionName(), QStringLiteral("Insert Note Embed"));
 }
 
 TEST_F(SlashEmbedPickerTest, ThePickerTakesTheKeysListsByLastViewAndOpensBesideTheCaret)

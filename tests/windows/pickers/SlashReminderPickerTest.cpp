@@ -1,6 +1,6 @@
+#include "NoteHistoryDriver.h"
 #include "ShownPickerPanel.h"
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/reminders/JotReminderOption.h"
 #include "widgets/pickers/SlashPickerRow.h"
@@ -82,7 +82,7 @@ TEST_F(SlashReminderPickerTest, TheKeysSteerTheDropdownWhileTheNoteKeepsTheKeybo
     EXPECT_EQ(reminders.first().nextFireDate, chosenAt.addingSeconds(3600));
     EXPECT_FALSE(reminders.first().anchor);
     EXPECT_EQ(reminders.first().sound, ReminderSound::drop);
-    EXPECT_EQ(text->mirvoUndoManager()->undoActionName(), u"Add Reminder"_s);
+    EXPECT_EQ(noteHistory(*text).undoActionName(), u"Add Reminder"_s);
     EXPECT_TRUE(noteKeepsTheKeyboard());
 
     windows.noteReminders().showSlashReminderPicker(edited.id, Rect(300, 500, 2, 18));
@@ -133,11 +133,11 @@ TEST_F(SlashReminderPickerTest, APresetDueInTheSameMinuteAsAnotherIsNotAddedTwic
     letTheUndoStepClose();
     ASSERT_EQ(stored(edited.id).reminders.size(), 2);
 
-    text->mirvoUndoManager()->undo();
+    noteHistory(*text).undo();
     EXPECT_EQ(stored(edited.id).reminders.size(), 1) << "one undo step each";
     windows.noteReminders().applySlashReminderOption(ReminderOption::in1hour, edited.id);
     letTheUndoStepClose();
     windows.noteReminders().applySlashReminderOption(ReminderOption::clear, edited.id);
     EXPECT_TRUE(stored(edited.id).reminders.isEmpty());
-    EXPECT_EQ(text->mirvoUndoManager()->undoActionName(), u"Delete Reminder"_s);
+    EXPECT_EQ(noteHistory(*text).undoActionName(), u"Delete Reminder"_s);
 }

@@ -1,11 +1,11 @@
+#include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/ReminderMarkerLabel.h"
 #include "model/values/Identifier.h"
-#include "editor/reminders/ReminderAnchorMarks.h"
 #include "windows/reminders/NoteReminders.h"
 
 using namespace Qt::StringLiterals;
@@ -77,7 +77,7 @@ TEST_F(ReminderMarksTest, AnInlineReminderSwapsItsPhraseForItsMarkerAndUndoesAsO
               (QList<TextReminderAnchorPosition>{{reminder.anchor->id, 5, label.size(), {}}}));
     EXPECT_EQ(after.reminders.first().inlineSourceText, phrase);
 
-    NoteUndo &history = *view.mirvoUndoManager();
+    const NoteHistoryDriver history(*view.mirvoUndoManager());
     history.undo();
     EXPECT_EQ(view.string(), body);
     EXPECT_FALSE(view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id));
@@ -113,9 +113,9 @@ TEST_F(ReminderMarksTest, DeletingAnInlineReminderBringsThePhraseBackAndUndoingT
     EXPECT_EQ(view.string(), body);
     EXPECT_FALSE(view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id));
     EXPECT_TRUE(stored(noteID).reminders.isEmpty());
-    EXPECT_EQ(view.mirvoUndoManager()->undoActionName(), u"Delete Reminder"_s);
+    EXPECT_EQ(noteHistory(view).undoActionName(), u"Delete Reminder"_s);
 
-    view.mirvoUndoManager()->undo();
+    noteHistory(view).undo();
     EXPECT_EQ(view.string(), marked);
     EXPECT_EQ(stored(noteID).reminders.size(), 1);
 }
@@ -166,7 +166,7 @@ TEST_F(ReminderMarksTest, ARescheduledMarkerShowsTheNewTimeAndKeepsTheHistoryOnl
     MirvoTextView &view = openNote();
     const NoteReminder reminder = inlineReminder();
     manager->noteReminders().addReminder(noteID, reminder, phraseRange, false);
-    NoteUndo &history = *view.mirvoUndoManager();
+    const NoteHistoryDriver history(*view.mirvoUndoManager());
     ASSERT_TRUE(history.canUndo());
 
     // One hour later reads as long as before: the history stays.

@@ -1,7 +1,7 @@
 #include "MenuTestSupport.h"
+#include "NoteHistoryDriver.h"
 #include "PeekCommandRecorder.h"
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/RememberedSelection.h"
 #include "model/insert/InsertCommand.h"
@@ -135,7 +135,7 @@ TEST_F(SlashActionsTest, EachInsertingEntryAddsItsObjectAsOneUndoStep)
         {u"shape.arrow"_s, shapes},
     };
     ASSERT_TRUE(textView());
-    NoteUndo &undo = *textView()->mirvoUndoManager();
+    const NoteHistoryDriver undo(*textView()->mirvoUndoManager());
     for (const auto &[id, count] : cases) {
         SCOPED_TRACE(id.toStdString());
         perform(id);

@@ -1,5 +1,5 @@
+#include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "voice/FakeVoiceRecorder.h"
 #include "windows/manager/NoteKeyFocus.h"
@@ -65,7 +65,7 @@ protected:
     {
         windows.shownTextView(noteID)->insertPlainText(QStringLiteral(" typed"));
         letTheUndoStepClose();
-        ASSERT_TRUE(windows.shownTextView(noteID)->mirvoUndoManager()->canUndo());
+        ASSERT_TRUE(noteHistory(*windows.shownTextView(noteID)).canUndo());
     }
 };
 
@@ -193,8 +193,8 @@ TEST_F(HiddenNoteEconomyTest, AHiddenNoteLosesItsUndoHistoryAfterAMinuteUnlessSh
     windows.noteVisibility().pendingBuriedWindowReevaluation.cancel();
 
     scheduler.advanceSeconds(HiddenNoteWork::hiddenUndoDropSeconds);
-    EXPECT_FALSE(windows.shownTextView(hidden)->mirvoUndoManager()->canUndo());
-    EXPECT_TRUE(windows.shownTextView(shownAgain)->mirvoUndoManager()->canUndo());
+    EXPECT_FALSE(noteHistory(*windows.shownTextView(hidden)).canUndo());
+    EXPECT_TRUE(noteHistory(*windows.shownTextView(shownAgain)).canUndo());
     EXPECT_TRUE(windows.hiddenNoteWork().pendingHiddenUndoDrops.isEmpty());
     EXPECT_EQ(stored(hidden).text, QStringLiteral("note 0 typed"));
 }
@@ -211,7 +211,7 @@ TEST_F(HiddenNoteEconomyTest, AFailedSaveKeepsTheUndoHistoryAndTheFilesItMayBrin
 
     windows.hiddenNoteWork().scheduleHiddenUndoDrop(*windows.window(noteID));
     scheduler.advanceSeconds(HiddenNoteWork::hiddenUndoDropSeconds);
-    EXPECT_TRUE(windows.shownTextView(noteID)->mirvoUndoManager()->canUndo());
+    EXPECT_TRUE(noteHistory(*windows.shownTextView(noteID)).canUndo());
     EXPECT_TRUE(store->attachmentPurgeQueue().pending.contains(attachmentID));
 }
 

@@ -1,6 +1,7 @@
 #include "FullPictureSteps.h"
+#include "NoteHistoryDriver.h"
 #include "VisibilityFixture.h"
-#include "editor/bridge/NoteUndo.h"
+#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/textview/MirvoTextView.h"
 #include "platform/process/MemoryPressureEvents.h"
 #include "platform/process/MemoryRelief.h"
@@ -66,8 +67,10 @@ TEST_F(MemoryReliefTest, QueuedFilesAndUndoStepsGoOnlyOnceTheEditsAreSaved)
     const QString removed = queueRemovedAttachment();
     store->updateNote(record.id, true, [](NoteRecord &r) { r.text = QStringLiteral("edited"); });
     letTheUndoStepClose();
-    NoteUndo &undo = *manager->window(record.id)->findChild<MirvoTextView *>()->mirvoUndoManager();
-    undo.registerChange([] {}, [] {});
+    const NoteHistoryDriver undo(
+        *manager->window(record.id)->findChild<MirvoTextView *>()->mirvoUndoManager());
+    NoteUndoRegistration::registerChange(
+        undo.history(), [] {}, [] {});
     letTheUndoStepClose();
     ASSERT_TRUE(undo.canUndo());
 

@@ -1,6 +1,6 @@
 #include "../objects/media/images/TestGif.h"
+#include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewUndo.h"
@@ -123,7 +123,7 @@ TEST_F(NoteWindowImagesTest, RemovedImagesLoseTheirFilesWithTheWindowUnlessStill
         hosting->deleteImage(image.id);
         letTheUndoStepClose();
     }
-    noteUndo(*text)->undo();
+    noteHistory(*text).undo();
     ASSERT_EQ(stored(record.id).floatingImages.size(), 1);
     ASSERT_EQ(stored(record.id).floatingImages.first().id, undone.id);
 

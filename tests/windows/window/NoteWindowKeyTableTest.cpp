@@ -1,8 +1,8 @@
 #include "AskedOwner.h"
+#include "NoteHistoryDriver.h"
 #include "TestSupport.h"
 #include "WindowsFixture.h"
 #include "editor/NoteFindBar.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewPlacement.h"
@@ -107,7 +107,7 @@ TEST_F(NoteWindowKeyTableTest, EachKeyOfTheTableReachesItsCommandThroughTheWindo
     };
     const auto typedAndUndone = [typed](NoteWindow &window) {
         typed(window);
-        noteUndo(text(window))->undo();
+        noteHistory(text(window)).undo();
     };
     const auto rtfOnClipboard = [](NoteWindow &) {
         auto *data = new QMimeData;

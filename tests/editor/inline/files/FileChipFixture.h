@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EditorTestSupport.h"
-#include "editor/bridge/NoteUndo.h"
+#include "NoteHistoryDriver.h"
 #include "editor/inline/files/FileAttachmentController.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
@@ -86,7 +86,10 @@ public:
         return QDir(folder.path()).filePath(Identifier::text(id) + u'.' + extension);
     }
     FileAttachmentController &chips() const { return editor.view()->fileAttachmentController(); }
-    NoteUndo &history() const { return *editor.view()->mirvoUndoManager(); }
+    NoteHistoryDriver history() const
+    {
+        return NoteHistoryDriver(*editor.view()->mirvoUndoManager());
+    }
     qsizetype chipPosition(const QUuid &id) const { return chips().chipRange(id)->range.location; }
     // Ends the undo step and lets the reports arrive.
     void settle()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FormPanelScript.h"
+#include "NoteHistoryDriver.h"
 #include "TestKindSlot.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/cards/progress/ProgressHosting.h"
@@ -143,7 +143,7 @@ struct ProgressCardFixture
             scheduler.advance(Clock::seconds(1.0 / 60));
     }
 
-    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
+    NoteHistoryDriver undo() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
     QWidget *viewport() const { return view->viewport(); }
     FloatingObjectHost &host() const { return view->floatingObjectHost(); }
 

@@ -4,8 +4,8 @@
 #include "../../../editor/intake/TestIntakeServices.h"
 #include "GeneratedMedia.h"
 #include "MenuTestSupport.h"
+#include "NoteHistoryDriver.h"
 #include "TestKindSlot.h"
-#include "editor/bridge/NoteUndo.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/input/FloatingHitRouter.h"
@@ -68,7 +68,7 @@ struct ImageFixture
     }
     FloatingImageView *viewOf(const QUuid &id) const { return images().view(id); }
     const FloatingImage &record(int index = 0) const { return images().records().at(index); }
-    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
+    NoteHistoryDriver undo() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
     FloatingObjectHost &host() const { return view->floatingObjectHost(); }
 
     // A picture of `size` pixels: a red left half and a blue right half.

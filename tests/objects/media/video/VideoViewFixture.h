@@ -33,7 +33,7 @@ protected:
         area.activateWindow();
         // The window is exposed on the next turn.
         QApplication::processEvents();
-        footnotes.history = &undo();
+        footnotes.setHistory(view->mirvoUndoManager());
         host().setFootnotes(&footnotes);
         hosting().playerFactory = [this](const QString &path, bool showsPicture,
                                          QObject *parent) -> MediaPlayer * {
@@ -56,7 +56,7 @@ protected:
     {
         return TestKindSlot<FloatingVideo, FloatingVideoView>(host());
     }
-    NoteUndo &undo() const { return *view->mirvoUndoManager(); }
+    NoteHistoryDriver undo() const { return NoteHistoryDriver(*view->mirvoUndoManager()); }
     FloatingVideoView *viewOf(const FloatingVideo &video) const { return videos().view(video.id); }
     const FloatingVideo &stored(int index = 0) const { return videos().records()[index]; }
 
