@@ -7,7 +7,6 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/input/HapticFeedback.h"
-#include "platform/input/KeyCodeMap.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/input/StoredKeys.h"
 #include "platform/time/Scheduler.h"
@@ -392,28 +391,26 @@ void FloatingClickerView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    const auto key = KeyCodeMap::fromQt(event->keyCombination());
-    if (holdsChord(*event) || !key) {
-        RecordCardView::keyPressEvent(event);
-        return;
-    }
-    switch (key->keyCode) {
+    RecordCardView::keyPressEvent(event);
+}
+
+bool FloatingClickerView::performCardKey(quint16 keyCode)
+{
+    switch (keyCode) {
     case StoredKeys::returnKey:
     case StoredKeys::space:
     case StoredKeys::keypadEnter:
         tap();
-        break;
+        return true;
     case StoredKeys::downArrow:
         changeCount(-record().step, false);
-        break;
+        return true;
     case StoredKeys::upArrow:
         changeCount(record().step, false);
-        break;
+        return true;
     default:
-        RecordCardView::keyPressEvent(event);
-        return;
+        return false;
     }
-    event->accept();
 }
 
 void FloatingClickerView::activateFromKeyboard(bool)

@@ -101,7 +101,9 @@ protected:
     bool takesRelease() override;
 
     Size cardBaseSize() const override { return {baseBodyWidth, baseBodyHeight}; }
+    // The count's typed characters first, then the card's keys.
     void keyPressEvent(QKeyEvent *event) override;
+    bool performCardKey(quint16 keyCode) override;
     bool event(QEvent *event) override;
 
 private:
