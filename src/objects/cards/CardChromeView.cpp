@@ -179,6 +179,10 @@ Date CardChromeView::now() const
 
 void CardChromeView::keyPressEvent(QKeyEvent *event)
 {
+    if (handleCharacterKey(*event)) {
+        event->accept();
+        return;
+    }
     const auto key = KeyCodeMap::fromQt(event->keyCombination());
     if (!holdsChord(*event) && key) {
         if (key->keyCode == StoredKeys::deleteKey || key->keyCode == StoredKeys::forwardDelete) {

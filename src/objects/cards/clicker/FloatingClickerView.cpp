@@ -363,7 +363,7 @@ void FloatingClickerView::aboutToBeRemoved()
 
 // Keys.
 
-bool FloatingClickerView::handleCountCharacters(const QKeyEvent &event)
+bool FloatingClickerView::handleCharacterKey(const QKeyEvent &event)
 {
     if (holdsChord(event))
         return false;
@@ -377,21 +377,6 @@ bool FloatingClickerView::handleCountCharacters(const QKeyEvent &event)
         return true;
     }
     return false;
-}
-
-bool FloatingClickerView::handleCharacterKey(const QKeyEvent &event)
-{
-    return handleCountCharacters(event);
-}
-
-void FloatingClickerView::keyPressEvent(QKeyEvent *event)
-{
-    // By the typed character first: Shift+= and the minus sign have no key code of their own.
-    if (handleCountCharacters(*event)) {
-        event->accept();
-        return;
-    }
-    RecordCardView::keyPressEvent(event);
 }
 
 bool FloatingClickerView::performCardKey(quint16 keyCode)
