@@ -1,25 +1,11 @@
 #pragma once
 
+#include "model/objects/FloatingRecordsFwd.h"
+
 #include <QtCore/QString>
 #include <optional>
 
 class QMimeData;
-struct FloatingChecklist;
-struct FloatingClicker;
-struct FloatingCodeBlock;
-struct FloatingContactCard;
-struct FloatingCountdown;
-struct FloatingDivider;
-struct FloatingFocusTimer;
-struct FloatingFolderShortcut;
-struct FloatingLinkPreview;
-struct FloatingMindMap;
-struct FloatingNoteReference;
-struct FloatingProgress;
-struct FloatingShape;
-struct FloatingShortcut;
-struct FloatingTable;
-struct FloatingTextBox;
 struct FloatingTextBoxClipboardBundle;
 
 // What copying one floating object puts on the clipboard: the plain text other programs paste

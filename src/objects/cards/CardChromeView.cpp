@@ -179,14 +179,28 @@ Date CardChromeView::now() const
 
 void CardChromeView::keyPressEvent(QKeyEvent *event)
 {
-    const auto key = KeyCodeMap::fromQt(event->keyCombination());
-    if (!holdsChord(*event) && key &&
-        (key->keyCode == StoredKeys::deleteKey || key->keyCode == StoredKeys::forwardDelete)) {
+    if (handleCharacterKey(*event)) {
         event->accept();
-        removeCard();
         return;
     }
+    const auto key = KeyCodeMap::fromQt(event->keyCombination());
+    if (!holdsChord(*event) && key) {
+        if (key->keyCode == StoredKeys::deleteKey || key->keyCode == StoredKeys::forwardDelete) {
+            event->accept();
+            removeCard();
+            return;
+        }
+        if (performCardKey(key->keyCode)) {
+            event->accept();
+            return;
+        }
+    }
     FloatingResizableCardView::keyPressEvent(event);
+}
+
+bool CardChromeView::performCardKey(quint16)
+{
+    return false;
 }
 
 void CardChromeView::selectCard()

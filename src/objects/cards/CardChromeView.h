@@ -218,8 +218,13 @@ protected:
     bool showsResizeHandles() const override { return isSelected(); }
     void commitCardResize() override;
     void paintCard(QPainter &painter) final;
-    // Delete and Forward Delete remove the card; the rest go to the base.
+    // A typed character the card takes (handleCharacterKey) first; then Delete and Forward
+    // Delete remove the card, a key the card takes for itself is performCardKey's; the rest go
+    // to the base.
     void keyPressEvent(QKeyEvent *event) override;
+    // A key without a chord, by its stored key code (Return, Space, an arrow…); true when the
+    // card used it. None by default.
+    virtual bool performCardKey(quint16 keyCode);
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

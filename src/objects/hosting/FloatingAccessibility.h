@@ -1,27 +1,10 @@
 #pragma once
 
+#include "model/objects/FloatingRecordsFwd.h"
+
 #include <QtCore/QString>
 
 class QWidget;
-struct FloatingChecklist;
-struct FloatingClicker;
-struct FloatingCodeBlock;
-struct FloatingContactCard;
-struct FloatingCountdown;
-struct FloatingDivider;
-struct FloatingFocusTimer;
-struct FloatingMindMap;
-struct FloatingNoteReference;
-struct FloatingProgress;
-struct FloatingShortcut;
-struct FloatingFileAttachment;
-struct FloatingFolderShortcut;
-struct FloatingImage;
-struct FloatingLinkPreview;
-struct FloatingShape;
-struct FloatingTable;
-struct FloatingTextBox;
-struct FloatingVideo;
 
 // The spoken labels of floating objects, read afresh from their records each time. A kind
 // whose record is missing reads its plain name.

@@ -1,30 +1,12 @@
 #pragma once
 
+#include "model/objects/FloatingRecordsFwd.h"
 #include "model/previews/StructuredCardPlacement.h"
 #include "model/previews/StructuredCardPreview.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 
-struct FloatingChecklist;
-struct FloatingClicker;
-struct FloatingCodeBlock;
-struct FloatingContactCard;
-struct FloatingCountdown;
-struct FloatingDivider;
-struct FloatingFileAttachment;
-struct FloatingFocusTimer;
-struct FloatingFolderShortcut;
-struct FloatingImage;
-struct FloatingLinkPreview;
-struct FloatingMindMap;
-struct FloatingNoteReference;
-struct FloatingProgress;
-struct FloatingShape;
-struct FloatingShortcut;
-struct FloatingTable;
-struct FloatingTextBox;
-struct FloatingVideo;
 struct TableColumn;
 struct TableRow;
 

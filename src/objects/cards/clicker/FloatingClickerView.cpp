@@ -7,7 +7,6 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/input/HapticFeedback.h"
-#include "platform/input/KeyCodeMap.h"
 #include "platform/input/PointerButtons.h"
 #include "platform/input/StoredKeys.h"
 #include "platform/time/Scheduler.h"
@@ -364,7 +363,7 @@ void FloatingClickerView::aboutToBeRemoved()
 
 // Keys.
 
-bool FloatingClickerView::handleCountCharacters(const QKeyEvent &event)
+bool FloatingClickerView::handleCharacterKey(const QKeyEvent &event)
 {
     if (holdsChord(event))
         return false;
@@ -380,40 +379,23 @@ bool FloatingClickerView::handleCountCharacters(const QKeyEvent &event)
     return false;
 }
 
-bool FloatingClickerView::handleCharacterKey(const QKeyEvent &event)
+bool FloatingClickerView::performCardKey(quint16 keyCode)
 {
-    return handleCountCharacters(event);
-}
-
-void FloatingClickerView::keyPressEvent(QKeyEvent *event)
-{
-    // By the typed character first: Shift+= and the minus sign have no key code of their own.
-    if (handleCountCharacters(*event)) {
-        event->accept();
-        return;
-    }
-    const auto key = KeyCodeMap::fromQt(event->keyCombination());
-    if (holdsChord(*event) || !key) {
-        RecordCardView::keyPressEvent(event);
-        return;
-    }
-    switch (key->keyCode) {
+    switch (keyCode) {
     case StoredKeys::returnKey:
     case StoredKeys::space:
     case StoredKeys::keypadEnter:
         tap();
-        break;
+        return true;
     case StoredKeys::downArrow:
         changeCount(-record().step, false);
-        break;
+        return true;
     case StoredKeys::upArrow:
         changeCount(record().step, false);
-        break;
+        return true;
     default:
-        RecordCardView::keyPressEvent(event);
-        return;
+        return false;
     }
-    event->accept();
 }
 
 void FloatingClickerView::activateFromKeyboard(bool)

@@ -66,8 +66,8 @@ public:
     // Adds a step (or any delta) to the count within ±999,999,999; a tap also gives haptic
     // feedback. A change that leaves the count as it is does nothing at all.
     void changeCount(qint64 delta, bool isTap);
-    // "+", "=", "-" and "−" without Ctrl, Alt or Meta; true when it took the key.
-    bool handleCountCharacters(const QKeyEvent &event);
+    // "+", "=", "-" and "−" without Ctrl, Alt or Meta, by the typed character: Shift+= and the
+    // minus sign have no key code of their own. True when it took the key.
     bool handleCharacterKey(const QKeyEvent &event) override;
     // Back to the starting value as "Reset Counter".
     void resetCounter();
@@ -101,7 +101,7 @@ protected:
     bool takesRelease() override;
 
     Size cardBaseSize() const override { return {baseBodyWidth, baseBodyHeight}; }
-    void keyPressEvent(QKeyEvent *event) override;
+    bool performCardKey(quint16 keyCode) override;
     bool event(QEvent *event) override;
 
 private:

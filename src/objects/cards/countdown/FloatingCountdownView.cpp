@@ -2,13 +2,11 @@
 
 #include "model/objects/cards/CardTimeTexts.h"
 #include "model/values/text/TextCharacters.h"
-#include "platform/input/KeyCodeMap.h"
 #include "platform/input/StoredKeys.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetricsF>
-#include <QtGui/QKeyEvent>
 
 namespace {
 
@@ -209,16 +207,12 @@ void FloatingCountdownView::aboutToBeRemoved()
 
 // Keys and accessibility.
 
-void FloatingCountdownView::keyPressEvent(QKeyEvent *event)
+bool FloatingCountdownView::performCardKey(quint16 keyCode)
 {
-    const auto key = KeyCodeMap::fromQt(event->keyCombination());
-    if (!holdsChord(*event) && key &&
-        (key->keyCode == StoredKeys::returnKey || key->keyCode == StoredKeys::keypadEnter)) {
-        event->accept();
-        showSettingsMenu();
-        return;
-    }
-    RecordCardView::keyPressEvent(event);
+    if (keyCode != StoredKeys::returnKey && keyCode != StoredKeys::keypadEnter)
+        return false;
+    showSettingsMenu();
+    return true;
 }
 
 void FloatingCountdownView::activateFromKeyboard(bool)

@@ -74,7 +74,7 @@ protected:
     void paintContent(QPainter &painter, const FloatingObjectPalette &palette) override;
 
     Size cardBaseSize() const override { return {baseBodyWidth, baseBodyHeight}; }
-    void keyPressEvent(QKeyEvent *event) override;
+    bool performCardKey(quint16 keyCode) override;
 
 private:
     void startTicking();

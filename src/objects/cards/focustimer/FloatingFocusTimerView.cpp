@@ -6,14 +6,12 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/input/HapticFeedback.h"
-#include "platform/input/KeyCodeMap.h"
 #include "platform/input/StoredKeys.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QAccessible>
 #include <QtGui/QFontMetricsF>
-#include <QtGui/QKeyEvent>
 #include <cmath>
 #include <numbers>
 
@@ -358,26 +356,19 @@ void FloatingFocusTimerView::presenceStep(double start, double target, double du
 
 // Keys and accessibility.
 
-void FloatingFocusTimerView::keyPressEvent(QKeyEvent *event)
+bool FloatingFocusTimerView::performCardKey(quint16 keyCode)
 {
-    const auto key = KeyCodeMap::fromQt(event->keyCombination());
-    if (holdsChord(*event) || !key) {
-        RecordCardView::keyPressEvent(event);
-        return;
-    }
-    switch (key->keyCode) {
+    switch (keyCode) {
     case StoredKeys::returnKey:
     case StoredKeys::keypadEnter:
         showSettingsMenu();
-        break;
+        return true;
     case StoredKeys::space:
         performPrimaryAction();
-        break;
+        return true;
     default:
-        RecordCardView::keyPressEvent(event);
-        return;
+        return false;
     }
-    event->accept();
 }
 
 void FloatingFocusTimerView::activateFromKeyboard(bool)

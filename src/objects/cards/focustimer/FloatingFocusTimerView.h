@@ -110,7 +110,7 @@ protected:
     {
         return {FloatingFocusTimer::minimumScale, FloatingFocusTimer::maximumScale};
     }
-    void keyPressEvent(QKeyEvent *event) override;
+    bool performCardKey(quint16 keyCode) override;
     bool event(QEvent *event) override;
 
 private:
