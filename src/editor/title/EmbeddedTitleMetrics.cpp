@@ -133,8 +133,9 @@ MeasuredFont &measuredFont(const QFont &font)
         return *found;
     if (fonts.size() >= keptFonts)
         fonts.clear();
-    QRawFont raw = QRawFont::fromFont(font);
-    // One point to a pixel, as the note text is laid out.
+    // One point to a pixel, as the note text is laid out: the font on that device shares the
+    // layout's own font engine, so no second engine is opened and sized for the measure.
+    QRawFont raw = QRawFont::fromFont(QFont(font, &PointPaintDevice::shared()));
     if (raw.isValid())
         raw.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF());
     return *fonts.insert(key, MeasuredFont{raw, {}});
