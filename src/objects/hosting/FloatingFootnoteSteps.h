@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectHost.h"
@@ -15,21 +14,7 @@ namespace FloatingFootnoteSteps {
 
 // "Insert Footnote": a new footnote attached to the object in one undo step; its balloon
 // opens on the next turn. Nothing happens when footnotes cannot be made.
-inline void insert(FloatingObjectHost &host, FloatingKindSlotBase &slot, const QUuid &id)
-{
-    if (!slot.recordIDs().contains(id))
-        return;
-    NoteUndo *undo = host.undoManager();
-    if (undo)
-        NoteUndoRegistration::beginGroup(*undo);
-    const std::optional<QUuid> made = host.footnotes().createFootnote();
-    if (made)
-        slot.setFootnote(id, *made, QStringLiteral("Insert Footnote"));
-    if (undo)
-        NoteUndoRegistration::endGroup(*undo);
-    if (made)
-        host.scheduleFootnoteBalloon(*made);
-}
+void insert(FloatingObjectHost &host, FloatingKindSlotBase &slot, const QUuid &id);
 
 // "Remove Footnote": closes its balloon, removes it and clears the record's id in one step.
 template<class Record, class View>

@@ -3,9 +3,20 @@
 #include "editor/bridge/NoteUndoRegistration.h"
 #include "objects/hosting/FloatingClipboardCopy.h"
 #include "objects/hosting/FloatingCopyShare.h"
+#include "objects/hosting/FloatingFootnoteSteps.h"
+#include "objects/hosting/FloatingUndoGroup.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QUndoCommand>
+
+namespace {
+
+QString translatedActionName(const QString &actionName)
+{
+    return QCoreApplication::translate("FloatingObjects", actionName.toUtf8().constData());
+}
+
+} // namespace
 
 void FloatingKindSlotBase::putOnClipboard(const std::function<void(QMimeData &)> &write,
                                           const FloatingFootnotes &footnotes,
@@ -30,6 +41,36 @@ void FloatingKindSlotBase::registerChange(NoteUndo &undo, std::unique_ptr<QUndoC
 {
     NoteUndoRegistration::registerChange(undo, std::move(step));
     if (actionName)
-        NoteUndoRegistration::setActionName(
-            undo, QCoreApplication::translate("FloatingObjects", actionName->toUtf8().constData()));
+        NoteUndoRegistration::setActionName(undo, translatedActionName(*actionName));
 }
+
+void beginFloatingUndoGroup(NoteUndo &undo)
+{
+    NoteUndoRegistration::beginGroup(undo);
+}
+
+void endFloatingUndoGroup(NoteUndo &undo, const QString &actionName)
+{
+    NoteUndoRegistration::setActionName(undo, translatedActionName(actionName));
+    NoteUndoRegistration::endGroup(undo);
+}
+
+namespace FloatingFootnoteSteps {
+
+void insert(FloatingObjectHost &host, FloatingKindSlotBase &slot, const QUuid &id)
+{
+    if (!slot.recordIDs().contains(id))
+        return;
+    NoteUndo *undo = host.undoManager();
+    if (undo)
+        NoteUndoRegistration::beginGroup(*undo);
+    const std::optional<QUuid> made = host.footnotes().createFootnote();
+    if (made)
+        slot.setFootnote(id, *made, QStringLiteral("Insert Footnote"));
+    if (undo)
+        NoteUndoRegistration::endGroup(*undo);
+    if (made)
+        host.scheduleFootnoteBalloon(*made);
+}
+
+} // namespace FloatingFootnoteSteps

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "editor/bridge/NoteUndoRegistration.h"
-
-#include <QtCore/QCoreApplication>
 #include <QtCore/QString>
+
+class NoteUndo;
+
+// The two ends of a floating object's undo step, out of line so callers need not see the
+// history's registration.
+void beginFloatingUndoGroup(NoteUndo &undo);
+void endFloatingUndoGroup(NoteUndo &undo, const QString &actionName);
 
 // Runs `work` as one undo step named `actionName` (translated) at its end, whatever names its
 // own steps set; without a history it just runs.
 template<class Work> void inFloatingUndoGroup(NoteUndo *undo, const QString &actionName, Work work)
 {
     if (undo)
-        NoteUndoRegistration::beginGroup(*undo);
+        beginFloatingUndoGroup(*undo);
     work();
-    if (undo) {
-        NoteUndoRegistration::setActionName(
-            *undo, QCoreApplication::translate("FloatingObjects", actionName.toUtf8().constData()));
-        NoteUndoRegistration::endGroup(*undo);
-    }
+    if (undo)
+        endFloatingUndoGroup(*undo, actionName);
 }

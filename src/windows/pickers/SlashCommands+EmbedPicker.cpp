@@ -5,7 +5,7 @@
 #include "widgets/pickers/EmbedNotePicker.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/manager/NoteWindowLevels.h"
-#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowLookup.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/pickers/PickerScreen.h"
@@ -48,7 +48,7 @@ QList<NoteRecord> embedCandidates(NoteStore &store, const QUuid &editedID)
 void SlashCommands::presentSlashEmbedPicker(const QUuid &noteID, const Rect &anchor,
                                             const std::function<void()> &afterChoice)
 {
-    NoteWindow *noteWindow = m_windows.window(noteID);
+    NoteWindow *noteWindow = m_windowLookup.window(noteID);
     auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
     if (!textView)
         return;
@@ -78,8 +78,8 @@ void SlashCommands::presentSlashEmbedPicker(const QUuid &noteID, const Rect &anc
         });
     const Size size = Size::from(QSizeF(EmbedNotePicker::pickerSize));
     const Rect area =
-        visibleFrameHolding(m_windows.screens(), noteWindow->frame()).value_or(noteWindow->frame());
-    m_windows.noteWindowLevels().placePopoverWithNote(*picker->panel(), noteID);
+        visibleFrameHolding(m_shell.screens(), noteWindow->frame()).value_or(noteWindow->frame());
+    m_windowLookup.noteWindowLevels().placePopoverWithNote(*picker->panel(), noteID);
     picker->present(new PickerSurface(view),
                     SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area, size));
 }

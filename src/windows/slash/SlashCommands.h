@@ -12,6 +12,7 @@ class NoteFormatting;
 class NoteInserts;
 class NoteSharing;
 class NoteStore;
+class NoteWindowLookup;
 class NoteWindowRegistry;
 class QAction;
 class QMenu;
@@ -64,6 +65,8 @@ public:
 
 private:
     NoteWindowRegistry &m_windows;
+    // What the pickers need of the windows.
+    NoteWindowLookup &m_windowLookup;
     NoteStore &m_store;
     const NoteWindowShell &m_shell;
     SlashCommandsPeers &m_peers;

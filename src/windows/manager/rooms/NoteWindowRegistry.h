@@ -2,6 +2,7 @@
 
 #include "windows/manager/rooms/NoteWindowAlerts.h"
 #include "windows/manager/rooms/NoteWindowIntake.h"
+#include "windows/manager/rooms/NoteWindowLookup.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPoint>
@@ -79,13 +80,12 @@ enum class ReminderSound;
 // What a room of the window manager may ask of the open note windows, of the other rooms and of
 // the features still kept by the manager: the one way a room reaches the rest.
 // NoteWindowManagerPeers answers it for the manager; the methods keep the names they have there.
-// Telling the user and what imports need (the intake services and the screens) are parts of
-// their own (NoteWindowAlerts, NoteWindowIntake).
-class NoteWindowRegistry : public NoteWindowAlerts, public NoteWindowIntake
+// Telling the user, what imports need (the intake services and the screens) and a note's window
+// with its levels are parts of their own (NoteWindowAlerts, NoteWindowIntake, NoteWindowLookup).
+class NoteWindowRegistry : public NoteWindowAlerts, public NoteWindowIntake, public NoteWindowLookup
 {
 public:
     // The windows.
-    virtual NoteWindow *window(const QUuid &noteID) const = 0;
     virtual QList<QUuid> openWindowIDs() const = 0;
     // The note's text view, its editor built again first when it was unloaded.
     virtual MirvoTextView *liveTextView(const QUuid &noteID) = 0;
@@ -101,8 +101,6 @@ public:
     virtual void clearMinimized(const QUuid &noteID) = 0;
     // The text view of a shown note, none for one unloaded.
     virtual MirvoTextView *shownTextView(const QUuid &noteID) const = 0;
-    // Level, desktops and back-ordering of a note's window and its popovers.
-    virtual NoteWindowLevels &noteWindowLevels() const = 0;
     virtual void applyNoteWindowSizeLimits(NoteWindow &window) = 0;
     virtual bool isStackMember(const QUuid &noteID) = 0;
     virtual bool isBuriedInStack(const QUuid &noteID) const = 0;
