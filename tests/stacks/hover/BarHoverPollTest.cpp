@@ -11,6 +11,7 @@
 #include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>

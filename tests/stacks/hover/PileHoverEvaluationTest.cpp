@@ -7,6 +7,7 @@
 #include "stacks/hover/StackHoverRegistry.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 // Which buried member the pointer lifts, from the pointer's place alone, on the real controller:
