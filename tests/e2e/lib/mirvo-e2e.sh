@@ -158,6 +158,12 @@ e2e_start_xvfb()
         if flock -n "$lock" && e2e_try_xvfb "$number"; then
             export DISPLAY=":$number"
             e2e_wait_until xdpyinfo || e2e_fail "display $DISPLAY does not answer"
+            # The first key xdotool presses gives the core keyboard the test keyboard's keymap,
+            # and everyone is told the mapping changed: openbox then ungrabs and grabs its keys
+            # again, and a key pressed meanwhile (the F4 of Alt+F4) reaches the window instead.
+            # Pressed here, before any other program connects; xdotool ends once the server has
+            # taken the key.
+            xdotool key shift || e2e_fail "xdotool could not press a key on $DISPLAY"
             return 0
         fi
         exec {lock}>&-
