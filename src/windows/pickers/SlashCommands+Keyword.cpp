@@ -9,12 +9,12 @@
 #include "model/keywords/KeywordWordRange.h"
 #include "model/values/Identifier.h"
 #include "model/values/text/TextRange.h"
-#include "windows/manager/rooms/NoteWindowRegistry.h"
+#include "windows/manager/rooms/NoteWindowLookup.h"
 #include "windows/window/NoteWindowWidget.h"
 
 void SlashCommands::insertKeywordFromSlash(const QUuid &noteID)
 {
-    auto *textView = asNoteTextView(noteWindowTextView(m_windows.window(noteID)));
+    auto *textView = asNoteTextView(noteWindowTextView(m_windowLookup.window(noteID)));
     if (!textView)
         return;
     KeywordPills &pills = KeywordPills::of(*textView);
