@@ -1,6 +1,7 @@
 #include "capture/jotbar/JotHintRow.h"
 
 #include "widgets/painting/ColorMixing.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -106,9 +107,8 @@ void JotHintRow::paintEvent(QPaintEvent *)
         const QSizeF chip(keys.horizontalAdvance(hint.key) + 2 * chipPaddingX,
                           keys.height() + 2 * chipPaddingY);
         const QRectF chipRect(x, middle - chip.height() / 2, chip.width(), chip.height());
-        QPainterPath chipShape;
-        chipShape.addRoundedRect(chipRect, 4.01625, 4.01625);
-        painter.fillPath(chipShape, ColorMixing::withOpacity(m_accent, 0.12));
+        RoundedFillStamp::fillSmooth(painter, chipRect, 4.01625,
+                                     ColorMixing::withOpacity(m_accent, 0.12));
         painter.setFont(keyFont);
         painter.setPen(ColorMixing::withOpacity(m_accent, 0.85));
         painter.drawText(chipRect, Qt::AlignCenter, hint.key);

@@ -1,14 +1,13 @@
 #include "capture/keywords/KeywordPopoverControls.h"
 
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
-
 #include <cmath>
 
 namespace {
@@ -17,9 +16,7 @@ void fillRounded(QWidget &widget, double radius, const QColor &color)
 {
     QPainter painter(&widget);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(widget.rect()), radius, radius);
-    painter.fillPath(shape, color);
+    RoundedFillStamp::fillSmooth(painter, QRectF(widget.rect()), radius, color);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "library/cardbody/PressPlate.h"
 
 #include "model/previews/minis/FanControlPressStyle.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 
 void PressPlate::draw(QPainter &painter, const QRectF &area, double pressedAmount,
                       bool darkAppearance)
@@ -14,11 +14,5 @@ void PressPlate::draw(QPainter &painter, const QRectF &area, double pressedAmoun
         return;
     QColor label = darkAppearance ? Qt::white : Qt::black;
     label.setAlphaF(opacity);
-    const double radius = FanControlPressStyle::plateCornerRadius;
-    QPainterPath plate;
-    plate.addRoundedRect(area, radius, radius);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(plate, label);
-    painter.restore();
+    RoundedFillStamp::fillSmooth(painter, area, FanControlPressStyle::plateCornerRadius, label);
 }

@@ -8,13 +8,13 @@
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/CardSymbols.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -96,9 +96,7 @@ void DeletedNoteRow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds(rect());
-    QPainterPath background;
-    background.addRoundedRect(bounds, deletedRowCornerRadius, deletedRowCornerRadius);
-    painter.fillPath(background, backgroundColor());
+    RoundedFillStamp::fillSmooth(painter, bounds, deletedRowCornerRadius, backgroundColor());
 
     const double middle = bounds.center().y();
     const QRectF symbolBox(deletedRowPadding, 0, deletedRowSymbolFrame, bounds.height());

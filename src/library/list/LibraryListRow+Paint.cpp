@@ -9,6 +9,7 @@
 #include "platform/time/Scheduler.h"
 #include "widgets/CardFonts.h"
 #include "widgets/CardSymbols.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -92,9 +93,7 @@ void LibraryListRow::paintEvent(QPaintEvent *)
 
     const QColor fill = currentFill();
     if (fill.alpha() > 0) {
-        QPainterPath background;
-        background.addRoundedRect(QRectF(rect()).adjusted(8, 3, -8, -3), 8, 8);
-        painter.fillPath(background, fill);
+        RoundedFillStamp::fillSmooth(painter, QRectF(rect()).adjusted(8, 3, -8, -3), 8, fill);
     }
     if (!look.isSelected && !look.showsHover) {
         QColor rule = look.primaryColor;

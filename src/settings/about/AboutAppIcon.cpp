@@ -1,11 +1,11 @@
 #include "settings/about/AboutAppIcon.h"
 
 #include "model/appearance/DockIcon.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <QtWidgets/QGraphicsDropShadowEffect>
 
 AboutAppIcon::AboutAppIcon(QWidget *parent) : QWidget(parent)
@@ -41,9 +41,8 @@ void AboutAppIcon::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_image.isNull()) {
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 18, 18);
-        painter.fillPath(path, QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.25f));
+        RoundedFillStamp::fillSmooth(painter, QRectF(rect()), 18,
+                                     QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.25f));
         return;
     }
     painter.drawImage(QRectF(rect()), m_image);

@@ -4,11 +4,11 @@
 #include "widgets/buttons/HoverFade.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/painting/ColorMixing.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtCore/QEasingCurve>
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 
 namespace {
 
@@ -53,9 +53,7 @@ void AboutRowLink::paintEvent(QPaintEvent *)
     if (hover > 0) {
         QColor fill = primary;
         fill.setAlphaF(float(0.05 * hover));
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 7, 7);
-        painter.fillPath(path, fill);
+        RoundedFillStamp::fillSmooth(painter, QRectF(rect()), 7, fill);
     }
     const QColor ink = ColorMixing::mixed(secondary, primary, hover);
     const int middle = height() / 2;

@@ -4,11 +4,11 @@
 #include "platform/desktop/DesktopAppearance.h"
 #include "settings/notedesign/PreviewStageGlow.h"
 #include "widgets/painting/ColorMixing.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtCore/QVariantAnimation>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 
 namespace {
 
@@ -97,7 +97,5 @@ void NoteDesignStage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath panel;
-    panel.addRoundedRect(QRectF(rect()), panelRadius, panelRadius);
-    painter.fillPath(panel, panelColor());
+    RoundedFillStamp::fillSmooth(painter, QRectF(rect()), panelRadius, panelColor());
 }

@@ -103,6 +103,15 @@ void RoundedFillStamp::fill(QPainter &painter, const QRectF &rect, double radius
     painter.drawImage(rect.topLeft() - fraction, image);
 }
 
+void RoundedFillStamp::fillSmooth(QPainter &painter, const QRectF &rect, double radius,
+                                  const QColor &color)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(roundedPath(rect, radius), color);
+    painter.restore();
+}
+
 RoundedFillStamp::PixelClip::PixelClip(const QPainter &painter)
     : m_previous(std::exchange(pixelClippedPainter, &painter)),
       m_previousRegion(std::exchange(pixelClipRegion, &m_region))

@@ -19,6 +19,10 @@ namespace RoundedFillStamp {
 // antialiasing on (the painter's own hint is kept: without it the fill is plain).
 void fill(QPainter &painter, const QRectF &rect, double radius, const QColor &color);
 
+// The same antialiased fill whatever the painter's hint, always drawn plainly (never stamped),
+// the painter left as it was.
+void fillSmooth(QPainter &painter, const QRectF &rect, double radius, const QColor &color);
+
 // The painter's clip, while one lives, is whole pixels (a region), set by the owner of the paint:
 // fills under it may be stamped. Without one, a clipped painter always fills plainly.
 class PixelClip

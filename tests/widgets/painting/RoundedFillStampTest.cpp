@@ -143,3 +143,30 @@ TEST(RoundedFillStampTest, ASoftClipInsideADeclaredRegionKeepsTheFillPlain)
     };
     EXPECT_EQ(paint(true), paint(false));
 }
+
+TEST(RoundedFillStampTest, ASmoothFillIsAntialiasedAndLeavesThePainterAsItWas)
+{
+    const QImage before = noisy(QImage::Format_ARGB32_Premultiplied);
+    const QRectF rect(6.3, 4.7, 80, 50);
+    const QColor color(200, 40, 10, 150);
+
+    QImage expected = before;
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(rect, 9, 9);
+        painter.fillPath(path, color);
+    }
+
+    QImage picture = before;
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::green, 3));
+    painter.setBrush(Qt::blue);
+    RoundedFillStamp::fillSmooth(painter, rect, 9, color);
+    EXPECT_FALSE(painter.testRenderHint(QPainter::Antialiasing));
+    EXPECT_EQ(painter.pen(), QPen(Qt::green, 3));
+    EXPECT_EQ(painter.brush(), QBrush(Qt::blue));
+    painter.end();
+    EXPECT_EQ(picture, expected);
+}

@@ -7,9 +7,9 @@
 #include "model/previews/minis/WidgetMiniTexts.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 
 namespace {
 
@@ -30,12 +30,7 @@ std::unique_ptr<CardNode> iconTile(bool bound, const Rgb &accent)
     return std::make_unique<CardPaintNode>(
         QSizeF(tileSize, tileSize), [symbol, ink, plate](QPainter &painter, const QSizeF &size) {
             const QRectF tile(QPointF(), size);
-            QPainterPath shape;
-            shape.addRoundedRect(tile, tileRadius, tileRadius);
-            painter.save();
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.fillPath(shape, plate);
-            painter.restore();
+            RoundedFillStamp::fillSmooth(painter, tile, tileRadius, plate);
             CardSymbols::draw(painter, symbol, tile.center(), symbolPoints, ink);
         });
 }

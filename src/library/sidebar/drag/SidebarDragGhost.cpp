@@ -6,6 +6,7 @@
 #include "store/NoteStore.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -126,9 +127,8 @@ void SidebarDragGhost::paintEvent(QPaintEvent *)
     painter.scale(sidebarGhostScale, sidebarGhostScale);
     painter.translate(-row.left(), -row.center().y());
 
-    QPainterPath card;
-    card.addRoundedRect(row, sidebarGhostCornerRadius, sidebarGhostCornerRadius);
-    painter.fillPath(card, sidebarGhostGrey(dark ? 0.22 : 0.99));
+    RoundedFillStamp::fillSmooth(painter, row, sidebarGhostCornerRadius,
+                                 sidebarGhostGrey(dark ? 0.22 : 0.99));
     QPainterPath border;
     border.addRoundedRect(row.adjusted(0.5, 0.5, -0.5, -0.5), sidebarGhostCornerRadius - 0.5,
                           sidebarGhostCornerRadius - 0.5);

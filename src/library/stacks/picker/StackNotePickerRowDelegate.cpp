@@ -4,11 +4,11 @@
 #include "library/stacks/picker/StackNotePickerListModel.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 
 namespace {
 
@@ -53,9 +53,7 @@ void StackNotePickerRowDelegate::paint(QPainter *painter, const QStyleOptionView
     if (ticked) {
         QColor tint = index.data(StackNotePickerListModel::tintRole).value<QColor>();
         tint.setAlphaF(float(stackPickerTintOpacity));
-        QPainterPath shape;
-        shape.addRoundedRect(background, stackPickerCornerRadius, stackPickerCornerRadius);
-        painter->fillPath(shape, tint);
+        RoundedFillStamp::fillSmooth(*painter, background, stackPickerCornerRadius, tint);
     }
 
     const QRectF content =
