@@ -27,6 +27,18 @@ public:
         qint64 bytes = 0;
     };
 
+    // The folder's names at one moment, for one pass over many notes that writes no rich text
+    // meanwhile: a file not listed is not opened. Not kept in step with later writes.
+    class Listing
+    {
+    public:
+        bool mayHold(const QString &path) const;
+
+    private:
+        friend class RichTextSidecars;
+        std::optional<QSet<QString>> m_names; // none when the folder could not be listed
+    };
+
     explicit RichTextSidecars(const StorePaths &paths);
 
     QString sidecarPath(const QUuid &id) const;
@@ -41,8 +53,10 @@ public:
     // Copies a file over the sidecar in one step (a restored note's rich text).
     StoreResult<void> install(const QUuid &id, const QString &source);
 
-    // The sidecar, else its backup; silent.
-    std::optional<QByteArray> readSidecarOrBackup(const QUuid &id) const;
+    Listing listing() const;
+    // The sidecar, else its backup; silent. With a listing, files it lacks are not tried.
+    std::optional<QByteArray> readSidecarOrBackup(const QUuid &id,
+                                                  const Listing *listing = nullptr) const;
     // The sidecar, else its backup (logged), else the note's inline rich text in the notes
     // file, else in its recovery copy. Either file is read again only once it changed, or for
     // a note it holds rich text for.
@@ -67,7 +81,8 @@ public:
     // The record with its rich text loaded from disk when it holds none.
     NoteRecord materializedRecord(const NoteRecord &record) const;
     // The record's rich text in memory, else its sidecar, else the backup; silent.
-    std::optional<QByteArray> readRichText(const NoteRecord &record) const;
+    std::optional<QByteArray> readRichText(const NoteRecord &record,
+                                           const Listing *listing = nullptr) const;
     // Writes the record's rich text to `destination`; gives the byte count, 0 for none.
     StoreResult<qint64> writeRichTextFile(const NoteRecord &record,
                                           const QString &destination) const;
