@@ -27,16 +27,17 @@ public:
         qint64 bytes = 0;
     };
 
-    // The folder's names at one moment, for one pass over many notes that writes no rich text
-    // meanwhile: a file not listed is not opened. Not kept in step with later writes.
+    // The notes with a sidecar or backup in the folder at one moment, for one pass over many
+    // notes that writes no rich text meanwhile: the files of a note not listed are not opened.
+    // Not kept in step with later writes.
     class Listing
     {
     public:
-        bool mayHold(const QString &path) const;
+        bool mayHoldFilesOf(const QUuid &id) const { return !m_ids || m_ids->contains(id); }
 
     private:
         friend class RichTextSidecars;
-        std::optional<QSet<QString>> m_names; // none when the folder could not be listed
+        std::optional<QSet<QUuid>> m_ids; // none when the folder could not be listed
     };
 
     explicit RichTextSidecars(const StorePaths &paths);
@@ -54,7 +55,7 @@ public:
     StoreResult<void> install(const QUuid &id, const QString &source);
 
     Listing listing() const;
-    // The sidecar, else its backup; silent. With a listing, files it lacks are not tried.
+    // The sidecar, else its backup; silent. With a listing, a note it lacks opens no file.
     std::optional<QByteArray> readSidecarOrBackup(const QUuid &id,
                                                   const Listing *listing = nullptr) const;
     // The sidecar, else its backup (logged), else the note's inline rich text in the notes
