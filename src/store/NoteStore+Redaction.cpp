@@ -2,14 +2,16 @@
 
 #include "model/richtext/RedactedText.h"
 
-std::optional<QString> NoteStore::redactedBodyText(const NoteRecord &record)
+std::optional<QString> NoteStore::redactedBodyText(const NoteRecord &record,
+                                                   const RichTextSidecars::Listing *listing)
 {
     if (record.isLocked)
         return QString(); // nothing of a locked body is shown
     const quint64 revision = contentRevision(record.id);
     if (auto cached = m_redactionScanCache.lookup(record, revision))
         return *cached;
-    std::optional<QString> result = RedactedText::bodyOverride(readRTFDSidecar(record));
+    std::optional<QString> result =
+        RedactedText::bodyOverride(m_sidecars.readRichText(record, listing));
     m_redactionScanCache.store(record, revision, result);
     m_redactionScanCache.trim(m_notes);
     return result;

@@ -266,8 +266,11 @@ public:
     void sealNoteInOlderCopies(const QUuid &id);
 
     // Body text with blacked-out passages masked (NoteStore+Redaction.cpp): nothing means the
-    // record's own text may be shown.
-    std::optional<QString> redactedBodyText(const NoteRecord &record);
+    // record's own text may be shown. A pass over many notes that writes nothing meanwhile may
+    // pass one listing of the rich-text folder, so that notes without a file open none.
+    std::optional<QString> redactedBodyText(const NoteRecord &record,
+                                            const RichTextSidecars::Listing *listing = nullptr);
+    RichTextSidecars::Listing richTextListing() const { return m_sidecars.listing(); }
     QList<NoteRecord> notesForReminderScheduling();
 
     // What sync still owes the server, kept in its own file (NoteStore+PendingCloudWork.cpp).

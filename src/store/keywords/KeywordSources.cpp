@@ -21,9 +21,10 @@ struct ReadableBody
     bool keywordsReadable = true;
 };
 
-ReadableBody readableBody(const NoteRecord &note, NoteStore &store)
+ReadableBody readableBody(const NoteRecord &note, NoteStore &store,
+                          const RichTextSidecars::Listing *listing)
 {
-    if (!store.redactedBodyText(note))
+    if (!store.redactedBodyText(note, listing))
         return {note.text, {}, false, true};
     const std::optional<AttributedText> stored =
         RedactedText::storedText(store.readRTFDSidecar(note));
@@ -47,29 +48,14 @@ std::optional<QUuid> smallestFolder(const QSet<QUuid> &folderIDs)
     return *std::min_element(folderIDs.cbegin(), folderIDs.cend(), Identifier::lessByText);
 }
 
-} // namespace
-
-namespace KeywordSources {
-
-QList<Draft> gather(const QList<NoteRecord> &notes, NoteStore &store)
+std::optional<KeywordSources::Draft> draftOf(const NoteRecord &note, NoteStore &store,
+                                             const QHash<QUuid, QString> &titles, bool darkMode,
+                                             const RichTextSidecars::Listing *listing)
 {
-    const QHash<QUuid, QString> titles = NoteRecord::displayTitlesByID(notes);
-    const bool darkMode = store.preferences().isDarkMode;
-    QList<Draft> drafts;
-    drafts.reserve(notes.size());
-    for (const NoteRecord &note : notes) {
-        if (std::optional<Draft> draft = gather(note, store, titles, darkMode))
-            drafts.append(std::move(*draft));
-    }
-    return drafts;
-}
-
-std::optional<Draft> gather(const NoteRecord &note, NoteStore &store,
-                            const QHash<QUuid, QString> &titles, bool darkMode)
-{
+    using KeywordSources::Draft;
     if (note.isLocked)
         return std::nullopt;
-    ReadableBody body = readableBody(note, store);
+    ReadableBody body = readableBody(note, store, listing);
 
     Draft draft;
     if (body.keywordsReadable) {
@@ -98,6 +84,32 @@ std::optional<Draft> gather(const NoteRecord &note, NoteStore &store,
     source.folderID = smallestFolder(note.folderIDs);
     draft.body = std::move(body.text);
     return draft;
+}
+
+} // namespace
+
+namespace KeywordSources {
+
+QList<Draft> gather(const QList<NoteRecord> &notes, NoteStore &store)
+{
+    const QHash<QUuid, QString> titles = NoteRecord::displayTitlesByID(notes);
+    const bool darkMode = store.preferences().isDarkMode;
+    // Most notes have no rich-text file: one listing spares each of them two failed opens.
+    // Nothing writes rich text while this loop runs.
+    const RichTextSidecars::Listing listing = store.richTextListing();
+    QList<Draft> drafts;
+    drafts.reserve(notes.size());
+    for (const NoteRecord &note : notes) {
+        if (std::optional<Draft> draft = draftOf(note, store, titles, darkMode, &listing))
+            drafts.append(std::move(*draft));
+    }
+    return drafts;
+}
+
+std::optional<Draft> gather(const NoteRecord &note, NoteStore &store,
+                            const QHash<QUuid, QString> &titles, bool darkMode)
+{
+    return draftOf(note, store, titles, darkMode, nullptr);
 }
 
 QList<KeywordSource> cut(const QList<Draft> &drafts, const std::stop_token &stop)

@@ -51,13 +51,14 @@ NoteRecord RichTextSidecars::materializedRecord(const NoteRecord &record) const
     return full;
 }
 
-std::optional<QByteArray> RichTextSidecars::readRichText(const NoteRecord &record) const
+std::optional<QByteArray> RichTextSidecars::readRichText(const NoteRecord &record,
+                                                         const Listing *listing) const
 {
     if (!mayTakeRichTextFromDisk(record))
         return std::nullopt;
     if (const auto &inMemory = richTextInMemory(record))
         return inMemory;
-    return readSidecarOrBackup(record.id);
+    return readSidecarOrBackup(record.id, listing);
 }
 
 StoreResult<qint64> RichTextSidecars::writeRichTextFile(const NoteRecord &record,

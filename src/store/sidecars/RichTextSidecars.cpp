@@ -150,8 +150,32 @@ StoreResult<void> RichTextSidecars::install(const QUuid &id, const QString &sour
     return StoreFiles::copyFileReplacingAtomically(source, sidecarPath(id));
 }
 
-std::optional<QByteArray> RichTextSidecars::readSidecarOrBackup(const QUuid &id) const
+RichTextSidecars::Listing RichTextSidecars::listing() const
 {
+    Listing listing;
+    const QFileInfo folder(m_folder);
+    if (!folder.exists()) {
+        listing.m_ids.emplace(); // no folder yet: no note has a sidecar
+        return listing;
+    }
+    if (!folder.isDir() || !folder.isReadable())
+        return listing; // every file is tried, as without a listing
+    listing.m_ids.emplace();
+    const QStringList names = QDir(m_folder).entryList(
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString &name : names) {
+        // "<ID>.rtfd.bin" or "<ID>.rtfd.bin.bak"; any other name after an ID only costs a try.
+        if (const std::optional<QUuid> id = Identifier::parse(QStringView(name).left(36)))
+            listing.m_ids->insert(*id);
+    }
+    return listing;
+}
+
+std::optional<QByteArray> RichTextSidecars::readSidecarOrBackup(const QUuid &id,
+                                                                const Listing *listing) const
+{
+    if (listing && !listing->mayHoldFilesOf(id))
+        return std::nullopt;
     if (auto bytes = readIfPossible(sidecarPath(id)))
         return bytes;
     return readIfPossible(backupPath(id));

@@ -27,6 +27,19 @@ public:
         qint64 bytes = 0;
     };
 
+    // The notes with a sidecar or backup in the folder at one moment, for one pass over many
+    // notes that writes no rich text meanwhile: the files of a note not listed are not opened.
+    // Not kept in step with later writes.
+    class Listing
+    {
+    public:
+        bool mayHoldFilesOf(const QUuid &id) const { return !m_ids || m_ids->contains(id); }
+
+    private:
+        friend class RichTextSidecars;
+        std::optional<QSet<QUuid>> m_ids; // none when the folder could not be listed
+    };
+
     explicit RichTextSidecars(const StorePaths &paths);
 
     QString sidecarPath(const QUuid &id) const;
@@ -41,8 +54,10 @@ public:
     // Copies a file over the sidecar in one step (a restored note's rich text).
     StoreResult<void> install(const QUuid &id, const QString &source);
 
-    // The sidecar, else its backup; silent.
-    std::optional<QByteArray> readSidecarOrBackup(const QUuid &id) const;
+    Listing listing() const;
+    // The sidecar, else its backup; silent. With a listing, a note it lacks opens no file.
+    std::optional<QByteArray> readSidecarOrBackup(const QUuid &id,
+                                                  const Listing *listing = nullptr) const;
     // The sidecar, else its backup (logged), else the note's inline rich text in the notes
     // file, else in its recovery copy. Either file is read again only once it changed, or for
     // a note it holds rich text for.
@@ -67,7 +82,8 @@ public:
     // The record with its rich text loaded from disk when it holds none.
     NoteRecord materializedRecord(const NoteRecord &record) const;
     // The record's rich text in memory, else its sidecar, else the backup; silent.
-    std::optional<QByteArray> readRichText(const NoteRecord &record) const;
+    std::optional<QByteArray> readRichText(const NoteRecord &record,
+                                           const Listing *listing = nullptr) const;
     // Writes the record's rich text to `destination`; gives the byte count, 0 for none.
     StoreResult<qint64> writeRichTextFile(const NoteRecord &record,
                                           const QString &destination) const;

@@ -271,4 +271,54 @@ TEST_F(KeywordIndexBlackoutTest, ANoteWithBlackoutLeavesAtOnceWhenEditedAndRetur
     EXPECT_TRUE(noteIDs(index.index()).contains(milk.id));
 }
 
+// Rich text that lives only in the data folder's files, as after a launch.
+class KeywordSourcesOnDiskTest : public StoreFixture
+{
+protected:
+    static QString richTextFile(const NoteRecord &note)
+    {
+        return u"NoteRTFD/"_s + Identifier::text(note.id) + u".rtfd.bin"_s;
+    }
+};
+
+TEST_F(KeywordSourcesOnDiskTest, TheWholePassReadsEachNoteFromTheFileItHas)
+{
+    AttributedText text;
+    TextAttributes blackout;
+    blackout.set(TextAttribute::Blackout, qint64(1));
+    text.append(u"secret", blackout);
+    text.append(u" word", {});
+    const QByteArray masked = *StoredRichText::richTextDataV2(text);
+
+    NoteRecord withFile = note(u"secret word"_s);
+    NoteRecord backupOnly = note(u"secret word"_s);
+    NoteRecord plain = note(u"secret word"_s);
+    NoteRecord damaged = note(u"secret word"_s);
+    damaged.title = u"kept title"_s;
+    writeNotesFile(u"notes.json"_s, {withFile, backupOnly, plain, damaged});
+    writeFile(richTextFile(withFile), masked);
+    writeFile(richTextFile(backupOnly) + u".bak"_s, masked);
+    writeFile(richTextFile(damaged), "unreadable");
+    startStore();
+
+    QHash<QUuid, KeywordSources::Draft> drafts;
+    for (KeywordSources::Draft &draft : KeywordSources::gather(store->notes(), *store))
+        drafts.insert(draft.source.noteID, std::move(draft));
+    ASSERT_EQ(drafts.size(), 4);
+    EXPECT_EQ(drafts[withFile.id].body, u"       word"_s);
+    EXPECT_EQ(drafts[backupOnly.id].body, u"       word"_s) << "the backup stands in";
+    EXPECT_EQ(drafts[plain.id].body, u"secret word"_s);
+    EXPECT_EQ(drafts[damaged.id].body, QString()) << "unreadable rich text shows nothing";
+    EXPECT_EQ(drafts[damaged.id].source.title, u"kept title"_s);
+
+    // Each pass lists the folder anew: a file that came since is read.
+    NoteRecord later = note(u"secret word"_s);
+    store->insertNote(later);
+    writeFile(richTextFile(later), masked);
+    const QList<KeywordSources::Draft> laterDrafts =
+        KeywordSources::gather({*store->noteByID(later.id)}, *store);
+    ASSERT_EQ(laterDrafts.size(), 1);
+    EXPECT_EQ(laterDrafts[0].body, u"       word"_s);
+}
+
 } // namespace
