@@ -5,27 +5,10 @@
 
 #include <QtGui/QKeyEvent>
 
-namespace {
-
-constexpr quint64 progressChordBits =
-    KeyCodeMap::commandBit | KeyCodeMap::optionBit | KeyCodeMap::controlBit;
-
-std::optional<KeyCodeMap::StoredKey> storedKeyOf(const QKeyEvent &event)
-{
-    return KeyCodeMap::fromQt(event.keyCombination());
-}
-
-bool isChord(const QKeyEvent &event)
-{
-    return KeyCodeMap::fromQtModifiers(event.modifiers()) & progressChordBits;
-}
-
-} // namespace
-
 void FloatingProgressView::keyPressEvent(QKeyEvent *event)
 {
-    const auto key = storedKeyOf(*event);
-    if (!isChord(*event) && key &&
+    const auto key = KeyCodeMap::fromQt(event->keyCombination());
+    if (!holdsChord(*event) && key &&
         (key->keyCode == StoredKeys::deleteKey || key->keyCode == StoredKeys::forwardDelete)) {
         requestDeletion();
         event->accept();
@@ -42,9 +25,9 @@ void FloatingProgressView::keyPressEvent(QKeyEvent *event)
 // these hold whether the card or the text has the keyboard.
 bool FloatingProgressView::handleCharacterKey(const QKeyEvent &event)
 {
-    if (isChord(event))
+    if (holdsChord(event))
         return false;
-    const auto key = storedKeyOf(event);
+    const auto key = KeyCodeMap::fromQt(event.keyCombination());
     switch (key ? key->keyCode : KeyCodeMap::noKey) {
     case StoredKeys::escape:
         if (!m_scrubValue && !m_holdZone)
