@@ -31,6 +31,15 @@ QRect outward(const QRectF &frame)
     return frame.toAlignedRect();
 }
 
+// The arrow of a note that has one, in the note's badge accent.
+ReturnGlyphButton::Look returnLook(const NoteTitleBadgeStack::Inputs &inputs)
+{
+    const Rgb accent = ColorMath::colorFromHex(badgeAccentHex(inputs.note));
+    const double textOpacity = NoteRootViewState::clampedTextOpacity(inputs.note.textOpacity);
+    return {inputs.stack.returnArrow->pointsLeft, accent.withAlpha(0.7 * textOpacity),
+            accent.withAlpha(textOpacity), 28, 13};
+}
+
 } // namespace
 
 TitleBadgeStackFacts TitleBadgeStackFacts::derive(const Membership &membership, bool badgesOnLeft)
@@ -57,13 +66,7 @@ TitleBadgeStackFacts TitleBadgeStackFacts::derive(const Membership &membership, 
 
 NoteTitleBadgeStack::NoteTitleBadgeStack(Scheduler &scheduler, QWidget *parent)
     : QWidget(parent), m_scheduler(scheduler), m_badgeOpacity(new OpacityFader(1, this)),
-      m_gearOpacity(new OpacityFader(1, this)), m_gear(new NoteSettingsButton(scheduler, this)),
-      m_return(new ReturnGlyphButton(
-          [this] {
-              if (onReturn)
-                  onReturn();
-          },
-          this))
+      m_gearOpacity(new OpacityFader(1, this)), m_gear(new NoteSettingsButton(scheduler, this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setObjectName(QStringLiteral("title-badges"));
@@ -75,7 +78,6 @@ NoteTitleBadgeStack::NoteTitleBadgeStack(Scheduler &scheduler, QWidget *parent)
             onGearClick(gear);
     };
     m_gear->hide();
-    m_return->hide();
 }
 
 bool NoteTitleBadgeStack::accessible(const NoteRecord &note, bool unlocked)
@@ -216,11 +218,8 @@ void NoteTitleBadgeStack::rebuild()
     m_gear->setNoteID(note.id);
     m_gear->setChromeVisible(m_lastDefaultShowsGear, true, gearVisibilitySeconds);
     updateGearHighlight(gearTint);
-    if (const auto arrow = m_inputs.stack.returnArrow) {
-        const Rgb accent = ColorMath::colorFromHex(badgeAccentHex(note));
-        m_return->setLook({arrow->pointsLeft, accent.withAlpha(0.7 * textOpacity),
-                           accent.withAlpha(textOpacity), 28, 13});
-    }
+    if (m_return && m_inputs.stack.returnArrow)
+        m_return->setLook(returnLook(m_inputs));
     placeItems();
     applyOpacities();
 }
@@ -246,7 +245,7 @@ void NoteTitleBadgeStack::placeItems()
             gearPlaced = true;
             break;
         case ItemKind::ReturnArrow:
-            m_return->setGeometry(outward(item.frame));
+            makeReturnButton().setGeometry(outward(item.frame));
             arrowPlaced = true;
             break;
         }
@@ -254,7 +253,8 @@ void NoteTitleBadgeStack::placeItems()
     m_gear->setVisible(gearPlaced);
     if (m_gearHighlight)
         m_gearHighlight->setVisible(gearPlaced);
-    m_return->setVisible(arrowPlaced);
+    if (m_return)
+        m_return->setVisible(arrowPlaced);
     setFixedSize(int(std::ceil(m_rowWidth)), int(rowHeight));
 }
 
@@ -280,7 +280,24 @@ void NoteTitleBadgeStack::applyOpacities()
     for (StatusBadgeButton *badge : std::as_const(m_badges))
         badge->setOpacity(overallOpacity * m_badgeOpacity->value());
     m_gear->setChromeAlpha(overallOpacity * m_gearOpacity->value());
-    m_return->setOpacity(overallOpacity);
+    if (m_return)
+        m_return->setOpacity(overallOpacity);
+}
+
+// Only a note pulled out of a stack shows the arrow: it is made the first time it is placed.
+ReturnGlyphButton &NoteTitleBadgeStack::makeReturnButton()
+{
+    if (!m_return) {
+        m_return = new ReturnGlyphButton(
+            [this] {
+                if (onReturn)
+                    onReturn();
+            },
+            this);
+        m_return->setLook(returnLook(m_inputs));
+        m_return->setOpacity(overallOpacity);
+    }
+    return *m_return;
 }
 
 // The row fades out, the gear goes in or out while nothing shows, the host places the row

@@ -122,6 +122,7 @@ public:
     int reflowGeneration() const { return m_generation; }
     QList<StatusBadgeButton *> badgeButtons() const { return m_badges; }
     NoteSettingsButton *gearButton() const { return m_gear; }
+    // Null until the return arrow is first placed in the row.
     ReturnGlyphButton *returnButton() const { return m_return; }
     // The tour's pulse behind the gear; none unless the tour points at a gear that shows.
     PulsingHighlightLayer *gearHighlight() const { return m_gearHighlight; }
@@ -144,6 +145,7 @@ private:
     void applyOpacities();
     void placeItems();
     void updateGearHighlight(const Rgb &tint);
+    ReturnGlyphButton &makeReturnButton();
 
     Scheduler &m_scheduler;
     Inputs m_inputs;
@@ -159,5 +161,5 @@ private:
     QList<StatusBadgeButton *> m_badges;
     NoteSettingsButton *m_gear;
     PulsingHighlightLayer *m_gearHighlight = nullptr;
-    ReturnGlyphButton *m_return;
+    ReturnGlyphButton *m_return = nullptr;
 };

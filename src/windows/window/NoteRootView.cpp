@@ -34,6 +34,7 @@
 #include "windows/voice/MicSessionWarningBanner.h"
 #include "windows/voice/RecordingIndicatorMount.h"
 #include "windows/window/NoteChromeState.h"
+#include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/window/StackFadeContentCover.h"
@@ -63,11 +64,8 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
           this)),
       m_resizeCorner(new NoteResizeCornerOverlay(this)),
       m_hiddenTitleClose(new HiddenTitleCloseOverlay([this] { closeNoteSoon(); }, this)),
-      m_cover(new StackFadeContentCover(manager.chromeStates().contentCoverState(model.id()),
-                                        this)),
       m_titleBadges(new NoteTitleBadgeAccessory(manager, m_chrome, this)),
-      m_pressScale(new OpacityFader(1, this)),
-      m_bodyReveal(new OpacityFader(1, this))
+      m_pressScale(new OpacityFader(1, this)), m_bodyReveal(new OpacityFader(1, this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -142,6 +140,18 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_resizeCorner->raise();
     m_hiddenTitleClose->raise();
     m_titleBadges->raise();
+    // The cover shows only while the note's stack animates: it is made the first time it does.
+    NoteContentCoverState *coverState = manager.chromeStates().contentCoverState(model.id());
+    const auto makeCover = [this, coverState] {
+        if (m_cover || !coverState->isVisible())
+            return;
+        m_cover = new StackFadeContentCover(coverState, this);
+        m_cover->setGeometry(rect());
+        if (m_state)
+            m_cover->setColors(m_state->cover);
+    };
+    connect(coverState, &NoteContentCoverState::changed, this, makeCover);
+    makeCover();
     setObjectName(QStringLiteral("note-window"));
     m_hiddenTitleClose->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_hiddenTitleClose, &QWidget::customContextMenuRequested, this,
@@ -263,7 +273,8 @@ void NoteRootView::refresh()
                               !(m_state->chrome == state.chrome) ||
                               !(m_state->shadow == state.shadow);
     m_state = state;
-    m_cover->setColors(state.cover);
+    if (m_cover)
+        m_cover->setColors(state.cover);
     // The rail follows the note's colours, opacities, title, lock and drags as the view does.
     m_manager.refreshTitleRailInputs(m_model->id());
     updateTitleChrome(inputs);
@@ -350,7 +361,8 @@ void NoteRootView::placeChildren()
     m_editor->setGeometry(rect());
     if (m_sealed)
         m_sealed->setGeometry(rect());
-    m_cover->setGeometry(rect());
+    if (m_cover)
+        m_cover->setGeometry(rect());
     m_edgeStrip->setGeometry(rect());
     m_resizeCorner->setGeometry(width() - NoteResizeCornerOverlay::side,
                                 height() - NoteResizeCornerOverlay::side,
@@ -488,7 +500,7 @@ void NoteRootView::makeSealedView()
             }};
     m_sealed = new LockedNoteSealedView(std::move(actions), this);
     // Over the text, under the fade cover and everything above it.
-    m_sealed->stackUnder(m_cover);
+    m_sealed->stackUnder(m_cover ? static_cast<QWidget *>(m_cover) : m_edgeStrip);
     m_sealed->setGeometry(rect());
 }
 

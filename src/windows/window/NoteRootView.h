@@ -128,7 +128,7 @@ private:
     NoteEdgeDragStrip *m_edgeStrip;
     NoteResizeCornerOverlay *m_resizeCorner;
     HiddenTitleCloseOverlay *m_hiddenTitleClose;
-    StackFadeContentCover *m_cover;
+    StackFadeContentCover *m_cover = nullptr; // made when the stack first covers the content
     NoteTitleBadgeAccessory *m_titleBadges;
     PeekEdgeGlyphPair *m_peekEdgePair = nullptr; // made when the note first peeks out
     NoteBackdropBlur m_blur;

@@ -1,9 +1,13 @@
+#include "model/appearance/ColorMath.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/ManualScheduler.h"
-#include "windows/chrome/NoteTitleBadgeStack.h"
-#include "windows/chrome/StatusBadgeButton.h"
 #include "windows/chrome/NoteSettingsButton.h"
+#include "windows/chrome/NoteTitleBadgeStack.h"
+#include "windows/chrome/ReturnGlyphButton.h"
+#include "windows/chrome/StatusBadgeButton.h"
+#include "windows/chrome/StatusBadgeLabel.h"
 
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -277,4 +281,45 @@ TEST_F(GearReflowTest, AStackedMemberStartsNoReflow)
     EXPECT_EQ(stack.reflowGeneration(), 0);
     EXPECT_FALSE(stack.gearButton()->isVisibleTo(&stack));
     EXPECT_EQ(stack.badgeButtons().size(), 1);
+}
+
+TEST(NoteTitleBadgeStackWidget, TheReturnArrowIsMadeWhereTheRowFirstPlacesItAndReturnsTheNote)
+{
+    ManualScheduler scheduler{Date(700000000)};
+    NoteTitleBadgeStack stack{scheduler};
+    int returns = 0;
+    stack.onReturn = [&] {
+        ++returns;
+    };
+    NoteTitleBadgeStack::Inputs inputs = badgeStackInputs(badgeStackNote(true, false, 0));
+    inputs.note.textOpacity = 1;
+    stack.setInputs(inputs);
+    EXPECT_FALSE(stack.returnButton()) << "a note outside a stack has no arrow";
+    inputs.stack.returnArrow = ReturnArrowPlacement{true, false};
+    stack.setInputs(inputs);
+    EXPECT_FALSE(stack.returnButton()) << "an arrow outside the cluster is not the row's";
+
+    inputs.stack.returnArrow = ReturnArrowPlacement{true, true};
+    inputs.badgesOnLeft = true;
+    stack.setInputs(inputs);
+    ReturnGlyphButton *arrow = stack.returnButton();
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->isVisibleTo(&stack));
+    ASSERT_EQ(stack.items().first().kind, Kind::ReturnArrow);
+    EXPECT_EQ(arrow->geometry(), stack.items().first().frame.toAlignedRect());
+    const Rgb accent = ColorMath::colorFromHex(badgeAccentHex(inputs.note));
+    EXPECT_TRUE(arrow->look().pointsLeft);
+    EXPECT_EQ(arrow->look().fullTint, accent.withAlpha(1));
+    QTest::mouseClick(arrow, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(returns, 1);
+
+    inputs.stack.returnArrow.reset();
+    stack.setInputs(inputs);
+    EXPECT_FALSE(arrow->isVisibleTo(&stack));
+    inputs.stack.returnArrow = ReturnArrowPlacement{false, true};
+    inputs.badgesOnLeft = false;
+    stack.setInputs(inputs);
+    EXPECT_EQ(stack.returnButton(), arrow) << "made once";
+    EXPECT_TRUE(arrow->isVisibleTo(&stack));
+    EXPECT_FALSE(arrow->look().pointsLeft) << "the look follows the note once made";
 }

@@ -12,9 +12,11 @@
 #include "windows/sealed/LockedNoteSealedView.h"
 #include "windows/sealed/LockedTitleDragSurface.h"
 #include "windows/window/NoteChromeState.h"
+#include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
+#include "windows/window/StackFadeContentCover.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
@@ -186,4 +188,33 @@ TEST_F(NoteRootViewTest, ASealedNotesTitleBandMovesTheWindowAndADoubleClickColla
         << "collapsed once, not collapsed and expanded again";
     QCoreApplication::processEvents();
     EXPECT_TRUE(owner.reasons.isEmpty()) << "the band never unlocks";
+}
+
+TEST_F(NoteRootViewTest, TheStackFadeCoverComesWithItsFirstUseOverTheSealAndInTheNotesColours)
+{
+    EXPECT_FALSE(root->findChild<StackFadeContentCover *>()) << "nothing covers the note yet";
+    store->updateNote(id, [this](NoteRecord &record) { record = sealedNote(record, crypto); });
+    ASSERT_TRUE(root->sealedView());
+
+    NoteContentCoverState *state = manager->chromeStates().contentCoverState(id);
+    state->setVisible(true);
+    auto *cover = root->findChild<StackFadeContentCover *>();
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(cover->isVisibleTo(root));
+    EXPECT_EQ(cover->geometry(), root->rect());
+    EXPECT_EQ(cover->colors(), root->state()->cover);
+    const QObjectList &children = root->children();
+    EXPECT_GT(children.indexOf(cover), children.indexOf(root->sealedView()))
+        << "the cover lies over the sealed face";
+
+    state->setVisible(false);
+    EXPECT_FALSE(cover->isVisibleTo(root));
+    const StackFadeContentCover::Colors before = cover->colors();
+    store->updateNote(id, [](NoteRecord &record) {
+        record.color = record.color == StickyColor::Blue ? StickyColor::Green : StickyColor::Blue;
+    });
+    EXPECT_NE(cover->colors(), before);
+    EXPECT_EQ(cover->colors(), root->state()->cover) << "a hidden cover still follows the note";
+    state->setVisible(true);
+    EXPECT_EQ(root->findChildren<StackFadeContentCover *>().size(), 1);
 }
