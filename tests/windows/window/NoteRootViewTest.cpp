@@ -7,6 +7,8 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/chrome/NoteEdgeDragStrip.h"
+#include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/sealed/LockedNoteSealedView.h"
@@ -206,6 +208,15 @@ TEST_F(NoteRootViewTest, TheStackFadeCoverComesWithItsFirstUseOverTheSealAndInTh
     const QObjectList &children = root->children();
     EXPECT_GT(children.indexOf(cover), children.indexOf(root->sealedView()))
         << "the cover lies over the sealed face";
+    const QList<const QWidget *> rim = {
+        root->findChild<NoteEdgeDragStrip *>({}, Qt::FindDirectChildrenOnly),
+        root->findChild<HiddenTitleCloseOverlay *>({}, Qt::FindDirectChildrenOnly),
+        root->findChild<NoteTitleBadgeAccessory *>({}, Qt::FindDirectChildrenOnly)};
+    for (const QWidget *above : rim) {
+        ASSERT_TRUE(above);
+        EXPECT_LT(children.indexOf(cover), children.indexOf(above))
+            << "the cover lies under " << above->metaObject()->className();
+    }
 
     state->setVisible(false);
     EXPECT_FALSE(cover->isVisibleTo(root));
