@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
 #include "editor/title/EmbeddedTitleBand.h"
+#include "platform/desktop/PointPaintDevice.h"
 
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextFrame>
@@ -14,9 +15,10 @@ void MirvoTextView::installNoteLayout()
     layout->firstLineHeadroom = [this] {
         return embeddedTitleBand().firstLineHeadroom();
     };
-    document->setDocumentLayout(layout);
+    layout->setPaintDevice(&PointPaintDevice::shared());
     // The text, its fonts, inset and title come before the view shows: it is laid out once.
     layout->deferLayout();
+    document->setDocumentLayout(layout);
     installInlineItems();
 }
 

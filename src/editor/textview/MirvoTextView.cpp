@@ -127,6 +127,9 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     rooms.smartCalcEdits = std::make_unique<SmartCalcEdits>(*this);
     rooms.smartCalc = std::make_unique<SmartCalcSwitch>(*this);
     installNoteLayout();
+    // Before anything below asks where a line is: the first layout and measure use the
+    // note's font, and no engine opens for Qt's default one.
+    setBaseFont(Fonts::system(m_baseFontSize));
     rooms.reminderAnchorMarks = std::make_unique<ReminderAnchorMarks>(*this);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -151,8 +154,6 @@ MirvoTextView::MirvoTextView(QWidget *parent)
     QTextOption option = document->defaultTextOption();
     option.setTabStopDistance(ListEditing::listTabWidth);
     document->setDefaultTextOption(option);
-    document->documentLayout()->setPaintDevice(&PointPaintDevice::shared());
-    setBaseFont(Fonts::system(m_baseFontSize));
     setTextContainerInset(m_textContainerInset);
     document->clearUndoRedoStacks();
 

@@ -40,9 +40,11 @@ bool isSimpleText(const QString &text)
 CharacterArray::CharacterArray(const QString &text) : m_text(text)
 {
     if (isSimpleText(text)) {
-        m_characters.reserve(text.size());
+        // Filled in place: every line of a note is scanned, most of them prose.
+        m_characters.resize(text.size());
+        Character *characters = m_characters.data();
         for (qsizetype i = 0; i < text.size(); ++i)
-            m_characters.append({i, 1, text.at(i).unicode(), true});
+            characters[i] = {i, 1, text.at(i).unicode(), true};
         return;
     }
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
@@ -69,13 +71,19 @@ QStringView CharacterArray::view(qsizetype from, qsizetype to) const
     return QStringView(m_text).mid(begin, end - begin);
 }
 
+// Of ASCII only the Latin letters are alphabetic and the digits numeric: asked for every
+// character of every line, the common case spares the property lookup.
 bool isLetter(const Character &c)
 {
+    if (c.first < 0x80)
+        return (c.first | 0x20) >= U'a' && (c.first | 0x20) <= U'z';
     return u_hasBinaryProperty(UChar32(c.first), UCHAR_ALPHABETIC);
 }
 
 bool isNumeric(const Character &c)
 {
+    if (c.first < 0x80)
+        return c.first >= U'0' && c.first <= U'9';
     return u_getIntPropertyValue(UChar32(c.first), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
 }
 

@@ -6,6 +6,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <utility>
 
 namespace SmartCalc {
 
@@ -44,13 +45,26 @@ QString collapsedWhitespace(const QString &text)
     return out;
 }
 
+// Lower case with white space collapsed as above, in one pass: in ASCII only tab to carriage
+// return and the space are white space.
 QString asciiKey(QStringView text)
 {
-    QString lowered;
-    lowered.reserve(text.size());
-    for (QChar unit : text)
-        lowered.append(unit >= u'A' && unit <= u'Z' ? QChar(unit.unicode() + 32) : unit);
-    return collapsedWhitespace(lowered);
+    QString key(text.size(), Qt::Uninitialized);
+    QChar *out = key.data();
+    qsizetype length = 0;
+    bool pendingSpace = false;
+    for (const QChar unit : text) {
+        const char16_t c = unit.unicode();
+        if (c == u' ' || (c >= u'\t' && c <= u'\r')) {
+            pendingSpace = length > 0;
+            continue;
+        }
+        if (std::exchange(pendingSpace, false))
+            out[length++] = u' ';
+        out[length++] = c >= u'A' && c <= u'Z' ? QChar(c + 32) : unit;
+    }
+    key.truncate(length);
+    return key;
 }
 
 // Width folding touches only characters whose decomposition is wide or narrow, so diacritics

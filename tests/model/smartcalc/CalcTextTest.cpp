@@ -28,6 +28,19 @@ TEST(SmartCalcText, NormalizeFoldsCaseWidthSpacesAndTypographicMarks)
     EXPECT_EQ(normalize(u"½"), QStringLiteral("½"));               // not a width form
 }
 
+TEST(SmartCalcText, AsciiShortcutsAnswerAsTheUnicodeTables)
+{
+    for (char16_t unit = 0; unit < 0x80; ++unit) {
+        const QChar c(unit);
+        const Character character{0, 1, unit, true};
+        EXPECT_EQ(isLetter(character), c.isLetter()) << int(unit);
+        EXPECT_EQ(isNumeric(character), c.isNumber()) << int(unit);
+        // A text with a character past ASCII takes the full Unicode path.
+        const QString text = QStringLiteral("A") + c + QStringLiteral("b");
+        EXPECT_EQ(normalize(text), normalize(QString(u"\u00E9" + text)).mid(1)) << int(unit);
+    }
+}
+
 TEST(SmartCalcText, StripListPrefixTakesOffMarkersOnly)
 {
     EXPECT_EQ(stripListPrefix(QStringLiteral("   - x")), QStringLiteral("x"));
