@@ -1,8 +1,8 @@
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
-#include "editor/reminders/ReminderAnchorMarks.h"
 #include "windows/reminders/NoteReminders.h"
 
 #include <QtTest/QTest>
@@ -40,7 +40,7 @@ protected:
         startManager();
         MirvoTextView *view = manager->noteTextView(noteID);
         EXPECT_NE(view, nullptr);
-        view->reminderAnchorMarks().askToDeleteOrphanedReminder =
+        ReminderAnchorMarks::of(*view).askToDeleteOrphanedReminder =
             [this](const NoteReminder &reminder, std::function<void(bool)> answer) {
                 asked.append(reminder.id);
                 answer(deleteWhenAsked);
@@ -57,9 +57,9 @@ protected:
     // Deletes the words as the user does: the first press selects the anchored words.
     static void deleteWords(MirvoTextView &view, const TextRange &words)
     {
-        view.setSelectedRange(TextRange{words.end(), 0});
-        QTest::keyClick(&view, Qt::Key_Backspace);
-        QTest::keyClick(&view, Qt::Key_Backspace);
+        selectText(view, TextRange{words.end(), 0});
+        QTest::keyClick(&textViewWidget(view), Qt::Key_Backspace);
+        QTest::keyClick(&textViewWidget(view), Qt::Key_Backspace);
     }
 
     QUuid noteID;
@@ -75,14 +75,14 @@ TEST_F(ReminderOrphansTest, DeletingAReminderWordsAsksOnceAndAYesDeletesIt)
     const NoteReminder reminder = textReminder();
     manager->noteReminders().addReminder(noteID, reminder, orphanPhraseRange, false);
     const std::optional<TextRange> marker =
-        view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id);
+        ReminderAnchorMarks::of(view).reminderAnchorRange(reminder.anchor->id);
     ASSERT_TRUE(marker);
     QCoreApplication::processEvents();
     EXPECT_TRUE(asked.isEmpty()) << "the marker took the phrase's place: nothing is gone";
-    EXPECT_TRUE(view.reminderAnchorMarks().reminderAnchorHasVisibleText(reminder.anchor->id));
+    EXPECT_TRUE(ReminderAnchorMarks::of(view).reminderAnchorHasVisibleText(reminder.anchor->id));
 
     deleteWords(view, *marker);
-    ASSERT_FALSE(view.reminderAnchorMarks().reminderAnchorHasVisibleText(reminder.anchor->id));
+    ASSERT_FALSE(ReminderAnchorMarks::of(view).reminderAnchorHasVisibleText(reminder.anchor->id));
     QTRY_COMPARE(asked, QList<QUuid>{reminder.id});
     EXPECT_FALSE(holdsReminder(reminder.id));
     QCoreApplication::processEvents();
@@ -95,17 +95,17 @@ TEST_F(ReminderOrphansTest, AKeptReminderIsNotAskedAboutAgainAndRemovingOneAsksN
     const NoteReminder kept = textReminder();
     manager->noteReminders().addReminder(noteID, kept, orphanPhraseRange, false);
     deleteWhenAsked = false;
-    deleteWords(view, *view.reminderAnchorMarks().reminderAnchorRange(kept.anchor->id));
+    deleteWords(view, *ReminderAnchorMarks::of(view).reminderAnchorRange(kept.anchor->id));
     QTRY_COMPARE(asked.size(), 1);
     EXPECT_TRUE(holdsReminder(kept.id));
-    QTest::keyClicks(&view, u"more words"_s);
+    QTest::keyClicks(&textViewWidget(view), u"more words"_s);
     QCoreApplication::processEvents();
     EXPECT_EQ(asked.size(), 1) << "kept once, not asked again";
 
     // A reminder removed through the note gives its phrase back: its words go with it.
-    view.setSelectedRange(TextRange{0, 0});
-    QTest::keyClicks(&view, orphanPhrase);
-    QTest::keyClick(&view, Qt::Key_Return);
+    selectText(view, TextRange{0, 0});
+    QTest::keyClicks(&textViewWidget(view), orphanPhrase);
+    QTest::keyClick(&textViewWidget(view), Qt::Key_Return);
     NoteReminder removed = textReminder();
     manager->noteReminders().addReminder(noteID, removed, TextRange{0, orphanPhrase.size()}, false);
     manager->noteReminders().deleteReminder(noteID, removed.id);
