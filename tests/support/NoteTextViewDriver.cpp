@@ -1,21 +1,43 @@
 #include "NoteTextViewDriver.h"
 
-#include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewWidget.h"
+#include "editor/textview/MirvoTextView.h"
 
-#include <QtWidgets/QTextEdit>
-
-QWidget &textViewWidget(MirvoTextView &view)
+QTextEdit &textEditOf(MirvoTextView &view)
 {
-    return asTextEdit(view);
+    return view;
 }
 
-QWidget &textViewViewport(MirvoTextView &view)
+MirvoTextView *asTextView(QWidget *widget)
 {
-    return *asTextEdit(view).viewport();
+    return qobject_cast<MirvoTextView *>(widget);
+}
+
+MirvoTextView *textViewIn(const QObject &root)
+{
+    return root.findChild<MirvoTextView *>();
+}
+
+QString textOf(const MirvoTextView &view)
+{
+    return view.string();
+}
+
+qsizetype textLengthOf(const MirvoTextView &view)
+{
+    return view.textLength();
+}
+
+TextRange selectionOf(const MirvoTextView &view)
+{
+    return view.selectedRange();
 }
 
 void selectText(MirvoTextView &view, const TextRange &range)
 {
-    setSelectedRange(view, range);
+    view.setSelectedRange(range);
+}
+
+FloatingObjectHost &objectHostOf(const MirvoTextView &view)
+{
+    return view.floatingObjectHost();
 }

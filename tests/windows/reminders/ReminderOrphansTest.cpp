@@ -6,6 +6,7 @@
 #include "windows/reminders/NoteReminders.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -58,8 +59,8 @@ protected:
     static void deleteWords(MirvoTextView &view, const TextRange &words)
     {
         selectText(view, TextRange{words.end(), 0});
-        QTest::keyClick(&textViewWidget(view), Qt::Key_Backspace);
-        QTest::keyClick(&textViewWidget(view), Qt::Key_Backspace);
+        QTest::keyClick(&textEditOf(view), Qt::Key_Backspace);
+        QTest::keyClick(&textEditOf(view), Qt::Key_Backspace);
     }
 
     QUuid noteID;
@@ -98,14 +99,14 @@ TEST_F(ReminderOrphansTest, AKeptReminderIsNotAskedAboutAgainAndRemovingOneAsksN
     deleteWords(view, *ReminderAnchorMarks::of(view).reminderAnchorRange(kept.anchor->id));
     QTRY_COMPARE(asked.size(), 1);
     EXPECT_TRUE(holdsReminder(kept.id));
-    QTest::keyClicks(&textViewWidget(view), u"more words"_s);
+    QTest::keyClicks(&textEditOf(view), u"more words"_s);
     QCoreApplication::processEvents();
     EXPECT_EQ(asked.size(), 1) << "kept once, not asked again";
 
     // A reminder removed through the note gives its phrase back: its words go with it.
     selectText(view, TextRange{0, 0});
-    QTest::keyClicks(&textViewWidget(view), orphanPhrase);
-    QTest::keyClick(&textViewWidget(view), Qt::Key_Return);
+    QTest::keyClicks(&textEditOf(view), orphanPhrase);
+    QTest::keyClick(&textEditOf(view), Qt::Key_Return);
     NoteReminder removed = textReminder();
     manager->noteReminders().addReminder(noteID, removed, TextRange{0, orphanPhrase.size()}, false);
     manager->noteReminders().deleteReminder(noteID, removed.id);

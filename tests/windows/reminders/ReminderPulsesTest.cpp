@@ -10,6 +10,7 @@
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -57,7 +58,7 @@ protected:
 
     void moveMouseInNote()
     {
-        QWidget *target = &textViewViewport(*manager->noteTextView(noteID));
+        QWidget *target = textEditOf(*manager->noteTextView(noteID)).viewport();
         QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), target->mapToGlobal(QPointF(20, 20)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &move);
@@ -77,7 +78,7 @@ TEST_F(ReminderPulsesTest, APulseSeenActiveAfterOneSecondEndsAtFourPointFourFive
     ASSERT_EQ(layers().size(), 1);
     ReminderHighlightLayer *layer = layers().first();
     MirvoTextView *text = manager->noteTextView(noteID);
-    EXPECT_EQ(layer->parentWidget(), &textViewViewport(*text));
+    EXPECT_EQ(layer->parentWidget(), textEditOf(*text).viewport());
     ASSERT_EQ(layer->shapes().size(), 1) << "one line, one capsule";
     const QRectF line = TextGeometry::of(*text).trimmedLineRects(TextRange{5, 13}).first();
     EXPECT_EQ(layer->shapes().first().rect, line.adjusted(-4, -2, 4, 2));
