@@ -2,6 +2,13 @@
 
 #include "editor/textview/MirvoTextView.h"
 
+MirvoTextView &newTextView(Scheduler &scheduler)
+{
+    auto *view = new MirvoTextView;
+    view->setScheduler(scheduler);
+    return *view;
+}
+
 QTextEdit &textEditOf(MirvoTextView &view)
 {
     return view;
@@ -35,6 +42,11 @@ TextRange selectionOf(const MirvoTextView &view)
 void selectText(MirvoTextView &view, const TextRange &range)
 {
     view.setSelectedRange(range);
+}
+
+double systemUptimeOf(const MirvoTextView &view)
+{
+    return view.systemUptime();
 }
 
 FloatingObjectHost &objectHostOf(const MirvoTextView &view)

@@ -8,11 +8,14 @@ class QObject;
 class QString;
 class QTextEdit;
 class QWidget;
+class Scheduler;
 struct TextRange;
 
 // What a test does to a note text view as the user would, and what it reads of it, without the
 // view's class: a test that holds only this rebuilds without it.
 
+// A new note text view on the clock, with no parent yet: the widget it is added to owns it.
+MirvoTextView &newTextView(Scheduler &scheduler);
 // The view as the text edit it is: keys and clicks go to it, and it holds the document, the
 // cursor and the viewport.
 QTextEdit &textEditOf(MirvoTextView &view);
@@ -25,5 +28,7 @@ QString textOf(const MirvoTextView &view);
 qsizetype textLengthOf(const MirvoTextView &view);
 TextRange selectionOf(const MirvoTextView &view);
 void selectText(MirvoTextView &view, const TextRange &range);
+// The uptime the view's scroll guard compares with.
+double systemUptimeOf(const MirvoTextView &view);
 // The floating objects of the note the view shows.
 FloatingObjectHost &objectHostOf(const MirvoTextView &view);
