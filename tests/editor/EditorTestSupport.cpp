@@ -1,9 +1,8 @@
 #include "EditorTestSupport.h"
 
+#include "NoteTextViewDriver.h"
 #include "editor/formatting/TextFormats.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewTiming.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "model/values/text/TextRange.h"
 
@@ -24,12 +23,10 @@ TextViewFixture::TextViewFixture()
 {
     area.setWidgetResizable(true);
     area.resize(320, 240);
-    QTextEdit *edit = makeNoteTextView().release();
-    view = asNoteTextView(edit);
-    setTextViewScheduler(*view, scheduler);
-    area.setWidget(edit);
+    view = &newTextView(scheduler);
+    area.setWidget(&asTextEdit(*view));
     area.show();
-    edit->setFocus();
+    asTextEdit(*view).setFocus();
 }
 
 void TextViewFixture::type(const QString &text)

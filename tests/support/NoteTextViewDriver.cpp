@@ -24,31 +24,6 @@ MirvoTextView *textViewIn(const QObject &root)
     return root.findChild<MirvoTextView *>();
 }
 
-QString textOf(const MirvoTextView &view)
-{
-    return view.string();
-}
-
-qsizetype textLengthOf(const MirvoTextView &view)
-{
-    return view.textLength();
-}
-
-TextRange selectionOf(const MirvoTextView &view)
-{
-    return view.selectedRange();
-}
-
-void selectText(MirvoTextView &view, const TextRange &range)
-{
-    view.setSelectedRange(range);
-}
-
-double systemUptimeOf(const MirvoTextView &view)
-{
-    return view.systemUptime();
-}
-
 FloatingObjectHost &objectHostOf(const MirvoTextView &view)
 {
     return view.floatingObjectHost();

@@ -1,6 +1,7 @@
 #include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/formatting/TypingAttributes.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingTextBox.h"
 #include "windows/launch/WelcomeNote.h"
@@ -115,13 +116,13 @@ TEST_F(WelcomeNoteTest, ClearingEmptiesAnOpenUntouchedNoteAndItsTitle)
     MirvoTextView *text = openWelcome();
     ASSERT_NE(text, nullptr);
     const QUuid welcome = *windows.welcomeNote().onboardingWelcomeNoteID;
-    ASSERT_EQ(textOf(*text), u"Welcome to Mirvo.");
+    ASSERT_EQ(noteText(*text), u"Welcome to Mirvo.");
 
     windows.welcomeNote().clearUntouchedWelcomeNote();
     scheduler.runDue();
     letTheUndoStepClose();
-    EXPECT_TRUE(textOf(*text).isEmpty());
-    EXPECT_EQ(selectionOf(*text), (TextRange{0, 0}));
+    EXPECT_TRUE(noteText(*text).isEmpty());
+    EXPECT_EQ(selectedRange(*text), (TextRange{0, 0}));
     // The caret starts with the user's own defaults, not the greeting's bold heading.
     EXPECT_EQ(TypingAttributes::of(*text).format().fontWeight(), QFont::Bold);
     EXPECT_TRUE(TypingAttributes::of(*text).format().fontUnderline());
@@ -156,8 +157,8 @@ TEST_F(WelcomeNoteTest, ClearingLeavesTypedTextAlone)
     end.insertText(u" Hello"_s); // typed, not yet saved
 
     windows.welcomeNote().clearUntouchedWelcomeNote();
-    EXPECT_EQ(textOf(*text), u"Welcome to Mirvo. Hello");
+    EXPECT_EQ(noteText(*text), u"Welcome to Mirvo. Hello");
     EXPECT_EQ(stored(welcome).title, u"Welcome");
     windows.welcomeNote().clearUntouchedWelcomeNote(); // once only
-    EXPECT_EQ(textOf(*text), u"Welcome to Mirvo. Hello");
+    EXPECT_EQ(noteText(*text), u"Welcome to Mirvo. Hello");
 }

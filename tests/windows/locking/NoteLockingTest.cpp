@@ -1,7 +1,7 @@
-#include "NoteTextViewDriver.h"
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/textview/TextInsertions.h"
 #include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "locking/LockedNotesFixture.h"
 #include "model/previews/NotePreviewCache.h"
 #include "store/files/StorePaths.h"
@@ -330,7 +330,7 @@ TEST_F(NoteLockingTest, TheTextOfANoteOpenedFromItsLockOffersItsSelectionAsANewN
     ASSERT_NE(text, nullptr);
     const qsizetype before = store->notes().size();
 
-    selectText(*text, {3, 3});
+    setSelectedRange(*text, {3, 3});
     TextInsertions::of(*text).openSelectionInNewNote();
     ASSERT_EQ(store->notes().size(), before + 1);
     EXPECT_EQ(store->notes().constLast().text, QStringLiteral("pin"));

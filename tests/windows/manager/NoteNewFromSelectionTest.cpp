@@ -1,6 +1,7 @@
 #include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/textview/TextInsertions.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/note/NoteLimit.h"
 #include "model/note/SelectedTextNewNoteContent.h"
 #include "model/richtext/AttributedText.h"
@@ -22,7 +23,7 @@ QAction *fromSelectionMenuAction(MirvoTextView &view, const QString &text)
     // A right click on the first selected character, or on the first character without one.
     QTextEdit &edit = textEditOf(view);
     QTextCursor cursor(edit.document());
-    cursor.setPosition(int(selectionOf(view).location));
+    cursor.setPosition(int(selectedRange(view).location));
     const QPoint point = edit.cursorRect(cursor).center() + QPoint(3, 0);
     QContextMenuEvent request(QContextMenuEvent::Mouse, point, edit.viewport()->mapToGlobal(point));
     QApplication::sendEvent(edit.viewport(), &request);
@@ -78,11 +79,11 @@ TEST_F(NoteNewFromSelectionTest, OpenInNewNoteMakesANoteOfTheSelectionWithTheCar
     MirvoTextView *view = fromSelectionTextView(source.id);
     ASSERT_NE(view, nullptr);
 
-    selectText(*view, {0, 0});
+    setSelectedRange(*view, {0, 0});
     EXPECT_EQ(fromSelectionMenuAction(*view, QStringLiteral("Open in New Note")), nullptr)
         << "offered only for a selection";
 
-    selectText(*view, {10, textLengthOf(*view) - 10});
+    setSelectedRange(*view, {10, textLength(*view) - 10});
     QAction *open = fromSelectionMenuAction(*view, QStringLiteral("Open in New Note"));
     ASSERT_NE(open, nullptr);
     const int activationsBefore = activations;
@@ -102,8 +103,8 @@ TEST_F(NoteNewFromSelectionTest, OpenInNewNoteMakesANoteOfTheSelectionWithTheCar
     EXPECT_EQ(activations, activationsBefore + 1) << "the presentation step; opening lets the window take the keyboard itself";
     MirvoTextView *madeView = fromSelectionTextView(made);
     ASSERT_NE(madeView, nullptr);
-    EXPECT_EQ(textOf(*madeView), record.text);
-    EXPECT_EQ(selectionOf(*madeView), (TextRange{record.text.size(), 0}));
+    EXPECT_EQ(noteText(*madeView), record.text);
+    EXPECT_EQ(selectedRange(*madeView), (TextRange{record.text.size(), 0}));
     EXPECT_EQ(windows.lastUsedNoteID(), made);
 
     runDebouncedSave();
@@ -119,7 +120,7 @@ TEST_F(NoteNewFromSelectionTest, ASelectionOfOnlyWhiteSpaceMakesNothing)
     startManager();
     MirvoTextView *view = fromSelectionTextView(source.id);
     ASSERT_NE(view, nullptr);
-    selectText(*view, {1, 5});
+    setSelectedRange(*view, {1, 5});
     TextInsertions::of(*view).openSelectionInNewNote();
     EXPECT_EQ(store->notes().size(), 1);
 }

@@ -1,6 +1,7 @@
 #include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "windows/reminders/NoteReminders.h"
@@ -58,7 +59,7 @@ protected:
     // Deletes the words as the user does: the first press selects the anchored words.
     static void deleteWords(MirvoTextView &view, const TextRange &words)
     {
-        selectText(view, TextRange{words.end(), 0});
+        setSelectedRange(view, TextRange{words.end(), 0});
         QTest::keyClick(&textEditOf(view), Qt::Key_Backspace);
         QTest::keyClick(&textEditOf(view), Qt::Key_Backspace);
     }
@@ -104,7 +105,7 @@ TEST_F(ReminderOrphansTest, AKeptReminderIsNotAskedAboutAgainAndRemovingOneAsksN
     EXPECT_EQ(asked.size(), 1) << "kept once, not asked again";
 
     // A reminder removed through the note gives its phrase back: its words go with it.
-    selectText(view, TextRange{0, 0});
+    setSelectedRange(view, TextRange{0, 0});
     QTest::keyClicks(&textEditOf(view), orphanPhrase);
     QTest::keyClick(&textEditOf(view), Qt::Key_Return);
     NoteReminder removed = textReminder();

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "WindowsFixture.h"
 #include "editor/textview/reach/TextViewObjectCommands.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "widgets/InlineTitleEditor.h"
 #include "windows/window/NoteWindow.h"
 
@@ -31,7 +32,7 @@ TEST_F(InlineTitleEditorInNoteTest, UndoStaysInTheEditorAndFlushingEndsIt)
     textEditOf(text).setFocus();
     QTest::keyClicks(&textEditOf(text), u"xy"_s);
     letTheUndoStepClose();
-    const QString noteText = textOf(text);
+    const QString before = noteText(text);
 
     auto *editor = new InlineTitleEditor(textEditOf(text).viewport());
     QSignalSpy focusLost(editor, &InlineTitleEditor::focusLost);
@@ -42,7 +43,7 @@ TEST_F(InlineTitleEditorInNoteTest, UndoStaysInTheEditorAndFlushingEndsIt)
     QTest::keyClicks(editor, u" 2"_s);
     QTest::keyClick(window.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), u"Clicker"_s);
-    EXPECT_EQ(textOf(text), noteText) << "the note's history is untouched";
+    EXPECT_EQ(noteText(text), before) << "the note's history is untouched";
 
     QTest::keyClicks(editor, u" 3 "_s);
     finishFloatingObjectEdits(text, true, true);

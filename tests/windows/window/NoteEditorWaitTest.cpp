@@ -1,5 +1,6 @@
 #include "NoteTextViewDriver.h"
 #include "TestSupport.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/appearance/EditorFormattingStore.h"
 #include "model/note/NoteCrypto.h"
 #include "model/richtext/AttributedText.h"
@@ -175,7 +176,7 @@ TEST_F(NoteEditorWaitTest, AskingForTheTextBuildsTheEditorWithTheNoteInIt)
     MirvoTextView *text = waiting.surface->textView();
     ASSERT_NE(text, nullptr);
     EXPECT_FALSE(waiting.surface->isEditorWaiting());
-    EXPECT_EQ(textOf(*text), store->noteByID(noteID)->text);
+    EXPECT_EQ(noteText(*text), store->noteByID(noteID)->text);
     EXPECT_EQ(waiting.surface->textView(), text) << "built once";
 }
 
@@ -190,10 +191,10 @@ TEST_F(NoteEditorWaitTest, TypingIntoAWindowWhoseEditorWaitedReachesTheStore)
     scheduler.runDue();
     MirvoTextView *text = waiting.surface->textView();
     ASSERT_EQ(QApplication::focusWidget(), &textEditOf(*text));
-    selectText(*text, TextRange{textLengthOf(*text), 0});
+    setSelectedRange(*text, TextRange{textLength(*text), 0});
     for (const QChar key : u"Tea"_s)
         QTest::keyClick(waiting.window->windowHandle(), key.toLatin1());
-    EXPECT_EQ(textOf(*text), u"Shopping\nMilk, eggs and bread\nTea"_s);
+    EXPECT_EQ(noteText(*text), u"Shopping\nMilk, eggs and bread\nTea"_s);
 
     ASSERT_TRUE(waiting.surface->flushPendingEdits());
     const NoteRecord stored = *store->noteByID(noteID);

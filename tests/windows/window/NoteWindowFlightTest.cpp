@@ -2,6 +2,7 @@
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoScrollView.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "windows/window/NoteEditorFlightReset.h"
 #include "windows/window/NoteWindow.h"
 
@@ -67,7 +68,7 @@ TEST_F(NoteWindowFlightTest, AResetBringsTheCaretAndScrollToTheStartAndUndoesALa
     EXPECT_EQ(text(window).textCursor().position(), 0);
     EXPECT_EQ(bar.value(), bar.minimum());
     EXPECT_GT(TextScrollGuard::of(view(window)).suppressScrollToVisibleUntil(),
-              systemUptimeOf(view(window)) + 1);
+              systemUptime(view(window)) + 1);
 
     // The resizing frame scrolls it again; the next check puts it back.
     bar.setValue(bar.maximum() / 2);
