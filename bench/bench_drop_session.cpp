@@ -3,7 +3,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/drop/StackDrops.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowPresence.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -33,16 +33,16 @@ void BM_DropSessionMoveRebuildingTargets(benchmark::State &state)
     const QUuid dragged = notes.last().id;
     for (auto it = notes.crbegin(); it != notes.crend(); ++it) {
         NoteWindow *window = manager.window(it->id);
-        probe.topmostFirst.append({quint64(window->winId()), StackedWindow::Kind::Own,
-                                   window->frame()});
+        probe.topmostFirst.append(
+            {noteWindowSystemID(*window), StackedWindow::Kind::Own, noteWindowFrame(*window)});
     }
     StackRegistry &stacks = desktop.stacks();
     NoteWindow &draggedWindow = *manager.window(dragged);
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 20;
-        draggedWindow.setFrame(Rect(300.0 + step, 150, 300, 300));
-        probe.topmostFirst.first().frame = draggedWindow.frame();
+        setNoteWindowFrame(draggedWindow, Rect(300.0 + step, 150, 300, 300));
+        probe.topmostFirst.first().frame = noteWindowFrame(draggedWindow);
         if (stacks.stackDrops().dropSession)
             stacks.stackDrops().dropSession->cachedTargets.reset();
         stacks.stackDrops().updateDropSession(dragged);

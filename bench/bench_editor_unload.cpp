@@ -5,7 +5,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/visibility/NoteVisibility.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowPresence.h"
 
 #include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -46,7 +46,7 @@ void BM_UnloadLargeHiddenNote(benchmark::State &state)
     manager.start();
     settle();
     NoteWindow *window = manager.window(note.id);
-    window->orderOut();
+    orderOutNoteWindow(*window);
     for (auto _ : state) {
         manager.liveEditorBudget().unloadEditor(note.id, *window,
                                                 LiveEditorBudget::budgetSnapshotLimit);
@@ -84,7 +84,7 @@ void BM_HiddenNotesResidentMemory(benchmark::State &state)
         int open = 0;
         for (const NoteRecord &note : std::as_const(notes)) {
             if (NoteWindow *window = manager.window(note.id)) {
-                window->orderOut();
+                orderOutNoteWindow(*window);
                 ++open;
             }
         }

@@ -1,10 +1,57 @@
 #include "EditorTestSupport.h"
 
+#include "NoteTextViewDriver.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewWidget.h"
+#include "model/values/text/TextRange.h"
+
+#include <QtWidgets/QTextEdit>
+
+QPoint characterPoint(const MirvoTextView &view, qsizetype index)
+{
+    const QTextEdit &edit = asTextEdit(view);
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(int(index));
+    const QRect left = edit.cursorRect(cursor);
+    cursor.setPosition(int(index + 1));
+    const QRect right = edit.cursorRect(cursor);
+    return QPoint((left.x() + right.x()) / 2, left.center().y());
+}
+
+TextViewFixture::TextViewFixture()
+{
+    area.setWidgetResizable(true);
+    area.resize(320, 240);
+    view = &newTextView(scheduler);
+    area.setWidget(&asTextEdit(*view));
+    area.show();
+    asTextEdit(*view).setFocus();
+}
+
+void TextViewFixture::type(const QString &text)
+{
+    typeInto(&asTextEdit(*view), text);
+}
+
+void TextViewFixture::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(&asTextEdit(*view), key, modifiers);
+}
+
+void TextViewFixture::select(qsizetype location, qsizetype length)
+{
+    setSelectedRange(*view, TextRange{location, length});
+}
+
+QString TextViewFixture::text() const
+{
+    return noteText(*view);
+}
 
 QTextCharFormat TextViewFixture::formatAt(qsizetype index) const
 {
-    return TextFormats::formatAt(*view->document(), index);
+    return TextFormats::formatAt(*asTextEdit(*view).document(), index);
 }
 
 bool TextViewFixture::has(qsizetype index, TextAttribute key) const
@@ -12,9 +59,51 @@ bool TextViewFixture::has(qsizetype index, TextAttribute key) const
     return TextFormats::has(formatAt(index), key);
 }
 
+EditorFixture::EditorFixture(const QString &text,
+                             const std::function<void(RichTextEditor &)> &configure, bool settle)
+{
+    value.noteID = QUuid::createUuid();
+    value.text = text;
+    if (configure)
+        configure(value);
+    value.textColorHex = QStringLiteral("333333");
+    value.onContentChange = [this](const QString &text, const std::optional<QByteArray> &rtf,
+                                   const std::optional<QByteArray> &rtfd) {
+        deliveries.append({text, rtf, rtfd, seconds()});
+    };
+    window.resize(320, 400);
+    host = std::make_unique<RichTextEditorHost>(value, scheduler, safety);
+    host->scrollView()->setParent(&window);
+    host->scrollView()->resize(320, 400);
+    window.show();
+    asTextEdit(*view()).setFocus();
+    if (settle)
+        scheduler.runDue();
+}
+
+void EditorFixture::type(const QString &text)
+{
+    typeInto(&asTextEdit(*view()), text);
+}
+
+void EditorFixture::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(&asTextEdit(*view()), key, modifiers);
+}
+
+void EditorFixture::caret(qsizetype location)
+{
+    setSelectedRange(*view(), TextRange{location, 0});
+}
+
+QString EditorFixture::text() const
+{
+    return noteText(*view());
+}
+
 QTextCharFormat EditorFixture::formatAt(qsizetype index) const
 {
-    return TextFormats::formatAt(*view()->document(), index);
+    return TextFormats::formatAt(*asTextEdit(*view()).document(), index);
 }
 
 bool EditorFixture::has(qsizetype index, TextAttribute key) const

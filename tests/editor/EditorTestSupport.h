@@ -3,7 +3,6 @@
 #include "editor/bridge/EditorPersistenceSafety.h"
 #include "editor/bridge/RichTextEditorHost.h"
 #include "editor/textview/MirvoScrollView.h"
-#include "editor/textview/MirvoTextView.h"
 #include "model/richtext/TextAttributes.h"
 #include "platform/time/ManualScheduler.h"
 
@@ -16,6 +15,8 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QWidget>
 #include <memory>
+
+class MirvoTextView;
 
 // Types as the keyboard does; characters QTest has no key for arrive as text only.
 inline void typeInto(QWidget *widget, const QString &text)
@@ -31,15 +32,7 @@ inline void typeInto(QWidget *widget, const QString &text)
 }
 
 // A point of the viewport inside the glyph of the character at the index.
-inline QPoint characterPoint(const MirvoTextView &view, qsizetype index)
-{
-    QTextCursor cursor(view.document());
-    cursor.setPosition(int(index));
-    const QRect left = view.cursorRect(cursor);
-    cursor.setPosition(int(index + 1));
-    const QRect right = view.cursorRect(cursor);
-    return QPoint((left.x() + right.x()) / 2, left.center().y());
-}
+QPoint characterPoint(const MirvoTextView &view, qsizetype index);
 
 // Character attributes from key and value pairs.
 inline TextAttributes
@@ -81,28 +74,13 @@ inline void endUndoStep()
 class TextViewFixture
 {
 public:
-    TextViewFixture()
-    {
-        area.setWidgetResizable(true);
-        area.resize(320, 240);
-        view = new MirvoTextView;
-        view->setScheduler(scheduler);
-        area.setWidget(view);
-        area.show();
-        view->setFocus();
-    }
+    TextViewFixture();
 
-    void type(const QString &text) { typeInto(view, text); }
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(view, key, modifiers);
-    }
-    void select(qsizetype location, qsizetype length)
-    {
-        view->setSelectedRange(TextRange{location, length});
-    }
+    void type(const QString &text);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void select(qsizetype location, qsizetype length);
     void caret(qsizetype location) { select(location, 0); }
-    QString text() const { return view->string(); }
+    QString text() const;
     QTextCharFormat formatAt(qsizetype index) const;
     bool has(qsizetype index, TextAttribute key) const;
 
@@ -126,35 +104,13 @@ public:
     // `settle`: the work the opening posted runs before the fixture is handed over.
     explicit EditorFixture(const QString &text = QString(),
                            const std::function<void(RichTextEditor &)> &configure = {},
-                           bool settle = true)
-    {
-        value.noteID = QUuid::createUuid();
-        value.text = text;
-        if (configure)
-            configure(value);
-        value.textColorHex = QStringLiteral("333333");
-        value.onContentChange = [this](const QString &text, const std::optional<QByteArray> &rtf,
-                                       const std::optional<QByteArray> &rtfd) {
-            deliveries.append({text, rtf, rtfd, seconds()});
-        };
-        window.resize(320, 400);
-        host = std::make_unique<RichTextEditorHost>(value, scheduler, safety);
-        host->scrollView()->setParent(&window);
-        host->scrollView()->resize(320, 400);
-        window.show();
-        view()->setFocus();
-        if (settle)
-            scheduler.runDue();
-    }
+                           bool settle = true);
 
     MirvoTextView *view() const { return host->textView(); }
-    void type(const QString &text) { typeInto(view(), text); }
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(view(), key, modifiers);
-    }
-    void caret(qsizetype location) { view()->setSelectedRange(TextRange{location, 0}); }
-    QString text() const { return view()->string(); }
+    void type(const QString &text);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void caret(qsizetype location);
+    QString text() const;
     QTextCharFormat formatAt(qsizetype index) const;
     bool has(qsizetype index, TextAttribute key) const;
     double seconds() const

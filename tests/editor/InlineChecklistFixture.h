@@ -4,6 +4,7 @@
 #include "NoteHistoryDriver.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/values/Identifier.h"

@@ -13,6 +13,7 @@
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindowAdapters.h"
 #include "windows/window/NoteWindowLends.h"
+#include "windows/window/NoteWindowPresence.h"
 #include "windows/window/NoteWindowWidget.h"
 #include "windows/window/PaperStyle.h"
 #include "windows/window/WindowLevelFlags.h"
@@ -101,6 +102,41 @@ const QWidget *asWidget(const NoteWindow *window)
 QWidget *noteWindowTextView(const NoteWindow *window)
 {
     return window ? window->textView() : nullptr;
+}
+
+Rect noteWindowFrame(const NoteWindow &window)
+{
+    return window.frame();
+}
+
+void setNoteWindowFrame(NoteWindow &window, const Rect &frame)
+{
+    window.setFrame(frame);
+}
+
+bool isNoteWindowVisible(const NoteWindow &window)
+{
+    return window.isVisible();
+}
+
+quint64 noteWindowSystemID(const NoteWindow &window)
+{
+    return quint64(window.winId());
+}
+
+void orderOutNoteWindow(NoteWindow &window)
+{
+    window.orderOut();
+}
+
+void orderNoteWindowFrontRegardless(NoteWindow &window)
+{
+    window.orderFrontRegardless();
+}
+
+void makeNoteWindowKey(NoteWindow &window)
+{
+    window.makeKeyWindow();
 }
 
 void lendVirtualDesktops(NoteWindow &window, VirtualDesktops &desktops)

@@ -1,5 +1,8 @@
 #include "EditorTestSupport.h"
 #include "NoteHistoryDriver.h"
+#include "editor/textview/reach/TextViewText.h"
+#include "editor/textview/reach/TextViewUndo.h"
+#include "model/values/text/TextRange.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -16,9 +19,9 @@ TEST(EditingSequenceTest, UndoThenRedoGivesBackTheSameTextAfterEveryEdit)
     const QStringList typed{QStringLiteral("a"),           QStringLiteral("b"),
                             QStringLiteral(" "),           QString(QChar(0x2610)) + u" ",
                             QString(QChar(0x2022)) + u" ", QStringLiteral("1. ")};
-    const NoteHistoryDriver history(*f.view()->mirvoUndoManager());
+    const NoteHistoryDriver history(*noteUndo(*f.view()));
     for (int step = 0; step < 400; ++step) {
-        const qsizetype length = f.view()->textLength();
+        const qsizetype length = textLength(*f.view());
         switch (pick(10)) {
         case 0:
         case 1:
@@ -38,7 +41,7 @@ TEST(EditingSequenceTest, UndoThenRedoGivesBackTheSameTextAfterEveryEdit)
             break;
         case 6: {
             const qsizetype from = pick(int(length) + 1);
-            f.view()->setSelectedRange(TextRange{from, pick(int(length - from) + 1)});
+            setSelectedRange(*f.view(), TextRange{from, pick(int(length - from) + 1)});
             f.key(pick(2) ? Qt::Key_B : Qt::Key_I, Qt::ControlModifier);
             break;
         }
@@ -59,7 +62,7 @@ TEST(EditingSequenceTest, UndoThenRedoGivesBackTheSameTextAfterEveryEdit)
         history.undo();
         history.redo();
         ASSERT_EQ(f.text(), text);
-        ASSERT_LE(f.view()->selectedRange().end(), f.view()->textLength());
+        ASSERT_LE(selectedRange(*f.view()).end(), textLength(*f.view()));
     }
     f.scheduler.advanceSeconds(1);
     ASSERT_FALSE(f.deliveries.isEmpty());

@@ -8,6 +8,7 @@
 #include "editor/links/TextLinks.h"
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/textview/MirvoScrollView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/ColorMath.h"
 #include "model/note/HeadingRun.h"
 #include "model/note/record/NoteRecord.h"

@@ -4,6 +4,7 @@
 #include "editor/bridge/RichTextEditorCoordinator.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/MirvoScrollView.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TintedKnobScroller.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/bridge/RichTextEditorCoordinator.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/richtext/TextDocumentBridge.h"
 

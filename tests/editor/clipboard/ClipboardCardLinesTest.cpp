@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/floating/FloatingSelection.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectHost.h"
 

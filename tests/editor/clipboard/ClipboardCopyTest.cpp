@@ -6,6 +6,7 @@
 #include "editor/formatting/NoteFonts.h"
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/HeadingRun.h"
 #include "model/richtext/FontChoiceAttribute.h"
 #include "model/richtext/TextDocumentBridge.h"

@@ -4,6 +4,7 @@
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/inline/files/FileAttachmentController.h"
+#include "editor/textview/MirvoTextView.h"
 #include "inline/files/FileChipFixture.h"
 #include "model/richtext/rtf/RtfdCodec.h"
 #include "objects/code/CodeBlockController.h"

@@ -3,6 +3,7 @@
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingObjectHost.h"

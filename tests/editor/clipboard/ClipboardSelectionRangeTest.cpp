@@ -6,6 +6,7 @@
 #include "editor/inline/RatingController.h"
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"

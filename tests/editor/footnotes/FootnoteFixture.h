@@ -3,6 +3,7 @@
 #include "EditorTestSupport.h"
 #include "NoteHistoryDriver.h"
 #include "editor/footnotes/FootnoteController.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
 

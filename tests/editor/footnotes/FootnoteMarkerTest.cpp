@@ -1,12 +1,12 @@
 #include "FootnoteFixture.h"
 #include "editor/footnotes/FootnoteMarkerGeometry.h"
 #include "editor/inline/InlineItems.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/footnotes/FootnoteMarkerCircle.h"
 
 #include <QtTest/QSignalSpy>
-
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 TEST(FootnoteMarkerTest, TheMarkerFollowsTheCapHeight)
 {

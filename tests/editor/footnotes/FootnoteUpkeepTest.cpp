@@ -1,6 +1,7 @@
 #include "FootnoteFixture.h"
 #include "editor/inline/checklists/ChecklistController.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"

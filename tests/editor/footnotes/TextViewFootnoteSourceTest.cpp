@@ -3,6 +3,7 @@
 #include "editor/footnotes/FootnoteBalloonSource.h"
 #include "editor/footnotes/TextViewFootnoteSource.h"
 #include "editor/inline/InlineItems.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/footnotes/FootnoteBodyEditor.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"

@@ -6,6 +6,7 @@
 #include "editor/formatting/TextColorPanel.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/RememberedSelection.h"
 #include "widgets/color/HexField.h"
 #include "widgets/color/MirvoColorPicker.h"

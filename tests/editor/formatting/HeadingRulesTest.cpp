@@ -3,6 +3,7 @@
 #include "editor/formatting/HeadingRules.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "model/note/HeadingRun.h"

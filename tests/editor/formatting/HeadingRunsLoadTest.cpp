@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/HeadingRun.h"
 #include "model/richtext/StoredRichText.h"
 

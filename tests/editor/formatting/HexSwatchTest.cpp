@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "NoteHistoryDriver.h"
 #include "editor/formatting/InlineHexColorSwatchController.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
 
 #include <gtest/gtest.h>

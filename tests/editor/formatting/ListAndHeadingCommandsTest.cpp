@@ -4,6 +4,7 @@
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/textview/ListPrefixType.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/richtext/HeadingState.h"
 
 #include <gtest/gtest.h>

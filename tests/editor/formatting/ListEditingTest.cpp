@@ -2,6 +2,7 @@
 #include "NoteHistoryDriver.h"
 #include "editor/formatting/ListEditing.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/richtext/TextFormatMapping.h"
 
 #include <QtGui/QTextBlock>

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "NoteHistoryDriver.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
 
 #include <QtGui/QTextBlock>
 #include <gtest/gtest.h>

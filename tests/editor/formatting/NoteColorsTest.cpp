@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/FindBarTheme.h"
 #include "editor/formatting/NoteTextColours.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextColorPanel.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteCrypto.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/InMemoryKeychain.h"

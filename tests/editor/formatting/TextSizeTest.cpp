@@ -3,6 +3,7 @@
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/NoteTextDefaults.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/HeadingRun.h"
 
 #include <QtGui/QTextDocument>

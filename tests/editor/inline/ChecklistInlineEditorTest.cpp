@@ -1,5 +1,6 @@
 #include "InlineChecklistFixture.h"
 #include "editor/inline/checklists/ChecklistInlineEditor.h"
+#include "editor/textview/MirvoTextView.h"
 
 #include <gtest/gtest.h>
 

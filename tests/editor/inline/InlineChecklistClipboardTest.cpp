@@ -5,6 +5,7 @@
 #include "editor/inline/checklists/InlineChecklistClipboard.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
 #include "editor/paste/PasteChain.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/richtext/TextDocumentBridge.h"
 #include "model/richtext/rtf/RtfdCodec.h"
 #include "model/values/Identifier.h"

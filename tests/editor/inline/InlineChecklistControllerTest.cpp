@@ -1,4 +1,5 @@
 #include "InlineChecklistFixture.h"
+#include "editor/textview/MirvoTextView.h"
 
 #include <gtest/gtest.h>
 

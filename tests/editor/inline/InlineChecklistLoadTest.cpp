@@ -1,6 +1,7 @@
 #include "InlineChecklistFixture.h"
 #include "NoteHistoryDriver.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/richtext/StoredRichText.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "editor/inline/checklists/ChecklistInlineEditor.h"
 #include "editor/inline/checklists/ChecklistResizeTracker.h"
 #include "editor/inline/checklists/InlineChecklistHost.h"
+#include "editor/textview/MirvoTextView.h"
 #include "platform/input/CursorStack.h"
 #include "platform/input/PointerButtons.h"
 

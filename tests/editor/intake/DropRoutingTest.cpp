@@ -5,6 +5,7 @@
 #include "editor/intake/ContactPhotos.h"
 #include "editor/intake/FileAttachmentDragSource.h"
 #include "editor/intake/TextDrops.h"
+#include "editor/textview/MirvoTextView.h"
 #include "intake/TestIntakeServices.h"
 #include "model/objects/cards/ContactAvatarImage.h"
 #include "model/objects/cards/FloatingContactCard.h"

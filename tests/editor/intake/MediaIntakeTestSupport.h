@@ -4,6 +4,7 @@
 #include "GeneratedMedia.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "editor/intake/AttachmentPlacement.h"
+#include "editor/textview/MirvoTextView.h"
 #include "intake/TestIntakeServices.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingObjectHost.h"

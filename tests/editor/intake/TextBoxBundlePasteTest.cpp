@@ -3,6 +3,7 @@
 #include "TestIntakeServices.h"
 #include "TestSupport.h"
 #include "editor/intake/AttachmentIntake.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"

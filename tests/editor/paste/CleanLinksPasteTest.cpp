@@ -2,6 +2,7 @@
 #include "NoteHistoryDriver.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/paste/PasteChain.h"
+#include "editor/textview/MirvoTextView.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>

@@ -2,6 +2,7 @@
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/paste/PasteChain.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"

@@ -4,6 +4,7 @@
 #include "editor/clipboard/ClipboardFormats.h"
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/paste/PasteChain.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"

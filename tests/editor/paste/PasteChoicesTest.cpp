@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "NoteHistoryDriver.h"
 #include "editor/paste/PasteChain.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/cards/FloatingContactCard.h"

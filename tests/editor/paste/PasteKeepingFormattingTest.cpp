@@ -4,6 +4,7 @@
 #include "editor/clipboard/TextClipboard.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/paste/PasteChain.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/richtext/StoredRichText.h"
 
 #include <QtCore/QFile>

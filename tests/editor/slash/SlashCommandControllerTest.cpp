@@ -1,22 +1,22 @@
-#include "editor/slash/SlashCommandController.h"
+#include "EditorTestSupport.h"
+#include "TestSupport.h"
 #include "editor/bridge/NoteUndo.h"
+#include "editor/slash/SlashCommandController.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/insert/InsertCommand.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/slash/SlashPaletteView.h"
 
-#include "EditorTestSupport.h"
-#include "TestSupport.h"
-
 #include <QtCore/QDeadlineTimer>
 #include <QtGui/QAccessible>
+#include <QtGui/QCursor>
 #include <QtGui/QScreen>
+#include <QtGui/QTextCursor>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
-#include <QtGui/QCursor>
-#include <QtGui/QTextCursor>
 #include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/smartcalc/SmartCalcResultAnimator.h"
 #include "editor/smartcalc/SmartCalcSwitch.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/inline/LiveCalc.h"
 #include "model/smartcalc/live/LiveCalcValue.h"
 #include "platform/desktop/AccessibilitySettings.h"

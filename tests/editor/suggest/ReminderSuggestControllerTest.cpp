@@ -4,6 +4,7 @@
 #include "editor/smartcalc/SmartCalcOverlay.h"
 #include "editor/smartcalc/SmartCalcSwitch.h"
 #include "editor/suggest/ReminderSuggestController.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/appearance/JotBarAccentPalette.h"
 #include "model/note/NoteReminder.h"
 #include "platform/desktop/AccessibilitySettings.h"

@@ -2,6 +2,7 @@
 #include "NoteHistoryDriver.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/formatting/TextColorPanel.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextContextMenus.h"
 #include "widgets/color/HexField.h"
 #include "widgets/color/MirvoColorPicker.h"

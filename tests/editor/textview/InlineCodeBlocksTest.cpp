@@ -2,6 +2,7 @@
 #include "NoteHistoryDriver.h"
 #include "editor/inline/InlineItemText.h"
 #include "editor/inline/InlineItems.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
 #include "objects/code/CodeBlockController.h"

@@ -10,6 +10,7 @@
 #include "editor/inline/TallyGeometry.h"
 #include "editor/inline/TallyStepHold.h"
 #include "editor/paste/PasteChain.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"

@@ -5,6 +5,7 @@
 #include "editor/formatting/TypingAttributes.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/paste/PasteChain.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextContextMenus.h"
 #include "editor/textview/layout/TextGeometry.h"
 #include "model/values/Identifier.h"

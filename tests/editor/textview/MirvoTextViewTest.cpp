@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
 #include "editor/title/EmbeddedTitleBand.h"
 #include "model/richtext/TextDocumentBridge.h"

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/floating/FloatingWrapBands.h"
 #include "editor/smartcalc/SmartCalcEdits.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
 #include "editor/textview/layout/TextContentHeight.h"
 #include "editor/textview/layout/TextFlow.h"

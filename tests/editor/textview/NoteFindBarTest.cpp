@@ -2,6 +2,7 @@
 #include "editor/FindBarTheme.h"
 #include "editor/NoteFindBar.h"
 #include "editor/formatting/NoteTextColours.h"
+#include "editor/textview/MirvoTextView.h"
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>

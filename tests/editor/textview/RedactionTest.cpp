@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "NoteHistoryDriver.h"
 #include "editor/formatting/RedactionReveal.h"
+#include "editor/textview/MirvoTextView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
 
 #include <QtGui/QMouseEvent>

@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/formatting/FontCommands.h"
 #include "editor/formatting/TextFormats.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/SelectionMenuStates.h"
 #include "editor/textview/layout/TextGeometry.h"
 #include "model/values/Rgb.h"

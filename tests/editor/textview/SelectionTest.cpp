@@ -1,6 +1,7 @@
 #include "EditorTestSupport.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/formatting/TypingAttributes.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/RememberedSelection.h"
 #include "editor/textview/TextScrollGuard.h"
 

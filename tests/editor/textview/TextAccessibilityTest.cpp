@@ -5,6 +5,7 @@
 #include "editor/inline/RatingController.h"
 #include "editor/inline/TallyController.h"
 #include "editor/inline/TallyCountEditor.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextViewAccessibility.h"
 #include "model/inline/InlineChecklist.h"
 #include "model/richtext/AttributedText.h"

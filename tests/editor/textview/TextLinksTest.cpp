@@ -3,6 +3,7 @@
 #include "editor/formatting/RedactionReveal.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/links/TextLinks.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextContextMenus.h"
 #include "model/objects/cards/FloatingLinkPreview.h"
 #include "objects/hosting/FloatingKindSlotBase.h"

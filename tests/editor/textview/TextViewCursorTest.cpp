@@ -7,6 +7,7 @@
 #include "editor/inline/RatingGeometry.h"
 #include "editor/inline/TallyController.h"
 #include "editor/inline/TallyGeometry.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
 #include "editor/textview/TextViewCursor.h"

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextViewCursor.h"
 #include "editor/title/EmbeddedTitleBand.h"
 #include "editor/title/EmbeddedTitleMetrics.h"

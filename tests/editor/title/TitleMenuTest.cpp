@@ -34,8 +34,8 @@ TEST(TitleMenuTest, TheTitleMenuOffersWhatTheNoteHasClosuresFor)
 {
     TextViewFixture f;
     TitleMenuCalls calls;
-    EmbeddedTitleSettings &title = f.view->titleStrip().embeddedTitleSettings();
-    std::unique_ptr<QMenu> menu(f.view->titleStrip().makeEmbeddedTitleMenu(nullptr));
+    EmbeddedTitleSettings &title = NoteTitleStrip::of(*f.view).embeddedTitleSettings();
+    std::unique_ptr<QMenu> menu(NoteTitleStrip::of(*f.view).makeEmbeddedTitleMenu(nullptr));
     EXPECT_EQ(menuTitles(*menu), (QStringList{"Rename", "Title Bar"})) << "no trailing separator";
     EXPECT_FALSE(menuItem(*menu, "Rename")->isEnabled()) << "no title field to edit";
     EXPECT_TRUE(menuItem(*menu, "Rename")->shortcut().isEmpty());
@@ -44,7 +44,7 @@ TEST(TitleMenuTest, TheTitleMenuOffersWhatTheNoteHasClosuresFor)
     title.onSetReminder = calls.recorder("reminder");
     title.onLock = calls.recorder("lock");
     title.isPinned = true;
-    menu.reset(f.view->titleStrip().makeEmbeddedTitleMenu(nullptr));
+    menu.reset(NoteTitleStrip::of(*f.view).makeEmbeddedTitleMenu(nullptr));
     EXPECT_EQ(menuTitles(*menu),
               (QStringList{"Rename", "Title Bar", "-", "Favorite", "Set Reminder…", "Lock Note…"}));
     EXPECT_TRUE(menuItem(*menu, "Favorite")->isChecked());
@@ -54,10 +54,10 @@ TEST(TitleMenuTest, TheTitleMenuOffersWhatTheNoteHasClosuresFor)
 
     // A locked note offers only the removal, and only with its closure.
     title.isLocked = true;
-    menu.reset(f.view->titleStrip().makeEmbeddedTitleMenu(nullptr));
+    menu.reset(NoteTitleStrip::of(*f.view).makeEmbeddedTitleMenu(nullptr));
     EXPECT_EQ(menuTitles(*menu).last(), QStringLiteral("Set Reminder…"));
     title.onRemoveLock = calls.recorder("unlock");
-    menu.reset(f.view->titleStrip().makeEmbeddedTitleMenu(nullptr));
+    menu.reset(NoteTitleStrip::of(*f.view).makeEmbeddedTitleMenu(nullptr));
     EXPECT_EQ(menuTitles(*menu).last(), QStringLiteral("Remove Lock…"));
 }
 
@@ -65,12 +65,12 @@ TEST(TitleMenuTest, TheTitleMenuFallsBackToTheTopStripsClosures)
 {
     TextViewFixture f;
     TitleMenuCalls calls;
-    f.view->titleStrip().embeddedTitleSettings().isPinned = true;
-    TopStripSettings &strip = f.view->titleStrip().topStripSettings();
+    NoteTitleStrip::of(*f.view).embeddedTitleSettings().isPinned = true;
+    TopStripSettings &strip = NoteTitleStrip::of(*f.view).topStripSettings();
     strip.isPinned = false;
     strip.onTogglePin = calls.recorder("strip pin");
     strip.onSetReminder = calls.recorder("strip reminder");
-    std::unique_ptr<QMenu> menu(f.view->titleStrip().makeEmbeddedTitleMenu(nullptr));
+    std::unique_ptr<QMenu> menu(NoteTitleStrip::of(*f.view).makeEmbeddedTitleMenu(nullptr));
     EXPECT_EQ(menuTitles(*menu), (QStringList{"Rename", "Title Bar", "-", "Favorite"}))
         << "the strip's reminder belongs to the other menu";
     EXPECT_TRUE(menuItem(*menu, "Favorite")->isChecked()) << "the tick follows the title";
@@ -82,7 +82,7 @@ TEST(TitleMenuTest, TheTitleBarSubmenuHostsTheSwitchesAndTheAlignment)
 {
     TextViewFixture f;
     TitleMenuCalls calls;
-    EmbeddedTitleSettings &title = f.view->titleStrip().embeddedTitleSettings();
+    EmbeddedTitleSettings &title = NoteTitleStrip::of(*f.view).embeddedTitleSettings();
     title.isDividerHidden = true;
     title.alwaysShown = true;
     title.alignment = TitleAlignment::Left;
@@ -92,9 +92,10 @@ TEST(TitleMenuTest, TheTitleBarSubmenuHostsTheSwitchesAndTheAlignment)
     title.onSetAlignment = [&](TitleAlignment alignment) {
         alignments.append(alignment);
     };
-    f.view->titleStrip().topStripSettings().showTitleFromHidden = calls.recorder("show title");
+    NoteTitleStrip::of(*f.view).topStripSettings().showTitleFromHidden =
+        calls.recorder("show title");
 
-    std::unique_ptr<QMenu> menu(f.view->titleStrip().makeEmbeddedTitleMenu(nullptr));
+    std::unique_ptr<QMenu> menu(NoteTitleStrip::of(*f.view).makeEmbeddedTitleMenu(nullptr));
     QMenu *titleBar = titleMenuSubmenu(*menu, "Title Bar");
     ASSERT_TRUE(titleBar);
     EXPECT_EQ(menuTitles(*titleBar), (QStringList{"", "-", "Alignment", "Close Button Style"}));
@@ -124,9 +125,10 @@ TEST(TitleMenuTest, AMenuThatOutlivesItsViewDoesNothing)
     std::unique_ptr<QMenu> menu;
     {
         TextViewFixture f;
-        f.view->titleStrip().embeddedTitleSettings().onTogglePin = calls.recorder("pin");
-        f.view->titleStrip().embeddedTitleSettings().onToggleDivider = calls.recorder("divider");
-        menu.reset(f.view->titleStrip().makeEmbeddedTitleMenu(nullptr));
+        NoteTitleStrip::of(*f.view).embeddedTitleSettings().onTogglePin = calls.recorder("pin");
+        NoteTitleStrip::of(*f.view).embeddedTitleSettings().onToggleDivider =
+            calls.recorder("divider");
+        menu.reset(NoteTitleStrip::of(*f.view).makeEmbeddedTitleMenu(nullptr));
     }
     menuItem(*menu, "Favorite")->trigger();
     for (TitleBarToggleRow *row :
@@ -139,21 +141,21 @@ TEST(TitleMenuTest, TheHiddenTitleMenuSeparatesEveryGroup)
 {
     TextViewFixture f;
     TitleMenuCalls calls;
-    TopStripSettings &strip = f.view->titleStrip().topStripSettings();
+    TopStripSettings &strip = NoteTitleStrip::of(*f.view).topStripSettings();
     strip.onTogglePin = calls.recorder("pin");
     strip.onLock = calls.recorder("lock");
-    EXPECT_EQ(f.view->titleStrip().makeHiddenTitleMenu(nullptr), nullptr)
+    EXPECT_EQ(NoteTitleStrip::of(*f.view).makeHiddenTitleMenu(nullptr), nullptr)
         << "no way to show the title";
 
     strip.showTitleFromHidden = calls.recorder("show");
-    std::unique_ptr<QMenu> menu(f.view->titleStrip().makeHiddenTitleMenu(nullptr));
+    std::unique_ptr<QMenu> menu(NoteTitleStrip::of(*f.view).makeHiddenTitleMenu(nullptr));
     EXPECT_EQ(menuTitles(*menu), (QStringList{"Show Title", "-", "Favorite", "-", "Lock Note…", "-",
                                               "Close Button Style"}));
     strip.onSetReminder = calls.recorder("reminder");
     strip.onRemoveLock = calls.recorder("unlock");
     strip.isLocked = true;
     strip.isPinned = true;
-    menu.reset(f.view->titleStrip().makeHiddenTitleMenu(nullptr));
+    menu.reset(NoteTitleStrip::of(*f.view).makeHiddenTitleMenu(nullptr));
     EXPECT_EQ(menuTitles(*menu), (QStringList{"Show Title", "-", "Favorite", "-", "Set Reminder…",
                                               "-", "Remove Lock…", "-", "Close Button Style"}));
     EXPECT_TRUE(menuItem(*menu, "Favorite")->isChecked());
@@ -173,7 +175,8 @@ TEST(TitleMenuTest, TheMenuOpensAtTheClickButNeverAboveTheLineBelowTheStrip)
     };
     for (const Case &c : {Case{45, {80, 20}, {80, 49}}, Case{45, {80, 300}, {80, 300}},
                           Case{0, {12, 5}, {12, 36}}, Case{0, {12, 90}, {12, 90}}}) {
-        f.view->embeddedTitleBand().set(false, c.stripHeight);
-        EXPECT_EQ(f.view->titleStrip().titleMenuPosition(c.click), c.expected) << c.stripHeight;
+        EmbeddedTitleBand::of(*f.view).set(false, c.stripHeight);
+        EXPECT_EQ(NoteTitleStrip::of(*f.view).titleMenuPosition(c.click), c.expected)
+            << c.stripHeight;
     }
 }

@@ -1,6 +1,7 @@
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/formatting/TypingAttributes.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingTextBox.h"
 #include "windows/launch/WelcomeNote.h"
@@ -9,6 +10,7 @@
 #include "windows/services/PreferenceAssignment.h"
 
 #include <QtGui/QTextCursor>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -114,17 +116,17 @@ TEST_F(WelcomeNoteTest, ClearingEmptiesAnOpenUntouchedNoteAndItsTitle)
     MirvoTextView *text = openWelcome();
     ASSERT_NE(text, nullptr);
     const QUuid welcome = *windows.welcomeNote().onboardingWelcomeNoteID;
-    ASSERT_EQ(text->string(), u"Welcome to Mirvo.");
+    ASSERT_EQ(noteText(*text), u"Welcome to Mirvo.");
 
     windows.welcomeNote().clearUntouchedWelcomeNote();
     scheduler.runDue();
     letTheUndoStepClose();
-    EXPECT_TRUE(text->string().isEmpty());
-    EXPECT_EQ(text->selectedRange(), (TextRange{0, 0}));
+    EXPECT_TRUE(noteText(*text).isEmpty());
+    EXPECT_EQ(selectedRange(*text), (TextRange{0, 0}));
     // The caret starts with the user's own defaults, not the greeting's bold heading.
-    EXPECT_EQ(text->typingAttributes().format().fontWeight(), QFont::Bold);
-    EXPECT_TRUE(text->typingAttributes().format().fontUnderline());
-    EXPECT_FALSE(text->typingAttributes().format().fontItalic());
+    EXPECT_EQ(TypingAttributes::of(*text).format().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(TypingAttributes::of(*text).format().fontUnderline());
+    EXPECT_FALSE(TypingAttributes::of(*text).format().fontItalic());
     EXPECT_TRUE(stored(welcome).text.isEmpty());
     EXPECT_TRUE(stored(welcome).title.isEmpty());
     EXPECT_FALSE(windows.welcomeNote().onboardingWelcomeNoteID);
@@ -150,13 +152,13 @@ TEST_F(WelcomeNoteTest, ClearingLeavesTypedTextAlone)
     MirvoTextView *text = openWelcome();
     ASSERT_NE(text, nullptr);
     const QUuid welcome = *windows.welcomeNote().onboardingWelcomeNoteID;
-    QTextCursor end(text->document());
+    QTextCursor end(textEditOf(*text).document());
     end.movePosition(QTextCursor::End);
     end.insertText(u" Hello"_s); // typed, not yet saved
 
     windows.welcomeNote().clearUntouchedWelcomeNote();
-    EXPECT_EQ(text->string(), u"Welcome to Mirvo. Hello");
+    EXPECT_EQ(noteText(*text), u"Welcome to Mirvo. Hello");
     EXPECT_EQ(stored(welcome).title, u"Welcome");
     windows.welcomeNote().clearUntouchedWelcomeNote(); // once only
-    EXPECT_EQ(text->string(), u"Welcome to Mirvo. Hello");
+    EXPECT_EQ(noteText(*text), u"Welcome to Mirvo. Hello");
 }

@@ -1,5 +1,7 @@
 #include "editor/bridge/EditorPersistenceSafety.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/TextInsertions.h"
+#include "editor/textview/reach/TextViewPlacement.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "locking/LockedNotesFixture.h"
 #include "model/previews/NotePreviewCache.h"
 #include "store/files/StorePaths.h"
@@ -266,7 +268,7 @@ TEST_F(NoteLockingTest, UnlockingScrollsBackToWhereTheNoteWasLocked)
     unlock(sealed.id);
     const auto scrollBar = [&]() -> QScrollBar * {
         MirvoTextView *view = windows.noteTextView(sealed.id);
-        return view ? view->enclosingScrollArea()->verticalScrollBar() : nullptr;
+        return view ? enclosingScrollArea(*view)->verticalScrollBar() : nullptr;
     };
     ASSERT_TRUE(processEventsUntil([&] { return scrollBar() && scrollBar()->maximum() > 400; }));
     scrollBar()->setValue(400);
@@ -324,12 +326,12 @@ TEST_F(NoteLockingTest, TheTextOfANoteOpenedFromItsLockOffersItsSelectionAsANewN
     NoteWindowManager &windows = start({sealed});
     // Its window was built sealed, with no text view: the one unlocking builds is new.
     unlock(sealed.id);
-    auto *text = qobject_cast<MirvoTextView *>(windows.noteTextView(sealed.id));
+    MirvoTextView *text = windows.noteTextView(sealed.id);
     ASSERT_NE(text, nullptr);
     const qsizetype before = store->notes().size();
 
-    text->setSelectedRange({3, 3});
-    Q_EMIT text->openSelectionInNewNoteRequested();
+    setSelectedRange(*text, {3, 3});
+    TextInsertions::of(*text).openSelectionInNewNote();
     ASSERT_EQ(store->notes().size(), before + 1);
     EXPECT_EQ(store->notes().constLast().text, QStringLiteral("pin"));
 }

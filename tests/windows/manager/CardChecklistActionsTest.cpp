@@ -1,6 +1,6 @@
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "model/note/NoteReminder.h"
 #include "model/objects/FloatingChecklist.h"
 #include "model/previews/fan/FanObjectControl.h"
@@ -185,7 +185,7 @@ TEST_F(CardChecklistActionsTest, AddingARowOpensTheNoteWithTheNewRowInEditing)
     runOpeningTurns();
     MirvoTextView *textView = windows.noteTextView(closed.id);
     ASSERT_NE(textView, nullptr);
-    ChecklistHosting *hosting = ChecklistHosting::of(textView->floatingObjectHost());
+    ChecklistHosting *hosting = ChecklistHosting::of(objectHostOf(*textView));
     ASSERT_NE(hosting, nullptr);
     FloatingChecklistView *panel = hosting->panel(checklist.id);
     ASSERT_NE(panel, nullptr);

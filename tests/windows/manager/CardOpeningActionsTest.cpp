@@ -1,5 +1,5 @@
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineFootnote.h"
 #include "model/note/NoteReminder.h"
 #include "model/objects/FloatingChecklist.h"
@@ -156,7 +156,7 @@ TEST_F(CardOpeningActionsTest, SelectingAnObjectInTheOpenNote)
     seedNotes({open});
     NoteWindowManager &windows = startManager();
     const QUuid checklistID = open.floatingChecklists.first().id;
-    const FloatingObjectHost &host = windows.noteTextView(open.id)->floatingObjectHost();
+    const FloatingObjectHost &host = objectHostOf(*windows.noteTextView(open.id));
 
     windows.cardNoteActions().selectObjectInOpenNote(open.id, QUuid::createUuid());
     EXPECT_EQ(host.selectedObject(), std::nullopt);

@@ -1,6 +1,8 @@
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewColours.h"
+#include "editor/textview/reach/TextViewUndo.h"
 #include "model/note/FontRun.h"
 #include "windows/notes/NoteFormatting.h"
 #include "windows/window/NoteWindow.h"
@@ -19,9 +21,9 @@ protected:
         styled.fontRuns = {FontRun{0, 4, NoteFontChoice::forPreset(NoteFontStyle::Monospaced), {}}};
         seedNotes({styled, closed});
         startManager();
-        textView = qobject_cast<MirvoTextView *>(manager->window(styled.id)->textView());
+        textView = asTextView(manager->window(styled.id)->textView());
         ASSERT_NE(textView, nullptr);
-        history = textView->mirvoUndoManager();
+        history = noteUndo(*textView);
     }
 
     NoteRecord styled = note(QStringLiteral("some text"), {100, 200, 300, 400});
@@ -59,9 +61,9 @@ TEST_F(NoteFontsTest, APreviewChangesTheOpenTextOnly)
 {
     const int steps = history->stepCount();
     manager->noteFormatting().previewTextSize(styled.id, 40);
-    EXPECT_EQ(textView->baseFontSize(), 40);
+    EXPECT_EQ(noteBaseFontSize(*textView), 40);
     manager->noteFormatting().previewTextSize(styled.id, 99);
-    EXPECT_EQ(textView->baseFontSize(), 50);
+    EXPECT_EQ(noteBaseFontSize(*textView), 50);
     EXPECT_EQ(stored(styled.id).fontSize, 18);
     EXPECT_EQ(history->stepCount(), steps);
 }

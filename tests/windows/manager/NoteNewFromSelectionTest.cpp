@@ -1,6 +1,7 @@
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextInsertions.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/note/NoteLimit.h"
 #include "model/note/SelectedTextNewNoteContent.h"
 #include "model/richtext/AttributedText.h"
@@ -13,18 +14,20 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
 QAction *fromSelectionMenuAction(MirvoTextView &view, const QString &text)
 {
     // A right click on the first selected character, or on the first character without one.
-    QTextCursor cursor(view.document());
-    cursor.setPosition(int(view.selectedRange().location));
-    const QPoint point = view.cursorRect(cursor).center() + QPoint(3, 0);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, point, view.viewport()->mapToGlobal(point));
-    QApplication::sendEvent(view.viewport(), &request);
-    const QList<QMenu *> menus = view.findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
+    QTextEdit &edit = textEditOf(view);
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(int(selectedRange(view).location));
+    const QPoint point = edit.cursorRect(cursor).center() + QPoint(3, 0);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, point, edit.viewport()->mapToGlobal(point));
+    QApplication::sendEvent(edit.viewport(), &request);
+    const QList<QMenu *> menus = edit.findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
     if (menus.isEmpty())
         return nullptr;
     for (QAction *action : menus.constLast()->actions()) {
@@ -48,7 +51,7 @@ protected:
     MirvoTextView *fromSelectionTextView(const QUuid &noteID) const
     {
         NoteWindow *window = manager->window(noteID);
-        return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
+        return window ? asTextView(window->textView()) : nullptr;
     }
 
     // The note that is neither of the given ones.
@@ -76,11 +79,11 @@ TEST_F(NoteNewFromSelectionTest, OpenInNewNoteMakesANoteOfTheSelectionWithTheCar
     MirvoTextView *view = fromSelectionTextView(source.id);
     ASSERT_NE(view, nullptr);
 
-    view->setSelectedRange({0, 0});
+    setSelectedRange(*view, {0, 0});
     EXPECT_EQ(fromSelectionMenuAction(*view, QStringLiteral("Open in New Note")), nullptr)
         << "offered only for a selection";
 
-    view->setSelectedRange({10, view->textLength() - 10});
+    setSelectedRange(*view, {10, textLength(*view) - 10});
     QAction *open = fromSelectionMenuAction(*view, QStringLiteral("Open in New Note"));
     ASSERT_NE(open, nullptr);
     const int activationsBefore = activations;
@@ -100,8 +103,8 @@ TEST_F(NoteNewFromSelectionTest, OpenInNewNoteMakesANoteOfTheSelectionWithTheCar
     EXPECT_EQ(activations, activationsBefore + 1) << "the presentation step; opening lets the window take the keyboard itself";
     MirvoTextView *madeView = fromSelectionTextView(made);
     ASSERT_NE(madeView, nullptr);
-    EXPECT_EQ(madeView->string(), record.text);
-    EXPECT_EQ(madeView->selectedRange(), (TextRange{record.text.size(), 0}));
+    EXPECT_EQ(noteText(*madeView), record.text);
+    EXPECT_EQ(selectedRange(*madeView), (TextRange{record.text.size(), 0}));
     EXPECT_EQ(windows.lastUsedNoteID(), made);
 
     runDebouncedSave();
@@ -117,8 +120,8 @@ TEST_F(NoteNewFromSelectionTest, ASelectionOfOnlyWhiteSpaceMakesNothing)
     startManager();
     MirvoTextView *view = fromSelectionTextView(source.id);
     ASSERT_NE(view, nullptr);
-    view->setSelectedRange({1, 5});
-    view->textInsertions().openSelectionInNewNote();
+    setSelectedRange(*view, {1, 5});
+    TextInsertions::of(*view).openSelectionInNewNote();
     EXPECT_EQ(store->notes().size(), 1);
 }
 

@@ -1,11 +1,13 @@
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/reminders/ReminderAnchorMarks.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
-#include "editor/reminders/ReminderAnchorMarks.h"
 #include "windows/reminders/NoteReminders.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +42,7 @@ protected:
         startManager();
         MirvoTextView *view = manager->noteTextView(noteID);
         EXPECT_NE(view, nullptr);
-        view->reminderAnchorMarks().askToDeleteOrphanedReminder =
+        ReminderAnchorMarks::of(*view).askToDeleteOrphanedReminder =
             [this](const NoteReminder &reminder, std::function<void(bool)> answer) {
                 asked.append(reminder.id);
                 answer(deleteWhenAsked);
@@ -57,9 +59,9 @@ protected:
     // Deletes the words as the user does: the first press selects the anchored words.
     static void deleteWords(MirvoTextView &view, const TextRange &words)
     {
-        view.setSelectedRange(TextRange{words.end(), 0});
-        QTest::keyClick(&view, Qt::Key_Backspace);
-        QTest::keyClick(&view, Qt::Key_Backspace);
+        setSelectedRange(view, TextRange{words.end(), 0});
+        QTest::keyClick(&textEditOf(view), Qt::Key_Backspace);
+        QTest::keyClick(&textEditOf(view), Qt::Key_Backspace);
     }
 
     QUuid noteID;
@@ -75,14 +77,14 @@ TEST_F(ReminderOrphansTest, DeletingAReminderWordsAsksOnceAndAYesDeletesIt)
     const NoteReminder reminder = textReminder();
     manager->noteReminders().addReminder(noteID, reminder, orphanPhraseRange, false);
     const std::optional<TextRange> marker =
-        view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id);
+        ReminderAnchorMarks::of(view).reminderAnchorRange(reminder.anchor->id);
     ASSERT_TRUE(marker);
     QCoreApplication::processEvents();
     EXPECT_TRUE(asked.isEmpty()) << "the marker took the phrase's place: nothing is gone";
-    EXPECT_TRUE(view.reminderAnchorMarks().reminderAnchorHasVisibleText(reminder.anchor->id));
+    EXPECT_TRUE(ReminderAnchorMarks::of(view).reminderAnchorHasVisibleText(reminder.anchor->id));
 
     deleteWords(view, *marker);
-    ASSERT_FALSE(view.reminderAnchorMarks().reminderAnchorHasVisibleText(reminder.anchor->id));
+    ASSERT_FALSE(ReminderAnchorMarks::of(view).reminderAnchorHasVisibleText(reminder.anchor->id));
     QTRY_COMPARE(asked, QList<QUuid>{reminder.id});
     EXPECT_FALSE(holdsReminder(reminder.id));
     QCoreApplication::processEvents();
@@ -95,17 +97,17 @@ TEST_F(ReminderOrphansTest, AKeptReminderIsNotAskedAboutAgainAndRemovingOneAsksN
     const NoteReminder kept = textReminder();
     manager->noteReminders().addReminder(noteID, kept, orphanPhraseRange, false);
     deleteWhenAsked = false;
-    deleteWords(view, *view.reminderAnchorMarks().reminderAnchorRange(kept.anchor->id));
+    deleteWords(view, *ReminderAnchorMarks::of(view).reminderAnchorRange(kept.anchor->id));
     QTRY_COMPARE(asked.size(), 1);
     EXPECT_TRUE(holdsReminder(kept.id));
-    QTest::keyClicks(&view, u"more words"_s);
+    QTest::keyClicks(&textEditOf(view), u"more words"_s);
     QCoreApplication::processEvents();
     EXPECT_EQ(asked.size(), 1) << "kept once, not asked again";
 
     // A reminder removed through the note gives its phrase back: its words go with it.
-    view.setSelectedRange(TextRange{0, 0});
-    QTest::keyClicks(&view, orphanPhrase);
-    QTest::keyClick(&view, Qt::Key_Return);
+    setSelectedRange(view, TextRange{0, 0});
+    QTest::keyClicks(&textEditOf(view), orphanPhrase);
+    QTest::keyClick(&textEditOf(view), Qt::Key_Return);
     NoteReminder removed = textReminder();
     manager->noteReminders().addReminder(noteID, removed, TextRange{0, orphanPhrase.size()}, false);
     manager->noteReminders().deleteReminder(noteID, removed.id);

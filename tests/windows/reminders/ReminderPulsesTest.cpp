@@ -1,5 +1,5 @@
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/TextGeometry.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
@@ -10,6 +10,7 @@
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -57,7 +58,7 @@ protected:
 
     void moveMouseInNote()
     {
-        QWidget *target = manager->noteTextView(noteID)->viewport();
+        QWidget *target = textEditOf(*manager->noteTextView(noteID)).viewport();
         QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), target->mapToGlobal(QPointF(20, 20)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &move);
@@ -77,9 +78,9 @@ TEST_F(ReminderPulsesTest, APulseSeenActiveAfterOneSecondEndsAtFourPointFourFive
     ASSERT_EQ(layers().size(), 1);
     ReminderHighlightLayer *layer = layers().first();
     MirvoTextView *text = manager->noteTextView(noteID);
-    EXPECT_EQ(layer->parentWidget(), text->viewport());
+    EXPECT_EQ(layer->parentWidget(), textEditOf(*text).viewport());
     ASSERT_EQ(layer->shapes().size(), 1) << "one line, one capsule";
-    const QRectF line = text->textGeometry().trimmedLineRects(TextRange{5, 13}).first();
+    const QRectF line = TextGeometry::of(*text).trimmedLineRects(TextRange{5, 13}).first();
     EXPECT_EQ(layer->shapes().first().rect, line.adjusted(-4, -2, 4, 2));
     EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id));
 

@@ -1,12 +1,15 @@
+#include "NoteTextViewDriver.h"
 #include "TestSupport.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewObjectCommands.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "widgets/InlineTitleEditor.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -25,13 +28,13 @@ TEST_F(InlineTitleEditorInNoteTest, UndoStaysInTheEditorAndFlushingEndsIt)
     scheduler.runDue();
     NoteWindow &window = *manager->window(record.id);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto &text = *qobject_cast<MirvoTextView *>(window.textView());
-    text.setFocus();
-    QTest::keyClicks(&text, u"xy"_s);
+    MirvoTextView &text = *asTextView(window.textView());
+    textEditOf(text).setFocus();
+    QTest::keyClicks(&textEditOf(text), u"xy"_s);
     letTheUndoStepClose();
-    const QString noteText = text.string();
+    const QString before = noteText(text);
 
-    auto *editor = new InlineTitleEditor(text.viewport());
+    auto *editor = new InlineTitleEditor(textEditOf(text).viewport());
     QSignalSpy focusLost(editor, &InlineTitleEditor::focusLost);
     editor->setText(u"Clicker"_s);
     editor->show();
@@ -40,10 +43,10 @@ TEST_F(InlineTitleEditorInNoteTest, UndoStaysInTheEditorAndFlushingEndsIt)
     QTest::keyClicks(editor, u" 2"_s);
     QTest::keyClick(window.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), u"Clicker"_s);
-    EXPECT_EQ(text.string(), noteText) << "the note's history is untouched";
+    EXPECT_EQ(noteText(text), before) << "the note's history is untouched";
 
     QTest::keyClicks(editor, u" 3 "_s);
-    text.finishFloatingObjectEdits(true, true);
+    finishFloatingObjectEdits(text, true, true);
     ASSERT_EQ(focusLost.size(), 1);
     EXPECT_EQ(focusLost.first().first().toString(), u"Clicker 3"_s);
 }

@@ -1,9 +1,11 @@
+#include "NoteTextViewDriver.h"
 #include "TestSupport.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/appearance/EditorFormattingStore.h"
 #include "model/note/NoteCrypto.h"
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
+#include "model/values/text/TextRange.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/InMemoryKeychain.h"
 #include "platform/time/ManualScheduler.h"
@@ -13,10 +15,11 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
-#include <QtGui/QWindow>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -155,7 +158,7 @@ TEST_F(NoteEditorWaitTest, AWindowWhoseEditorWaitedFirstPaintsAsOneBuiltAtOnce)
 
     Window waiting = makeWindow(true);
     EXPECT_TRUE(waiting.surface->isEditorWaiting());
-    EXPECT_EQ(waiting.surface->findChild<MirvoTextView *>(), nullptr);
+    EXPECT_EQ(textViewIn(*waiting.surface), nullptr);
     const QImage shown = firstPaint(*waiting.window);
     EXPECT_FALSE(waiting.surface->isEditorWaiting());
 
@@ -173,7 +176,7 @@ TEST_F(NoteEditorWaitTest, AskingForTheTextBuildsTheEditorWithTheNoteInIt)
     MirvoTextView *text = waiting.surface->textView();
     ASSERT_NE(text, nullptr);
     EXPECT_FALSE(waiting.surface->isEditorWaiting());
-    EXPECT_EQ(text->string(), store->noteByID(noteID)->text);
+    EXPECT_EQ(noteText(*text), store->noteByID(noteID)->text);
     EXPECT_EQ(waiting.surface->textView(), text) << "built once";
 }
 
@@ -187,11 +190,11 @@ TEST_F(NoteEditorWaitTest, TypingIntoAWindowWhoseEditorWaitedReachesTheStore)
     // The editor takes the keyboard on its next turn, as one built at once does.
     scheduler.runDue();
     MirvoTextView *text = waiting.surface->textView();
-    ASSERT_EQ(QApplication::focusWidget(), text);
-    text->setSelectedRange(TextRange{text->textLength(), 0});
+    ASSERT_EQ(QApplication::focusWidget(), &textEditOf(*text));
+    setSelectedRange(*text, TextRange{textLength(*text), 0});
     for (const QChar key : u"Tea"_s)
         QTest::keyClick(waiting.window->windowHandle(), key.toLatin1());
-    EXPECT_EQ(text->string(), u"Shopping\nMilk, eggs and bread\nTea"_s);
+    EXPECT_EQ(noteText(*text), u"Shopping\nMilk, eggs and bread\nTea"_s);
 
     ASSERT_TRUE(waiting.surface->flushPendingEdits());
     const NoteRecord stored = *store->noteByID(noteID);
@@ -211,5 +214,5 @@ TEST_F(NoteEditorWaitTest, ASealedNoteBuildsNoEditorWhenItsWindowIsSeen)
     waiting.surface->setInputs(sealed);
     firstPaint(*waiting.window);
     EXPECT_EQ(waiting.surface->textView(), nullptr);
-    EXPECT_EQ(waiting.surface->findChild<MirvoTextView *>(), nullptr);
+    EXPECT_EQ(textViewIn(*waiting.surface), nullptr);
 }

@@ -1,6 +1,6 @@
 #include "AskedOwner.h"
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/NoteCursorResolver.h"
 #include "editor/textview/NoteCursorZones.h"
 #include "editor/textview/TextViewCursor.h"
@@ -23,6 +23,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -136,8 +137,9 @@ TEST_F(NoteRootViewTest, TheTextsChromeMovesTheWindowAndItsBandCollapsesTheNote)
 {
     MirvoTextView *text = root->editorSurface()->textView();
     ASSERT_TRUE(text);
-    QWidget *viewport = text->viewport();
-    EXPECT_EQ(text->mapTo(root, QPoint(0, 0)), QPoint(0, 0)) << "no paper band above the text";
+    QWidget *viewport = textEditOf(*text).viewport();
+    EXPECT_EQ(textEditOf(*text).mapTo(root, QPoint(0, 0)), QPoint(0, 0))
+        << "no paper band above the text";
 
     // The offscreen platform runs no window moves: the window follows the pointer itself.
     NoteWindow *noteWindow = manager->window(id);
@@ -159,11 +161,12 @@ TEST_F(NoteRootViewTest, TheCloseGlyphIsATitleControlOfTheText)
     ASSERT_TRUE(text);
     root->hiddenTitleClose()->show();
     const QRect glyph = root->hiddenTitleClose()->geometry();
-    const NoteCursorZones zones = text->pointerCursor().cursorZones();
+    const NoteCursorZones zones = TextViewCursor::of(*text).cursorZones();
     ASSERT_EQ(zones.titleControls.size(), 1);
     EXPECT_EQ(zones.titleControls[0], Rect::from(QRectF(glyph)));
-    EXPECT_EQ(text->pointerCursor().cursorDecisionAt(QRectF(glyph).center(), std::nullopt).cursor,
-              Qt::ArrowCursor);
+    EXPECT_EQ(
+        TextViewCursor::of(*text).cursorDecisionAt(QRectF(glyph).center(), std::nullopt).cursor,
+        Qt::ArrowCursor);
 }
 
 TEST_F(NoteRootViewTest, ASealedNotesTitleBandMovesTheWindowAndADoubleClickCollapsesIt)

@@ -1,10 +1,11 @@
+#include "NoteTextViewDriver.h"
 #include "TestSupport.h"
-#include "editor/textview/MirvoTextView.h"
 #include "platform/time/ManualScheduler.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -27,12 +28,11 @@ protected:
             QTest::keyClick(window.windowHandle(), key.toLatin1());
     }
 
-    MirvoTextView &addTextView()
+    QTextEdit &addTextView()
     {
-        auto *text = new MirvoTextView;
-        text->setScheduler(scheduler);
-        window.layout()->addWidget(text);
-        return *text;
+        QTextEdit &text = textEditOf(newTextView(scheduler));
+        window.layout()->addWidget(&text);
+        return text;
     }
 
     ManualScheduler scheduler;
@@ -44,7 +44,7 @@ protected:
 TEST_F(NoteWindowEarlyKeysTest, KeysTypedBeforeTheTextViewExistsReachItInOrder)
 {
     type(QStringLiteral("ea"));
-    MirvoTextView &text = addTextView();
+    QTextEdit &text = addTextView();
     text.setFocus();
     // Before the kept keys are handed over, another comes: it goes behind them.
     type(QStringLiteral("r"));
@@ -57,7 +57,7 @@ TEST_F(NoteWindowEarlyKeysTest, KeysTypedBeforeTheTextViewExistsReachItInOrder)
 
 TEST_F(NoteWindowEarlyKeysTest, KeysTypedBeforeTheTextViewHasTheKeyboardGiveItTheKeyboard)
 {
-    MirvoTextView &text = addTextView();
+    QTextEdit &text = addTextView();
     ASSERT_TRUE(processEventsUntil([&] { return text.isVisible(); }));
     window.setFocus();
     ASSERT_FALSE(text.hasFocus());
@@ -69,7 +69,7 @@ TEST_F(NoteWindowEarlyKeysTest, KeysTypedBeforeTheTextViewHasTheKeyboardGiveItTh
 
 TEST_F(NoteWindowEarlyKeysTest, AHiddenTextViewTakesNoKeys)
 {
-    MirvoTextView &text = addTextView();
+    QTextEdit &text = addTextView();
     text.hide();
     window.setFocus();
 

@@ -1,13 +1,15 @@
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoScrollView.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextScrollGuard.h"
+#include "editor/textview/reach/TextViewTiming.h"
 #include "windows/window/NoteEditorFlightReset.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -44,10 +46,8 @@ protected:
         return window;
     }
 
-    static MirvoTextView &text(NoteWindow &window)
-    {
-        return *static_cast<MirvoTextView *>(window.textView());
-    }
+    static MirvoTextView &view(NoteWindow &window) { return *asTextView(window.textView()); }
+    static QTextEdit &text(NoteWindow &window) { return textEditOf(view(window)); }
     static QScrollBar &scrollBar(NoteWindow &window)
     {
         return *window.findChild<MirvoScrollView *>()->verticalScrollBar();
@@ -67,8 +67,8 @@ TEST_F(NoteWindowFlightTest, AResetBringsTheCaretAndScrollToTheStartAndUndoesALa
     window.resetEditorAfterFlight();
     EXPECT_EQ(text(window).textCursor().position(), 0);
     EXPECT_EQ(bar.value(), bar.minimum());
-    EXPECT_GT(text(window).scrollGuard().suppressScrollToVisibleUntil(),
-              text(window).systemUptime() + 1);
+    EXPECT_GT(TextScrollGuard::of(view(window)).suppressScrollToVisibleUntil(),
+              systemUptime(view(window)) + 1);
 
     // The resizing frame scrolls it again; the next check puts it back.
     bar.setValue(bar.maximum() / 2);

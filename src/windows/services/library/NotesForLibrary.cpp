@@ -21,7 +21,7 @@
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 #include "windows/slash/NoteFavorites.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/NoteWindowPresence.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QAccessible>
@@ -95,7 +95,7 @@ void NotesForLibrary::libraryOpenNoteWithStack(const QUuid &noteID)
 void NotesForLibrary::libraryOpenNoteWindow(const QUuid &noteID, const QWidget *library)
 {
     const NoteWindow *before = m_windows.window(noteID);
-    const bool wasVisible = before && before->isVisible();
+    const bool wasVisible = before && isNoteWindowVisible(*before);
     // A note no longer stored opens nothing; the opening logs it.
     if (!m_windows.openNoteWindow(noteID, true, false, true))
         return;
@@ -105,15 +105,16 @@ void NotesForLibrary::libraryOpenNoteWindow(const QUuid &noteID, const QWidget *
         return;
     const ScreenLayout layout = m_windows.screens();
     const std::optional<ScreenInfo> screen = libraryServicesScreenOf(library, layout);
-    const Rect frame = opened->frame();
+    const Rect frame = noteWindowFrame(*opened);
     if (!screen || screen->frame.contains(Point{frame.midX(), frame.midY()}))
         return;
     // Where it stood on its own screen, at the same place on the library's.
     const std::optional<qsizetype> own =
         NotePlacement::screenIndexForFrame(layout.frames(), {}, frame);
     const Rect from = own ? layout.screens.at(*own).visibleFrame : frame;
-    opened->setFrame(m_peers.frameOnVisibleScreen(
-        Rect(originKeepingRelativePlace(frame, from, screen->visibleFrame), frame.size)));
+    setNoteWindowFrame(
+        *opened, m_peers.frameOnVisibleScreen(Rect(
+                     originKeepingRelativePlace(frame, from, screen->visibleFrame), frame.size)));
 }
 
 void NotesForLibrary::libraryOpenManyNotes(const QList<QUuid> &noteIDs)
@@ -126,8 +127,8 @@ bool NotesForLibrary::libraryBringNoteWindowToFront(const QUuid &noteID)
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return false;
-    noteWindow->makeKeyWindow();
-    noteWindow->orderFrontRegardless();
+    makeNoteWindowKey(*noteWindow);
+    orderNoteWindowFrontRegardless(*noteWindow);
     m_windows.clearUserHidden(noteID);
     return true;
 }

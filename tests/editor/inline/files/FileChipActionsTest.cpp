@@ -1,6 +1,6 @@
 #include "FileChipFixture.h"
-
 #include "editor/inline/InlineItems.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/preview/PreviewPanel.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "widgets/InlineTitleEditor.h"

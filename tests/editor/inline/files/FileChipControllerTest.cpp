@@ -1,6 +1,6 @@
 #include "FileChipFixture.h"
-
 #include "editor/inline/InlineItems.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/richtext/TextAttachment.h"
 
 #include <QtGui/QTextBlock>

@@ -1,4 +1,5 @@
 #include "../../../editor/EditorTestSupport.h"
+#include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"

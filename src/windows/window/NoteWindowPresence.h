@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtCore/qglobal.h>
+
+class NoteWindow;
+struct Rect;
+
+// The note window as the desktop sees it: where it stands, whether it shows, and the ordering
+// calls (the window's members of the same names), for code that moves, hides or brings forward
+// a window and needs nothing more of the class.
+Rect noteWindowFrame(const NoteWindow &window);
+void setNoteWindowFrame(NoteWindow &window, const Rect &frame);
+bool isNoteWindowVisible(const NoteWindow &window);
+// The window system's id of the window.
+quint64 noteWindowSystemID(const NoteWindow &window);
+void orderOutNoteWindow(NoteWindow &window);
+void orderNoteWindowFrontRegardless(NoteWindow &window);
+void makeNoteWindowKey(NoteWindow &window);
