@@ -7,6 +7,7 @@
 #include "store/files/StoreFiles.h"
 #include "store/files/StorePaths.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -171,10 +172,28 @@ RichTextSidecars::Listing RichTextSidecars::listing() const
     return listing;
 }
 
+bool RichTextSidecars::folderMayHoldFilesOf(const QUuid &id) const
+{
+    const std::optional<FileVersion> version = FileVersion::of(m_folder);
+    if (!version)
+        return true; // tried, as without a listing
+    if (!m_folderIndex || m_folderIndex->version != *version) {
+        m_folderIndex.reset();
+        const qint64 settledBeforeNs = (QDateTime::currentMSecsSinceEpoch() - 1000) * 1'000'000;
+        if (version->modifiedNs > settledBeforeNs)
+            return true;
+        Listing now = listing();
+        if (FileVersion::of(m_folder) != version)
+            return true;
+        m_folderIndex = FolderIndex{*version, std::move(now)};
+    }
+    return m_folderIndex->listing.mayHoldFilesOf(id);
+}
+
 std::optional<QByteArray> RichTextSidecars::readSidecarOrBackup(const QUuid &id,
                                                                 const Listing *listing) const
 {
-    if (listing && !listing->mayHoldFilesOf(id))
+    if (listing ? !listing->mayHoldFilesOf(id) : !folderMayHoldFilesOf(id))
         return std::nullopt;
     if (auto bytes = readIfPossible(sidecarPath(id)))
         return bytes;
@@ -183,13 +202,15 @@ std::optional<QByteArray> RichTextSidecars::readSidecarOrBackup(const QUuid &id,
 
 std::optional<QByteArray> RichTextSidecars::loadWithFallbacks(const QUuid &id) const
 {
-    if (auto bytes = readIfPossible(sidecarPath(id)))
-        return bytes;
-    if (auto bytes = readIfPossible(backupPath(id))) {
-        qCCritical(lcSaveLoad).noquote()
-            << QStringLiteral("materializeRichText: sidecar missing for %1; restored from .bak")
-                   .arg(Identifier::text(id));
-        return bytes;
+    if (folderMayHoldFilesOf(id)) {
+        if (auto bytes = readIfPossible(sidecarPath(id)))
+            return bytes;
+        if (auto bytes = readIfPossible(backupPath(id))) {
+            qCCritical(lcSaveLoad).noquote()
+                << QStringLiteral("materializeRichText: sidecar missing for %1; restored from .bak")
+                       .arg(Identifier::text(id));
+            return bytes;
+        }
     }
     if (auto bytes = inlineRichTextInFile(m_notesPath, m_notesFileIndex, id))
         return bytes;
