@@ -54,6 +54,7 @@ public:
     // Copies a file over the sidecar in one step (a restored note's rich text).
     StoreResult<void> install(const QUuid &id, const QString &source);
 
+    // Lists the folder again only once it changed.
     Listing listing() const;
     // The sidecar, else its backup; silent. With a listing, a note it lacks opens no file;
     // without, neither does a note missing from the last listing of the unchanged folder.
@@ -120,9 +121,9 @@ private:
         Listing listing;
     };
 
-    // Whether the folder as it is now may hold files of the note: the kept listing says, else
-    // a fresh one once the folder has settled; a folder written to moments ago is not listed,
-    // as a write within the same tick of its clock would leave its version as it was.
+    static Listing listFolder(const QString &path);
+    // Whether the folder as it is now may hold files of the note; a folder written to moments
+    // ago is not listed, and its files are tried.
     bool folderMayHoldFilesOf(const QUuid &id) const;
 
     static std::optional<QByteArray>
