@@ -1,6 +1,5 @@
+#include "BlackedOutText.h"
 #include "StoreFixture.h"
-#include "model/richtext/AttributedText.h"
-#include "model/richtext/StoredRichText.h"
 #include "platform/search/DesktopSearchItems.h"
 #include "platform/search/DesktopSearchProvider.h"
 #include "store/search/DesktopSearchIndexer.h"
@@ -126,15 +125,7 @@ TEST_F(SearchIndexerFixture, DeletedNotesAreSkippedAndAnEmptyListCompletesAtOnce
 // read by the next.
 TEST_F(SearchIndexerFixture, ItemsHideWhatTheRichTextFileBlacksOut)
 {
-    AttributedText text;
-    TextAttributes blackout;
-    blackout.set(TextAttribute::Blackout, qint64(1));
-    text.append(u"secret", blackout);
-    text.append(u" word", {});
-    const QByteArray masked = *StoredRichText::richTextDataV2(text);
-    const auto richTextFile = [](const NoteRecord &note) -> QString {
-        return u"NoteRTFD/"_qs + Identifier::text(note.id) + u".rtfd.bin"_qs;
-    };
+    const QByteArray masked = blackedOutSecretWord();
     const auto itemText = [this](const NoteRecord &note) {
         const DesktopSearchItem *item =
             items.item(note.id.toString(QUuid::WithoutBraces).toUpper());
