@@ -69,6 +69,11 @@ protected:
         ASSERT_TRUE(StoreFiles::writeFileAtomically(path(name), bytes));
     }
     QByteArray fileBytes(const QString &name) const { return bytesOf(path(name)); }
+    // A note's rich-text file, as writeFile names it.
+    static QString richTextFile(const NoteRecord &note)
+    {
+        return u"NoteRTFD/"_qs + Identifier::text(note.id) + u".rtfd.bin"_qs;
+    }
     void writeNotesFile(const QString &name, const QList<NoteRecord> &notes)
     {
         writeFile(name, *NotesFile::encode(notes, crypto));

@@ -150,12 +150,16 @@ void DesktopSearchIndexer::runBatch(QList<QUuid> remaining, int batchSize,
             return;
         }
         const qsizetype take = std::min<qsizetype>(std::max(batchSize, 1), remaining.size());
+        // Most notes have no rich-text file: one listing per batch spares each of them two
+        // failed opens. Nothing writes rich text while the batch is read.
+        const RichTextSidecars::Listing listing = m_store->richTextListing();
         QList<DesktopSearchItem> batch;
         for (qsizetype i = 0; i < take; ++i) {
             // Read afresh: a note deleted since it was queued has no item.
             if (const std::optional<NoteRecord> note = m_store->noteByID(remaining[i]))
-                batch.append(itemFor(*note, note->isLocked ? std::nullopt
-                                                           : m_store->redactedBodyText(*note)));
+                batch.append(itemFor(*note, note->isLocked
+                                                ? std::nullopt
+                                                : m_store->redactedBodyText(*note, &listing)));
         }
         remaining.remove(0, take);
         if (batch.isEmpty())

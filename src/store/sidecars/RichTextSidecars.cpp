@@ -7,6 +7,7 @@
 #include "store/files/StoreFiles.h"
 #include "store/files/StorePaths.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -81,6 +82,13 @@ QSet<QUuid> idsWithInlineRichText(const QJsonArray &notes)
     return ids;
 }
 
+// A listing is kept only for a folder last changed a while ago: a change within the same tick
+// of the file system's clock as the listing would leave the folder's version as it was.
+bool hasSettled(const FileVersion &folder)
+{
+    return folder.modifiedNs < (QDateTime::currentMSecsSinceEpoch() - 1000) * 1'000'000;
+}
+
 } // namespace
 
 RichTextSidecars::RichTextSidecars(const StorePaths &paths)
@@ -152,8 +160,20 @@ StoreResult<void> RichTextSidecars::install(const QUuid &id, const QString &sour
 
 RichTextSidecars::Listing RichTextSidecars::listing() const
 {
+    const std::optional<FileVersion> version = FileVersion::of(m_folder);
+    if (version && m_folderIndex && m_folderIndex->version == *version)
+        return m_folderIndex->listing;
+    m_folderIndex.reset();
+    Listing listing = listFolder(m_folder);
+    if (version && hasSettled(*version) && FileVersion::of(m_folder) == version)
+        m_folderIndex = FolderIndex{*version, listing};
+    return listing;
+}
+
+RichTextSidecars::Listing RichTextSidecars::listFolder(const QString &path)
+{
     Listing listing;
-    const QFileInfo folder(m_folder);
+    const QFileInfo folder(path);
     if (!folder.exists()) {
         listing.m_ids.emplace(); // no folder yet: no note has a sidecar
         return listing;
@@ -161,7 +181,7 @@ RichTextSidecars::Listing RichTextSidecars::listing() const
     if (!folder.isDir() || !folder.isReadable())
         return listing; // every file is tried, as without a listing
     listing.m_ids.emplace();
-    const QStringList names = QDir(m_folder).entryList(
+    const QStringList names = QDir(path).entryList(
         QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QString &name : names) {
         // "<ID>.rtfd.bin" or "<ID>.rtfd.bin.bak"; any other name after an ID only costs a try.
@@ -171,10 +191,22 @@ RichTextSidecars::Listing RichTextSidecars::listing() const
     return listing;
 }
 
+bool RichTextSidecars::folderMayHoldFilesOf(const QUuid &id) const
+{
+    const std::optional<FileVersion> version = FileVersion::of(m_folder);
+    if (m_folderIndex && version == m_folderIndex->version)
+        return m_folderIndex->listing.mayHoldFilesOf(id);
+    // A folder that changed moments ago would be listed again for every note: its files are
+    // tried instead.
+    if (!version || !hasSettled(*version))
+        return true;
+    return listing().mayHoldFilesOf(id);
+}
+
 std::optional<QByteArray> RichTextSidecars::readSidecarOrBackup(const QUuid &id,
                                                                 const Listing *listing) const
 {
-    if (listing && !listing->mayHoldFilesOf(id))
+    if (listing ? !listing->mayHoldFilesOf(id) : !folderMayHoldFilesOf(id))
         return std::nullopt;
     if (auto bytes = readIfPossible(sidecarPath(id)))
         return bytes;
@@ -183,13 +215,15 @@ std::optional<QByteArray> RichTextSidecars::readSidecarOrBackup(const QUuid &id,
 
 std::optional<QByteArray> RichTextSidecars::loadWithFallbacks(const QUuid &id) const
 {
-    if (auto bytes = readIfPossible(sidecarPath(id)))
-        return bytes;
-    if (auto bytes = readIfPossible(backupPath(id))) {
-        qCCritical(lcSaveLoad).noquote()
-            << QStringLiteral("materializeRichText: sidecar missing for %1; restored from .bak")
-                   .arg(Identifier::text(id));
-        return bytes;
+    if (folderMayHoldFilesOf(id)) {
+        if (auto bytes = readIfPossible(sidecarPath(id)))
+            return bytes;
+        if (auto bytes = readIfPossible(backupPath(id))) {
+            qCCritical(lcSaveLoad).noquote()
+                << QStringLiteral("materializeRichText: sidecar missing for %1; restored from .bak")
+                       .arg(Identifier::text(id));
+            return bytes;
+        }
     }
     if (auto bytes = inlineRichTextInFile(m_notesPath, m_notesFileIndex, id))
         return bytes;

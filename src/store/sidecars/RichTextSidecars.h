@@ -54,13 +54,15 @@ public:
     // Copies a file over the sidecar in one step (a restored note's rich text).
     StoreResult<void> install(const QUuid &id, const QString &source);
 
+    // Lists the folder again only once it changed.
     Listing listing() const;
-    // The sidecar, else its backup; silent. With a listing, a note it lacks opens no file.
+    // The sidecar, else its backup; silent. With a listing, a note it lacks opens no file;
+    // without, neither does a note missing from the last listing of the unchanged folder.
     std::optional<QByteArray> readSidecarOrBackup(const QUuid &id,
                                                   const Listing *listing = nullptr) const;
     // The sidecar, else its backup (logged), else the note's inline rich text in the notes
-    // file, else in its recovery copy. Either file is read again only once it changed, or for
-    // a note it holds rich text for.
+    // file, else in its recovery copy. Either file, and the folder's listing, is read again
+    // only once it changed, or for a note it holds rich text for.
     std::optional<QByteArray> loadWithFallbacks(const QUuid &id) const;
     // The first existing file of sidecar and backup, for copying elsewhere.
     std::optional<QString> existingFile(const QUuid &id) const;
@@ -112,6 +114,18 @@ private:
         QSet<QUuid> ids;
     };
 
+    // The folder's listing, kept for as long as the folder stays the same version.
+    struct FolderIndex
+    {
+        FileVersion version;
+        Listing listing;
+    };
+
+    static Listing listFolder(const QString &path);
+    // Whether the folder as it is now may hold files of the note; a folder written to moments
+    // ago is not listed, and its files are tried.
+    bool folderMayHoldFilesOf(const QUuid &id) const;
+
     static std::optional<QByteArray>
     inlineRichTextInFile(const QString &path, std::optional<InlineRichTextIndex> &index,
                          const QUuid &id);
@@ -122,4 +136,5 @@ private:
     QSet<QUuid> m_releasedIDs;
     mutable std::optional<InlineRichTextIndex> m_notesFileIndex;
     mutable std::optional<InlineRichTextIndex> m_recoveryFileIndex;
+    mutable std::optional<FolderIndex> m_folderIndex;
 };

@@ -1,3 +1,4 @@
+#include "BlackedOutText.h"
 #include "StoreFixture.h"
 #include "model/keywords/KeywordSource.h"
 #include "model/richtext/AttributedText.h"
@@ -272,23 +273,11 @@ TEST_F(KeywordIndexBlackoutTest, ANoteWithBlackoutLeavesAtOnceWhenEditedAndRetur
 }
 
 // Rich text that lives only in the data folder's files, as after a launch.
-class KeywordSourcesOnDiskTest : public StoreFixture
-{
-protected:
-    static QString richTextFile(const NoteRecord &note)
-    {
-        return u"NoteRTFD/"_s + Identifier::text(note.id) + u".rtfd.bin"_s;
-    }
-};
+using KeywordSourcesOnDiskTest = StoreFixture;
 
 TEST_F(KeywordSourcesOnDiskTest, TheWholePassReadsEachNoteFromTheFileItHas)
 {
-    AttributedText text;
-    TextAttributes blackout;
-    blackout.set(TextAttribute::Blackout, qint64(1));
-    text.append(u"secret", blackout);
-    text.append(u" word", {});
-    const QByteArray masked = *StoredRichText::richTextDataV2(text);
+    const QByteArray masked = blackedOutSecretWord();
 
     NoteRecord withFile = note(u"secret word"_s);
     NoteRecord backupOnly = note(u"secret word"_s);

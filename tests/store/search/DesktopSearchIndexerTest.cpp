@@ -1,3 +1,4 @@
+#include "BlackedOutText.h"
 #include "StoreFixture.h"
 #include "platform/search/DesktopSearchItems.h"
 #include "platform/search/DesktopSearchProvider.h"
@@ -117,6 +118,44 @@ TEST_F(SearchIndexerFixture, DeletedNotesAreSkippedAndAnEmptyListCompletesAtOnce
     runBatches();
     EXPECT_EQ(items.size(), 2);
     EXPECT_FALSE(items.item(notes[0].id.toString(QUuid::WithoutBraces).toUpper()));
+}
+
+// Rich text that lives only in the data folder's files, as after a launch: each note's item
+// hides what its file blacks out, whichever file holds it, and a file written after one run is
+// read by the next.
+TEST_F(SearchIndexerFixture, ItemsHideWhatTheRichTextFileBlacksOut)
+{
+    const QByteArray masked = blackedOutSecretWord();
+    const auto itemText = [this](const NoteRecord &note) {
+        const DesktopSearchItem *item =
+            items.item(note.id.toString(QUuid::WithoutBraces).toUpper());
+        return item ? item->text : u"(no item)"_qs;
+    };
+
+    const NoteRecord withFile = note(u"secret word"_qs);
+    const NoteRecord backupOnly = note(u"secret word"_qs);
+    const NoteRecord plain = note(u"secret word"_qs);
+    writeNotesFile(u"notes.json"_qs, {withFile, backupOnly, plain});
+    writeFile(richTextFile(withFile), masked);
+    writeFile(richTextFile(backupOnly) + u".bak"_qs, masked);
+    startStore();
+    indexer->attach(*store);
+
+    indexer->indexNotes(store->notes(), {});
+    runBatches();
+    EXPECT_EQ(batches, (QList<qsizetype>{1, 2}));
+    EXPECT_FALSE(itemText(withFile).contains(u"secret")) << itemText(withFile).toStdString();
+    EXPECT_TRUE(itemText(withFile).contains(u"word"));
+    EXPECT_FALSE(itemText(backupOnly).contains(u"secret")) << "the backup stands in";
+    EXPECT_TRUE(itemText(plain).contains(u"secret word"));
+
+    const NoteRecord later = note(u"secret word"_qs);
+    store->insertNote(later);
+    writeFile(richTextFile(later), masked);
+    indexer->indexNotes({*store->noteByID(later.id)}, {});
+    runBatches();
+    EXPECT_FALSE(itemText(later).contains(u"secret")) << itemText(later).toStdString();
+    EXPECT_TRUE(itemText(later).contains(u"word"));
 }
 
 TEST_F(SearchIndexerFixture, TheStoresSavesIndexChangedNotesAndRemovalDeindexes)

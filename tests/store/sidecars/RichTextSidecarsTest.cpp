@@ -8,7 +8,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,6 +87,39 @@ TEST_F(RichTextSidecarsTest, LoadingFallsBackToBackupThenNotesFileThenRecoveryCo
 
     writeBytes(sidecars.sidecarPath(id), "from-sidecar");
     EXPECT_EQ(sidecars.loadWithFallbacks(id), "from-sidecar");
+}
+
+// The folder's listing is kept while the folder stays as it was: a file written since, by this
+// process or another, is found, and one removed is no longer read.
+TEST_F(RichTextSidecarsTest, ALaterFileInTheFolderIsFoundAfterAnEarlierLookup)
+{
+    const QUuid withBackup = Identifier::make();
+    const QUuid later = Identifier::make();
+    const QUuid ownWrite = Identifier::make();
+    ASSERT_TRUE(sidecars.write(id, "rtfd-one"));
+    writeBytes(sidecars.backupPath(withBackup), "rtfd-backup");
+    // Settled a while ago, as a returning user's folder is.
+    const auto settle = [this] {
+        const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 60, 0}};
+        ASSERT_EQ(
+            ::utimensat(AT_FDCWD, QFile::encodeName(paths.rtfdSidecars).constData(), times, 0), 0);
+    };
+    settle();
+    EXPECT_EQ(sidecars.loadWithFallbacks(id), "rtfd-one");
+    EXPECT_EQ(sidecars.readSidecarOrBackup(withBackup), "rtfd-backup");
+    EXPECT_EQ(sidecars.loadWithFallbacks(later), std::nullopt);
+    EXPECT_EQ(sidecars.readSidecarOrBackup(later), std::nullopt);
+
+    writeBytes(sidecars.sidecarPath(later), "rtfd-later");
+    EXPECT_EQ(sidecars.readSidecarOrBackup(later), "rtfd-later");
+    settle();
+    EXPECT_EQ(sidecars.loadWithFallbacks(later), "rtfd-later");
+    ASSERT_TRUE(sidecars.write(ownWrite, "rtfd-own"));
+    EXPECT_EQ(sidecars.loadWithFallbacks(ownWrite), "rtfd-own");
+    settle();
+    ASSERT_TRUE(sidecars.remove(id));
+    EXPECT_EQ(sidecars.readSidecarOrBackup(id), std::nullopt);
+    EXPECT_EQ(sidecars.readSidecarOrBackup(later), "rtfd-later");
 }
 
 TEST_F(RichTextSidecarsTest, NotesFileAndRecoveryCopyAreLookedThroughAgainOnceTheyChange)
