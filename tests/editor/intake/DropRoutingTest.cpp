@@ -13,6 +13,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/references/contacts/ContactCardHosting.h"
+#include "objects/references/contacts/FloatingContactCardView.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
