@@ -2,10 +2,10 @@
 #include "editor/FindBarTheme.h"
 #include "editor/formatting/NoteTextColours.h"
 #include "objects/cards/countdown/CountdownHosting.h"
-#include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
@@ -79,7 +79,8 @@ TEST(NoteColorsTest, OnlyAVisibleOpacityChangeRedrawsTheTextAndItsObjects)
     f.view->floatingObjectHost().recordSlot<FloatingCountdown>().reload({countdown});
     ASSERT_TRUE(countdowns.view(countdown.id));
     NoteColorsPaintCounter text(f.view->viewport());
-    NoteColorsPaintCounter object(countdowns.view(countdown.id));
+    NoteColorsPaintCounter object(
+        floatingViewWidget(f.view->floatingObjectHost().liveView(countdown.id)));
     noteColorsPaintsSince(text);
     noteColorsPaintsSince(object);
 
