@@ -4,7 +4,7 @@
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/hosting/views/FloatingViewReach.h"
 
 #include <QtTest/QSignalSpy>
@@ -76,7 +76,7 @@ TEST(NoteColorsTest, OnlyAVisibleOpacityChangeRedrawsTheTextAndItsObjects)
     auto &countdowns = *CountdownHosting::of(f.view->floatingObjectHost());
     FloatingCountdown countdown;
     countdown.id = QUuid::createUuid();
-    f.view->floatingObjectHost().recordSlot<FloatingCountdown>().reload({countdown});
+    FloatingRecords<FloatingCountdown>::reload(f.view->floatingObjectHost(), {countdown});
     ASSERT_TRUE(countdowns.view(countdown.id));
     NoteColorsPaintCounter text(f.view->viewport());
     NoteColorsPaintCounter object(
