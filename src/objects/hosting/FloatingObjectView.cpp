@@ -24,11 +24,6 @@ QWidget *floatingViewWidget(FloatingObjectView *view)
     return view;
 }
 
-const QWidget *floatingViewWidget(const FloatingObjectView *view)
-{
-    return view;
-}
-
 Rect floatingViewFrame(const FloatingObjectView &view)
 {
     return view.frame();

@@ -8,5 +8,4 @@ class QWidget;
 // the frame it keeps (FloatingObjectView::frame()). Out of the class, so those callers need not
 // include it; none gives none.
 QWidget *floatingViewWidget(FloatingObjectView *view);
-const QWidget *floatingViewWidget(const FloatingObjectView *view);
 Rect floatingViewFrame(const FloatingObjectView &view);
