@@ -9,7 +9,7 @@
 #include "editor/textview/reach/TextViewIntake.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/media/images/ImageHosting.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "platform/time/ManualScheduler.h"
@@ -97,7 +97,7 @@ void BM_ImageViewportReconcileWhileScrolling(benchmark::State &state)
     area.show();
     FloatingObjectHost &host = text.host;
     ImageHosting &hosting = *ImageHosting::of(host);
-    host.recordSlot<FloatingImage>().reload(images);
+    FloatingRecords<FloatingImage>::reload(host, images);
     // Drawn once at the top, then scrolled through to the bottom and back, drawing each stop.
     area.grab();
     const int bottom = area.verticalScrollBar()->maximum();

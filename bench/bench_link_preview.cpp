@@ -3,6 +3,7 @@
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/network/NetworkLinkPreviewFetcher.h"
 #include "platform/network/qtnetwork/LinkPreviewHostGuard.h"
@@ -162,7 +163,7 @@ void BM_LinkPreviewUnchangedApplyAndReconcile(benchmark::State &state)
         card.heightPoints = 56;
         cards.append(card);
     }
-    text.host.recordSlot<FloatingLinkPreview>().reload(cards);
+    FloatingRecords<FloatingLinkPreview>::reload(text.host, cards);
     for (auto _ : state) {
         links.apply(cards, QStringLiteral("Move Link"));
         links.slotBase().reconcile();

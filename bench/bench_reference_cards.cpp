@@ -3,6 +3,7 @@
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/references/FileCardHosting.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "objects/references/NoteReferenceHosting.h"
@@ -119,7 +120,7 @@ void BM_LinkCardHoverRepaintWithIcon(benchmark::State &state)
     card.y = 60;
     card.widthPoints = 300;
     card.heightPoints = 64;
-    text.host.recordSlot<FloatingLinkPreview>().reload({card});
+    FloatingRecords<FloatingLinkPreview>::reload(text.host, {card});
     FloatingLinkPreviewView &view = *links.view(card.id);
     QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
     const QPoint tile = view.mapTo(textView->viewport(), view.bodyRect().topLeft().toPoint()) +

@@ -11,6 +11,8 @@
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
 #include "objects/hosting/FloatingKindTraits.h"
+#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/media/images/ImageHosting.h"
 #include "objects/media/video/VideoHosting.h"
 #include "objects/mindmap/MindMapHosting.h"
@@ -68,6 +70,46 @@ template FloatingKind floatingKindOf<FloatingProgress>();
 template FloatingKind floatingKindOf<FloatingMindMap>();
 template FloatingKind floatingKindOf<FloatingFocusTimer>();
 template FloatingKind floatingKindOf<FloatingShape>();
+
+template<class Record>
+const QList<Record> &FloatingRecords<Record>::of(const FloatingObjectHost &host)
+{
+    return host.recordSlot<Record>().records();
+}
+
+template<class Record>
+void FloatingRecords<Record>::reload(FloatingObjectHost &host, const QList<Record> &records)
+{
+    host.recordSlot<Record>().reload(records);
+}
+
+template<class Record>
+void FloatingRecords<Record>::apply(FloatingObjectHost &host, const QList<Record> &records,
+                                    const std::optional<QString> &actionName)
+{
+    host.recordSlot<Record>().apply(records, actionName);
+}
+
+// Every record type's list, for callers that know neither slot nor kind.
+template struct FloatingRecords<FloatingImage>;
+template struct FloatingRecords<FloatingFileAttachment>;
+template struct FloatingRecords<FloatingVideo>;
+template struct FloatingRecords<FloatingCodeBlock>;
+template struct FloatingRecords<FloatingTextBox>;
+template struct FloatingRecords<FloatingChecklist>;
+template struct FloatingRecords<FloatingTable>;
+template struct FloatingRecords<FloatingDivider>;
+template struct FloatingRecords<FloatingNoteReference>;
+template struct FloatingRecords<FloatingFolderShortcut>;
+template struct FloatingRecords<FloatingLinkPreview>;
+template struct FloatingRecords<FloatingContactCard>;
+template struct FloatingRecords<FloatingClicker>;
+template struct FloatingRecords<FloatingCountdown>;
+template struct FloatingRecords<FloatingShortcut>;
+template struct FloatingRecords<FloatingProgress>;
+template struct FloatingRecords<FloatingMindMap>;
+template struct FloatingRecords<FloatingFocusTimer>;
+template struct FloatingRecords<FloatingShape>;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "objects/hosting/FloatingAccessibility.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QPainter>
@@ -17,6 +18,16 @@ FloatingObjectView::FloatingObjectView(const QUuid &objectID, QWidget *parent)
 }
 
 FloatingObjectView::~FloatingObjectView() = default;
+
+QWidget *floatingViewWidget(FloatingObjectView *view)
+{
+    return view;
+}
+
+Rect floatingViewFrame(const FloatingObjectView &view)
+{
+    return view.frame();
+}
 
 void FloatingObjectView::setFrame(const Rect &frame)
 {

@@ -6,6 +6,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/references/contacts/ContactCardHosting.h"
+#include "objects/references/contacts/FloatingContactCardView.h"
 #include "platform/desktop/AlertRequest.h"
 
 #include <QtCore/QCoreApplication>

@@ -13,7 +13,7 @@
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/ReferenceCardSteps.h"
 #include "objects/references/folders/FloatingFolderShortcutView.h"
-#include "objects/references/frame/ReferenceCardFrameHost.h"
+#include "objects/references/frame/SharedFrameHost.h"
 #include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/time/Scheduler.h"
 
@@ -90,14 +90,13 @@ template<class Record> constexpr ReminderAnchor::Kind captionedCardReminderKind(
 } // namespace
 
 template<class Record, class View>
-ReferenceCardFrameView::FrameHost CaptionedCardHosting<Record, View>::frameHost()
+ReferenceCardFrameHost CaptionedCardHosting<Record, View>::frameHost()
 {
     const auto card = [](ReferenceCardFrameView &view) -> View & {
         return static_cast<View &>(view);
     };
     FloatingObjectHost &host = this->m_host;
-    ReferenceCardFrameView::FrameHost frame =
-        sharedFrameHost(host, this->m_slot, this->m_slot.traits().kind);
+    ReferenceCardFrameHost frame = sharedFrameHost(host, this->m_slot, this->m_slot.traits().kind);
     frame.move = [&host](ReferenceCardFrameView &view, Point origin) {
         ReferenceCardSteps::dragLive(host, view, view.bodyInFrame(), origin);
     };

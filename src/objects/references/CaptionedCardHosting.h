@@ -2,7 +2,8 @@
 
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/references/ReferenceCardHosting.h"
-#include "objects/references/frame/ReferenceCardFrameView.h"
+
+struct ReferenceCardFrameHost;
 
 // The reference cards the user may resize and caption, which open on a click (folder
 // shortcuts, note embeds): a body `margin` inside the frame, with the caption strip below it
@@ -47,7 +48,7 @@ protected:
     // The frame a corner resize of the card may take for the one the pointer asks for.
     virtual Rect resizedFrame(const View &view, const Rect &proposed) const = 0;
     // What every card of the kind asks of its hosting.
-    ReferenceCardFrameView::FrameHost frameHost();
+    ReferenceCardFrameHost frameHost();
     // The marks the hosting knows of and the card does not: an enabled reminder.
     void markReminder(View &view, const Record &record) const;
     bool holdsFrame(const View &view) const override;

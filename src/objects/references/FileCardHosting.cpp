@@ -15,7 +15,7 @@
 #include "objects/hosting/KindHostings.h"
 #include "objects/references/FloatingFileAttachmentView.h"
 #include "objects/references/ReferenceCardSteps.h"
-#include "objects/references/frame/ReferenceCardFrameHost.h"
+#include "objects/references/frame/SharedFrameHost.h"
 #include "platform/time/Scheduler.h"
 
 template class FloatingKindSlot<FloatingFileAttachment, FloatingFileAttachmentView>;
@@ -106,12 +106,12 @@ FloatingFileAttachmentView *FileCardHosting::makeView(const FloatingFileAttachme
     return view;
 }
 
-ReferenceCardFrameView::FrameHost FileCardHosting::frameHost()
+ReferenceCardFrameHost FileCardHosting::frameHost()
 {
     const auto card = [](ReferenceCardFrameView &view) -> FloatingFileAttachmentView & {
         return static_cast<FloatingFileAttachmentView &>(view);
     };
-    ReferenceCardFrameView::FrameHost frame = sharedFrameHost(m_host, m_slot, FloatingKind::file);
+    ReferenceCardFrameHost frame = sharedFrameHost(m_host, m_slot, FloatingKind::file);
     hostReminders(frame, m_host, ReminderAnchor::Kind::floatingFile);
     frame.move = [this](ReferenceCardFrameView &view, Point origin) {
         ReferenceCardSteps::dragLive(m_host, view, view.bodyInFrame(), origin);

@@ -2,7 +2,6 @@
 
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "objects/references/ReferenceCardHosting.h"
-#include "objects/references/frame/ReferenceCardFrameView.h"
 
 #include <QtCore/QPoint>
 #include <QtGui/QPixmap>
@@ -13,6 +12,7 @@ class FloatingFileAttachmentView;
 class FloatingObjectHost;
 class QMimeData;
 class QWidget;
+struct ReferenceCardFrameHost;
 
 // The file card kind on a note's text view: the cards of the files the note stores, and what
 // their menus do with those files. Every change of the list goes through the slot's apply, so
@@ -86,7 +86,7 @@ private:
     // None until the note's look (its text colour) is known.
     FloatingFileAttachmentView *makeView(const FloatingFileAttachment &file) override;
     void layOut(FloatingFileAttachmentView &view, const FloatingFileAttachment &file) override;
-    ReferenceCardFrameView::FrameHost frameHost();
+    ReferenceCardFrameHost frameHost();
     // Puts every object a multi-selection drag led by `view` took along back where it began;
     // gives the cards dragged out.
     QList<QUuid> putBackDraggedObjects(FloatingFileAttachmentView &view);

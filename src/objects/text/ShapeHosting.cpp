@@ -15,6 +15,7 @@
 #include "objects/hosting/kinds/KindInstall.h"
 #include "objects/hosting/views/FloatingViewFrames.h"
 #include "objects/text/FloatingShapeView.h"
+#include "objects/text/ShapeReach.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
 
 #include <QtWidgets/QTextEdit>
@@ -54,6 +55,25 @@ ShapeHosting *ShapeHosting::of(const FloatingObjectHost &host)
 ShapeHosting *ShapeHosting::of(const MirvoTextView &textView)
 {
     return of(floatingObjectHost(textView));
+}
+
+std::optional<QUuid> selectedFloatingShape(const MirvoTextView &textView)
+{
+    const ShapeHosting *shapes = ShapeHosting::of(textView);
+    return shapes ? shapes->slotBase().selectedID() : std::nullopt;
+}
+
+void selectFloatingShape(MirvoTextView &textView, const std::optional<QUuid> &id)
+{
+    if (ShapeHosting *shapes = ShapeHosting::of(textView))
+        shapes->selectFloatingShape(id);
+}
+
+void setFloatingShapeColor(MirvoTextView &textView, const QUuid &id,
+                           const std::optional<QString> &hex)
+{
+    if (ShapeHosting *shapes = ShapeHosting::of(textView))
+        shapes->setFloatingShapeColor(id, hex);
 }
 
 ShapeHosting::ShapeHosting(FloatingObjectHost &host, Slot &slot) : KindSlotHosting(host, slot)

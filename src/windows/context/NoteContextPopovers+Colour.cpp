@@ -2,29 +2,26 @@
 
 #include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/textview/reach/TextViewUndo.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/text/ShapeHosting.h"
+#include "objects/text/ShapeReach.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NoteFormatting.h"
 
 std::optional<QUuid> NoteContextPopovers::selectedShapeID(const QUuid &noteID) const
 {
     const MirvoTextView *textView = m_windows.shownTextView(noteID);
-    const ShapeHosting *shapes = textView ? ShapeHosting::of(*textView) : nullptr;
-    return shapes ? shapes->slotBase().selectedID() : std::nullopt;
+    return textView ? selectedFloatingShape(*textView) : std::nullopt;
 }
 
 void NoteContextPopovers::setShapeColor(const QUuid &noteID, const QUuid &shapeID,
                                         const std::optional<QString> &hex, bool recordsUndo)
 {
     MirvoTextView *textView = m_windows.shownTextView(noteID);
-    ShapeHosting *shapes = textView ? ShapeHosting::of(*textView) : nullptr;
-    if (!shapes)
+    if (!textView)
         return;
     NoteUndo *undo = recordsUndo ? nullptr : noteUndo(*textView);
     if (undo)
         NoteUndoRegistration::disableRegistration(*undo);
-    shapes->setFloatingShapeColor(shapeID, hex);
+    setFloatingShapeColor(*textView, shapeID, hex);
     if (undo)
         NoteUndoRegistration::enableRegistration(*undo);
 }

@@ -5,7 +5,7 @@
 #include "editor/textview/reach/TextViewText.h"
 #include "model/appearance/NotePaletteSnapshot.h"
 #include "model/popover/FormatPanelValues.h"
-#include "objects/media/images/ImageHosting.h"
+#include "objects/media/images/SliderGIFPauses.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/notes/NoteFormatting.h"
@@ -79,9 +79,9 @@ std::optional<HeadingState> NoteContextPopovers::noteHeadingState(const QUuid &n
 void NoteContextPopovers::holdGIFAnimations(bool held)
 {
     if (held)
-        ImageHosting::suspendGIFAnimations();
+        suspendGIFAnimations();
     else
-        ImageHosting::resumeGIFAnimations();
+        resumeGIFAnimations();
 }
 
 void NoteContextPopovers::insertListMarker(const QUuid &noteID, const QString &marker)

@@ -5,7 +5,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/desktop/AlertRequest.h"
 #include "store/NoteStore.h"
 
@@ -51,7 +51,7 @@ std::optional<QString> DefaultNoteIntakeServices::imageAdmissionRefusal(qint64 a
     if (!m_view)
         return std::nullopt;
     const QList<FloatingImage> &images =
-        m_view->floatingObjectHost().recordSlot<FloatingImage>().records();
+        FloatingRecords<FloatingImage>::of(m_view->floatingObjectHost());
     return defaultImagesAdditionMessage(images, addedBytes,
                                         [this](const QUuid &id, const QString &extension) {
                                             return attachmentFilePath(id, extension);

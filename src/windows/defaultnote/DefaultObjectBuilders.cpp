@@ -16,7 +16,7 @@
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
-#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/media/images/FloatingImageGeometry.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
 
@@ -43,10 +43,10 @@ double columnProposedWidth(const MirvoTextView &view, double natural)
 template<class Record>
 void appendInserted(MirvoTextView &view, const Record &record, const QString &actionName)
 {
-    auto &slot = view.floatingObjectHost().recordSlot<Record>();
-    QList<Record> records = slot.records();
+    FloatingObjectHost &host = view.floatingObjectHost();
+    QList<Record> records = FloatingRecords<Record>::of(host);
     records.append(record);
-    slot.apply(records, actionName);
+    FloatingRecords<Record>::apply(host, records, actionName);
 }
 
 FloatingShape defaultShapeAt(Point origin, FloatingShapeKind kind)

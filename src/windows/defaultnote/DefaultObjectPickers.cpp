@@ -9,7 +9,7 @@
 #include "model/values/Identifier.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/FolderBookmark.h"
@@ -86,7 +86,7 @@ bool DefaultObjectPickers::insertImage()
     image.naturalWidth = reader.size().width();
     image.naturalHeight = reader.size().height();
     const auto refusal = defaultImagesAdditionMessage(
-        m_view.floatingObjectHost().recordSlot<FloatingImage>().records(), image.data->size(),
+        FloatingRecords<FloatingImage>::of(m_view.floatingObjectHost()), image.data->size(),
         [folder = AttachmentFolder(m_store.paths().attachments)](
             const QUuid &id, const QString &extension) { return folder.filePath(id, extension); });
     if (refusal) {

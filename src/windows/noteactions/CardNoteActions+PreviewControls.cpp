@@ -6,7 +6,7 @@
 #include "model/previews/fan/FanObjectControl.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/desktop/FolderBookmark.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/process/PrivateTemporaryRoot.h"
@@ -55,7 +55,7 @@ void CardNoteActions::performPreviewObjectControl(const QUuid &noteID, const QUu
     // What the open note shows of a kind, else what its record holds.
     const MirvoTextView *textView = m_windows.liveTextView(noteID);
     const auto shown = [textView]<typename Record>(const QList<Record> &stored) {
-        return textView ? floatingObjectHost(*textView).recordSlot<Record>().records() : stored;
+        return textView ? FloatingRecords<Record>::of(floatingObjectHost(*textView)) : stored;
     };
     switch (control.kind) {
     case Kind::clickerRepeat:

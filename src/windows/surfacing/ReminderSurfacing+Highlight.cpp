@@ -9,7 +9,7 @@
 #include "model/reminders/ReminderPulseRules.h"
 #include "model/values/Logging.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -73,7 +73,7 @@ std::optional<QRectF> ReminderSurfacing::reminderAnchorRect(const MirvoTextView 
             united = united.united(line);
         return united.isEmpty() ? std::nullopt : std::optional(united);
     }
-    const FloatingObjectView *object = floatingObjectHost(view).liveView(anchor.id);
+    const QWidget *object = floatingViewWidget(floatingObjectHost(view).liveView(anchor.id));
     if (!object || !object->isVisible())
         return std::nullopt;
     const QPoint origin =

@@ -4,7 +4,7 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "objects/hosting/FloatingBackground.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -30,7 +30,8 @@ void NoteVisibility::resumeVisibleNotesOnActivation()
     }
     // A view in a note window that cannot be seen waits for that window's own resume.
     const auto seen = [this, &frontToBack](FloatingObjectView &view) {
-        const auto *noteWindow = qobject_cast<const NoteWindow *>(view.window());
+        const auto *noteWindow =
+            qobject_cast<const NoteWindow *>(floatingViewWidget(&view)->window());
         return !noteWindow || isVisibleAndUnburied(*noteWindow, frontToBack);
     };
     for (const QUuid &noteID : m_windows.openWindowIDs()) {

@@ -6,6 +6,7 @@
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(FootnoteUpkeepTest, AFootnoteAnObjectNamesOutlivesItsMarkerBehindTheMarkedO
     FloatingCodeBlock block;
     block.id = QUuid::createUuid();
     block.footnoteID = a;
-    f.editor.view()->floatingObjectHost().recordSlot<FloatingCodeBlock>().apply({block}, {});
+    FloatingRecords<FloatingCodeBlock>::apply(f.editor.view()->floatingObjectHost(), {block}, {});
     deleteCharacter(f, markerPosition(f, a));
     EXPECT_EQ(f.ids(), (QList<QUuid>{b, a}));
     EXPECT_EQ(idsOf(f.stored), (QList<QUuid>{b, a}));

@@ -3,10 +3,10 @@
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/countdown/CountdownHosting.h"
-#include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
@@ -77,10 +77,11 @@ TEST(NoteColorsTest, OnlyAVisibleOpacityChangeRedrawsTheTextAndItsObjects)
     auto &countdowns = *CountdownHosting::of(f.view->floatingObjectHost());
     FloatingCountdown countdown;
     countdown.id = QUuid::createUuid();
-    f.view->floatingObjectHost().recordSlot<FloatingCountdown>().reload({countdown});
+    FloatingRecords<FloatingCountdown>::reload(f.view->floatingObjectHost(), {countdown});
     ASSERT_TRUE(countdowns.view(countdown.id));
     NoteColorsPaintCounter text(f.view->viewport());
-    NoteColorsPaintCounter object(countdowns.view(countdown.id));
+    NoteColorsPaintCounter object(
+        floatingViewWidget(f.view->floatingObjectHost().liveView(countdown.id)));
     noteColorsPaintsSince(text);
     noteColorsPaintsSince(object);
 

@@ -13,7 +13,9 @@
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/references/contacts/ContactCardHosting.h"
+#include "objects/references/contacts/FloatingContactCardView.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -56,7 +58,7 @@ protected:
     MirvoTextView *view() const { return fixture.view; }
     QList<FloatingImage> images() const
     {
-        return view()->floatingObjectHost().recordSlot<FloatingImage>().records();
+        return FloatingRecords<FloatingImage>::of(view()->floatingObjectHost());
     }
     // The bytes an image keeps: inline, or in its stored file.
     QByteArray bytesOf(const FloatingImage &image) const

@@ -8,7 +8,7 @@
 #include "intake/TestIntakeServices.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "platform/process/MediaFileInspector.h"
 #include "platform/process/ShrinkProgress.h"
@@ -161,7 +161,7 @@ public:
 
     const QList<FloatingVideo> &videos() const
     {
-        return view().floatingObjectHost().recordSlot<FloatingVideo>().records();
+        return FloatingRecords<FloatingVideo>::of(view().floatingObjectHost());
     }
 
     QStringList alertMessages() const
@@ -188,7 +188,7 @@ public:
         video.sizeBytes = bytes;
         video.x = 2000;
         video.y = 2000;
-        view().floatingObjectHost().recordSlot<FloatingVideo>().reload({video});
+        FloatingRecords<FloatingVideo>::reload(view().floatingObjectHost(), {video});
     }
 
     TextViewFixture text;

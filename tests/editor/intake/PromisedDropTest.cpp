@@ -5,6 +5,7 @@
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/references/contacts/ContactCardHosting.h"
 #include "store/attachments/AttachmentIOQueue.h"
 
@@ -215,7 +216,7 @@ TEST_F(PromisedDropTest, AnImagePromisedOverAContactPhotoBecomesThePhoto)
     ASSERT_TRUE(dropOnPhoto(late));
     cards.reload({});
     ASSERT_TRUE(settled());
-    EXPECT_EQ(view.floatingObjectHost().recordSlot<FloatingImage>().records().size(), 1);
+    EXPECT_EQ(FloatingRecords<FloatingImage>::of(view.floatingObjectHost()).size(), 1);
     EXPECT_TRUE(promisedDropFolders().isEmpty());
 }
 

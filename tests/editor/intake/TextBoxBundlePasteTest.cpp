@@ -8,7 +8,7 @@
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/text/TextBoxClipboardBundle.h"
 #include "store/attachments/AttachmentIOQueue.h"
 
@@ -40,11 +40,11 @@ public:
     FloatingObjectHost &host() const { return editor.view->floatingObjectHost(); }
     template<class Record> const QList<Record> &records() const
     {
-        return host().recordSlot<Record>().records();
+        return FloatingRecords<Record>::of(host());
     }
     template<class Record> void place(const QList<Record> &records)
     {
-        host().recordSlot<Record>().reload(records);
+        FloatingRecords<Record>::reload(host(), records);
     }
     QString storedPath(const QUuid &id, const QString &extension) const
     {

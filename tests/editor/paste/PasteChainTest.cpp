@@ -8,7 +8,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -318,7 +318,7 @@ TEST(PasteChainTest, PastedCopiesTakeFreeSpotsNearTheirOriginal)
     const FloatingObjectView *second =
         fixture.host().liveView(fixture.stored.floatingCountdowns[1].id);
     ASSERT_TRUE(first && second);
-    EXPECT_FALSE(first->frame().intersects(second->frame()));
+    EXPECT_FALSE(floatingViewFrame(*first).intersects(floatingViewFrame(*second)));
 
     // With no free spot left, a copy lands next to its original.
     FloatingTextBox box;

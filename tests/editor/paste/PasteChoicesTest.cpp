@@ -11,7 +11,7 @@
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -293,7 +293,7 @@ TEST(PasteChoicesTest, AnInsertedObjectIsRevealedWithItsMarginUnlessScrollingIsH
         const double top = fixture.view->visibleTop();
         const double bottom = top + fixture.area.viewport()->height();
         const Rect frame =
-            fixture.host().liveView(id) ? fixture.host().liveView(id)->frame() : Rect{};
+            fixture.host().liveView(id) ? floatingViewFrame(*fixture.host().liveView(id)) : Rect{};
         if (held) {
             EXPECT_EQ(fixture.area.verticalScrollBar()->value(), 0);
         } else {

@@ -11,9 +11,9 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "objects/cards/countdown/CountdownHosting.h"
-#include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/InMemoryKeychain.h"
 #include "platform/time/ManualScheduler.h"
@@ -263,7 +263,7 @@ TEST_F(NoteEditorSurfaceTest, FloatingObjectsTravelBothWaysOneStoreUpdateEachAnd
     auto *countdowns = CountdownHosting::of(host);
     ASSERT_NE(countdowns, nullptr);
     ASSERT_EQ(countdowns->records(), QList<FloatingCountdown>{outside});
-    QPointer<FloatingObjectView> card = countdowns->view(outside.id);
+    QPointer<QWidget> card = floatingViewWidget(host.liveView(outside.id));
     ASSERT_TRUE(card) << "the note's object has its view";
 
     FloatingCountdown moved = outside;
@@ -271,7 +271,7 @@ TEST_F(NoteEditorSurfaceTest, FloatingObjectsTravelBothWaysOneStoreUpdateEachAnd
     countdowns->apply({moved}, QStringLiteral("Move Countdown"));
     EXPECT_EQ(updates.size(), 1) << "one change, one store update";
     EXPECT_EQ(record().floatingCountdowns, QList<FloatingCountdown>{moved});
-    EXPECT_EQ(countdowns->view(outside.id), card) << "the echo rebuilt nothing";
+    EXPECT_EQ(floatingViewWidget(host.liveView(outside.id)), card) << "the echo rebuilt nothing";
 
     view()->undo();
     EXPECT_EQ(updates.size(), 2);

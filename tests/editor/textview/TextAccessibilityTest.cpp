@@ -15,7 +15,7 @@
 #include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 
 #include <QtGui/QAccessible>
 #include <QtWidgets/QApplication>
@@ -34,7 +34,7 @@ TEST(TextAccessibilityTest, TheTextAreaListsTheObjectsAUserCanSeeOnceEach)
         records[i].id = QUuid::createUuid();
         records[i].y = 10 + 120 * double(i);
     }
-    f.view->floatingObjectHost().recordSlot<FloatingCountdown>().reload(records);
+    FloatingRecords<FloatingCountdown>::reload(f.view->floatingObjectHost(), records);
     countdowns.view(records[1].id)->hide();
     countdowns.view(records[2].id)->setObjectAlpha(0);
 

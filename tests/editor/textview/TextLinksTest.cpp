@@ -8,7 +8,7 @@
 #include "model/objects/cards/FloatingLinkPreview.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"
 
@@ -163,7 +163,7 @@ TEST(TextLinksTest, MakeLinkEmbedIsOneUndoStep)
     menuItem(menu, "Make Link Embed")->trigger();
     EXPECT_EQ(view->string(), QStringLiteral("see  and this note"));
     const QList<FloatingLinkPreview> cards =
-        view->floatingObjectHost().recordSlot<FloatingLinkPreview>().records();
+        FloatingRecords<FloatingLinkPreview>::of(view->floatingObjectHost());
     ASSERT_EQ(cards.size(), 1);
     EXPECT_EQ(cards[0].urlString, textLinksWeb);
     endUndoStep();
@@ -171,7 +171,7 @@ TEST(TextLinksTest, MakeLinkEmbedIsOneUndoStep)
 
     noteHistory(*view).undo();
     EXPECT_EQ(view->string(), QStringLiteral("see example and this note"));
-    EXPECT_TRUE(view->floatingObjectHost().recordSlot<FloatingLinkPreview>().records().isEmpty());
+    EXPECT_TRUE(FloatingRecords<FloatingLinkPreview>::of(view->floatingObjectHost()).isEmpty());
     EXPECT_EQ(TextFormats::formatAt(*view->document(), TextLinksNote::webIndex).anchorHref(),
               textLinksWeb);
 

@@ -2,6 +2,7 @@
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/links/TextLinks.h"
 #include "objects/references/contacts/ContactPromptDialog.h"
+#include "objects/references/contacts/FloatingContactCardView.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>

@@ -3,6 +3,7 @@
 #include "editor/links/TextLinks.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
+#include "objects/references/contacts/FloatingContactCardView.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>

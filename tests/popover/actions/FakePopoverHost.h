@@ -2,7 +2,7 @@
 
 #include "model/appearance/fonts/NoteFontChoice.h"
 #include "model/popover/WindowBehaviourState.h"
-#include "objects/media/images/ImageHosting.h"
+#include "objects/media/images/SliderGIFPauses.h"
 #include "popover/shell/PopoverSnapshot.h"
 #include "windows/services/NotePopoverHost.h"
 
@@ -201,9 +201,9 @@ public:
     void holdGIFAnimations(bool held) override
     {
         if (held)
-            ImageHosting::suspendGIFAnimations();
+            suspendGIFAnimations();
         else
-            ImageHosting::resumeGIFAnimations();
+            resumeGIFAnimations();
     }
 
     NoteRecord record;

@@ -1,7 +1,8 @@
 #include "../../windows/WindowsFixture.h"
 #include "editor/bridge/NoteUndo.h"
 #include "editor/textview/reach/TextViewUndo.h"
-#include "objects/text/ShapeHosting.h"
+#include "model/objects/FloatingShape.h"
+#include "objects/text/ShapeReach.h"
 #include "popover/NoteContextPopover.h"
 #include "popover/colour/ColourSwatch.h"
 #include "popover/colour/NoteColourPickerContent.h"
@@ -47,7 +48,7 @@ protected:
     NoteColourRow *openRow(bool selectShape = true)
     {
         if (selectShape)
-            ShapeHosting::of(*textView())->selectFloatingShape(shapeID);
+            selectFloatingShape(*textView(), shapeID);
         manager->noteContextPopovers().presentContextPopoverCentered(record.id, false);
         ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
         if (!panel || !waitUntilExposed(*panel))

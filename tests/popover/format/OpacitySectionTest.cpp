@@ -2,7 +2,7 @@
 #include "actions/FakePopoverHost.h"
 #include "model/appearance/NoteLivePreviewState.h"
 #include "objects/media/images/GIFAnimator.h"
-#include "objects/media/images/ImageHosting.h"
+#include "objects/media/images/SliderGIFPauses.h"
 #include "popover/format/DoubleSlider.h"
 #include "popover/format/OpacitySection.h"
 #include "popover/format/OpacitySliderRow.h"
@@ -77,10 +77,10 @@ TEST(OpacitySectionTest, AClickWithoutMovementCommitsTheStoredValue)
     DoubleSlider &slider = *f.section.noteRow()->slider();
     const QPoint knob = handleCentre(slider);
     QTest::mousePress(&slider, Qt::LeftButton, {}, knob);
-    EXPECT_EQ(ImageHosting::sliderGIFSuspensions(), 1) << "images hold still from the press";
+    EXPECT_EQ(sliderGIFSuspensions(), 1) << "images hold still from the press";
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, knob);
     EXPECT_EQ(f.host.calls, QStringList{QStringLiteral("note opacity 0.8")});
-    EXPECT_EQ(ImageHosting::sliderGIFSuspensions(), 0);
+    EXPECT_EQ(sliderGIFSuspensions(), 0);
 }
 
 TEST(OpacitySectionTest, APressThatJumpsTheKnobCommitsWhereItLanded)
@@ -97,7 +97,7 @@ TEST(OpacitySectionTest, APressThatJumpsTheKnobCommitsWhereItLanded)
     QTest::mouseRelease(&slider, jump, {}, spot);
     EXPECT_EQ(f.host.calls, QStringList{QStringLiteral("note opacity %1").arg(landed)})
         << "once, and not back to the stored value";
-    EXPECT_EQ(ImageHosting::sliderGIFSuspensions(), 0);
+    EXPECT_EQ(sliderGIFSuspensions(), 0);
 }
 
 TEST(OpacitySectionTest, ADragPreviewsBothLinkedValuesAndCommitsOnceAtTheEnd)
@@ -127,7 +127,7 @@ TEST(OpacitySectionTest, ClosingMidDragCommitsTheValueReachedAndResumesImages)
     EXPECT_EQ(NoteLivePreviewState::shared().opacity(), std::nullopt) << "the text only";
     f.section.hide();
     EXPECT_EQ(f.host.calls, QStringList{QStringLiteral("text opacity 1")});
-    EXPECT_EQ(ImageHosting::sliderGIFSuspensions(), 0);
+    EXPECT_EQ(sliderGIFSuspensions(), 0);
     EXPECT_EQ(NoteLivePreviewState::shared().noteID(), std::nullopt);
 }
 
@@ -142,7 +142,7 @@ TEST(OpacitySectionTest, DestroyingTheSectionMidDragCommitsOnceAndResumesImages)
     slider.setSliderPosition(0);
     section.reset();
     EXPECT_EQ(host.calls, QStringList{QStringLiteral("note opacity 0.5")});
-    EXPECT_EQ(ImageHosting::sliderGIFSuspensions(), 0);
+    EXPECT_EQ(sliderGIFSuspensions(), 0);
     EXPECT_EQ(NoteLivePreviewState::shared().noteID(), std::nullopt);
 }
 
@@ -154,14 +154,14 @@ TEST(OpacitySectionTest, OverlappingDragsResumeImagesOnlyWhenBothHaveEnded)
     DoubleSlider &other = *second.section.textRow()->slider();
     one.setSliderDown(true);
     other.setSliderDown(true);
-    EXPECT_EQ(ImageHosting::sliderGIFSuspensions(), 2);
+    EXPECT_EQ(sliderGIFSuspensions(), 2);
     EXPECT_EQ(GIFAnimator::suspensionCount(), 1);
     one.setSliderDown(false);
     EXPECT_EQ(GIFAnimator::suspensionCount(), 1) << "the other drag still holds them";
     other.setSliderDown(false);
     EXPECT_EQ(GIFAnimator::suspensionCount(), 0);
-    ImageHosting::resumeGIFAnimations();
-    EXPECT_EQ(ImageHosting::sliderGIFSuspensions(), 0) << "a resume without a suspension";
+    resumeGIFAnimations();
+    EXPECT_EQ(sliderGIFSuspensions(), 0) << "a resume without a suspension";
 }
 
 TEST(OpacitySectionTest, TheLinkBoxAsksTheManagerAndShowsTheRecordItGetsBack)

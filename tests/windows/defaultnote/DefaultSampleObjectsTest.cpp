@@ -9,6 +9,7 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/links/LinkPreviewHosting.h"
@@ -41,7 +42,7 @@ template<class Record> QList<Record> stacked(int count)
 
 template<class Record> const QList<Record> &shown(const MirvoTextView &view)
 {
-    return view.floatingObjectHost().recordSlot<Record>().records();
+    return FloatingRecords<Record>::of(view.floatingObjectHost());
 }
 
 class DefaultSampleObjectsTest : public DefaultContentTest

@@ -1,10 +1,12 @@
 #include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
+#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "objects/dividers/DividerHosting.h"
-#include "objects/dividers/FloatingDividerView.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/window/NoteWindow.h"
 
@@ -70,7 +72,8 @@ TEST_F(NoteWindowManagerObjectsTest, AMovedDividerIsStoredAndBackAfterRelaunch)
     NoteWindowManager &relaunched = startManager();
     MirvoTextView *textView = noteTextViewOf(relaunched, open.id);
     ASSERT_NE(textView, nullptr);
-    const FloatingDividerView *view = DividerHosting::of(*textView)->view(inserted.id);
+    ASSERT_NE(DividerHosting::of(*textView), nullptr);
+    const FloatingObjectView *view = floatingObjectHost(*textView).liveView(inserted.id);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->frame().y(), inserted.y + 40);
+    EXPECT_EQ(floatingViewFrame(*view).y(), inserted.y + 40);
 }

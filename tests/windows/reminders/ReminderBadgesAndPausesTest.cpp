@@ -7,7 +7,7 @@
 #include "model/values/Identifier.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/FloatingObjectHost.h"
-#include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/views/FloatingViewReach.h"
 #include "windows/reminders/NoteReminders.h"
 
 using namespace Qt::StringLiterals;
@@ -20,8 +20,8 @@ class ReminderBadgesAndPausesTest : public WindowsFixture
 protected:
     bool badgeShown(const QUuid &boxID) const
     {
-        FloatingObjectView *box =
-            manager->noteTextView(noteID)->floatingObjectHost().liveView(boxID);
+        QWidget *box =
+            floatingViewWidget(manager->noteTextView(noteID)->floatingObjectHost().liveView(boxID));
         if (!box)
             return false;
         for (QWidget *child : box->findChildren<QWidget *>())

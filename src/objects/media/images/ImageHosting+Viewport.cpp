@@ -12,6 +12,7 @@
 #include "objects/hosting/views/FloatingViewFrames.h"
 #include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/GIFAnimator.h"
+#include "objects/media/images/SliderGIFPauses.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtWidgets/QScrollArea>
@@ -64,19 +65,19 @@ int &sliderSuspensions()
 
 } // namespace
 
-void ImageHosting::suspendGIFAnimations()
+void suspendGIFAnimations()
 {
     if (sliderSuspensions()++ == 0)
         GIFAnimator::suspendAll();
 }
 
-void ImageHosting::resumeGIFAnimations()
+void resumeGIFAnimations()
 {
     if (sliderSuspensions() > 0 && --sliderSuspensions() == 0)
         GIFAnimator::resumeAll();
 }
 
-int ImageHosting::sliderGIFSuspensions()
+int sliderGIFSuspensions()
 {
     return sliderSuspensions();
 }

@@ -142,13 +142,6 @@ public:
     void releaseImagesForHiddenWindow();
     void restoreImagesForShownWindow();
 
-    // The popover's opacity sliders hold every animated image of every note still for a drag
-    // (ImageHosting+Viewport.cpp). Counted: overlapping drags let the images go on only when
-    // the last of them ends; a resume without a suspension does nothing.
-    static void suspendGIFAnimations();
-    static void resumeGIFAnimations();
-    static int sliderGIFSuspensions();
-
     // Text recognition (ImageHosting+Recognition.cpp): every image without text is read once
     // per run; the answer goes to the store and into the records shown here.
     void requestRecognition(const QList<FloatingImage> &records);

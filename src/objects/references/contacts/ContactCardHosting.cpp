@@ -11,7 +11,8 @@
 #include "objects/hosting/KindHostings.h"
 #include "objects/hosting/kinds/KindInstall.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
-#include "objects/references/frame/ReferenceCardFrameHost.h"
+#include "objects/references/contacts/FloatingContactCardView.h"
+#include "objects/references/frame/SharedFrameHost.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QDesktopServices>
@@ -86,13 +87,12 @@ FloatingContactCardView *ContactCardHosting::makeView(const FloatingContactCard 
     return view;
 }
 
-ReferenceCardFrameView::FrameHost ContactCardHosting::frameHost()
+ReferenceCardFrameHost ContactCardHosting::frameHost()
 {
     const auto contact = [](ReferenceCardFrameView &view) -> FloatingContactCardView & {
         return static_cast<FloatingContactCardView &>(view);
     };
-    ReferenceCardFrameView::FrameHost frame =
-        sharedFrameHost(m_host, m_slot, FloatingKind::contactCard);
+    ReferenceCardFrameHost frame = sharedFrameHost(m_host, m_slot, FloatingKind::contactCard);
     hostReminders(frame, m_host, ReminderAnchor::Kind::floatingContactCard);
     frame.move = [this, contact](ReferenceCardFrameView &view, Point origin) {
         dragView(contact(view), origin);

@@ -3,17 +3,19 @@
 #include "model/objects/cards/ContactActions.h"
 #include "model/objects/cards/FloatingContactCard.h"
 #include "objects/references/FramedCardHosting.h"
-#include "objects/references/contacts/FloatingContactCardView.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 
 #include <QtCore/QObject>
 #include <functional>
 #include <optional>
 
+enum class ContactCardCommand;
+class FloatingContactCardView;
 class FloatingObjectHost;
 class MirvoTextView;
 class QUrl;
 class QWidget;
+struct ReferenceCardFrameHost;
 
 // The contact card kind on a note's text view: its slot with the card views, and the
 // operations the cards, the delete key and the drops use. Every change goes through the
@@ -73,7 +75,7 @@ private:
     template<class> friend struct KindInstall;
     ContactCardHosting(FloatingObjectHost &host, Slot &slot);
     FloatingContactCardView *makeView(const FloatingContactCard &card);
-    ReferenceCardFrameView::FrameHost frameHost();
+    ReferenceCardFrameHost frameHost();
     void layOut(FloatingContactCardView &view, const FloatingContactCard &card);
     Rect frameFor(const FloatingContactCard &card, int badges) const;
     void command(FloatingContactCardView &view, ContactCardCommand command);

@@ -1,71 +1,42 @@
 #pragma once
 
-#include "editor/floating/FloatingSelectionReach.h"
-#include "editor/floating/NoteRemindersForObjects.h"
-#include "model/note/ReminderAnchor.h"
-#include "objects/color/ObjectColorSelection.h"
-#include "objects/hosting/FloatingObjectHost.h"
-#include "objects/references/frame/ReferenceCardFrameView.h"
+#include "model/objects/cards/ReferenceCardGeometry.h"
+#include "model/values/Geometry.h"
 
-// The parts of a reference card's frame host that kinds fill alike: a press selects the card
-// of `kind`, the first step of a gesture brings it to the front (the note's selection gestures
-// have marked a multi-selection's start already), a card in the note's multi-selection of two
-// or more leads its drag, and a colour is stored through the kind's slot.
-template<class Slot>
-ReferenceCardFrameView::FrameHost sharedFrameHost(FloatingObjectHost &host, Slot &slot,
-                                                  FloatingKind kind)
-{
-    ReferenceCardFrameView::FrameHost frame;
-    frame.clickSelect = [&host, kind](ReferenceCardFrameView &view) {
-        host.select(kind, view.objectID());
-    };
-    frame.gestureBegan = [](ReferenceCardFrameView &view, bool) { view.raise(); };
-    frame.inMultiSelection = [&host](const ReferenceCardFrameView &view) {
-        const auto &chosen = floatingMultiSelectedIDs(host.textView());
-        return chosen.size() >= 2 && chosen.contains(view.objectID());
-    };
-    frame.setColor = [&slot](ReferenceCardFrameView &view,
-                             const FloatingObjectColorSelection &chosen,
-                             const QString &actionName) {
-        slot.setColor(view.objectID(), chosen.theme, chosen.customHex, actionName);
-    };
-    return frame;
-}
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
 
-// The footnote parts of a frame host: the badge opens the card's footnote, the menu's item
-// removes the one it has or inserts one.
-template<class Hosting>
-void hostFootnotes(ReferenceCardFrameView::FrameHost &frame, FloatingObjectHost &host,
-                   Hosting &hosting)
-{
-    frame.presentFootnote = [&host, &hosting](ReferenceCardFrameView &view) {
-        if (const auto *record = hosting.slot().record(view.objectID()); record && record->footnoteID)
-            host.openFootnoteBalloon(*record->footnoteID);
-    };
-    frame.toggleFootnote = [&hosting](ReferenceCardFrameView &view) {
-        const auto *record = hosting.slot().record(view.objectID());
-        if (record && record->footnoteID)
-            hosting.removeFootnote(view.objectID());
-        else if (record)
-            hosting.insertFootnote(view.objectID());
-    };
-}
+struct FloatingObjectColorSelection;
+class ReferenceCardFrameView;
 
-// The reminder parts of a frame host: the badge and the menu's "Set Reminder…" open the note's
-// reminders panel for the card, named by its caption or else by its kind; a card that has a
-// reminder offers to remove it instead.
-inline void hostReminders(ReferenceCardFrameView::FrameHost &frame, FloatingObjectHost &host,
-                          ReminderAnchor::Kind kind)
+// What a reference card's hosting does for its frame view; each does nothing while unset.
+struct ReferenceCardFrameHost
 {
-    frame.openReminder = [&host, kind](ReferenceCardFrameView &view, const QString &caption) {
-        openObjectReminderPanel(host.textView(), ReminderAnchor{kind, view.objectID(), {}},
-                                caption.trimmed().isEmpty() ? reminderAnchorKindLabel(kind)
-                                                            : caption);
-    };
-    frame.reminder = [&host, kind](const ReferenceCardFrameView &view) {
-        return reminderAt(host.textView(), ReminderAnchor{kind, view.objectID(), {}});
-    };
-    frame.removeReminder = [&host](ReferenceCardFrameView &, const QUuid &reminderID) {
-        removeNoteReminder(host.textView(), reminderID);
-    };
-}
+    std::function<void(ReferenceCardFrameView &)> clickSelect;
+    // A step of a move or resize: the proposed frame origin, or frame.
+    std::function<void(ReferenceCardFrameView &, Point proposedOrigin)> move;
+    std::function<void(ReferenceCardFrameView &, const Rect &proposedFrame)> resize;
+    // The frame values a resize step holds the body within, for a kind whose record or
+    // note moves its limits; the kind's own values while unset.
+    std::function<ReferenceCardFrame(const ReferenceCardFrameView &)> resizeLimits;
+    // The release after a drag (false) or a resize (true).
+    std::function<void(ReferenceCardFrameView &, bool resized)> commit;
+    // The first step of a drag or resize: the card comes to the front, and a card leading a
+    // multi-selection marks where its companions start.
+    std::function<void(ReferenceCardFrameView &, bool leadsMultiSelection)> gestureBegan;
+    // Whether the card belongs to a multi-selection of two or more.
+    std::function<bool(const ReferenceCardFrameView &)> inMultiSelection;
+    // The note's reminders panel for the card, labelled with its caption (empty without).
+    std::function<void(ReferenceCardFrameView &, const QString &caption)> openReminder;
+    // The card's reminder, enabled or silenced; none without one. Removing it is undoable.
+    std::function<std::optional<QUuid>(const ReferenceCardFrameView &)> reminder;
+    std::function<void(ReferenceCardFrameView &, const QUuid &reminderID)> removeReminder;
+    std::function<void(ReferenceCardFrameView &)> presentFootnote;
+    std::function<void(ReferenceCardFrameView &)> toggleFootnote;
+    std::function<void(ReferenceCardFrameView &, const std::optional<QString> &)> setCaption;
+    std::function<void(ReferenceCardFrameView &, const FloatingObjectColorSelection &,
+                       const QString &actionName)>
+        setColor;
+};

@@ -3,6 +3,7 @@
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "objects/references/frame/ReferenceCardFrameHost.h"
 #include "objects/references/frame/ReferenceCardGesturePolicy.h"
 #include "platform/input/CursorStack.h"
 
@@ -30,43 +31,13 @@ class ReferenceCardFrameView : public FloatingObjectView
     Q_OBJECT
 
 public:
-    // What the hosting does for the frame; each does nothing while unset.
-    struct FrameHost
-    {
-        std::function<void(ReferenceCardFrameView &)> clickSelect;
-        // A step of a move or resize: the proposed frame origin, or frame.
-        std::function<void(ReferenceCardFrameView &, Point proposedOrigin)> move;
-        std::function<void(ReferenceCardFrameView &, const Rect &proposedFrame)> resize;
-        // The frame values a resize step holds the body within, for a kind whose record or
-        // note moves its limits; the kind's own values while unset.
-        std::function<ReferenceCardFrame(const ReferenceCardFrameView &)> resizeLimits;
-        // The release after a drag (false) or a resize (true).
-        std::function<void(ReferenceCardFrameView &, bool resized)> commit;
-        // The first step of a drag or resize: the card comes to the front, and a card leading a
-        // multi-selection marks where its companions start.
-        std::function<void(ReferenceCardFrameView &, bool leadsMultiSelection)> gestureBegan;
-        // Whether the card belongs to a multi-selection of two or more.
-        std::function<bool(const ReferenceCardFrameView &)> inMultiSelection;
-        // The note's reminders panel for the card, labelled with its caption (empty without).
-        std::function<void(ReferenceCardFrameView &, const QString &caption)> openReminder;
-        // The card's reminder, enabled or silenced; none without one. Removing it is undoable.
-        std::function<std::optional<QUuid>(const ReferenceCardFrameView &)> reminder;
-        std::function<void(ReferenceCardFrameView &, const QUuid &reminderID)> removeReminder;
-        std::function<void(ReferenceCardFrameView &)> presentFootnote;
-        std::function<void(ReferenceCardFrameView &)> toggleFootnote;
-        std::function<void(ReferenceCardFrameView &, const std::optional<QString> &)> setCaption;
-        std::function<void(ReferenceCardFrameView &, const FloatingObjectColorSelection &,
-                           const QString &actionName)>
-            setColor;
-    };
-
     // Shows a menu modally at a global point; tests lend their own.
     using MenuRunner = std::function<void(QMenu &menu, const QPoint &globalPosition)>;
     static void setMenuRunner(MenuRunner runner);
 
     const ReferenceCardFrame &frameValues() const { return m_frameValues; }
     const ReferenceCardGesturePolicy &policy() const { return m_policy; }
-    void setFrameHost(FrameHost host) { m_host = std::move(host); }
+    void setFrameHost(ReferenceCardFrameHost host) { m_host = std::move(host); }
 
     // Set by the hosting from the note's reminders.
     bool hasEnabledReminder() const { return m_hasReminder; }
@@ -225,7 +196,7 @@ private:
     ReferenceCardGesturePolicy m_policy;
     Names m_names;
     const Clock &m_clock;
-    FrameHost m_host;
+    ReferenceCardFrameHost m_host;
     bool m_hasReminder = false;
     std::optional<Press> m_press;
     std::optional<ReferenceCardPart> m_pressedBadge;

@@ -10,7 +10,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/KindHostings.h"
 #include "objects/hosting/kinds/KindInstall.h"
-#include "objects/references/frame/ReferenceCardFrameHost.h"
+#include "objects/references/frame/SharedFrameHost.h"
 #include "objects/references/links/FloatingLinkPreviewView.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/network/LinkPreviewMetadata.h"
@@ -77,13 +77,12 @@ FloatingLinkPreviewView *LinkPreviewHosting::makeView(const FloatingLinkPreview 
     return view;
 }
 
-ReferenceCardFrameView::FrameHost LinkPreviewHosting::frameHost()
+ReferenceCardFrameHost LinkPreviewHosting::frameHost()
 {
     const auto link = [](ReferenceCardFrameView &view) -> FloatingLinkPreviewView & {
         return static_cast<FloatingLinkPreviewView &>(view);
     };
-    ReferenceCardFrameView::FrameHost frame =
-        sharedFrameHost(m_host, m_slot, FloatingKind::linkPreview);
+    ReferenceCardFrameHost frame = sharedFrameHost(m_host, m_slot, FloatingKind::linkPreview);
     hostReminders(frame, m_host, ReminderAnchor::Kind::floatingLinkPreview);
     frame.move = [this, link](ReferenceCardFrameView &view, Point origin) {
         dragView(link(view), origin);

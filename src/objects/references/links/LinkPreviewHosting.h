@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/objects/cards/FloatingLinkPreview.h"
+#include "model/values/Geometry.h"
 #include "objects/references/FramedCardHosting.h"
-#include "objects/references/frame/ReferenceCardFrameView.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -18,6 +18,7 @@ class LinkPreviewFetch;
 class LinkPreviewMetadataSource;
 struct LinkPreviewMetadataResult;
 class QWidget;
+struct ReferenceCardFrameHost;
 
 // The link card kind on a note's text view: its slot with the card views, the operations the
 // cards, the Delete key, the paste and the link menu use, and the fetch of each card's title,
@@ -88,7 +89,7 @@ private:
     LinkPreviewHosting(FloatingObjectHost &host, Slot &slot);
     FloatingLinkPreviewView *makeView(const FloatingLinkPreview &card);
     void layOut(FloatingLinkPreviewView &view, const FloatingLinkPreview &card);
-    ReferenceCardFrameView::FrameHost frameHost();
+    ReferenceCardFrameHost frameHost();
 
     void startFetch(const QUuid &id, const QUrl &url);
     void fetched(const QUuid &id, const QUuid &token, const QString &address,

@@ -8,7 +8,8 @@
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/KindHostings.h"
-#include "objects/references/frame/ReferenceCardFrameHost.h"
+#include "objects/references/frame/SharedFrameHost.h"
+#include "objects/references/shortcuts/FloatingShortcutView.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/shortcuts/LinuxShortcutsBridge.h"
 #include "platform/shortcuts/ShortcutsBindingCache.h"
@@ -122,12 +123,12 @@ FloatingShortcutView *ShortcutHosting::makeView(const FloatingShortcut &record)
     return view;
 }
 
-ReferenceCardFrameView::FrameHost ShortcutHosting::frameHost()
+ReferenceCardFrameHost ShortcutHosting::frameHost()
 {
     const auto card = [](ReferenceCardFrameView &view) -> FloatingShortcutView & {
         return static_cast<FloatingShortcutView &>(view);
     };
-    ReferenceCardFrameView::FrameHost frame =
+    ReferenceCardFrameHost frame =
         sharedFrameHost(m_kind.host(), m_kind.slot(), FloatingKind::shortcut);
     frame.move = [this, card](ReferenceCardFrameView &view, Point origin) {
         m_kind.drag(card(view), origin);

@@ -2,13 +2,14 @@
 
 #include "model/objects/cards/FloatingShortcut.h"
 #include "objects/cards/PlainCardKind.h"
-#include "objects/references/shortcuts/FloatingShortcutView.h"
 
 #include <QtCore/QObject>
 #include <memory>
 
+class FloatingShortcutView;
 class ShortcutsBindingCache;
 class ShortcutsBridge;
+struct ReferenceCardFrameHost;
 
 // The shortcut card kind on a note's text view: its slot with the card views, and the
 // operations the cards, the Delete key and the insert command use. The cards reach the
@@ -66,7 +67,7 @@ public:
 private:
     explicit ShortcutHosting(FloatingObjectHost &host);
     FloatingShortcutView *makeView(const FloatingShortcut &record);
-    ReferenceCardFrameView::FrameHost frameHost();
+    ReferenceCardFrameHost frameHost();
 
     Kind m_kind;
     std::unique_ptr<ShortcutsBridge> m_desktopBridge;

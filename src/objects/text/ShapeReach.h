@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QUuid>
+#include <optional>
+
+class MirvoTextView;
+
+// What the note's popovers ask of its shapes, without the shapes' hosting: the selected shape,
+// selecting one, and a shape's colour (none for the note's foreground). A note without the
+// kind installed has no shape to select or colour.
+std::optional<QUuid> selectedFloatingShape(const MirvoTextView &textView);
+void selectFloatingShape(MirvoTextView &textView, const std::optional<QUuid> &id);
+void setFloatingShapeColor(MirvoTextView &textView, const QUuid &id,
+                           const std::optional<QString> &hex);
