@@ -20,7 +20,7 @@ protected:
     std::function<void()> rightClickTitleOf(const NoteRecord &record)
     {
         return [this, &record] {
-            NoteWindow &window = *manager->window(record.id);
+            NoteWindow &window = *desktop->window(record.id);
             const QPoint inBand(40, 8);
             pointTo(ScreenSpace::fromQt(QPointF(window.mapToGlobal(inBand))));
             window.handleTitleBandRightClick(QPointF(inBand), window.mapToGlobal(inBand));
@@ -52,7 +52,7 @@ TEST_F(StackMenuWiringTest, APeekedMembersCloseAndAStackBubbleShowTheirShortMenu
 {
     stack->peekedOutIDs = {back.id};
     const std::optional<PoppedStackMenu> peeked =
-        popMenu([&] { manager->windowsForStacks().showPeekedCloseMenu(back.id); });
+        popMenu([&] { desktop->windowsForStacks().showPeekedCloseMenu(back.id); });
     ASSERT_TRUE(peeked);
     EXPECT_EQ(peeked->name, u"peekedMemberMenu"_s);
 

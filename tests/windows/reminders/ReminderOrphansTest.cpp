@@ -37,8 +37,8 @@ protected:
         record.reminders = reminders;
         noteID = record.id;
         seedNotes({record});
-        startManager();
-        MirvoTextView *view = manager->noteTextView(noteID);
+        startDesktop();
+        MirvoTextView *view = desktop->noteTextView(noteID);
         EXPECT_NE(view, nullptr);
         view->reminderAnchorMarks().askToDeleteOrphanedReminder =
             [this](const NoteReminder &reminder, std::function<void(bool)> answer) {
@@ -73,7 +73,7 @@ TEST_F(ReminderOrphansTest, DeletingAReminderWordsAsksOnceAndAYesDeletesIt)
 {
     MirvoTextView &view = openNote();
     const NoteReminder reminder = textReminder();
-    manager->noteReminders().addReminder(noteID, reminder, orphanPhraseRange, false);
+    desktop->noteReminders().addReminder(noteID, reminder, orphanPhraseRange, false);
     const std::optional<TextRange> marker =
         view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id);
     ASSERT_TRUE(marker);
@@ -93,7 +93,7 @@ TEST_F(ReminderOrphansTest, AKeptReminderIsNotAskedAboutAgainAndRemovingOneAsksN
 {
     MirvoTextView &view = openNote();
     const NoteReminder kept = textReminder();
-    manager->noteReminders().addReminder(noteID, kept, orphanPhraseRange, false);
+    desktop->noteReminders().addReminder(noteID, kept, orphanPhraseRange, false);
     deleteWhenAsked = false;
     deleteWords(view, *view.reminderAnchorMarks().reminderAnchorRange(kept.anchor->id));
     QTRY_COMPARE(asked.size(), 1);
@@ -107,8 +107,8 @@ TEST_F(ReminderOrphansTest, AKeptReminderIsNotAskedAboutAgainAndRemovingOneAsksN
     QTest::keyClicks(&view, orphanPhrase);
     QTest::keyClick(&view, Qt::Key_Return);
     NoteReminder removed = textReminder();
-    manager->noteReminders().addReminder(noteID, removed, TextRange{0, orphanPhrase.size()}, false);
-    manager->noteReminders().deleteReminder(noteID, removed.id);
+    desktop->noteReminders().addReminder(noteID, removed, TextRange{0, orphanPhrase.size()}, false);
+    desktop->noteReminders().deleteReminder(noteID, removed.id);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(asked.size(), 1);
