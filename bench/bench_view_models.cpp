@@ -1,7 +1,7 @@
+#include "../tests/support/TestDesktop.h"
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
 #include "store/NoteStore.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/CurrentScreens.h"
 
@@ -32,16 +32,16 @@ void BM_ViewModelRefreshOfOnePublish(benchmark::State &state)
         return;
     }
     NoteStore &store = *bench.store;
-    NoteWindowManager::Shell shell;
+    NoteWindowShell shell;
     shell.screens = [] {
         return ScreenLayout{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(10, 10)};
     };
     shell.compositorRuns = [] {
         return true;
     };
-    NoteWindowManager manager(store, bench.scheduler, bench.defaults, shell);
-    manager.start();
-    if (manager.openWindowIDs().size() != openCount) {
+    TestDesktop desktop(store, bench.scheduler, bench.defaults, shell);
+    desktop.start();
+    if (desktop.openWindowIDs().size() != openCount) {
         state.SkipWithError("the notes did not open");
         return;
     }
