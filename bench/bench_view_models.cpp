@@ -5,6 +5,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/CurrentScreens.h"
 
+#include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -41,6 +42,11 @@ void BM_ViewModelRefreshOfOnePublish(benchmark::State &state)
     };
     TestDesktop desktop(store, bench.scheduler, bench.defaults, shell);
     desktop.start();
+    // The launch reopens the windows a few at a time.
+    for (int turn = 0; turn < 100 && desktop.openWindowIDs().size() != openCount; ++turn) {
+        bench.scheduler.advanceSeconds(0.1);
+        QCoreApplication::processEvents();
+    }
     if (desktop.openWindowIDs().size() != openCount) {
         state.SkipWithError("the notes did not open");
         return;
