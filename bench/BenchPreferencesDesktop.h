@@ -1,8 +1,8 @@
 #pragma once
 
+#include "../tests/support/TestDesktop.h"
 #include "BenchNoteStore.h"
 #include "stacks/AppStacks.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtGui/QImage>
@@ -16,7 +16,7 @@
 struct BenchPreferencesDesktop
 {
     BenchNoteStore bench;
-    std::unique_ptr<NoteWindowManager> manager;
+    std::unique_ptr<TestDesktop> windows;
 
     // False, with the benchmark marked skipped, when the store cannot start.
     bool start(benchmark::State &state)
@@ -25,11 +25,11 @@ struct BenchPreferencesDesktop
             state.SkipWithError("could not start the store");
             return false;
         }
-        NoteWindowManager::Shell shell;
+        NoteWindowShell shell;
         shell.makeStackController = AppStacks::stackControllerMaker();
-        manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,
-                                                      bench.defaults, shell);
-        manager->start();
+        windows =
+            std::make_unique<TestDesktop>(*bench.store, bench.scheduler, bench.defaults, shell);
+        windows->start();
         return true;
     }
 

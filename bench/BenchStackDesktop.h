@@ -1,12 +1,12 @@
 #pragma once
 
+#include "../tests/support/TestDesktop.h"
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
 #include "platform/input/PointerButtons.h"
 #include "stacks/AppStacks.h"
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindowLends.h"
 
@@ -46,19 +46,19 @@ struct BenchStackDesktop
 
     BenchNoteStore bench;
     HeldButton button;
-    std::unique_ptr<NoteWindowManager> manager;
+    std::unique_ptr<TestDesktop> windows;
 
-    bool start(const QList<NoteRecord> &notes, NoteWindowManager::Shell shell)
+    bool start(const QList<NoteRecord> &notes, NoteWindowShell shell)
     {
         if (!bench.start(notes))
             return false;
         shell.makeStackController = AppStacks::stackControllerMaker();
-        manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,
-                                                      bench.defaults, shell);
-        manager->start();
+        windows =
+            std::make_unique<TestDesktop>(*bench.store, bench.scheduler, bench.defaults, shell);
+        windows->start();
         const auto allOpen = [&] {
             return std::all_of(notes.cbegin(), notes.cend(),
-                               [&](const NoteRecord &note) { return manager->window(note.id); });
+                               [&](const NoteRecord &note) { return windows->window(note.id); });
         };
         for (int turn = 0; turn < 100 && !allOpen(); ++turn) {
             bench.scheduler.advanceSeconds(0.1);
@@ -67,18 +67,18 @@ struct BenchStackDesktop
         if (!allOpen())
             return false;
         for (const NoteRecord &note : notes)
-            lendPointerButtons(*manager->window(note.id), button);
+            lendPointerButtons(*windows->window(note.id), button);
         return true;
     }
 
     // The stacks as their features reach them: the controller is their registry too.
-    StackRegistry &stacks() { return *AppStacks::stackRegistry(manager->stack()); }
+    StackRegistry &stacks() { return *AppStacks::stackRegistry(windows->stack()); }
 
     // The notes as one more registered stack, front first, laid out at their saved frames.
     NoteStack &registerStack(const QList<NoteRecord> &notes)
     {
         // Registering gives the stack to the controller.
-        auto *stack = new NoteStack(Identifier::make(), manager->windowsForStacks());
+        auto *stack = new NoteStack(Identifier::make(), windows->windowsForStacks());
         for (const NoteRecord &note : notes)
             stack->orderedNoteIDs.append(note.id);
         stacks().registerStack(stack);

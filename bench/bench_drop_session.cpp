@@ -21,23 +21,22 @@ void BM_DropSessionMoveRebuildingTargets(benchmark::State &state)
             QStringLiteral("Note %1").arg(index),
             Rect(20.0 + 20 * (index % 30), 100.0 + 200 * (index / 30), 300, 300)));
     FakeWindowStackProbe probe;
-    NoteWindowManager::Shell shell;
+    NoteWindowShell shell;
     shell.windowStackProbe = &probe;
     BenchStackDesktop desktop;
     if (!desktop.start(notes, shell)) {
         state.SkipWithError("the notes did not open");
         return;
     }
-    NoteWindowManager &manager = *desktop.manager;
     // The dragged note on top, the others below it in reverse order of opening.
     const QUuid dragged = notes.last().id;
     for (auto it = notes.crbegin(); it != notes.crend(); ++it) {
-        NoteWindow *window = manager.window(it->id);
+        NoteWindow *window = desktop.windows->window(it->id);
         probe.topmostFirst.append(
             {noteWindowSystemID(*window), StackedWindow::Kind::Own, noteWindowFrame(*window)});
     }
     StackRegistry &stacks = desktop.stacks();
-    NoteWindow &draggedWindow = *manager.window(dragged);
+    NoteWindow &draggedWindow = *desktop.windows->window(dragged);
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 20;

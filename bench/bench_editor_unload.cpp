@@ -1,7 +1,7 @@
+#include "../tests/support/TestDesktop.h"
 #include "BenchMemory.h"
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/visibility/NoteVisibility.h"
@@ -42,20 +42,20 @@ void BM_UnloadLargeHiddenNote(benchmark::State &state)
         state.SkipWithError("could not write the notes");
         return;
     }
-    NoteWindowManager manager(*bench.store, bench.scheduler, bench.defaults, {});
-    manager.start();
+    TestDesktop desktop(*bench.store, bench.scheduler, bench.defaults, {});
+    desktop.start();
     settle();
-    NoteWindow *window = manager.window(note.id);
+    NoteWindow *window = desktop.window(note.id);
     orderOutNoteWindow(*window);
     for (auto _ : state) {
-        manager.liveEditorBudget().unloadEditor(note.id, *window,
+        desktop.liveEditorBudget().unloadEditor(note.id, *window,
                                                 LiveEditorBudget::budgetSnapshotLimit);
         state.PauseTiming();
-        if (!manager.liveEditorBudget().editorUnloadedNoteIDs.contains(note.id)) {
+        if (!desktop.liveEditorBudget().editorUnloadedNoteIDs.contains(note.id)) {
             state.SkipWithError("the editor was not unloaded");
             break;
         }
-        manager.liveEditorBudget().reloadUnloadedEditor(note.id);
+        desktop.liveEditorBudget().reloadUnloadedEditor(note.id);
         settle();
         state.ResumeTiming();
     }
@@ -74,8 +74,8 @@ void BM_HiddenNotesResidentMemory(benchmark::State &state)
             state.SkipWithError("could not write the notes");
             return;
         }
-        NoteWindowManager manager(*bench.store, bench.scheduler, bench.defaults, {});
-        manager.start();
+        TestDesktop desktop(*bench.store, bench.scheduler, bench.defaults, {});
+        desktop.start();
         // The launch opens the windows a few at a time.
         for (int turn = 0; turn < 50; ++turn) {
             bench.scheduler.advanceSeconds(0.1);
@@ -83,21 +83,21 @@ void BM_HiddenNotesResidentMemory(benchmark::State &state)
         }
         int open = 0;
         for (const NoteRecord &note : std::as_const(notes)) {
-            if (NoteWindow *window = manager.window(note.id)) {
+            if (NoteWindow *window = desktop.window(note.id)) {
                 orderOutNoteWindow(*window);
                 ++open;
             }
         }
         settle();
         const double before = trimmedResidentMiB();
-        manager.noteVisibility().unloadHiddenEditorsNow();
+        desktop.noteVisibility().unloadHiddenEditorsNow();
         settle();
         const double after = trimmedResidentMiB();
         state.counters["rss_before_MiB"] = before;
         state.counters["rss_after_MiB"] = after;
         state.counters["open"] = open;
         state.counters["unloaded"] =
-            double(manager.liveEditorBudget().editorUnloadedNoteIDs.size());
+            double(desktop.liveEditorBudget().editorUnloadedNoteIDs.size());
     }
 }
 BENCHMARK(BM_HiddenNotesResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);

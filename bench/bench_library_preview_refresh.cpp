@@ -1,6 +1,7 @@
 // The library's card preview refresh over 200 notes whose stored previews are stale: the pass,
 // the body warm-up in slices and the pass that follows it, each on its own turn of the main loop
 // (target: no turn over 12 ms).
+#include "../tests/support/TestDesktop.h"
 #include "BenchLibraryNotes.h"
 #include "BenchNoteStore.h"
 #include "library/view/LibraryPreviewRefresh.h"
@@ -8,7 +9,6 @@
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibrarySelection.h"
 #include "platform/time/Scheduler.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/library/NotesForLibrary.h"
 
@@ -37,10 +37,10 @@ void BM_LibraryPreviewRefreshOfStaleNotes(benchmark::State &state)
             state.SkipWithError("notes could not be written");
             return;
         }
-        NoteWindowManager manager(*bench.store, Scheduler::main(), bench.defaults, {});
+        TestDesktop desktop(*bench.store, Scheduler::main(), bench.defaults, {});
         LibrarySelection selection;
         LibraryRecentsHold recents([] { return false; });
-        LibraryView view(manager.notesForLibrary(), selection, recents,
+        LibraryView view(desktop.notesForLibrary(), selection, recents,
                          LibrarySection(LibrarySection::Kind::all), true);
         const LibraryPreviewRefresh &refresh = view.previewRefresh();
         const auto complete = [&] {

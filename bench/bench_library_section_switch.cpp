@@ -2,13 +2,13 @@
 // the switch itself (the title bar, the view's resets, the render of the toolbar, the sidebar
 // and the card grid it triggers) and the main-loop turn that lays the cards out after it
 // (target: 50 ms).
+#include "../tests/support/TestDesktop.h"
 #include "BenchLibraryNotes.h"
 #include "BenchNoteStore.h"
 #include "library/view/LibraryView.h"
 #include "library/window/LibraryWindow.h"
 #include "model/note/NoteFolder.h"
 #include "platform/time/Scheduler.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/library/NotesForLibrary.h"
 
@@ -49,8 +49,8 @@ void BM_LibrarySectionSwitch(benchmark::State &state)
         filed.append(notes.at(index).id);
     bench.store->addNotesToFolder(filed, work.id);
 
-    NoteWindowManager manager(*bench.store, Scheduler::main(), bench.defaults, {});
-    auto *window = new LibraryWindow(manager.notesForLibrary());
+    TestDesktop desktop(*bench.store, Scheduler::main(), bench.defaults, {});
+    auto *window = new LibraryWindow(desktop.notesForLibrary());
     const QDeadlineTimer revealed(5000);
     while (!window->didReveal() && !revealed.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

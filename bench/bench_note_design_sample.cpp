@@ -29,7 +29,7 @@ struct BenchNoteDesignDesktop : BenchPreferencesDesktop
         editors = std::make_unique<PreferencesPreviewEditorService>(
             bench.scheduler, *bench.store, bench.defaults, [](const QUuid &) {});
         DefaultNoteEditorService::install(editors.get());
-        manager->notesForPreferences().setPendingPreferencesTab(PrefsTab::DefaultNote);
+        windows->notesForPreferences().setPendingPreferencesTab(PrefsTab::DefaultNote);
         return true;
     }
 };
@@ -50,8 +50,8 @@ void BM_NoteDesignFirstShow(benchmark::State &state)
     if (!desktop.start(state))
         return;
     for (auto _ : state) {
-        desktop.manager->notesForPreferences().setPendingPreferencesTab(PrefsTab::DefaultNote);
-        PreferencesWindow window(desktop.manager->notesForPreferences());
+        desktop.windows->notesForPreferences().setPendingPreferencesTab(PrefsTab::DefaultNote);
+        PreferencesWindow window(desktop.windows->notesForPreferences());
         BenchPreferencesDesktop::showPaintAndHide(window);
     }
 }
@@ -64,7 +64,7 @@ void BM_NoteDesignSampleKeystroke(benchmark::State &state)
     BenchNoteDesignDesktop desktop;
     if (!desktop.start(state))
         return;
-    PreferencesWindow window(desktop.manager->notesForPreferences());
+    PreferencesWindow window(desktop.windows->notesForPreferences());
     window.show();
     QCoreApplication::processEvents();
     QWidget *view = findNoteTextView(window);

@@ -1,9 +1,9 @@
+#include "../tests/support/TestDesktop.h"
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
 #include "popover/NoteContextPopover.h"
 #include "popover/PopoverService.h"
 #include "windows/context/NoteContextPopovers.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/PanelContentMakers.h"
@@ -32,20 +32,20 @@ struct PopoverBench
 {
     NoteRecord note = openNote();
     BenchNoteStore bench;
-    std::unique_ptr<NoteWindowManager> manager;
+    std::unique_ptr<TestDesktop> desktop;
 
     bool start()
     {
         if (!bench.start({note}))
             return false;
-        NoteWindowManager::Shell shell;
+        NoteWindowShell shell;
         shell.panelContent = std::make_shared<PanelContentMakers>(
             PanelContentMakers{&PopoverService::fillContextPopover, {}});
-        manager = std::make_unique<NoteWindowManager>(*bench.store, bench.scheduler,
-                                                      bench.defaults, std::move(shell));
-        manager->start();
+        desktop = std::make_unique<TestDesktop>(*bench.store, bench.scheduler, bench.defaults,
+                                                std::move(shell));
+        desktop->start();
         QCoreApplication::processEvents();
-        return manager->window(note.id);
+        return desktop->window(note.id);
     }
 };
 
@@ -58,15 +58,15 @@ void BM_OpenPopoverToFirstPaint(benchmark::State &state)
     }
     QImage canvas(NoteContextPopover::width, 900, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        run.manager->noteContextPopovers().presentContextPopoverCentered(run.note.id, false);
-        ContextMenuPanel *panel = run.manager->contextPopovers.value(run.note.id);
+        run.desktop->noteContextPopovers().presentContextPopoverCentered(run.note.id, false);
+        ContextMenuPanel *panel = run.desktop->contextPopovers().value(run.note.id);
         if (!panel) {
             state.SkipWithError("no popover opened");
             break;
         }
         panel->render(&canvas);
         state.PauseTiming();
-        run.manager->closeContextPopover(run.note.id, true, false);
+        run.desktop->closeContextPopover(run.note.id, true, false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
@@ -80,8 +80,8 @@ void BM_RefreshAfterOneStoreChange(benchmark::State &state)
         state.SkipWithError("the note did not open");
         return;
     }
-    run.manager->noteContextPopovers().presentContextPopoverCentered(run.note.id, false);
-    ContextMenuPanel *panel = run.manager->contextPopovers.value(run.note.id);
+    run.desktop->noteContextPopovers().presentContextPopoverCentered(run.note.id, false);
+    ContextMenuPanel *panel = run.desktop->contextPopovers().value(run.note.id);
     auto *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
     if (!popover) {
         state.SkipWithError("no popover opened");

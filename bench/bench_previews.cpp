@@ -1,6 +1,7 @@
 // Note previews: rebuilding one long note's preview (target 5 ms), the launch warm-up of
 // 1,000 notes whose stored previews are stale, sliced on the main loop (no slice over 12 ms),
 // and the cards of 200 notes with 5 objects each, 2 of them images stored in files (150 ms).
+#include "../tests/support/TestDesktop.h"
 #include "BenchNoteStore.h"
 #include "model/note/FolderFilter.h"
 #include "model/objects/FloatingChecklist.h"
@@ -13,7 +14,6 @@
 #include "model/richtext/StoredRichText.h"
 #include "platform/time/Scheduler.h"
 #include "store/attachments/AttachmentFolder.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/previews/NotePreviews.h"
 
@@ -92,7 +92,7 @@ void BM_LaunchWarmUpOfStaleNotes(benchmark::State &state)
             state.SkipWithError("notes could not be written");
             return;
         }
-        NoteWindowManager manager(*bench.store, Scheduler::main(), bench.defaults, {});
+        TestDesktop desktop(*bench.store, Scheduler::main(), bench.defaults, {});
         const auto warmed = [&] {
             return std::all_of(bench.store->notes().begin(), bench.store->notes().end(),
                                [](const NoteRecord &r) { return r.previewGeneratedAt.has_value(); });
@@ -100,7 +100,7 @@ void BM_LaunchWarmUpOfStaleNotes(benchmark::State &state)
         state.ResumeTiming();
         QElapsedTimer slice;
         slice.start();
-        manager.previews().warmPreviewsAtLaunch();
+        desktop.previews().warmPreviewsAtLaunch();
         firstSliceMs = std::max(firstSliceMs, slice.nsecsElapsed() / 1e6);
         while (!warmed()) {
             slice.restart();
@@ -170,11 +170,11 @@ void BM_NotePreviewsOfObjectNotes(benchmark::State &state)
             }
         }
     }
-    NoteWindowManager manager(*bench.store, Scheduler::main(), bench.defaults, {});
+    TestDesktop desktop(*bench.store, Scheduler::main(), bench.defaults, {});
     qsizetype objects = 0;
     for (auto _ : state) {
-        const QList<NotePreview> previews = manager.previews().notePreviews(
-            manager.previews().fanOrderedNotes(FolderFilter::all()), false, true);
+        const QList<NotePreview> previews = desktop.previews().notePreviews(
+            desktop.previews().fanOrderedNotes(FolderFilter::all()), false, true);
         objects = 0;
         for (const NotePreview &preview : previews)
             objects += preview.topStructureds.size();

@@ -10,7 +10,6 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubblePanel.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtCore/QCoreApplication>
@@ -39,7 +38,7 @@ struct SpringBenchDesktop
 
     bool start()
     {
-        NoteWindowManager::Shell shell;
+        NoteWindowShell shell;
         shell.screens = [this] { return screens; };
         shell.makesWelcomeNote = false;
         if (!desktop.start({}, shell))
@@ -50,7 +49,7 @@ struct SpringBenchDesktop
         QList<SpringMemberRef> members;
         for (int i = 0; i < stackCount; ++i) {
             auto *stack =
-                new NoteStack(QUuid::createUuid(), desktop.manager->windowsForStacks(), &stacks);
+                new NoteStack(QUuid::createUuid(), desktop.windows->windowsForStacks(), &stacks);
             stack->orderedNoteIDs = {QUuid::createUuid(), QUuid::createUuid()};
             stacks.registerStack(stack);
             // The collapsed ones stand last, so their look-up walks the most stacks.
@@ -83,14 +82,14 @@ struct SpringBenchDesktop
 
     ~SpringBenchDesktop()
     {
-        if (desktop.manager)
+        if (desktop.windows)
             controller().springState().panel.clear();
         for (const QPointer<StackBubblePanel> &bubble : std::as_const(bubbles))
             delete bubble.data();
-        desktop.manager.reset();
+        desktop.windows.reset();
     }
 
-    StackController &controller() { return *AppStacks::stackController(desktop.manager->stack()); }
+    StackController &controller() { return *AppStacks::stackController(desktop.windows->stack()); }
 
     StackBubblePanel &madeBubble(std::unique_ptr<StackBubbleView> view)
     {

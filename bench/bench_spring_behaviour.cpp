@@ -13,7 +13,6 @@
 #include "widgets/bubbles/StackBubbleView.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtCore/QPointer>
@@ -23,17 +22,9 @@
 
 namespace {
 
-// The real window manager lending the stacks a fan bubble made here.
-class TrailBenchWindows final : public NoteWindowManager
-{
-public:
-    using NoteWindowManager::NoteWindowManager;
-    FanBubblePanel *fanBubblePanel() const override { return lentFan; }
-    QPointer<FanBubblePanel> lentFan;
-};
-
 // An unfolded Spring at the bottom left of a 1440 x 900 display whose column is the fan
-// bubble and ten note bubbles: eleven windows trailing the anchor.
+// bubble and ten note bubbles: eleven windows trailing the anchor. The real window manager lends
+// the stacks the fan bubble made here.
 struct TrailBenchDesktop
 {
     static constexpr int noteMembers = 10;
@@ -41,7 +32,7 @@ struct TrailBenchDesktop
     BenchNoteStore bench;
     ScreenLayout screens{
         {{{0, 0, 1440, 900}, {0, 0, 1440, 875}, QStringLiteral("A")}}, 0, {700, 500}};
-    std::unique_ptr<TrailBenchWindows> manager;
+    std::unique_ptr<TestDesktop> windows;
     std::unique_ptr<FanBubblePanel> fan;
     std::unique_ptr<FanBubblePanel> anchor;
     QList<QPointer<StackBubblePanel>> bubbles;
@@ -50,18 +41,19 @@ struct TrailBenchDesktop
     {
         if (!bench.start({}))
             return false;
-        NoteWindowManager::Shell shell;
+        NoteWindowShell shell;
         shell.screens = [this] {
             return screens;
         };
         shell.makesWelcomeNote = false;
         shell.makeStackController = AppStacks::stackControllerMaker();
-        manager = std::make_unique<TrailBenchWindows>(*bench.store, bench.scheduler, bench.defaults,
-                                                      shell);
-        manager->start();
+        windows =
+            std::make_unique<TestDesktop>(*bench.store, bench.scheduler, bench.defaults, shell);
+        windows->lendFanBubblePanel(nullptr);
+        windows->start();
         fan = madeFanPanel({9, 9});
         fan->orderFront();
-        manager->lentFan = fan.get();
+        windows->lendFanBubblePanel(fan.get());
 
         StackController &stacks = controller();
         QList<SpringMemberRef> members;
@@ -87,14 +79,14 @@ struct TrailBenchDesktop
 
     ~TrailBenchDesktop()
     {
-        if (manager)
+        if (windows)
             controller().springState().panel.clear();
         for (const QPointer<StackBubblePanel> &bubble : std::as_const(bubbles))
             delete bubble.data();
-        manager.reset();
+        windows.reset();
     }
 
-    StackController &controller() { return *AppStacks::stackController(manager->stack()); }
+    StackController &controller() { return *AppStacks::stackController(windows->stack()); }
 
     std::unique_ptr<FanBubblePanel> madeFanPanel(Point origin)
     {
@@ -147,7 +139,7 @@ struct SpringRevealBenchDesktop
 
     bool start()
     {
-        NoteWindowManager::Shell shell;
+        NoteWindowShell shell;
         shell.screens = [this] { return screens; };
         shell.makesWelcomeNote = false;
         if (!desktop.start({}, shell))
@@ -183,16 +175,16 @@ struct SpringRevealBenchDesktop
 
     ~SpringRevealBenchDesktop()
     {
-        if (desktop.manager) {
+        if (desktop.windows) {
             controller().springReveal().removeSpringRevealHintPanels();
             controller().springState().panel.clear();
         }
         for (const QPointer<StackBubblePanel> &bubble : std::as_const(bubbles))
             delete bubble.data();
-        desktop.manager.reset();
+        desktop.windows.reset();
     }
 
-    StackController &controller() { return *AppStacks::stackController(desktop.manager->stack()); }
+    StackController &controller() { return *AppStacks::stackController(desktop.windows->stack()); }
     SpringController &spring() { return controller().springState(); }
 };
 

@@ -1,3 +1,4 @@
+#include "../tests/support/TestDesktop.h"
 #include "BenchNoteStore.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "stacks/AppStacks.h"
@@ -5,27 +6,17 @@
 #include "stacks/spring/StackSpringRegistry.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/fan/FanBubblePanel.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
 
-#include <QtCore/QPointer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
 
-// The real window manager lending the stacks a fan bubble made here.
-class RevealBenchWindows final : public NoteWindowManager
-{
-public:
-    using NoteWindowManager::NoteWindowManager;
-    FanBubblePanel *fanBubblePanel() const override { return lentPanel; }
-    QPointer<FanBubblePanel> lentPanel;
-};
-
 // Three displays side by side, the fan bubble parked on the first one's right with a pill on
-// every display, and the poll running.
+// every display, and the poll running; the real window manager lends the stacks the bubble made
+// here.
 struct RevealBenchDesktop
 {
     BenchNoteStore bench;
@@ -34,27 +25,28 @@ struct RevealBenchDesktop
                           {{3360, 0, 2560, 1440}, {3360, 0, 2560, 1415}, QStringLiteral("C")}},
                          0,
                          {700, 500}};
-    std::unique_ptr<RevealBenchWindows> manager;
+    std::unique_ptr<TestDesktop> windows;
     std::unique_ptr<FanBubblePanel> panel;
 
     bool start()
     {
         if (!bench.start({}))
             return false;
-        NoteWindowManager::Shell shell;
+        NoteWindowShell shell;
         shell.screens = [this] {
             return screens;
         };
         shell.makesWelcomeNote = false;
         shell.makeStackController = AppStacks::stackControllerMaker();
-        manager = std::make_unique<RevealBenchWindows>(*bench.store, bench.scheduler,
-                                                       bench.defaults, shell);
-        manager->start();
+        windows =
+            std::make_unique<TestDesktop>(*bench.store, bench.scheduler, bench.defaults, shell);
+        windows->lendFanBubblePanel(nullptr);
+        windows->start();
         panel =
             std::make_unique<FanBubblePanel>(std::function<void()>{}, std::function<void(Point)>{},
                                              bench.scheduler, VirtualDesktops::system());
         panel->setOrigin({1000, 300});
-        manager->lentPanel = panel.get();
+        windows->lendFanBubblePanel(panel.get());
         StackController &stacks = controller();
         stacks.springReveal().enableFanReveal();
         return stacks.spring.fanRevealSpots.size() == 3 &&
@@ -63,12 +55,12 @@ struct RevealBenchDesktop
 
     ~RevealBenchDesktop()
     {
-        if (manager)
-            manager->stack().resetFanReveal();
-        manager.reset();
+        if (windows)
+            windows->stack().resetFanReveal();
+        windows.reset();
     }
 
-    StackController &controller() { return *AppStacks::stackController(manager->stack()); }
+    StackController &controller() { return *AppStacks::stackController(windows->stack()); }
 };
 
 // One poll with the bubble hidden and the pointer 700 points from every pill: three glows of 0

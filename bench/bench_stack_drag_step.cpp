@@ -22,14 +22,13 @@ void BM_StackDragStepThirtyMembers(benchmark::State &state)
         notes.append(BenchStackDesktop::openNote(QStringLiteral("Stacked note %1").arg(index),
                                                  Rect(100, 450.0 - 10 * index, 300, 400)));
     ScreenLayout screens{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(500, 500)};
-    NoteWindowManager::Shell shell;
+    NoteWindowShell shell;
     shell.screens = [&screens] { return screens; };
     BenchStackDesktop desktop;
     if (!desktop.start(notes, shell)) {
         state.SkipWithError("the notes did not open");
         return;
     }
-    NoteWindowManager &manager = *desktop.manager;
     StackRegistry &stacks = desktop.stacks();
     NoteStack *stack = &desktop.registerStack(notes);
     stack->drag.dragSession = StackDragSession::begin(screens.pointer, std::nullopt,
@@ -43,7 +42,7 @@ void BM_StackDragStepThirtyMembers(benchmark::State &state)
         QCoreApplication::sendPostedEvents();
     }
     stack->drag.dragSession.reset();
-    if (manager.noteWindowFrame(notes.last().id) == notes.last().frame)
+    if (desktop.windows->noteWindowFrame(notes.last().id) == notes.last().frame)
         state.SkipWithError("the column did not move");
 }
 BENCHMARK(BM_StackDragStepThirtyMembers)->Unit(benchmark::kMicrosecond);

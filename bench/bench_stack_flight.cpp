@@ -1,10 +1,10 @@
+#include "../tests/support/TestDesktop.h"
 #include "BenchMemory.h"
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
 #include "stacks/flight/FlightWindowFrames.h"
 #include "stacks/flight/QtFrameAnimator.h"
 #include "stacks/flight/StackFlights.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/NoteFlightWindow.h"
 #include "windows/window/NoteWindowWidget.h"
@@ -22,7 +22,7 @@ struct FrozenFlight
 {
     QList<NoteRecord> notes;
     BenchNoteStore bench;
-    std::optional<NoteWindowManager> manager;
+    std::optional<TestDesktop> desktop;
     QList<FrameMove> moves;
 
     // Why the flight could not be set up; none when it is ready.
@@ -40,12 +40,12 @@ struct FrozenFlight
         }
         if (!bench.start(notes))
             return "could not write the notes";
-        manager.emplace(*bench.store, bench.scheduler, bench.defaults, NoteWindowManager::Shell{});
-        manager->start();
+        desktop.emplace(*bench.store, bench.scheduler, bench.defaults, NoteWindowShell{});
+        desktop->start();
         // Windows past the first few open on later turns.
         const auto allOpen = [&] {
             return std::all_of(notes.cbegin(), notes.cend(),
-                               [&](const NoteRecord &note) { return manager->window(note.id); });
+                               [&](const NoteRecord &note) { return desktop->window(note.id); });
         };
         for (int turn = 0; turn < 50 && !allOpen(); ++turn) {
             bench.scheduler.advanceSeconds(0.1);
@@ -58,7 +58,7 @@ struct FrozenFlight
     std::optional<const char *> freeze()
     {
         for (const NoteRecord &note : notes) {
-            QWidget *window = asWidget(manager->window(note.id));
+            QWidget *window = asWidget(desktop->window(note.id));
             if (!window)
                 return "a note has no window";
             StackFlights::freezeContent(*window);

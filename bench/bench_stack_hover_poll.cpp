@@ -53,7 +53,7 @@ void runPollTicks(benchmark::State &state, std::function<Point(int)> path)
         notes.append(members);
     }
     FakeWindowStackProbe probe;
-    NoteWindowManager::Shell shell;
+    NoteWindowShell shell;
     shell.windowStackProbe = &probe;
     BenchStackDesktop desktop;
     if (!desktop.start(notes, shell)) {
@@ -64,7 +64,7 @@ void runPollTicks(benchmark::State &state, std::function<Point(int)> path)
     for (const QList<NoteRecord> &members : std::as_const(piles))
         desktop.registerStack(members);
     for (const NoteRecord &note : std::as_const(notes)) {
-        QWidget *window = asWidget(desktop.manager->window(note.id));
+        QWidget *window = asWidget(desktop.windows->window(note.id));
         probe.topmostFirst.append({quint64(window->winId()), StackedWindow::Kind::Own,
                                    NoteFlightWindow::of(window)->frame()});
     }

@@ -27,7 +27,7 @@ void BM_StackPressOnBuriedMember(benchmark::State &state)
                                                  Rect(100, 150.0 + 10 * index, 300, 400)));
     ScreenLayout screens{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(500, 500)};
     FakeWindowStackProbe probe;
-    NoteWindowManager::Shell shell;
+    NoteWindowShell shell;
     shell.screens = [&screens] { return screens; };
     shell.windowStackProbe = &probe;
     BenchStackDesktop desktop;
@@ -35,20 +35,20 @@ void BM_StackPressOnBuriedMember(benchmark::State &state)
         state.SkipWithError("the notes did not open");
         return;
     }
-    NoteWindowManager &manager = *desktop.manager;
     StackRegistry &stacks = desktop.stacks();
     for (const NoteRecord &note : notes)
-        manager.windowsForStacks().placeNoteWindow(note.id, note.frame);
+        desktop.windows->windowsForStacks().placeNoteWindow(note.id, note.frame);
     for (int index = 0; index < 70; ++index)
         probe.topmostFirst.append({quint64(50000 + index), StackedWindow::Kind::Foreign,
                                    Rect(900 + index, 100, 200, 200)});
     for (const NoteRecord &note : notes)
-        probe.topmostFirst.append({manager.windowsForStacks().noteWindowNumber(note.id),
-                                   StackedWindow::Kind::Own, *manager.noteWindowFrame(note.id)});
+        probe.topmostFirst.append({desktop.windows->windowsForStacks().noteWindowNumber(note.id),
+                                   StackedWindow::Kind::Own,
+                                   *desktop.windows->noteWindowFrame(note.id)});
     desktop.registerStack(notes);
 
     const QUuid buried = notes.at(15).id;
-    QWindow *window = asWidget(manager.window(buried))->windowHandle();
+    QWindow *window = asWidget(desktop.windows->window(buried))->windowHandle();
     const QPointF at(250, 10);
     const QPointF global = window->mapToGlobal(at);
     int swallowed = 0;

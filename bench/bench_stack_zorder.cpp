@@ -47,7 +47,7 @@ struct ZOrderDesktop
         for (int index = 0; index < memberCount; ++index)
             notes.append(BenchStackDesktop::openNote(QStringLiteral("Stacked note %1").arg(index),
                                                      Rect(100, 150.0 + 17 * index, 300, 400)));
-        NoteWindowManager::Shell shell;
+        NoteWindowShell shell;
         shell.windowStacking = stacking;
         if (!desktop.start(notes, shell))
             return false;
@@ -56,7 +56,7 @@ struct ZOrderDesktop
         return true;
     }
 
-    StackController &controller() { return *AppStacks::stackController(desktop.manager->stack()); }
+    StackController &controller() { return *AppStacks::stackController(desktop.windows->stack()); }
 
     void addChrome(bool withStrips)
     {
@@ -126,14 +126,14 @@ void BM_StackZOrderPassOnDisplay(benchmark::State &state)
                    StackStripPanels::makeHandleStrip(desktop.controller(), *desktop.stack));
     desktop.stack->chrome.handleStripPanel = desktop.handle.get();
     QCoreApplication::processEvents();
-    NoteWindowManager &manager = *desktop.desktop.manager;
     for (auto _ : state) {
         if (!desktop.pass()) {
             state.SkipWithError("the pass did not order");
             return;
         }
         // The window manager's answer to the last restack is in once the stacking is read back.
-        benchmark::DoNotOptimize(manager.windowsForStacks().onScreenWindowNumbers());
+        benchmark::DoNotOptimize(
+            desktop.desktop.windows->windowsForStacks().onScreenWindowNumbers());
     }
 }
 BENCHMARK(BM_StackZOrderPassOnDisplay)->Unit(benchmark::kMillisecond);

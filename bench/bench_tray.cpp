@@ -1,9 +1,9 @@
+#include "../tests/support/TestDesktop.h"
 #include "BenchNoteStore.h"
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/values/Identifier.h"
 #include "store/NoteStore.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 
 #include <QtWidgets/QMenu>
@@ -46,8 +46,8 @@ void BM_TrayMenuBuild(benchmark::State &state)
         preferences.folders[index].id = folderIDs.at(index);
     store.setPreferences(preferences);
 
-    NoteWindowManager manager(store, bench.scheduler, bench.defaults, {});
-    WindowManagerMenuSource source(manager, {});
+    TestDesktop desktop(store, bench.scheduler, bench.defaults, {});
+    WindowManagerMenuSource source(desktop.manager(), {});
     MenuBarMenuController controller(bench.scheduler);
     controller.setSource(&source);
     for (auto _ : state) {

@@ -1,10 +1,11 @@
+#include "../tests/support/TestDesktop.h"
 #include "BenchNoteStore.h"
 #include "model/values/Identifier.h"
 #include "store/NoteStore.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/CurrentScreens.h"
 
+#include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -32,16 +33,21 @@ void BM_ViewModelRefreshOfOnePublish(benchmark::State &state)
         return;
     }
     NoteStore &store = *bench.store;
-    NoteWindowManager::Shell shell;
+    NoteWindowShell shell;
     shell.screens = [] {
         return ScreenLayout{{{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 900)}}, 0, Point(10, 10)};
     };
     shell.compositorRuns = [] {
         return true;
     };
-    NoteWindowManager manager(store, bench.scheduler, bench.defaults, shell);
-    manager.start();
-    if (manager.openWindowIDs().size() != openCount) {
+    TestDesktop desktop(store, bench.scheduler, bench.defaults, shell);
+    desktop.start();
+    // The launch reopens the windows a few at a time.
+    for (int turn = 0; turn < 100 && desktop.openWindowIDs().size() != openCount; ++turn) {
+        bench.scheduler.advanceSeconds(0.1);
+        QCoreApplication::processEvents();
+    }
+    if (desktop.openWindowIDs().size() != openCount) {
         state.SkipWithError("the notes did not open");
         return;
     }

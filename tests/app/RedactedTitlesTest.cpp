@@ -32,13 +32,13 @@ TEST_F(RedactedTitlesTest, ABlackedOutFirstLineStaysOutOfWindowTitlesAndTheTrayM
     redacted.richTextDataV2 = StoredRichText::richTextDataV2(text);
     const NoteRecord other = note(QStringLiteral("Other"), {500, 200, 300, 400});
     seedNotes({redacted, other});
-    startManager();
+    startDesktop();
     MenuBarMenuController tray(scheduler);
-    WindowManagerMenuSource source(*manager, [] {});
+    WindowManagerMenuSource source(desktop->manager(), [] {});
     tray.setSource(&source);
 
     const auto expectNoSecret = [&](const char *when) {
-        const QWidget *window = asWidget(manager->window(redacted.id));
+        const QWidget *window = asWidget(desktop->window(redacted.id));
         ASSERT_NE(window, nullptr);
         EXPECT_FALSE(window->windowTitle().contains(u"Secret")) << when;
         EXPECT_FALSE(window->accessibleName().contains(u"Secret")) << when;

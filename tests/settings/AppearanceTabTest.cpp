@@ -11,7 +11,7 @@ class AppearanceTabTest : public PrefsFixture
 TEST_F(AppearanceTabTest, TilesAndSwatchesWriteTheirChoiceAndApplyIt)
 {
     QList<MenuBarIcon> applied;
-    adjustPrefsShell = [&applied](NoteWindowManager::Shell &shell) {
+    adjustPrefsShell = [&applied](NoteWindowShell &shell) {
         shell.applyMenuBarIcon = [&applied](MenuBarIcon icon) { applied << icon; };
     };
     openWindow(PrefsTab::Appearance);

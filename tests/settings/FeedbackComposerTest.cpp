@@ -247,22 +247,24 @@ TEST_F(FeedbackComposerTest, ABodyTooLongForOneArgumentGoesStraightToTheClipboar
 
 TEST_F(FeedbackComposerTest, RequestsOpenTheComposerOnTheAboutTabOnceEach)
 {
-    adjustPrefsShell = [this](NoteWindowManager::Shell &shell) { shell.crashReports = &reports; };
+    adjustPrefsShell = [this](NoteWindowShell &shell) {
+        shell.crashReports = &reports;
+    };
     startIfNeeded();
     // Posted before the window exists.
-    manager->notesForPreferences().setPendingFeedbackPrefill(QStringLiteral("REPORT"));
+    desktop->notesForPreferences().setPendingFeedbackPrefill(QStringLiteral("REPORT"));
     PreferencesWindow &prefs = openWindow();
     FeedbackComposerWindow &feedback = FeedbackComposerWindow::shared();
     EXPECT_EQ(prefs.selectedTab(), PrefsTab::About);
     EXPECT_TRUE(feedback.isVisible());
     ASSERT_TRUE(feedback.composer());
     EXPECT_TRUE(feedback.composer()->isIncidentShown());
-    EXPECT_FALSE(manager->notesForPreferences().pendingFeedbackPrefill());
+    EXPECT_FALSE(desktop->notesForPreferences().pendingFeedbackPrefill());
 
     // While open, a plain request replaces the composer with an empty one.
     feedback.composer()->descriptionEditor().setPlainText(QStringLiteral("typed"));
-    manager->notesForPreferences().setPendingFeedbackOpen(true);
-    EXPECT_FALSE(manager->notesForPreferences().pendingFeedbackOpen());
+    desktop->notesForPreferences().setPendingFeedbackOpen(true);
+    EXPECT_FALSE(desktop->notesForPreferences().pendingFeedbackOpen());
     EXPECT_FALSE(feedback.composer()->isIncidentShown());
     EXPECT_TRUE(feedback.composer()->descriptionEditor().toPlainText().isEmpty());
     EXPECT_FALSE(feedback.composer()->sendButton().isEnabled());

@@ -32,7 +32,9 @@ protected:
     void SetUp() override
     {
         PrefsFixture::SetUp();
-        adjustPrefsShell = [this](NoteWindowManager::Shell &shell) { shell.onboardingTour = &tour; };
+        adjustPrefsShell = [this](NoteWindowShell &shell) {
+            shell.onboardingTour = &tour;
+        };
     }
     PreferencesWindow &open(std::optional<PrefsTab> requested = std::nullopt)
     {
@@ -65,13 +67,14 @@ TEST_F(PreferencesWindowTest, ARequestedTabIsTakenOnShowAndWhileOpen)
     EXPECT_EQ(prefs.selectedTab(), PrefsTab::FullPicture);
     EXPECT_EQ(prefs.displayedTab(), PrefsTab::FullPicture);
     EXPECT_EQ(prefs.windowTitle(), "Fan & Spring");
-    EXPECT_EQ(manager->notesForPreferences().pendingPreferencesTab(), std::nullopt) << "the request is cleared";
+    EXPECT_EQ(desktop->notesForPreferences().pendingPreferencesTab(), std::nullopt)
+        << "the request is cleared";
     EXPECT_EQ(windowFrame().size, prefs.clampedWindowSize(PrefsTab::FullPicture));
 
-    manager->notesForPreferences().setPendingPreferencesTab(PrefsTab::General);
+    desktop->notesForPreferences().setPendingPreferencesTab(PrefsTab::General);
     settle();
     EXPECT_EQ(prefs.selectedTab(), PrefsTab::General);
-    EXPECT_EQ(manager->notesForPreferences().pendingPreferencesTab(), std::nullopt);
+    EXPECT_EQ(desktop->notesForPreferences().pendingPreferencesTab(), std::nullopt);
     EXPECT_TRUE(breadcrumbs.contains("Preferences tab changed: Fan & Spring -> General"));
 }
 
@@ -243,12 +246,13 @@ TEST_F(PreferencesWindowTest, EveryOpenerReachesTheOneWindowOnItsTab)
 {
     open();
     window.reset();
-    manager->openPreferencesAction = [this] {
-        manager->notesForPreferences().openPreferences([this] { PreferencesWindowOpener::open(manager->notesForPreferences()); });
+    desktop->openPreferencesAction() = [this] {
+        desktop->notesForPreferences().openPreferences(
+            [this] { PreferencesWindowOpener::open(desktop->notesForPreferences()); });
     };
-    EXPECT_TRUE(manager->canOpenPreferences());
-    EXPECT_TRUE(manager->notesForLibrary().libraryCanOpenSettings());
-    manager->openFanPreferences();
+    EXPECT_TRUE(desktop->canOpenPreferences());
+    EXPECT_TRUE(desktop->notesForLibrary().libraryCanOpenSettings());
+    desktop->openFanPreferences();
     settle();
     QWidget *found = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -257,8 +261,9 @@ TEST_F(PreferencesWindowTest, EveryOpenerReachesTheOneWindowOnItsTab)
     }
     ASSERT_TRUE(found);
     EXPECT_EQ(static_cast<PreferencesWindow *>(found)->selectedTab(), PrefsTab::FullPicture);
-    manager->notesForLibrary().libraryOpenSettings();
+    desktop->notesForLibrary().libraryOpenSettings();
     settle();
-    EXPECT_EQ(&PreferencesWindowOpener::open(manager->notesForPreferences()), found) << "still the one window";
+    EXPECT_EQ(&PreferencesWindowOpener::open(desktop->notesForPreferences()), found)
+        << "still the one window";
     delete found;
 }

@@ -46,8 +46,8 @@ protected:
 
     void startIfNeeded()
     {
-        if (!manager)
-            startStacks([this](NoteWindowManager::Shell &shell) {
+        if (!desktop)
+            startStacks([this](NoteWindowShell &shell) {
                 shell.recordBreadcrumb = [this](const QString &event) { breadcrumbs << event; };
                 shell.setLaunchAtLogin = [this](bool on) { launchAtLoginCalls << on; };
                 if (adjustPrefsShell)
@@ -59,9 +59,9 @@ protected:
     {
         startIfNeeded();
         if (requested)
-            manager->notesForPreferences().setPendingPreferencesTab(*requested);
+            desktop->notesForPreferences().setPendingPreferencesTab(*requested);
         if (!window)
-            window = std::make_unique<PreferencesWindow>(manager->notesForPreferences());
+            window = std::make_unique<PreferencesWindow>(desktop->notesForPreferences());
         window->show();
         settle();
         return *window;
@@ -98,7 +98,7 @@ protected:
 
     Rect windowFrame() const { return ScreenSpace::fromQt(QRectF(window->frameGeometry())); }
 
-    std::function<void(NoteWindowManager::Shell &)> adjustPrefsShell;
+    std::function<void(NoteWindowShell &)> adjustPrefsShell;
     RecordingSearchIndex recordedIndex;
     QStringList breadcrumbs;
     QList<bool> launchAtLoginCalls;

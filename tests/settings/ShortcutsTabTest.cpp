@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         PrefsFixture::SetUp();
-        adjustPrefsShell = [this](NoteWindowManager::Shell &shell) {
+        adjustPrefsShell = [this](NoteWindowShell &shell) {
             shell.globalShortcuts = &registry;
         };
     }
@@ -216,7 +216,9 @@ TEST_F(ShortcutsTabTest, ARowWhoseKeysAnotherProgramHoldsSaysSoUntilTheyAreHad)
     GlobalShortcutManager held(hotKeys, scheduler);
     constexpr quint8 x11N = 57; // Ctrl+Alt+N, New Note (Global)'s default
     hotKeys.taken.insert(x11N);
-    adjustPrefsShell = [&held](NoteWindowManager::Shell &shell) { shell.globalShortcuts = &held; };
+    adjustPrefsShell = [&held](NoteWindowShell &shell) {
+        shell.globalShortcuts = &held;
+    };
     ShortcutsTab &page = shortcuts();
     EXPECT_EQ(page.rowNote("New Note (Global)"), "Taken by another program");
     for (const char *free : {"Peek Note", "Fan", "New Note", "Stack Notes"})
@@ -243,7 +245,7 @@ TEST_F(ShortcutsTabTest, ACombinationSeenOnlyRawIsToldAsInUseAndTheRecordingGoes
 {
     FakePressMonitor raw;
     raw.rawKeys = true;
-    adjustPrefsShell = [this, &raw](NoteWindowManager::Shell &shell) {
+    adjustPrefsShell = [this, &raw](NoteWindowShell &shell) {
         shell.globalShortcuts = &registry;
         shell.pressMonitor = &raw;
     };

@@ -20,15 +20,16 @@ protected:
     void SetUp() override
     {
         PrefsFixture::SetUp();
-        adjustPrefsShell = [this](NoteWindowManager::Shell &shell) { shell.cloudSync = &engine; };
+        adjustPrefsShell = [this](NoteWindowShell &shell) {
+            shell.cloudSync = &engine;
+        };
     }
 
     SyncCard &card()
     {
         startIfNeeded();
         engine.store = store.get();
-        QObject::connect(manager.get(), &NoteWindowManager::alertRequested, manager.get(),
-                         [this](const AlertRequest &alert) { alerts << alert; });
+        desktop->onAlert([this](const AlertRequest &alert) { alerts << alert; });
         openWindow(PrefsTab::General);
         SyncCard *made = tab<GeneralTab>()->syncCard();
         EXPECT_TRUE(made);
@@ -208,10 +209,10 @@ TEST_F(SyncCardTest, TheAccountGoesToTheEngineAndThePasswordIsNeverShownAgain)
 TEST_F(SyncCardTest, TheFieldsShowTheStoredAccount)
 {
     startIfNeeded();
-    manager->notesForPreferences().preferencesUserDefaults().setValue<QString>(CloudAccountStore::serverURLKey,
-                                                         QStringLiteral("https://notes.example.org"));
-    manager->notesForPreferences().preferencesUserDefaults().setValue<QString>(CloudAccountStore::userNameKey,
-                                                         QStringLiteral("ben"));
+    desktop->notesForPreferences().preferencesUserDefaults().setValue<QString>(
+        CloudAccountStore::serverURLKey, QStringLiteral("https://notes.example.org"));
+    desktop->notesForPreferences().preferencesUserDefaults().setValue<QString>(
+        CloudAccountStore::userNameKey, QStringLiteral("ben"));
     SyncCard &sync = card();
     EXPECT_EQ(sync.serverField()->text(), QStringLiteral("https://notes.example.org"));
     EXPECT_EQ(sync.userField()->text(), QStringLiteral("ben"));

@@ -29,8 +29,8 @@ protected:
     {
         DropFixture::SetUp();
         startDrops({a, b, loose, front, back},
-                   [this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
-        for (const QUuid &id : manager->openWindowIDs())
+                   [this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
+        for (const QUuid &id : desktop->openWindowIDs())
             window(id).virtualDesktops = &desktops;
         dragged = stackAt({{a.id, a.frame}, {b.id, b.frame}});
         listNotesOnScreen({a.id, b.id, loose.id, front.id, back.id});

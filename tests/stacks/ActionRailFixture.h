@@ -32,7 +32,7 @@ protected:
         StacksFixture::SetUp();
         seedNotes({front, back});
         probe.available = false;
-        startStacks([this](NoteWindowManager::Shell &shell) {
+        startStacks([this](NoteWindowShell &shell) {
             shell.windowStackProbe = &probe;
             lendShellHooks(shell);
         });
@@ -40,7 +40,7 @@ protected:
         controller().pileHover().setHoverEnvironment(&environment);
         for (const QUuid &id : {front.id, back.id}) {
             ASSERT_TRUE(noteWindowExposed(id));
-            lendVirtualDesktops(*manager->window(id), desktops);
+            lendVirtualDesktops(*desktop->window(id), desktops);
         }
         stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
         controller().stackChrome().refreshStackChrome(*stack, 0, true);
@@ -49,7 +49,7 @@ protected:
     }
 
     // What a test lends the window manager besides the window stack.
-    virtual void lendShellHooks(NoteWindowManager::Shell &) {}
+    virtual void lendShellHooks(NoteWindowShell &) {}
 
     void reduceMotion(bool on)
     {

@@ -20,10 +20,9 @@ protected:
         seedNotes(notes);
         startStacks();
         // The launch opens the windows of many notes a few at a time, turn after turn.
-        for (int turn = 0; turn < 100 && manager->noteWindowIDs().size() < openCount(notes);
-             ++turn)
+        for (int turn = 0; turn < 100 && desktop->noteWindowIDs().size() < openCount(notes); ++turn)
             scheduler.runDue();
-        ASSERT_EQ(manager->noteWindowIDs().size(), openCount(notes));
+        ASSERT_EQ(desktop->noteWindowIDs().size(), openCount(notes));
         animator = installFakeAnimator();
     }
 
@@ -33,8 +32,8 @@ protected:
         QHash<QUuid, Rect> targets;
         for (const FakeFrameAnimator::Leg &leg : animator->legs) {
             for (const FrameMove &move : leg.moves) {
-                for (const QUuid &id : manager->noteWindowIDs())
-                    if (manager->window(id) == move.window)
+                for (const QUuid &id : desktop->noteWindowIDs())
+                    if (desktop->window(id) == move.window)
                         targets.insert(id, move.to);
             }
         }

@@ -17,7 +17,7 @@ protected:
     NoteRecord loose = viewedNote(QStringLiteral("loose"), {700, 450, 300, 300}, 690000001);
     qsizetype landed = 0;
 
-    NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &window(const NoteRecord &record) { return *desktop->window(record.id); }
 
     // Every flight started since the last landing reaches its frames.
     void landFlights()

@@ -52,7 +52,7 @@ protected:
         keyWindow.setFocus();
     }
 
-    NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &window(const NoteRecord &record) { return *desktop->window(record.id); }
     Rect frameOf(const NoteRecord &record) { return window(record).frame(); }
 
     // Every flight started since the last landing reaches its frames.
@@ -311,7 +311,7 @@ TEST_F(ArrangeUndoTest, ANamedStackComesBackWithItsIdNameOrderAndRestingFrames)
     EXPECT_EQ(frameOf(a), restA);
     EXPECT_EQ(frameOf(c), restC);
     EXPECT_EQ(frameOf(d), d.frame);
-    EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(b.id));
+    EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(b.id));
 
     // The snapshot is spent: a second restore moves nothing.
     window(d).setFrame(Rect(10, 10, 300, 400));
@@ -330,8 +330,8 @@ TEST_F(ArrangeUndoTest, StacksComeBackWithTheMembersStillOpenWhenTwoRemain)
     const QUuid threeID = three->id;
     capture({a.id, b.id, c.id});
     controller().stackLifecycle().dissolveStack(three, false, false, false);
-    manager->closeNote(c.id, false, false);
-    ASSERT_FALSE(manager->window(c.id));
+    desktop->closeNote(c.id, false, false);
+    ASSERT_FALSE(desktop->window(c.id));
 
     controller().arrangeUndo().restorePreviousLayout();
     landFlights();
@@ -339,7 +339,7 @@ TEST_F(ArrangeUndoTest, StacksComeBackWithTheMembersStillOpenWhenTwoRemain)
     EXPECT_EQ(controller().stacks.first()->id, threeID);
     EXPECT_EQ(controller().stacks.first()->orderedNoteIDs, QList<QUuid>({a.id, b.id}));
     EXPECT_FALSE(controller().memberFrames(*controller().stacks.first()).contains(c.id));
-    EXPECT_FALSE(manager->window(c.id));
+    EXPECT_FALSE(desktop->window(c.id));
 
     // A stack of two that lost one stays apart; the other goes back as a loose note.
     NoteStack *two = stackEverything({a, b});
@@ -347,7 +347,7 @@ TEST_F(ArrangeUndoTest, StacksComeBackWithTheMembersStillOpenWhenTwoRemain)
     const Rect restedA = frameOf(a);
     controller().stackLifecycle().dissolveStack(two, false, false, false);
     window(a).setFrame(Rect(900, 100, 300, 400));
-    manager->closeNote(b.id, false, false);
+    desktop->closeNote(b.id, false, false);
     controller().arrangeUndo().restorePreviousLayout();
     landFlights();
     EXPECT_TRUE(controller().stacks.isEmpty());
@@ -392,13 +392,13 @@ TEST_F(ArrangeUndoTest, RestoredFramesKeepToTheWindowsOwnLimits)
     controller().arrangeUndo().lastSnapshot->entries[1].frame = Rect(-5e7, 100, 300, 1e9);
     const QUuid narrowed = controller().arrangeUndo().lastSnapshot->entries[0].noteID;
     const QUuid absurd = controller().arrangeUndo().lastSnapshot->entries[1].noteID;
-    const Rect absurdBefore = manager->window(absurd)->frame();
+    const Rect absurdBefore = desktop->window(absurd)->frame();
 
     controller().arrangeUndo().restorePreviousLayout();
     landFlights();
-    EXPECT_EQ(manager->window(narrowed)->frame(), Rect(1000000, 100, 220, 400));
+    EXPECT_EQ(desktop->window(narrowed)->frame(), Rect(1000000, 100, 220, 400));
     // A size no one chose is refused whole: the window stays.
-    EXPECT_EQ(manager->window(absurd)->frame(), absurdBefore);
+    EXPECT_EQ(desktop->window(absurd)->frame(), absurdBefore);
 }
 
 TEST_F(ArrangeUndoTest, AnOrdinalTakenMeanwhileGivesTheNextFreeOne)

@@ -31,7 +31,7 @@ TEST_F(ArrangeVisibleNotesTest, NotesThatFitStandInARowNewestFirstAndComeForward
     EXPECT_EQ(targets.value(oldest.id), Rect(668, 547, 300, 300));
     EXPECT_EQ(activations, activationsBefore + 1);
     landAll();
-    EXPECT_EQ(manager->window(oldest.id)->frame(), Rect(668, 547, 300, 300));
+    EXPECT_EQ(desktop->window(oldest.id)->frame(), Rect(668, 547, 300, 300));
 }
 
 TEST_F(ArrangeVisibleNotesTest, TwelveNotesTooManyForAShelfAreResizedToAGrid)
@@ -65,7 +65,7 @@ TEST_F(ArrangeVisibleNotesTest, NotesTooManyForAnyGridAndForAStackStayWhereTheyA
     start(notes, Rect(0, 0, 300, 250));
     QHash<QUuid, Rect> before;
     for (const NoteRecord &record : notes)
-        before.insert(record.id, manager->window(record.id)->frame());
+        before.insert(record.id, desktop->window(record.id)->frame());
 
     controller().arrangeCommands().arrangeVisibleNotes();
 
@@ -76,7 +76,7 @@ TEST_F(ArrangeVisibleNotesTest, NotesTooManyForAnyGridAndForAStackStayWhereTheyA
                              "stacks or remove 1 before combining them."));
     EXPECT_TRUE(animator->legs.isEmpty());
     for (const NoteRecord &record : notes)
-        EXPECT_EQ(manager->window(record.id)->frame(), before.value(record.id));
+        EXPECT_EQ(desktop->window(record.id)->frame(), before.value(record.id));
     notice->buttons().first()->click();
     ASSERT_TRUE(processEventsUntil([&] { return notice.isNull(); }));
 }
@@ -87,8 +87,8 @@ TEST_F(ArrangeVisibleNotesTest, HiddenAndFadedOutNotesAreLeftAlone)
     const NoteRecord hidden = note(QStringLiteral("hidden"), {100, 100, 300, 300});
     const NoteRecord faded = note(QStringLiteral("faded"), {900, 100, 300, 300});
     start({shown, hidden, faded});
-    manager->window(hidden.id)->hide();
-    manager->window(faded.id)->setAlphaValue(0);
+    desktop->window(hidden.id)->hide();
+    desktop->window(faded.id)->setAlphaValue(0);
 
     controller().arrangeCommands().arrangeVisibleNotes();
 
@@ -105,10 +105,10 @@ TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherStandInARowInTheOrderGivenAnd
     const NoteRecord bystander = note(QStringLiteral("bystander"), {40, 40, 200, 200});
     start({first, second, third, bystander});
 
-    manager->manyNotesOpener().openManyNotes({first.id, second.id, Identifier::make(), third.id});
+    desktop->manyNotesOpener().openManyNotes({first.id, second.id, Identifier::make(), third.id});
 
     for (const NoteRecord &record : {first, second, third})
-        ASSERT_TRUE(manager->windowsForStacks().hasNoteWindow(record.id))
+        ASSERT_TRUE(desktop->windowsForStacks().hasNoteWindow(record.id))
             << record.text.toStdString();
     const QHash<QUuid, Rect> targets = flownTargets();
     EXPECT_EQ(targets.size(), 3);
@@ -117,10 +117,10 @@ TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherStandInARowInTheOrderGivenAnd
     EXPECT_EQ(targets.value(third.id), Rect(668, 547, 300, 300));
     EXPECT_FALSE(targets.contains(bystander.id));
     EXPECT_FALSE(controller().arrangeUndo().lastSnapshot) << "nothing for Escape to take back";
-    NoteWindow *last = manager->window(third.id);
+    NoteWindow *last = desktop->window(third.id);
     ASSERT_TRUE(processEventsUntil([last] { return last->isActiveWindow(); }));
     landAll();
-    EXPECT_EQ(manager->window(first.id)->frame(), Rect(28, 547, 300, 300));
+    EXPECT_EQ(desktop->window(first.id)->frame(), Rect(28, 547, 300, 300));
 }
 
 TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherWithReduceMotionAreSetInPlaceAtOnce)
@@ -131,8 +131,8 @@ TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherWithReduceMotionAreSetInPlace
     start(notes);
     setFlightsReduceMotion([] { return true; });
 
-    manager->manyNotesOpener().openManyNotes({notes[0].id, notes[1].id, notes[2].id});
+    desktop->manyNotesOpener().openManyNotes({notes[0].id, notes[1].id, notes[2].id});
 
-    EXPECT_EQ(manager->window(notes[0].id)->frame(), Rect(28, 547, 300, 300));
-    EXPECT_EQ(manager->window(notes[2].id)->frame(), Rect(668, 547, 300, 300));
+    EXPECT_EQ(desktop->window(notes[0].id)->frame(), Rect(28, 547, 300, 300));
+    EXPECT_EQ(desktop->window(notes[2].id)->frame(), Rect(668, 547, 300, 300));
 }

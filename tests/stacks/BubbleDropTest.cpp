@@ -417,7 +417,7 @@ TEST_F(BubbleDropTest, ANoteJoiningAStackKeepsItsPreStackFrameAndGivesUpItsBubbl
     stack->preStackFrames.insert(ids.at(0), {500, 500, 250, 250});
     stacks.registerStack(stack);
     EXPECT_EQ(stack->preStackFrames.value(ids.at(0)), Rect(500, 500, 250, 250));
-    EXPECT_EQ(stack->preStackFrames.value(ids.at(1)), manager->noteWindowFrame(ids.at(1)));
+    EXPECT_EQ(stack->preStackFrames.value(ids.at(1)), desktop->noteWindowFrame(ids.at(1)));
     EXPECT_TRUE(stacks.bubbles.expandedBubbleSlots.isEmpty());
 }
 

@@ -14,7 +14,7 @@ protected:
     NoteRecord b = note(QStringLiteral("b"), {120, 130, 300, 400});
     NoteRecord c = note(QStringLiteral("c"), {700, 200, 260, 380});
 
-    NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &window(const NoteRecord &record) { return *desktop->window(record.id); }
 };
 
 TEST_F(CollapsedNoteJoinTest, ANoteCollapsedToItsTitleJoinsWithItsFullFrameAndLeavesAtIt)

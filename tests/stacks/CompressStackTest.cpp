@@ -34,10 +34,10 @@ protected:
     }
 
     Rect laidOut(const NoteRecord &record) { return controller().layout().value(record.id); }
-    Rect frameOf(const NoteRecord &record) { return manager->window(record.id)->frame(); }
+    Rect frameOf(const NoteRecord &record) { return desktop->window(record.id)->frame(); }
     int stateRevision(const NoteRecord &record)
     {
-        return manager->viewModel(record.id)->nwmStateRevision();
+        return desktop->viewModel(record.id)->nwmStateRevision();
     }
 };
 
@@ -73,7 +73,7 @@ TEST_F(CompressStackTest, AnAnimatedCompressFliesAndOneWithASingleTuckedMemberCh
 
 TEST_F(CompressStackTest, ACompressRefusedDuringAFlightRunsOnceTheFlightHasLanded)
 {
-    controller().frameFlights().flyFrames({{manager->window(c.id), Rect(150, 420, 320, 380)}}, 0.5,
+    controller().frameFlights().flyFrames({{desktop->window(c.id), Rect(150, 420, 320, 380)}}, 0.5,
                                           std::nullopt, {}, 0);
     ASSERT_GT(stack->inFlightAnimations, 0);
     controller().stackCompression().compressStack(*stack, false);
@@ -104,7 +104,7 @@ TEST_P(CompressStackExpandTest, ExpandingFollowsTheCompressedStacksMoveAndStaysO
     QHash<QUuid, Rect> before = controller().layout();
     for (auto it = before.begin(); it != before.end(); ++it) {
         it.value() = it.value().offsetBy(0, -250);
-        manager->windowsForStacks().placeNoteWindow(it.key(), it.value());
+        desktop->windowsForStacks().placeNoteWindow(it.key(), it.value());
     }
     controller().setLayout(before);
     controller().stackCompression().compressStack(*stack, false);
@@ -117,7 +117,7 @@ TEST_P(CompressStackExpandTest, ExpandingFollowsTheCompressedStacksMoveAndStaysO
     EXPECT_FALSE(stack->isCompressed);
     EXPECT_FALSE(stack->compress.compressedRestore);
     EXPECT_FALSE(stack->compress.compressedFrames);
-    const Rect screen = *FlightWindowFrames::visibleScreenFrame(*manager->window(a.id));
+    const Rect screen = *FlightWindowFrames::visibleScreenFrame(*desktop->window(a.id));
     // The set spans 100 to 440 before it moves.
     const double shift = e.pastTheEdge ? screen.maxX() - 28 - 440 : e.movedBy;
     for (const NoteRecord *record : {&a, &b, &c}) {
@@ -163,7 +163,7 @@ TEST_F(CompressStackTest, OnlyMembersWhoseTextChangedWhileCompressedRedraw)
 TEST_F(CompressStackTest, RefittingTheFrontGivesEveryMemberItsSizeAndHoldsTheGeometryBriefly)
 {
     controller().stackCompression().compressStack(*stack, false);
-    const double band = manager->window(a.id)->currentTitleBandHeight.value_or(0);
+    const double band = desktop->window(a.id)->currentTitleBandHeight.value_or(0);
     const Rect front = laidOut(a);
     controller().stackCompression().refitCompressedStack(b.id, *stack,
                                                          Rect(front.minX(), front.minY(), 150, 90));

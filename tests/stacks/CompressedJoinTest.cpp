@@ -23,10 +23,10 @@ protected:
         seedNotes({a, b, c, d});
         startStacks();
         animator = installFakeAnimator();
-        for (int turn = 0; turn < 50 && manager->openWindowIDs().size() < 4; ++turn)
+        for (int turn = 0; turn < 50 && desktop->openWindowIDs().size() < 4; ++turn)
             scheduler.advanceSeconds(0.1);
-        for (const QUuid &id : manager->openWindowIDs())
-            manager->window(id)->virtualDesktops = &desktops;
+        for (const QUuid &id : desktop->openWindowIDs())
+            desktop->window(id)->virtualDesktops = &desktops;
         NoteStack *stack = stackAt({{b.id, b.frame}, {c.id, c.frame}, {d.id, d.frame}});
         stack->isCompressed = true;
         stack->compress.compressedFrames = controller().layout();
@@ -56,10 +56,10 @@ TEST_F(CompressedJoinTest, TheDroppedNoteFrontsTheCascadeAtTheBackMostMembersSiz
     // Only the newcomer was away from its place.
     ASSERT_EQ(animator->legs.size(), 1);
     ASSERT_EQ(animator->legs[0].moves.size(), 1);
-    EXPECT_EQ(animator->legs[0].moves[0].window, manager->window(a.id));
+    EXPECT_EQ(animator->legs[0].moves[0].window, desktop->window(a.id));
     EXPECT_DOUBLE_EQ(animator->legs[0].seconds, 0.45);
     animator->landNew();
-    EXPECT_EQ(manager->window(a.id)->frame(), joined);
+    EXPECT_EQ(desktop->window(a.id)->frame(), joined);
 }
 
 TEST_F(CompressedJoinTest, WithEveryMemberPeekedOutTheStackTakesTheNoteAsAPile)

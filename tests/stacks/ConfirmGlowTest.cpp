@@ -31,7 +31,7 @@ protected:
     {
         back.customTextColorHex = QStringLiteral("1E90FF");
         seedNotes({front, back});
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
+        startStacks([this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
         installFakeAnimator();
         for (const NoteRecord *record : {&front, &back})
             ASSERT_TRUE(noteWindowExposed(record->id));
@@ -79,7 +79,7 @@ TEST_F(ConfirmGlowTest, TheDropsGlowFollowsThePileThenPulsesAndGoes)
     EXPECT_TRUE(glow->columnRects().isEmpty());
     EXPECT_EQ(strengthOf(*glow), (Strength{0.98, 0.7}));
     EXPECT_EQ(stacking.restacks.last().window, glow->windowHandle());
-    EXPECT_EQ(stacking.restacks.last().anchor, manager->window(front.id)->windowHandle());
+    EXPECT_EQ(stacking.restacks.last().anchor, desktop->window(front.id)->windowHandle());
 
     // The pulse confirms, which lets the held bar go, then fades and is gone.
     EXPECT_TRUE(stack->chrome.barRevealHeldForGlow);
@@ -140,7 +140,7 @@ TEST_F(ConfirmGlowTest, AHiddenFrontMemberGetsNoConfirmationAndTheTimerLetsTheBa
     const QPointer<StackGlowPanel> glow = dragGlow();
     controller().stackDrops().showDropConfirmBridge(glow, *stack);
     controller().stackDrops().endDropConfirmBridge(*stack);
-    manager->window(front.id)->hide();
+    desktop->window(front.id)->hide();
 
     scheduler.advanceSeconds(0.47);
 
@@ -158,7 +158,7 @@ TEST_F(ConfirmGlowTest, ASheetHoldingTheOrderBackRemovesTheGlowAndAsksForARefres
     controller().stackDrops().showDropConfirmBridge(glow, *stack);
     controller().stackDrops().endDropConfirmBridge(*stack);
     QPointer<QMessageBox> sheet = AnchoredAlert::make(AlertRequest{});
-    AnchoredAlert::begin(sheet, QPoint(150, 150), manager->window(front.id), [](int) {});
+    AnchoredAlert::begin(sheet, QPoint(150, 150), desktop->window(front.id), [](int) {});
     ASSERT_TRUE(processEventsUntil([sheet] { return sheet && sheet->isVisible(); }));
 
     scheduler.advanceSeconds(0.47);

@@ -53,7 +53,7 @@ protected:
                          });
     }
 
-    NoteWindow &windowOf(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &windowOf(const NoteRecord &record) { return *desktop->window(record.id); }
 
     QStringList said() const
     {
@@ -65,7 +65,7 @@ protected:
     bool saidOn(const QString &text, const NoteRecord &record) const
     {
         return std::ranges::any_of(announcements, [&](const Announcement &announcement) {
-            return announcement.text == text && announcement.window == manager->window(record.id);
+            return announcement.text == text && announcement.window == desktop->window(record.id);
         });
     }
 
@@ -135,7 +135,7 @@ protected:
     {
         for (qsizetype i = animator->legs.size() - 1; i >= 0; --i) {
             for (const FrameMove &move : animator->legs[i].moves) {
-                if (move.window == manager->window(record.id))
+                if (move.window == desktop->window(record.id))
                     return &animator->legs[i];
             }
         }
@@ -144,7 +144,7 @@ protected:
     std::optional<Rect> targetIn(const FakeFrameAnimator::Leg &leg, const NoteRecord &record)
     {
         for (const FrameMove &move : leg.moves) {
-            if (move.window == manager->window(record.id))
+            if (move.window == desktop->window(record.id))
                 return move.to;
         }
         return std::nullopt;

@@ -41,17 +41,17 @@ protected:
         qsizetype open = 0;
         for (const NoteRecord &record : std::as_const(records))
             open += record.isOpen ? 1 : 0;
-        for (int turn = 0; turn < 50 && manager->openWindowIDs().size() < open; ++turn)
+        for (int turn = 0; turn < 50 && desktop->openWindowIDs().size() < open; ++turn)
             scheduler.advanceSeconds(0.1);
-        ASSERT_EQ(manager->openWindowIDs().size(), open);
-        for (const QUuid &id : manager->openWindowIDs()) {
-            manager->window(id)->virtualDesktops = &desktops;
-            manager->window(id)->currentTitleBandHeight.reset();
+        ASSERT_EQ(desktop->openWindowIDs().size(), open);
+        for (const QUuid &id : desktop->openWindowIDs()) {
+            desktop->window(id)->virtualDesktops = &desktops;
+            desktop->window(id)->currentTitleBandHeight.reset();
         }
         glow->show();
     }
 
-    NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &window(const NoteRecord &record) { return *desktop->window(record.id); }
 
     // The dragged window lies over the target as a release leaves it.
     void dragOnto(const NoteRecord &dragged, const NoteRecord &target)
@@ -208,7 +208,7 @@ TEST_F(DropCommitTest, AQuitWhileTheDropStillFliesSavesWhereTheMembersAreGoing)
     }
     scheduler.advanceSeconds(0.2);
 
-    ASSERT_TRUE(manager->noteFlush().flushForQuit());
+    ASSERT_TRUE(desktop->noteFlush().flushForQuit());
     ASSERT_TRUE(controller().stackPersistence().flushForQuit());
     QHash<QUuid, Rect> onDisk;
     for (const NoteRecord &record : notesOnDisk())
@@ -248,8 +248,8 @@ public:
     using DropCommitTest::b;
     using DropCommitTest::c;
     using DropCommitTest::d;
+    using DropCommitTest::desktop;
     using DropCommitTest::desktops;
-    using DropCommitTest::manager;
     using DropCommitTest::stackAt;
     using DropCommitTest::window;
 };
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         RefusedDrop{"TargetWindowClosed",
                     [](RefusedDropTest &t) {
-                        t.manager->windowsForStacks().closeWindowKeepingNote(t.b.id);
+                        t.desktop->windowsForStacks().closeWindowKeepingNote(t.b.id);
                         return std::pair(t.a.id, t.b.id);
                     }},
         RefusedDrop{"TargetFadedToHalf",

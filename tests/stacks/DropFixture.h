@@ -23,18 +23,18 @@ class DropFixture : public StacksFixture
 protected:
     // `alsoAdjust` puts in the test's own shell hooks.
     void startDrops(const QList<NoteRecord> &records,
-                    std::function<void(NoteWindowManager::Shell &)> alsoAdjust = {})
+                    std::function<void(NoteWindowShell &)> alsoAdjust = {})
     {
         seedNotes(records);
-        startStacks([this, alsoAdjust = std::move(alsoAdjust)](NoteWindowManager::Shell &shell) {
+        startStacks([this, alsoAdjust = std::move(alsoAdjust)](NoteWindowShell &shell) {
             shell.windowStackProbe = &probe;
             if (alsoAdjust)
                 alsoAdjust(shell);
         });
         installFakeAnimator();
-        for (int turn = 0; turn < 50 && manager->openWindowIDs().size() < records.size(); ++turn)
+        for (int turn = 0; turn < 50 && desktop->openWindowIDs().size() < records.size(); ++turn)
             scheduler.advanceSeconds(0.1);
-        ASSERT_EQ(manager->openWindowIDs().size(), records.size());
+        ASSERT_EQ(desktop->openWindowIDs().size(), records.size());
         for (const NoteRecord &record : records) {
             NoteWindow &noteWindow = window(record.id);
             noteWindow.pointerButtons = &button;
@@ -43,7 +43,7 @@ protected:
         }
     }
 
-    NoteWindow &window(const QUuid &noteID) { return *manager->window(noteID); }
+    NoteWindow &window(const QUuid &noteID) { return *desktop->window(noteID); }
 
     // The windows as the window system lists them, topmost first, at their frames now.
     void listOnScreen(const QList<QWidget *> &topmostFirst)

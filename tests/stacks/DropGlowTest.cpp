@@ -28,7 +28,7 @@ protected:
     void start(bool dark = false)
     {
         seedNotes({dragged, target, other});
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
+        startStacks([this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
         AppPreferences preferences = store->preferences();
         preferences.isDarkMode = dark;
         store->setPreferences(preferences);
@@ -39,7 +39,7 @@ protected:
             std::make_unique<StackDropSession>(dragged.id, dragged.frame);
     }
 
-    NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &window(const NoteRecord &record) { return *desktop->window(record.id); }
     StackDropSession &session() { return *controller().stackDrops().dropSession; }
     StackGlowPanel *glow() { return session().glowPanel; }
 
@@ -83,7 +83,7 @@ protected:
         EXPECT_TRUE(panel->columnRects().isEmpty());
         EXPECT_TRUE(orderedDirectlyAbove(*panel, window(target)));
         EXPECT_EQ(session().glowNoteID, target.id);
-        EXPECT_EQ(manager->observedNoteState().dropGlowSuppressedRadioNoteID(), dragged.id);
+        EXPECT_EQ(desktop->observedNoteState().dropGlowSuppressedRadioNoteID(), dragged.id);
         // The first appearance eases in from nothing.
         EXPECT_EQ(strengthOf(*panel), (Strength{0, 0}));
         landAnimations(*panel);
@@ -170,7 +170,7 @@ TEST_F(DropGlowTest, TakesTheColourNotesAccent)
 TEST_F(DropGlowTest, TheDraggedWindowTurnsOpaqueOnceAndGetsItsAlphaBackWhenTheDragEnds)
 {
     start();
-    manager->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
+    desktop->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
 
     present(Phase::tracking(target.id));
     EXPECT_TRUE(session().draggedAlphaBoosted);
@@ -190,7 +190,7 @@ TEST_F(DropGlowTest, TheDraggedWindowTurnsOpaqueOnceAndGetsItsAlphaBackWhenTheDr
 TEST_F(DropGlowTest, AJoinDuringTheSessionPutsTheAlphaBackOnce)
 {
     start();
-    manager->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
+    desktop->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
     present(Phase::armed(target.id));
 
     controller().stackDrops().restoreDraggedWindowAlpha(dragged.id);
@@ -198,7 +198,7 @@ TEST_F(DropGlowTest, AJoinDuringTheSessionPutsTheAlphaBackOnce)
     landAnimations(session());
     EXPECT_EQ(window(dragged).alphaValue(), 0.6);
 
-    manager->windowsForStacks().setWindowAlpha(window(dragged), 0.8);
+    desktop->windowsForStacks().setWindowAlpha(window(dragged), 0.8);
     controller().stackDrops().restoreDraggedWindowAlpha(dragged.id);
     controller().stackDrops().dropSession.reset();
     EXPECT_EQ(window(dragged).alphaValue(), 0.8);
@@ -208,7 +208,7 @@ TEST_F(DropGlowTest, UnderReduceMotionEverythingHappensAtOnce)
 {
     start();
     setFlightsReduceMotion([] { return true; });
-    manager->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
+    desktop->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
 
     present(Phase::armed(target.id));
     const QPointer<StackGlowPanel> panel = glow();
@@ -223,7 +223,7 @@ TEST_F(DropGlowTest, UnderReduceMotionEverythingHappensAtOnce)
 TEST_F(DropGlowTest, ASheetOverATargetRemovesTheGlowAtOnceWithoutTheAlphaBoost)
 {
     start();
-    manager->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
+    desktop->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
     const QPointer<QMessageBox> sheet = showSheetOver(window(target));
 
     present(Phase::armed(target.id));
@@ -232,7 +232,7 @@ TEST_F(DropGlowTest, ASheetOverATargetRemovesTheGlowAtOnceWithoutTheAlphaBoost)
     EXPECT_EQ(session().glowNoteID, std::nullopt);
     EXPECT_FALSE(session().draggedAlphaBoosted);
     EXPECT_EQ(window(dragged).alphaValue(), 0.6);
-    EXPECT_EQ(manager->observedNoteState().dropGlowSuppressedRadioNoteID(), dragged.id);
+    EXPECT_EQ(desktop->observedNoteState().dropGlowSuppressedRadioNoteID(), dragged.id);
     sheet->done(0);
 }
 

@@ -37,8 +37,8 @@ TEST_F(FanBubbleParkingTest, AParkedBubbleStaysHiddenAfterTheShowingFadeItReplac
         p.alwaysShowFanBubble = true;
         p.springEnabled = true;
     });
-    manager->fanBubbleHost().updateFanBubble(false);
-    FanBubblePanel *panel = manager->fanBubbleHost().fanBubblePanel();
+    desktop->fanBubbleHost().updateFanBubble(false);
+    FanBubblePanel *panel = desktop->fanBubbleHost().fanBubblePanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(services().isFanParkedForReveal());
 

@@ -128,16 +128,16 @@ TEST_F(FanBubbleServicesTest, ShowingTheFanBubbleLiftsTheBubblesUnderItsPlace)
     AppPreferences preferences = store->preferences();
     preferences.alwaysShowFanBubble = false;
     store->setPreferences(preferences);
-    manager->fanBubbleHost().updateFanBubble(false);
-    ASSERT_FALSE(manager->fanBubbleHost().fanBubblePanel());
+    desktop->fanBubbleHost().updateFanBubble(false);
+    ASSERT_FALSE(desktop->fanBubbleHost().fanBubblePanel());
 
     const QUuid under = QUuid::createUuid();
     noteBubble(nearFan(5, 5), under);
     preferences.alwaysShowFanBubble = true;
     store->setPreferences(preferences);
-    manager->fanBubbleHost().updateFanBubble(false);
-    ASSERT_TRUE(manager->fanBubbleHost().fanBubblePanel());
-    EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel()->origin(), fanOrigin);
+    desktop->fanBubbleHost().updateFanBubble(false);
+    ASSERT_TRUE(desktop->fanBubbleHost().fanBubblePanel());
+    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel()->origin(), fanOrigin);
     EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(under), oneSlotUp(nearFan(5, 5)));
 }
 
@@ -220,23 +220,23 @@ TEST_F(FanBubbleServicesTest, FanSettingsLeavesABreadcrumbAndOpensTheFullPicture
 {
     startWithFanBubble(fanOrigin);
     QStringList breadcrumbs;
-    manager->shell().recordBreadcrumb = [&breadcrumbs](const QString &event) {
+    desktop->shell().recordBreadcrumb = [&breadcrumbs](const QString &event) {
         breadcrumbs << event;
     };
     int opened = 0;
-    manager->openPreferencesAction = [&opened] {
+    desktop->openPreferencesAction() = [&opened] {
         ++opened;
     };
     chooseFromMenu(2);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(breadcrumbs, QStringList{QStringLiteral("Fan Settings selected from Fan bubble")});
-    EXPECT_EQ(manager->notesForPreferences().pendingPreferencesTab(), PrefsTab::FullPicture);
+    EXPECT_EQ(desktop->notesForPreferences().pendingPreferencesTab(), PrefsTab::FullPicture);
 
     // Without a recorder nothing is left, and the tab still opens.
-    manager->shell().recordBreadcrumb = nullptr;
-    manager->notesForPreferences().setPendingPreferencesTab(std::nullopt);
+    desktop->shell().recordBreadcrumb = nullptr;
+    desktop->notesForPreferences().setPendingPreferencesTab(std::nullopt);
     chooseFromMenu(2);
-    EXPECT_EQ(manager->notesForPreferences().pendingPreferencesTab(), PrefsTab::FullPicture);
+    EXPECT_EQ(desktop->notesForPreferences().pendingPreferencesTab(), PrefsTab::FullPicture);
 }
 
 TEST_F(FanBubbleServicesTest, TheShownFanBubbleCountsAmongTheDesktopsBubbles)
@@ -247,7 +247,7 @@ TEST_F(FanBubbleServicesTest, TheShownFanBubbleCountsAmongTheDesktopsBubbles)
         services().visibleBubbleFrames(),
         QList<Rect>({Rect(nearFan(-200, 0), {StackBubbleLook::viewSide, StackBubbleLook::viewSide}),
                      shown.frame()}));
-    EXPECT_EQ(manager->displayRecovery().noteCountsOnScreen(screens.screens.first()).bubbles, 2);
+    EXPECT_EQ(desktop->displayRecovery().noteCountsOnScreen(screens.screens.first()).bubbles, 2);
 
     // Waiting unseen for the edge reveal, it does not.
     shown.setAlpha(0);

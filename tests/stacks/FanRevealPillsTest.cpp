@@ -153,7 +153,7 @@ TEST_F(FanRevealPillsTest, ACustomColourIsUsedAsItIsAndAnyOtherTextGivesTheTuned
                 EXPECT_EQ(accent, custom);
                 continue;
             }
-            const Rgb tint = ColorMath::colorFromHex(manager->fanBubbleHost().fanBubbleTintColor());
+            const Rgb tint = ColorMath::colorFromHex(desktop->fanBubbleHost().fanBubbleTintColor());
             EXPECT_EQ(accent, StackBarTheme{dark}.accentColor(tint));
             if (!dark) {
                 const ColorMath::Hsv hsv =

@@ -19,18 +19,18 @@ TEST_F(HiddenBubblesTest, ABubbleHiddenAtQuitStaysHiddenUntilTheHiddenNotesShow)
     startStacks();
     // The bubble stands before the launch applies the snapshot, as the stacks file puts it.
     StackBubblePanel &panel = noteBubble({300, 300}, bubbled.id);
-    for (int turn = 0; turn < 50 && manager->launchVisibility().pendingLaunchVisibility; ++turn)
+    for (int turn = 0; turn < 50 && desktop->launchVisibility().pendingLaunchVisibility; ++turn)
         scheduler.advanceSeconds(0.1);
-    ASSERT_FALSE(manager->launchVisibility().pendingLaunchVisibility);
+    ASSERT_FALSE(desktop->launchVisibility().pendingLaunchVisibility);
     EXPECT_FALSE(panel.isVisible());
     // A note without a bubble is not kept as hidden.
-    EXPECT_EQ(manager->launchVisibility().userHiddenBubbleNoteIDs, QSet<QUuid>{bubbled.id});
-    EXPECT_EQ(manager->launchVisibility().captureLaunchVisibility().hiddenBubbleNoteIDs,
+    EXPECT_EQ(desktop->launchVisibility().userHiddenBubbleNoteIDs, QSet<QUuid>{bubbled.id});
+    EXPECT_EQ(desktop->launchVisibility().captureLaunchVisibility().hiddenBubbleNoteIDs,
               QSet<QUuid>{bubbled.id});
 
-    manager->hiddenNotes().showHiddenNotes();
+    desktop->hiddenNotes().showHiddenNotes();
     EXPECT_TRUE(panel.isVisible());
-    EXPECT_TRUE(manager->launchVisibility().userHiddenBubbleNoteIDs.isEmpty());
+    EXPECT_TRUE(desktop->launchVisibility().userHiddenBubbleNoteIDs.isEmpty());
     EXPECT_TRUE(
-        manager->launchVisibility().captureLaunchVisibility().hiddenBubbleNoteIDs.isEmpty());
+        desktop->launchVisibility().captureLaunchVisibility().hiddenBubbleNoteIDs.isEmpty());
 }

@@ -28,12 +28,12 @@ protected:
     {
         const QList<NoteRecord> members = {front, head, middle, back};
         seedNotes(members);
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStackProbe = &probe; });
+        startStacks([this](NoteWindowShell &shell) { shell.windowStackProbe = &probe; });
         controller().pileHover().setHoverEnvironment(&environment);
         QList<std::pair<QUuid, Rect>> pile;
         for (const NoteRecord &record : members) {
             EXPECT_TRUE(noteWindowExposed(record.id));
-            NoteWindowHost::of(asWidget(manager->window(record.id)))->setTitleBandHeight(titleBand);
+            NoteWindowHost::of(asWidget(desktop->window(record.id)))->setTitleBandHeight(titleBand);
             pile.append({record.id, record.frame});
         }
         return stackAt(pile);
@@ -41,8 +41,8 @@ protected:
 
     StackedWindow listed(const QUuid &noteID) const
     {
-        return {manager->windowsForStacks().noteWindowNumber(noteID), StackedWindow::Kind::Own,
-                *manager->noteWindowFrame(noteID)};
+        return {desktop->windowsForStacks().noteWindowNumber(noteID), StackedWindow::Kind::Own,
+                *desktop->noteWindowFrame(noteID)};
     }
     // The members as the window system stacks them, front first.
     QList<StackedWindow> pileWindows() const

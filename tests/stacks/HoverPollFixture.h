@@ -29,21 +29,21 @@ protected:
     void startPile(const QList<NoteRecord> &loose = {}, WindowStackProbe *probe = nullptr)
     {
         seedNotes(QList<NoteRecord>{front, back} + loose);
-        startStacks([probe](NoteWindowManager::Shell &shell) {
+        startStacks([probe](NoteWindowShell &shell) {
             if (probe)
                 shell.windowStackProbe = probe;
         });
         controller().pileHover().setHoverEnvironment(&environment);
         for (const NoteRecord &record : QList<NoteRecord>{front, back} + loose) {
             ASSERT_TRUE(noteWindowExposed(record.id));
-            lendVirtualDesktops(*manager->window(record.id), desktops);
+            lendVirtualDesktops(*desktop->window(record.id), desktops);
         }
         stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
     }
 
     void sendToOtherDesktop(const QUuid &noteID)
     {
-        desktops.elsewhere.insert(asWidget(manager->window(noteID))->windowHandle());
+        desktops.elsewhere.insert(asWidget(desktop->window(noteID))->windowHandle());
     }
 
     // The poll as though nothing had started it.

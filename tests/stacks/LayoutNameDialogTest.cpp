@@ -109,7 +109,7 @@ TEST_F(LayoutNameDialogTest, TheResizeCornerMenuSavesWhatTheAlertNamedAndOffersI
     const NoteRecord record = note(QStringLiteral("a"), {800, 100, 300, 400});
     start({record});
     NoteResizeCornerOverlay *corner =
-        manager->window(record.id)->findChild<NoteRootView *>()->resizeCorner();
+        desktop->window(record.id)->findChild<NoteRootView *>()->resizeCorner();
     const auto trigger = [corner](const QString &title) {
         std::unique_ptr<QMenu> menu(corner->makeArrangementMenu());
         for (QAction *action : menu->actions()) {
@@ -133,10 +133,10 @@ TEST_F(LayoutNameDialogTest, TheResizeCornerMenuSavesWhatTheAlertNamedAndOffersI
     ASSERT_EQ(controller().arrangeCommands().savedLayouts().size(), 1);
     EXPECT_EQ(controller().arrangeCommands().savedLayouts()[0].name, QStringLiteral("Evening"));
 
-    manager->window(record.id)->setFrame(Rect(100, 100, 300, 400));
+    desktop->window(record.id)->setFrame(Rect(100, 100, 300, 400));
     trigger(QStringLiteral("Evening"));
     landAll();
-    EXPECT_EQ(manager->window(record.id)->frame(), record.frame);
+    EXPECT_EQ(desktop->window(record.id)->frame(), record.frame);
 }
 
 TEST_F(LayoutNameDialogTest, AControllerGoneWhileTheAlertWaitedSavesNothing)
@@ -146,7 +146,7 @@ TEST_F(LayoutNameDialogTest, AControllerGoneWhileTheAlertWaitedSavesNothing)
     start({note(QStringLiteral("a"), {800, 100, 300, 400})});
     StackServices &stacks = services();
     whenAlertShows([this](QMessageBox &box, QLineEdit &field) {
-        manager.reset();
+        desktop.reset();
         field.setText(QStringLiteral("Late"));
         press(box, QStringLiteral("Save"));
     });

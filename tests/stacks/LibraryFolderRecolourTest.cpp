@@ -31,7 +31,7 @@ protected:
         folderID = store->createFolder(QStringLiteral("Work"), std::nullopt).id;
         store->addNotesToFolder(ids.mid(0, count), folderID);
     }
-    LibraryServices &library() { return manager->notesForLibrary(); }
+    LibraryServices &library() { return desktop->notesForLibrary(); }
     std::optional<QString> hex(int i) const { return stored(ids.at(i)).customColorHex; }
 };
 
@@ -54,10 +54,10 @@ TEST_F(LibraryFolderRecolourTest, ASpectrumOfHueHalfShadesThreeNotesOneAfterTheO
 TEST_F(LibraryFolderRecolourTest, FolderNotesComeByTheirOpenWindowsHighestFirst)
 {
     start(3);
-    manager->windowsForStacks().openNoteWindow(ids.at(2));
-    manager->windowsForStacks().openNoteWindow(ids.at(1));
-    manager->window(ids.at(2))->setFrame(Rect(100, 500, 300, 300));
-    manager->window(ids.at(1))->setFrame(Rect(100, 100, 300, 300));
+    desktop->windowsForStacks().openNoteWindow(ids.at(2));
+    desktop->windowsForStacks().openNoteWindow(ids.at(1));
+    desktop->window(ids.at(2))->setFrame(Rect(100, 500, 300, 300));
+    desktop->window(ids.at(1))->setFrame(Rect(100, 100, 300, 300));
     EXPECT_EQ(library().libraryFolderNoteIDs(folderID),
               (QList<QUuid>{ids.at(2), ids.at(1), ids.at(0)}));
     EXPECT_TRUE(library().libraryFolderNoteIDs(QUuid::createUuid()).isEmpty());
@@ -101,7 +101,7 @@ TEST_F(LibraryFolderRecolourTest, TurnsStillDueWhenTheWindowManagerHasGoneChange
     scheduler.runDue();
     ASSERT_EQ(stored(ids.at(0)).color, StickyColor::Pink);
     const StickyColor secondColor = stored(ids.at(1)).color;
-    manager.reset();
+    desktop.reset();
     scheduler.advanceSeconds(0.5);
     EXPECT_EQ(stored(ids.at(1)).color, secondColor);
     EXPECT_EQ(hex(2), QStringLiteral("123456"));

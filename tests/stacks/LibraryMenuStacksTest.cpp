@@ -13,7 +13,7 @@ TEST_F(LibraryMenuStacksTest, TheMenuListsTheCatalogueAndMovesNotesAsOneStep)
     const Entry trip = namedEntry({ids[0], ids[3]}, QStringLiteral("Trip"));
     const Entry unnamed = savedEntry({ids[1]}, 2);
     controller().savedStacks.setEntries({trip, unnamed});
-    LibraryServices &library = manager->notesForLibrary();
+    LibraryServices &library = desktop->notesForLibrary();
 
     EXPECT_EQ(library.librarySavedStacks(),
               (QList<SavedStackListing>{{trip.id, QStringLiteral("Trip"), 2},

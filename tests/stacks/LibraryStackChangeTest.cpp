@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(processEventsUntil([this] {
             scheduler.runDue();
             return controller().persistence.hasFinishedInitialRestore &&
-                   manager->noteWindowIDs().size() == 3;
+                   desktop->noteWindowIDs().size() == 3;
         }));
         animator = installFakeAnimator();
     }
@@ -149,13 +149,13 @@ TEST_F(LibraryStackChangeTest, TextBeingComposedInATouchedNoteRefusesTheChange)
     const Entry closed = savedEntry({d.id});
     controller().savedStacks.setEntries({closed});
     QInputMethodEvent composing(QStringLiteral("ka"), {});
-    QApplication::sendEvent(manager->window(a.id)->textView(), &composing);
+    QApplication::sendEvent(desktop->window(a.id)->textView(), &composing);
 
     const auto result = change({withMembers(closed, {d.id, a.id})}, {a.id});
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error(), SavedStackError::busy());
     EXPECT_EQ(catalogue(), QList<Entry>{closed});
-    EXPECT_NE(manager->window(a.id), nullptr);
+    EXPECT_NE(desktop->window(a.id), nullptr);
     EXPECT_EQ(undoStack.count(), 0);
 }
 
@@ -201,8 +201,8 @@ TEST_F(LibraryStackChangeTest, NotesMovedIntoAClosedStackLoseTheirWindowsUntilUn
     controller().savedStacks.setEntries({closed});
 
     ASSERT_TRUE(change({withMembers(closed, {d.id, a.id, b.id})}, {a.id, b.id}));
-    EXPECT_EQ(manager->window(a.id), nullptr);
-    EXPECT_EQ(manager->window(b.id), nullptr);
+    EXPECT_EQ(desktop->window(a.id), nullptr);
+    EXPECT_EQ(desktop->window(b.id), nullptr);
     EXPECT_FALSE(stored(a.id).isOpen);
     EXPECT_TRUE(controller().stacks.isEmpty());
     EXPECT_EQ(undoStack.count(), 1);
@@ -210,12 +210,12 @@ TEST_F(LibraryStackChangeTest, NotesMovedIntoAClosedStackLoseTheirWindowsUntilUn
 
     undoStack.undo();
     EXPECT_EQ(catalogueMembers(), (QList<QList<QUuid>>{{d.id}}));
-    EXPECT_NE(manager->window(a.id), nullptr);
-    EXPECT_NE(manager->window(b.id), nullptr);
+    EXPECT_NE(desktop->window(a.id), nullptr);
+    EXPECT_NE(desktop->window(b.id), nullptr);
 
     undoStack.redo();
     EXPECT_EQ(catalogueMembers(), (QList<QList<QUuid>>{{d.id, a.id, b.id}}));
-    EXPECT_EQ(manager->window(a.id), nullptr);
+    EXPECT_EQ(desktop->window(a.id), nullptr);
 }
 
 TEST_F(LibraryStackChangeTest, ARemovedLiveStackFansItsVisibleNotesOutFromTheLast)
@@ -235,9 +235,9 @@ TEST_F(LibraryStackChangeTest, ARemovedLiveStackFansItsVisibleNotesOutFromTheLas
     for (const FrameMove &move : animator->legs.first().moves)
         targets.insert(move.window, move.to);
     // High on the left: each step goes 36 right and 36 down, from the last member.
-    EXPECT_FALSE(targets.contains(manager->window(c.id)));
-    EXPECT_EQ(targets.value(manager->window(b.id)), Rect(56, 394, 240, 150));
-    EXPECT_EQ(targets.value(manager->window(a.id)), Rect(92, 358, 200, 120));
+    EXPECT_FALSE(targets.contains(desktop->window(c.id)));
+    EXPECT_EQ(targets.value(desktop->window(b.id)), Rect(56, 394, 240, 150));
+    EXPECT_EQ(targets.value(desktop->window(a.id)), Rect(92, 358, 200, 120));
 }
 
 TEST_F(LibraryStackChangeTest, TheWrittenSpringKeepsOnlyBubblesAndStacksThatStillStand)
@@ -308,7 +308,7 @@ TEST_F(LibraryStackChangeTest, UndoPutsTheStackAndTheSpringBackAndRedoTakesThemA
     undoStack.redo();
     EXPECT_EQ(controller().liveStack(stackID), nullptr);
     EXPECT_TRUE(catalogue().isEmpty());
-    EXPECT_TRUE(manager->windowsForStacks().isNoteWindowVisible(a.id));
+    EXPECT_TRUE(desktop->windowsForStacks().isNoteWindowVisible(a.id));
     EXPECT_EQ(undoStack.count(), 1);
 }
 

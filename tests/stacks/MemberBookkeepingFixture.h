@@ -37,7 +37,7 @@ protected:
         return stack;
     }
 
-    NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &window(const NoteRecord &record) { return *desktop->window(record.id); }
     Rect laidOut(const NoteRecord &record) { return controller().layout().value(record.id); }
     void sendToOtherDesktop(const NoteRecord &record)
     {
@@ -65,7 +65,7 @@ protected:
     // The window goes without the stack being told, as a window torn down behind its back.
     void closeWindowBehindTheStack(const NoteRecord &record)
     {
-        manager->tearDownNoteWindow(record.id);
-        ASSERT_TRUE(processEventsUntil([&] { return !manager->window(record.id); }));
+        desktop->tearDownNoteWindow(record.id);
+        ASSERT_TRUE(processEventsUntil([&] { return !desktop->window(record.id); }));
     }
 };

@@ -42,7 +42,7 @@ protected:
         controller().pileHover().setHoverEnvironment(&pointer);
         for (const NoteRecord *record : members()) {
             ASSERT_TRUE(noteWindowExposed(record->id));
-            lendVirtualDesktops(*manager->window(record->id), desktops);
+            lendVirtualDesktops(*desktop->window(record->id), desktops);
             if (titled)
                 store->setTitleVisible(record->id, true);
         }
@@ -50,7 +50,7 @@ protected:
             scheduler.advanceSeconds(1);
             ASSERT_TRUE(processEventsUntil([this] {
                 return std::ranges::all_of(members(), [this](const NoteRecord *record) {
-                    const MirvoTextView *text = manager->noteTextView(record->id);
+                    const MirvoTextView *text = desktop->noteTextView(record->id);
                     return text && NoteTitleStrip::of(*text).embeddedTitleCloseButton() &&
                            NoteTitleStrip::of(*text).embeddedTitleHoverProbe();
                 });
@@ -76,7 +76,7 @@ protected:
 
     Rect frameOf(const QUuid &noteID)
     {
-        return NoteFlightWindow::of(asWidget(manager->window(noteID)))->frame();
+        return NoteFlightWindow::of(asWidget(desktop->window(noteID)))->frame();
     }
     const StackMemberHoverFrameFlight *flightOf(const QUuid &noteID)
     {
@@ -86,7 +86,7 @@ protected:
     }
     int flightDepthOf(const QUuid &noteID)
     {
-        return NoteFlightWindow::of(asWidget(manager->window(noteID)))->flightDepth();
+        return NoteFlightWindow::of(asWidget(desktop->window(noteID)))->flightDepth();
     }
 
     // A moment just past the flight's planned end.
@@ -104,6 +104,6 @@ protected:
 
     MirvoTitleCloseButton &closeButton(const QUuid &noteID)
     {
-        return *NoteTitleStrip::of(*manager->noteTextView(noteID)).embeddedTitleCloseButton();
+        return *NoteTitleStrip::of(*desktop->noteTextView(noteID)).embeddedTitleCloseButton();
     }
 };

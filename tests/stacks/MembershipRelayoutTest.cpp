@@ -102,7 +102,7 @@ TEST_F(MembershipRelayoutTest, TopAnchoredTheBackMostTopTakesTheAnchorsTop)
     start(3, {300, 400});
     NoteStack *stack = stackOfAll();
     const double step =
-        PileLayoutMath::titleBand(manager->windowsForStacks().titleBandHeight(notes.at(0).id));
+        PileLayoutMath::titleBand(desktop->windowsForStacks().titleBandHeight(notes.at(0).id));
     relayout(*stack, {200, 300, 300, 400}, true);
     EXPECT_DOUBLE_EQ(laidOut(2).maxY(), 700);
     EXPECT_DOUBLE_EQ(laidOut(0).maxY(), std::floor(700 - 2 * step));
@@ -119,14 +119,14 @@ TEST_F(MembershipRelayoutTest, APeekedOutWindowStaysAndTheOneTuckedMemberIsLaidO
     // A member whose window is closed.
     stack->orderedNoteIDs.append(QUuid::createUuid());
     stack->peekedOutIDs = {notes.at(1).id};
-    const Rect peeked = manager->window(notes.at(1).id)->frame();
+    const Rect peeked = desktop->window(notes.at(1).id)->frame();
 
     relayout(*stack, {200, 100, 300, 400});
     EXPECT_TRUE(controller().isLive(stack));
     EXPECT_EQ(laidOut(0), Rect(200, 100, 300, 400));
     ASSERT_EQ(animator->legs.size(), 1);
     EXPECT_EQ(animator->legs[0].moves.size(), 1);
-    EXPECT_EQ(manager->window(notes.at(1).id)->frame(), peeked);
+    EXPECT_EQ(desktop->window(notes.at(1).id)->frame(), peeked);
 }
 
 TEST_F(MembershipRelayoutTest, AStackWithOneOpenMemberWindowDissolvesAndNothingFlies)
@@ -145,29 +145,29 @@ TEST_F(MembershipRelayoutTest, ACompressedStackComesBackAsAPileAndItsMembersRedr
     NoteStack *stack = stackOfAll();
     controller().stackCompression().compressStack(*stack, false);
     ASSERT_TRUE(stack->isCompressed);
-    const int before = manager->viewModel(notes.at(0).id)->nwmStateRevision();
+    const int before = desktop->viewModel(notes.at(0).id)->nwmStateRevision();
 
     relayout(*stack, {200, 100, 300, 400});
     EXPECT_FALSE(stack->isCompressed);
     EXPECT_FALSE(stack->compress.compressedRestore);
     EXPECT_FALSE(stack->compress.compressedFrames);
-    EXPECT_GT(manager->viewModel(notes.at(0).id)->nwmStateRevision(), before);
+    EXPECT_GT(desktop->viewModel(notes.at(0).id)->nwmStateRevision(), before);
 }
 
 TEST_F(MembershipRelayoutTest, TitlesAreForcedOnceTheFlightHasLandedOnlyWhileTheStackLives)
 {
     start(3, {300, 400});
     NoteStack *stack = stackOfAll();
-    manager->chromeStates().setForceTitleVisibleNoteIDs({});
+    desktop->chromeStates().setForceTitleVisibleNoteIDs({});
     relayout(*stack, {200, 100, 300, 400});
     scheduler.advanceSeconds(0.46);
-    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(notes.at(0).id));
+    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(notes.at(0).id));
     scheduler.advanceSeconds(0.02);
     for (const NoteRecord &record : std::as_const(notes))
-        EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(record.id));
+        EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(record.id));
 
     relayout(*stack, {300, 100, 300, 400});
     controller().stackLifecycle().dissolveStack(stack, false, false, false);
     scheduler.advanceSeconds(0.5);
-    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(notes.at(0).id));
+    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(notes.at(0).id));
 }

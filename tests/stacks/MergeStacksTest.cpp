@@ -34,11 +34,11 @@ protected:
         seedNotes(notes);
         startStacks();
         animator = installFakeAnimator();
-        for (int turn = 0; turn < 50 && manager->openWindowIDs().size() < open; ++turn)
+        for (int turn = 0; turn < 50 && desktop->openWindowIDs().size() < open; ++turn)
             scheduler.advanceSeconds(0.1);
-        ASSERT_EQ(manager->openWindowIDs().size(), open);
-        for (const QUuid &id : manager->openWindowIDs())
-            manager->window(id)->virtualDesktops = &desktops;
+        ASSERT_EQ(desktop->openWindowIDs().size(), open);
+        for (const QUuid &id : desktop->openWindowIDs())
+            desktop->window(id)->virtualDesktops = &desktops;
         glow->show();
     }
 
@@ -50,7 +50,7 @@ protected:
             list.append(id(i));
         return list;
     }
-    NoteWindow &window(int i) { return *manager->window(id(i)); }
+    NoteWindow &window(int i) { return *desktop->window(id(i)); }
 
     // A stack of the notes resting where their windows are, listed in the saved stacks as the
     // launch leaves a live stack.
@@ -58,7 +58,7 @@ protected:
     {
         QList<std::pair<QUuid, Rect>> frames;
         for (const QUuid &member : members)
-            frames.append({member, *manager->noteWindowFrame(member)});
+            frames.append({member, *desktop->noteWindowFrame(member)});
         NoteStack *stack = stackAt(frames);
         StackPersistenceFile::Entry entry = savedEntry(members + closed);
         entry.id = stack->id;
@@ -70,7 +70,7 @@ protected:
 
     void placeAt(int i, const Rect &frame)
     {
-        manager->windowsForStacks().placeNoteWindow(id(i), frame);
+        desktop->windowsForStacks().placeNoteWindow(id(i), frame);
     }
 };
 

@@ -25,12 +25,12 @@ protected:
     NoteStack *startWithStack(const QList<NoteRecord> &loose = {})
     {
         seedNotes(QList<NoteRecord>{front, back} + loose);
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
+        startStacks([this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
         controller().stackMonitoring().workspaceEvents = &workspace;
         controller().stackMonitoring().sessionEvents = &session;
         for (const NoteRecord &record : QList<NoteRecord>{front, back} + loose) {
             EXPECT_TRUE(noteWindowExposed(record.id));
-            lendVirtualDesktops(*manager->window(record.id), desktops);
+            lendVirtualDesktops(*desktop->window(record.id), desktops);
         }
         return stackAt({{front.id, front.frame}, {back.id, back.frame}});
     }
@@ -38,19 +38,19 @@ protected:
     void strayBack() { moveWindowUnheard(back.id, back.frame.offsetBy(60, 0)); }
     bool backIsInPile() const
     {
-        return NoteFlightWindow::of(asWidget(manager->window(back.id)))->frame() == back.frame;
+        return NoteFlightWindow::of(asWidget(desktop->window(back.id)))->frame() == back.frame;
     }
     // The members' own orders, without the catcher strips ordered beside them.
     qsizetype memberRestacks() const
     {
         return std::ranges::count_if(stacking.restacks, [this](const auto &restack) {
-            return restack.window == asWidget(manager->window(front.id))->windowHandle() ||
-                   restack.window == asWidget(manager->window(back.id))->windowHandle();
+            return restack.window == asWidget(desktop->window(front.id))->windowHandle() ||
+                   restack.window == asWidget(desktop->window(back.id))->windowHandle();
         });
     }
     void sendToOtherDesktop(const QUuid &noteID)
     {
-        desktops.elsewhere.insert(asWidget(manager->window(noteID))->windowHandle());
+        desktops.elsewhere.insert(asWidget(desktop->window(noteID))->windowHandle());
     }
 
     // The controller's media time.

@@ -175,7 +175,7 @@ TEST_F(NoteBubbleCollapseTest, NothingCollapsesWithoutARecordOrAWindow)
     openNotes({first});
     StackController &stacks = controller();
     stacks.stackBubbles().collapseNoteToBubble(QUuid::createUuid(), std::nullopt, false);
-    manager->closeNote(first.id, false, false);
+    desktop->closeNote(first.id, false, false);
     stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
     EXPECT_TRUE(stacks.bubbles.noteBubblePanels.isEmpty());
     EXPECT_TRUE(stacks.bubbles.noteBubbleOrigins.isEmpty());
@@ -188,7 +188,7 @@ TEST_F(NoteBubbleCollapseTest, AWindowMovesToAnotherScreenAtTheSameRelativePlace
     screens = {{narrow, wide}, 0, {10, 10}};
     openNotes({first});
     StackController &stacks = controller();
-    QWidget &window = *manager->window(first.id);
+    QWidget &window = *desktop->window(first.id);
 
     struct Case
     {
@@ -205,10 +205,10 @@ TEST_F(NoteBubbleCollapseTest, AWindowMovesToAnotherScreenAtTheSameRelativePlace
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from.x() << " " << c.from.width());
-        manager->windowsForStacks().placeNoteWindow(first.id, c.from);
-        ASSERT_EQ(manager->noteWindowFrame(first.id), std::optional(c.from));
+        desktop->windowsForStacks().placeNoteWindow(first.id, c.from);
+        ASSERT_EQ(desktop->noteWindowFrame(first.id), std::optional(c.from));
         stacks.stackBubbles().moveWindowToScreenKeepingPlace(window, c.target);
-        EXPECT_EQ(manager->noteWindowFrame(first.id), std::optional(c.to));
+        EXPECT_EQ(desktop->noteWindowFrame(first.id), std::optional(c.to));
     }
     EXPECT_EQ(stacks.stackBubbles().screenForWindow(window), std::optional(narrow));
 }
@@ -362,15 +362,15 @@ TEST_F(NoteBubbleCollapseTest, TheWindowManagerTakesBubblesDownWithTheirWindows)
     openNotes({first, second});
     StackController &stacks = controller();
     stacks.stackBubbles().collapseNoteToBubble(first.id, Point(400, 400), false);
-    manager->openNoteWindow(first.id, false, false, false);
+    desktop->openNoteWindow(first.id, false, false, false);
     EXPECT_FALSE(services().hasBubbleForNote(first.id)) << "shown again, it is out of its bubble";
     EXPECT_EQ(stacks.bubbles.noteBubbleOrigins.value(first.id), Point(400, 400));
 
     stacks.stackBubbles().collapseNoteToBubble(second.id, std::nullopt, false);
     stacks.bubbles.expandedBubbleSlots.insert(first.id, {{400, 400}, std::nullopt});
-    manager->closeNote(second.id, false, false);
+    desktop->closeNote(second.id, false, false);
     EXPECT_FALSE(services().hasBubbleForNote(second.id));
-    manager->closeNote(first.id, false, false);
+    desktop->closeNote(first.id, false, false);
     EXPECT_FALSE(stacks.bubbles.expandedBubbleSlots.contains(first.id));
     EXPECT_FALSE(stacks.bubbles.noteBubbleOrigins.contains(first.id));
 }
@@ -379,7 +379,7 @@ TEST_F(NoteBubbleCollapseTest, TheTitleRailsCollapseChipMakesABubble)
 {
     openNotes({first});
     setSpringEnabled(true);
-    TitleRailCoordinator *rail = manager->titleRail(first.id);
+    TitleRailCoordinator *rail = desktop->titleRail(first.id);
     ASSERT_NE(rail, nullptr);
     rail->collapseChipPressed();
     EXPECT_TRUE(services().hasBubbleForNote(first.id));
@@ -397,7 +397,7 @@ TEST_F(NoteBubbleCollapseTest, AnOpenSpringMembersCollapseChipSendsItsWindowBack
     stacks.stackBubbles().expandBubbledNote(first.id);
     ASSERT_TRUE(noteWindowExposed(first.id));
 
-    TitleRailCoordinator *rail = manager->titleRail(first.id);
+    TitleRailCoordinator *rail = desktop->titleRail(first.id);
     ASSERT_NE(rail, nullptr);
     rail->collapseChipPressed();
     EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(first.id));
@@ -419,7 +419,7 @@ TEST_F(NoteBubbleCollapseTest, ExpandingABubbledNoteShowsItsWindowOnTheBubblesSc
     stacks.stackBubbles().expandBubbledNote(first.id);
     EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::optional(first.id));
     EXPECT_TRUE(services().hasBubbleForNote(first.id)) << "a Spring member keeps its bubble";
-    const std::optional<Rect> frame = manager->noteWindowFrame(first.id);
+    const std::optional<Rect> frame = desktop->noteWindowFrame(first.id);
     ASSERT_TRUE(frame);
     EXPECT_TRUE(right.frame.contains({frame->midX(), frame->midY()}));
     ASSERT_FALSE(announced.isEmpty());
@@ -469,9 +469,9 @@ TEST_F(NoteBubbleCollapseTest, ASpringMembersWindowOnAnotherDisplayIsHandedToThe
     StackController &stacks = controller();
     stacks.stackBubbles().collapseNoteToBubble(first.id, Point(1600, 400), false);
     const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(first.id)});
-    manager->openNoteWindow(first.id, false, false, false);
+    desktop->openNoteWindow(first.id, false, false, false);
     ASSERT_TRUE(noteWindowExposed(first.id));
-    ASSERT_EQ(stacks.stackBubbles().screenForWindow(*manager->window(first.id)),
+    ASSERT_EQ(stacks.stackBubbles().screenForWindow(*desktop->window(first.id)),
               std::optional(left));
 
     stacks.stackBubbles().expandBubbledNote(first.id);

@@ -18,7 +18,7 @@ protected:
     // The loose note collapsed: its window out of sight and its bubble at (400, 120).
     QPointer<StackBubblePanel> collapseLoose()
     {
-        manager->windowsForStacks().orderNoteWindowOut(loose.id);
+        desktop->windowsForStacks().orderNoteWindowOut(loose.id);
         return bubbleFor(loose.id, bubbleOrigin);
     }
 
@@ -74,7 +74,7 @@ TEST_F(NoteBubbleExpandTest, ADeletedNotesBubbleGoesWithoutReservingItsPlaceOrOp
     EXPECT_FALSE(stacks.bubbles.noteBubblePanels.contains(loose.id));
     EXPECT_FALSE(stacks.bubbles.expandedBubbleSlots.contains(loose.id))
         << "a place kept for a note that is gone would stay taken for good";
-    EXPECT_FALSE(manager->windowsForStacks().hasNoteWindow(loose.id) &&
+    EXPECT_FALSE(desktop->windowsForStacks().hasNoteWindow(loose.id) &&
                  windowOf(loose).isVisible());
     EXPECT_TRUE(announced.isEmpty());
 }
@@ -83,7 +83,7 @@ TEST_F(NoteBubbleExpandTest, ALockedNoteAsksToBeUnlockedAMomentAfterItsWindowIsB
 {
     AskedOwner owner;
     loose = sealedNote(loose, crypto);
-    startBubbles([&owner](NoteWindowManager::Shell &shell) { shell.authentication = &owner; });
+    startBubbles([&owner](NoteWindowShell &shell) { shell.authentication = &owner; });
     StackController &stacks = controller();
     collapseLoose();
 
@@ -98,7 +98,7 @@ TEST_F(NoteBubbleExpandTest, ALockedNoteAsksToBeUnlockedAMomentAfterItsWindowIsB
 
     // Once unlocked, the next expand asks nothing.
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
-    ASSERT_TRUE(processEventsUntil([this] { return manager->isNoteUnlocked(loose.id); }));
+    ASSERT_TRUE(processEventsUntil([this] { return desktop->isNoteUnlocked(loose.id); }));
     collapseLoose();
     stacks.stackBubbles().expandNoteBubble(loose.id);
     scheduler.advanceSeconds(0.5);
@@ -113,10 +113,10 @@ TEST_F(NoteBubbleExpandTest, AShowingWindowIsOneShownOpaqueAndUncovered)
     ASSERT_TRUE(stacks.stackBubbles().isNoteWindowShowing(loose.id));
     EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowingOnScreen(loose.id, std::nullopt));
 
-    manager->windowsForStacks().setWindowAlpha(windowOf(loose), 0.5);
+    desktop->windowsForStacks().setWindowAlpha(windowOf(loose), 0.5);
     EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(loose.id)) << "fading";
-    manager->windowsForStacks().setWindowAlpha(windowOf(loose), 1);
-    manager->windowsForStacks().orderNoteWindowOut(loose.id);
+    desktop->windowsForStacks().setWindowAlpha(windowOf(loose), 1);
+    desktop->windowsForStacks().orderNoteWindowOut(loose.id);
     EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(loose.id));
     EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(QUuid::createUuid())) << "no window";
 }

@@ -87,7 +87,7 @@ TEST_F(NoteBubbleFadeTest, ATuckWithoutMotionOrAnimationHidesTheWindowAtOnce)
     StackController &stacks = controller();
     for (const bool reduceMotion : {true, false}) {
         setReduceMotion(reduceMotion);
-        manager->windowsForStacks().orderNoteWindowFront(loose.id);
+        desktop->windowsForStacks().orderNoteWindowFront(loose.id);
         const QPointer<StackBubblePanel> panel = bubbleFor(loose.id, {400, 120});
         stacks.stackBubbles().tuckNoteWindowIntoBubble(loose.id, windowOf(loose), reduceMotion);
         EXPECT_FALSE(windowOf(loose).isVisible()) << reduceMotion;
@@ -106,7 +106,7 @@ TEST_F(NoteBubbleFadeTest, ACloseFadeOfANoteOutsideTheSpringOnlyBringsTheWindowB
     EXPECT_LT(alphaOf(loose), 1);
 
     scheduler.advanceSeconds(0.1);
-    ASSERT_TRUE(manager->windowsForStacks().hasNoteWindow(loose.id)) << "not closed";
+    ASSERT_TRUE(desktop->windowsForStacks().hasNoteWindow(loose.id)) << "not closed";
     EXPECT_TRUE(windowOf(loose).isVisible());
     EXPECT_DOUBLE_EQ(alphaOf(loose), 1);
     EXPECT_FALSE(stacks.stackBubbles().cancelNoteCloseFade(loose.id)) << "it ended";
@@ -125,9 +125,9 @@ TEST_F(NoteBubbleFadeTest, ACloseFadeWhoseWindowWentAwayLeavesNoFadeBehind)
     bubbleFor(loose.id, {400, 120});
     stacks.stackBubbles().fadeNoteWindowIntoBubble(loose.id, windowOf(loose));
     scheduler.advanceSeconds(0.08);
-    manager->windowsForStacks().closeNoteNow(loose.id);
+    desktop->windowsForStacks().closeNoteNow(loose.id);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_FALSE(manager->windowsForStacks().hasNoteWindow(loose.id));
+    ASSERT_FALSE(desktop->windowsForStacks().hasNoteWindow(loose.id));
 
     scheduler.advanceSeconds(0.1);
     // A stale fade would swallow the next click on the bubble.
@@ -144,7 +144,7 @@ TEST_F(NoteBubbleFadeTest, WithReduceMotionACloseFadeClosesTheWindowAtOnceAndKee
     const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(loose.id)});
 
     stacks.stackBubbles().fadeNoteWindowIntoBubble(loose.id, windowOf(loose));
-    EXPECT_FALSE(manager->windowsForStacks().hasNoteWindow(loose.id) &&
+    EXPECT_FALSE(desktop->windowsForStacks().hasNoteWindow(loose.id) &&
                  windowOf(loose).isVisible());
     ASSERT_TRUE(store->noteByID(loose.id)) << "a note with text is kept";
     // The Spring shows its member's bubble itself.

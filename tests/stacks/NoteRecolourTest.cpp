@@ -185,10 +185,10 @@ TEST_F(NoteRecolourTest, ASweepWhoseStackWentAwayStillRecoloursItsNotes)
 TEST_F(NoteRecolourTest, FolderNotesGoByTheirOpenWindowsTopFirst)
 {
     start(3);
-    manager->windowsForStacks().openNoteWindow(id(2));
-    manager->windowsForStacks().openNoteWindow(id(1));
-    manager->window(id(2))->setFrame(Rect(100, 500, 300, 300));
-    manager->window(id(1))->setFrame(Rect(100, 100, 300, 300));
+    desktop->windowsForStacks().openNoteWindow(id(2));
+    desktop->windowsForStacks().openNoteWindow(id(1));
+    desktop->window(id(2))->setFrame(Rect(100, 500, 300, 300));
+    desktop->window(id(1))->setFrame(Rect(100, 100, 300, 300));
     // Note 0 has no window: it comes last.
     EXPECT_EQ(controller().stackRecolour().notesTopToBottom({id(0), id(1), id(2)}),
               (QList<QUuid>{id(2), id(1), id(0)}));

@@ -56,10 +56,10 @@ protected:
 
     bool isShown(const NoteRecord &record)
     {
-        NoteWindow *window = manager->window(record.id);
+        NoteWindow *window = desktop->window(record.id);
         return window && window->isVisible();
     }
-    Rect frameOf(const NoteRecord &record) { return manager->window(record.id)->frame(); }
+    Rect frameOf(const NoteRecord &record) { return desktop->window(record.id)->frame(); }
     QDateTime now() const { return scheduler.clock().now().toQDateTime(); }
 };
 
@@ -95,7 +95,7 @@ TEST_P(OpenBusyStackTest, NothingOpens)
         sheet.show();
         break;
     case Busy::MemberResizing:
-        manager->window(b.id)->isHotspotResizing = true;
+        desktop->window(b.id)->isHotspotResizing = true;
         break;
     }
     ASSERT_TRUE(controller().savedStackOpening().isStackBusy(stack->id));
@@ -104,7 +104,7 @@ TEST_P(OpenBusyStackTest, NothingOpens)
     controller().savedStackOpening().openSavedStack(stack->id, false, c.id);
     EXPECT_EQ(controller().liveStack(stack->id), stack);
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id}));
-    EXPECT_EQ(manager->window(c.id), nullptr);
+    EXPECT_EQ(desktop->window(c.id), nullptr);
     EXPECT_FALSE(entry(stack->id).lastUsedAt.has_value());
 }
 
@@ -156,7 +156,7 @@ TEST_F(OpenSavedStackTest, AnEntryWithoutNotesOrOfOneNoteIsNotOpenedAroundTheNot
     launch();
     const StackPersistenceFile::Entry single = catalogued({a.id});
     EXPECT_FALSE(controller().savedStackOpening().openSavedStackContainingNote(a.id));
-    EXPECT_EQ(manager->window(a.id), nullptr);
+    EXPECT_EQ(desktop->window(a.id), nullptr);
 
     const StackPersistenceFile::Entry gone = catalogued({missing, QUuid::createUuid()});
     const qint64 saves = controller().persistence.scheduledSaveRequests;
@@ -180,12 +180,12 @@ TEST_F(OpenSavedStackTest, ALiveStackOfTheSameMembersIsShown)
     EXPECT_FALSE(stack->isCollapsed);
     EXPECT_TRUE(isShown(a) && isShown(b));
 
-    manager->windowsForStacks().orderNoteWindowOut(a.id);
-    manager->windowsForStacks().orderNoteWindowOut(b.id);
-    manager->launchVisibility().userHiddenStackIDs.insert(stack->id);
+    desktop->windowsForStacks().orderNoteWindowOut(a.id);
+    desktop->windowsForStacks().orderNoteWindowOut(b.id);
+    desktop->launchVisibility().userHiddenStackIDs.insert(stack->id);
     controller().savedStackOpening().openSavedStack(stack->id, true, std::nullopt);
     EXPECT_TRUE(isShown(a) && isShown(b));
-    EXPECT_FALSE(manager->launchVisibility().userHiddenStackIDs.contains(stack->id));
+    EXPECT_FALSE(desktop->launchVisibility().userHiddenStackIDs.contains(stack->id));
     EXPECT_EQ(frameOf(a), Rect(100, 300, 300, 400));
     EXPECT_EQ(frameOf(b), Rect(100, 334, 300, 400));
     EXPECT_EQ(entry(stack->id).lastUsedAt, now());
@@ -231,7 +231,7 @@ TEST_F(OpenSavedStackTest, AClosedStackReopensWithItsNoteAtItsFrames)
     scheduler.advanceSeconds(0.5);
     EXPECT_TRUE(controller().stacks.isEmpty());
     for (const NoteRecord &record : {a, b, c}) {
-        EXPECT_EQ(manager->window(record.id), nullptr);
+        EXPECT_EQ(desktop->window(record.id), nullptr);
         ASSERT_TRUE(store->noteByID(record.id).has_value());
         EXPECT_FALSE(stored(record.id).isOpen);
     }
@@ -254,7 +254,7 @@ TEST_F(OpenSavedStackTest, AClosedStackReopensWithItsNoteAtItsFrames)
     EXPECT_EQ(reopened->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id}));
     animator->landNew();
     for (const auto &[id, frame] : pile)
-        EXPECT_EQ(manager->window(id)->frame(), frame);
+        EXPECT_EQ(desktop->window(id)->frame(), frame);
     EXPECT_EQ(entry(stackID).lastUsedAt, now());
 }
 
@@ -275,7 +275,7 @@ TEST_F(OpenSavedStackTest, AtMostAFullStackOpens)
     NoteStack *stack = controller().liveStack(saved.id);
     ASSERT_NE(stack, nullptr);
     EXPECT_EQ(stack->orderedNoteIDs, ids.first(stackMemberLimit));
-    EXPECT_EQ(manager->window(ids.last()), nullptr);
+    EXPECT_EQ(desktop->window(ids.last()), nullptr);
     EXPECT_EQ(entry(saved.id).closedMemberIDs, QList<QUuid>{ids.last()});
 }
 

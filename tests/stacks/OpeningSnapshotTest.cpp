@@ -225,7 +225,7 @@ TEST_F(OpeningSnapshotTest, AnUnusableSavedFrameIsFittedOntoTheScreen)
         ClosedStackSnapshot saved = savedPresentation();
         saved.frames.insert(ids[0], frame);
         const Rect fitted = open(saved).frames.value(ids[0]);
-        EXPECT_EQ(fitted, manager->frameOnVisibleScreen(frame));
+        EXPECT_EQ(fitted, desktop->frameOnVisibleScreen(frame));
         EXPECT_TRUE(Rect(0, 0, 1440, 900).contains(fitted.origin));
         EXPECT_EQ(controller().savedStackOpening().sanitizedFrames({{ids[0], frame}}).value(ids[0]),
                   fitted);

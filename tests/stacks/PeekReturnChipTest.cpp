@@ -32,11 +32,11 @@ protected:
         seedNotes({pile, peeked});
         startStacks();
         for (const QUuid &id : {pile.id, peeked.id})
-            ASSERT_TRUE(manager->window(id) && waitUntilExposed(*manager->window(id)));
+            ASSERT_TRUE(desktop->window(id) && waitUntilExposed(*desktop->window(id)));
         stack = registeredStack({pile.id, peeked.id});
     }
 
-    NoteWindow &peekedWindow() { return *manager->window(peeked.id); }
+    NoteWindow &peekedWindow() { return *desktop->window(peeked.id); }
 
     PeekReturnChipCoordinator &chip()
     {
@@ -47,13 +47,13 @@ protected:
     {
         stack->peekedOutIDs.append(peeked.id);
         stack->peek.peekedOutSide = side;
-        manager->bumpStateRevision({peeked.id});
+        desktop->bumpStateRevision({peeked.id});
     }
 
     void returnIntoPile()
     {
         stack->peekedOutIDs.removeAll(peeked.id);
-        manager->bumpStateRevision({peeked.id});
+        desktop->bumpStateRevision({peeked.id});
     }
 
     bool chipOnScreen() { return chip().panel() && chip().panel()->isVisible(); }
@@ -89,7 +89,7 @@ TEST_F(PeekReturnChipTest, TheChipStandsAboveTheInnerEdgeOrBesideTheTopWithoutRo
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const Rect frame(500, c.noteTop - 300, 300, 300);
-        manager->windowsForStacks().placeNoteWindow(peeked.id, frame);
+        desktop->windowsForStacks().placeNoteWindow(peeked.id, frame);
         ASSERT_EQ(peekedWindow().frame(), frame);
         stack->peekedOutIDs.removeAll(peeked.id);
         peekOut(c.side);
@@ -111,16 +111,16 @@ TEST_F(PeekReturnChipTest, TheChipStandsAboveTheInnerEdgeOrBesideTheTopWithoutRo
 
 TEST_F(PeekReturnChipTest, TheChipFollowsTheNoteWindowsMovesResizesAndVisibility)
 {
-    manager->windowsForStacks().placeNoteWindow(peeked.id, {500, 500, 300, 300});
+    desktop->windowsForStacks().placeNoteWindow(peeked.id, {500, 500, 300, 300});
     peekOut(PeekSide::Right);
     scheduler.advanceSeconds(settleSeconds);
     ASSERT_TRUE(chipOnScreen());
 
-    manager->windowsForStacks().placeNoteWindow(peeked.id, {640, 420, 300, 300});
+    desktop->windowsForStacks().placeNoteWindow(peeked.id, {640, 420, 300, 300});
     EXPECT_EQ(chipCentre(), (Point{640 + 20.5, 720 + 20.5}));
     const QRect placed = chip().panel()->geometry();
     EXPECT_NEAR(placed.center().x(), 640 + 20.5, 1);
-    manager->windowsForStacks().placeNoteWindow(peeked.id, {640, 420, 300, 450});
+    desktop->windowsForStacks().placeNoteWindow(peeked.id, {640, 420, 300, 450});
     EXPECT_EQ(chipCentre(), (Point{640 - 21.5, 870 - 14.5})) << "grown up to the top: beside";
 
     peekedWindow().hide();
@@ -175,7 +175,7 @@ TEST_F(PeekReturnChipTest, TheChipTakesItsNotesTransparencyAndHidesWhenItIsGone)
 
 TEST_F(PeekReturnChipTest, TwoSideChangesDuringTheFadeOutTurnTheChipOnceToTheLast)
 {
-    manager->windowsForStacks().placeNoteWindow(peeked.id, {500, 500, 300, 300});
+    desktop->windowsForStacks().placeNoteWindow(peeked.id, {500, 500, 300, 300});
     peekOut(PeekSide::Right);
     scheduler.advanceSeconds(settleSeconds);
     ASSERT_TRUE(controller().memberPeeks().peekChipDirectionSinks.contains(peeked.id));

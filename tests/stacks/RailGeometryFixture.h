@@ -41,7 +41,7 @@ protected:
     void movePile(const Rect &aFrame, const Rect &bFrame)
     {
         controller().setLayout({{a.id, aFrame}, {b.id, bFrame}});
-        manager->windowsForStacks().placeNoteWindow(a.id, aFrame);
-        manager->windowsForStacks().placeNoteWindow(b.id, bFrame);
+        desktop->windowsForStacks().placeNoteWindow(a.id, aFrame);
+        desktop->windowsForStacks().placeNoteWindow(b.id, bFrame);
     }
 };

@@ -51,7 +51,7 @@ TEST_F(SavedLayoutsTest, SavingKeepsEveryVisibleFrameOfTheScreenUnderANewID)
 TEST_F(SavedLayoutsTest, SavingWithNoVisibleWindowStoresNothing)
 {
     start({front});
-    manager->window(front.id)->hide();
+    desktop->window(front.id)->hide();
     controller().arrangeCommands().saveCurrentLayout(QStringLiteral("Empty"));
     EXPECT_FALSE(defaults.contains(SavedArrangeLayoutStore::key));
     EXPECT_TRUE(controller().arrangeCommands().savedLayouts().isEmpty());
@@ -69,17 +69,17 @@ TEST_F(SavedLayoutsTest, ApplyingReopensClosedNotesAtTheirFramesAndSkipsGoneOnes
                                     {front.id, Rect(40, 500, 300, 300), 5}}};
     defaults.setValue(SavedArrangeLayoutStore::key, SavedArrangeLayoutJson::encode({saved}));
     start({front, back, closed});
-    ASSERT_FALSE(manager->window(closed.id));
+    ASSERT_FALSE(desktop->window(closed.id));
 
     controller().arrangeCommands().applySavedLayout(saved.id);
 
-    ASSERT_TRUE(manager->window(closed.id));
+    ASSERT_TRUE(desktop->window(closed.id));
     EXPECT_TRUE(stored(closed.id).isOpen);
-    EXPECT_FALSE(manager->window(gone));
+    EXPECT_FALSE(desktop->window(gone));
     landAll();
-    EXPECT_EQ(manager->window(closed.id)->frame(), Rect(600, 400, 320, 330));
-    EXPECT_EQ(manager->window(front.id)->frame(), Rect(40, 500, 300, 300));
-    EXPECT_EQ(manager->window(back.id)->frame(), back.frame);
+    EXPECT_EQ(desktop->window(closed.id)->frame(), Rect(600, 400, 320, 330));
+    EXPECT_EQ(desktop->window(front.id)->frame(), Rect(40, 500, 300, 300));
+    EXPECT_EQ(desktop->window(back.id)->frame(), back.frame);
 
     // An unknown id does nothing.
     animator->legs.clear();

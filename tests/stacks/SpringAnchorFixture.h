@@ -20,7 +20,7 @@ protected:
         launchWithFanBubble();
         setPreference([](AppPreferences &preferences) { preferences.springEnabled = true; });
         setFlightsReduceMotion([this] { return reduceMotion; });
-        QObject::connect(&controller(), &StackController::announced, manager.get(),
+        QObject::connect(&controller(), &StackController::announced, desktop.get(),
                          [this](const QString &text) { announcements.append(text); });
     }
 

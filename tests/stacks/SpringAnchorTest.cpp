@@ -50,10 +50,12 @@ TEST_F(SpringAnchorTest, FormingKeepsTheLiveMembersAndMakesAFoldedAnchorWhereAsk
 
     // Its settings button opens the preferences at the Full Picture's tab.
     int opened = 0;
-    manager->openPreferencesAction = [&opened] { ++opened; };
+    desktop->openPreferencesAction() = [&opened] {
+        ++opened;
+    };
     anchor.bubbleView().callbacks().onOpenSettings();
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(manager->notesForPreferences().pendingPreferencesTab(), PrefsTab::FullPicture);
+    EXPECT_EQ(desktop->notesForPreferences().pendingPreferencesTab(), PrefsTab::FullPicture);
 
     // A Spring has one anchor.
     controller().springDock().formSpring(false, true, {600, 600});

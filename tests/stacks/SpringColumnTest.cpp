@@ -83,7 +83,7 @@ TEST_F(SpringColumnTest, AStackReplacedByANewObjectOfItsIdIsFoundThroughTheNewOn
     SpringController &spring = formSpring();
     NoteStack *old = registeredStack({QUuid::createUuid(), QUuid::createUuid()});
     const SpringMemberRef stale = SpringMemberRef::stack(*old);
-    auto *current = new NoteStack(old->id, manager->windowsForStacks(), &controller());
+    auto *current = new NoteStack(old->id, desktop->windowsForStacks(), &controller());
     current->orderedNoteIDs = old->orderedNoteIDs;
     controller().registerStack(current);
     stackBubble(*current, {400, 400});

@@ -30,7 +30,7 @@ protected:
     // The loose note's bubble, its window out of sight, the remove button on the right.
     SpringMemberRef collapsedLooseNote()
     {
-        manager->windowsForStacks().orderNoteWindowOut(loose.id);
+        desktop->windowsForStacks().orderNoteWindowOut(loose.id);
         bubbleFor(loose.id, {400, 120})->bubbleView().configureRemoveX(true, false);
         return SpringMemberRef::note(loose.id);
     }
@@ -129,7 +129,7 @@ TEST_F(SpringDissolveTest, RemovingAPilesBubbleClosesThePileAndKeepsItsNotesAndS
     EXPECT_EQ(stacks.peek().lastClosedStack->stackID, stackID);
     EXPECT_TRUE(stacks.savedStacks.entryWithID(stackID));
     for (const QUuid &noteID : memberIDs) {
-        EXPECT_FALSE(manager->windowsForStacks().hasNoteWindow(noteID));
+        EXPECT_FALSE(desktop->windowsForStacks().hasNoteWindow(noteID));
         EXPECT_TRUE(store->noteByID(noteID));
     }
     EXPECT_FALSE(stacks.springState().dissolveKeepsFanInPlace);
@@ -165,7 +165,7 @@ TEST_F(SpringDissolveFanTest, TheFanBubblesPlaceFollowsHowTheSpringEnded)
         {"a Spring without the fan bubble", true, true, false, {}},
     };
     for (const Case &c : cases) {
-        manager->fanBubbleHost().storeFanBubbleOrigin(corner);
+        desktop->fanBubbleHost().storeFanBubbleOrigin(corner);
         showFanBubble();
         ASSERT_TRUE(fan) << c.name;
         fan->setOrigin(standing);

@@ -190,7 +190,7 @@ TEST_F(SpringDockBackTest, AHiddenPinnedBubbleStaysHiddenUntilTheUserDragsItOut)
     for (const SpringMemberRef &member : {note, stack}) {
         SCOPED_TRACE(member.isStack() ? "a collapsed stack" : "a note");
         QSet<QUuid> &hidden =
-            member.isStack() ? manager->userHiddenStacks() : manager->userHiddenNotes();
+            member.isStack() ? desktop->userHiddenStacks() : desktop->userHiddenNotes();
         hidden.insert(member.id());
         StackBubblePanel &panel = bubbleOf(member);
         panel.orderOut();
@@ -271,7 +271,7 @@ TEST_F(SpringDockBackTest, ANoteWindowReleasedOverTheAnchorCollapsesIntoTheSprin
     spring().setMembers({first});
     const NoteRecord record = note(u"dropped"_s, {400, 300, 300, 400});
     store->insertNote(record);
-    ASSERT_TRUE(manager->windowsForStacks().openNoteWindow(record.id));
+    ASSERT_TRUE(desktop->windowsForStacks().openNoteWindow(record.id));
 
     controller().stackBubbles().dropNoteOnBubbleTarget(record.id, BubbleDropTarget::spring());
 

@@ -32,7 +32,7 @@ protected:
         launchWithFanBubble([](AppPreferences &preferences) { preferences.springEnabled = true; });
         setFlightsReduceMotion([this] { return reduceMotion; });
         controller().springDock().springShakeButtons = &button;
-        QObject::connect(&controller(), &StackController::announced, manager.get(),
+        QObject::connect(&controller(), &StackController::announced, desktop.get(),
                          [this](const QString &text) { announced.append(text); });
         anchor = new FanBubblePanel({}, {}, scheduler, VirtualDesktops::system());
         anchor->setOrigin({16, 16});

@@ -349,7 +349,7 @@ TEST_F(SpringDragTest, TheReleaseSnapsToACornerOrASideEdgeWithinReachAndTakesIts
         store->setPreferences(preferences);
         int preferenceChanges = 0;
         const QMetaObject::Connection counting =
-            QObject::connect(store.get(), &NoteStore::preferencesChanged, manager.get(),
+            QObject::connect(store.get(), &NoteStore::preferencesChanged, desktop.get(),
                              [&preferenceChanges] { ++preferenceChanges; });
         const qint64 saves = saveRequests();
 

@@ -92,7 +92,7 @@ TEST_F(SpringFormingTest, TheFanBubbleFormsNoSpringWhenItCannot)
     const Case cases[] = {
         {"the Spring off", [&] { setSpringEnabled(false); }, note},
         {"the fan bubble hidden", [&] { fan->orderOut(); }, note},
-        {"no fan bubble", [&] { manager->fanBubbleHost().hideFanBubble(); }, note},
+        {"no fan bubble", [&] { desktop->fanBubbleHost().hideFanBubble(); }, note},
         {"a note in a stack", [] {}, SpringMemberRef::note(stacked)},
     };
     for (const Case &c : cases) {
@@ -118,7 +118,7 @@ TEST_F(SpringFormingTest, TheFanBubbleLeadsASpringOfTheLiveFormOfTheBubble)
     NoteStack *old = registeredStack({QUuid::createUuid(), QUuid::createUuid()});
     const SpringMemberRef stale = SpringMemberRef::stack(*old);
     // Another object of the stack's id took its place and shows the bubble.
-    auto *renewed = new NoteStack(old->id, manager->windowsForStacks(), &controller());
+    auto *renewed = new NoteStack(old->id, desktop->windowsForStacks(), &controller());
     renewed->orderedNoteIDs = old->orderedNoteIDs;
     controller().registerStack(renewed);
     stackBubble(*renewed, {100, 100});
@@ -206,7 +206,7 @@ TEST_F(SpringFormingTest, TheFanBubbleDroppedOnABubbleFormsTheSpringWithIt)
 TEST_F(SpringFormingTest, ANoteWindowDroppedOnTheFanBubbleCollapsesIntoTheNewSpring)
 {
     StackController &stacks = controller();
-    ASSERT_TRUE(manager->windowsForStacks().hasNoteWindow(openNote.id));
+    ASSERT_TRUE(desktop->windowsForStacks().hasNoteWindow(openNote.id));
     stacks.stackBubbles().dropNoteOnBubbleTarget(openNote.id, BubbleDropTarget::fanBubble());
     EXPECT_TRUE(services().hasBubbleForNote(openNote.id));
     EXPECT_EQ(spring().members(), QList{SpringMemberRef::note(openNote.id)});
@@ -216,7 +216,7 @@ TEST_F(SpringFormingTest, ANoteWindowDroppedOnTheFanBubbleCollapsesIntoTheNewSpr
 TEST_F(SpringFormingTest, ACollapsedNoteFormsTheSpringByItselfOnceItsBubbleHasDocked)
 {
     StackController &stacks = controller();
-    ASSERT_TRUE(manager->windowsForStacks().hasNoteWindow(openNote.id));
+    ASSERT_TRUE(desktop->windowsForStacks().hasNoteWindow(openNote.id));
     ASSERT_TRUE(stacks.stackBubbles().collapseNoteToBubble(openNote.id));
     scheduler.advanceSeconds(0.17);
     EXPECT_TRUE(spring().members().isEmpty());

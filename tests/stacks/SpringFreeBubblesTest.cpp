@@ -22,7 +22,7 @@ protected:
     {
         StackFanBubbleFixture::SetUp();
         launchWithFanBubble([](AppPreferences &preferences) { preferences.springEnabled = true; });
-        manager->fanBubbleHost().hideFanBubble();
+        desktop->fanBubbleHost().hideFanBubble();
     }
 
     void TearDown() override

@@ -96,7 +96,7 @@ TEST_F(SpringMemberRemovalTest, AStaleStackObjectOfTheMembersIdIsFound)
 {
     SpringController &spring = formSpring();
     NoteStack *old = registeredStack({QUuid::createUuid(), QUuid::createUuid()});
-    auto *current = new NoteStack(old->id, manager->windowsForStacks(), &controller());
+    auto *current = new NoteStack(old->id, desktop->windowsForStacks(), &controller());
     current->orderedNoteIDs = old->orderedNoteIDs;
     controller().registerStack(current);
     stackBubble(*current, {400, 400});

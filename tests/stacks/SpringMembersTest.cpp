@@ -22,7 +22,7 @@ protected:
     // A stack object of the member's id that replaced it, registered with a bubble of its own.
     NoteStack &replacement(const NoteStack &old, Point origin)
     {
-        auto *stack = new NoteStack(old.id, manager->windowsForStacks(), &controller());
+        auto *stack = new NoteStack(old.id, desktop->windowsForStacks(), &controller());
         stack->orderedNoteIDs = old.orderedNoteIDs;
         controller().registerStack(stack);
         stackBubble(*stack, origin);

@@ -95,7 +95,7 @@ TEST_F(SpringMenusTest, WithTheSpringOffTheFanMenuHoldsOnlyItsOwnItems)
     // No preferences window can open yet.
     EXPECT_FALSE(item(menu, u"Fan Settings…"_s)->isEnabled());
 
-    manager->openPreferencesAction = [] {
+    desktop->openPreferencesAction() = [] {
     };
     QMenu again;
     controller().springMenus().buildFanBubbleMenu(again);
@@ -226,7 +226,7 @@ TEST_F(SpringMenusTest, RemoveBubbleClosesAHiddenNoteWithItsBubble)
 
     stacks.springMenus().actOnBubbleMenuItem(*remove);
     EXPECT_FALSE(services().hasBubbleForNote(docked.id));
-    EXPECT_FALSE(manager->windowsForStacks().hasNoteWindow(docked.id));
+    EXPECT_FALSE(desktop->windowsForStacks().hasNoteWindow(docked.id));
     EXPECT_TRUE(store->noteByID(docked.id)) << "closed, not deleted";
     EXPECT_TRUE(services().hasBubbleForNote(alsoDocked.id));
 

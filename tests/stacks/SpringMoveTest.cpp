@@ -88,9 +88,9 @@ TEST_F(SpringMoveTest, CollapsingANoteOnTheOtherMonitorBringsTheSpringThere)
     const NoteRecord onRight = note(u"on R"_s, {2000, 300, 300, 250});
     seedNotes({onRight});
     start();
-    for (int turn = 0; turn < 50 && !manager->windowsForStacks().hasNoteWindow(onRight.id); ++turn)
+    for (int turn = 0; turn < 50 && !desktop->windowsForStacks().hasNoteWindow(onRight.id); ++turn)
         scheduler.advanceSeconds(0.1);
-    ASSERT_TRUE(manager->windowsForStacks().hasNoteWindow(onRight.id));
+    ASSERT_TRUE(desktop->windowsForStacks().hasNoteWindow(onRight.id));
     // Unfolded on the right half of L, its one member in its slot.
     const SpringMemberRef docked = noteMember({1300, 100 + step});
     formSpring({1300, 100}, {docked});

@@ -52,7 +52,7 @@ protected:
             scheduler.runDue();
             return controller().persistence.hasFinishedInitialRestore &&
                    std::ranges::all_of(notes, [this](const NoteRecord &record) {
-                       return manager->windowsForStacks().hasNoteWindow(record.id);
+                       return desktop->windowsForStacks().hasNoteWindow(record.id);
                    });
         }));
     }
@@ -69,7 +69,7 @@ protected:
     {
         for (qsizetype i = 0; i < count; ++i) {
             noteBubble({800, 20 + 64.2 * double(i)}, notes.at(i).id);
-            manager->windowsForStacks().orderNoteWindowOut(notes.at(i).id);
+            desktop->windowsForStacks().orderNoteWindowOut(notes.at(i).id);
         }
     }
 
@@ -123,7 +123,7 @@ TEST_F(SpringRestoreTest, TwelveSavedMembersGiveAColumnOfTenAndTheLastTwoComeBac
         << "the pinned overflow is expanded like the rest";
     for (qsizetype i = 10; i < 12; ++i) {
         EXPECT_FALSE(controller().bubbles.noteBubblePanels.value(notes.at(i).id)) << i;
-        EXPECT_TRUE(manager->windowsForStacks().isNoteWindowVisible(notes.at(i).id)) << i;
+        EXPECT_TRUE(desktop->windowsForStacks().isNoteWindowVisible(notes.at(i).id)) << i;
     }
     for (const qsizetype kept : {0, 2, 9})
         EXPECT_TRUE(controller().bubbles.noteBubblePanels.value(notes.at(kept).id)) << kept;
@@ -176,7 +176,7 @@ TEST_F(SpringRestoreTest, TheFanBubbleLeadsTheColumnUnlessTheRecordSaysOtherwise
 
         EXPECT_EQ(spring().includesFan, c.includesFan) << c.name;
         EXPECT_EQ(spring().members(), noteRefs(0, 1)) << c.name;
-        EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel() != nullptr, c.includesFan)
+        EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel() != nullptr, c.includesFan)
             << c.name << ": the fan bubble is made for the Spring";
     }
 }

@@ -145,7 +145,7 @@ TEST_F(SpringRevealPillsTest, ASpotStandsAtItsHeightOnTheUsableAreaWithThePillKe
 TEST_F(SpringRevealPillsTest, RebuildingGivesEveryDisplayTheAnchorsSideAndHeightAndKeepsTheSide)
 {
     int preferenceChanges = 0;
-    QObject::connect(store.get(), &NoteStore::preferencesChanged, manager.get(),
+    QObject::connect(store.get(), &NoteStore::preferencesChanged, desktop.get(),
                      [&preferenceChanges] { ++preferenceChanges; });
     setPreference([](AppPreferences &preferences) {
         preferences.fanBubbleCorner = FanBubbleCorner::BottomLeft;
@@ -242,7 +242,7 @@ TEST_F(SpringRevealPillsTest, APillTakesTheCustomColourWhenItIsSixHexDigitsElseT
             });
             controller().springReveal().syncSpringRevealHintPanels();
             ASSERT_EQ(pills().size(), 2);
-            const Rgb tint = ColorMath::colorFromHex(manager->fanBubbleHost().fanBubbleTintColor());
+            const Rgb tint = ColorMath::colorFromHex(desktop->fanBubbleHost().fanBubbleTintColor());
             const Rgb expected =
                 c.custom ? Rgb::fromBytes(0xff, 0x88, 0) : StackBarTheme{dark}.accentColor(tint);
             for (const SpringRevealHintPanel *pill : pills())

@@ -63,23 +63,23 @@ TEST_F(SpringSwitchesTest, SwitchingOffGivesTheMembersBackAndClosesWhatTheFreeBu
         stacks, scheduler,
         {SpringMemberRef::note(docked.id), SpringMemberRef::note(alsoDocked.id)});
     stacks.springState().isCollapsed = true;
-    manager->fanBubbleHost().setFanBubbleHeldByCollapse(true);
+    desktop->fanBubbleHost().setFanBubbleHeldByCollapse(true);
     const qint64 saves = stacks.persistence.scheduledSaveRequests;
 
     services().setSpringEnabled(false);
     EXPECT_FALSE(store->preferences().springEnabled);
     EXPECT_FALSE(store->preferences().alwaysShowFanBubble);
-    EXPECT_FALSE(manager->fanBubbleHost().fanBubbleHeldByCollapse());
+    EXPECT_FALSE(desktop->fanBubbleHost().fanBubbleHeldByCollapse());
     EXPECT_FALSE(stacks.springState().exists());
     EXPECT_TRUE(stacks.springState().members().isEmpty());
     for (const NoteRecord &member : {docked, alsoDocked}) {
         EXPECT_FALSE(hasBubble(member));
-        ASSERT_TRUE(manager->windowsForStacks().hasNoteWindow(member.id))
+        ASSERT_TRUE(desktop->windowsForStacks().hasNoteWindow(member.id))
             << "a member comes back as its window";
-        EXPECT_TRUE(waitUntilExposed(*manager->window(member.id)));
+        EXPECT_TRUE(waitUntilExposed(*desktop->window(member.id)));
     }
     EXPECT_FALSE(hasBubble(free));
-    EXPECT_FALSE(manager->windowsForStacks().hasNoteWindow(free.id))
+    EXPECT_FALSE(desktop->windowsForStacks().hasNoteWindow(free.id))
         << "the free bubble's note is closed";
     EXPECT_TRUE(store->noteByID(free.id)) << "and kept";
     EXPECT_GT(stacks.persistence.scheduledSaveRequests, saves);
@@ -88,11 +88,11 @@ TEST_F(SpringSwitchesTest, SwitchingOffGivesTheMembersBackAndClosesWhatTheFreeBu
 TEST_F(SpringSwitchesTest, SwitchingOffWhileOffOnlyLetsTheFanBubbleGo)
 {
     startWithBubbles(false);
-    manager->fanBubbleHost().setFanBubbleHeldByCollapse(true);
+    desktop->fanBubbleHost().setFanBubbleHeldByCollapse(true);
 
     services().setSpringEnabled(false);
     EXPECT_FALSE(store->preferences().alwaysShowFanBubble);
-    EXPECT_FALSE(manager->fanBubbleHost().fanBubbleHeldByCollapse());
+    EXPECT_FALSE(desktop->fanBubbleHost().fanBubbleHeldByCollapse());
     EXPECT_TRUE(hasBubble(free)) << "no bubble is removed";
     EXPECT_TRUE(hasBubble(docked));
 }
@@ -101,7 +101,7 @@ TEST_F(SpringSwitchesTest, SwitchingOffWhileOffOnlyLetsTheFanBubbleGo)
 TEST_F(SpringSwitchesTest, EachSwitchIsOneChangeOfThePreferencesAndReachesTheFullPicture)
 {
     startWithBubbles(true);
-    manager->fullPictureHost().toggleFullPicture();
+    desktop->fullPictureHost().toggleFullPicture();
     TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_TRUE(overview);
     QList<AppPreferences> heard;

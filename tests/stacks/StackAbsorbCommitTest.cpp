@@ -188,10 +188,10 @@ class RefusedAbsorbTest : public StackAbsorbCommitTest,
 {
 public:
     using StackAbsorbCommitTest::a;
+    using StackAbsorbCommitTest::desktop;
     using StackAbsorbCommitTest::desktops;
     using StackAbsorbCommitTest::dragged;
     using StackAbsorbCommitTest::loose;
-    using StackAbsorbCommitTest::manager;
     using StackAbsorbCommitTest::window;
 };
 
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
     Releases, RefusedAbsorbTest,
     ::testing::Values(RefusedAbsorb{"CandidateClosed",
                                     [](RefusedAbsorbTest &t) {
-                                        t.manager->windowsForStacks().closeWindowKeepingNote(
+                                        t.desktop->windowsForStacks().closeWindowKeepingNote(
                                             t.loose.id);
                                     }},
                       RefusedAbsorb{"CandidateOnAnotherDesktop",

@@ -20,7 +20,7 @@ protected:
     bool takesKeyboard(const NoteRecord &record)
     {
         return processEventsUntil([this, &record] {
-            return QGuiApplication::focusWindow() == manager->window(record.id)->windowHandle();
+            return QGuiApplication::focusWindow() == desktop->window(record.id)->windowHandle();
         });
     }
 };
@@ -55,7 +55,7 @@ TEST_F(StackAnswersToWindowsTest, UnlockingAMemberRaisesItsStackAndKeysItWhenPee
     NoteStack *stack = startWithStack();
     EXPECT_FALSE(services().raiseStackHolding(loose.id));
 
-    manager->window(loose.id)->activateWindow();
+    desktop->window(loose.id)->activateWindow();
     ASSERT_TRUE(takesKeyboard(loose));
     stacking.restacks.clear();
     EXPECT_TRUE(services().raiseStackHolding(back.id));
@@ -63,7 +63,7 @@ TEST_F(StackAnswersToWindowsTest, UnlockingAMemberRaisesItsStackAndKeysItWhenPee
     EXPECT_GT(memberRestacks(), 0);
 
     stack->peekedOutIDs = {back.id};
-    manager->window(loose.id)->activateWindow();
+    desktop->window(loose.id)->activateWindow();
     ASSERT_TRUE(takesKeyboard(loose));
     EXPECT_TRUE(services().raiseStackHolding(back.id));
     EXPECT_TRUE(takesKeyboard(back));

@@ -91,16 +91,16 @@ TEST_F(StackBubbleSlotsTest, ASeededPileTakesTheFrontWindowsScreen)
     const QUuid other = QUuid::createUuid();
     stacks.setLayout({{other, Rect(1, 2, 3, 4)}});
     NoteStack *stack = makeStack({front.id, back.id});
-    const std::optional<Rect> window = manager->noteWindowFrame(front.id);
+    const std::optional<Rect> window = desktop->noteWindowFrame(front.id);
 
     stacks.stackBubbles().seedPileLayout(*stack, {100, 200, 300, 300});
     const double band =
-        PileLayoutMath::titleBand(manager->windowsForStacks().titleBandHeight(front.id));
+        PileLayoutMath::titleBand(desktop->windowsForStacks().titleBandHeight(front.id));
     // Kept 28 points inside R; the back member's top at the anchor's top.
     EXPECT_EQ(stacks.layout().value(back.id), Rect(1468, 200, 300, 300));
     EXPECT_EQ(stacks.layout().value(front.id), Rect(1468, 200 - band, 300, 300));
     EXPECT_EQ(stacks.layout().value(other), Rect(1, 2, 3, 4));
-    EXPECT_EQ(manager->noteWindowFrame(front.id), window);
+    EXPECT_EQ(desktop->noteWindowFrame(front.id), window);
 }
 
 TEST_F(StackBubbleSlotsTest, ASeededPileWithoutWindowsUsesTheMainScreenOrNothing)

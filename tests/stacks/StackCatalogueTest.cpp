@@ -25,7 +25,7 @@ protected:
 TEST_F(StackCatalogueTest, RevealingAnEntryOpensTheLibrary)
 {
     int libraryOpened = 0;
-    startStacks([&](NoteWindowManager::Shell &shell) {
+    startStacks([&](NoteWindowShell &shell) {
         shell.openLibrary = [&] {
             ++libraryOpened;
         };

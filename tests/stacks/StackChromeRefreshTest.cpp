@@ -73,8 +73,8 @@ TEST_F(StackChromeRefreshTest, ABarNearTheScreenTopStandsBesideThePile)
 {
     const Rect high(500, 480, 300, 400);
     controller().setLayout({{a.id, high}, {b.id, high}});
-    manager->windowsForStacks().placeNoteWindow(a.id, high);
-    manager->windowsForStacks().placeNoteWindow(b.id, high);
+    desktop->windowsForStacks().placeNoteWindow(a.id, high);
+    desktop->windowsForStacks().placeNoteWindow(b.id, high);
     refresh();
     ASSERT_TRUE(bar());
     EXPECT_TRUE(bar()->barView().isVertical());

@@ -54,26 +54,26 @@ protected:
         a.title = QStringLiteral("Alpha");
         b.title = QStringLiteral("Beta");
         seedNotes({a, b});
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.onboardingTour = &tour; });
+        startStacks([this](NoteWindowShell &shell) { shell.onboardingTour = &tour; });
         store->setTitleVisible(a.id, true);
         store->setTitleVisible(b.id, true);
         scheduler.advanceSeconds(1);
         if (!processEventsUntil([this] {
-                return manager->noteTextView(a.id) &&
-                       NoteTitleStrip::of(*manager->noteTextView(a.id))
+                return desktop->noteTextView(a.id) &&
+                       NoteTitleStrip::of(*desktop->noteTextView(a.id))
                            .embeddedTitleCloseButton() &&
-                       manager->noteTextView(b.id) &&
-                       NoteTitleStrip::of(*manager->noteTextView(b.id)).embeddedTitleCloseButton();
+                       desktop->noteTextView(b.id) &&
+                       NoteTitleStrip::of(*desktop->noteTextView(b.id)).embeddedTitleCloseButton();
             }) ||
-            !waitUntilExposed(*asWidget(manager->window(a.id))) ||
-            !waitUntilExposed(*asWidget(manager->window(b.id))))
+            !waitUntilExposed(*asWidget(desktop->window(a.id))) ||
+            !waitUntilExposed(*asWidget(desktop->window(b.id))))
             return nullptr;
         return stackAt({{a.id, a.frame}, {b.id, b.frame}});
     }
 
     QWidget &closeButton(const QUuid &noteID)
     {
-        return *NoteTitleStrip::of(*manager->noteTextView(noteID)).embeddedTitleCloseButton();
+        return *NoteTitleStrip::of(*desktop->noteTextView(noteID)).embeddedTitleCloseButton();
     }
 
     static bool isPressedLook(const QWidget &button)
@@ -90,7 +90,7 @@ protected:
 
     void sendToWindow(const QUuid &noteID, QEvent::Type type, const Point &point)
     {
-        QWindow *window = asWidget(manager->window(noteID))->windowHandle();
+        QWindow *window = asWidget(desktop->window(noteID))->windowHandle();
         const QPointF global = ScreenSpace::toQt(point);
         const bool release = type == QEvent::MouseButtonRelease;
         QMouseEvent event(type, window->mapFromGlobal(global), global,

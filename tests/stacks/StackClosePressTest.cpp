@@ -27,14 +27,14 @@ protected:
     bool closeBegan(const QUuid &noteID)
     {
         return processEventsUntil([&] {
-            return controller().closeFadeGenerations.contains(noteID) || !manager->window(noteID);
+            return controller().closeFadeGenerations.contains(noteID) || !desktop->window(noteID);
         });
     }
 
     bool closeStaysUnbegun(const QUuid &noteID)
     {
         runOneTurn();
-        return !controller().closeFadeGenerations.contains(noteID) && manager->window(noteID);
+        return !controller().closeFadeGenerations.contains(noteID) && desktop->window(noteID);
     }
 
     // The items of the peeked member's menu that `act` popped up, closed again; none when no
@@ -118,7 +118,7 @@ TEST_F(StackClosePressTest, TheReleaseCountsUpToTheSlopOutsideTheButton)
         // Released without moving first: the press's own slop is measured from the press.
         const QStringList items = peekedMenuItems([&] { pressAndRelease(b.id, {c.release}); });
         EXPECT_EQ(!items.isEmpty(), c.counts) << c.release.x << "," << c.release.y;
-        EXPECT_TRUE(manager->window(b.id));
+        EXPECT_TRUE(desktop->window(b.id));
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(StackClosePressTest, TheMovesAndReleaseReachTheWindowOnlyWithPassThrough)
     ASSERT_TRUE(openPile());
     for (const bool passThrough : {false, true}) {
         int seen = 0;
-        EventCounter counter(*manager->window(a.id)->windowHandle(), seen);
+        EventCounter counter(*desktop->window(a.id)->windowHandle(), seen);
         const Point centre = centreOf(closeButton(a.id));
         pointerTo(centre);
         controller().memberPresses().beginPendingStackClose(closeButton(a.id), a.id, passThrough);

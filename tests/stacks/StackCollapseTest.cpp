@@ -63,9 +63,9 @@ protected:
 
     bool shown(const NoteRecord &record)
     {
-        return manager->windowsForStacks().isNoteWindowVisible(record.id);
+        return desktop->windowsForStacks().isNoteWindowVisible(record.id);
     }
-    double alpha(const NoteRecord &record) { return manager->window(record.id)->windowOpacity(); }
+    double alpha(const NoteRecord &record) { return desktop->window(record.id)->windowOpacity(); }
 
     bool reduceMotion = false;
     QPointer<NoteStack> stack;
@@ -130,15 +130,15 @@ TEST_F(StackCollapseTest, TheBuriedMembersFadeFirstUnderCoversThenTheFrontOneAnd
     EXPECT_TRUE(stack.isCollapsed);
     ASSERT_FALSE(stack.bubblePanel.isNull());
     EXPECT_EQ(stack.bubblePanel->alpha(), 1);
-    EXPECT_EQ(manager->windowsForStacks().chromePanelCollectionBehavior(*stack.bubblePanel),
+    EXPECT_EQ(desktop->windowsForStacks().chromePanelCollectionBehavior(*stack.bubblePanel),
               0x40109u)
         << "the bubble stands for the pile on every desktop";
     ASSERT_GE(announced.size(), 1);
     EXPECT_EQ(announced.at(0).at(0).toString(), u"Stack collapsed, 3 notes"_s);
     // Buried members hide their text while they fade; the front one keeps it.
-    EXPECT_TRUE(manager->chromeStates().contentCoverState(b.id)->isVisible());
-    EXPECT_TRUE(manager->chromeStates().contentCoverState(c.id)->isVisible());
-    EXPECT_FALSE(manager->chromeStates().contentCoverState(a.id)->isVisible());
+    EXPECT_TRUE(desktop->chromeStates().contentCoverState(b.id)->isVisible());
+    EXPECT_TRUE(desktop->chromeStates().contentCoverState(c.id)->isVisible());
+    EXPECT_FALSE(desktop->chromeStates().contentCoverState(a.id)->isVisible());
 
     scheduler.advanceSeconds(0.1);
     EXPECT_LT(alpha(b), 1);
@@ -153,8 +153,8 @@ TEST_F(StackCollapseTest, TheBuriedMembersFadeFirstUnderCoversThenTheFrontOneAnd
     scheduler.advanceSeconds(0.3);
     EXPECT_FALSE(shown(a));
     EXPECT_EQ(alpha(a), 1);
-    EXPECT_FALSE(manager->chromeStates().contentCoverState(b.id)->isVisible());
-    EXPECT_FALSE(manager->chromeStates().contentCoverState(c.id)->isVisible());
+    EXPECT_FALSE(desktop->chromeStates().contentCoverState(b.id)->isVisible());
+    EXPECT_FALSE(desktop->chromeStates().contentCoverState(c.id)->isVisible());
     EXPECT_EQ(completions, 1);
 
     // Collapsing again changes nothing and completes nothing.
@@ -199,7 +199,7 @@ TEST_F(StackCollapseTest, ACollapseAndAnExpandCutEachOtherShortCleanly)
             SCOPED_TRACE(member.title.toStdString());
             EXPECT_EQ(shown(member), seen);
             EXPECT_EQ(alpha(member), 1);
-            EXPECT_FALSE(manager->chromeStates().contentCoverState(member.id)->isVisible());
+            EXPECT_FALSE(desktop->chromeStates().contentCoverState(member.id)->isVisible());
         }
     };
     // Expanded during the first fade, then during the second; the Spring keeps the bubble.
@@ -267,7 +267,7 @@ TEST_F(StackCollapseTest, TheCompletionRunsOnceAndOnlyForTheCollapseStillInForce
             controller().stacks.removeAll(&stack);
             delete stack.bubblePanel.data();
             for (const NoteRecord &member : {a, b, c})
-                manager->windowsForStacks().orderNoteWindowFront(member.id);
+                desktop->windowsForStacks().orderNoteWindowFront(member.id);
         }
     }
 }
@@ -280,7 +280,7 @@ TEST_F(StackCollapseTest, UnderReduceMotionTheMembersGoAtOnceAndTheCompletionOnT
 
     controller().stackBubbles().collapseStack(stack, true, [&completions] { ++completions; });
     EXPECT_FALSE(shown(a) || shown(b) || shown(c));
-    EXPECT_FALSE(manager->chromeStates().contentCoverState(b.id)->isVisible());
+    EXPECT_FALSE(desktop->chromeStates().contentCoverState(b.id)->isVisible());
     EXPECT_EQ(completions, 0);
     scheduler.advanceSeconds(0);
     EXPECT_EQ(completions, 1);
@@ -315,7 +315,7 @@ TEST_F(StackCollapseTest, ARememberedOriginThatCannotBeAPlaceCountsAsNone)
     for (const auto &kase : cases) {
         SCOPED_TRACE(kase.name);
         for (const NoteRecord &member : {a, b, c})
-            manager->windowsForStacks().orderNoteWindowFront(member.id);
+            desktop->windowsForStacks().orderNoteWindowFront(member.id);
         NoteStack &stack = pile();
         stack.bubbleOrigin = kase.remembered;
         controller().stackBubbles().collapseStack(stack, false);
@@ -343,19 +343,19 @@ TEST_F(StackCollapseTest, ARememberedOriginOnAGoneDisplayIsTheBubblesHomeToRetur
 TEST_F(StackCollapseTest, CtrlMOnAMemberFoldsItsStackWhileTheSpringIsOn)
 {
     NoteStack &stack = pile();
-    manager->noteClosing().minimizeNote(b.id);
+    desktop->noteClosing().minimizeNote(b.id);
     EXPECT_TRUE(stack.isCollapsed);
-    EXPECT_FALSE(manager->minimizedNoteIDs.contains(b.id));
+    EXPECT_FALSE(desktop->minimizedNotes().contains(b.id));
 
     stack.isCollapsed = false;
     for (const NoteRecord &member : {a, b, c})
-        manager->windowsForStacks().orderNoteWindowFront(member.id);
+        desktop->windowsForStacks().orderNoteWindowFront(member.id);
     setSpringEnabled(false);
-    manager->noteClosing().minimizeNote(b.id);
+    desktop->noteClosing().minimizeNote(b.id);
     EXPECT_FALSE(stack.isCollapsed);
     // Without the Spring the whole stack hides instead.
     EXPECT_TRUE(controller().peek().isWholeStackPeekedOut(stack));
-    EXPECT_FALSE(manager->minimizedNoteIDs.contains(b.id));
+    EXPECT_FALSE(desktop->minimizedNotes().contains(b.id));
 }
 
 TEST_F(StackCollapseTest, TheBubblesToggleBringsAHiddenPileForwardThenFoldsItThenUnfoldsIt)
@@ -365,7 +365,7 @@ TEST_F(StackCollapseTest, TheBubblesToggleBringsAHiddenPileForwardThenFoldsItThe
     StackBubblePanel *panel = stack.bubblePanel;
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->size(), QSize(67, 67));
-    manager->windowsForStacks().orderNoteWindowOut(c.id);
+    desktop->windowsForStacks().orderNoteWindowOut(c.id);
     controller().peek().recordBubbleInteraction(BubblePeekTarget::note(a.id), a.id);
 
     // Another bubble was pressed last: the pile comes forward, the hidden member fading in.
@@ -389,7 +389,7 @@ TEST_F(StackCollapseTest, TheBubblesToggleBringsAHiddenPileForwardThenFoldsItThe
 
     // Folded while a member brought forward still fades in: the fold alone moves its alpha.
     scheduler.advanceSeconds(1);
-    manager->windowsForStacks().orderNoteWindowOut(c.id);
+    desktop->windowsForStacks().orderNoteWindowOut(c.id);
     controller().peek().recordBubbleInteraction(BubblePeekTarget::note(a.id), a.id);
     controller().stackBubbles().toggleStackCollapse(stack);
     scheduler.advanceSeconds(0.12);
@@ -413,12 +413,12 @@ TEST_F(StackCollapseTest, ACollapsedStackKeepsItsMembersOutButNotItsPeekedOutOne
     EXPECT_TRUE(shown(c));
 
     // A member another path showed goes out again at the next z-order pass.
-    manager->windowsForStacks().orderNoteWindowFront(b.id);
+    desktop->windowsForStacks().orderNoteWindowFront(b.id);
     controller().stackZOrder().applyStackZOrder(stack, false, false);
     EXPECT_FALSE(shown(b));
 
     stack.isCollapsed = false;
-    manager->windowsForStacks().orderNoteWindowFront(a.id);
+    desktop->windowsForStacks().orderNoteWindowFront(a.id);
     controller().stackBubbles().refreshBuriedContentCovers(stack);
     EXPECT_TRUE(shown(a));
 }

@@ -90,7 +90,7 @@ TEST_P(StackDisplayMoveWaitTest, TheContinuationRunsOnceTheExpandedMembersHaveLa
     scheduler.advanceSeconds(0.04);
     EXPECT_EQ(continued, 1);
     EXPECT_TRUE(std::ranges::all_of(stack->orderedNoteIDs, [&](const QUuid &id) {
-        return manager->window(id)->frame().minX() >= right.frame.minX();
+        return desktop->window(id)->frame().minX() >= right.frame.minX();
     })) << "on the target screen";
 }
 

@@ -43,7 +43,7 @@ protected:
             pile.append({record.id, record.frame});
         return stackAt(pile);
     }
-    Rect windowFrame(const QUuid &noteID) const { return manager->window(noteID)->frame(); }
+    Rect windowFrame(const QUuid &noteID) const { return desktop->window(noteID)->frame(); }
     QList<Rect> windowFrames(const NoteStack &stack) const
     {
         QList<Rect> frames;
@@ -125,7 +125,7 @@ TEST_F(StackDisplayRelocationTest, ARearrangedDisplayCarriesItsPileAndADraggedAw
     QHash<QUuid, Rect> layout = controller().layout();
     layout.remove(dragged);
     controller().setLayout(layout);
-    manager->windowsForStacks().placeNoteWindow(dragged, draggedFrame);
+    desktop->windowsForStacks().placeNoteWindow(dragged, draggedFrame);
 
     const ScreenInfo leftBelow = monitor(QStringLiteral("L"), 0, -100);
     const ScreenInfo rightLower = monitor(QStringLiteral("R"), 1440, 150);
@@ -172,7 +172,7 @@ TEST_F(StackDisplayRelocationTest, AStackStillBusyAfterTheRetriesIsLeftWithALogL
 {
     NoteStack *stack = startWithPile(pileOnRight);
     // A drag's settle that never comes within the retries.
-    stack->drag.dragSettleWork = scheduler.schedule(Clock::seconds(60), manager.get(), [] {});
+    stack->drag.dragSettleWork = scheduler.schedule(Clock::seconds(60), desktop.get(), [] {});
     const LogCapture log("com.mirvo.app.Windows");
     changeScreens({leftMonitor});
     scheduler.advanceSeconds(0.35 * 20);

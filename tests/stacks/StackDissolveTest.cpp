@@ -108,12 +108,12 @@ TEST_F(StackDissolveTest, APeekedStackComesOutOfTheWholeStackPeekAndItsPeeksRedr
     stack->isCompressed = true;
     controller().peek().changeWholeStackPeek(
         [&](auto &peeks) { peeks[stack->id].isPeekedOut = true; });
-    const int revisionBefore = manager->viewModel(back.id)->nwmStateRevision();
+    const int revisionBefore = desktop->viewModel(back.id)->nwmStateRevision();
 
     controller().stackLifecycle().dissolveStack(stack, false, false, false);
 
     EXPECT_FALSE(controller().peek().wholeStackPeek().contains(stack->id));
-    EXPECT_GT(manager->viewModel(back.id)->nwmStateRevision(), revisionBefore);
+    EXPECT_GT(desktop->viewModel(back.id)->nwmStateRevision(), revisionBefore);
     EXPECT_FALSE(stack->isCompressed);
 }
 
@@ -141,27 +141,27 @@ TEST_F(StackDissolveTest, AfterADepartureACollapsedStacksOthersShowAsTheUserHidT
             controller().savedStacks.upsert(entry);
         }
         if (c.hiddenByUser)
-            manager->userHiddenStacks().insert(stack->id);
+            desktop->userHiddenStacks().insert(stack->id);
         stack->isCollapsed = true;
         for (const QUuid &id : stack->orderedNoteIDs)
-            manager->window(id)->hide();
+            desktop->window(id)->hide();
 
         controller().memberMoves().dissolveAfterDeparture(stack, front.id);
 
         EXPECT_FALSE(controller().isLive(stack));
         EXPECT_EQ(controller().savedStacks.entryWithID(stack->id).has_value(), c.saved);
-        EXPECT_EQ(manager->window(back.id)->isVisible(), !c.hiddenByUser);
-        EXPECT_EQ(manager->userHiddenNotes().contains(back.id), c.hiddenByUser);
+        EXPECT_EQ(desktop->window(back.id)->isVisible(), !c.hiddenByUser);
+        EXPECT_EQ(desktop->userHiddenNotes().contains(back.id), c.hiddenByUser);
         // Only an unsaved stack's dissolve brings every member back itself, the departed one
         // and the peeked one too.
-        EXPECT_EQ(manager->window(front.id)->isVisible(), !c.saved);
-        EXPECT_EQ(manager->window(peeked.id)->isVisible(), !c.saved);
+        EXPECT_EQ(desktop->window(front.id)->isVisible(), !c.saved);
+        EXPECT_EQ(desktop->window(peeked.id)->isVisible(), !c.saved);
 
-        manager->userHiddenNotes().clear();
-        manager->userHiddenStacks().clear();
+        desktop->userHiddenNotes().clear();
+        desktop->userHiddenStacks().clear();
         controller().savedStacks.setEntries({});
         for (const QUuid &id : {front.id, back.id, peeked.id})
-            manager->window(id)->show();
+            desktop->window(id)->show();
     }
 }
 
@@ -172,15 +172,15 @@ TEST_F(StackDissolveTest, AMemberLeavingACollapsedPairShowsTheOtherOnly)
     entry.id = stack->id;
     controller().savedStacks.upsert(entry);
     stack->isCollapsed = true;
-    manager->window(front.id)->hide();
-    manager->window(back.id)->hide();
+    desktop->window(front.id)->hide();
+    desktop->window(back.id)->hide();
 
     controller().memberMoves().removeNoteFromStack(front.id, *stack, false, false);
 
     EXPECT_FALSE(controller().isLive(stack));
     EXPECT_TRUE(controller().savedStacks.entryWithID(entry.id));
-    EXPECT_TRUE(manager->window(back.id)->isVisible());
-    EXPECT_FALSE(manager->window(front.id)->isVisible());
+    EXPECT_TRUE(desktop->window(back.id)->isVisible());
+    EXPECT_FALSE(desktop->window(front.id)->isVisible());
 }
 
 TEST_F(StackDissolveTest, TheAnnouncementIsMadeOnceOnTheFirstMembersWindow)
@@ -193,7 +193,7 @@ TEST_F(StackDissolveTest, TheAnnouncementIsMadeOnceOnTheFirstMembersWindow)
 
     ASSERT_EQ(announced.size(), 1);
     EXPECT_EQ(announced.first().at(0).toString(), QStringLiteral("Stack dissolved"));
-    EXPECT_EQ(announced.first().at(1).value<QWidget *>(), manager->window(front.id));
+    EXPECT_EQ(announced.first().at(1).value<QWidget *>(), desktop->window(front.id));
     // Nothing listens under the offscreen platform, so nothing is logged as spoken.
     EXPECT_TRUE(log.lines().filter(QStringLiteral("announce:")).isEmpty());
 
@@ -231,8 +231,8 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
         const void *bubbleKey = bubble.data();
         controller().bubbles.displacedBubbleHomes.insert(bubbleKey, Point{300, 300});
         ASSERT_TRUE(controller().springDock().isSpringMember(member));
-        ASSERT_FALSE(manager->windowsForStacks().isNoteWindowVisible(front.id) ||
-                     manager->windowsForStacks().isNoteWindowVisible(back.id));
+        ASSERT_FALSE(desktop->windowsForStacks().isNoteWindowVisible(front.id) ||
+                     desktop->windowsForStacks().isNoteWindowVisible(back.id));
         controller().stackLifecycle().suppressCollapsedReshowOnDissolve = c.suppressReshow;
 
         controller().stackLifecycle().dissolveStack(stack, false, false, c.preserveSavedEntry);
@@ -243,14 +243,13 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
         EXPECT_FALSE(controller().bubbles.displacedBubbleHomes.contains(bubbleKey));
         EXPECT_FALSE(controller().springState().members().contains(member));
         for (const NoteRecord &record : {front, back}) {
-            EXPECT_EQ(manager->windowsForStacks().isNoteWindowVisible(record.id), c.membersShown)
+            EXPECT_EQ(desktop->windowsForStacks().isNoteWindowVisible(record.id), c.membersShown)
                 << record.title.toStdString();
-            EXPECT_EQ(manager->window(record.id)->windowOpacity(), 1)
-                << record.title.toStdString();
+            EXPECT_EQ(desktop->window(record.id)->windowOpacity(), 1) << record.title.toStdString();
         }
         controller().stackLifecycle().suppressCollapsedReshowOnDissolve = false;
         for (const NoteRecord &record : {front, back})
-            manager->windowsForStacks().orderNoteWindowFront(record.id);
+            desktop->windowsForStacks().orderNoteWindowFront(record.id);
     }
 }
 
@@ -260,17 +259,17 @@ TEST_F(StackDissolveTest, ADissolveDuringTheCollapseFadeLeavesEveryMemberShownAn
     setFlightsReduceMotion([] { return false; });
     controller().stackBubbles().collapseStack(*stack, true);
     scheduler.advanceSeconds(0.1);
-    ASSERT_LT(manager->window(back.id)->windowOpacity(), 1);
+    ASSERT_LT(desktop->window(back.id)->windowOpacity(), 1);
 
     controller().stackLifecycle().dissolveStack(stack, false, false, false);
     // Past both fades and the covers: nothing of the collapse is left to run.
     scheduler.advanceSeconds(2);
 
     for (const NoteRecord &record : {front, back}) {
-        EXPECT_TRUE(manager->windowsForStacks().isNoteWindowVisible(record.id))
+        EXPECT_TRUE(desktop->windowsForStacks().isNoteWindowVisible(record.id))
             << record.title.toStdString();
-        EXPECT_EQ(manager->window(record.id)->windowOpacity(), 1) << record.title.toStdString();
-        EXPECT_FALSE(manager->chromeStates().contentCoverState(record.id)->isVisible())
+        EXPECT_EQ(desktop->window(record.id)->windowOpacity(), 1) << record.title.toStdString();
+        EXPECT_FALSE(desktop->chromeStates().contentCoverState(record.id)->isVisible())
             << record.title.toStdString();
     }
 }
@@ -279,9 +278,9 @@ TEST_F(StackDissolveTest, NoteWindowsHeldAsChildWindowsComeLooseWhereTheyStandBu
 {
     const NoteRecord loose = note(QStringLiteral("loose"), {600, 100, 300, 400});
     NoteStack *stack = startWithStack({loose});
-    NoteWindow *frontWindow = manager->window(front.id);
-    NoteWindow *looseWindow = manager->window(loose.id);
-    NoteWindow *backWindow = manager->window(back.id);
+    NoteWindow *frontWindow = desktop->window(front.id);
+    NoteWindow *looseWindow = desktop->window(loose.id);
+    NoteWindow *backWindow = desktop->window(back.id);
     // A note window held by a member, and a member held by that note window.
     looseWindow->setParent(frontWindow, looseWindow->windowFlags());
     looseWindow->show();

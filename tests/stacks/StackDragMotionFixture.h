@@ -30,9 +30,9 @@ protected:
     {
         StacksFixture::SetUp();
         seedNotes({a, b, c});
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
+        startStacks([this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
         installFakeAnimator();
-        for (int turn = 0; turn < 50 && manager->openWindowIDs().size() < 3; ++turn)
+        for (int turn = 0; turn < 50 && desktop->openWindowIDs().size() < 3; ++turn)
             scheduler.advanceSeconds(0.1);
         for (const NoteRecord *record : {&a, &b, &c}) {
             NoteWindow &noteWindow = window(*record);
@@ -43,7 +43,7 @@ protected:
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
     }
 
-    NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &window(const NoteRecord &record) { return *desktop->window(record.id); }
 
     // The session a drag's start leaves: the layout frames, the tucked members carried from
     // the highest top down.
@@ -60,7 +60,7 @@ protected:
         }
         StackDragSession session = StackDragSession::begin(start, std::nullopt, tucked, frames);
         for (const QUuid &id : frames.keys())
-            session.actualFrames.insert(id, manager->window(id)->frame());
+            session.actualFrames.insert(id, desktop->window(id)->frame());
         stack->drag.dragSession = session;
         controller().stackDrag().draggingStackActive = true;
         screens.pointer = start;

@@ -71,7 +71,7 @@ TEST_F(StackDragMotionTest, ALoneCarriedMemberOrACompressedStackFollowsExactly)
         }
         controller().stackDrag().settleStackDrag(*stack);
         for (const NoteRecord *record : {&a, &b, &c})
-            manager->windowsForStacks().placeNoteWindow(record->id, record->frame);
+            desktop->windowsForStacks().placeNoteWindow(record->id, record->frame);
         QHash<QUuid, Rect> layout = controller().layout();
         for (const NoteRecord *record : {&a, &b, &c})
             layout.insert(record->id, record->frame);

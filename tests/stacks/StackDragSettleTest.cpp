@@ -99,7 +99,7 @@ TEST_F(StackDragSettleTest, SettlingTwiceDoesNothingTheSecondTime)
 {
     dragAndRelease({600, 500});
     controller().stackDrag().settleStackDrag(*stack);
-    manager->windowsForStacks().placeNoteWindow(a.id, {900, 100, 300, 300});
+    desktop->windowsForStacks().placeNoteWindow(a.id, {900, 100, 300, 300});
     const QHash<QUuid, Rect> layout = controller().layout();
     const qsizetype restacks = stacking.restacks.size();
     stack->hover.memberHoverSuppressedUntil = 0;

@@ -43,7 +43,7 @@ protected:
     {
         DropFixture::SetUp();
         startDrops({a, b, c, d, e});
-        for (const QUuid &id : manager->openWindowIDs())
+        for (const QUuid &id : desktop->openWindowIDs())
             window(id).virtualDesktops = &desktops;
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
         other = stackAt({{d.id, d.frame}, {e.id, e.frame}});
@@ -76,7 +76,7 @@ TEST_F(StackDragTest, AReleaseSettlesFourTenthsLaterOrAtOnceWhenCompressedAndOnl
     EXPECT_TRUE(services().isDraggingStackOf(b.id));
     EXPECT_FALSE(services().isDraggingStackOf(d.id));
     EXPECT_TRUE(services().isDraggingAnyStack());
-    EXPECT_TRUE(manager->observedNoteState().isNoteOrStackDragging())
+    EXPECT_TRUE(desktop->observedNoteState().isNoteOrStackDragging())
         << "the notes' editors hold their offers";
     EXPECT_EQ(CursorStack::pushCount(), cursors + 1) << "one closed hand for the whole drag";
     for (const NoteRecord *record : {&a, &b, &c})
@@ -98,7 +98,7 @@ TEST_F(StackDragTest, AReleaseSettlesFourTenthsLaterOrAtOnceWhenCompressedAndOnl
     }
     EXPECT_EQ(CursorStack::pushCount(), cursors);
     EXPECT_FALSE(services().isDraggingAnyStack());
-    EXPECT_FALSE(manager->observedNoteState().isNoteOrStackDragging());
+    EXPECT_FALSE(desktop->observedNoteState().isNoteOrStackDragging());
 
     controller().stackCompression().compressStack(*stack, false);
     const QHash<QUuid, Rect> compressed = controller().layout();
@@ -268,14 +268,14 @@ TEST_F(StackDragTest, QuittingMidDragLandsTheStackWhereThePointerIsAndRecordsIt)
 // out over 0.12 s, one by the bar keeps the bar's orientation until the drag ends.
 TEST_F(StackDragTest, TheStartRecordsTheFrontAndFadesOrLocksTheBar)
 {
-    manager->recordLastViewed(d.id);
+    desktop->recordLastViewed(d.id);
     controller().stackChrome().refreshStackChrome(*stack, 0, true);
     StackBarPanel *bar = stack->chrome.stackBarPanel;
     ASSERT_NE(bar, nullptr);
     bar->setWindowOpacity(1);
 
     dragTo(*stack, {520, 480});
-    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, a.id);
+    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, a.id);
     EXPECT_EQ(controller().peek().lastStackDragPeekTarget->representativeNoteID, a.id);
     EXPECT_FALSE(stack->drag.stackBarDragLocksVertical);
     scheduler.advanceSeconds(0.12);

@@ -96,15 +96,15 @@ protected:
         ++stack.presentationTransitionGeneration;
         stack.isCollapsed = true;
         for (const QUuid &member : std::as_const(stack.orderedNoteIDs))
-            manager->windowsForStacks().orderNoteWindowOut(member);
+            desktop->windowsForStacks().orderNoteWindowOut(member);
     }
 
-    double alpha(const QUuid &noteID) const { return manager->window(noteID)->alphaValue(); }
+    double alpha(const QUuid &noteID) const { return desktop->window(noteID)->alphaValue(); }
     bool covered(const QUuid &noteID) const
     {
-        return manager->chromeStates().contentCoverState(noteID)->isVisible();
+        return desktop->chromeStates().contentCoverState(noteID)->isVisible();
     }
-    bool shown(const QUuid &noteID) const { return manager->window(noteID)->isVisible(); }
+    bool shown(const QUuid &noteID) const { return desktop->window(noteID)->isVisible(); }
     void setReduceMotion(bool on)
     {
         setFlightsReduceMotion([on] { return on; });
@@ -125,7 +125,7 @@ TEST_F(StackExpandTest, OntoAnotherDisplayThePileLandsAtTheSamePlaceInTheFreeRoo
         SCOPED_TRACE(qPrintable(member.toString()));
         const Rect moved = controller().layout().value(member);
         EXPECT_TRUE(shown(member));
-        EXPECT_EQ(manager->window(member)->frame(), moved);
+        EXPECT_EQ(desktop->window(member)->frame(), moved);
         EXPECT_EQ(stored(member).frame, moved) << "the notes keep the pile's new place";
     }
     EXPECT_EQ(controller().layout().value(ids[0]), frontBefore.offsetBy(shift.x, shift.y));
@@ -136,14 +136,14 @@ TEST_F(StackExpandTest, OnItsOwnDisplayOrWithNoneAskedForTheFramesStayAsTheyWere
     NoteStack *stack = collapsedPile(2);
     const QHash<QUuid, Rect> layout = controller().layout();
     // A member moved while out of sight goes back to its place in the pile.
-    manager->windowsForStacks().placeNoteWindow(ids[1], Rect(900, 300, 300, 400));
+    desktop->windowsForStacks().placeNoteWindow(ids[1], Rect(900, 300, 300, 400));
 
     ScreenInfo sameDisplay = leftScreen;
     sameDisplay.visibleFrame = leftScreen.frame;
     controller().stackBubbles().expandStack(*stack, false, false, &sameDisplay);
     EXPECT_EQ(controller().layout(), layout);
     for (const QUuid &member : std::as_const(ids))
-        EXPECT_EQ(manager->window(member)->frame(), layout.value(member));
+        EXPECT_EQ(desktop->window(member)->frame(), layout.value(member));
 
     collapse(*stack);
     controller().stackBubbles().expandStack(*stack, false, false);
@@ -227,33 +227,33 @@ TEST_F(StackExpandTest, FocusingTheFrontPullsMembersOverAndKeysTheFrontOnlyWhenA
     NoteStack *stack = collapsedPile(3);
     StackTestDesktops desktops;
     for (const QUuid &member : std::as_const(ids))
-        manager->window(member)->virtualDesktops = &desktops;
-    desktops.elsewhere.insert(manager->window(ids[2])->windowHandle());
-    manager->lastViewedNote().lastViewedNoteID.reset();
+        desktop->window(member)->virtualDesktops = &desktops;
+    desktops.elsewhere.insert(desktop->window(ids[2])->windowHandle());
+    desktop->lastViewedNote().lastViewedNoteID.reset();
 
     controller().stackBubbles().expandStack(*stack, false, false);
-    EXPECT_TRUE(desktops.elsewhere.contains(manager->window(ids[2])->windowHandle()))
+    EXPECT_TRUE(desktops.elsewhere.contains(desktop->window(ids[2])->windowHandle()))
         << "without focus the member stays on its desktop";
-    EXPECT_FALSE(manager->lastViewedNote().lastViewedNoteID);
+    EXPECT_FALSE(desktop->lastViewedNote().lastViewedNoteID);
 
     collapse(*stack);
     controller().stackBubbles().expandStack(*stack, true, false);
-    EXPECT_FALSE(desktops.elsewhere.contains(manager->window(ids[2])->windowHandle()));
+    EXPECT_FALSE(desktops.elsewhere.contains(desktop->window(ids[2])->windowHandle()));
     EXPECT_TRUE(shown(ids[2]));
-    EXPECT_FALSE(manager->lastViewedNote().lastViewedNoteID)
+    EXPECT_FALSE(desktop->lastViewedNote().lastViewedNoteID)
         << "the front takes the keyboard only with activation";
 
     collapse(*stack);
     controller().stackBubbles().expandStack(*stack, true, true);
-    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, ids[0]);
+    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, ids[0]);
     EXPECT_TRUE(processEventsUntil(
-        [&] { return QApplication::activeWindow() == manager->window(ids[0]); }));
+        [&] { return QApplication::activeWindow() == desktop->window(ids[0]); }));
 
     collapse(*stack);
-    manager->lastViewedNote().lastViewedNoteID.reset();
+    desktop->lastViewedNote().lastViewedNoteID.reset();
     stack->membersGluedToDesktop = true;
     controller().stackBubbles().expandStack(*stack, true, true);
-    EXPECT_FALSE(manager->lastViewedNote().lastViewedNoteID)
+    EXPECT_FALSE(desktop->lastViewedNote().lastViewedNoteID)
         << "a glued stack's front is not keyed";
 }
 
@@ -267,8 +267,8 @@ TEST_F(StackExpandTest, OnlyACollapsedStackWithoutASheetExpands)
     EXPECT_FALSE(shown(ids[0]));
 
     stack->isCollapsed = true;
-    manager->window(ids[1])->show();
-    const QPointer<QMessageBox> sheet = showSheetOver(*manager->window(ids[1]));
+    desktop->window(ids[1])->show();
+    const QPointer<QMessageBox> sheet = showSheetOver(*desktop->window(ids[1]));
     controller().stackBubbles().expandStack(*stack, false, false);
     EXPECT_TRUE(stack->isCollapsed) << "a sheet on a member keeps the stack in its bubble";
     EXPECT_EQ(stack->presentationTransitionGeneration, generation);
@@ -327,7 +327,7 @@ TEST_F(StackExpandTest, HandingAPileToAnotherDisplayExpandsItThere)
     EXPECT_FALSE(stack->isCollapsed);
     EXPECT_TRUE(shown(ids[0]));
     EXPECT_EQ(controller().layout().value(ids[0]), frontBefore.offsetBy(1560, 36));
-    EXPECT_EQ(manager->window(ids[0])->frame(), frontBefore.offsetBy(1560, 36));
+    EXPECT_EQ(desktop->window(ids[0])->frame(), frontBefore.offsetBy(1560, 36));
 
     // A click on the stack's bubble on the first display brings the pile back over there.
     controller().stackBubbles().makeStackBubblePanel(*stack, true, Point(600, 500));
@@ -337,7 +337,7 @@ TEST_F(StackExpandTest, HandingAPileToAnotherDisplayExpandsItThere)
     scheduler.advanceSeconds(1);
     EXPECT_FALSE(stack->isCollapsed);
     EXPECT_TRUE(shown(ids[0]));
-    EXPECT_NEAR(manager->window(ids[0])->frame().x(), frontBefore.x(), 1e-9);
-    EXPECT_NEAR(manager->window(ids[0])->frame().y(), frontBefore.y(), 1e-9);
+    EXPECT_NEAR(desktop->window(ids[0])->frame().x(), frontBefore.x(), 1e-9);
+    EXPECT_NEAR(desktop->window(ids[0])->frame().y(), frontBefore.y(), 1e-9);
     delete bubble.data();
 }

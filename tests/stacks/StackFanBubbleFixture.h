@@ -33,19 +33,18 @@ protected:
             adjust(preferences);
         store->setPreferences(preferences);
         lastOrigin = originIn(preferences);
-        QObject::connect(store.get(), &NoteStore::preferencesChanged, manager.get(),
+        QObject::connect(store.get(), &NoteStore::preferencesChanged, desktop.get(),
                          [this](const AppPreferences &changed) { noteStoredOrigin(changed); });
 
         bool launched = false;
         const QMetaObject::Connection launch =
-            QObject::connect(manager.get(), &NoteWindowManager::launchFinished, manager.get(),
-                             [&launched] { launched = true; });
+            desktop->onLaunchFinished([&launched] { launched = true; });
         for (int turn = 0; turn < 50 && !launched; ++turn)
             scheduler.advanceSeconds(0.1);
         QObject::disconnect(launch);
         EXPECT_TRUE(launched);
         scheduler.advanceSeconds(FanBubbleHost::fanBubbleFadeSeconds);
-        fan = manager->fanBubbleHost().fanBubblePanel();
+        fan = desktop->fanBubbleHost().fanBubblePanel();
         EXPECT_TRUE(fan);
         return *fan;
     }
@@ -53,8 +52,8 @@ protected:
     // The bubble the manager shows now, made again if a test's change took it down.
     void showFanBubble()
     {
-        manager->fanBubbleHost().updateFanBubble(true);
-        fan = manager->fanBubbleHost().fanBubblePanel();
+        desktop->fanBubbleHost().updateFanBubble(true);
+        fan = desktop->fanBubbleHost().fanBubblePanel();
     }
 
     QPointer<FanBubblePanel> fan;

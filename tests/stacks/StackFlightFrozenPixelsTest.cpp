@@ -57,7 +57,7 @@ TEST_F(StackFlightFrozenPixelsTest, MidFlightAGrowingWindowShowsItsPictureStretc
              {100, 100, 300, 400});
     openNotes({a});
     FakeFrameAnimator *animator = installFakeAnimator();
-    NoteWindow &window = *manager->window(a.id);
+    NoteWindow &window = *desktop->window(a.id);
     QWidget &content = *window.contentView();
     ASSERT_TRUE(waitUntilExposed(window));
     const QImage picture =

@@ -25,7 +25,7 @@ protected:
         animator = installFakeAnimator();
     }
 
-    NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &window(const NoteRecord &record) { return *desktop->window(record.id); }
 
     // A live stack laid out at the given targets, its windows left where they are.
     NoteStack *stackLaidOutAt(const QList<std::pair<QUuid, Rect>> &members)

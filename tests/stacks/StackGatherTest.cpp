@@ -35,7 +35,7 @@ protected:
         // The launch opens the windows in batches.
         scheduler.advanceSeconds(1);
         for (const NoteRecord &record : std::as_const(notes))
-            EXPECT_TRUE(manager->windowsForStacks().hasNoteWindow(record.id));
+            EXPECT_TRUE(desktop->windowsForStacks().hasNoteWindow(record.id));
         QList<NoteStack *> stacks;
         for (int p = 0; p < piles; ++p) {
             const NoteRecord &front = notes.at(3 + 2 * p);
@@ -47,7 +47,7 @@ protected:
     }
     Rect windowFrame(const QUuid &noteID) const
     {
-        return manager->noteWindowFrame(noteID).value_or(Rect(-1, -1, 0, 0));
+        return desktop->noteWindowFrame(noteID).value_or(Rect(-1, -1, 0, 0));
     }
     static Rect slot(int index, Size size = noteSize)
     {
@@ -74,7 +74,7 @@ TEST_F(StackGatherTest, StacksContinueTheCascadeAfterTheNotes)
     controller().setLayout(layout);
     controller().stackDisplays().displacedStackDisplayHomes.insert(withPeek->id, {});
 
-    manager->displayRecovery().gatherNotes(display);
+    desktop->displayRecovery().gatherNotes(display);
     EXPECT_EQ(controller().layout().value(collapsed->orderedNoteIDs.first()), collapsedFront)
         << "a collapsed stack keeps its place and no slot";
     NoteStack *gathered = stacks.at(1);

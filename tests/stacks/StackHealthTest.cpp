@@ -31,30 +31,30 @@ protected:
     NoteStack *startWithStack(const QList<NoteRecord> &members, const QList<NoteRecord> &loose = {})
     {
         seedNotes(members + loose);
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStackProbe = &probe; });
+        startStacks([this](NoteWindowShell &shell) { shell.windowStackProbe = &probe; });
         QList<QUuid> ids;
         QHash<QUuid, Rect> layout;
         for (const NoteRecord &member : members) {
-            EXPECT_TRUE(manager->window(member.id));
+            EXPECT_TRUE(desktop->window(member.id));
             ids.append(member.id);
-            layout.insert(member.id, manager->window(member.id)->frame());
+            layout.insert(member.id, desktop->window(member.id)->frame());
         }
         NoteStack *stack = registeredStack(ids);
         controller().setLayout(layout);
         for (const QUuid &id : ids)
-            manager->window(id)->virtualDesktops = &desktops;
+            desktop->window(id)->virtualDesktops = &desktops;
         return stack;
     }
 
     void sendToOtherDesktop(const QUuid &noteID)
     {
-        desktops.elsewhere.insert(manager->window(noteID)->windowHandle());
+        desktops.elsewhere.insert(desktop->window(noteID)->windowHandle());
     }
 
     // A plain left click in the middle of the note's window, as the window system delivers it.
     void clickWindow(const QUuid &noteID)
     {
-        NoteWindow *noteWindow = manager->window(noteID);
+        NoteWindow *noteWindow = desktop->window(noteID);
         QTest::mouseClick(noteWindow->windowHandle(), Qt::LeftButton, {},
                           noteWindow->rect().center());
     }
@@ -63,8 +63,8 @@ protected:
     // would take it out of its stack first.
     void closeWindow(const QUuid &noteID)
     {
-        manager->tearDownNoteWindow(noteID);
-        ASSERT_TRUE(processEventsUntil([&] { return !manager->window(noteID); }));
+        desktop->tearDownNoteWindow(noteID);
+        ASSERT_TRUE(processEventsUntil([&] { return !desktop->window(noteID); }));
     }
 
     // The windows as the window system would list them, front first.
@@ -73,7 +73,7 @@ protected:
         probe.topmostFirst.clear();
         for (const QUuid &noteID : frontToBack)
             probe.topmostFirst.append(
-                {quint64(manager->window(noteID)->winId()), StackedWindow::Kind::Own, {}});
+                {quint64(desktop->window(noteID)->winId()), StackedWindow::Kind::Own, {}});
     }
 
     // The lines of the repair, without what else the windows log.
@@ -136,7 +136,7 @@ TEST_F(StackHealthTest, APressPutsADriftedWindowBackAndLogsWhatItRepaired)
     moveWindowUnheard(middle.id, laidOut.offsetBy(5, 0));
 
     EXPECT_TRUE(controller().stackHealth().repairStackHealthBeforePress(stack, Qt::LeftButton));
-    EXPECT_EQ(manager->window(middle.id)->frame(), laidOut);
+    EXPECT_EQ(desktop->window(middle.id)->frame(), laidOut);
     EXPECT_EQ(healthLines(), QStringList{QStringLiteral("Stack health repaired before press: "
                                                         "frame-drift members=2 compressed=0 "
                                                         "dissolved=0")});
@@ -155,7 +155,7 @@ TEST_F(StackHealthTest, AWholePileMovedByOneOffsetKeepsItsPlace)
 
     for (const QUuid &member : stack->orderedNoteIDs) {
         EXPECT_EQ(controller().layout().value(member), before.value(member).offsetBy(40, 0));
-        EXPECT_EQ(manager->window(member)->frame(), before.value(member).offsetBy(40, 0));
+        EXPECT_EQ(desktop->window(member)->frame(), before.value(member).offsetBy(40, 0));
     }
 }
 
@@ -238,7 +238,7 @@ TEST_F(StackHealthTest, OverdueHoverLiftsAreFinishedBeforeThePress)
 {
     NoteStack *stack = startWithStack({front, middle});
     const Rect laidOut = controller().layout().value(middle.id);
-    manager->window(middle.id)->setFrame(laidOut.offsetBy(0, 6));
+    desktop->window(middle.id)->setFrame(laidOut.offsetBy(0, 6));
     controller().hover.memberHoverFrameFlights.insert(
         middle.id, {middle.id, stack->id, laidOut.offsetBy(0, 6), laidOut, 0, 0.2});
     stack->hover.memberLiftInFlight = 2;
@@ -247,7 +247,7 @@ TEST_F(StackHealthTest, OverdueHoverLiftsAreFinishedBeforeThePress)
     EXPECT_TRUE(controller().stackHealth().repairStackHealthBeforePress(stack, std::nullopt));
 
     EXPECT_TRUE(controller().hover.memberHoverFrameFlights.isEmpty());
-    EXPECT_EQ(manager->window(middle.id)->frame(), laidOut);
+    EXPECT_EQ(desktop->window(middle.id)->frame(), laidOut);
     EXPECT_EQ(stack->hover.memberLiftInFlight, 0);
     EXPECT_EQ(stack->inFlightAnimations, 1);
     EXPECT_EQ(healthLines().size(), 1);
@@ -269,7 +269,7 @@ TEST_F(StackHealthTest, APileOnAnotherDesktopIsNotJudged)
         {"elsewhere but on every desktop",
          [&] {
              sendToOtherDesktop(back.id);
-             manager->window(back.id)->updateCollectionBehavior(
+             desktop->window(back.id)->updateCollectionBehavior(
                  CollectionBehavior::canJoinAllSpaces, 0);
          },
          true},
@@ -282,14 +282,14 @@ TEST_F(StackHealthTest, APileOnAnotherDesktopIsNotJudged)
         {"the member elsewhere is hidden",
          [&] {
              sendToOtherDesktop(back.id);
-             manager->window(back.id)->hide();
+             desktop->window(back.id)->hide();
          },
          true},
         {"collapsed", [&] { stack->isCollapsed = true; }, false},
         {"no member shown",
          [&] {
              for (const QUuid &member : stack->orderedNoteIDs)
-                 manager->window(member)->hide();
+                 desktop->window(member)->hide();
          },
          false},
     };
@@ -298,8 +298,8 @@ TEST_F(StackHealthTest, APileOnAnotherDesktopIsNotJudged)
         stack->peekedOutIDs.clear();
         stack->isCollapsed = false;
         for (const QUuid &member : stack->orderedNoteIDs) {
-            manager->window(member)->show();
-            manager->window(member)->updateCollectionBehavior(0,
+            desktop->window(member)->show();
+            desktop->window(member)->updateCollectionBehavior(0,
                                                               CollectionBehavior::canJoinAllSpaces);
         }
         c.arrange();
@@ -312,7 +312,7 @@ TEST_F(StackHealthTest, APileOnAnotherDesktopIsNotJudged)
     stack->isCollapsed = false;
     stack->peekedOutIDs.clear();
     for (const QUuid &member : stack->orderedNoteIDs)
-        manager->window(member)->show();
+        desktop->window(member)->show();
     const Rect laidOut = controller().layout().value(middle.id);
     moveWindowUnheard(middle.id, laidOut.offsetBy(5, 0));
     sendToOtherDesktop(back.id);
@@ -326,17 +326,17 @@ TEST_F(StackHealthTest, APressOnABuriedMemberWindowRepairsItsStackFirst)
 {
     const NoteRecord loose = note(QStringLiteral("loose"), {600, 100, 300, 400});
     NoteStack *stack = startWithStack({front, middle}, {loose});
-    ASSERT_TRUE(manager->window(loose.id));
+    ASSERT_TRUE(desktop->window(loose.id));
     const Rect laidOut = controller().layout().value(middle.id);
     moveWindowUnheard(middle.id, laidOut.offsetBy(5, 0));
 
     // A note in no stack mends nothing.
     clickWindow(loose.id);
-    EXPECT_EQ(manager->window(middle.id)->frame(), laidOut.offsetBy(5, 0));
+    EXPECT_EQ(desktop->window(middle.id)->frame(), laidOut.offsetBy(5, 0));
     EXPECT_TRUE(healthLines().isEmpty());
 
     clickWindow(middle.id);
-    EXPECT_EQ(manager->window(middle.id)->frame(), laidOut);
+    EXPECT_EQ(desktop->window(middle.id)->frame(), laidOut);
     EXPECT_EQ(healthLines(), QStringList{QStringLiteral("Stack health repaired before press: "
                                                         "frame-drift members=2 compressed=0 "
                                                         "dissolved=0")});

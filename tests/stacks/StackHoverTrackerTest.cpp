@@ -37,10 +37,7 @@ protected:
         pushesBefore = CursorStack::pushCount();
     }
 
-    QWidget *content(const NoteRecord &record)
-    {
-        return manager->window(record.id)->contentView();
-    }
+    QWidget *content(const NoteRecord &record) { return desktop->window(record.id)->contentView(); }
 
     static void send(QWidget *view, QEvent::Type type)
     {
@@ -76,7 +73,7 @@ TEST_F(StackHoverTrackerTest, ACursorPushedIsPoppedWhenTheViewHidesTheStackEndsO
 {
     start({front, middle, back});
     send(content(middle), QEvent::Enter);
-    manager->window(middle.id)->hide();
+    desktop->window(middle.id)->hide();
     EXPECT_EQ(pushed(), 0);
 
     send(content(back), QEvent::Enter);
@@ -104,8 +101,8 @@ TEST_F(StackHoverTrackerTest, ABadgeStripShowsOnlyForAHiddenTitleWithSomethingTo
     NoteRecord pinned = note(QStringLiteral("pinned"), {100, 100, 300, 400});
     pinned.isPinned = true;
     start({pinned, front});
-    NoteWindow &pinnedWindow = *manager->window(pinned.id);
-    controller().pileHover().updatePeekBadgeOverlay(front.id, *manager->window(front.id), *stack);
+    NoteWindow &pinnedWindow = *desktop->window(pinned.id);
+    controller().pileHover().updatePeekBadgeOverlay(front.id, *desktop->window(front.id), *stack);
     EXPECT_FALSE(stack->peek.peekBadgeOverlays.contains(front.id));
 
     controller().pileHover().updatePeekBadgeOverlay(pinned.id, pinnedWindow, *stack);
@@ -117,7 +114,7 @@ TEST_F(StackHoverTrackerTest, ABadgeStripShowsOnlyForAHiddenTitleWithSomethingTo
     EXPECT_EQ(overlay->geometry().right(), content.right() - PeekBadgeOverlay::sideInset);
     EXPECT_EQ(overlay->y(), content.top() + 1);
 
-    manager->chromeStates().setForceTitleVisible(true, pinned.id);
+    desktop->chromeStates().setForceTitleVisible(true, pinned.id);
     controller().pileHover().updatePeekBadgeOverlay(pinned.id, pinnedWindow, *stack);
     EXPECT_FALSE(stack->peek.peekBadgeOverlays.contains(pinned.id));
     EXPECT_TRUE(pinnedWindow.findChildren<QWidget *>(QStringLiteral("peek-badge-overlay")).isEmpty());

@@ -10,7 +10,7 @@ class StackMemberChromeTest : public StacksFixture
 protected:
     int stateRevision(const QUuid &noteID)
     {
-        const NoteViewModel *model = manager->viewModel(noteID);
+        const NoteViewModel *model = desktop->viewModel(noteID);
         return model ? model->nwmStateRevision() : -1;
     }
 
@@ -47,15 +47,15 @@ TEST_F(StackMemberChromeTest, OneNoteAtATimeHidesItsChip)
     const QUuid b = QUuid::createUuid();
     controller().memberChrome().setChipSuppressedNoteID(a);
     controller().memberChrome().setChipSuppressedNoteID(b);
-    EXPECT_FALSE(manager->chromeStates().chromeState(a)->chipSuppressed());
-    EXPECT_TRUE(manager->chromeStates().chromeState(b)->chipSuppressed());
+    EXPECT_FALSE(desktop->chromeStates().chromeState(a)->chipSuppressed());
+    EXPECT_TRUE(desktop->chromeStates().chromeState(b)->chipSuppressed());
     int changes = 0;
-    QObject::connect(manager->chromeStates().chromeState(b), &NoteChromeState::changed,
+    QObject::connect(desktop->chromeStates().chromeState(b), &NoteChromeState::changed,
                      [&changes] { ++changes; });
     controller().memberChrome().setChipSuppressedNoteID(b);
     EXPECT_EQ(changes, 0);
     controller().memberChrome().setChipSuppressedNoteID(std::nullopt);
-    EXPECT_FALSE(manager->chromeStates().chromeState(b)->chipSuppressed());
+    EXPECT_FALSE(desktop->chromeStates().chromeState(b)->chipSuppressed());
 }
 
 TEST_F(StackMemberChromeTest, SlidingPeekFlagsFollowTheSlidingSet)
@@ -64,10 +64,10 @@ TEST_F(StackMemberChromeTest, SlidingPeekFlagsFollowTheSlidingSet)
     const QUuid a = QUuid::createUuid();
     controller().memberChrome().setNoteChromeFlag(true, a);
     EXPECT_TRUE(controller().memberChrome().slidingPeekIDs.contains(a));
-    EXPECT_TRUE(manager->chromeStates().chromeState(a)->isSlidingPeek());
+    EXPECT_TRUE(desktop->chromeStates().chromeState(a)->isSlidingPeek());
     controller().memberChrome().setNoteChromeFlag(false, a);
     EXPECT_FALSE(controller().memberChrome().slidingPeekIDs.contains(a));
-    EXPECT_FALSE(manager->chromeStates().chromeState(a)->isSlidingPeek());
+    EXPECT_FALSE(desktop->chromeStates().chromeState(a)->isSlidingPeek());
     EXPECT_EQ(controller().memberChrome().nextContentCoverGeneration(a), 1);
     EXPECT_EQ(controller().memberChrome().nextContentCoverGeneration(a), 2);
 }
@@ -80,9 +80,9 @@ TEST_F(StackMemberChromeTest, TheHoveredMemberLiftsUntilItsTitleBandShows)
     NoteStack *stack = registeredStack({front.id, behind.id, farBehind.id});
     controller().setLayout(
         {{front.id, front.frame}, {behind.id, behind.frame}, {farBehind.id, farBehind.frame}});
-    ASSERT_TRUE(manager->window(behind.id));
-    manager->window(behind.id)->currentTitleBandHeight = 40;
-    manager->window(farBehind.id)->currentTitleBandHeight = 40;
+    ASSERT_TRUE(desktop->window(behind.id));
+    desktop->window(behind.id)->currentTitleBandHeight = 40;
+    desktop->window(farBehind.id)->currentTitleBandHeight = 40;
 
     EXPECT_EQ(controller().memberChrome().memberHoverLiftAmount(*stack), 6);
     controller().hover.hoveredMemberID = front.id;
@@ -98,7 +98,7 @@ TEST_F(StackMemberChromeTest, TheHoveredMemberLiftsUntilItsTitleBandShows)
         controller().setLayout(layout);
         EXPECT_EQ(controller().memberChrome().memberHoverLiftAmount(*stack), 6) << above;
     }
-    manager->window(behind.id)->currentTitleBandHeight.reset();
+    desktop->window(behind.id)->currentTitleBandHeight.reset();
     controller().hover.hoveredMemberID = behind.id;
     EXPECT_EQ(controller().memberChrome().memberHoverLiftAmount(*stack), 34.5);
     stack->isCompressed = true;

@@ -26,7 +26,7 @@ protected:
 
     void becomeKey(const QUuid &noteID)
     {
-        Q_EMIT MemberWindowEvents::of(*manager->window(noteID)).becameKey();
+        Q_EMIT MemberWindowEvents::of(*desktop->window(noteID)).becameKey();
     }
 };
 
@@ -91,12 +91,12 @@ TEST_F(StackMemberObserversTest, OnlyAMemberTurningExposedAsksForAReconcile)
     NoteStack *stack = startWithStack();
     scheduler.runDue();
     strayBack();
-    QWindow *native = manager->window(back.id)->windowHandle();
-    manager->window(back.id)->hide();
+    QWindow *native = desktop->window(back.id)->windowHandle();
+    desktop->window(back.id)->hide();
     ASSERT_TRUE(processEventsUntil([native] { return !native->isExposed(); }));
     EXPECT_FALSE(stack->ordering.systemReconcileWork.isPending());
 
-    manager->window(back.id)->show();
+    desktop->window(back.id)->show();
     ASSERT_TRUE(processEventsUntil([native] { return native->isExposed(); }));
     EXPECT_TRUE(stack->ordering.systemReconcileWork.isPending());
     scheduler.advanceSeconds(StackMonitoring::systemReconcileDelay);
@@ -109,8 +109,8 @@ TEST_F(StackMemberObserversTest, TheRealWindowBecomingActiveIsHeard)
     // Each one from another window, so that each becomes active anew.
     QWidget elsewhere;
     elsewhere.show();
-    QList<QWidget *> turns{&elsewhere, manager->window(back.id), &elsewhere,
-                           manager->window(front.id)};
+    QList<QWidget *> turns{&elsewhere, desktop->window(back.id), &elsewhere,
+                           desktop->window(front.id)};
     for (QWidget *window : turns) {
         stack->ordering.systemReconcileWork.cancel();
         window->activateWindow();

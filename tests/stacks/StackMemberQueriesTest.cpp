@@ -28,12 +28,12 @@ protected:
         d.isPinned = true;
         seedNotes({a, b, c, d});
         startStacks();
-        manager->chromeStates().setForceTitleVisibleNoteIDs({});
+        desktop->chromeStates().setForceTitleVisibleNoteIDs({});
     }
 
     void place(const NoteRecord &record, const Rect &frame)
     {
-        manager->window(record.id)->setFrame(frame);
+        desktop->window(record.id)->setFrame(frame);
     }
 };
 
@@ -60,7 +60,7 @@ TEST_P(StackAdoptPileTest, TheWindowsFramesBecomeTheLayoutAndTellWhetherTheyForm
     NoteStack *stack = registeredStack({a.id, b.id, c.id, d.id});
     EXPECT_EQ(controller().stackLifecycle().adoptWindowFramesAsPile(*stack, false), r.regular);
     for (const NoteRecord *record : {&a, &b, &c, &d})
-        EXPECT_EQ(controller().layout().value(record->id), manager->window(record->id)->frame());
+        EXPECT_EQ(controller().layout().value(record->id), desktop->window(record->id)->frame());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,8 +95,8 @@ TEST_F(StackMemberQueriesTest, AdoptingForcesTuckedTitlesBadgesThePeekedAndTrack
     EXPECT_TRUE(controller().stackLifecycle().adoptWindowFramesAsPile(*stack, false));
     EXPECT_FALSE(controller().layout().contains(d.id));
     for (const NoteRecord *record : {&a, &b, &c})
-        EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(record->id));
-    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(d.id));
+        EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(record->id));
+    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(d.id));
     // The pinned note shows its badges while its title is hidden.
     EXPECT_TRUE(stack->peek.peekBadgeOverlays.contains(d.id));
     EXPECT_EQ(stack->hover.hoverTrackers.size(), 3);
@@ -107,24 +107,24 @@ TEST_F(StackMemberQueriesTest, AdoptingWithOneOpenMemberWindowChangesNothing)
     NoteStack *stack = registeredStack({a.id, QUuid::createUuid()});
     EXPECT_FALSE(controller().stackLifecycle().adoptWindowFramesAsPile(*stack, false));
     EXPECT_FALSE(controller().layout().contains(a.id));
-    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(a.id));
+    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(a.id));
 }
 
 TEST_F(StackMemberQueriesTest, ForcingATitleAlreadyForcedPublishesNothing)
 {
-    QSignalSpy changed(manager->chromeStates().chromeState(a.id), &NoteChromeState::changed);
+    QSignalSpy changed(desktop->chromeStates().chromeState(a.id), &NoteChromeState::changed);
     controller().memberChrome().forceTitlesVisible({a.id});
     EXPECT_EQ(changed.size(), 1);
     controller().memberChrome().forceTitlesVisible({a.id, b.id});
     EXPECT_EQ(changed.size(), 1);
-    EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(b.id));
+    EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(b.id));
 }
 
 TEST_F(StackMemberQueriesTest, WindowNumbersFollowTheRegistryAndTheRightSideIsTheFallback)
 {
     QList<quint64> expected;
-    for (const QUuid &noteID : manager->noteWindowIDs())
-        expected.append(manager->windowsForStacks().noteWindowNumber(noteID));
+    for (const QUuid &noteID : desktop->noteWindowIDs())
+        expected.append(desktop->windowsForStacks().noteWindowNumber(noteID));
     EXPECT_EQ(controller().stackZOrder().noteWindowNumbers(), expected);
     EXPECT_EQ(expected.size(), 4);
 

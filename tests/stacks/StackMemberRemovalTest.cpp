@@ -34,10 +34,10 @@ protected:
         startStacks();
         animator = installFakeAnimator();
         for (const QUuid &id : {a.id, b.id, c.id, blank.id})
-            manager->window(id)->virtualDesktops = &desktops;
+            desktop->window(id)->virtualDesktops = &desktops;
     }
 
-    NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &window(const NoteRecord &record) { return *desktop->window(record.id); }
     Rect screen() { return *FlightWindowFrames::visibleScreenFrame(window(a)); }
 
     // A live stack whose members stand in a pile rising from the first one's frame.
@@ -91,11 +91,11 @@ TEST_F(StackMemberRemovalTest, ClosingAMemberOfThreeClosesRanksThenFadesAndClose
     QObject::connect(closing, &NoteWindow::alphaValueChanged,
                      [&alphas](double alpha) { alphas.append(alpha); });
 
-    manager->closeNote(b.id, true, true);
+    desktop->closeNote(b.id, true, true);
 
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, c.id}));
     EXPECT_FALSE(controller().layout().contains(b.id));
-    EXPECT_EQ(manager->observedNoteState().radioSuppressedForCloseNoteID(), b.id);
+    EXPECT_EQ(desktop->observedNoteState().radioSuppressedForCloseNoteID(), b.id);
     ASSERT_EQ(animator->legs.size(), 1);
     EXPECT_DOUBLE_EQ(animator->legs[0].seconds, 0.24);
     // The front stays where the front of the pile was; every member takes its size.
@@ -110,14 +110,14 @@ TEST_F(StackMemberRemovalTest, ClosingAMemberOfThreeClosesRanksThenFadesAndClose
     fadeTo(running[0], 0.5);
     EXPECT_GT(closing->windowOpacity(), 0);
     EXPECT_LT(closing->windowOpacity(), 1);
-    EXPECT_TRUE(manager->window(b.id));
+    EXPECT_TRUE(desktop->window(b.id));
     fadeTo(running[0], 1);
 
-    EXPECT_FALSE(manager->window(b.id));
+    EXPECT_FALSE(desktop->window(b.id));
     EXPECT_FALSE(stored(b.id).isOpen);
     ASSERT_FALSE(alphas.isEmpty());
     EXPECT_EQ(alphas.last(), 1);
-    EXPECT_FALSE(manager->observedNoteState().radioSuppressedForCloseNoteID());
+    EXPECT_FALSE(desktop->observedNoteState().radioSuppressedForCloseNoteID());
     EXPECT_TRUE(controller().closeFadeGenerations.isEmpty());
 }
 
@@ -166,19 +166,19 @@ TEST_F(StackMemberRemovalTest, ShowingTheNoteDuringTheFadeCancelsIt)
 {
     start();
     pile({a.id, b.id, c.id});
-    manager->closeNote(b.id, true, true);
+    desktop->closeNote(b.id, true, true);
     QVariantAnimation *fade = latestFade();
     ASSERT_TRUE(fade);
     fadeTo(fade, 0.45);
     ASSERT_LT(window(b).windowOpacity(), 1);
 
-    manager->openNoteWindow(b.id, false, false, false);
+    desktop->openNoteWindow(b.id, false, false, false);
     EXPECT_EQ(window(b).windowOpacity(), 1);
-    EXPECT_FALSE(manager->observedNoteState().radioSuppressedForCloseNoteID());
+    EXPECT_FALSE(desktop->observedNoteState().radioSuppressedForCloseNoteID());
     fadeTo(fade, 0.8);
     EXPECT_EQ(window(b).windowOpacity(), 1);
     fadeTo(fade, 1);
-    ASSERT_TRUE(manager->window(b.id));
+    ASSERT_TRUE(desktop->window(b.id));
     EXPECT_EQ(window(b).windowOpacity(), 1);
     EXPECT_TRUE(stored(b.id).isOpen);
 }
@@ -194,9 +194,9 @@ TEST_F(StackMemberRemovalTest, ClosingTwiceLetsTheSecondFadeDecide)
     const QList<QVariantAnimation *> running = fades();
     ASSERT_EQ(running.size(), 2);
     fadeTo(running[0], 1);
-    EXPECT_TRUE(manager->window(a.id));
+    EXPECT_TRUE(desktop->window(a.id));
     fadeTo(running[1], 1);
-    EXPECT_FALSE(manager->window(a.id));
+    EXPECT_FALSE(desktop->window(a.id));
     EXPECT_FALSE(stored(a.id).isOpen);
 }
 
@@ -210,10 +210,10 @@ TEST_F(StackMemberRemovalTest, ABlankNoteInNoStackIsDeletedUnlessTextArrivesDuri
 
     NoteRecord late = note(QString(), {400, 100, 300, 400});
     store->insertNote(late);
-    manager->openNoteWindow(late.id, false, false, false);
+    desktop->openNoteWindow(late.id, false, false, false);
     controller().setLayout({{late.id, late.frame}});
     services().closeStackMemberWithFade(late.id);
-    asTextEdit(*manager->noteTextView(late.id)).insertPlainText(QStringLiteral("typed in time"));
+    asTextEdit(*desktop->noteTextView(late.id)).insertPlainText(QStringLiteral("typed in time"));
     fadeTo(latestFade(), 1);
     ASSERT_TRUE(store->noteByID(late.id));
     EXPECT_FALSE(stored(late.id).isOpen);

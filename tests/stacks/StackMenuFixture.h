@@ -84,7 +84,7 @@ private:
     bool allOpen(const QList<std::pair<QUuid, Rect>> &frames) const
     {
         return std::ranges::all_of(frames, [this](const auto &member) {
-            return manager->windowsForStacks().hasNoteWindow(member.first);
+            return desktop->windowsForStacks().hasNoteWindow(member.first);
         });
     }
 };

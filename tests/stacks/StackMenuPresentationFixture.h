@@ -33,7 +33,7 @@ protected:
         StacksFixture::SetUp();
         seedNotes({front, back, loose});
         probe.available = false;
-        startStacks([this](NoteWindowManager::Shell &shell) {
+        startStacks([this](NoteWindowShell &shell) {
             shell.windowStackProbe = &probe;
             shell.windowStacking = &stacking;
         });
@@ -41,7 +41,7 @@ protected:
         controller().pileHover().setHoverEnvironment(&environment);
         for (const QUuid &id : {front.id, back.id, loose.id}) {
             ASSERT_TRUE(noteWindowExposed(id));
-            lendVirtualDesktops(*manager->window(id), desktops);
+            lendVirtualDesktops(*desktop->window(id), desktops);
         }
         stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
         controller().stackChrome().refreshStackChrome(*stack, 0, true);

@@ -50,14 +50,14 @@ protected:
         startStacks();
         animator = installFakeAnimator();
         // The launch may open the windows over a few turns.
-        for (int turn = 0; turn < 50 && manager->openWindowIDs().size() < records.size(); ++turn)
+        for (int turn = 0; turn < 50 && desktop->openWindowIDs().size() < records.size(); ++turn)
             scheduler.advanceSeconds(0.1);
-        ASSERT_EQ(manager->openWindowIDs().size(), records.size());
+        ASSERT_EQ(desktop->openWindowIDs().size(), records.size());
         for (const NoteRecord &record : std::as_const(records))
             window(record).currentTitleBandHeight.reset();
     }
 
-    NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &window(const NoteRecord &record) { return *desktop->window(record.id); }
 
     // A stack made as the commands make it, its windows landed in its pile.
     NoteStack *pileUp(const QList<QUuid> &members)
@@ -94,14 +94,14 @@ TEST_F(StackNotesTest, TwoVisibleNotesBecomeOnePileAtTheLeftMarginThatTheyFlyInt
 {
     start({a, b});
     QSignalSpy announced(&controller(), &StackController::announced);
-    WindowManagerMenuSource tray(*manager, [] {});
+    WindowManagerMenuSource tray(desktop->manager(), [] {});
     ASSERT_TRUE(tray.canStackOpenNotes());
     tray.stackOpenNotes();
 
     NoteStack *stack = newest();
     ASSERT_TRUE(stack);
     // The most recently viewed in front.
-    const QList<QUuid> order = manager->screenArrangement().visibleNoteIDsOnScreen(laptop);
+    const QList<QUuid> order = desktop->screenArrangement().visibleNoteIDsOnScreen(laptop);
     EXPECT_EQ(stack->orderedNoteIDs, order);
     const Rect front(28, 307, 305, 455);
     const Rect back(28, 350, 305, 455);
@@ -110,7 +110,7 @@ TEST_F(StackNotesTest, TwoVisibleNotesBecomeOnePileAtTheLeftMarginThatTheyFlyInt
     EXPECT_EQ(stack->preStackFrames.value(b.id), b.frame);
     ASSERT_EQ(announced.count(), 1);
     EXPECT_EQ(announced.first().first().toString(), QStringLiteral("Stacked 2 notes"));
-    EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(a.id));
+    EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(a.id));
 
     // The windows stay until the fly-in, then land on their pile frames.
     EXPECT_TRUE(animator->legs.isEmpty());
@@ -118,8 +118,8 @@ TEST_F(StackNotesTest, TwoVisibleNotesBecomeOnePileAtTheLeftMarginThatTheyFlyInt
     ASSERT_EQ(animator->legs.size(), 1);
     EXPECT_DOUBLE_EQ(animator->legs[0].seconds, 0.48);
     animator->land(0);
-    EXPECT_EQ(manager->window(order.first())->frame(), front);
-    EXPECT_EQ(manager->window(order.last())->frame(), back);
+    EXPECT_EQ(desktop->window(order.first())->frame(), front);
+    EXPECT_EQ(desktop->window(order.last())->frame(), back);
     EXPECT_EQ(stack->inFlightAnimations, 0);
 }
 
@@ -133,14 +133,14 @@ TEST_F(StackNotesTest, OnlyNotesShownOnTheTargetScreenAreStacked)
                Point(1200, 500)};
     QApplication::setActiveWindow(nullptr);
     EXPECT_FALSE(controller().arrangeCommands().canStackVisibleNotes());
-    manager->shellPresence().stackVisibleNotesFromShortcut();
+    desktop->shellPresence().stackVisibleNotesFromShortcut();
     EXPECT_TRUE(controller().stacks.isEmpty());
 
     screens.pointer = Point(10, 10);
     window(b).setAlphaValue(0);
     EXPECT_FALSE(controller().arrangeCommands().canStackVisibleNotes());
     window(b).setAlphaValue(1);
-    manager->shellPresence().stackVisibleNotesFromShortcut();
+    desktop->shellPresence().stackVisibleNotesFromShortcut();
     ASSERT_TRUE(newest());
     EXPECT_EQ(newest()->orderedNoteIDs, (QList<QUuid>{a.id, b.id}));
 }
@@ -165,7 +165,7 @@ TEST_F(StackNotesTest, ThirtyOneVisibleNotesStandInTwoColumnsOf29And2)
     EXPECT_EQ(left.orderedNoteIDs.size(), 29);
     EXPECT_EQ(right.orderedNoteIDs.size(), 2);
     EXPECT_EQ(left.orderedNoteIDs + right.orderedNoteIDs,
-              manager->screenArrangement().visibleNoteIDsOnScreen(laptop));
+              desktop->screenArrangement().visibleNoteIDsOnScreen(laptop));
     // Columns as wide as their front windows, 20 apart.
     EXPECT_EQ(controller().layout().value(left.orderedNoteIDs.first()).x(), 28);
     EXPECT_EQ(controller().layout().value(right.orderedNoteIDs.first()).x(), 28 + 230 + 20);
@@ -223,7 +223,7 @@ TEST_F(StackNotesTest, StackingTheScreenDissolvesTheStacksItsNotesWereIn)
     EXPECT_FALSE(controller().stacks.contains(old));
     ASSERT_EQ(controller().stacks.size(), 1);
     EXPECT_EQ(newest()->orderedNoteIDs,
-              manager->screenArrangement().visibleNoteIDsOnScreen(laptop));
+              desktop->screenArrangement().visibleNoteIDsOnScreen(laptop));
     EXPECT_EQ(newest()->orderedNoteIDs.size(), 3);
 }
 
@@ -272,7 +272,7 @@ TEST_F(StackNotesTest, ACollapsedNoteIsExpandedBeforeItsFrameIsRemembered)
     ASSERT_LT(window(c).frame().height(), 100);
     controller().arrangeCommands().stackNotes({c.id, a.id}, laptop, std::nullopt, true,
                                               std::nullopt, {});
-    EXPECT_FALSE(manager->observedNoteState().collapsedNoteIDs.contains(c.id));
+    EXPECT_FALSE(desktop->observedNoteState().collapsedNoteIDs.contains(c.id));
     // Opened in place: the same top edge, the window's expanded frame remembered.
     const Rect remembered = newest()->preStackFrames.value(c.id);
     EXPECT_EQ(remembered.maxY(), c.frame.maxY());
@@ -349,7 +349,7 @@ TEST_F(StackNotesTest, EscapeAfterStackOpenNotesPutsTheNotesAndTheirOldStackBack
     focused.show();
     focused.setFocus();
 
-    WindowManagerMenuSource tray(*manager, [] {});
+    WindowManagerMenuSource tray(desktop->manager(), [] {});
     tray.stackOpenNotes();
     ASSERT_EQ(controller().stacks.size(), 1);
     const QPointer<NoteStack> made(newest());
@@ -402,7 +402,7 @@ protected:
         } else {
             for (const InsertCommand &command : InsertCommand::catalogue()) {
                 if (command.title == u"Stack Open Notes")
-                    manager->slashCommands().performSlashAction(command.action, a.id, {});
+                    desktop->slashCommands().performSlashAction(command.action, a.id, {});
             }
         }
     }

@@ -13,12 +13,12 @@ protected:
     void start()
     {
         seedNotes({front, back});
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
+        startStacks([this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
         for (const QUuid &id : {front.id, back.id})
             ASSERT_TRUE(noteWindowExposed(id));
     }
 
-    NoteWindow &windowOf(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &windowOf(const NoteRecord &record) { return *desktop->window(record.id); }
 
     RecordingWindowStacking stacking;
 };

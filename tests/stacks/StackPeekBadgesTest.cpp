@@ -24,7 +24,7 @@ protected:
     void start(const QList<NoteRecord> &members)
     {
         seedNotes(members);
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.authentication = &owner; });
+        startStacks([this](NoteWindowShell &shell) { shell.authentication = &owner; });
         QList<QUuid> ids;
         for (const NoteRecord &member : members)
             ids.append(member.id);
@@ -35,7 +35,7 @@ protected:
 
     void rebuild(const QUuid &noteID)
     {
-        controller().pileHover().updatePeekBadgeOverlay(noteID, *manager->window(noteID), *stack);
+        controller().pileHover().updatePeekBadgeOverlay(noteID, *desktop->window(noteID), *stack);
         if (QWidget *overlay = stack->peek.peekBadgeOverlays.value(noteID))
             overlay->findChild<PeekBadgeActions *>()->beep = [this] {
                 ++beeps;
@@ -116,12 +116,12 @@ TEST_F(StackPeekBadgesTest, TheLockBadgeUnlocksThroughTheOwnerAndRelocksAnOpenNo
     ASSERT_TRUE(processEventsUntil([&] { return !owner.reasons.isEmpty(); }));
     EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock note")});
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
-    ASSERT_TRUE(manager->isNoteUnlocked(sealed.id));
+    ASSERT_TRUE(desktop->isNoteUnlocked(sealed.id));
     EXPECT_EQ(view->lockLabel(), QStringLiteral("Lock note"));
 
     click(view->lockBadge());
-    EXPECT_FALSE(manager->isNoteUnlocked(sealed.id));
-    EXPECT_TRUE(manager->isNoteSealed(sealed.id));
+    EXPECT_FALSE(desktop->isNoteUnlocked(sealed.id));
+    EXPECT_TRUE(desktop->isNoteSealed(sealed.id));
 
     // Locked again, the badge asks the owner once more.
     click(view->lockBadge());

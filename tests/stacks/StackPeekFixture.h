@@ -17,18 +17,18 @@ protected:
     FakeFrameAnimator *animator = nullptr;
     NoteStack *stack = nullptr;
 
-    void startPile(std::function<void(NoteWindowManager::Shell &)> alsoAdjust = {})
+    void startPile(std::function<void(NoteWindowShell &)> alsoAdjust = {})
     {
         seedNotes({a, b, c, loose});
         startStacks(std::move(alsoAdjust));
         animator = installFakeAnimator();
         for (const NoteRecord &record : {a, b, c, loose})
-            ASSERT_TRUE(manager->window(record.id) &&
-                        waitUntilExposed(*manager->window(record.id)));
+            ASSERT_TRUE(desktop->window(record.id) &&
+                        waitUntilExposed(*desktop->window(record.id)));
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
     }
 
-    NoteWindow &windowOf(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &windowOf(const NoteRecord &record) { return *desktop->window(record.id); }
 
     // The legs flying the note's window, in the order they started.
     QList<const FakeFrameAnimator::Leg *> legsOf(const NoteRecord &record) const
@@ -36,7 +36,7 @@ protected:
         QList<const FakeFrameAnimator::Leg *> found;
         for (const FakeFrameAnimator::Leg &leg : animator->legs) {
             for (const FrameMove &move : leg.moves) {
-                if (move.window == manager->window(record.id))
+                if (move.window == desktop->window(record.id))
                     found.append(&leg);
             }
         }

@@ -242,8 +242,7 @@ TEST_P(HeldBackStacksFileTest, TheFirstStackMadeTellsThatStacksCannotBeKeptAndWh
     const QByteArray before = fileBytes(stacksPath());
     launch();
     QList<AlertRequest> alerts;
-    QObject::connect(manager.get(), &NoteWindowManager::alertRequested,
-                     [&](const AlertRequest &alert) { alerts.append(alert); });
+    desktop->onAlert([&](const AlertRequest &alert) { alerts.append(alert); });
     EXPECT_TRUE(alerts.isEmpty()) << "nothing to say before a stack is made";
 
     registeredStack({QUuid::createUuid(), QUuid::createUuid()});

@@ -7,8 +7,8 @@ class StackPileHitTestsTest : public StackPressFixture
 protected:
     StackedWindow member(const QUuid &noteID)
     {
-        return {manager->windowsForStacks().noteWindowNumber(noteID), StackedWindow::Kind::Own,
-                *manager->noteWindowFrame(noteID)};
+        return {desktop->windowsForStacks().noteWindowNumber(noteID), StackedWindow::Kind::Own,
+                *desktop->noteWindowFrame(noteID)};
     }
     static StackedWindow foreign(const Rect &frame, double opacity = 1, int layer = 0)
     {

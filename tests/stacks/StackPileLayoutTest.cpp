@@ -32,10 +32,10 @@ protected:
     // The front's window reports this title band.
     void setBand(const NoteRecord &record, std::optional<double> band)
     {
-        manager->window(record.id)->currentTitleBandHeight = band;
+        desktop->window(record.id)->currentTitleBandHeight = band;
     }
     Rect laidOut(const NoteRecord &record) { return controller().layout().value(record.id); }
-    Rect frameOf(const NoteRecord &record) { return manager->window(record.id)->frame(); }
+    Rect frameOf(const NoteRecord &record) { return desktop->window(record.id)->frame(); }
     // The windows of every leg flown so far.
     QList<const QWidget *> flownWindows() const
     {
@@ -52,7 +52,7 @@ protected:
         if (animator->legs.isEmpty())
             return std::nullopt;
         for (const FrameMove &move : animator->legs.constFirst().moves) {
-            if (move.window == manager->window(record.id))
+            if (move.window == desktop->window(record.id))
                 return move.to;
         }
         return std::nullopt;
@@ -132,9 +132,8 @@ TEST_F(StackPileLayoutTest, WindowsWithinHalfAPointStayUnlessTheFocusRecoils)
     controller().pileLayout().relayoutPile(*stack, b.id, 0.26, 1.5);
     const QList<const QWidget *> flown = flownWindows();
     EXPECT_FALSE(flown.isEmpty());
-    EXPECT_TRUE(std::ranges::all_of(flown, [&](const QWidget *window) {
-        return window == manager->window(b.id);
-    }));
+    EXPECT_TRUE(std::ranges::all_of(
+        flown, [&](const QWidget *window) { return window == desktop->window(b.id); }));
 }
 
 TEST_F(StackPileLayoutTest, PilesThatCannotShowAreOnlyLaidOut)
@@ -154,7 +153,7 @@ TEST_F(StackPileLayoutTest, PilesThatCannotShowAreOnlyLaidOut)
     EXPECT_EQ(frameOf(b), Rect(100, 110, 300, 400));
     EXPECT_TRUE(animator->legs.isEmpty());
     EXPECT_TRUE(controller().persistence.stackPersistWork.isPending()) << "the layout is saved";
-    EXPECT_FALSE(manager->window(a.id)->isVisible() || manager->window(b.id)->isVisible())
+    EXPECT_FALSE(desktop->window(a.id)->isVisible() || desktop->window(b.id)->isVisible())
         << "the members stay behind the bubble";
 }
 

@@ -36,20 +36,20 @@ protected:
         animator = installFakeAnimator();
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
         for (const NoteRecord *record : {&a, &b, &c})
-            manager->window(record->id)->currentTitleBandHeight = std::nullopt;
+            desktop->window(record->id)->currentTitleBandHeight = std::nullopt;
     }
 
     Rect laidOut(const NoteRecord &record) { return controller().layout().value(record.id); }
     // The user sized the member's window: the window takes the frame, then tells its stack.
     void resize(const NoteRecord &record, const Rect &frame)
     {
-        manager->windowsForStacks().placeNoteWindow(record.id, frame);
+        desktop->windowsForStacks().placeNoteWindow(record.id, frame);
         controller().memberResizes().memberWindowDidResize(record.id);
     }
-    Rect frameOf(const NoteRecord &record) { return manager->window(record.id)->frame(); }
+    Rect frameOf(const NoteRecord &record) { return desktop->window(record.id)->frame(); }
     NoteResizeCornerOverlay &cornerOf(const NoteRecord &record)
     {
-        return *manager->window(record.id)->findChild<NoteRootView *>()->resizeCorner();
+        return *desktop->window(record.id)->findChild<NoteRootView *>()->resizeCorner();
     }
     // A transition asked for now; it is refused while the resize runs and rerun after.
     bool askTransition(int &runs)
@@ -100,7 +100,7 @@ TEST_F(StackPileResizeTest, FinishingRightAfterAStepDropsTheCountAndRefitsATight
     for (const auto &[id, y] :
          QList<std::pair<QUuid, double>>{{a.id, 40}, {b.id, 57}, {c.id, 74}}) {
         tall.insert(id, Rect(100, y, 300, 800));
-        manager->windowsForStacks().placeNoteWindow(id, tall.value(id));
+        desktop->windowsForStacks().placeNoteWindow(id, tall.value(id));
     }
     controller().setLayout(tall);
     resize(a, {100, 100, 300, 400});
@@ -147,7 +147,7 @@ TEST_F(StackPileResizeTest, APeekedOutMemberKeepsItsNewSizeAndLeavesThePile)
     const Rect peek{900, 100, 300, 400};
     stack->peekedOutFrames.insert(c.id, peek);
     stack->preStackFrames.insert(c.id, {40, 60, 200, 250});
-    manager->windowsForStacks().placeNoteWindow(c.id, peek);
+    desktop->windowsForStacks().placeNoteWindow(c.id, peek);
     const QHash<QUuid, Rect> pile = controller().layout();
     const qint64 saves = controller().persistence.scheduledSaveRequests;
 
@@ -169,7 +169,7 @@ TEST_F(StackPileResizeTest, APeekedOutMemberKeepsItsNewSizeAndLeavesThePile)
 TEST_F(StackPileResizeTest, ACollapsedOrDraggedStackOrARelayoutsOwnResizeChangesNothing)
 {
     stack->peekedOutIDs = {c.id};
-    manager->windowsForStacks().placeNoteWindow(c.id, {900, 100, 300, 400});
+    desktop->windowsForStacks().placeNoteWindow(c.id, {900, 100, 300, 400});
     const QList<std::pair<const char *, std::function<void(bool)>>> cases = {
         {"collapsed", [this](bool on) { stack->isCollapsed = on; }},
         {"dragged",
@@ -190,6 +190,6 @@ TEST_F(StackPileResizeTest, ACollapsedOrDraggedStackOrARelayoutsOwnResizeChanges
         EXPECT_EQ(frameOf(b), b.frame);
         EXPECT_EQ(stack->peekSizes, peekSizes);
         EXPECT_EQ(stack->inFlightAnimations, 0);
-        manager->windowsForStacks().placeNoteWindow(a.id, a.frame);
+        desktop->windowsForStacks().placeNoteWindow(a.id, a.frame);
     }
 }

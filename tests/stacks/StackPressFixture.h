@@ -34,21 +34,21 @@ protected:
         if (members.isEmpty())
             members = {front, back};
         seedNotes(members + QList<NoteRecord>{loose});
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStackProbe = &probe; });
+        startStacks([this](NoteWindowShell &shell) { shell.windowStackProbe = &probe; });
         controller().stackTitleTaps().doubleClickInterval = [] {
             return 0.5;
         };
         QList<std::pair<QUuid, Rect>> pile;
         for (const NoteRecord &record : members + QList<NoteRecord>{loose}) {
             EXPECT_TRUE(noteWindowExposed(record.id));
-            manager->window(record.id)->pointerButtons = &button;
+            desktop->window(record.id)->pointerButtons = &button;
         }
         for (const NoteRecord &record : members)
             pile.append({record.id, record.frame});
         return stackAt(pile);
     }
 
-    NoteWindow &windowOf(const QUuid &noteID) { return *manager->window(noteID); }
+    NoteWindow &windowOf(const QUuid &noteID) { return *desktop->window(noteID); }
 
     // The lines of the buried-member report.
     QStringList buriedPressReports() const
@@ -89,7 +89,7 @@ protected:
     // A window point in design screen space.
     Point pointOf(const QUuid &noteID, QPointF at) const
     {
-        const Rect frame = *manager->noteWindowFrame(noteID);
+        const Rect frame = *desktop->noteWindowFrame(noteID);
         return Point(frame.minX() + at.x(), frame.maxY() - at.y());
     }
 

@@ -23,10 +23,10 @@ protected:
     NoteStack &startWithStack()
     {
         seedNotes({front, back, peeked});
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
+        startStacks([this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
         for (const QUuid &id : {front.id, back.id, peeked.id}) {
             EXPECT_TRUE(noteWindowExposed(id));
-            manager->window(id)->virtualDesktops = &desktops;
+            desktop->window(id)->virtualDesktops = &desktops;
         }
         NoteStack &stack = *registeredStack({front.id, back.id, peeked.id});
         controller().ensureActionRailPanel(stack);
@@ -36,7 +36,7 @@ protected:
     }
 
     StackActionRailPanel &rail(NoteStack &stack) { return *stack.chrome.stackActionRailPanel; }
-    QWidget &windowOf(const NoteRecord &record) { return *manager->window(record.id); }
+    QWidget &windowOf(const NoteRecord &record) { return *desktop->window(record.id); }
 
     // The one order made: the window moved, the one it stands against, and above or below.
     void expectOneOrder(const QWidget &moved, const QWidget &against, bool above)

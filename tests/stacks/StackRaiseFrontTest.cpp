@@ -18,8 +18,7 @@ protected:
 
     NoteStack *startWithStack() { return MonitoredStacksFixture::startWithStack({loose}); }
 
-    NoteWindow &windowOf(const NoteRecord &record) { return *manager->window(record.id); }
-
+    NoteWindow &windowOf(const NoteRecord &record) { return *desktop->window(record.id); }
 
     // The loose note holds the keyboard, so that a raise taking it shows.
     void focusLooseNote()

@@ -88,17 +88,17 @@ TEST_F(StackRegistryTest, TheManagersStackQuestionsAnswerFromTheLayout)
     stack->peekedOutIDs = {c};
     controller().setLayout({{a, {100, 100, 300, 400}}, {b, {100, 110, 300, 400}}});
 
-    EXPECT_FALSE(manager->isBuriedInStack(a));
-    EXPECT_TRUE(manager->isBuriedInStack(b));
-    EXPECT_FALSE(manager->isBuriedInStack(c)) << "peeked out of the pile";
-    EXPECT_TRUE(manager->isInStackLayout(a));
-    EXPECT_FALSE(manager->isInStackLayout(c));
-    const std::optional<StackMemberPlacement> placement = manager->stackPlacement(b);
+    EXPECT_FALSE(desktop->isBuriedInStack(a));
+    EXPECT_TRUE(desktop->isBuriedInStack(b));
+    EXPECT_FALSE(desktop->isBuriedInStack(c)) << "peeked out of the pile";
+    EXPECT_TRUE(desktop->isInStackLayout(a));
+    EXPECT_FALSE(desktop->isInStackLayout(c));
+    const std::optional<StackMemberPlacement> placement = desktop->stackPlacement(b);
     ASSERT_TRUE(placement);
     EXPECT_EQ(placement->stackID, stack->id);
     EXPECT_EQ(placement->layoutFrame, Rect(100, 110, 300, 400));
-    EXPECT_TRUE(manager->stackPlacement(c)->peekedOut);
-    EXPECT_FALSE(manager->stackPlacement(QUuid::createUuid()));
+    EXPECT_TRUE(desktop->stackPlacement(c)->peekedOut);
+    EXPECT_FALSE(desktop->stackPlacement(QUuid::createUuid()));
 }
 
 TEST_F(StackRegistryTest, DissolvingReleasesTheMembersAndUnregisters)
@@ -116,7 +116,7 @@ TEST_F(StackRegistryTest, DissolvingReleasesTheMembersAndUnregisters)
     controller().savedStacks.upsert(own);
     controller().setLayout({{f, {100, 100, 300, 400}}, {b, {100, 110, 300, 400}}});
     controller().memberChrome().setNoteChromeFlag(true, b);
-    manager->chromeStates().setForceTitleVisible(true, b);
+    desktop->chromeStates().setForceTitleVisible(true, b);
     const qint64 savesBefore = controller().persistence.scheduledSaveRequests;
     const QPointer<NoteStack> watched(stack);
     const ScheduledWork retry = scheduler.schedule(Clock::seconds(1), stack, [] {});
@@ -126,13 +126,13 @@ TEST_F(StackRegistryTest, DissolvingReleasesTheMembersAndUnregisters)
 
     EXPECT_TRUE(controller().stacks.isEmpty());
     EXPECT_TRUE(controller().layout().isEmpty());
-    EXPECT_FALSE(manager->isBuriedInStack(b));
-    EXPECT_FALSE(manager->stackPlacement(f));
+    EXPECT_FALSE(desktop->isBuriedInStack(b));
+    EXPECT_FALSE(desktop->stackPlacement(f));
     EXPECT_FALSE(stored(f).isFloating);
     EXPECT_FALSE(stored(f).showsOnAllSpaces);
-    EXPECT_FALSE(manager->chromeStates().chromeState(b)->isSlidingPeek());
-    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(b));
-    EXPECT_FALSE(manager->chromeStates().forceTitleVisibleNoteIDs().contains(b));
+    EXPECT_FALSE(desktop->chromeStates().chromeState(b)->isSlidingPeek());
+    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(b));
+    EXPECT_FALSE(desktop->chromeStates().forceTitleVisibleNoteIDs().contains(b));
     EXPECT_EQ(controller().savedStacks.entries().size(), 1);
     EXPECT_EQ(controller().persistence.scheduledSaveRequests, savesBefore + 1);
     EXPECT_FALSE(retry.isPending());
@@ -178,14 +178,14 @@ TEST_F(StackRegistryTest, DissolvingACollapsedStackShowsItsMembersUnlessItsEntry
     controller().savedStacks.setEntries({own});
     for (NoteStack *stack : {preserved, released}) {
         stack->isCollapsed = true;
-        manager->window(stack->orderedNoteIDs.first())->hide();
+        desktop->window(stack->orderedNoteIDs.first())->hide();
     }
 
     controller().stackLifecycle().dissolveStack(preserved, true, false, true);
     controller().stackLifecycle().dissolveStack(released, true, false, false);
 
-    EXPECT_FALSE(manager->window(kept.id)->isVisible());
-    EXPECT_TRUE(manager->window(shown.id)->isVisible());
+    EXPECT_FALSE(desktop->window(kept.id)->isVisible());
+    EXPECT_TRUE(desktop->window(shown.id)->isVisible());
     EXPECT_EQ(controller().savedStacks.entries(), QList<StackPersistenceFile::Entry>{own});
     EXPECT_TRUE(controller().stackLifecycle().preservingSavedStackIDs.isEmpty());
 }
@@ -202,16 +202,16 @@ TEST_F(StackRegistryTest, FloatingOnTopUngluesAndClearsTheMembersOwnFlags)
     QObject::connect(&controller(), &StackController::stackSettingsWillChange,
                      [&announced] { ++announced; });
 
-    manager->stack().setMembersFloatOnTop(glued.id, true);
+    desktop->stack().setMembersFloatOnTop(glued.id, true);
 
     EXPECT_EQ(announced, 1);
     EXPECT_TRUE(stack->membersFloatOnTop);
     EXPECT_FALSE(stack->membersGluedToDesktop);
     EXPECT_FALSE(stored(glued.id).isGluedToDesktop);
-    EXPECT_EQ(manager->stack().membersFloatOnTop(glued.id), true);
-    EXPECT_TRUE(manager->stackPlacement(glued.id)->membersFloatOnTop);
+    EXPECT_EQ(desktop->stack().membersFloatOnTop(glued.id), true);
+    EXPECT_TRUE(desktop->stackPlacement(glued.id)->membersFloatOnTop);
 
-    manager->stack().setMembersFloatOnTop(glued.id, true);
+    desktop->stack().setMembersFloatOnTop(glued.id, true);
     EXPECT_EQ(announced, 1);
 }
 
@@ -248,7 +248,7 @@ TEST_F(StackRegistryTest, GluedMembersGoBackOnlyFromTheDesktopInView)
     NoteStack *stack = registeredStack({member.id});
     controller().setLayout({{member.id, member.frame}});
     stack->membersGluedToDesktop = true;
-    NoteWindow &noteWindow = *manager->window(member.id);
+    NoteWindow &noteWindow = *desktop->window(member.id);
     noteWindow.virtualDesktops = &desktops;
     ZOrderSpy spy;
     noteWindow.installEventFilter(&spy);

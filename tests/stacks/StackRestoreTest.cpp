@@ -42,7 +42,7 @@ protected:
                        .arg(stackID, a.id.toString(QUuid::WithoutBraces),
                             b.id.toString(QUuid::WithoutBraces), extraKeys, fileKeys)
                        .toUtf8());
-        startStacks([this](NoteWindowManager::Shell &shell) {
+        startStacks([this](NoteWindowShell &shell) {
             shell.makeStackController = [this](StackWindowServices &windows) {
                 auto made = std::make_unique<StackControllerServices>(windows);
                 QObject::connect(&made->controller(), &StackController::announced,
@@ -69,7 +69,7 @@ protected:
     // What the controller told screen readers since it was made.
     QStringList announcements;
 
-    Rect frameOf(const NoteRecord &record) { return manager->window(record.id)->frame(); }
+    Rect frameOf(const NoteRecord &record) { return desktop->window(record.id)->frame(); }
 
     bool piled() { return RestoredPileGeometry::isRegularPile({frameOf(a), frameOf(b)}); }
 };
@@ -131,7 +131,7 @@ TEST_F(StackRestoreTest, ACollapsedStackComesBackAsItsBubbleInItsSpringAndIsSave
     EXPECT_EQ(stack->name, QStringLiteral("Errands"));
     ASSERT_TRUE(stack->bubblePanel);
     EXPECT_EQ(controller().springState().members(), QList{SpringMemberRef::stack(*stack)});
-    EXPECT_FALSE(manager->window(a.id)->isVisible() || manager->window(b.id)->isVisible())
+    EXPECT_FALSE(desktop->window(a.id)->isVisible() || desktop->window(b.id)->isVisible())
         << "no member stands loose";
     scheduler.advanceSeconds(3);
     EXPECT_TRUE(stack->isCollapsed) << "no repair spreads a collapsed pile";
@@ -149,7 +149,7 @@ TEST_F(StackRestoreTest, ACollapsedStackComesBackAsItsBubbleInItsSpringAndIsSave
     controller().stackCollapsing().expandStack(*stack, false, false);
     ASSERT_TRUE(processEventsUntil([&] {
         scheduler.advanceSeconds(0.05);
-        return manager->window(a.id)->isVisible() && manager->window(b.id)->isVisible();
+        return desktop->window(a.id)->isVisible() && desktop->window(b.id)->isVisible();
     }));
     EXPECT_TRUE(piled());
     // What the user collapses is told.
@@ -163,7 +163,7 @@ TEST_F(StackRestoreTest, ACollapsedStackWithoutTheSpringClosesItsNotesAndKeepsIt
     launch(R"(,"isCollapsed":true)", {});
     EXPECT_FALSE(restored());
     for (const NoteRecord &member : {a, b}) {
-        EXPECT_FALSE(manager->windowsForStacks().hasNoteWindow(member.id));
+        EXPECT_FALSE(desktop->windowsForStacks().hasNoteWindow(member.id));
         EXPECT_FALSE(stored(member.id).isOpen);
     }
     const QList<StackPersistenceFile::Entry> entries = controller().savedStacks.entries();

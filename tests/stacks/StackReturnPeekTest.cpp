@@ -11,7 +11,6 @@
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/NoteContextPopovers.h"
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
@@ -30,7 +29,7 @@ const Rect besidePile(460, 120, 300, 400);
 
 // A member out of its pile as a settled peek leaves it: listed as peeked out, its window at its
 // peek frame, no pile frame.
-void peekOut(StackController &controller, NoteWindowManager &manager, NoteStack &stack,
+void peekOut(StackController &controller, TestDesktop &desktop, NoteStack &stack,
              const QUuid &noteID, const Rect &frame)
 {
     stack.peekedOutIDs.append(noteID);
@@ -38,7 +37,7 @@ void peekOut(StackController &controller, NoteWindowManager &manager, NoteStack 
     QHash<QUuid, Rect> layout = controller.layout();
     layout.remove(noteID);
     controller.setLayout(layout);
-    manager.windowsForStacks().placeNoteWindow(noteID, frame);
+    desktop.windowsForStacks().placeNoteWindow(noteID, frame);
 }
 
 } // namespace
@@ -54,10 +53,10 @@ protected:
         announced = std::make_unique<QSignalSpy>(&controller(), &StackController::announced);
     }
 
-    void peekBackOut() { peekOut(controller(), *manager, *stack, back.id, besidePile); }
+    void peekBackOut() { peekOut(controller(), *desktop, *stack, back.id, besidePile); }
     QTextEdit &textOf(const NoteRecord &record)
     {
-        return *qobject_cast<QTextEdit *>(manager->window(record.id)->textView());
+        return *qobject_cast<QTextEdit *>(desktop->window(record.id)->textView());
     }
     QStringList announcements() const
     {
@@ -95,7 +94,7 @@ TEST_F(StackReturnPeekTest, AReturnFliesTheNoteBackIntoThePileAndAnnouncesIt)
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
     EXPECT_FALSE(stack->peekedOutFrames.contains(back.id));
     EXPECT_EQ(controller().memberPeeks().peekedOutState(back.id), false);
-    EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(back.id));
+    EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(back.id));
     EXPECT_GT(membershipRevision(back.id), revision);
     EXPECT_NEAR(stack->ordering.spaceDetachSuppressedUntil, now() + 0.56, 1e-6);
     EXPECT_TRUE(stack->chrome.barRevealSuppressedUntilPointerExit);
@@ -126,8 +125,8 @@ TEST_F(StackReturnPeekTest, TheReturnedNoteTextGoesBackToItsStartUnlessItPeeksOu
 TEST_F(StackReturnPeekTest, AnOpenContextPopoverClosesBeforeTheReturn)
 {
     peekBackOut();
-    manager->noteContextPopovers().presentContextPopoverCentered(back.id, false);
-    ASSERT_TRUE(manager->windowsForStacks().isNoteContextPopoverShown(back.id));
+    desktop->noteContextPopovers().presentContextPopoverCentered(back.id, false);
+    ASSERT_TRUE(desktop->windowsForStacks().isNoteContextPopoverShown(back.id));
 
     controller().memberPeeks().returnPeekedNote(back.id, *stack, false);
     EXPECT_TRUE(stack->peekedOutIDs.contains(back.id));
@@ -137,7 +136,7 @@ TEST_F(StackReturnPeekTest, AnOpenContextPopoverClosesBeforeTheReturn)
         scheduler.advanceSeconds(0.05);
         return stack->peekedOutIDs.isEmpty();
     }));
-    EXPECT_FALSE(manager->windowsForStacks().isNoteContextPopoverShown(back.id));
+    EXPECT_FALSE(desktop->windowsForStacks().isNoteContextPopoverShown(back.id));
     EXPECT_EQ(announcements(), QStringList{u"Returned note to stack"_s});
 }
 
@@ -149,7 +148,7 @@ protected:
     {
         peekBackOut();
         // The window's activation settles first, so that it hands the keyboard to no one later.
-        NoteWindow &window = *manager->window(back.id);
+        NoteWindow &window = *desktop->window(back.id);
         window.activateWindow();
         EXPECT_TRUE(processEventsUntil(
             [&] { return QGuiApplication::focusWindow() == window.windowHandle(); }));
@@ -157,7 +156,7 @@ protected:
         scheduler.advanceSeconds(0.01);
         textOf(back).setFocus();
         EXPECT_TRUE(processEventsUntil([this] { return textOf(back).hasFocus(); }));
-        EXPECT_TRUE(manager->windowsForStacks().noteTextViewHasKeyboard(back.id));
+        EXPECT_TRUE(desktop->windowsForStacks().noteTextViewHasKeyboard(back.id));
         // Like an input method's candidate list, it never takes the activation.
         candidates = new QWidget(&window, Qt::Tool);
         candidates->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -180,8 +179,8 @@ TEST_F(StackReturnInputDismissalTest, TheFirstReturnOnlyDismissesTheInput)
     controller().memberPeeks().returnPeekedNote(back.id, *stack, false);
 
     EXPECT_TRUE(stack->peekedOutIDs.contains(back.id));
-    EXPECT_TRUE(manager->windowsForStacks().noteWindowHoldsOwnKeyboard(back.id));
-    EXPECT_TRUE(manager->window(back.id)->keepsEditorBlurredOnActivation);
+    EXPECT_TRUE(desktop->windowsForStacks().noteWindowHoldsOwnKeyboard(back.id));
+    EXPECT_TRUE(desktop->window(back.id)->keepsEditorBlurredOnActivation);
     EXPECT_EQ(stack->pendingGeometryTransitionEvent, u"return-peek-input-dismissal"_s);
     EXPECT_TRUE(announced->isEmpty());
 
@@ -264,7 +263,7 @@ TEST_F(StackReturnPeekTest, ASilentReturnOnlyRestoresTheBookkeeping)
     EXPECT_FALSE(stack->isCompressed);
     EXPECT_FALSE(stack->compress.compressedFrames);
     EXPECT_EQ(controller().layout(), layout);
-    EXPECT_EQ(manager->window(back.id)->frame(), besidePile);
+    EXPECT_EQ(desktop->window(back.id)->frame(), besidePile);
     EXPECT_TRUE(animator->legs.isEmpty());
     EXPECT_TRUE(announced->isEmpty());
     EXPECT_FALSE(stack->hover.hoverTrackers.contains(back.id));
@@ -298,9 +297,9 @@ TEST_F(StackReturnPeekTest, RecallingAlsoReleasesAPeekedMemberWithoutAWindow)
 TEST_F(StackReturnPeekTest, NoReturnForTheDraggedNoteOrWhileTheStackIsDragged)
 {
     peekBackOut();
-    manager->observedNoteState().setDraggingNoteID(back.id);
+    desktop->observedNoteState().setDraggingNoteID(back.id);
     EXPECT_FALSE(controller().memberPeeks().returnPeekedNoteIfOut(back.id));
-    manager->observedNoteState().setDraggingNoteID(std::nullopt);
+    desktop->observedNoteState().setDraggingNoteID(std::nullopt);
 
     stack->drag.dragSession = StackDragSession{};
     EXPECT_FALSE(controller().memberPeeks().returnPeekedNoteIfOut(back.id));
@@ -351,7 +350,7 @@ protected:
         stack = stackAt(frames);
         stack->isCompressed = true;
         stack->compress.compressedFrames = controller().layout();
-        peekOut(controller(), *manager, *stack, members.at(3).id, Rect(500, 300, 300, 200));
+        peekOut(controller(), *desktop, *stack, members.at(3).id, Rect(500, 300, 300, 200));
     }
 
     // The anchor, member 2, keeps its top edge at 700; each member stands 8 points above the
@@ -385,7 +384,7 @@ TEST_F(StackCompressedReturnTest, TheReturnedNoteSlidesBackIntoTheStrips)
     // Only the returned note was away from its strip.
     ASSERT_EQ(animator->legs.size(), 1);
     ASSERT_EQ(animator->legs[0].moves.size(), 1);
-    EXPECT_EQ(animator->legs[0].moves[0].window, manager->window(members.at(3).id));
+    EXPECT_EQ(animator->legs[0].moves[0].window, desktop->window(members.at(3).id));
 }
 
 TEST_F(StackCompressedReturnTest, ACollapsedStackTakesItsNewStripsWithoutAFlight)

@@ -79,7 +79,7 @@ TEST_F(StackSpaceChangeTest, ASwitchEndsHoverLiftsAndHidesTheActionRails)
     layout.insert(peeked.id, back.frame);
     controller().setLayout(layout);
     const Rect lifted = back.frame.offsetBy(0, 8);
-    manager->window(back.id)->setFrame(lifted);
+    desktop->window(back.id)->setFrame(lifted);
     for (const QUuid &member : {back.id, peeked.id})
         controller().hover.memberHoverFrameFlights.insert(
             member, {member, stack->id, back.frame, lifted, 0, 0.2});
@@ -92,7 +92,7 @@ TEST_F(StackSpaceChangeTest, ASwitchEndsHoverLiftsAndHidesTheActionRails)
     workspace.switchTo(1);
 
     EXPECT_TRUE(backIsInPile()) << "a lifted member is back at rest at once";
-    EXPECT_EQ(manager->window(peeked.id)->frame(), peeked.frame) << "a peeked one stays";
+    EXPECT_EQ(desktop->window(peeked.id)->frame(), peeked.frame) << "a peeked one stays";
     EXPECT_TRUE(controller().hover.memberHoverFrameFlights.isEmpty());
     EXPECT_EQ(stack->inFlightAnimations, 0);
     EXPECT_FALSE(rail.isVisible());

@@ -87,24 +87,35 @@ TEST_F(StackSpaceSplitTest, MembersThatDoNotCountAndPausesKeepThePileWhole)
         std::function<void()> undo;
     };
     const QList<Case> cases = {
-        {"collapsed", [&] { stack->isCollapsed = true; }, [&] { stack->isCollapsed = false; }},
+        {"collapsed", [&] { stack->isCollapsed = true; },
+         [&] {
+             stack->isCollapsed = false;
+         }},
         {"just after a desktop switch",
          [&] { controller().monitors.activeSpaceOrderingSuppressedUntil = now() + 1; },
-         [&] { controller().monitors.activeSpaceOrderingSuppressedUntil = 0; }},
-        {"the stack's own pause",
-         [&] { stack->ordering.spaceDetachSuppressedUntil = now() + 1; },
-         [&] { stack->ordering.spaceDetachSuppressedUntil = 0; }},
-        {"raised for a reminder", [&] { manager->window(fourth.id)->reminderSurfacingActive = true; },
-         [&] { manager->window(fourth.id)->reminderSurfacingActive = false; }},
-        {"hidden", [&] { manager->window(fourth.id)->hide(); },
-         [&] { manager->window(fourth.id)->show(); }},
+         [&] {
+             controller().monitors.activeSpaceOrderingSuppressedUntil = 0;
+         }},
+        {"the stack's own pause", [&] { stack->ordering.spaceDetachSuppressedUntil = now() + 1; },
+         [&] {
+             stack->ordering.spaceDetachSuppressedUntil = 0;
+         }},
+        {"raised for a reminder",
+         [&] { desktop->window(fourth.id)->reminderSurfacingActive = true; },
+         [&] {
+             desktop->window(fourth.id)->reminderSurfacingActive = false;
+         }},
+        {"hidden", [&] { desktop->window(fourth.id)->hide(); },
+         [&] {
+             desktop->window(fourth.id)->show();
+         }},
         {"on every desktop",
          [&] {
-             manager->window(fourth.id)->updateCollectionBehavior(
+             desktop->window(fourth.id)->updateCollectionBehavior(
                  CollectionBehavior::canJoinAllSpaces, 0);
          },
          [&] {
-             manager->window(fourth.id)->updateCollectionBehavior(
+             desktop->window(fourth.id)->updateCollectionBehavior(
                  0, CollectionBehavior::canJoinAllSpaces);
          }},
     };
@@ -131,7 +142,7 @@ TEST_F(StackSpaceSplitTest, WhereDesktopsAreUnknownNothingSplits)
     NoteStack *stack = pileOfFour();
     // The system's desktops, which the offscreen platform does not know.
     for (const QUuid &id : all())
-        manager->window(id)->virtualDesktops = nullptr;
+        desktop->window(id)->virtualDesktops = nullptr;
 
     EXPECT_FALSE(controller().memberMoves().detachMembersSplitAcrossSpaces(*stack, {fourth.id}));
     EXPECT_FALSE(controller().memberMoves().detachMemberMovedToOtherSpace(fourth.id, *stack));

@@ -227,7 +227,7 @@ TEST_F(StackStripPanelsTest, ARightClickOnAStripShowsTheStacksMenuWithoutRaising
 {
     const auto memberStrip = StackStripPanels::makeMemberStrip(controller(), *stack, b.id);
     const auto handleStrip = StackStripPanels::makeHandleStrip(controller(), *stack);
-    NoteWindow &window = *manager->window(b.id);
+    NoteWindow &window = *desktop->window(b.id);
     const Point onB = bandPoint(b);
     screens.pointer = onB;
     const auto rightClickOn = [onB](QWidget &view) {

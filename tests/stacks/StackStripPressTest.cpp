@@ -53,7 +53,7 @@ protected:
 
     Badge &addBadge(const QUuid &noteID)
     {
-        auto *badge = new Badge(manager->window(noteID));
+        auto *badge = new Badge(desktop->window(noteID));
         badge->setGeometry(40, 200, 30, 20);
         badge->show();
         badge->raise();
@@ -64,7 +64,7 @@ protected:
     // A point of the member's window well away from its title controls.
     Point bodyPoint(const QUuid &noteID)
     {
-        return ScreenSpace::fromQt(QPointF(manager->window(noteID)->mapToGlobal(QPoint(150, 400))));
+        return ScreenSpace::fromQt(QPointF(desktop->window(noteID)->mapToGlobal(QPoint(150, 400))));
     }
 };
 
@@ -148,12 +148,12 @@ TEST_F(StackStripPressTest, APressOnACloseButtonStartsACloseThatLetsTheEventsThr
     EXPECT_TRUE(controller().memberPresses().stripHotSpotPress(b.id, *stack, centre));
     EXPECT_TRUE(isPressedLook(closeButton(b.id)));
     int seen = 0;
-    EventCounter counter(*manager->window(b.id)->windowHandle(), seen);
+    EventCounter counter(*desktop->window(b.id)->windowHandle(), seen);
     releaseAt(b.id, centre);
 
     EXPECT_EQ(seen, 1);
     EXPECT_TRUE(processEventsUntil([&] {
-        return controller().closeFadeGenerations.contains(b.id) || !manager->window(b.id);
+        return controller().closeFadeGenerations.contains(b.id) || !desktop->window(b.id);
     }));
 }
 
@@ -161,7 +161,7 @@ TEST_F(StackStripPressTest, APressOnAPeekBadgeClicksItOnceKeepingTheWindowsOrder
 {
     Badge &badge = addBadge(a.id);
     const Point overBadge = ScreenSpace::fromQt(badge.mapToGlobal(QRectF(badge.rect()).center()));
-    NoteWindow &window = *manager->window(a.id);
+    NoteWindow &window = *desktop->window(a.id);
     for (const bool heldBefore : {false, true}) {
         window.suppressOrderFront = heldBefore;
         badge.presses = badge.releases = 0;
@@ -183,7 +183,7 @@ TEST_F(StackStripPressTest, APressOnAPeekBadgeClicksItOnceKeepingTheWindowsOrder
 // running its action when it has one.
 TEST_F(StackStripPressTest, APressOnTheSettingsButtonRunsItsActionAndIsTakenEitherWay)
 {
-    auto *settings = manager->window(a.id)->findChild<NoteSettingsButton *>();
+    auto *settings = desktop->window(a.id)->findChild<NoteSettingsButton *>();
     ASSERT_NE(settings, nullptr);
     settings->show();
     settings->raise();

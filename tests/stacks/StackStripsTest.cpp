@@ -74,12 +74,12 @@ protected:
 TEST_F(StackStripsTest, BuriedBandsGetStripsFirstOrderedAboveTheirPileAndThinBandsNone)
 {
     // Over a hidden member a strip would catch presses on nothing: it waits.
-    manager->window(c.id)->hide();
+    desktop->window(c.id)->hide();
     controller().stackStrips().updateHandleStrip(*stack, 0, true);
     ASSERT_TRUE(handle());
     EXPECT_FALSE(handle()->isVisible());
     EXPECT_FALSE(firstOrderQueued(*handle()));
-    manager->window(c.id)->show();
+    desktop->window(c.id)->show();
 
     updateStrips();
     ASSERT_TRUE(handle());
@@ -96,7 +96,7 @@ TEST_F(StackStripsTest, BuriedBandsGetStripsFirstOrderedAboveTheirPileAndThinBan
     QHash<QUuid, Rect> layout = controller().layout();
     layout.insert(b.id, Rect(100, 302, 280, 400));
     controller().setLayout(layout);
-    manager->windowsForStacks().placeNoteWindow(b.id, layout.value(b.id));
+    desktop->windowsForStacks().placeNoteWindow(b.id, layout.value(b.id));
     const QPointer<StackMemberStripPanel> dropped = strip;
     updateStrips();
     EXPECT_TRUE(stack->chrome.memberStripPanels.isEmpty());
@@ -165,7 +165,7 @@ TEST_F(StackStripsTest, ATwoColumnPileHasAHeadPerColumnAndStripsOnlyWithinAColum
     QHash<QUuid, Rect> layout = controller().layout();
     for (auto it = frames.cbegin(); it != frames.cend(); ++it) {
         layout.insert(it.key(), it.value());
-        manager->windowsForStacks().placeNoteWindow(it.key(), it.value());
+        desktop->windowsForStacks().placeNoteWindow(it.key(), it.value());
     }
     controller().setLayout(layout);
     stack->orderedNoteIDs = {a.id, d.id, b.id, c.id};
@@ -184,7 +184,7 @@ TEST_F(StackStripsTest, ATwoColumnPileHasAHeadPerColumnAndStripsOnlyWithinAColum
     EXPECT_EQ(controller().stackStrips().handleStripFrame(*stack, false), Rect(700, 720, 320, 40));
 
     // Live columns read the windows; the grouping stays with the resting frames.
-    manager->windowsForStacks().placeNoteWindow(b.id, Rect(160, 400, 280, 400));
+    desktop->windowsForStacks().placeNoteWindow(b.id, Rect(160, 400, 280, 400));
     const auto live = controller().stackStrips().pileColumns(*stack, true);
     ASSERT_EQ(live.size(), 2);
     EXPECT_EQ(live[0].last(), std::pair(b.id, Rect(160, 400, 280, 400)));
@@ -285,7 +285,7 @@ TEST_F(StackStripsTest, PileGeometryAnswersForChromeHoverAndPeekChips)
 
     // A peeked-out member right of the pile: left edge 500, top 800.
     stack->peekedOutIDs = {c.id};
-    manager->windowsForStacks().placeNoteWindow(c.id, Rect(500, 420, 320, 380));
+    desktop->windowsForStacks().placeNoteWindow(c.id, Rect(500, 420, 320, 380));
     EXPECT_EQ(controller().pileGeometry().peekChipZone(c.id), Rect(501.75, 800.5, 37.5, 40));
     EXPECT_TRUE(controller().pileGeometry().pointerOnStackChrome(*stack, Point(510, 830)));
     changeScreens({{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 820), screens.screens.first().name}});

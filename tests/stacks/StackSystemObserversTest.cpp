@@ -112,8 +112,8 @@ TEST_F(StackSystemObserversTest, HidingWindowsAsksNothingWhileNoOrderingWaits)
     scheduler.runDue();
     stacking.restacks.clear();
     for (const QUuid &id : {front.id, back.id, loose.id}) {
-        QWindow *native = manager->window(id)->windowHandle();
-        manager->window(id)->hide();
+        QWindow *native = desktop->window(id)->windowHandle();
+        desktop->window(id)->hide();
         ASSERT_TRUE(processEventsUntil([native] { return !native->isExposed(); }));
     }
     scheduler.runDue();
@@ -123,12 +123,12 @@ TEST_F(StackSystemObserversTest, HidingWindowsAsksNothingWhileNoOrderingWaits)
     // Once a stack owes an ordering, a window's exposure retries it on the next turn.
     stack->ordering.orderingRefreshPending = true;
     for (const QUuid &id : {front.id, back.id})
-        manager->window(id)->show();
+        desktop->window(id)->show();
     scheduler.runDue();
     stacking.restacks.clear();
     stack->ordering.orderingRefreshPending = true;
-    manager->window(loose.id)->show();
-    ASSERT_TRUE(waitUntilExposed(*manager->window(loose.id)));
+    desktop->window(loose.id)->show();
+    ASSERT_TRUE(waitUntilExposed(*desktop->window(loose.id)));
     scheduler.runDue();
     EXPECT_FALSE(stack->ordering.orderingRefreshPending);
     EXPECT_FALSE(stacking.restacks.isEmpty());
@@ -141,7 +141,7 @@ TEST_F(StackSystemObserversTest, ASheetEndingRetriesTheOrderingThatWaited)
     // Heard alone: the sheet's window turning unexposed would retry the ordering as well.
     QObject::disconnect(controller().monitors.windowOcclusionObserver);
     const QPointer<QMessageBox> sheet = AnchoredAlert::make(AlertRequest{});
-    AnchoredAlert::begin(sheet, QPoint(150, 150), manager->window(front.id), [](int) {});
+    AnchoredAlert::begin(sheet, QPoint(150, 150), desktop->window(front.id), [](int) {});
     ASSERT_TRUE(processEventsUntil([&] { return sheet && sheet->isVisible(); }));
     stacking.restacks.clear();
     controller().stackZOrder().requestStackOrderingRefresh(*stack, 0);

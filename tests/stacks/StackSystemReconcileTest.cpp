@@ -118,7 +118,7 @@ TEST_F(StackSystemReconcileTest, APileOnEveryDesktopIsReconciledFromAnyDesktop)
 {
     NoteStack *stack = startWithStack();
     for (const QUuid &member : stack->orderedNoteIDs) {
-        manager->window(member)->updateCollectionBehavior(CollectionBehavior::canJoinAllSpaces, 0);
+        desktop->window(member)->updateCollectionBehavior(CollectionBehavior::canJoinAllSpaces, 0);
         sendToOtherDesktop(member);
     }
     EXPECT_TRUE(controller().stackMonitoring().allMemberWindowsJoinAllSpaces(*stack));
@@ -127,7 +127,7 @@ TEST_F(StackSystemReconcileTest, APileOnEveryDesktopIsReconciledFromAnyDesktop)
     scheduler.advanceSeconds(StackMonitoring::systemReconcileDelay);
     EXPECT_TRUE(backIsInPile());
 
-    manager->window(back.id)->updateCollectionBehavior(0, CollectionBehavior::canJoinAllSpaces);
+    desktop->window(back.id)->updateCollectionBehavior(0, CollectionBehavior::canJoinAllSpaces);
     EXPECT_FALSE(controller().stackMonitoring().allMemberWindowsJoinAllSpaces(*stack));
 }
 
@@ -166,7 +166,7 @@ TEST_F(StackSystemReconcileTest, ARequestDuringAFrameFlightIsMetWhenItLands)
     NoteStack *stack = startWithStack();
     FakeFrameAnimator *animator = installFakeAnimator();
     moveWindowUnheard(front.id, front.frame.offsetBy(0, 30));
-    controller().frameFlights().animateWindowFrame(*manager->window(front.id), 0.2, {}, front.frame,
+    controller().frameFlights().animateWindowFrame(*desktop->window(front.id), 0.2, {}, front.frame,
                                                    0);
     ASSERT_EQ(stack->inFlightAnimations, 1);
     strayBack();

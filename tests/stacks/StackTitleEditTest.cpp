@@ -35,7 +35,7 @@ protected:
             store->setTitleVisible(id, true);
         scheduler.advanceSeconds(1);
         EXPECT_TRUE(processEventsUntil(
-            [this] { return manager->windowsForStacks().noteTitleField(back.id); }));
+            [this] { return desktop->windowsForStacks().noteTitleField(back.id); }));
         NoteStack *stack = registeredStack({front.id, back.id});
         controller().stackTitleEditing().beginMemberTitleEditing(
             back.id, *stack, {Point(150, 500), false, 2, false});
@@ -45,7 +45,7 @@ protected:
     StackTitleEditorPanel *panel(NoteStack &stack) { return stack.chrome.titleEditorPanel.data(); }
     QLineEdit *field(NoteStack &stack) { return panel(stack) ? panel(stack)->editField() : nullptr; }
     QString storedTitle() { return store->noteByID(back.id)->title; }
-    QWidget *sourceField() { return manager->windowsForStacks().noteTitleField(back.id); }
+    QWidget *sourceField() { return desktop->windowsForStacks().noteTitleField(back.id); }
 };
 
 TEST_F(StackTitleEditTest, TheEditorLiesOverTheMembersTitleAndHoldsTheKeyboard)
@@ -159,8 +159,8 @@ void pressAt(QWidget &widget)
 TEST_F(StackTitleEditTest, APressElsewhereCommitsAndOnlyTheStacksOwnPressGoesNoFurther)
 {
     NoteStack *stack = startEditing();
-    QWidget &member = *manager->window(front.id);
-    QWidget &loose = *manager->window(other.id);
+    QWidget &member = *desktop->window(front.id);
+    QWidget &loose = *desktop->window(other.id);
     PressCounter memberPresses, loosePresses;
     member.installEventFilter(&memberPresses);
     loose.installEventFilter(&loosePresses);
@@ -230,7 +230,7 @@ TEST_F(StackTitleEditTest, TheMembersWindowGoingCommits)
 {
     NoteStack *stack = startEditing();
     QTest::keyClicks(field(*stack), QStringLiteral("Gone"));
-    manager->window(back.id)->hide();
+    desktop->window(back.id)->hide();
     EXPECT_EQ(storedTitle(), QStringLiteral("Gone"));
     EXPECT_EQ(panel(*stack), nullptr);
 }
@@ -239,7 +239,7 @@ TEST_F(StackTitleEditTest, TheEditorFollowsTheMembersWindow)
 {
     NoteStack *stack = startEditing();
     ASSERT_NE(panel(*stack), nullptr);
-    manager->windowsForStacks().placeNoteWindow(back.id, {130, 150, 300, 400});
+    desktop->windowsForStacks().placeNoteWindow(back.id, {130, 150, 300, 400});
     QWidget &source = *sourceField();
     EXPECT_TRUE(processEventsUntil([&] {
         return panel(*stack) &&
@@ -256,7 +256,7 @@ TEST_F(StackTitleEditTest, ATuckedMemberWithoutAStripIsNotEdited)
     store->setTitleVisible(back.id, true);
     scheduler.advanceSeconds(1);
     ASSERT_TRUE(
-        processEventsUntil([this] { return manager->windowsForStacks().noteTitleField(back.id); }));
+        processEventsUntil([this] { return desktop->windowsForStacks().noteTitleField(back.id); }));
     NoteStack *stack = registeredStack({front.id, back.id});
     stack->isCompressed = true;
     controller().stackTitleEditing().beginMemberTitleEditing(back.id, *stack,

@@ -23,10 +23,10 @@ protected:
         store->setTitleVisible(back.id, true);
         scheduler.advanceSeconds(1);
         EXPECT_TRUE(processEventsUntil(
-            [this] { return manager->windowsForStacks().noteTitleField(back.id); }));
+            [this] { return desktop->windowsForStacks().noteTitleField(back.id); }));
         animator = installFakeAnimator();
         NoteStack *stack = stackAt({{front.id, front.frame}, {back.id, backRest}});
-        manager->windowsForStacks().placeNoteWindow(back.id, {100, 128, 300, 400});
+        desktop->windowsForStacks().placeNoteWindow(back.id, {100, 128, 300, 400});
         controller().hover.hoveredMemberID = back.id;
         controller().hover.hoveredMemberAppliedLift = 8;
         return stack;
@@ -49,7 +49,7 @@ TEST_F(StackTitleEditingStartTest, AnEditableMemberDropsItsHoverLiftBeforeEditin
     beginEditing(back.id, *stack);
     EXPECT_TRUE(liftDropped());
     EXPECT_EQ(controller().hover.hoveredMemberAppliedLift, 0);
-    EXPECT_EQ(manager->window(back.id)->frame(), backRest) << "at once, before the editor opens";
+    EXPECT_EQ(desktop->window(back.id)->frame(), backRest) << "at once, before the editor opens";
     EXPECT_TRUE(animator->legs.isEmpty());
 }
 
@@ -60,11 +60,11 @@ TEST_F(StackTitleEditingStartTest, OnlyAMemberWhoseTitleMayBeEditedGetsAnEditor)
     beginEditing(loose.id, *stack);
     EXPECT_FALSE(liftDropped());
     auto *field =
-        qobject_cast<MirvoTitleField *>(manager->windowsForStacks().noteTitleField(back.id));
+        qobject_cast<MirvoTitleField *>(desktop->windowsForStacks().noteTitleField(back.id));
     ASSERT_NE(field, nullptr);
-    EXPECT_EQ(field->window(), manager->window(back.id));
+    EXPECT_EQ(field->window(), desktop->window(back.id));
     field->setAllowsTitleEditing(false);
     beginEditing(back.id, *stack);
     EXPECT_FALSE(liftDropped());
-    EXPECT_NE(manager->window(back.id)->frame(), backRest);
+    EXPECT_NE(desktop->window(back.id)->frame(), backRest);
 }

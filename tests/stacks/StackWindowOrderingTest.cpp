@@ -32,15 +32,15 @@ protected:
     NoteStack *startWithStack()
     {
         seedNotes({front, back});
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
+        startStacks([this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
         for (const QUuid &id : {front.id, back.id}) {
             EXPECT_TRUE(noteWindowExposed(id));
-            manager->window(id)->virtualDesktops = &desktops;
+            desktop->window(id)->virtualDesktops = &desktops;
         }
         return registeredStack({front.id, back.id});
     }
 
-    QWidget &windowOf(const NoteRecord &record) { return *manager->window(record.id); }
+    QWidget &windowOf(const NoteRecord &record) { return *desktop->window(record.id); }
 
     // A shown top-level window hanging off the note window.
     template <typename Window>
@@ -68,8 +68,8 @@ protected:
     qsizetype memberRestacks() const
     {
         return std::ranges::count_if(stacking.restacks, [this](const auto &restack) {
-            return restack.window == manager->window(front.id)->windowHandle() ||
-                   restack.window == manager->window(back.id)->windowHandle();
+            return restack.window == desktop->window(front.id)->windowHandle() ||
+                   restack.window == desktop->window(back.id)->windowHandle();
         });
     }
     qsizetype memberRestacksAfter(double seconds)

@@ -34,19 +34,19 @@ protected:
     NoteStack *startWithStack()
     {
         seedNotes({front, middle, back});
-        startStacks([this](NoteWindowManager::Shell &shell) {
+        startStacks([this](NoteWindowShell &shell) {
             shell.windowStacking = &stacking;
             shell.windowStackProbe = &probe;
         });
         for (const NoteRecord *record : {&front, &middle, &back}) {
             EXPECT_TRUE(noteWindowExposed(record->id));
-            manager->window(record->id)->virtualDesktops = &desktops;
-            names.insert(manager->window(record->id)->windowHandle(), record->text);
+            desktop->window(record->id)->virtualDesktops = &desktops;
+            names.insert(desktop->window(record->id)->windowHandle(), record->text);
         }
         return registeredStack({front.id, middle.id, back.id});
     }
 
-    QWidget &windowOf(const NoteRecord &record) { return *manager->window(record.id); }
+    QWidget &windowOf(const NoteRecord &record) { return *desktop->window(record.id); }
 
     // A shown chrome panel of the stack, known by `name` in the orders.
     template <typename Panel>
@@ -120,7 +120,7 @@ TEST_F(StackZOrderPassTest, ACollapsedStackOrdersNothingAndAnOpenOneStepsItsPile
     // The collapsed pass kept the members out; expanded, they show again.
     stack->isCollapsed = false;
     for (const NoteRecord *member : {&front, &middle, &back})
-        manager->windowsForStacks().orderNoteWindowFront(member->id);
+        desktop->windowsForStacks().orderNoteWindowFront(member->id);
     takeOrders();
     EXPECT_EQ(controller().stackZOrder().applyStackZOrder(*stack, false, false),
               ZOrderPass::ordered);
@@ -316,10 +316,10 @@ TEST_F(StackZOrderPassTest, OneStepOrdersOnlyWhatItMayAndTurnsABlockIntoARefresh
     EXPECT_TRUE(takeOrders().isEmpty());
 
     // The window's own front-order hold neither stops the step nor is lost by it.
-    manager->window(middle.id)->suppressOrderFront = true;
+    desktop->window(middle.id)->suppressOrderFront = true;
     controller().stackZOrder().orderStackWindow(a, false, b, nullptr, &failed);
     EXPECT_EQ(takeOrders(), QStringList{QStringLiteral("middle below front")});
-    EXPECT_TRUE(manager->window(middle.id)->suppressOrderFront);
+    EXPECT_TRUE(desktop->window(middle.id)->suppressOrderFront);
     EXPECT_FALSE(failed);
 
     stack->inFlightAnimations = 1;

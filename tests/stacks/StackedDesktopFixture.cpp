@@ -6,27 +6,26 @@
 #include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
-NoteWindowManager &
-StackedDesktopFixture::startStacks(std::function<void(NoteWindowManager::Shell &)> alsoAdjust)
+TestDesktop &StackedDesktopFixture::startStacks(std::function<void(NoteWindowShell &)> alsoAdjust)
 {
-    adjustShell = [this, alsoAdjust = std::move(alsoAdjust)](NoteWindowManager::Shell &shell) {
+    adjustShell = [this, alsoAdjust = std::move(alsoAdjust)](NoteWindowShell &shell) {
         shell.makeStackController = AppStacks::stackControllerMaker();
         if (pressMonitor)
             shell.pressMonitor = pressMonitor;
         if (alsoAdjust)
             alsoAdjust(shell);
     };
-    return startManager();
+    return startDesktop();
 }
 
 StackController &StacksFixture::controller()
 {
-    return *AppStacks::stackController(manager->stack());
+    return *AppStacks::stackController(desktop->stack());
 }
 
 NoteStack *StacksFixture::makeStack(const QList<QUuid> &members)
 {
-    auto *stack = new NoteStack(QUuid::createUuid(), manager->windowsForStacks(), &controller());
+    auto *stack = new NoteStack(QUuid::createUuid(), desktop->windowsForStacks(), &controller());
     stack->orderedNoteIDs = members;
     return stack;
 }
@@ -45,7 +44,7 @@ NoteStack *StacksFixture::stackAt(const QList<std::pair<QUuid, Rect>> &members)
     for (const auto &[id, frame] : members) {
         ids.append(id);
         layout.insert(id, frame);
-        manager->windowsForStacks().placeNoteWindow(id, frame);
+        desktop->windowsForStacks().placeNoteWindow(id, frame);
     }
     NoteStack *stack = registeredStack(ids);
     controller().setLayout(layout);
@@ -54,7 +53,7 @@ NoteStack *StacksFixture::stackAt(const QList<std::pair<QUuid, Rect>> &members)
 
 void StackedDesktopFixture::moveWindowUnheard(const QUuid &noteID, const Rect &frame)
 {
-    NoteWindow &window = *manager->window(noteID);
+    NoteWindow &window = *desktop->window(noteID);
     ++window.programmaticFrameFlightDepth;
     window.setFrame(frame);
     --window.programmaticFrameFlightDepth;
@@ -62,6 +61,6 @@ void StackedDesktopFixture::moveWindowUnheard(const QUuid &noteID, const Rect &f
 
 bool StackedDesktopFixture::noteWindowExposed(const QUuid &noteID)
 {
-    const QWidget *window = manager->window(noteID);
+    const QWidget *window = desktop->window(noteID);
     return window && waitUntilExposed(*window);
 }

@@ -13,19 +13,21 @@
 #include <algorithm>
 #include <functional>
 
+class GlobalPressMonitor;
+
 // A window manager on a temporary store whose stacks are the real controller, made on first use
 // as the application makes it; for tests that reach the stacks only through the windows.
 class StackedDesktopFixture : public WindowsFixture
 {
 protected:
     // `alsoAdjust` puts in the test's own shell hooks.
-    NoteWindowManager &startStacks(std::function<void(NoteWindowManager::Shell &)> alsoAdjust = {});
+    TestDesktop &startStacks(std::function<void(NoteWindowShell &)> alsoAdjust = {});
 
     // The displays change to these and the window manager hears of it.
     void changeScreens(QList<ScreenInfo> connected)
     {
         screens.screens = std::move(connected);
-        manager->displayRecovery().handleScreenParametersChange();
+        desktop->displayRecovery().handleScreenParametersChange();
     }
     void setReturnHome(bool on)
     {
@@ -41,7 +43,7 @@ protected:
         startStacks();
         const auto allOpen = [&] {
             return std::ranges::all_of(records, [this](const NoteRecord &record) {
-                return manager->window(record.id) != nullptr;
+                return desktop->window(record.id) != nullptr;
             });
         };
         for (int turn = 0; turn < 50 && !allOpen(); ++turn)

@@ -32,7 +32,7 @@ protected:
         seedNotes(records);
         startStacks();
         animator = installFakeAnimator();
-        for (int turn = 0; turn < 50 && (manager->openWindowIDs().size() < records.size() ||
+        for (int turn = 0; turn < 50 && (desktop->openWindowIDs().size() < records.size() ||
                                          !controller().persistence.hasFinishedInitialRestore);
              ++turn)
             scheduler.advanceSeconds(0.1);
@@ -48,7 +48,7 @@ protected:
         return controller().stacks.isEmpty() ? nullptr : controller().stacks.last();
     }
 
-    NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &window(const NoteRecord &record) { return *desktop->window(record.id); }
 
     QList<QVariantAnimation *> fades()
     {
@@ -87,7 +87,7 @@ TEST_F(StackedNoteCloseTest, ClosingTheFrontNoteWithTheShortcutClosesRanksAndRec
     ASSERT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id}));
     const Rect front = controller().layout().value(a.id);
 
-    manager->noteClosing().closeNoteFromShortcut(a.id);
+    desktop->noteClosing().closeNoteFromShortcut(a.id);
 
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{b.id, c.id}));
     ASSERT_EQ(animator->legs.size(), 1);
@@ -106,7 +106,7 @@ TEST_F(StackedNoteCloseTest, ClosingTheFrontNoteWithTheShortcutClosesRanksAndRec
     EXPECT_TRUE(saved->orderedNoteIDs.contains(c.id));
 
     endFades();
-    EXPECT_FALSE(manager->window(a.id));
+    EXPECT_FALSE(desktop->window(a.id));
     EXPECT_FALSE(stored(a.id).isOpen);
     EXPECT_TRUE(stored(b.id).isOpen);
 }
@@ -118,7 +118,7 @@ TEST_F(StackedNoteCloseTest, ClosingOneOfTwoStackedNotesLetsTheOtherGlideBackToI
     const Rect piled = window(b).frame();
     ASSERT_NE(piled.size, b.frame.size);
 
-    manager->closeNote(a.id, true, true);
+    desktop->closeNote(a.id, true, true);
     EXPECT_TRUE(controller().stacks.isEmpty());
     scheduler.runDue();
     ASSERT_EQ(animator->legs.size(), 1);
@@ -133,12 +133,12 @@ TEST_F(StackedNoteCloseTest, ClosingOneOfTwoStackedNotesLetsTheOtherGlideBackToI
 TEST_F(StackedNoteCloseTest, QuittingDuringTheFadeLeavesTheNoteClosedEverywhere)
 {
     stacked({a, b, c});
-    manager->closeNote(b.id, true, true);
-    ASSERT_TRUE(manager->window(b.id));
+    desktop->closeNote(b.id, true, true);
+    ASSERT_TRUE(desktop->window(b.id));
 
     ASSERT_TRUE(controller().stackPersistence().flushForQuit());
 
-    EXPECT_FALSE(manager->window(b.id));
+    EXPECT_FALSE(desktop->window(b.id));
     EXPECT_FALSE(stored(b.id).isOpen);
     const std::optional<StackPersistenceFile::Entry> saved = fileEntryWith(a.id);
     ASSERT_TRUE(saved);
@@ -149,11 +149,11 @@ TEST_F(StackedNoteCloseTest, QuittingDuringTheFadeLeavesTheNoteClosedEverywhere)
 TEST_F(StackedNoteCloseTest, CloseAllNotesClosesEveryMemberOfAPileWithoutDeletingOne)
 {
     stacked({a, b, c});
-    WindowManagerMenuSource tray(*manager, [] {});
+    WindowManagerMenuSource tray(desktop->manager(), [] {});
     tray.closeAllNotes();
     endFades();
     scheduler.advanceSeconds(1);
-    EXPECT_TRUE(manager->openWindowIDs().isEmpty());
+    EXPECT_TRUE(desktop->openWindowIDs().isEmpty());
     EXPECT_TRUE(controller().stacks.isEmpty());
     for (const NoteRecord &record : {a, b, c}) {
         ASSERT_TRUE(store->noteByID(record.id)) << record.text.toStdString();
@@ -164,23 +164,29 @@ TEST_F(StackedNoteCloseTest, CloseAllNotesClosesEveryMemberOfAPileWithoutDeletin
 TEST_F(StackedNoteCloseTest, OpeningTheNoteAgainDuringTheFadeKeepsItOpen)
 {
     stacked({a, b, c});
-    WindowManagerMenuSource tray(*manager, [] {});
+    WindowManagerMenuSource tray(desktop->manager(), [] {});
     const QList<std::pair<QUuid, std::function<void(const QUuid &)>>> reopenings = {
-        {c.id, [&tray](const QUuid &id) { tray.openNote(id); }},
-        {b.id, [this](const QUuid &id) { manager->surfaceNoteForReminder(id); }},
+        {c.id,
+         [&tray](const QUuid &id) {
+             tray.openNote(id);
+         }},
+        {b.id,
+         [this](const QUuid &id) {
+             desktop->surfaceNoteForReminder(id);
+         }},
     };
     for (const auto &[noteID, reopen] : reopenings) {
-        manager->closeNote(noteID, true, true);
+        desktop->closeNote(noteID, true, true);
         ASSERT_FALSE(fades().isEmpty());
         fades().last()->setCurrentTime(100);
-        ASSERT_LT(manager->window(noteID)->windowOpacity(), 1);
+        ASSERT_LT(desktop->window(noteID)->windowOpacity(), 1);
 
         reopen(noteID);
         endFades();
         // A surfaced window fades in on the program's clock.
         scheduler.advanceSeconds(0.35);
-        ASSERT_TRUE(manager->window(noteID));
-        EXPECT_EQ(manager->window(noteID)->windowOpacity(), 1);
+        ASSERT_TRUE(desktop->window(noteID));
+        EXPECT_EQ(desktop->window(noteID)->windowOpacity(), 1);
         EXPECT_TRUE(stored(noteID).isOpen);
         EXPECT_TRUE(controller().closeFadeGenerations.isEmpty());
     }

@@ -20,5 +20,5 @@ void StacksFixture::setFlightsReduceMotion(std::function<bool()> reduceMotion)
 
 int StackedDesktopFixture::membershipRevision(const QUuid &noteID)
 {
-    return manager->chromeStates().chromeState(noteID)->stackMembershipRevision();
+    return desktop->chromeStates().chromeState(noteID)->stackMembershipRevision();
 }

@@ -14,7 +14,7 @@ class StacksFixture : public StackedDesktopFixture
 protected:
     StackController &controller();
     // The same stacks as the window manager asks them.
-    StackServices &services() { return manager->stack(); }
+    StackServices &services() { return desktop->stack(); }
 
     // Flights then run only as far as the test lands them; Reduce Motion is off.
     FakeFrameAnimator *installFakeAnimator();

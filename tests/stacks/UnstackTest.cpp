@@ -34,13 +34,13 @@ protected:
         qsizetype open = 0;
         for (const NoteRecord &record : std::as_const(records))
             open += record.isOpen ? 1 : 0;
-        for (int turn = 0; turn < 50 && manager->openWindowIDs().size() < open; ++turn)
+        for (int turn = 0; turn < 50 && desktop->openWindowIDs().size() < open; ++turn)
             scheduler.advanceSeconds(0.1);
-        ASSERT_EQ(manager->openWindowIDs().size(), open);
+        ASSERT_EQ(desktop->openWindowIDs().size(), open);
         animator = installFakeAnimator();
     }
 
-    NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &window(const NoteRecord &record) { return *desktop->window(record.id); }
 
     // Front A, then B, back C, each resting at `frames`, their pre-stack sizes the same.
     NoteStack *pileOfThree(const QList<Rect> &frames)
@@ -133,9 +133,9 @@ TEST_F(UnstackTest, TheNotesKeepTheirStackedLookUntilTheyHaveLanded)
 {
     start();
     NoteStack *stack = pileOfThree({a.frame, b.frame, c.frame});
-    const std::optional<int> looseLevel = manager->windowsForStacks().noteWindowLevel(d.id);
+    const std::optional<int> looseLevel = desktop->windowsForStacks().noteWindowLevel(d.id);
     controller().stackWindowSettings().setMembersFloatOnTop(stack, true);
-    const std::optional<int> memberLevel = manager->windowsForStacks().noteWindowLevel(a.id);
+    const std::optional<int> memberLevel = desktop->windowsForStacks().noteWindowLevel(a.id);
     ASSERT_NE(memberLevel, looseLevel);
     controller().memberChrome().forceTitlesVisible({a.id, b.id, c.id});
     controller().arrangeCommands().unstack(*stack);
@@ -145,15 +145,15 @@ TEST_F(UnstackTest, TheNotesKeepTheirStackedLookUntilTheyHaveLanded)
 
     animator->landNew();
     scheduler.advanceSeconds(0.45);
-    EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(a.id));
-    EXPECT_EQ(manager->windowsForStacks().noteWindowLevel(a.id), memberLevel);
+    EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(a.id));
+    EXPECT_EQ(desktop->windowsForStacks().noteWindowLevel(a.id), memberLevel);
     EXPECT_TRUE(controller().memberChrome().deferredStackChromeBumpIDs.contains(c.id));
 
     scheduler.advanceSeconds(0.06);
-    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(a.id));
-    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(c.id));
-    EXPECT_EQ(manager->windowsForStacks().noteWindowLevel(a.id), looseLevel);
-    EXPECT_TRUE(manager->chromeStates().isTitleForcedVisible(b.id));
+    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(a.id));
+    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(c.id));
+    EXPECT_EQ(desktop->windowsForStacks().noteWindowLevel(a.id), looseLevel);
+    EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(b.id));
     EXPECT_TRUE(controller().memberChrome().deferredStackChromeBumpIDs.isEmpty());
 }
 
@@ -168,7 +168,7 @@ TEST_F(UnstackTest, AStackWithOneOpenMemberFliesNothingAndLooksLooseAtOnce)
 
     EXPECT_FALSE(controller().stackHolding(a.id));
     EXPECT_TRUE(animator->legs.isEmpty());
-    EXPECT_FALSE(manager->chromeStates().isTitleForcedVisible(a.id));
+    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(a.id));
     EXPECT_TRUE(controller().memberChrome().deferredStackChromeBumpIDs.isEmpty());
     EXPECT_EQ(window(a).frame(), a.frame);
 }

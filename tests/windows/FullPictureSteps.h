@@ -9,16 +9,16 @@
 
 inline void WindowsFixture::showFullPicture()
 {
-    manager->fullPictureHost().presentFullPicture({}, 0, false, true);
+    desktop->fullPictureHost().presentFullPicture({}, 0, false, true);
 }
 
 inline void WindowsFixture::closeFullPicture()
 {
-    manager->fullPictureHost().hideFullPicture(0, {});
+    desktop->fullPictureHost().hideFullPicture(0, {});
     scheduler.advanceSeconds(0.001);
 }
 
 inline bool WindowsFixture::fullPictureCommandTaken() const
 {
-    return manager->fullPictureHost().lastFullPictureCommandAt.has_value();
+    return desktop->fullPictureHost().lastFullPictureCommandAt.has_value();
 }

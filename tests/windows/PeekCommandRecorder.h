@@ -1,6 +1,5 @@
 #pragma once
 
-#include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/peek/PeekServices.h"

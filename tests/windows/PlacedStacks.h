@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/manager/NoteWindowManager.h"
+#include "TestDesktop.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
@@ -30,19 +30,17 @@ public:
     }
 
     // The manager made from `shell` gets `Stacks` as its stacks.
-    template <class Stacks = PlacedStacks>
-    static void install(NoteWindowManager::Shell &shell)
+    template<class Stacks = PlacedStacks> static void install(NoteWindowShell &shell)
     {
         shell.makeStackController = [](StackWindowServices &) {
             return std::make_unique<Stacks>();
         };
     }
 
-    // The stacks of a manager whose shell had them installed, made now if not yet asked for.
-    template <class Stacks = PlacedStacks>
-    static Stacks &of(NoteWindowManager &manager)
+    // The stacks of a desktop whose shell had them installed, made now if not yet asked for.
+    template<class Stacks = PlacedStacks> static Stacks &of(const TestDesktop &desktop)
     {
-        return dynamic_cast<Stacks &>(manager.stack());
+        return dynamic_cast<Stacks &>(desktop.stack());
     }
 
 private:

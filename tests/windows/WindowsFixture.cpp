@@ -5,7 +5,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/window/NoteWindow.h"
 
-NoteWindowManager &WindowsFixture::startManager(bool startLaunch)
+TestDesktop &WindowsFixture::startDesktop(bool startLaunch)
 {
     StoreEnvironment environment;
     environment.dataFolder = dataFolder();
@@ -29,7 +29,7 @@ NoteWindowManager &WindowsFixture::startManager(bool startLaunch)
     preferences.alwaysShowFanBubble = false;
     store->setPreferences(preferences);
 
-    NoteWindowManager::Shell shell;
+    NoteWindowShell shell;
     shell.fullPictureMaker = fullPictures.maker();
     shell.activateApplication = [this] {
         ++activations;
@@ -45,10 +45,10 @@ NoteWindowManager &WindowsFixture::startManager(bool startLaunch)
         PanelContentMakers{programContextPopoverContent(), {}});
     if (adjustShell)
         adjustShell(shell);
-    manager = std::make_unique<NoteWindowManager>(*store, scheduler, defaults, shell);
+    desktop = std::make_unique<TestDesktop>(*store, scheduler, defaults, std::move(shell));
     if (startLaunch)
-        manager->start();
-    return *manager;
+        desktop->start();
+    return *desktop;
 }
 
 MirvoTextView *WindowsFixture::textViewOf(const NoteWindow *window)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../store/FakeTrash.h"
+#include "TestDesktop.h"
 #include "TestFullPictureMaker.h"
 #include "TestNotesWriter.h"
 #include "model/note/NoteCrypto.h"
@@ -12,7 +13,6 @@
 #include "store/NoteStore.h"
 #include "store/files/NotesFile.h"
 #include "store/files/NotesFileWriter.h"
-#include "windows/manager/NoteWindowManager.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
@@ -35,7 +35,7 @@ protected:
     // window must not be activated in the next test.
     void TearDown() override
     {
-        manager.reset();
+        desktop.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -47,9 +47,9 @@ protected:
         writeBytes(dataFolder() + u"/notes.json", *bytes);
     }
 
-    // Starts the store, then makes the window manager over it, lending the shell hooks a test
-    // put in adjustShell (WindowsFixture.cpp).
-    NoteWindowManager &startManager(bool startLaunch = true);
+    // Starts the store, then makes the desktop's window manager over it, lending the shell hooks
+    // a test put in adjustShell (WindowsFixture.cpp).
+    TestDesktop &startDesktop(bool startLaunch = true);
 
     // The text view of the window; none without a window.
     static MirvoTextView *textViewOf(const NoteWindow *window);
@@ -132,7 +132,7 @@ protected:
     CloudSyncLink *cloudSync = nullptr;
     ConflictCopyNoticesLink *conflictCopyNotices = nullptr;
     SearchIndexLink *searchIndex = nullptr;
-    std::function<void(NoteWindowManager::Shell &)> adjustShell;
+    std::function<void(NoteWindowShell &)> adjustShell;
     std::unique_ptr<NoteStore> store;
-    std::unique_ptr<NoteWindowManager> manager;
+    std::unique_ptr<TestDesktop> desktop;
 };

@@ -71,9 +71,11 @@ class NoteWindowManager : public QObject, public NoteWindowRoomAccess
     // first, they outlive every other member, whose teardown may still reach them.
     std::unique_ptr<NoteWindowRooms> m_rooms;
     void makeRooms();
-    NoteWindowRooms &rooms() const override;
 
 public:
+    // The rooms themselves, for another holder that gives them through the room accessors.
+    NoteWindowRooms &rooms() const override;
+
     using Shell = NoteWindowShell;
 
     static constexpr int fadeInMs = 180;

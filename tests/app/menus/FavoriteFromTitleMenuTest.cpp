@@ -26,7 +26,7 @@ class FavoriteFromTitleMenuTest : public WindowsFixture
 protected:
     void chooseFavorite()
     {
-        MirvoTextView *text = asNoteTextView(noteWindowTextView(manager->window(id)));
+        MirvoTextView *text = asNoteTextView(noteWindowTextView(desktop->window(id)));
         std::unique_ptr<QMenu> menu(NoteTitleStrip::of(*text).makeEmbeddedTitleMenu(nullptr));
         QAction *favorite = menuItem(*menu, QStringLiteral("Favorite"));
         ASSERT_TRUE(favorite);
@@ -37,7 +37,7 @@ protected:
 
     int badgeCount() const
     {
-        const auto *root = asWidget(manager->window(id))->findChild<NoteRootView *>();
+        const auto *root = asWidget(desktop->window(id))->findChild<NoteRootView *>();
         return int(root->titleBadges()->badgeRects().size());
     }
 
@@ -64,13 +64,13 @@ TEST_F(FavoriteFromTitleMenuTest, FavoriteInTheTitleMenuPinsTheNoteAndItsBadgeAn
     record.title = QStringLiteral("Plans");
     id = record.id;
     seedNotes({record});
-    startManager();
+    startDesktop();
     store->setTitleVisible(id, true);
     ASSERT_TRUE(processEventsUntil([this] {
-        return NoteTitleStrip::of(*asNoteTextView(noteWindowTextView(manager->window(id))))
+        return NoteTitleStrip::of(*asNoteTextView(noteWindowTextView(desktop->window(id))))
             .hasEmbeddedTitleField();
     }));
-    WindowManagerMenuSource source(*manager, {});
+    WindowManagerMenuSource source(desktop->manager(), {});
     controller.setSource(&source);
     ASSERT_EQ(badgeCount(), 0);
     ASSERT_FALSE(trayListsAsFavorite());

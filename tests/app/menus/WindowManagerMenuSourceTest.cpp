@@ -20,9 +20,9 @@ TEST_F(WindowManagerMenuSourceTest, ListsTheNotesWithTheirSymbolColoursAndRunsTh
     const QUuid folder = QUuid::createUuid();
     custom.folderIDs.insert(folder);
     seedNotes({yellow, custom});
-    startManager();
+    startDesktop();
     int activations = 0;
-    WindowManagerMenuSource source(*manager, [&] { ++activations; });
+    WindowManagerMenuSource source(desktop->manager(), [&] { ++activations; });
 
     EXPECT_EQ(source.noteCount(), 2);
     EXPECT_TRUE(source.hasOpenNoteWindows());
@@ -36,7 +36,7 @@ TEST_F(WindowManagerMenuSourceTest, ListsTheNotesWithTheirSymbolColoursAndRunsTh
     EXPECT_EQ(source.displayTitles({yellow.id}).value(yellow.id), QStringLiteral("Shopping"));
 
     source.openNote(custom.id);
-    EXPECT_NE(manager->window(custom.id), nullptr);
+    EXPECT_NE(desktop->window(custom.id), nullptr);
 
     source.newNote();
     EXPECT_EQ(activations, 1);
@@ -50,7 +50,7 @@ TEST_F(WindowManagerMenuSourceTest, ListsTheNotesWithTheirSymbolColoursAndRunsTh
 
 TEST_F(WindowManagerMenuSourceTest, FoldersAreListedByNameNotByTheirManualOrder)
 {
-    startManager();
+    startDesktop();
     for (const char *name : {"zebra", "Apple", "mango", "Folder 10", "Folder 9"})
         store->createFolder(QString::fromLatin1(name), std::nullopt);
     AppPreferences preferences = store->preferences();
@@ -58,7 +58,7 @@ TEST_F(WindowManagerMenuSourceTest, FoldersAreListedByNameNotByTheirManualOrder)
     for (int index = 0; index < preferences.folders.size(); ++index)
         preferences.folders[index].orderIndex = index;
     store->setPreferences(preferences);
-    WindowManagerMenuSource source(*manager, {});
+    WindowManagerMenuSource source(desktop->manager(), {});
 
     QStringList names;
     for (const StatusMenuFolder &folder : source.folders())
@@ -71,9 +71,13 @@ TEST_F(WindowManagerMenuSourceTest, FoldersAreListedByNameNotByTheirManualOrder)
 TEST_F(WindowManagerMenuSourceTest, MirvoLibraryRunsTheShellsOpenerOnceItHasOne)
 {
     int opened = 0;
-    adjustShell = [&](NoteWindowManager::Shell &shell) { shell.openLibrary = [&] { ++opened; }; };
-    startManager();
-    WindowManagerMenuSource source(*manager, {});
+    adjustShell = [&](NoteWindowShell &shell) {
+        shell.openLibrary = [&] {
+            ++opened;
+        };
+    };
+    startDesktop();
+    WindowManagerMenuSource source(desktop->manager(), {});
 
     EXPECT_TRUE(source.provides(StatusMenuCommand::Library));
     source.openLibrary();
@@ -86,42 +90,44 @@ TEST_F(WindowManagerMenuSourceTest, CloseAllKeepsTheLastViewedNote)
     const NoteRecord second = note(QStringLiteral("Second"), {450, 100, 300, 300});
     const NoteRecord third = note(QStringLiteral("Third"), {800, 100, 300, 300});
     seedNotes({first, second, third});
-    startManager();
-    manager->noteKeyFocus().noteWindowDidBecomeKey(second.id);
-    WindowManagerMenuSource source(*manager, {});
+    startDesktop();
+    desktop->noteKeyFocus().noteWindowDidBecomeKey(second.id);
+    WindowManagerMenuSource source(desktop->manager(), {});
 
     // As on a desktop, a window that closes hands the focus to another, which records itself.
-    QObject::connect(manager.get(), &NoteWindowManager::windowsChanged, [this] {
-        if (!manager->openWindowIDs().isEmpty())
-            manager->noteKeyFocus().noteWindowDidBecomeKey(manager->openWindowIDs().first());
+    desktop->onWindowsChanged([this] {
+        if (!desktop->openWindowIDs().isEmpty())
+            desktop->noteKeyFocus().noteWindowDidBecomeKey(desktop->openWindowIDs().first());
     });
     source.closeAllNotes();
     QCoreApplication::processEvents();
     EXPECT_FALSE(source.hasOpenNoteWindows());
-    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, second.id);
-    EXPECT_EQ(manager->lastUsedNoteID(), second.id);
+    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, second.id);
+    EXPECT_EQ(desktop->lastUsedNoteID(), second.id);
 }
 
 TEST_F(WindowManagerMenuSourceTest, TheFanViewRowTogglesTheFullPicture)
 {
     seedNotes({note(QStringLiteral("Shopping"), {100, 200, 300, 400})});
-    startManager();
-    WindowManagerMenuSource source(*manager, {});
+    startDesktop();
+    WindowManagerMenuSource source(desktop->manager(), {});
     EXPECT_TRUE(source.provides(StatusMenuCommand::FullPicture));
 
     source.toggleFullPicture();
     ASSERT_NE(fullPictures.current, nullptr);
     EXPECT_TRUE(fullPictures.current->shown);
-    EXPECT_TRUE(manager->fullPicturePresence().isFullPictureShown());
+    EXPECT_TRUE(desktop->fullPicturePresence().isFullPictureShown());
 }
 
 TEST_F(WindowManagerMenuSourceTest, SettingsRunsThePreferencesOpenerOnceItHasOne)
 {
-    startManager();
-    WindowManagerMenuSource source(*manager, {});
+    startDesktop();
+    WindowManagerMenuSource source(desktop->manager(), {});
     EXPECT_FALSE(source.provides(StatusMenuCommand::Settings));
     int opened = 0;
-    manager->openPreferencesAction = [&] { ++opened; };
+    desktop->openPreferencesAction() = [&] {
+        ++opened;
+    };
     EXPECT_TRUE(source.provides(StatusMenuCommand::Settings));
     source.openSettings();
     EXPECT_EQ(opened, 1);
@@ -129,15 +135,16 @@ TEST_F(WindowManagerMenuSourceTest, SettingsRunsThePreferencesOpenerOnceItHasOne
 
 TEST_F(WindowManagerMenuSourceTest, HelpAndFeedbackOpenThePreferencesOnTheAboutTab)
 {
-    startManager();
-    WindowManagerMenuSource source(*manager, {});
+    startDesktop();
+    WindowManagerMenuSource source(desktop->manager(), {});
     EXPECT_FALSE(source.provides(StatusMenuCommand::Help));
     EXPECT_FALSE(source.provides(StatusMenuCommand::SendFeedback));
     QList<std::pair<std::optional<PrefsTab>, bool>> opened;
-    manager->openPreferencesAction = [&] {
-        opened.append({manager->notesForPreferences().pendingPreferencesTab(), manager->notesForPreferences().pendingFeedbackOpen()});
-        manager->notesForPreferences().setPendingPreferencesTab(std::nullopt);
-        manager->notesForPreferences().setPendingFeedbackOpen(false);
+    desktop->openPreferencesAction() = [&] {
+        opened.append({desktop->notesForPreferences().pendingPreferencesTab(),
+                       desktop->notesForPreferences().pendingFeedbackOpen()});
+        desktop->notesForPreferences().setPendingPreferencesTab(std::nullopt);
+        desktop->notesForPreferences().setPendingFeedbackOpen(false);
     };
     EXPECT_TRUE(source.provides(StatusMenuCommand::Help));
     EXPECT_TRUE(source.provides(StatusMenuCommand::SendFeedback));

@@ -42,15 +42,15 @@ protected:
                                    bool waitForKeyboard = true)
     {
         seedNotes(notes);
-        NoteWindowManager &windows = startManager();
-        bar = std::make_unique<JotBarPanelController>(*store, scheduler, desktop, presses,
+        TestDesktop &windows = startDesktop();
+        bar = std::make_unique<JotBarPanelController>(*store, scheduler, activeDesktop, presses,
                                                       keyboard);
         if (withWindows) {
             bar->setWindowManager(&windows.jotRouting());
             windows.setJotBar(bar.get());
         }
-        desktop.active = otherProgram;
-        desktop.existing.insert(otherProgram);
+        activeDesktop.active = otherProgram;
+        activeDesktop.existing.insert(otherProgram);
         bar->show();
         if (waitForKeyboard)
             giveTheBarTheKeyboard();
@@ -76,7 +76,7 @@ protected:
     JotBarViewModel &model() { return bar->viewModel(); }
 
     static constexpr quint64 otherProgram = 77;
-    FakeActiveDesktopWindow desktop;
+    FakeActiveDesktopWindow activeDesktop;
     FakePressMonitor presses;
     FakeKeyboardHold keyboard;
     std::unique_ptr<JotBarPanelController> bar;
@@ -119,7 +119,7 @@ TEST_F(JotBarPanelControllerTest, ReturnAddsTheLineShowsTheConfirmationAndHidesG
                              JotBarPanelController::fadeSeconds + 0.01);
     EXPECT_FALSE(controller.isVisible());
     // Beta came forward with the jot, so the keyboard stays with Mirvo.
-    EXPECT_TRUE(desktop.activated.isEmpty());
+    EXPECT_TRUE(activeDesktop.activated.isEmpty());
 }
 
 TEST_F(JotBarPanelControllerTest, EscapeHidesAndGivesTheKeyboardBackKeepingTheDraft)
@@ -133,7 +133,7 @@ TEST_F(JotBarPanelControllerTest, EscapeHidesAndGivesTheKeyboardBackKeepingTheDr
     press(Qt::Key_Escape);
     scheduler.advanceSeconds(JotBarPanelController::fadeSeconds + 0.01);
     EXPECT_FALSE(controller.isVisible());
-    EXPECT_EQ(desktop.activated, QList<quint64>{otherProgram});
+    EXPECT_EQ(activeDesktop.activated, QList<quint64>{otherProgram});
     controller.show();
     EXPECT_EQ(controller.rootView()->input()->toPlainText(), u"half a thought"_s);
 }
@@ -594,8 +594,9 @@ TEST_F(JotBarPanelControllerTest, AKeyboardTheWindowManagerNeverGivesIsLetGoAndT
 TEST_F(JotBarPanelControllerTest, UnderAnApplicationModalAlertTheBarWaitsAndOpensOnceItHasGone)
 {
     seedNotes({note(u"Alpha"_s, {100, 100, 300, 300})});
-    NoteWindowManager &windows = startManager();
-    bar = std::make_unique<JotBarPanelController>(*store, scheduler, desktop, presses, keyboard);
+    TestDesktop &windows = startDesktop();
+    bar = std::make_unique<JotBarPanelController>(*store, scheduler, activeDesktop, presses,
+                                                  keyboard);
     bar->setWindowManager(&windows.jotRouting());
     QMessageBox alert(QMessageBox::Information, u"Mirvo quit unexpectedly"_s, u"…"_s);
     alert.setWindowModality(Qt::ApplicationModal);

@@ -20,7 +20,7 @@ protected:
     JotBarViewModel &startBar(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         bar = std::make_unique<JotBarViewModel>(*store, scheduler.clock());
         bar->setWindowManager(&windows.jotRouting());
         return *bar;

@@ -33,7 +33,7 @@ protected:
     {
         WindowsFixture::SetUp();
         QLocale::setDefault(QLocale(u"en_US"_s));
-        startManager();
+        startDesktop();
         scheduler.manualClock().setWallTime(offerLocalAt(2, 17, 50));
         model = std::make_unique<JotBarViewModel>(*store, scheduler.clock());
         view = std::make_unique<JotReminderConfirmView>(

@@ -42,15 +42,15 @@ protected:
     void start(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        startManager();
+        startDesktop();
         index = std::make_unique<KeywordIndexService>(*store, scheduler, runner);
-        undo = std::make_unique<KeywordRemovalUndo>(manager->services(), *index, scheduler.clock());
-        services = std::make_unique<KeywordWindowServices>(*manager, *index, *undo);
+        undo = std::make_unique<KeywordRemovalUndo>(desktop->services(), *index, scheduler.clock());
+        services = std::make_unique<KeywordWindowServices>(desktop->manager(), *index, *undo);
         services->setShowInGraph([this](const QString &id) { graphRequests.append(id); });
         presenter =
             std::make_unique<KeywordPopoverPresenter>(*store, *services, scheduler, pressMonitor);
-        manager->shell().keywordPopover = presenter.get();
-        manager->shell().keywordServices = services.get();
+        desktop->shell().keywordPopover = presenter.get();
+        desktop->shell().keywordServices = services.get();
         index->rebuildNow();
     }
 
@@ -62,7 +62,7 @@ protected:
 
     MirvoTextView *textView(const QUuid &noteID) const
     {
-        NoteWindow *window = manager->window(noteID);
+        NoteWindow *window = desktop->window(noteID);
         return textViewOf(window);
     }
 

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [](NoteWindowManager::Shell &shell) {
+        adjustShell = [](NoteWindowShell &shell) {
             shell.panelContent->reminderPanel = &fillRemindersPanel;
         };
         NoteRecord other = note(u"Groceries"_s, Rect(700, 200, 300, 300));
@@ -44,13 +44,13 @@ protected:
         cards.floatingNoteReferences.append(reference);
         noteID = cards.id;
         seedNotes({cards, other});
-        startManager();
-        ASSERT_TRUE(manager->window(noteID));
+        startDesktop();
+        ASSERT_TRUE(desktop->window(noteID));
     }
 
     RemindersPanelView *panelView() const
     {
-        ContextMenuPanel *panel = manager->reminderPanels().reminderPanels.value(noteID);
+        ContextMenuPanel *panel = desktop->reminderPanels().reminderPanels.value(noteID);
         return panel ? panel->findChild<RemindersPanelView *>() : nullptr;
     }
 
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(ReminderCardMenusTest, FolderAndNoteCardsSetAReminderAndThenOfferToRemoveIt)
 {
-    QTextEdit &text = asTextEdit(*manager->noteTextView(noteID));
+    QTextEdit &text = asTextEdit(*desktop->noteTextView(noteID));
     ReferenceCardFrameView *folder = text.findChild<FloatingFolderShortcutView *>();
     ReferenceCardFrameView *reference = text.findChild<FloatingNoteReferenceView *>();
     ASSERT_TRUE(folder);

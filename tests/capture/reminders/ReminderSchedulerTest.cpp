@@ -51,10 +51,10 @@ protected:
 
     void start()
     {
-        startManager();
+        startDesktop();
         reminders = std::make_unique<ReminderScheduler>(
             *store, scheduler, center, [this](ReminderSound sound) { played.append(sound); });
-        reminders->start(&manager->noteReminders(), nullptr, nullptr);
+        reminders->start(&desktop->noteReminders(), nullptr, nullptr);
     }
 
     void TearDown() override
@@ -63,11 +63,11 @@ protected:
         WindowsFixture::TearDown();
     }
 
-    bool isOpen(const QUuid &noteID) { return manager->window(noteID) != nullptr; }
+    bool isOpen(const QUuid &noteID) { return desktop->window(noteID) != nullptr; }
 
     PrivateBus bus{PrivateBus::Activation::none};
-    FreedesktopNotifications desktop{bus.client()};
-    LocalNotificationCenter local{desktop, scheduler, bus.client()};
+    FreedesktopNotifications notifications{bus.client()};
+    LocalNotificationCenter local{notifications, scheduler, bus.client()};
     ReminderNotificationCenter center{local, scheduler};
     std::unique_ptr<ReminderScheduler> reminders;
     QList<ReminderSound> played;
@@ -94,12 +94,12 @@ TEST_F(ReminderSchedulerTest, AOneOffReminderSurfacesItsNotePlaysItsSoundAndGoes
     EXPECT_TRUE(reminders->pendingSystemEntries().isEmpty());
 
     // Surfaced above the others on every desktop until the user clicks into it.
-    NoteWindow *surfaced = manager->window(bank.id);
-    EXPECT_TRUE(manager->reminderSurfacing().isSurfacedForReminder(bank.id));
+    NoteWindow *surfaced = desktop->window(bank.id);
+    EXPECT_TRUE(desktop->reminderSurfacing().isSurfacedForReminder(bank.id));
     EXPECT_TRUE(WindowLevelFlags::isFloating(*surfaced));
     EXPECT_TRUE(surfaced->collectionBehavior() & CollectionBehavior::canJoinAllSpaces);
     QTest::mouseClick(surfaced, Qt::LeftButton, {}, QPoint(40, 200));
-    EXPECT_FALSE(manager->reminderSurfacing().isSurfacedForReminder(bank.id));
+    EXPECT_FALSE(desktop->reminderSurfacing().isSurfacedForReminder(bank.id));
     EXPECT_FALSE(WindowLevelFlags::isFloating(*surfaced));
     EXPECT_FALSE(surfaced->collectionBehavior() & CollectionBehavior::canJoinAllSpaces);
 }
@@ -115,12 +115,12 @@ TEST_F(ReminderSchedulerTest, AFiredInlineReminderLeavesItsTaskInPlaceOfItsMarke
     inlined.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     inlined.anchorTextPreview = u"call mom"_s;
     inlined.inlineSourceText = u"call mom at 5pm"_s;
-    manager->noteReminders().addReminder(errands.id, inlined, TextRange{5, 15}, false);
+    desktop->noteReminders().addReminder(errands.id, inlined, TextRange{5, 15}, false);
     ASSERT_TRUE(stored(errands.id).text.contains(u"🔔"_s));
 
     scheduler.advanceSeconds(5.1);
     ASSERT_TRUE(isOpen(errands.id));
-    EXPECT_EQ(noteText(*manager->noteTextView(errands.id)), u"Shop\ncall mom\nend"_s);
+    EXPECT_EQ(noteText(*desktop->noteTextView(errands.id)), u"Shop\ncall mom\nend"_s);
     EXPECT_EQ(stored(errands.id).text, u"Shop\ncall mom\nend"_s);
     EXPECT_TRUE(stored(errands.id).textReminderAnchorPositions.isEmpty());
 }
@@ -135,12 +135,12 @@ TEST_F(ReminderSchedulerTest, AFiredOneOffOnSelectedTextTakesItsMarkAlong)
     marked.isEnabled = true;
     marked.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     marked.anchorTextPreview = u"call mom"_s;
-    manager->noteReminders().addReminder(errands.id, marked, TextRange{5, 8}, false);
+    desktop->noteReminders().addReminder(errands.id, marked, TextRange{5, 8}, false);
     ASSERT_EQ(stored(errands.id).textReminderAnchorPositions.size(), 1);
 
     scheduler.advanceSeconds(5.1);
     ASSERT_TRUE(isOpen(errands.id));
-    MirvoTextView *view = manager->noteTextView(errands.id);
+    MirvoTextView *view = desktop->noteTextView(errands.id);
     EXPECT_TRUE(stored(errands.id).reminders.isEmpty());
     EXPECT_TRUE(ReminderAnchorMarks::of(*view).reminderAnchorRuns(marked.anchor->id).isEmpty());
     EXPECT_TRUE(stored(errands.id).textReminderAnchorPositions.isEmpty());

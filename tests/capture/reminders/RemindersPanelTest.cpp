@@ -72,27 +72,27 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [](NoteWindowManager::Shell &shell) {
+        adjustShell = [](NoteWindowShell &shell) {
             shell.panelContent->reminderPanel = &fillRemindersPanel;
         };
         const NoteRecord dentist = note(u"call the dentist tomorrow"_s, Rect(200, 200, 330, 480));
         noteID = dentist.id;
         seedNotes({dentist});
-        startManager();
-        ASSERT_TRUE(manager->window(noteID));
-        ASSERT_TRUE(waitUntilExposed(*manager->window(noteID)));
+        startDesktop();
+        ASSERT_TRUE(desktop->window(noteID));
+        ASSERT_TRUE(waitUntilExposed(*desktop->window(noteID)));
     }
 
     ContextMenuPanel *panel() const
     {
-        return manager->reminderPanels().reminderPanels.value(noteID);
+        return desktop->reminderPanels().reminderPanels.value(noteID);
     }
     RemindersPanelView *view() const
     {
         return panel() ? panel()->findChild<RemindersPanelView *>() : nullptr;
     }
     QList<NoteReminder> reminders() const { return stored(noteID).reminders; }
-    MirvoTextView *text() const { return manager->noteTextView(noteID); }
+    MirvoTextView *text() const { return desktop->noteTextView(noteID); }
 
     // A key the panel's window gets, where the keyboard is in it.
     void press(Qt::Key key) const
@@ -116,9 +116,9 @@ protected:
 
 TEST_F(RemindersPanelTest, OpensBesideTheNoteAndArrowsWalkTheKeyStops)
 {
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
-    const Rect note = manager->window(noteID)->frame();
+    const Rect note = desktop->window(noteID)->frame();
     const QRect shown = panel()->geometry();
     EXPECT_EQ(shown.width(), 400);
     EXPECT_EQ(ScreenSpace::fromQt(QRectF(shown)).minX(), note.maxX() + 8);
@@ -143,7 +143,7 @@ TEST_F(RemindersPanelTest, OpensBesideTheNoteAndArrowsWalkTheKeyStops)
 TEST_F(RemindersPanelTest, ReturnSavesAWholeNoteReminderAndTheDraftStartsAgain)
 {
     scheduler.advanceSeconds(20);
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     press(Qt::Key_Return);
     ASSERT_EQ(reminders().size(), 1);
@@ -165,7 +165,7 @@ TEST_F(RemindersPanelTest, AFreshPanelOpenedMidMinuteReadsAQuarterOfAnHourAhead)
 {
     // The program's clock starts 40 s into a minute.
     ASSERT_NE(std::fmod(scheduler.clock().now().secondsSinceReference(), 60.0), 0.0);
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     const auto duePhrases = [this] {
         QStringList phrases;
@@ -185,7 +185,7 @@ TEST_F(RemindersPanelTest, ReturnWhileSaveIsDisabledIsTakenAndSavesNothing)
         ReminderDraft::fresh(scheduler.clock().now(), ReminderCalendar::current());
     noDays.mode = ReminderDraft::Mode::today;
     noDays.todayRepeatEnabled = true;
-    manager->reminderPanels().showReminderPanel(noteID, std::nullopt, noDays);
+    desktop->reminderPanels().showReminderPanel(noteID, std::nullopt, noDays);
     ASSERT_TRUE(view());
     EXPECT_FALSE(view()->canSave());
     // The panel's routing takes the key before the widget with the keyboard sees it.
@@ -203,7 +203,7 @@ TEST_F(RemindersPanelTest, ReturnWhileSaveIsDisabledIsTakenAndSavesNothing)
 TEST_F(RemindersPanelTest, ASaveForASelectionMarksThePhraseAndClosesThePanel)
 {
     const ReminderAnchorContext anchor = dentistAnchor();
-    manager->reminderPanels().showReminderPanel(noteID, anchor);
+    desktop->reminderPanels().showReminderPanel(noteID, anchor);
     ASSERT_TRUE(view());
     EXPECT_TRUE(view()->closesAfterSave());
     view()->save();
@@ -222,10 +222,10 @@ TEST_F(RemindersPanelTest, ASaveForASelectionMarksThePhraseAndClosesThePanel)
 
 TEST_F(RemindersPanelTest, ThePanelStandsOnTheJotBarsReminderSurface)
 {
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     const QImage shown = view()->grab().toImage();
-    const JotBarAccentPalette palette = manager->reminderPanels().reminderPanelPalette(noteID);
+    const JotBarAccentPalette palette = desktop->reminderPanels().reminderPanelPalette(noteID);
     for (const bool dark : {false, true}) {
         QImage surface(shown.size(), shown.format());
         QPainter painter(&surface);
@@ -248,18 +248,18 @@ TEST_F(RemindersPanelTest, ThePanelStandsOnTheJotBarsReminderSurface)
 
 TEST_F(RemindersPanelTest, EscapeClosesAndTheClosingClickDoesNotOpenItAgain)
 {
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     press(Qt::Key_Escape);
     EXPECT_FALSE(panel());
     // The click that closed it asks again at once: nothing opens; later it opens.
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     EXPECT_FALSE(panel());
     scheduler.advanceSeconds(0.4);
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(panel());
     // Asked while it shows, it closes.
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     EXPECT_FALSE(panel());
 }
 
@@ -272,7 +272,7 @@ TEST_F(RemindersPanelTest, AnEarlyMorningTimeAsksWhichDayAndOffersOnlyWhatIsAhea
     ReminderDraft small = ReminderDraft::fresh(evening, calendar);
     small.mode = ReminderDraft::Mode::today;
     small.todayTime = calendar.settingTime(evening, 1, 30, 0).value();
-    manager->reminderPanels().showReminderPanel(noteID, std::nullopt, small);
+    desktop->reminderPanels().showReminderPanel(noteID, std::nullopt, small);
     ASSERT_TRUE(view());
     ASSERT_TRUE(view()->canSave());
     view()->save();
@@ -314,7 +314,7 @@ TEST_F(RemindersPanelTest, AfterMidnightFiveOClockSavesAtOnce)
     ReminderDraft early = five;
     early.todayTime = calendar.settingTime(night, 4, 59, 0).value();
     EXPECT_TRUE(early.earlyMorningCandidates(night, calendar));
-    manager->reminderPanels().showReminderPanel(noteID, std::nullopt, five);
+    desktop->reminderPanels().showReminderPanel(noteID, std::nullopt, five);
     ASSERT_TRUE(view());
     view()->save();
     EXPECT_FALSE(view()->pendingEarlyMorningChoice());
@@ -334,7 +334,7 @@ TEST_F(RemindersPanelTest, TheUpcomingListFoldsAfterThreeAndEditsInPlace)
             record.reminders.append(reminder);
         }
     });
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     ASSERT_TRUE(view()->showsUpcomingSection());
     UpcomingRemindersSection &list = *view()->upcomingSection();
@@ -351,7 +351,7 @@ TEST_F(RemindersPanelTest, TheUpcomingListFoldsAfterThreeAndEditsInPlace)
     EXPECT_EQ(reminders().size(), 4);
     EXPECT_TRUE(panel());
 
-    manager->reminderPanels().setPanelRemindersEnabled(noteID, earliest.id, false);
+    desktop->reminderPanels().setPanelRemindersEnabled(noteID, earliest.id, false);
     EXPECT_FALSE(reminders().at(1).isEnabled);
     EXPECT_TRUE(reminders().at(0).isEnabled);
 
@@ -376,7 +376,7 @@ TEST_F(RemindersPanelTest, AnInlineReminderIsACapsuleThatTheHitTestReachesFourPo
     inlineReminder.nextFireDate = scheduler.clock().now().addingSeconds(3600);
     inlineReminder.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     inlineReminder.inlineSourceText = u"call the dentist"_s;
-    manager->noteReminders().addReminder(noteID, inlineReminder, TextRange{0, 16}, false);
+    desktop->noteReminders().addReminder(noteID, inlineReminder, TextRange{0, 16}, false);
     MirvoTextView &view = *text();
     const QList<QRectF> lines = TextGeometry::of(view).trimmedLineRects(TextRange{0, 16});
     ASSERT_EQ(lines.size(), 1);
@@ -396,7 +396,7 @@ TEST_F(RemindersPanelTest, AnInlineReminderIsACapsuleThatTheHitTestReachesFourPo
 
 TEST_F(RemindersPanelTest, ThePopoversQuickActionOpensThePanelForTheWholeNote)
 {
-    NotePopoverHost &host = manager->noteContextPopovers();
+    NotePopoverHost &host = desktop->noteContextPopovers();
     ASSERT_TRUE(host.offers(NotePopoverHost::Operation::openReminderPanel));
     host.openReminderPanel(noteID);
     ASSERT_TRUE(processEventsUntil([this] {
@@ -412,7 +412,7 @@ TEST_F(RemindersPanelTest, ThePopoversQuickActionOpensThePanelForTheWholeNote)
 
 TEST_F(RemindersPanelTest, TheHeroTimeTakesATypedTimeAndLeavesTheKeysToThePanel)
 {
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     TimeStepperField *field = view()->heroTimeField();
     ASSERT_TRUE(field);
@@ -441,7 +441,7 @@ TEST_F(RemindersPanelTest, TheHeroTimeTakesATypedTimeAndLeavesTheKeysToThePanel)
 
 TEST_F(RemindersPanelTest, TheHeroDayOpensTheFineTuneRowsWhoseArrowsAndRepeatMenuEditTheDraft)
 {
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     EXPECT_FALSE(view()->showsFineTune());
     view()->heroDayButton()->click();
@@ -475,7 +475,7 @@ TEST_F(RemindersPanelTest, TheHeroDayOpensTheFineTuneRowsWhoseArrowsAndRepeatMen
 
 TEST_F(RemindersPanelTest, TheHeroStopOpensTheCalendarWhoseDaysTheArrowsShiftNeverBeforeToday)
 {
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     EXPECT_EQ(view()->findChildren<PresetCellButton *>().size(), 4);
     const QList<KeyFocusRing *> rings = view()->findChildren<KeyFocusRing *>();
@@ -523,7 +523,7 @@ TEST_F(RemindersPanelTest, TheSoundRowPreviewsAChosenSoundButNotSilence)
 {
     RecordingSoundPlayer player;
     SoundPlayer::setShared(&player);
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     view()->expandFineTune();
     SettingMenuButton &sound = *view()->fineTuneSection()->soundButton();
@@ -547,7 +547,7 @@ TEST_F(RemindersPanelTest, TheSoundRowPreviewsAChosenSoundButNotSilence)
 
 TEST_F(RemindersPanelTest, TheChevronClosesTheRowsBehindAFadeThatComesBack)
 {
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     ASSERT_TRUE(view()->fineTuneChevron());
     EXPECT_EQ(view()->compactRepeatButton()->text(), u"Never"_s);
@@ -586,7 +586,7 @@ TEST_F(RemindersPanelTest, AHandOffOpensOnTheRowsAndKeepsThem)
 {
     ReminderDraft prepared =
         ReminderDraft::fresh(scheduler.clock().now(), ReminderCalendar::current());
-    manager->reminderPanels().showReminderPanel(noteID, dentistAnchor(), prepared, std::nullopt,
+    desktop->reminderPanels().showReminderPanel(noteID, dentistAnchor(), prepared, std::nullopt,
                                                 true);
     ASSERT_TRUE(view());
     EXPECT_TRUE(view()->showsFineTune());
@@ -600,18 +600,18 @@ TEST_F(RemindersPanelTest, AHandOffOpensOnTheRowsAndKeepsThem)
 
 TEST_F(RemindersPanelTest, DraggingThePanelsBackgroundMovesTheNote)
 {
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     DragHandle &handle = *view()->noteDragHandle();
     EXPECT_EQ(handle.accessibilityLabel(), u"Move note"_s);
     EXPECT_FALSE(handle.hoverCursor());
     // Behind every control.
     EXPECT_EQ(view()->children().indexOf(&handle), 0);
-    const Rect before = manager->window(noteID)->frame();
+    const Rect before = desktop->window(noteID)->frame();
     handle.onDragStart();
     handle.onDragChanged(QPoint(30, 20));
     handle.onDragEnded(QPoint(30, 20));
-    const Rect after = manager->window(noteID)->frame();
+    const Rect after = desktop->window(noteID)->frame();
     EXPECT_EQ(after.origin.x, before.origin.x + 30);
     EXPECT_EQ(after.origin.y, before.origin.y - 20);
 }
@@ -639,13 +639,13 @@ TEST_F(RemindersPanelTest, UpcomingRowsShowWhatTheyPointAtAndFollowThePointer)
         sound.isAudioOnly = true;
         record.floatingVideos.append(sound);
     });
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     UpcomingRemindersSection &list = *view()->upcomingSection();
     // A paused reminder shows the crossed-out bell whatever it points at.
     EXPECT_EQ(list.rowSymbols(),
               (QStringList{u"note.text"_s, u"text.cursor"_s, u"bell.slash"_s}));
-    EXPECT_TRUE(manager->reminderPanels().isAudioOnlyVideo(noteID, video));
+    EXPECT_TRUE(desktop->reminderPanels().isAudioOnlyVideo(noteID, video));
 
     const QUuid first = made[0].id;
     const QUuid second = made[1].id;

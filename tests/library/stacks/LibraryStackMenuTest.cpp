@@ -186,7 +186,7 @@ TEST_F(LibraryStackMenuTest, ABusyStackIsNeitherCombinedNorUnstacked)
     controller().savedStacks.setEntries({home, trip});
     showPane();
     // Trip's live stack is flying.
-    auto *live = new NoteStack(trip.id, manager->windowsForStacks(), &controller());
+    auto *live = new NoteStack(trip.id, desktop->windowsForStacks(), &controller());
     live->orderedNoteIDs = trip.orderedNoteIDs;
     controller().registerStack(live);
     live->inFlightAnimations = 1;
@@ -284,14 +284,14 @@ TEST_F(LibraryStackMenuTest, CloseStackClosesTheVisibleMemberWindows)
     const Entry pair = namedEntry({a.id, b.id}, QStringLiteral("Pair"));
     controller().savedStacks.setEntries({pair});
     showPane();
-    ASSERT_TRUE(manager->windowsForStacks().isNoteWindowVisible(a.id));
+    ASSERT_TRUE(desktop->windowsForStacks().isNoteWindowVisible(a.id));
 
     const BuiltMenu menu = menuFor(pair.id);
     ASSERT_TRUE(menu.item(u"Close Stack"_s)->isEnabled());
     menu.item(u"Close Stack"_s)->trigger();
     EXPECT_TRUE(processEventsUntil([&] {
-        return !manager->windowsForStacks().isNoteWindowVisible(a.id) &&
-               !manager->windowsForStacks().isNoteWindowVisible(b.id);
+        return !desktop->windowsForStacks().isNoteWindowVisible(a.id) &&
+               !desktop->windowsForStacks().isNoteWindowVisible(b.id);
     }));
     EXPECT_EQ(undo.count(), 0) << "closing is not undone";
     EXPECT_FALSE(menuFor(pair.id).item(u"Close Stack"_s)->isEnabled());

@@ -80,7 +80,7 @@ TEST_F(LibraryStacksPaneCatalogueTest, AnOpenNoteIsSearchedInItsEditorsUnsavedTe
         {namedEntry({QUuid::createUuid(), open.id}, QStringLiteral("Week"))});
     showPane();
 
-    MirvoTextView *view = manager->noteTextView(open.id);
+    MirvoTextView *view = desktop->noteTextView(open.id);
     ASSERT_NE(view, nullptr);
     QTextEdit &editor = asTextEdit(*view);
     editor.moveCursor(QTextCursor::End);

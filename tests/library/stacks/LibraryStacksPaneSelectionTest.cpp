@@ -92,7 +92,7 @@ TEST_F(LibraryStacksPaneSelectionTest, TheCountLineTellsHowTheStackShows)
               u"5 notes · Closed")
         << "the card shows what the catalogue had when it was last listed";
 
-    auto *live = new NoteStack(big.id, manager->windowsForStacks(), &controller());
+    auto *live = new NoteStack(big.id, desktop->windowsForStacks(), &controller());
     live->orderedNoteIDs = five;
     controller().registerStack(live);
     EXPECT_EQ(state().statusText(big), u"4 of 5 notes open") << "a stack showing plainly";
@@ -150,7 +150,7 @@ TEST_F(LibraryStacksPaneSelectionTest, KeysRenameClearAndOpenUnlessATextFieldHas
     int selectAlls = 0, otherSelectAlls = 0;
     QObject::connect(&selectAll, &QShortcut::activated, [&] { ++selectAlls; });
     QObject::connect(&otherSelectAll, &QShortcut::activated, [&] { ++otherSelectAlls; });
-    pane = std::make_unique<LibraryStacksPane>(manager->notesForLibrary(), &undo, &window);
+    pane = std::make_unique<LibraryStacksPane>(desktop->notesForLibrary(), &undo, &window);
     window.resize(900, 700);
     window.show();
     window.activateWindow();
@@ -387,7 +387,7 @@ protected:
 TEST_F(LibraryStacksPanePickerTest, ARequestWaitsForThePaneAndACancelLeavesNothing)
 {
     launchTripAndWork();
-    pane = std::make_unique<LibraryStacksPane>(manager->notesForLibrary(), &undo);
+    pane = std::make_unique<LibraryStacksPane>(desktop->notesForLibrary(), &undo);
     pane->resize(900, 700);
     state().requestCreateStack();
     EXPECT_EQ(state().picker(), std::nullopt) << "not while the pane is hidden";

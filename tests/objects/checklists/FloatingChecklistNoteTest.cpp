@@ -31,7 +31,7 @@ namespace {
 
 using FloatingChecklistNoteTest = WindowsFixture;
 
-MirvoTextView *textViewOfNote(NoteWindowManager &windows, const QUuid &noteID)
+MirvoTextView *textViewOfNote(TestDesktop &windows, const QUuid &noteID)
 {
     NoteWindow *window = windows.window(noteID);
     return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
@@ -93,7 +93,7 @@ TEST_F(FloatingChecklistNoteTest, InsertingTakesTheDefaultsAndPutsTheFirstRowInE
     defaults.setValue(ChecklistDefaults::completionStyleKey, QStringLiteral("xMark"));
     defaults.setValue(ChecklistDefaults::colorThemeKey, QStringLiteral("Rose"));
     defaults.setValue(ChecklistDefaults::customColorHexKey, QStringLiteral(" #a1b2c3 "));
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     MirvoTextView *textView = textViewOfNote(windows, open.id);
     ASSERT_NE(textView, nullptr);
 
@@ -129,7 +129,7 @@ TEST_F(FloatingChecklistNoteTest, AnOriginFromOutsideTakesItsFallbackOrIsClamped
 {
     const NoteRecord open = note(QStringLiteral("text"), {100, 200, 600, 480});
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     MirvoTextView *textView = textViewOfNote(windows, open.id);
     ASSERT_NE(textView, nullptr);
     ChecklistHosting &checklists = *ChecklistHosting::of(textView->floatingObjectHost());
@@ -169,7 +169,7 @@ TEST_F(FloatingChecklistNoteTest, BadgesWidenThePanelAndTheReminderIsReadAloud)
         reminderAt({ReminderAnchor::Kind::floatingChecklist, silenced.id, {}}, false),
     };
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     ChecklistHosting &checklists =
         *ChecklistHosting::of(textViewOfNote(windows, open.id)->floatingObjectHost());
 
@@ -211,7 +211,7 @@ TEST_F(FloatingChecklistNoteTest, AssistiveToolsAreToldWhenOnlyTheReminderChange
         reminderAt({ReminderAnchor::Kind::floatingChecklist, checklist.id, {}});
     open.reminders = {reminder};
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     MirvoTextView *textView = textViewOfNote(windows, open.id);
     const FloatingChecklistView &panel =
         *ChecklistHosting::of(textView->floatingObjectHost())->panel(checklist.id);
@@ -245,7 +245,7 @@ TEST_F(FloatingChecklistNoteTest, AReminderBadgeOpensTheReminderPanelOnlyWhenRel
         reminderAt({ReminderAnchor::Kind::floatingChecklistItem, checklist.id, longOne}),
     };
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     NoteWindow *window = windows.window(open.id);
     ASSERT_NE(window, nullptr);
     window->activateWindow();
@@ -293,7 +293,7 @@ TEST_F(FloatingChecklistNoteTest, CtrlZInARowEndsItsTypingAndTakesItBack)
     checklist.items = {InlineChecklistItem::make(QStringLiteral("milk"))};
     open.floatingChecklists = {checklist};
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     NoteWindow *window = windows.window(open.id);
     ASSERT_NE(window, nullptr);
     window->activateWindow();

@@ -86,7 +86,7 @@ TEST_F(ObjectReminderDescriptionsTest, EveryKindSaysItsRemindersAfterItsOwnValue
     checklist.items = {InlineChecklistItem::make(QStringLiteral("milk"))};
     add("checklist", Kind::floatingChecklist, open.floatingChecklists, checklist);
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     auto *text = asNoteTextView(noteWindowTextView(windows.window(open.id)));
     ASSERT_NE(text, nullptr);
     FloatingObjectHost &host = floatingObjectHost(*text);

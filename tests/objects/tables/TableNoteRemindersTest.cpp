@@ -24,7 +24,7 @@ protected:
         open.floatingTables = {table};
         noteID = open.id;
         seedNotes({open});
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         NoteWindow *window = windows.window(noteID);
         EXPECT_NE(window, nullptr);
         textView = textViewOf(window);

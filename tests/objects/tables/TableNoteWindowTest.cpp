@@ -29,7 +29,7 @@ protected:
         table.rows[0].cells[0].rawValue = QStringLiteral("pens");
         return table;
     }
-    FloatingTableView *tableView(NoteWindowManager &windows, const NoteRecord &note)
+    FloatingTableView *tableView(TestDesktop &windows, const NoteRecord &note)
     {
         NoteWindow *window = windows.window(note.id);
         auto *text = textViewOf(window);
@@ -47,7 +47,7 @@ TEST_F(TableNoteWindowTest, AnUntitledTableProposesTheNotesTitle)
     untitled.floatingTables = {oneColumnTable()};
     NoteRecord other = note(QString(), {500, 200, 400, 480}, false);
     seedNotes({budget, untitled, other});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     FloatingTableView *inBudget = tableView(windows, budget);
     FloatingTableView *inUntitled = tableView(windows, untitled);
     ASSERT_NE(inBudget, nullptr);
@@ -63,7 +63,7 @@ TEST_F(TableNoteWindowTest, CtrlZEndsTheCellsTypingAndTakesItBack)
     NoteRecord open = note(QStringLiteral("text"), {100, 200, 400, 480});
     open.floatingTables = {oneColumnTable()};
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     QWidget *window = asWidget(windows.window(open.id));
     window->activateWindow();
     QApplication::setActiveWindow(window);

@@ -40,8 +40,8 @@ protected:
         record.floatingShapes = {shape};
         shapeID = shape.id;
         seedNotes({record});
-        startManager();
-        ASSERT_TRUE(manager->window(record.id));
+        startDesktop();
+        ASSERT_TRUE(desktop->window(record.id));
     }
 
     // The popover opened with the shape selected in the editor, its panel on screen.
@@ -49,15 +49,15 @@ protected:
     {
         if (selectShape)
             selectFloatingShape(*textView(), shapeID);
-        manager->noteContextPopovers().presentContextPopoverCentered(record.id, false);
-        ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
+        desktop->noteContextPopovers().presentContextPopoverCentered(record.id, false);
+        ContextMenuPanel *panel = desktop->contextPopovers().value(record.id);
         if (!panel || !waitUntilExposed(*panel))
             return nullptr;
         auto *popover = panel->findChild<NoteContextPopover *>();
         popover->refresh();
         return popover->findChild<NoteColourRow *>();
     }
-    MirvoTextView *textView() const { return manager->shownTextView(record.id); }
+    MirvoTextView *textView() const { return desktop->shownTextView(record.id); }
     NoteUndo &undo() const { return *noteUndo(*textView()); }
     std::optional<QString> shapeColour() const
     {
@@ -76,9 +76,9 @@ protected:
 
 TEST_F(NoteColourRowTest, TwoShapeColourChangesUndoTwiceToTheOriginal)
 {
-    manager->noteContextPopovers().setShapeColor(record.id, shapeID, u"AA0000"_s, true);
+    desktop->noteContextPopovers().setShapeColor(record.id, shapeID, u"AA0000"_s, true);
     undo().closeStep();
-    manager->noteContextPopovers().setShapeColor(record.id, shapeID, u"00AA00"_s, true);
+    desktop->noteContextPopovers().setShapeColor(record.id, shapeID, u"00AA00"_s, true);
     undo().closeStep();
     ASSERT_EQ(shapeColour(), u"00AA00"_s);
     EXPECT_EQ(undo().undoActionName(), u"Shape Color"_s);
@@ -116,8 +116,9 @@ TEST_F(NoteColourRowTest, ShapeGroupOnlyForTheSelectedShapeAndResetClearsItsColo
     NoteColourRow *row = openRow(false);
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->shapeGroup());
-    manager->closeContextPopover(record.id, true, false);
-    ASSERT_TRUE(processEventsUntil([this] { return !manager->contextPopovers.value(record.id); }));
+    desktop->closeContextPopover(record.id, true, false);
+    ASSERT_TRUE(
+        processEventsUntil([this] { return !desktop->contextPopovers().value(record.id); }));
 
     row = openRow();
     ASSERT_TRUE(row);
@@ -178,7 +179,7 @@ TEST_F(NoteColourRowTest, TextColourPickerWritesTheCustomColourAndResetClearsIt)
 
 TEST_F(NoteColourRowTest, ThemeListByDisplayNameHidesAndRestoresThemes)
 {
-    ThemeListPanel panel(manager->noteContextPopovers(), record.id);
+    ThemeListPanel panel(desktop->noteContextPopovers(), record.id);
     QList<ThemePickerRow *> rows = panel.rows();
     ASSERT_EQ(rows.size(), 29);
     QCollator collator;
@@ -207,7 +208,7 @@ TEST_F(NoteColourRowTest, ThemeRowAppliesTheThemeAndTheCheckMarkFollows)
 {
     store->updateNote(record.id, true,
                       [](NoteRecord &note) { note.customColorHex = u"336699"_s; });
-    ThemeListPanel panel(manager->noteContextPopovers(), record.id);
+    ThemeListPanel panel(desktop->noteContextPopovers(), record.id);
     for (const ThemePickerRow *row : panel.rows())
         EXPECT_FALSE(row->isSelected()) << "a custom colour shows no check mark";
     ThemePickerRow *dracula = nullptr;
@@ -224,7 +225,7 @@ TEST_F(NoteColourRowTest, ThemeRowAppliesTheThemeAndTheCheckMarkFollows)
 
 TEST_F(NoteColourRowTest, ThemeRowsShowNoHoverWhileTheListScrolls)
 {
-    ThemeListPanel panel(manager->noteContextPopovers(), record.id);
+    ThemeListPanel panel(desktop->noteContextPopovers(), record.id);
     panel.resize(268, 246);
     panel.show();
     ASSERT_TRUE(waitUntilExposed(panel));
@@ -260,7 +261,7 @@ TEST_F(NoteColourRowTest, CustomColourBindingAndSavedColours)
     for (int index = 0; index < 256; ++index)
         preferences.savedNoteColorHexes.append(u"%1"_s.arg(index, 6, 16, QChar(u'0')).toUpper());
     store->setPreferences(preferences);
-    NoteColourPickerContent content(manager->noteContextPopovers(), record.id,
+    NoteColourPickerContent content(desktop->noteContextPopovers(), record.id,
                                     NoteColorPickerSection::Custom);
     content.picker()->saveButton()->click();
     const QStringList saved = store->preferences().savedNoteColorHexes;

@@ -36,13 +36,13 @@ protected:
         silenced.isEnabled = false;
         record.reminders = {silenced, silenced};
         seedNotes({record, other});
-        startManager();
+        startDesktop();
     }
 
     PopoverHeaderRow *open(const QUuid &noteID)
     {
-        manager->noteContextPopovers().presentContextPopoverCentered(noteID, false);
-        ContextMenuPanel *panel = manager->contextPopovers.value(noteID);
+        desktop->noteContextPopovers().presentContextPopoverCentered(noteID, false);
+        ContextMenuPanel *panel = desktop->contextPopovers().value(noteID);
         auto *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
         return popover ? static_cast<PopoverHeaderRow *>(
                              popover->section(NoteContextPopover::Slot::header))
@@ -81,7 +81,7 @@ TEST_F(PopoverHeaderTest, TypingStoresTheRawTitleAndReturnStoresItOnceMadeDistin
     EXPECT_EQ(stored(record.id).title, u"groceries 2"_s);
     EXPECT_FALSE(header->titleBox()->isEditingName());
     EXPECT_EQ(header->titleBox()->titleText()->text(), u"groceries 2"_s);
-    EXPECT_EQ(asWidget(manager->window(record.id))->windowTitle().contains(u"groceries 2"_s), true);
+    EXPECT_EQ(asWidget(desktop->window(record.id))->windowTitle().contains(u"groceries 2"_s), true);
 }
 
 TEST_F(PopoverHeaderTest, TheCounterShowsFromTwentyCharactersAndPastingIsCutToThirty)
@@ -133,14 +133,14 @@ TEST_F(PopoverHeaderTest, LosingFocusOrClosingFinishesTheTitleAndBlankIsStoredEm
         QTest::keyClicks(field, c.typed);
         EXPECT_EQ(stored(record.id).title, c.typed);
         if (c.close) {
-            manager->closeContextPopover(record.id, true, false);
+            desktop->closeContextPopover(record.id, true, false);
         } else {
             QFocusEvent lost(QEvent::FocusOut, Qt::MouseFocusReason);
             QApplication::sendEvent(field, &lost);
             EXPECT_FALSE(header->titleBox()->isEditingName());
         }
         EXPECT_EQ(stored(record.id).title, c.stored);
-        manager->closeContextPopover(record.id, true, false);
+        desktop->closeContextPopover(record.id, true, false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -246,6 +246,7 @@ TEST_F(PopoverHeaderTest, NewNoteClosesThePopoverAndMakesANote)
                     ->accessibilityPress());
     ASSERT_TRUE(processEventsUntil([&] {
         scheduler.advanceSeconds(0.05);
-        return !manager->contextPopovers.value(record.id) && store->notes().size() == before + 1;
-    })) << bool(manager->contextPopovers.value(record.id)) << " " << store->notes().size();
+        return !desktop->contextPopovers().value(record.id) && store->notes().size() == before + 1;
+    })) << bool(desktop->contextPopovers().value(record.id))
+        << " " << store->notes().size();
 }

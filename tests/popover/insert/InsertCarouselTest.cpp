@@ -29,14 +29,14 @@ protected:
         record = note(u"alpha"_s, {500, 300, 300, 400});
         other = note(u"beta"_s, {100, 300, 300, 400});
         seedNotes({record, other});
-        startManager();
-        ASSERT_TRUE(manager->window(record.id));
+        startDesktop();
+        ASSERT_TRUE(desktop->window(record.id));
     }
 
     InsertCarousel *open(const QUuid &noteID)
     {
-        manager->noteContextPopovers().presentContextPopoverCentered(noteID, false);
-        ContextMenuPanel *panel = manager->contextPopovers.value(noteID);
+        desktop->noteContextPopovers().presentContextPopoverCentered(noteID, false);
+        ContextMenuPanel *panel = desktop->contextPopovers().value(noteID);
         NoteContextPopover *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
         return popover ? static_cast<InsertCarousel *>(
                              popover->section(NoteContextPopover::Slot::insert))
@@ -44,8 +44,8 @@ protected:
     }
     void closeAll()
     {
-        for (const QUuid &id : manager->contextPopovers.keys())
-            manager->closeContextPopover(id, true, false);
+        for (const QUuid &id : desktop->contextPopovers().keys())
+            desktop->closeContextPopover(id, true, false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QList<B> storedOrder() const { return store->preferences().effectiveInsertButtonOrder(); }
@@ -101,14 +101,14 @@ TEST_F(InsertCarouselTest, ShowsTheFirstPageAndKeepsThePageAcrossPopovers)
 
     // The left chevron on the first page wraps to the last.
     grid->chevron(true)->click();
-    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 2);
+    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 2);
     closeAll();
     grid = open(other.id);
     ASSERT_TRUE(grid);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(shownPage(*grid).first(), u"Shape"_s) << "another note's popover shows that page";
     grid->chevron(false)->click();
-    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 0);
+    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 0);
 }
 
 TEST_F(InsertCarouselTest, ADragOntoAnotherButtonSwapsThemAndAShortOneIsAClick)
@@ -157,7 +157,7 @@ TEST_F(InsertCarouselTest, ADragOntoAnotherButtonSwapsThemAndAShortOneIsAClick)
     letTheUndoStepClose();
     EXPECT_EQ(stored(other.id).floatingClickers.size(), 1);
     EXPECT_EQ(storedOrder(), swapped);
-    EXPECT_FALSE(manager->contextPopovers.value(other.id)) << "the insert closed the popover";
+    EXPECT_FALSE(desktop->contextPopovers().value(other.id)) << "the insert closed the popover";
 }
 
 TEST_F(InsertCarouselTest, RestingOnAChevronTurnsOnePageAndADropThereSwapsNothing)
@@ -169,18 +169,18 @@ TEST_F(InsertCarouselTest, RestingOnAChevronTurnsOnePageAndADropThereSwapsNothin
     dragTo(*grid, bullets, {360, 30});
     EXPECT_TRUE(grid->chevron(false)->isHovered());
     scheduler.advanceSeconds(0.3);
-    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 0);
+    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 0);
     scheduler.advanceSeconds(0.03);
-    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 1);
+    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 1);
     scheduler.advanceSeconds(2);
-    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 1) << "one page per rest";
+    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 1) << "one page per rest";
 
     // Off and back turns another; the drop on the chevron swaps nothing and unlights it.
     mouse(bullets, QEvent::MouseMove, QPointF(30, 30) - grid->toGrid(bullets, {}), Qt::LeftButton);
     mouse(bullets, QEvent::MouseMove, QPointF(360, 30) - grid->toGrid(bullets, {}),
           Qt::LeftButton);
     scheduler.advanceSeconds(0.4);
-    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 2);
+    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 2);
     release(bullets);
     EXPECT_FALSE(grid->chevron(false)->isHovered());
     EXPECT_EQ(storedOrder(), before);
@@ -203,12 +203,12 @@ TEST_F(InsertCarouselTest, AStalePageIsClampedForTurnsAndDrops)
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->pageCount(), 4);
     grid->chevron(true)->click();
-    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 3);
+    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 3);
 
     // Reset on the fourth page leaves three: the grid shows the third and stores it.
     grid->resetInsertLayout();
     EXPECT_EQ(storedOrder(), AppPreferences::defaultInsertButtonOrder());
-    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 2);
+    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 2);
     // A drop there finds the button under it.
     InsertCell &video = *grid->cell(B::Video);
     dragTo(*grid, video, {10, 10});
@@ -216,13 +216,13 @@ TEST_F(InsertCarouselTest, AStalePageIsClampedForTurnsAndDrops)
     release(video);
     EXPECT_EQ(storedOrder().at(16), B::Video);
     grid->chevron(true)->click();
-    EXPECT_EQ(manager->noteContextPopovers().lastInsertCarouselPage(), 1)
+    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 1)
         << "back from the page on screen";
 }
 
 TEST_F(InsertCarouselTest, BulletsOverBulletedLinesIsLitAndRemovesThem)
 {
-    MirvoTextView *textView = asNoteTextView(manager->window(record.id)->textView());
+    MirvoTextView *textView = asNoteTextView(desktop->window(record.id)->textView());
     ASSERT_TRUE(textView);
     asTextEdit(*textView).setPlainText(u"\u2022\u00A0one\n\u2022\u00A0two"_s);
     setSelectedRange(*textView, {0, textLength(*textView)});

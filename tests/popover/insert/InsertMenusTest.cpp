@@ -60,24 +60,24 @@ protected:
         WindowsFixture::SetUp();
         record = note(u"abcdef"_s, {500, 300, 300, 400});
         seedNotes({record});
-        startManager();
-        ASSERT_TRUE(manager->window(record.id));
+        startDesktop();
+        ASSERT_TRUE(desktop->window(record.id));
     }
 
     ContextMenuPanel *openPopover()
     {
-        manager->noteContextPopovers().presentContextPopoverCentered(record.id, false);
-        return manager->contextPopovers.value(record.id);
+        desktop->noteContextPopovers().presentContextPopoverCentered(record.id, false);
+        return desktop->contextPopovers().value(record.id);
     }
 
-    bool popoverIsOpen() const { return manager->contextPopovers.value(record.id); }
+    bool popoverIsOpen() const { return desktop->contextPopovers().value(record.id); }
 
     // Builds the menu in the open popover, as its button would, and chooses the titled row.
     void choose(MakeMenu make, const QString &title)
     {
         ContextMenuPanel *panel = openPopover();
         ASSERT_TRUE(panel);
-        QPointer<QMenu> menu = make(manager->noteContextPopovers(), record.id, panel);
+        QPointer<QMenu> menu = make(desktop->noteContextPopovers(), record.id, panel);
         QAction *item = itemTitled(*menu, title);
         ASSERT_TRUE(item) << title.toStdString();
         item->trigger();
@@ -113,7 +113,7 @@ TEST_F(InsertMenusTest, EachMenuListsItsChoicesInOrderAtOneWidth)
         TintedMenus::menuTint(stored(record.id).textColorHex(store->preferences().isDarkMode));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<QMenu> menu(c.make(manager->noteContextPopovers(), record.id, nullptr));
+        std::unique_ptr<QMenu> menu(c.make(desktop->noteContextPopovers(), record.id, nullptr));
         EXPECT_EQ(rowsOf(*menu), c.rows);
         std::optional<double> width;
         for (QAction *action : menu->actions()) {
@@ -157,7 +157,7 @@ TEST_F(InsertMenusTest, AChoiceInsertsIntoTheNoteThenClosesThePopover)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        setSelectedRange(*manager->noteTextView(record.id), {3, 0});
+        setSelectedRange(*desktop->noteTextView(record.id), {3, 0});
         choose(c.make, c.title);
         ASSERT_TRUE(processEventsUntil([&] { return !popoverIsOpen(); }));
         scheduler.runDue();
@@ -167,10 +167,10 @@ TEST_F(InsertMenusTest, AChoiceInsertsIntoTheNoteThenClosesThePopover)
 
 TEST_F(InsertMenusTest, PlainTextStartsACircleRowBelowTheCaretsLine)
 {
-    setSelectedRange(*manager->noteTextView(record.id), {3, 0});
+    setSelectedRange(*desktop->noteTextView(record.id), {3, 0});
     choose(&InsertMenus::makeListStyleMenu, u"Plain Text"_s);
     ASSERT_TRUE(processEventsUntil([&] { return !popoverIsOpen(); }));
-    MirvoTextView *view = manager->noteTextView(record.id);
+    MirvoTextView *view = desktop->noteTextView(record.id);
     EXPECT_EQ(noteText(*view), u"abcdef\n\u25EF\u00A0"_s);
     EXPECT_EQ(selectedRange(*view), (TextRange{9, 0}));
 }
@@ -178,14 +178,14 @@ TEST_F(InsertMenusTest, PlainTextStartsACircleRowBelowTheCaretsLine)
 TEST_F(InsertMenusTest, BothEmojiChoicesOpenThePickerWithThePopoverAlreadyClosing)
 {
     EmojiStickerPickerCoordinator &picker = EmojiStickerPickerCoordinator::shared();
-    setSelectedRange(*manager->noteTextView(record.id), {6, 0});
+    setSelectedRange(*desktop->noteTextView(record.id), {6, 0});
 
     choose(&InsertMenus::makeEmojiMenu, u"Emoji"_s);
     EXPECT_FALSE(popoverIsOpen());
     ASSERT_TRUE(picker.panel());
     picker.handlePick(thumbsUp);
     picker.close();
-    EXPECT_EQ(asTextEdit(*manager->noteTextView(record.id)).toPlainText(), u"abcdef"_s + thumbsUp)
+    EXPECT_EQ(asTextEdit(*desktop->noteTextView(record.id)).toPlainText(), u"abcdef"_s + thumbsUp)
         << "in the text";
     EXPECT_TRUE(stored(record.id).floatingShapes.isEmpty());
 
@@ -208,7 +208,7 @@ TEST_F(InsertMenusTest, DismissingAMenuLeavesThePopoverAndTheNoteAsTheyWere)
     ASSERT_TRUE(panel);
     const NoteRecord before = stored(record.id);
     for (MakeMenu make : menus) {
-        QPointer<QMenu> menu = make(manager->noteContextPopovers(), record.id, panel);
+        QPointer<QMenu> menu = make(desktop->noteContextPopovers(), record.id, panel);
         TintedMenus::popUpAtPointer(*menu);
         ASSERT_TRUE(processEventsUntil([&] { return menu->isVisible(); }));
         menu->hide();

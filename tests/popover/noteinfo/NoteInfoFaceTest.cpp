@@ -77,19 +77,19 @@ protected:
         if (withReminderPanel)
             record.reminders = {NoteReminder{}};
         seedNotes({record});
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.linkOpener = &opener;
             if (withReminderPanel)
                 shell.titleBadgeServices = &reminderPanel;
         };
-        startManager();
+        startDesktop();
         const AttachmentFolder folder(store->paths().attachments);
         QDir().mkpath(folder.path());
         imagePath = folder.filePath(image.id, image.fileExtension);
         scriptPath = folder.filePath(script.id, script.fileExtension);
         write(imagePath, 1'234'567);
         write(scriptPath, 40);
-        ASSERT_TRUE(manager->window(record.id));
+        ASSERT_TRUE(desktop->window(record.id));
     }
     void TearDown() override
     {
@@ -104,8 +104,8 @@ protected:
     }
     NoteContextPopover *open(bool onNoteInfo = false)
     {
-        manager->noteContextPopovers().presentContextPopoverCentered(record.id, onNoteInfo);
-        ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
+        desktop->noteContextPopovers().presentContextPopoverCentered(record.id, onNoteInfo);
+        ContextMenuPanel *panel = desktop->contextPopovers().value(record.id);
         return panel ? panel->findChild<NoteContextPopover *>() : nullptr;
     }
     // Past the fade out, the placing and the fade in.
@@ -135,8 +135,8 @@ protected:
     // Set before SetUp by fixtures of a program that has the reminder panel.
     bool withReminderPanel = false;
     RecordingReminderPanel reminderPanel;
-    RecordingDesktop desktop;
-    LinkOpener opener{desktop};
+    RecordingDesktop handlers;
+    LinkOpener opener{handlers};
     NoteRecord record;
     QString imagePath;
     QString scriptPath;
@@ -221,10 +221,10 @@ TEST_F(NoteInfoFaceTest, FileRowsAreRevealedAndMediaRowsPreviewedNeverOpenedByTh
     NoteContextPopover *popover = open();
     NoteInfoFace *face = enterNoteInfo(*popover);
     row(*face, u"launch.desktop"_s)->click();
-    EXPECT_EQ(desktop.revealed, QStringList{QFileInfo(scriptPath).absoluteFilePath()});
+    EXPECT_EQ(handlers.revealed, QStringList{QFileInfo(scriptPath).absoluteFilePath()});
     row(*face, u"Image 1.png"_s)->click();
     EXPECT_TRUE(GridQuickLookController::shared().isShowing(QFileInfo(imagePath).absoluteFilePath()));
-    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_TRUE(handlers.opened.isEmpty());
 }
 
 TEST_F(NoteInfoFaceTest, ShowInNoteClosesThePopover)
@@ -234,7 +234,7 @@ TEST_F(NoteInfoFaceTest, ShowInNoteClosesThePopover)
     row(*face, u"Image 1.png"_s)->onShowInNote();
     ASSERT_TRUE(processEventsUntil([&] {
         scheduler.advanceSeconds(0.05);
-        return !manager->contextPopovers.value(record.id);
+        return !desktop->contextPopovers().value(record.id);
     }));
 }
 
@@ -289,7 +289,7 @@ TEST_F(NoteInfoFaceTest, WithoutAReminderPanelRemindersNeitherOpenNorCloseThePop
     QTest::mouseClick(reminders, Qt::LeftButton);
     scheduler.advanceSeconds(0.5);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(manager->contextPopovers.value(record.id));
+    EXPECT_TRUE(desktop->contextPopovers().value(record.id));
 }
 
 class NoteInfoFaceReminderPanelTest : public NoteInfoFaceTest
@@ -311,7 +311,7 @@ TEST_F(NoteInfoFaceReminderPanelTest, TheRemindersTileAndIconOpenTheNotesPanel)
         click(*face);
         return processEventsUntil([&] {
             scheduler.advanceSeconds(0.05);
-            return !manager->contextPopovers.value(record.id) &&
+            return !desktop->contextPopovers().value(record.id) &&
                    reminderPanel.opened == QList<QUuid>{record.id};
         });
     };

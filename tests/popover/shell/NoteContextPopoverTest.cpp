@@ -74,14 +74,14 @@ protected:
         screens = ScreenLayout{{{Rect(0, 0, 1440, 1800), Rect(0, 0, 1440, 1800)}}, 0, Point(10, 10)};
         record = note(u"alpha"_s, {500, 300, 300, 400});
         seedNotes({record});
-        startManager();
-        ASSERT_TRUE(manager->window(record.id));
+        startDesktop();
+        ASSERT_TRUE(desktop->window(record.id));
     }
 
     ContextMenuPanel *open()
     {
-        manager->noteContextPopovers().presentContextPopoverCentered(record.id, false);
-        return manager->contextPopovers.value(record.id);
+        desktop->noteContextPopovers().presentContextPopoverCentered(record.id, false);
+        return desktop->contextPopovers().value(record.id);
     }
     static NoteContextPopover *popoverIn(QWidget *panel)
     {
@@ -222,7 +222,7 @@ TEST_F(NoteContextPopoverTest, DraggingTheEmptyAreaMovesTheNote)
     QTest::mouseMove(face, QPoint(34, 24));
     // The panel followed the note: the pointer, still at `target`, is elsewhere on it now.
     QTest::mouseRelease(face, Qt::LeftButton, {}, face->mapFromGlobal(target));
-    const Rect moved = manager->window(record.id)->frame();
+    const Rect moved = desktop->window(record.id)->frame();
     EXPECT_DOUBLE_EQ(moved.origin.x, 530);
     EXPECT_DOUBLE_EQ(moved.origin.y, 280) << "down on screen is down in the design's space";
 }
@@ -247,12 +247,12 @@ TEST_F(NoteContextPopoverTest, TheQuitSavesAGlueStillWaitingForThePopoversClose)
 {
     NoteContextPopover *popover = popoverIn(open());
     ASSERT_TRUE(popover);
-    manager->noteContextPopovers().setPendingGlue(record.id, true);
+    desktop->noteContextPopovers().setPendingGlue(record.id, true);
     ASSERT_FALSE(stored(record.id).isGluedToDesktop) << "waits for the close";
-    ASSERT_TRUE(manager->noteFlush().flushForQuit().has_value());
+    ASSERT_TRUE(desktop->noteFlush().flushForQuit().has_value());
     EXPECT_TRUE(stored(record.id).isGluedToDesktop);
-    EXPECT_FALSE(manager->contextPopovers.value(record.id)) << "the popover is closed";
-    EXPECT_TRUE(manager->noteContextPopovers().pendingGlueState.isEmpty());
+    EXPECT_FALSE(desktop->contextPopovers().value(record.id)) << "the popover is closed";
+    EXPECT_TRUE(desktop->noteContextPopovers().pendingGlueState.isEmpty());
 }
 
 TEST_F(NoteContextPopoverTest, TheWindowTogglesWriteThroughTheManagerAtTheClose)
@@ -282,20 +282,20 @@ TEST_F(NoteContextPopoverTest, TheWindowTogglesWriteThroughTheManagerAtTheClose)
             behaviour->floatRow()->click();
         const NoteRecord before = stored(record.id);
         EXPECT_FALSE(before.isGluedToDesktop) << "the glue waits for the close";
-        manager->closeContextPopover(record.id, true, false);
+        desktop->closeContextPopover(record.id, true, false);
         scheduler.runDue();
         EXPECT_EQ(stored(record.id).isGluedToDesktop, c.glued);
         EXPECT_EQ(stored(record.id).isFloating, c.floating);
-        EXPECT_TRUE(manager->noteContextPopovers().pendingGlueState.isEmpty());
-        manager->noteContextPopovers().setNoteFloating(record.id, false);
-        manager->noteContextPopovers().applyPendingGlueState(record.id, false);
+        EXPECT_TRUE(desktop->noteContextPopovers().pendingGlueState.isEmpty());
+        desktop->noteContextPopovers().setNoteFloating(record.id, false);
+        desktop->noteContextPopovers().applyPendingGlueState(record.id, false);
     }
 }
 
 TEST_F(NoteContextPopoverTest, FontChangesRefreshOnceInTheNextTurn)
 {
     NoteContextPopover *popover = popoverIn(open());
-    ProbeSection *probe = shownWithProbe(manager->contextPopovers.value(record.id));
+    ProbeSection *probe = shownWithProbe(desktop->contextPopovers().value(record.id));
     ASSERT_TRUE(probe);
     scheduler.runDue();
     const int before = probe->refreshes;
@@ -338,7 +338,8 @@ TEST_F(NoteContextPopoverTest, FillsInTheClosingCardStayInsideItsCorners)
     // Immediate hover, and no pressed shrink: the fills reach the card's edges.
     AccessibilitySettings::setReduceMotion(true);
     const auto restore = qScopeGuard([] { AccessibilitySettings::setReduceMotion(false); });
-    manager->openPreferencesAction = [] {};
+    desktop->openPreferencesAction() = [] {
+    };
     ContextMenuPanel *panel = open();
     NoteContextPopover *popover = popoverIn(panel);
     ASSERT_TRUE(popover);

@@ -23,7 +23,7 @@ protected:
     {
         updates = std::make_unique<UpdateController>(feed, LocalUpdateFeed::publicKey(), alerts,
                                                      defaults, scheduler);
-        adjustPrefsShell = [this](NoteWindowManager::Shell &shell) {
+        adjustPrefsShell = [this](NoteWindowShell &shell) {
             shell.softwareUpdates = updates.get();
         };
         openWindow(PrefsTab::About);

@@ -12,10 +12,10 @@
 class TourOnNoteWindowsTest : public WindowsFixture
 {
 protected:
-    NoteWindowManager &startTour()
+    TestDesktop &startTour()
     {
         seedNotes({first, second});
-        NoteWindowManager &windows = startManager(false);
+        TestDesktop &windows = startDesktop(false);
         windows.shell().onboardingTour = &tour;
         windows.start();
         tour.attach(windows.notesForTour());
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(TourOnNoteWindowsTest, TheTargetNoteStaysWhileItsStepsAreShown)
 {
-    NoteWindowManager &windows = startTour();
+    TestDesktop &windows = startTour();
     ASSERT_TRUE(tour.isActive());
     const QUuid target = tour.targetNoteID();
     const QUuid other = target == first.id ? second.id : first.id;
@@ -51,7 +51,7 @@ TEST_F(TourOnNoteWindowsTest, TheTargetNoteStaysWhileItsStepsAreShown)
     EXPECT_TRUE(asWidget(windows.window(target))->isVisible());
     EXPECT_TRUE(stored(target).isOpen);
 
-    WindowManagerMenuSource tray(windows, [] {});
+    WindowManagerMenuSource tray(windows.manager(), [] {});
     tray.closeAllNotes();
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(stored(target).isOpen);
@@ -80,7 +80,7 @@ TEST_F(TourOnNoteWindowsTest, FinishingStoresThatTheTourWasSeen)
 
 TEST_F(TourOnNoteWindowsTest, ClosingTheTargetOtherwiseMovesTheTourToTheOtherNote)
 {
-    NoteWindowManager &windows = startTour();
+    TestDesktop &windows = startTour();
     const QUuid target = tour.targetNoteID();
     const QUuid other = target == first.id ? second.id : first.id;
     windows.closeNote(target, false, false);

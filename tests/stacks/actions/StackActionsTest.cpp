@@ -46,13 +46,13 @@ TEST_F(StackActionsTest, TheTogglesFlipTheMembersWindowSettings)
 TEST_F(StackActionsTest, NewNoteOpensAtTheFrontMembersFrameAndBecomesTheFront)
 {
     launchStack(2);
-    const Rect front = *manager->noteWindowFrame(members[0]);
+    const Rect front = *desktop->noteWindowFrame(members[0]);
     choose(QStringLiteral("New Note"));
     ASSERT_EQ(store->notes().size(), 3);
     ASSERT_EQ(stack->orderedNoteIDs.size(), 3);
     const QUuid created = stack->orderedNoteIDs.first();
     EXPECT_FALSE(members.contains(created));
-    EXPECT_TRUE(manager->windowsForStacks().hasNoteWindow(created));
+    EXPECT_TRUE(desktop->windowsForStacks().hasNoteWindow(created));
     // It leaves the stack for where it was made.
     EXPECT_EQ(stack->preStackFrames.value(created), front);
 }
@@ -84,8 +84,8 @@ TEST_F(StackActionsTest, CloseStackClosesTheMembersAndKeepsTheStackForReopening)
     scheduler.advanceSeconds(0.5);
     EXPECT_EQ(controller().liveStack(stackID), nullptr);
     EXPECT_TRUE(processEventsUntil([&] {
-        return !manager->windowsForStacks().hasNoteWindow(members[0]) &&
-               !manager->windowsForStacks().hasNoteWindow(members[1]);
+        return !desktop->windowsForStacks().hasNoteWindow(members[0]) &&
+               !desktop->windowsForStacks().hasNoteWindow(members[1]);
     }));
     ASSERT_TRUE(controller().savedStacks.entryWithID(stackID));
     EXPECT_EQ(controller().savedStacks.entryWithID(stackID)->orderedNoteIDs, members);
@@ -119,7 +119,7 @@ TEST_F(StackActionsTest, ItemsOfAStackThatHasGoneDoNothing)
     EXPECT_EQ(store->notes().size(), 3);
     EXPECT_EQ(controller().savedStacks.bookmarks(), bookmarks);
     for (const QUuid &id : members)
-        EXPECT_TRUE(manager->windowsForStacks().hasNoteWindow(id));
+        EXPECT_TRUE(desktop->windowsForStacks().hasNoteWindow(id));
     EXPECT_EQ(shownAlert(QStringLiteral("stackUpdateError")), nullptr);
     EXPECT_TRUE(prompts.seen.isEmpty()) << "no rename prompt";
 }
@@ -130,12 +130,12 @@ TEST_F(StackActionsTest, ThePeekedMemberCommandsActOnlyOnAMemberStillPeekedOut)
     // Back in the pile: Close Note leaves it open.
     choosePeeked(&StackMenus::actionClosePeekedNote, members[2]);
     runQueuedWork();
-    EXPECT_TRUE(manager->windowsForStacks().hasNoteWindow(members[2]));
+    EXPECT_TRUE(desktop->windowsForStacks().hasNoteWindow(members[2]));
 
     stack->peekedOutIDs = {members[2]};
     choosePeeked(&StackMenus::actionClosePeekedNote, members[2]);
     EXPECT_TRUE(
-        processEventsUntil([&] { return !manager->windowsForStacks().hasNoteWindow(members[2]); }));
+        processEventsUntil([&] { return !desktop->windowsForStacks().hasNoteWindow(members[2]); }));
 
     stack->peekedOutIDs = {members[1]};
     choosePeeked(&StackMenus::actionRemovePeekedFromStack, members[1]);
@@ -179,14 +179,14 @@ TEST_F(StackActionsTest, UnstackingACollapsedStackExpandsItFirst)
     const QPointer<NoteStack> held(stack);
     controller().stackCollapsing().collapseStack(*stack, false);
     ASSERT_TRUE(stack->isCollapsed);
-    ASSERT_FALSE(manager->windowsForStacks().isNoteWindowVisible(members[0]));
+    ASSERT_FALSE(desktop->windowsForStacks().isNoteWindowVisible(members[0]));
     choose(QStringLiteral("Unstack Notes"));
     animator->landNew();
     scheduler.advanceSeconds(0.5);
     animator->landNew();
     EXPECT_FALSE(controller().isLive(held));
     for (const QUuid &id : members)
-        EXPECT_TRUE(manager->windowsForStacks().isNoteWindowVisible(id));
+        EXPECT_TRUE(desktop->windowsForStacks().isNoteWindowVisible(id));
 }
 
 TEST_F(StackActionsTest, ExpandStackBringsACollapsedStackBack)
@@ -199,7 +199,7 @@ TEST_F(StackActionsTest, ExpandStackBringsACollapsedStackBack)
     animator->landNew();
     scheduler.advanceSeconds(0.5);
     EXPECT_FALSE(stack->isCollapsed);
-    EXPECT_TRUE(manager->windowsForStacks().isNoteWindowVisible(members[0]));
+    EXPECT_TRUE(desktop->windowsForStacks().isNoteWindowVisible(members[0]));
 }
 
 TEST_F(StackActionsTest, AtTheNoteLimitNewNoteWaitsForTheLimitPromptToMakeRoom)
@@ -208,8 +208,7 @@ TEST_F(StackActionsTest, AtTheNoteLimitNewNoteWaitsForTheLimitPromptToMakeRoom)
     const QUuid blank = store->createNote(Rect(40, 60, 330, 480)).id;
     ASSERT_EQ(store->notes().size(), 200);
     QList<AlertRequest> alerts;
-    QObject::connect(manager.get(), &NoteWindowManager::alertRequested,
-                     [&](const AlertRequest &alert) { alerts.append(alert); });
+    desktop->onAlert([&](const AlertRequest &alert) { alerts.append(alert); });
     controller().stackMenus().addNewNoteToStack(*stack);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, u"Note limit reached");

@@ -152,9 +152,9 @@ TEST_F(StackMenuTest, CompressingIsOfferedForTwoTuckedMembersWithWindows)
     // A tucked member without a window does not count.
     stack->peekedOutIDs = {members[2]};
     stack->isCompressed = false;
-    manager->closeNote(members[1], true, true);
+    desktop->closeNote(members[1], true, true);
     ASSERT_TRUE(
-        processEventsUntil([&] { return !manager->windowsForStacks().hasNoteWindow(members[1]); }));
+        processEventsUntil([&] { return !desktop->windowsForStacks().hasNoteWindow(members[1]); }));
     stack->orderedNoteIDs = members;
     EXPECT_FALSE(titles(*menu()).contains("Compress Stack"));
 }

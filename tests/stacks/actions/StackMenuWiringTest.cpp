@@ -6,6 +6,7 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/services/StackServices.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 using namespace Qt::StringLiterals;
@@ -20,7 +21,7 @@ protected:
     std::function<void()> rightClickTitleOf(const NoteRecord &record)
     {
         return [this, &record] {
-            NoteWindow &window = *manager->window(record.id);
+            NoteWindow &window = *desktop->window(record.id);
             const QPoint inBand(40, 8);
             pointTo(ScreenSpace::fromQt(QPointF(window.mapToGlobal(inBand))));
             window.handleTitleBandRightClick(QPointF(inBand), window.mapToGlobal(inBand));
@@ -52,7 +53,7 @@ TEST_F(StackMenuWiringTest, APeekedMembersCloseAndAStackBubbleShowTheirShortMenu
 {
     stack->peekedOutIDs = {back.id};
     const std::optional<PoppedStackMenu> peeked =
-        popMenu([&] { manager->windowsForStacks().showPeekedCloseMenu(back.id); });
+        popMenu([&] { desktop->windowsForStacks().showPeekedCloseMenu(back.id); });
     ASSERT_TRUE(peeked);
     EXPECT_EQ(peeked->name, u"peekedMemberMenu"_s);
 

@@ -8,6 +8,7 @@
 #include "stacks/chrome/StackChromeRegistry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeks.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 // Pointer samples over a pile of two notes revealing, keeping, moving and hiding its rail, the
@@ -83,7 +84,7 @@ TEST_F(ActionRailRevealTest, WithAnotherApplicationInFrontAndNoNoteInSightTheRai
     EXPECT_FALSE(chrome().stackActionRailHideWork.isPending()) << "our notes are still in sight";
 
     for (const QUuid &id : {front.id, back.id})
-        manager->window(id)->setAlphaValue(0);
+        desktop->window(id)->setAlphaValue(0);
     sample(onBackBand);
     EXPECT_TRUE(chrome().stackActionRailHideWork.isPending());
     scheduler.advanceSeconds(0.1);
@@ -211,7 +212,7 @@ TEST_F(ActionRailRevealTest, PushingAgainstTheScreenEdgeByTheRailHidesItUntilThe
     QHash<QUuid, Rect> layout = controller().layout();
     for (const QUuid &id : {front.id, back.id}) {
         layout[id] = layout.value(id).offsetBy(-454, 0);
-        manager->windowsForStacks().placeNoteWindow(id, layout[id]);
+        desktop->windowsForStacks().placeNoteWindow(id, layout[id]);
     }
     controller().setLayout(layout);
     controller().stackChrome().refreshStackChrome(*stack, 0, true);
@@ -238,8 +239,8 @@ TEST_F(ActionRailRevealTest, AnotherProgramsWindowOverThePileHidesTheRail)
     reduceMotion(true);
     revealByResting();
     const auto listed = [this](const QUuid &noteID) {
-        return StackedWindow{manager->windowsForStacks().noteWindowNumber(noteID),
-                             StackedWindow::Kind::Own, *manager->noteWindowFrame(noteID)};
+        return StackedWindow{desktop->windowsForStacks().noteWindowNumber(noteID),
+                             StackedWindow::Kind::Own, *desktop->noteWindowFrame(noteID)};
     };
     probe.available = true;
     probe.topmostFirst = {{9001, StackedWindow::Kind::Foreign, Rect(600, 450, 200, 150)},
@@ -258,7 +259,7 @@ TEST_F(ActionRailRevealTest, APileLeftOnAnotherDesktopHidesItsRailKeepingItOrder
     reduceMotion(true);
     revealByResting();
     for (const QUuid &id : {front.id, back.id})
-        desktops.elsewhere.insert(manager->window(id)->windowHandle());
+        desktops.elsewhere.insert(desktop->window(id)->windowHandle());
     sample(onBackBand);
     EXPECT_EQ(rail().alpha(), 0);
     EXPECT_TRUE(rail().isOrderedIn());

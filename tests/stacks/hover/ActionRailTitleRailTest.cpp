@@ -19,7 +19,7 @@ protected:
 
     const Point onFrontTitle{650, 490};
 
-    void lendShellHooks(NoteWindowManager::Shell &shell) override
+    void lendShellHooks(NoteWindowShell &shell) override
     {
         titles.layout = screens;
         titles.reducedMotion = true;
@@ -35,7 +35,7 @@ protected:
                     under.append({panel, false});
             }
             for (const NoteRecord *note : {&front, &back}) {
-                if (NoteWindow *window = manager->window(note->id);
+                if (NoteWindow *window = desktop->window(note->id);
                     window && window->frame().contains(point))
                     under.append({window, false});
             }
@@ -53,7 +53,7 @@ protected:
             scheduler.advanceSeconds(1.0 / 60);
         }
     }
-    TitleRailCoordinator &titleRail() const { return *manager->titleRail(front.id); }
+    TitleRailCoordinator &titleRail() const { return *desktop->titleRail(front.id); }
 
     FakeTitleRailEnvironment titles;
 };
@@ -63,7 +63,7 @@ protected:
 TEST_F(ActionRailTitleRailTest, BothRailsShowWholeAndTheStacksStaysPutWhenTheTitleRailGoes)
 {
     reduceMotion(true);
-    ASSERT_TRUE(manager->titleRail(front.id));
+    ASSERT_TRUE(desktop->titleRail(front.id));
     restAt(onFrontTitle, front.id, 1);
     ASSERT_TRUE(titleRail().isShown());
     ASSERT_TRUE(railShown());

@@ -40,7 +40,7 @@ protected:
     void addHoverFlight(const QUuid &noteID, const Rect &target)
     {
         controller().hover.memberHoverFrameFlights.insert(
-            noteID, {noteID, stack->id, manager->window(noteID)->frame(), target, now(), 10});
+            noteID, {noteID, stack->id, desktop->window(noteID)->frame(), target, now(), 10});
         ++stack->inFlightAnimations;
         ++stack->hover.memberLiftInFlight;
     }
@@ -55,8 +55,8 @@ TEST_F(BarHoverPollTest, WithNoEligibleStackTheFirstTickSettlesEveryFlightAndSto
     // Back is lifted on its way up; front is peeked out at the screen side.
     const Rect lifted = back.frame.offsetBy(0, 6);
     const Rect peeked(1200, 300, 300, 400);
-    manager->windowsForStacks().placeNoteWindow(back.id, lifted);
-    manager->windowsForStacks().placeNoteWindow(front.id, peeked);
+    desktop->windowsForStacks().placeNoteWindow(back.id, lifted);
+    desktop->windowsForStacks().placeNoteWindow(front.id, peeked);
     stack->peekedOutIDs = {front.id};
     addHoverFlight(back.id, lifted.offsetBy(0, 2));
     addHoverFlight(front.id, peeked);
@@ -67,8 +67,8 @@ TEST_F(BarHoverPollTest, WithNoEligibleStackTheFirstTickSettlesEveryFlightAndSto
     controller().pileHover().startBarHoverPoll();
     tick();
     EXPECT_TRUE(controller().hover.memberHoverFrameFlights.isEmpty());
-    EXPECT_EQ(manager->window(back.id)->frame(), back.frame) << "settled at its resting frame";
-    EXPECT_EQ(manager->window(front.id)->frame(), peeked) << "a peeked member only ends its flight";
+    EXPECT_EQ(desktop->window(back.id)->frame(), back.frame) << "settled at its resting frame";
+    EXPECT_EQ(desktop->window(front.id)->frame(), peeked) << "a peeked member only ends its flight";
     EXPECT_EQ(stack->inFlightAnimations, 0);
     EXPECT_EQ(stack->hover.memberLiftInFlight, 0);
     EXPECT_FALSE(pollRuns());
@@ -140,9 +140,9 @@ TEST_F(BarHoverPollTest, MovesOverAStackedNoteWakeTheIdlePoll)
 
     ASSERT_NO_FATAL_FAILURE(idlePoll());
     int reads = environment.pointerReads;
-    moveOver(*manager->window(third.id));
+    moveOver(*desktop->window(third.id));
     EXPECT_EQ(environment.pointerReads, reads) << "a loose note's moves leave the poll alone";
-    moveOver(*manager->window(back.id));
+    moveOver(*desktop->window(back.id));
     EXPECT_GT(environment.pointerReads, reads);
 }
 
@@ -180,15 +180,15 @@ TEST_F(BarHoverPollTest, ARevivalRestartsThePollOnlyWhileTheApplicationIsPresent
 {
     stopPoll();
     environment.active = false;
-    for (const QUuid &id : manager->noteWindowIDs())
-        manager->windowsForStacks().setWindowAlpha(*manager->window(id), 0);
+    for (const QUuid &id : desktop->noteWindowIDs())
+        desktop->windowsForStacks().setWindowAlpha(*desktop->window(id), 0);
     controller().pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
     scheduler.advanceSeconds(BarHoverPollPace::revivalDelay);
     EXPECT_FALSE(controller().pileHover().barHoverPollRevivalWork.isPending());
     EXPECT_FALSE(pollRuns()) << "inactive, and no note shows on the desktop";
 
     // A note showing on the desktop is enough; a second revival replaces the first.
-    manager->windowsForStacks().setWindowAlpha(*manager->window(third.id), 1);
+    desktop->windowsForStacks().setWindowAlpha(*desktop->window(third.id), 1);
     controller().hover.lastMemberHoverCursor = {5, 5};
     controller().pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
     scheduler.advanceSeconds(0.1);

@@ -11,6 +11,7 @@
 #include "stacks/hover/StackHoverRegistry.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/chrome/NoteChromeStates.h"
+#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteChromeState.h"
 
 #include <QtCore/QTimer>
@@ -23,18 +24,18 @@ class MemberHoverLiftDropTest : public MemberLiftFixture
 protected:
     bool titleHovered(const QUuid &noteID)
     {
-        return manager->chromeStates().chromeState(noteID)->stackTitleHovered();
+        return desktop->chromeStates().chromeState(noteID)->stackTitleHovered();
     }
     void showCloseButton(const QUuid &noteID)
     {
-        manager->windowsForStacks().revealNoteTitleCloseButton(noteID, 0.18);
+        desktop->windowsForStacks().revealNoteTitleCloseButton(noteID, 0.18);
         ASSERT_EQ(closeButton(noteID).alphaValue(), 1);
     }
     // The centre of the note's title band, on screen.
     Point onTitleOf(const QUuid &noteID)
     {
         const QWidget &probe =
-            *NoteTitleStrip::of(*manager->noteTextView(noteID)).embeddedTitleHoverProbe();
+            *NoteTitleStrip::of(*desktop->noteTextView(noteID)).embeddedTitleHoverProbe();
         return ScreenSpace::fromQt(QPointF(probe.mapToGlobal(probe.rect().center())));
     }
 };
@@ -49,7 +50,7 @@ TEST_F(MemberHoverLiftDropTest, SnappingBackFallsBackOnTheLiftAndSparesAPeekedOu
     layout.remove(middle.id);
     controller().setLayout(layout);
     const Rect moved(150, 500, 280, 400);
-    manager->windowsForStacks().placeNoteWindow(middle.id, moved);
+    desktop->windowsForStacks().placeNoteWindow(middle.id, moved);
     controller().pileHover().clearMemberHoverLift(true, false, false);
     EXPECT_EQ(frameOf(middle.id), moved.offsetBy(0, -6));
     EXPECT_FALSE(controller().hover.hoveredMemberID);
@@ -59,7 +60,7 @@ TEST_F(MemberHoverLiftDropTest, SnappingBackFallsBackOnTheLiftAndSparesAPeekedOu
     landFlightOf(back.id);
     stack->peekedOutIDs.append(back.id);
     const Rect peeked(700, 300, 320, 380);
-    manager->windowsForStacks().placeNoteWindow(back.id, peeked);
+    desktop->windowsForStacks().placeNoteWindow(back.id, peeked);
     controller().pileHover().clearMemberHoverLift(true, true, false);
     EXPECT_EQ(frameOf(back.id), peeked);
     EXPECT_FALSE(controller().hover.hoveredMemberID);
@@ -90,8 +91,8 @@ TEST_F(MemberHoverLiftDropTest, DroppingTheLiftEndsThePilesFlightsSnappingThemOn
         EXPECT_EQ(flightDepthOf(back.id), 0);
         EXPECT_EQ(frameOf(middle.id), c.snapToRest ? middle.frame : middlePartway);
         EXPECT_EQ(frameOf(back.id), c.snapToRest ? back.frame : backPartway);
-        manager->windowsForStacks().placeNoteWindow(middle.id, middle.frame);
-        manager->windowsForStacks().placeNoteWindow(back.id, back.frame);
+        desktop->windowsForStacks().placeNoteWindow(middle.id, middle.frame);
+        desktop->windowsForStacks().placeNoteWindow(back.id, back.frame);
     }
 }
 
@@ -127,7 +128,7 @@ TEST_F(MemberHoverLiftDropTest, AnOpenTitleMenuKeepsItsCloseButtonWhileTheOthers
     openPile(true);
     showCloseButton(middle.id);
     showCloseButton(back.id);
-    manager->chromeStates().updateStackTitleHover(true, back.id);
+    desktop->chromeStates().updateStackTitleHover(true, back.id);
     QMenu menu;
     menu.addAction(QStringLiteral("Rename"));
     bool middleKept = false;
@@ -138,7 +139,7 @@ TEST_F(MemberHoverLiftDropTest, AnOpenTitleMenuKeepsItsCloseButtonWhileTheOthers
         backHidden = closeButton(back.id).alphaValue() == 0;
         menu.close();
     });
-    NoteTitleStrip::of(*manager->noteTextView(middle.id)).popUpTitleMenu(menu);
+    NoteTitleStrip::of(*desktop->noteTextView(middle.id)).popUpTitleMenu(menu);
     EXPECT_TRUE(middleKept);
     EXPECT_TRUE(backHidden);
     EXPECT_FALSE(titleHovered(back.id));
@@ -155,7 +156,7 @@ TEST_F(MemberHoverLiftDropTest, AColumnHeadKeepsItsTitleHoverWhileThePointerIsOn
     controller().pileHover().refreshColumnHeadTitleHover(*stack);
     EXPECT_TRUE(titleHovered(front.id));
     EXPECT_EQ(closeButton(front.id).alphaValue(), 1);
-    EXPECT_TRUE(NoteTitleStrip::of(*manager->noteTextView(front.id))
+    EXPECT_TRUE(NoteTitleStrip::of(*desktop->noteTextView(front.id))
                     .embeddedTitleHoverProbe()
                     ->isMouseInside());
     // The lifted member and the one whose tap is being decided are left as they are.
@@ -167,7 +168,7 @@ TEST_F(MemberHoverLiftDropTest, AColumnHeadKeepsItsTitleHoverWhileThePointerIsOn
     controller().pileHover().refreshColumnHeadTitleHover(*stack);
     EXPECT_FALSE(titleHovered(front.id));
     EXPECT_EQ(closeButton(front.id).alphaValue(), 0) << "at once";
-    EXPECT_FALSE(NoteTitleStrip::of(*manager->noteTextView(front.id))
+    EXPECT_FALSE(NoteTitleStrip::of(*desktop->noteTextView(front.id))
                      .embeddedTitleHoverProbe()
                      ->isMouseInside());
     EXPECT_EQ(closeButton(back.id).alphaValue(), 0);
@@ -203,7 +204,7 @@ TEST_F(MemberHoverLiftDropTest, CompressingAndExpandingDropTheLiftAndHideTheBuri
         } else {
             // The compressed pile holds its buried members' buttons back from a reveal; one
             // left showing still goes as the pile spreads out.
-            manager->windowsForStacks().revealNoteTitleCloseButton(back.id, 0.18);
+            desktop->windowsForStacks().revealNoteTitleCloseButton(back.id, 0.18);
             EXPECT_EQ(closeButton(back.id).alphaValue(), 0);
             closeButton(back.id).setAlphaValue(1);
         }

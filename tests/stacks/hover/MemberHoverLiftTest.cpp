@@ -3,6 +3,7 @@
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverRegistry.h"
+#include "windows/services/StackWindowServices.h"
 
 // Lifting the hovered buried member, its flights stepped by the test, and their watchdog.
 class MemberHoverLiftTest : public MemberLiftFixture
@@ -125,7 +126,7 @@ TEST_F(MemberHoverLiftTest, APeekedOutMemberOrAColumnHeadIsNeverLifted)
     landFlightOf(middle.id);
     stack->peekedOutIDs.append(middle.id);
     const Rect peeked(700, 300, 280, 400);
-    manager->windowsForStacks().placeNoteWindow(middle.id, peeked);
+    desktop->windowsForStacks().placeNoteWindow(middle.id, peeked);
     hoverOff();
     EXPECT_FALSE(controller().hover.hoveredMemberID);
     EXPECT_FALSE(flightOf(middle.id));

@@ -112,10 +112,10 @@ TEST_F(OffDesktopCatchersTest, OnlyVisibleCatchersNotJoiningEveryDesktopStray)
     };
     QWidget *strip = catchers().at(1);
     EXPECT_EQ(stray(), QList<QWidget *>{strip});
-    manager->windowsForStacks().setChromePanelCollectionBehavior(*strip,
+    desktop->windowsForStacks().setChromePanelCollectionBehavior(*strip,
                                                                  ChromePanelUpkeep::everywhere);
     EXPECT_TRUE(stray().isEmpty()) << "joins every desktop";
-    manager->windowsForStacks().setChromePanelCollectionBehavior(
+    desktop->windowsForStacks().setChromePanelCollectionBehavior(
         *strip, ChromePanelUpkeep::panelOnOneDesktop);
     strip->hide();
     EXPECT_TRUE(stray().isEmpty()) << "hidden";

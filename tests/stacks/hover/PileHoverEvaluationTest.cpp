@@ -42,7 +42,7 @@ protected:
     // Top joins the pile behind back, its strip 30 pt above back's.
     void growPile()
     {
-        manager->windowsForStacks().placeNoteWindow(top.id, top.frame);
+        desktop->windowsForStacks().placeNoteWindow(top.id, top.frame);
         QHash<QUuid, Rect> layout = controller().layout();
         layout.insert(top.id, top.frame);
         stack->orderedNoteIDs.append(top.id);
@@ -132,9 +132,9 @@ TEST_F(PileHoverEvaluationTest, AnotherProgramsWindowOverThePileDropsTheLiftAndP
     probe.available = true;
     probe.topmostFirst = {{1, StackedWindow::Kind::Foreign, Rect(0, 0, 800, 800)}};
     for (const QUuid &id : {front.id, back.id}) {
-        const QWidget *window = manager->window(id);
+        const QWidget *window = desktop->window(id);
         probe.topmostFirst.append(
-            {quint64(window->winId()), StackedWindow::Kind::Own, *manager->noteWindowFrame(id)});
+            {quint64(window->winId()), StackedWindow::Kind::Own, *desktop->noteWindowFrame(id)});
     }
     scheduler.advanceSeconds(1);
     evaluate(onBackStrip);

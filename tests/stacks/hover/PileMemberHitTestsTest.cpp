@@ -44,14 +44,14 @@ TEST_F(PileMemberHitTestsTest, AWindowWithoutARecordedBandShowsThirtyPoints)
     // 11 points below a 20-point band the pointer misses; below a 30-point one it is inside.
     const Point belowRecordedBand(200, 469);
     EXPECT_EQ(under(belowRecordedBand), std::nullopt);
-    manager->window(front.id)->currentTitleBandHeight = std::nullopt;
+    desktop->window(front.id)->currentTitleBandHeight = std::nullopt;
     EXPECT_EQ(under(belowRecordedBand), front.id);
 }
 
 TEST_F(PileMemberHitTestsTest, AMemberInFlightIsFoundWhereItStandsAndWhereItWillRest)
 {
     stack = startPile();
-    manager->windowsForStacks().placeNoteWindow(head.id, {900, 100, 300, 400});
+    desktop->windowsForStacks().placeNoteWindow(head.id, {900, 100, 300, 400});
     EXPECT_EQ(under({1000, 490}), head.id);
     EXPECT_EQ(under({600, 490}), head.id);
 }

@@ -41,7 +41,7 @@ protected:
     {
         DropFixture::SetUp();
         startDrops({a, b, c, loose},
-                   [this](NoteWindowManager::Shell &shell) { shell.windowStacking = &stacking; });
+                   [this](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
         reduceMotion(false);
         controller().pileHover().setHoverEnvironment(&environment);
         stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
@@ -133,7 +133,7 @@ TEST_F(StackChromeAroundMovesTest, TheRailRidesAlongFadedAndClickThroughThenCome
     window(a.id).setFrame(further.offsetBy(2, 0));
     EXPECT_FALSE(ChromePanelUpkeep::hangsOff(rail(), window(a.id)));
     EXPECT_FALSE(rail().isFollowingAuthoritativeDrag);
-    manager->stack().noteWindowDragDidEnd(a.id);
+    desktop->stack().noteWindowDragDidEnd(a.id);
     EXPECT_FALSE(rail().isSuppressedForWholeStackDrag);
     EXPECT_FALSE(rail().ignoresMouseEvents());
     EXPECT_DOUBLE_EQ(stack->chrome.stackActionRailDragRevealUntil, now() + 0.65)

@@ -94,7 +94,7 @@ TEST_F(StackRailFollowTest, ASyncReanchorsToTheNextMemberAndTakesItsWindowLevel)
 {
     showRail(true, besidePile);
     rail().anchorNoteID = a.id;
-    WindowLevelFlags::setFloating(*manager->window(b.id), true);
+    WindowLevelFlags::setFloating(*desktop->window(b.id), true);
     stack->peekedOutIDs = {a.id};
     controller().stackActionRails().syncActionRailWithPile(*stack, std::nullopt, false);
     EXPECT_EQ(rail().anchorNoteID, b.id);

@@ -26,7 +26,7 @@ protected:
     {
         StacksFixture::SetUp();
         seedNotes({front, middle, back});
-        startStacks([this](NoteWindowManager::Shell &shell) {
+        startStacks([this](NoteWindowShell &shell) {
             shell.windowStacking = &stacking;
             shell.windowStackProbe = &probe;
         });
@@ -57,8 +57,8 @@ protected:
 
 TEST_F(StripRestackTest, AStripAboveItsFrontNoteStaysWhereItStands)
 {
-    const QWidget &frontWindow = *manager->window(front.id);
-    const QWidget &middleWindow = *manager->window(middle.id);
+    const QWidget &frontWindow = *desktop->window(front.id);
+    const QWidget &middleWindow = *desktop->window(middle.id);
     probe.topmostFirst = {ours(*strip()),
                           {1, StackedWindow::Kind::Foreign, {}},
                           ours(frontWindow),

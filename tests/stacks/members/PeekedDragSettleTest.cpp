@@ -29,7 +29,7 @@ protected:
         stack = startWithStack();
         installFakeAnimator();
         for (const NoteRecord *record : {&front, &back})
-            manager->window(record->id)->pointerButtons = &button;
+            desktop->window(record->id)->pointerButtons = &button;
         peekBackOut();
         announced = std::make_unique<QSignalSpy>(&controller(), &StackController::announced);
     }
@@ -43,13 +43,13 @@ protected:
         QHash<QUuid, Rect> layout = controller().layout();
         layout.remove(back.id);
         controller().setLayout(layout);
-        manager->windowsForStacks().placeNoteWindow(back.id, besidePile);
+        desktop->windowsForStacks().placeNoteWindow(back.id, besidePile);
     }
 
     // The user carries the peeked member there, the button still held, and keeps it still.
     void dragBackTo(const Rect &frame)
     {
-        manager->window(back.id)->setFrame(frame);
+        desktop->window(back.id)->setFrame(frame);
         ASSERT_TRUE(
             processEventsUntil([this] { return stack->peek.peekedOutDragSettleWork.isPending(); }));
         scheduler.advanceSeconds(MemberMoves::peekedDragSettleDelay);
@@ -66,7 +66,7 @@ protected:
     }
     void releaseInOurWindow()
     {
-        QWindow *native = manager->window(front.id)->windowHandle();
+        QWindow *native = desktop->window(front.id)->windowHandle();
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5),
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(native, &release);
@@ -78,7 +78,7 @@ protected:
             texts.append(call.at(0).toString());
         return texts;
     }
-    int revisionOfBack() { return manager->viewModel(back.id)->nwmStateRevision(); }
+    int revisionOfBack() { return desktop->viewModel(back.id)->nwmStateRevision(); }
 };
 
 TEST_F(PeekedDragSettleTest, APileIsHitByAFrameCentredOnItOrSharingTwoFifthsOfTheSmallerArea)
@@ -169,7 +169,7 @@ TEST_F(PeekedDragSettleTest, AReleaseSeenByThePollOrInOurWindowsSettlesOnce)
 TEST_F(PeekedDragSettleTest, ASettleWaitsOutTheFlightsOfItsStack)
 {
     button.held = false;
-    manager->window(back.id)->setFrame(farAway);
+    desktop->window(back.id)->setFrame(farAway);
     ASSERT_TRUE(
         processEventsUntil([this] { return stack->peek.peekedOutDragSettleWork.isPending(); }));
     stack->inFlightAnimations = 1;
@@ -202,7 +202,7 @@ TEST_F(PeekedDragSettleTest, AStackGoneBeforeItsMemberSettlesLeavesNothingToRun)
     for (const auto &[name, awaiting] : moments) {
         SCOPED_TRACE(name);
         button.held = true;
-        manager->window(back.id)->setFrame(farAway);
+        desktop->window(back.id)->setFrame(farAway);
         ASSERT_TRUE(
             processEventsUntil([this] { return stack->peek.peekedOutDragSettleWork.isPending(); }));
         if (awaiting) {
@@ -218,7 +218,7 @@ TEST_F(PeekedDragSettleTest, AStackGoneBeforeItsMemberSettlesLeavesNothingToRun)
         releaseInOurWindow();
         scheduler.advanceSeconds(1);
         EXPECT_FALSE(controller().stackHolding(back.id));
-        EXPECT_EQ(manager->window(back.id)->frame(), farAway);
+        EXPECT_EQ(desktop->window(back.id)->frame(), farAway);
 
         stack = stackAt({{front.id, front.frame}, {back.id, back.frame}});
         peekBackOut();

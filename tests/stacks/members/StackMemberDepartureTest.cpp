@@ -43,7 +43,7 @@ TEST_F(StackMemberDepartureTest, KeepingTheRestLeavesAStackThatTheNextReconcileL
         note.isFloating = true;
         note.showsOnAllSpaces = true;
     });
-    manager->chromeStates().setForceTitleVisible(true, b.id);
+    desktop->chromeStates().setForceTitleVisible(true, b.id);
     peekOut(*stack, b, Rect(700, 100, 300, 400));
     stack->dragPoppedIDs.insert(b.id);
     compress(*stack);
@@ -61,7 +61,7 @@ TEST_F(StackMemberDepartureTest, KeepingTheRestLeavesAStackThatTheNextReconcileL
     EXPECT_EQ(controller().persistence.immediateSaveRequests, writes + 1);
     const NoteRecord left = stored(b.id);
     EXPECT_FALSE(left.isFloating || left.isGluedToDesktop || left.showsOnAllSpaces);
-    EXPECT_FALSE(manager->chromeStates().chromeState(b.id)->forceTitleVisible());
+    EXPECT_FALSE(desktop->chromeStates().chromeState(b.id)->forceTitleVisible());
     EXPECT_TRUE(stack->ordering.needsDeferredSpaceReflow);
     EXPECT_TRUE(animator->legs.isEmpty());
 
@@ -108,7 +108,7 @@ TEST_F(StackMemberDepartureTest, ClosingAMemberInItsPileLeavesTheStackTheOneWay)
     NoteStack *stack = pileOf({a, b, c});
     store->updateNote(b.id, false, [](NoteRecord &note) { note.isFloating = true; });
 
-    manager->closeNote(b.id, false, true);
+    desktop->closeNote(b.id, false, true);
 
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, c.id}));
     EXPECT_EQ(savedClosedMembers(), QList<QUuid>{b.id});
@@ -125,13 +125,13 @@ TEST_F(StackMemberDepartureTest, DeletedAndVanishedNotesLeaveTheirStack)
     c.text.clear();
     NoteStack *stack = pileOf({a, b, c});
 
-    ASSERT_TRUE(manager->noteDeletion().deleteNote(c.id));
+    ASSERT_TRUE(desktop->noteDeletion().deleteNote(c.id));
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id}));
     EXPECT_FALSE(savedMembers().contains(c.id));
 
     // Gone from the store behind the window manager's back.
     store->deleteNote(b.id, false);
-    manager->closeWindowsOfMissingNotes();
+    desktop->closeWindowsOfMissingNotes();
     EXPECT_FALSE(controller().isLive(stack));
     EXPECT_FALSE(services().isStackMember(a.id));
     EXPECT_FALSE(savedMembers().contains(b.id));
@@ -142,15 +142,15 @@ TEST_F(StackMemberDepartureTest, TheCloseShortcutLetsGoOfAPulledOutMemberAndClos
     NoteStack *stack = pileOf({a, b, c});
     pullOut(*stack, c);
 
-    manager->noteClosing().closeNoteFromShortcut(c.id);
-    EXPECT_TRUE(manager->window(c.id));
+    desktop->noteClosing().closeNoteFromShortcut(c.id);
+    EXPECT_TRUE(desktop->window(c.id));
     EXPECT_TRUE(stored(c.id).isOpen);
     EXPECT_FALSE(services().isStackMember(c.id));
     EXPECT_FALSE(savedMembers().contains(c.id));
 
     pullOut(*stack, b);
-    manager->closeNote(b.id, false, true);
-    EXPECT_FALSE(manager->window(b.id));
+    desktop->closeNote(b.id, false, true);
+    EXPECT_FALSE(desktop->window(b.id));
     EXPECT_FALSE(services().isStackMember(b.id));
     EXPECT_EQ(savedClosedMembers(), QList<QUuid>{b.id});
 }

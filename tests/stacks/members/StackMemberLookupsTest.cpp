@@ -30,13 +30,13 @@ protected:
         openNotes(members + QList<NoteRecord>{loose});
         QList<std::pair<QUuid, Rect>> pile;
         for (const NoteRecord &record : members) {
-            ASSERT_TRUE(waitUntilExposed(*manager->window(record.id)));
+            ASSERT_TRUE(waitUntilExposed(*desktop->window(record.id)));
             pile.append({record.id, record.frame});
         }
         stack = stackAt(pile);
     }
 
-    NoteWindow &windowOf(const QUuid &noteID) { return *manager->window(noteID); }
+    NoteWindow &windowOf(const QUuid &noteID) { return *desktop->window(noteID); }
 
     void dropFromLayout(const QUuid &noteID)
     {
@@ -93,8 +93,8 @@ TEST_F(StackMemberLookupsTest, AFaultyRememberedSizeDepartsAtThePreStackSizeElse
 TEST_F(StackMemberLookupsTest, AWindowNumberNamesTheMemberLaidOutOrPeekedOut)
 {
     start();
-    const quint64 front = manager->windowsForStacks().noteWindowNumber(a.id);
-    const quint64 back = manager->windowsForStacks().noteWindowNumber(b.id);
+    const quint64 front = desktop->windowsForStacks().noteWindowNumber(a.id);
+    const quint64 back = desktop->windowsForStacks().noteWindowNumber(b.id);
     ASSERT_NE(front, 0u);
     ASSERT_NE(front, back);
     const auto member = controller().memberMoves().stackMemberForWindowNumber(front);
@@ -102,7 +102,7 @@ TEST_F(StackMemberLookupsTest, AWindowNumberNamesTheMemberLaidOutOrPeekedOut)
     EXPECT_EQ(member->first, stack);
     EXPECT_EQ(member->second, a.id);
     EXPECT_FALSE(controller().memberMoves().stackMemberForWindowNumber(
-        manager->windowsForStacks().noteWindowNumber(loose.id)));
+        desktop->windowsForStacks().noteWindowNumber(loose.id)));
     EXPECT_FALSE(controller().memberMoves().stackMemberForWindowNumber(0));
 
     // Out of the layout it counts only while peeked out.
@@ -135,7 +135,7 @@ TEST_F(StackMemberLookupsTest, ASealedNoteTakesBadgePressesInTheTopFortyPointsOf
     const NoteRecord sealed = sealedNote(a, crypto);
     start({sealed, b});
     // One badge, the lock: its row is 48 points wide, 38 of them take the press.
-    EXPECT_DOUBLE_EQ(manager->windowsForStacks().noteTitleBadgeRowWidth(a.id), 48);
+    EXPECT_DOUBLE_EQ(desktop->windowsForStacks().noteTitleBadgeRowWidth(a.id), 48);
     const double width = windowOf(a.id).width();
     // Below the badge cluster, still within the top 40 points.
     const QPointF inRow(width - 30, 36);
@@ -143,7 +143,7 @@ TEST_F(StackMemberLookupsTest, ASealedNoteTakesBadgePressesInTheTopFortyPointsOf
     EXPECT_FALSE(controller().memberMoves().pressHitsTitleAccessory(a.id, QPointF(width - 40, 36)));
     EXPECT_FALSE(controller().memberMoves().pressHitsTitleAccessory(a.id, QPointF(width - 30, 41)));
 
-    manager->observedNoteState().unlockedNoteIDs.insert(a.id);
+    desktop->observedNoteState().unlockedNoteIDs.insert(a.id);
     EXPECT_FALSE(controller().memberMoves().pressHitsTitleAccessory(a.id, inRow))
         << "an open note takes only its accessory's presses";
 }
@@ -153,7 +153,7 @@ TEST_F(StackMemberLookupsTest, APressOnAMembersBadgeRowHitsThePeekBadge)
     NoteRecord pinned = a;
     pinned.isPinned = true;
     start({pinned, b});
-    manager->chromeStates().setForceTitleVisible(false, a.id);
+    desktop->chromeStates().setForceTitleVisible(false, a.id);
     controller().pileHover().updatePeekBadgeOverlay(a.id, windowOf(a.id), *stack);
     const QWidget *overlay = stack->peek.peekBadgeOverlays.value(a.id);
     ASSERT_TRUE(overlay);
@@ -170,8 +170,8 @@ TEST_F(StackMemberLookupsTest, AStripRightClickIsOneInTheMembersOwnWindowHeldBac
     NoteWindow &window = windowOf(b.id);
     int popovers = 0;
     bool heldBack = false;
-    QObject::connect(&manager->chromeEvents(), &NoteChromeEvents::contextPopoverDidOpen,
-                     manager.get(), [&](const QUuid &noteID) {
+    QObject::connect(&desktop->chromeEvents(), &NoteChromeEvents::contextPopoverDidOpen,
+                     desktop.get(), [&](const QUuid &noteID) {
                          popovers += noteID == b.id;
                          heldBack = window.suppressOrderFront;
                      });
@@ -191,7 +191,7 @@ TEST_F(StackCloseButtonLookupTest, ThePressUnderTheCloseButtonFindsIt)
 {
     ASSERT_TRUE(openPile());
     QWidget &button = closeButton(a.id);
-    NoteWindow &window = *manager->window(a.id);
+    NoteWindow &window = *desktop->window(a.id);
     const QPointF onButton = button.mapTo(&window, QRectF(button.rect()).center());
     EXPECT_EQ(controller().memberMoves().closeButtonUnderPress(a.id, onButton), &button);
     EXPECT_FALSE(controller().memberMoves().closeButtonUnderPress(a.id, QPointF(150, 300)));

@@ -25,8 +25,8 @@ protected:
     {
         StackPeekFixture::SetUp();
         startPile();
-        QObject::connect(&manager->chromeEvents(), &NoteChromeEvents::contextPopoverDidOpen,
-                         manager.get(), [this](const QUuid &noteID) { opened.append(noteID); });
+        QObject::connect(&desktop->chromeEvents(), &NoteChromeEvents::contextPopoverDidOpen,
+                         desktop.get(), [this](const QUuid &noteID) { opened.append(noteID); });
     }
 
     NoteSettingsButton &gear(const NoteRecord &record)
@@ -57,7 +57,7 @@ TEST_F(StackNoteSettingsTest, TheGearOfALooseNoteOpensItsPopoverAtOnce)
     NoteSettingsButton &button = gear(loose);
     QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
     EXPECT_EQ(opened, QList<QUuid>{loose.id});
-    EXPECT_TRUE(manager->windowsForStacks().isNoteContextPopoverShown(loose.id));
+    EXPECT_TRUE(desktop->windowsForStacks().isNoteContextPopoverShown(loose.id));
 }
 
 TEST_F(StackNoteSettingsTest, APeekedOutMemberOrTheOnlyOneShowingOpensAtOnce)

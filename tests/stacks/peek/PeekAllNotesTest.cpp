@@ -20,10 +20,10 @@ protected:
     void open(const QList<NoteRecord> &records)
     {
         seedNotes(records);
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.windowStackProbe = &probe; });
+        startStacks([this](NoteWindowShell &shell) { shell.windowStackProbe = &probe; });
         const auto allShown = [&] {
             return std::ranges::all_of(records, [this](const NoteRecord &record) {
-                const NoteWindow *window = manager->window(record.id);
+                const NoteWindow *window = desktop->window(record.id);
                 return window && window->isVisible() && window->windowOpacity() == 1;
             });
         };
@@ -37,7 +37,7 @@ protected:
     void openABC() { open({a, b, c}); }
 
     PeekController &peek() { return controller().peek(); }
-    NoteWindow &windowOf(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &windowOf(const NoteRecord &record) { return *desktop->window(record.id); }
 
     // What the window system reports, front first.
     void stackWindows(const QList<NoteRecord> &frontFirst)
@@ -65,7 +65,7 @@ protected:
 
     // The peek key pressed over the program with a button held: the peek learns that the
     // program was in front. That path only ever brings the last viewed note up, already shown.
-    void pressPeekKeyOverTheProgram() { manager->peekShortcut().handlePeekCommand({true, true}); }
+    void pressPeekKeyOverTheProgram() { desktop->peekShortcut().handlePeekCommand({true, true}); }
 
     void arrangeAsTheyStand(const QList<NoteRecord> &records)
     {
@@ -165,12 +165,12 @@ TEST_F(PeekAllNotesTest, HidingLocksAnUnlockedNoteAgain)
     const NoteRecord sealed = sealedNote(a, crypto);
     open({sealed, b});
     // Open as an unlock leaves it: its key held.
-    manager->observedNoteState().unlockedNoteIDs.insert(sealed.id);
+    desktop->observedNoteState().unlockedNoteIDs.insert(sealed.id);
     crypto.cacheKey(sealed.id, crypto.storedKey(sealed.id).value());
 
     peek().hideVisibleNotes({sealed.id, b.id}, {});
-    EXPECT_FALSE(manager->isNoteUnlocked(sealed.id));
-    EXPECT_TRUE(manager->isNoteSealed(sealed.id));
+    EXPECT_FALSE(desktop->isNoteUnlocked(sealed.id));
+    EXPECT_TRUE(desktop->isNoteSealed(sealed.id));
 }
 
 TEST_F(PeekAllNotesTest, NoteBubblesFadeOutButAPinnedSpringBubbleStays)

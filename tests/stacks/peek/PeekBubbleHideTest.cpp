@@ -73,14 +73,14 @@ TEST_F(PeekBubbleHideTest, AnUnlockedNoteIsLockedAgainBeforeTheFade)
     const NoteRecord sealed =
         sealedNote(note(QStringLiteral("sealed"), {300, 300, 300, 300}), crypto);
     start({sealed});
-    manager->noteLocks().unlockNote(sealed.id, QStringLiteral("Unlock note"));
+    desktop->noteLocks().unlockNote(sealed.id, QStringLiteral("Unlock note"));
     ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
-    ASSERT_TRUE(processEventsUntil([&] { return manager->isNoteUnlocked(sealed.id); }));
+    ASSERT_TRUE(processEventsUntil([&] { return desktop->isNoteUnlocked(sealed.id); }));
     peekFromBubble(sealed);
 
     peek().hideBubblePeek(sealed.id);
-    EXPECT_FALSE(manager->isNoteUnlocked(sealed.id));
+    EXPECT_FALSE(desktop->isNoteUnlocked(sealed.id));
     EXPECT_TRUE(windowOf(sealed).isVisible());
 }
 

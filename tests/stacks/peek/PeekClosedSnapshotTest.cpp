@@ -25,11 +25,11 @@ TEST_F(PeekClosedSnapshotTest, EachMemberSitsWhereItRestsOrWhereItPeeksOut)
     const Rect away(900, 500, 300, 400);
     const Rect peekedFrame(560, 240, 320, 420);
     // c's window is elsewhere for now; the pile frame is where it rests.
-    manager->windowsForStacks().placeNoteWindow(c.id, away);
+    desktop->windowsForStacks().placeNoteWindow(c.id, away);
     // b peeked out with its place remembered, a peeked out without one.
     stack->peekedOutIDs = {b.id, a.id};
     stack->peekedOutFrames = {{b.id, peekedFrame}};
-    manager->windowsForStacks().placeNoteWindow(a.id, Rect(40, 60, 300, 400));
+    desktop->windowsForStacks().placeNoteWindow(a.id, Rect(40, 60, 300, 400));
     const QUuid closedMember = QUuid::createUuid();
     stack->orderedNoteIDs.append(closedMember);
 

@@ -31,10 +31,10 @@ protected:
     void start(const QList<NoteRecord> &records)
     {
         seedNotes(records);
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.authentication = &owner; });
+        startStacks([this](NoteWindowShell &shell) { shell.authentication = &owner; });
         const auto allOpen = [&] {
             return std::ranges::all_of(records, [this](const NoteRecord &record) {
-                return manager->windowsForStacks().hasNoteWindow(record.id);
+                return desktop->windowsForStacks().hasNoteWindow(record.id);
             });
         };
         for (int turn = 0; turn < 50 && !allOpen(); ++turn)
@@ -47,7 +47,7 @@ protected:
     }
 
     PeekController &peek() { return controller().peek(); }
-    NoteWindow &window(const QUuid &noteID) { return *manager->window(noteID); }
+    NoteWindow &window(const QUuid &noteID) { return *desktop->window(noteID); }
     double alpha(const QUuid &noteID) { return window(noteID).alphaValue(); }
     bool shown(const QUuid &noteID) { return window(noteID).isVisible(); }
 
@@ -59,8 +59,8 @@ protected:
         NoteStack &stack = *stackAt({{a.id, a.frame}, {b.id, b.frame}});
         ++stack.presentationTransitionGeneration;
         stack.isCollapsed = true;
-        manager->windowsForStacks().orderNoteWindowOut(a.id);
-        manager->windowsForStacks().orderNoteWindowOut(b.id);
+        desktop->windowsForStacks().orderNoteWindowOut(a.id);
+        desktop->windowsForStacks().orderNoteWindowOut(b.id);
         return stack;
     }
 };
@@ -68,7 +68,7 @@ protected:
 TEST_F(PeekEntriesTest, ALooseNoteFadesOutOnAForcedPressAndIsOrderedOutOnlyFromAnotherProgram)
 {
     start({loose});
-    ASSERT_FALSE(manager->peekShortcut().appWasAlreadyActive());
+    ASSERT_FALSE(desktop->peekShortcut().appWasAlreadyActive());
     ASSERT_EQ(alpha(loose.id), 1.0);
 
     peek().peekNote(loose.id, false);
@@ -111,14 +111,14 @@ TEST_F(PeekEntriesTest, AnUnlockedNoteIsLockedAgainWhenThePeekHidesIt)
 {
     const NoteRecord sealed = sealedNote(note(u"secret"_s, {100, 100, 330, 480}), crypto);
     start({sealed});
-    manager->noteLocks().unlockNote(sealed.id, u"Unlock note"_s);
+    desktop->noteLocks().unlockNote(sealed.id, u"Unlock note"_s);
     ASSERT_TRUE(processEventsUntil([&] { return !owner.reasons.isEmpty(); }));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
-    ASSERT_TRUE(manager->isNoteUnlocked(sealed.id));
+    ASSERT_TRUE(desktop->isNoteUnlocked(sealed.id));
 
     peek().peekNote(sealed.id, true);
-    EXPECT_FALSE(manager->isNoteUnlocked(sealed.id));
-    EXPECT_TRUE(manager->isNoteSealed(sealed.id));
+    EXPECT_FALSE(desktop->isNoteUnlocked(sealed.id));
+    EXPECT_TRUE(desktop->isNoteSealed(sealed.id));
 }
 
 TEST_F(PeekEntriesTest, ACollapsedStacksMemberExpandsItOnTheScreenOfItsBubble)
@@ -152,12 +152,12 @@ TEST_F(PeekEntriesTest, PeekLastNoteOnADeletedNoteDoesNothing)
     start({a});
     const QUuid deleted = QUuid::createUuid();
     NoteStack &stack = *registeredStack({a.id, deleted});
-    manager->userHiddenStacks().insert(stack.id);
+    desktop->userHiddenStacks().insert(stack.id);
 
     peek().revealNote(deleted);
-    EXPECT_TRUE(manager->userHiddenStacks().contains(stack.id));
+    EXPECT_TRUE(desktop->userHiddenStacks().contains(stack.id));
     peek().revealNote(a.id);
-    EXPECT_FALSE(manager->userHiddenStacks().contains(stack.id)) << "a live member shows it";
+    EXPECT_FALSE(desktop->userHiddenStacks().contains(stack.id)) << "a live member shows it";
 }
 
 class PeekRevealHiddenStackTest;
@@ -175,7 +175,7 @@ class PeekRevealHiddenStackTest : public PeekEntriesTest,
 {
 public:
     void bubbled(NoteStack &stack) { stackBubble(stack, {700, 500}); }
-    void memberOutOfView() { manager->windowsForStacks().orderNoteWindowOut(b.id); }
+    void memberOutOfView() { desktop->windowsForStacks().orderNoteWindowOut(b.id); }
     void peekedOut(const NoteStack &stack)
     {
         peek().changeWholeStackPeek([&stack](PeekController::WholeStackPeeks &peeks) {
@@ -191,10 +191,10 @@ TEST_P(PeekRevealHiddenStackTest, ShowHiddenNotesBringsBackOnlyAStackWithSomethi
     NoteStack &stack = *stackAt({{a.id, a.frame}, {b.id, b.frame}});
     const QUuid stackID = stack.id;
     GetParam().arrange(*this, stack);
-    manager->userHiddenStacks().insert(stackID);
+    desktop->userHiddenStacks().insert(stackID);
 
     peek().revealHiddenStack(stackID);
-    EXPECT_EQ(manager->userHiddenStacks().contains(stackID), GetParam().keepsHiddenMark);
+    EXPECT_EQ(desktop->userHiddenStacks().contains(stackID), GetParam().keepsHiddenMark);
 }
 
 INSTANTIATE_TEST_SUITE_P(

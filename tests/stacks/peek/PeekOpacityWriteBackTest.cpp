@@ -53,7 +53,7 @@ TEST_F(PeekOpacityWriteBackTest, AKilledRunsRaisedOpacityIsBackAtTheNextLaunch)
     ASSERT_DOUBLE_EQ(opacityOnDisk(faint), 0.88);
 
     // Gone without the quit flow.
-    manager.reset();
+    desktop.reset();
     startPeekManager();
     EXPECT_DOUBLE_EQ(opacityOf(faint), 0.3);
     EXPECT_FALSE(defaults.contains(key));
@@ -73,7 +73,7 @@ TEST_F(PeekOpacityWriteBackTest, TheQuitFlushWritesEveryRaisedOpacityBackBeforeT
         peeks[stackID].originalOpacities.insert(member.id, 0.2);
     });
 
-    ASSERT_TRUE(manager->noteFlush().flushForQuit().has_value());
+    ASSERT_TRUE(desktop->noteFlush().flushForQuit().has_value());
     EXPECT_DOUBLE_EQ(opacityOnDisk(faint), 0.3);
     EXPECT_DOUBLE_EQ(opacityOnDisk(member), 0.2);
     EXPECT_TRUE(peek().wholeStackPeek().value(stackID).originalOpacities.isEmpty());
@@ -89,7 +89,7 @@ TEST_F(PeekOpacityWriteBackTest, ADamagedDefaultsValueIsClearedAtLaunchLeavingTh
     };
     seedNotes({faint});
     for (const auto &damage : damages) {
-        manager.reset();
+        desktop.reset();
         damage();
         startPeekManager();
         EXPECT_FALSE(defaults.contains(key));

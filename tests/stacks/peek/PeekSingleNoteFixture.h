@@ -48,14 +48,14 @@ protected:
     // A manager over the same folder and defaults, as a new run of the program.
     void startPeekManager()
     {
-        startStacks([this](NoteWindowManager::Shell &shell) { shell.authentication = &owner; });
+        startStacks([this](NoteWindowShell &shell) { shell.authentication = &owner; });
         peek().reduceMotion = [this] {
             return reduceMotion;
         };
     }
 
     PeekController &peek() { return controller().peek(); }
-    NoteWindow &windowOf(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &windowOf(const NoteRecord &record) { return *desktop->window(record.id); }
     double opacityOf(const NoteRecord &record) const { return stored(record.id).opacity; }
 
     // A single-note bubble standing for the note, as a collapse leaves it.

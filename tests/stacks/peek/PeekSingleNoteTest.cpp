@@ -119,14 +119,14 @@ TEST_F(PeekSingleNoteTest, ImmediateIsOpaqueAtOnceWithoutTheKeyboardAndActivatin
     EXPECT_TRUE(windowOf(plain).isVisible());
     EXPECT_DOUBLE_EQ(windowOf(plain).alphaValue(), 1);
     EXPECT_TRUE(windowOf(plain).isEditorBlurred());
-    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, plain.id);
+    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, plain.id);
 
     peek().showSingleNote(faint.id, false, SingleNotePresentation::Activating, false);
     NoteWindow &faded = windowOf(faint);
     EXPECT_TRUE(faded.isVisible());
     EXPECT_DOUBLE_EQ(faded.alphaValue(), 0);
     EXPECT_EQ(faded.focusWidget(), faded.textView());
-    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, faint.id);
+    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, faint.id);
     scheduler.advanceSeconds(0.11);
     EXPECT_GT(faded.alphaValue(), 0);
     EXPECT_LT(faded.alphaValue(), 1);
@@ -138,12 +138,12 @@ TEST_F(PeekSingleNoteTest, ANoteWithoutAWindowGetsOneThatFadesIn)
 {
     const NoteRecord closed = note(QStringLiteral("closed"), {300, 300, 300, 300}, false);
     start({closed});
-    ASSERT_FALSE(manager->window(closed.id));
+    ASSERT_FALSE(desktop->window(closed.id));
     peek().showSingleNote(QUuid::createUuid(), false, SingleNotePresentation::Activating, true);
     EXPECT_FALSE(peek().singleNoteID);
 
     peek().showSingleNote(closed.id, false, SingleNotePresentation::Activating, true);
-    ASSERT_TRUE(manager->window(closed.id));
+    ASSERT_TRUE(desktop->window(closed.id));
     EXPECT_TRUE(windowOf(closed).isVisible());
     EXPECT_DOUBLE_EQ(windowOf(closed).alphaValue(), 0);
     EXPECT_TRUE(stored(closed.id).isOpen);
@@ -159,7 +159,7 @@ TEST_F(PeekSingleNoteTest, AHiddenWindowOffEveryScreenComesOnScreenButAStackMemb
     registeredStack({member.id, other.id});
     const Rect away(4000, 3000, 300, 300);
     for (const NoteRecord &record : {plain, member}) {
-        manager->windowsForStacks().placeNoteWindow(record.id, away);
+        desktop->windowsForStacks().placeNoteWindow(record.id, away);
         windowOf(record).orderOut();
     }
 
@@ -201,7 +201,7 @@ TEST_F(PeekSingleNoteTest, ALockedNoteIsOfferedForUnlockingOnlyWhenActivating)
     ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
     EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock note")});
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
-    ASSERT_TRUE(processEventsUntil([&] { return manager->isNoteUnlocked(sealed.id); }));
+    ASSERT_TRUE(processEventsUntil([&] { return desktop->isNoteUnlocked(sealed.id); }));
     EXPECT_FALSE(peek().needsUnlockPrompt(SingleNotePresentation::Activating, sealed.id));
 }
 

@@ -38,10 +38,10 @@ protected:
 
     PeekController &peek() { return controller().peek(); }
     NoteStack &pile() { return *stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}}); }
-    NoteWindow &window(const NoteRecord &record) { return *manager->window(record.id); }
+    NoteWindow &window(const NoteRecord &record) { return *desktop->window(record.id); }
     bool covered(const NoteRecord &record)
     {
-        return manager->chromeStates().contentCoverState(record.id)->isVisible();
+        return desktop->chromeStates().contentCoverState(record.id)->isVisible();
     }
     std::optional<QString> storedTarget(const char *key) const
     {
@@ -61,19 +61,19 @@ TEST_F(PeekStateTest, CancellingAHiddenStackShowsItLetsItsHideGoAndWrapsTheGener
         peeks[stack.id].noteIDs = {a.id, b.id};
         peeks[shownStack].transitionGeneration = 5;
     });
-    manager->userHiddenStacks() = {stack.id, shownStack};
+    desktop->userHiddenStacks() = {stack.id, shownStack};
     // The hide was cut short: one member half faded and covered, one already out of view.
-    manager->windowsForStacks().setWindowAlpha(window(a), 0.4);
-    manager->windowsForStacks().showNoteContentCover(a.id);
-    manager->windowsForStacks().orderNoteWindowOut(b.id);
-    manager->windowsForStacks().setWindowAlpha(window(b), 0);
+    desktop->windowsForStacks().setWindowAlpha(window(a), 0.4);
+    desktop->windowsForStacks().showNoteContentCover(a.id);
+    desktop->windowsForStacks().orderNoteWindowOut(b.id);
+    desktop->windowsForStacks().setWindowAlpha(window(b), 0);
     QSignalSpy libraryChanged(&controller().savedStacks, &SavedStackLibrary::entriesChanged);
 
     peek().cancelWholeStackPeekTransition(stack.id);
     const PeekController::WholeStackPeekState record = peek().wholeStackPeek().value(stack.id);
     EXPECT_EQ(record.transitionGeneration, 0u);
     EXPECT_FALSE(record.isPeekedOut);
-    EXPECT_EQ(manager->userHiddenStacks(), QSet<QUuid>{shownStack});
+    EXPECT_EQ(desktop->userHiddenStacks(), QSet<QUuid>{shownStack});
     EXPECT_EQ(libraryChanged.size(), 1);
     EXPECT_DOUBLE_EQ(window(a).windowOpacity(), 1.0);
     EXPECT_FALSE(covered(a));
@@ -83,7 +83,7 @@ TEST_F(PeekStateTest, CancellingAHiddenStackShowsItLetsItsHideGoAndWrapsTheGener
     // A stack already shown keeps the user's hide and the library hears of nothing.
     peek().cancelWholeStackPeekTransition(shownStack);
     EXPECT_EQ(peek().wholeStackPeek().value(shownStack).transitionGeneration, 6u);
-    EXPECT_EQ(manager->userHiddenStacks(), QSet<QUuid>{shownStack});
+    EXPECT_EQ(desktop->userHiddenStacks(), QSet<QUuid>{shownStack});
     EXPECT_EQ(libraryChanged.size(), 1);
 
     const QUuid unknown = QUuid::createUuid();
@@ -110,13 +110,13 @@ TEST_F(PeekStateTest, ACancelStopsAFadeStillRunning)
 TEST_F(PeekStateTest, AHiddenStackKeepsTheUsersHideAndShowingItLetsItGo)
 {
     NoteStack &stack = pile();
-    manager->userHiddenStacks() = {stack.id};
+    desktop->userHiddenStacks() = {stack.id};
     QSignalSpy libraryChanged(&controller().savedStacks, &SavedStackLibrary::entriesChanged);
 
     peek().changeWholeStackPeek([&](auto &peeks) { peeks[stack.id].isPeekedOut = true; });
-    EXPECT_EQ(manager->userHiddenStacks(), QSet<QUuid>{stack.id});
+    EXPECT_EQ(desktop->userHiddenStacks(), QSet<QUuid>{stack.id});
     peek().changeWholeStackPeek([&](auto &peeks) { peeks[stack.id].isPeekedOut = false; });
-    EXPECT_TRUE(manager->userHiddenStacks().isEmpty());
+    EXPECT_TRUE(desktop->userHiddenStacks().isEmpty());
     EXPECT_EQ(libraryChanged.size(), 2);
 }
 
@@ -124,7 +124,7 @@ TEST_F(PeekStateTest, ADragResetLeavesACollapsedStackAlone)
 {
     NoteStack &stack = pile();
     stack.isCollapsed = true;
-    manager->windowsForStacks().showNoteContentCover(b.id);
+    desktop->windowsForStacks().showNoteContentCover(b.id);
     const qint64 coverGeneration = controller().memberChrome().contentCoverGen.value(stack.id);
 
     peek().resetWholeStackPeekForDrag(stack);
@@ -137,10 +137,10 @@ TEST_F(PeekStateTest, ADragResetShowsTheStackUncoveredAndOpaque)
 {
     NoteStack &stack = pile();
     stack.peekedOutIDs = {c.id};
-    manager->windowsForStacks().showNoteContentCover(b.id);
-    manager->windowsForStacks().showNoteContentCover(c.id);
-    manager->windowsForStacks().setWindowAlpha(window(a), 0);
-    manager->windowsForStacks().setWindowAlpha(window(c), 0.3);
+    desktop->windowsForStacks().showNoteContentCover(b.id);
+    desktop->windowsForStacks().showNoteContentCover(c.id);
+    desktop->windowsForStacks().setWindowAlpha(window(a), 0);
+    desktop->windowsForStacks().setWindowAlpha(window(c), 0.3);
     const qint64 coverGeneration = controller().memberChrome().contentCoverGen.value(stack.id);
 
     peek().resetWholeStackPeekForDrag(stack);
@@ -196,7 +196,7 @@ TEST_F(PeekStateTest, ClosingANoteTakesItOutOfThePeek)
     peek().singleNoteID = loose.id;
     peek().allNoteIDs = {loose.id, a.id};
 
-    manager->closeNote(loose.id, false, false);
+    desktop->closeNote(loose.id, false, false);
     EXPECT_EQ(peek().wholeStackPeek().value(stackID).noteIDs, QSet<QUuid>{a.id});
     EXPECT_TRUE(peek().wholeStackPeek().value(stackID).editNoteIDs.isEmpty());
     EXPECT_FALSE(peek().singleNoteID);
@@ -209,11 +209,11 @@ TEST_F(PeekStateTest, TheSingleBoostEndsOnceAndOnlyForAnotherNoteShown)
     peek().singleOpacityBoost = PeekController::OpacityBoost{a.id, 0.3};
 
     // The peeked note itself shown keeps its raised opacity.
-    manager->noteDidShow(a.id);
+    desktop->noteDidShow(a.id);
     EXPECT_EQ(peek().singleNoteID, a.id);
     ASSERT_TRUE(peek().singleOpacityBoost);
 
-    manager->noteDidShow(b.id);
+    desktop->noteDidShow(b.id);
     EXPECT_FALSE(peek().singleNoteID);
     EXPECT_FALSE(peek().singleOpacityBoost);
     const double opacity = stored(a.id).opacity;
@@ -232,7 +232,7 @@ TEST_F(PeekStateTest, AnotherNoteShownEndsTheRaiseWhateverNoteTheSinglePeekIsOn)
         peek().singleNoteID = single;
         peek().singleOpacityBoost = PeekController::OpacityBoost{a.id, 0.3};
 
-        manager->noteDidShow(b.id);
+        desktop->noteDidShow(b.id);
         EXPECT_FALSE(peek().singleOpacityBoost);
         EXPECT_DOUBLE_EQ(stored(a.id).opacity, 0.3);
         EXPECT_EQ(peek().singleNoteID, single);
@@ -259,7 +259,7 @@ TEST_F(PeekStateTest, MembersSortByTheirBottomEdgeKeepingTiesInOrder)
 TEST_F(PeekStateTest, DraggingAStackMakesItTheTargetKeptInTheDefaults)
 {
     NoteStack &stack = pile();
-    manager->windowsForStacks().setWindowAlpha(window(b), 0);
+    desktop->windowsForStacks().setWindowAlpha(window(b), 0);
 
     controller().stackDrag().dragStack(stack, true, {300, 400});
     ASSERT_TRUE(peek().lastStackDragPeekTarget);
@@ -273,9 +273,9 @@ TEST_F(PeekStateTest, DraggingAStackMakesItTheTargetKeptInTheDefaults)
     scheduler.advanceSeconds(2);
 
     // Viewing a member keeps it; viewing a note outside the stack forgets it.
-    manager->recordLastViewed(b.id);
+    desktop->recordLastViewed(b.id);
     EXPECT_TRUE(peek().lastStackDragPeekTarget);
-    manager->recordLastViewed(loose.id);
+    desktop->recordLastViewed(loose.id);
     EXPECT_FALSE(peek().lastStackDragPeekTarget);
     EXPECT_FALSE(defaults.contains(PeekController::stackDragTargetStackKey));
     EXPECT_FALSE(defaults.contains(PeekController::stackDragTargetNoteKey));
@@ -301,7 +301,7 @@ TEST_F(PeekStateTest, ForgettingTheLastViewedNoteForgetsTheTarget)
         PeekController::StackDragPeekTarget{QUuid::createUuid(), a.id};
     peek().persistStackDragPeekTarget();
 
-    manager->lastViewedNote().forgetLastViewed();
+    desktop->lastViewedNote().forgetLastViewed();
     EXPECT_FALSE(peek().lastStackDragPeekTarget);
     EXPECT_FALSE(defaults.contains(PeekController::stackDragTargetStackKey));
 }

@@ -35,7 +35,7 @@ TEST_F(PeekTargetsTest, TheFirstTargetThatStillStandsIsPeeked)
 {
     // Viewed after the launch showed the others.
     scheduler.advanceSeconds(1);
-    manager->recordLastViewed(loose.id);
+    desktop->recordLastViewed(loose.id);
     peek().lastStackDragPeekTarget = PeekController::StackDragPeekTarget{stack->id, b.id};
     peek().singleNoteID = c.id;
     const struct
@@ -104,14 +104,14 @@ TEST_F(PeekTargetsTest, ABubbleTouchedTwiceInARowIsTheSameAsLast)
     EXPECT_FALSE(peek().recordBubbleInteraction(BubblePeekTarget::stack(stack->id), a.id));
     // Every kind makes its note the single peeked note, and the one viewed last.
     EXPECT_EQ(peek().singleNoteID, a.id);
-    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, a.id);
+    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, a.id);
     EXPECT_FALSE(peek().recordBubbleInteraction(BubblePeekTarget::note(loose.id), loose.id));
     EXPECT_EQ(peek().lastBubbleInteractionNoteID, loose.id);
 }
 
 TEST_F(PeekTargetsTest, TheLastBubbleActionRepeatsOnlyForItsNoteAndAStandingBubble)
 {
-    manager->windowsForStacks().orderNoteWindowOut(loose.id);
+    desktop->windowsForStacks().orderNoteWindowOut(loose.id);
     const QPointer<StackBubblePanel> panel = bubbleFor(loose.id, {400, 120});
     peek().recordBubbleInteraction(BubblePeekTarget::note(loose.id), loose.id);
     EXPECT_FALSE(peek().reopenLastBubbleTarget(a.id));
@@ -136,11 +136,11 @@ TEST_F(PeekTargetsTest, OnlyAClosedNoteOfASavedStackReopensItsStack)
     };
     EXPECT_FALSE(opens(loose.id, {loose.id, gone})) << "its window shows";
     EXPECT_FALSE(opens(a.id, {a.id, loose.id})) << "it is stacked";
-    manager->windowsForStacks().orderNoteWindowOut(loose.id);
+    desktop->windowsForStacks().orderNoteWindowOut(loose.id);
     EXPECT_FALSE(opens(loose.id, {a.id, b.id})) << "no saved stack lists it";
     EXPECT_FALSE(opens(loose.id, {loose.id})) << "it is its saved stack's only member";
     EXPECT_TRUE(opens(loose.id, {loose.id, gone}));
-    EXPECT_TRUE(manager->windowsForStacks().isNoteWindowVisible(loose.id));
+    EXPECT_TRUE(desktop->windowsForStacks().isNoteWindowVisible(loose.id));
 }
 
 TEST_F(PeekTargetsTest, HiddenBubblesFadeBackInAndAFoldedSpringShowsOnlyItsPins)
@@ -149,14 +149,14 @@ TEST_F(PeekTargetsTest, HiddenBubblesFadeBackInAndAFoldedSpringShowsOnlyItsPins)
     const QPointer<StackBubblePanel> docked = bubbleFor(c.id, {500, 120});
     const QPointer<StackBubblePanel> shown = bubbleFor(b.id, {600, 120});
     shown->orderFront();
-    manager->launchVisibility().userHiddenBubbleNoteIDs.insert(loose.id);
+    desktop->launchVisibility().userHiddenBubbleNoteIDs.insert(loose.id);
     SpringController &spring = controller().springState();
     spring.isCollapsed = true;
     spring.pinnedMembers = {SpringMemberRef::note(loose.id)};
     spring.snoozedUntil = Date(launchTime + 600);
 
     peek().reshowNoteBubbles();
-    EXPECT_TRUE(manager->launchVisibility().userHiddenBubbleNoteIDs.isEmpty());
+    EXPECT_TRUE(desktop->launchVisibility().userHiddenBubbleNoteIDs.isEmpty());
     EXPECT_FALSE(hidden->isVisible()) << "a snoozed Spring shows none";
 
     spring.snoozedUntil.reset();
@@ -206,13 +206,13 @@ TEST_F(PeekArrangedGroupTest, TheGroupHoldsWithinTwoPointsOfWhereItWasPut)
         {Rect(put.x(), put.y(), put.width(), put.height() - 3), false},
     };
     for (const auto &check : cases) {
-        manager->windowsForStacks().placeNoteWindow(left.id, check.moved);
+        desktop->windowsForStacks().placeNoteWindow(left.id, check.moved);
         EXPECT_EQ(peek.isArrangedPeekGroupIntact(), check.intact)
             << check.moved.x() << ", " << check.moved.y() << ", " << check.moved.width() << ", "
             << check.moved.height();
     }
 
-    manager->windowsForStacks().placeNoteWindow(left.id, put);
+    desktop->windowsForStacks().placeNoteWindow(left.id, put);
     registeredStack({left.id, right.id});
     EXPECT_FALSE(peek.isArrangedPeekGroupIntact()) << "stacked since";
 }

@@ -73,15 +73,15 @@ protected:
 
     bool shown(const NoteRecord &record)
     {
-        return manager->windowsForStacks().isNoteWindowVisible(record.id);
+        return desktop->windowsForStacks().isNoteWindowVisible(record.id);
     }
     double alpha(const NoteRecord &record)
     {
-        return asWidget(manager->window(record.id))->windowOpacity();
+        return asWidget(desktop->window(record.id))->windowOpacity();
     }
     bool covered(const NoteRecord &record)
     {
-        return manager->chromeStates().contentCoverState(record.id)->isVisible();
+        return desktop->chromeStates().contentCoverState(record.id)->isVisible();
     }
     // Shown windows whose fade has begun.
     int fading(const QList<NoteRecord> &records)

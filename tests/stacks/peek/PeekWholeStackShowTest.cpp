@@ -47,7 +47,7 @@ protected:
     void hideAsThePeekDoes(NoteStack &stack, const QList<QUuid> &members)
     {
         for (const QUuid &member : members)
-            manager->windowsForStacks().orderNoteWindowOut(member);
+            desktop->windowsForStacks().orderNoteWindowOut(member);
         peek().changeWholeStackPeek([&](PeekController::WholeStackPeeks &peeks) {
             PeekController::WholeStackPeekState &state = peeks[stack.id];
             state.noteIDs = QSet<QUuid>(members.cbegin(), members.cend());
@@ -61,10 +61,10 @@ protected:
         return peek().wholeStackPeek().value(stack.id);
     }
 
-    double alpha(const QUuid &noteID) { return manager->window(noteID)->windowOpacity(); }
+    double alpha(const QUuid &noteID) { return desktop->window(noteID)->windowOpacity(); }
     bool covered(const QUuid &noteID)
     {
-        return manager->chromeStates().contentCoverState(noteID)->isVisible();
+        return desktop->chromeStates().contentCoverState(noteID)->isVisible();
     }
     qsizetype countAtAlpha(const QList<QUuid> &noteIDs, double value)
     {
@@ -79,20 +79,20 @@ TEST_F(PeekWholeStackShowTest, PeekHiddenStackFadesBackUnderCoversThenEnds)
     NoteStack &stack = openPile(3);
     hideAsThePeekDoes(stack, {ids[0], ids[1]});
     // Still in view, half faded: it keeps its alpha and is not taken to nothing.
-    manager->window(ids[2])->setAlphaValue(0.5);
+    desktop->window(ids[2])->setAlphaValue(0.5);
 
     peek().showWholeStack(stack, false);
 
     // The front member takes the keyboard: the lowest on screen, the last made.
     EXPECT_TRUE(processEventsUntil(
-        [&] { return QApplication::activeWindow() == manager->window(ids[2]); }));
-    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, std::optional<QUuid>(ids[2]));
+        [&] { return QApplication::activeWindow() == desktop->window(ids[2]); }));
+    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, std::optional<QUuid>(ids[2]));
 
     EXPECT_FALSE(record(stack).isPeekedOut);
     EXPECT_EQ(record(stack).transitionGeneration, 6u);
     EXPECT_EQ(record(stack).noteIDs, (QSet<QUuid>{ids[0], ids[1]}));
     for (const QUuid &member : ids)
-        EXPECT_TRUE(manager->window(member)->isVisible());
+        EXPECT_TRUE(desktop->window(member)->isVisible());
     EXPECT_EQ(alpha(ids[0]), 0);
     EXPECT_EQ(alpha(ids[1]), 0);
     EXPECT_NEAR(alpha(ids[2]), 0.5, 0.01);
@@ -109,7 +109,7 @@ TEST_F(PeekWholeStackShowTest, PeekHiddenStackFadesBackUnderCoversThenEnds)
     EXPECT_FALSE(covered(ids[1]));
     EXPECT_TRUE(record(stack).noteIDs.isEmpty());
     EXPECT_TRUE(record(stack).editNoteIDs.isEmpty());
-    EXPECT_FALSE(manager->launchVisibility().userHiddenStackIDs.contains(stack.id));
+    EXPECT_FALSE(desktop->launchVisibility().userHiddenStackIDs.contains(stack.id));
 }
 
 TEST_F(PeekWholeStackShowTest, PeekFivePiledAndTwoBesideEndAtTheRevealsTimes)
@@ -125,7 +125,7 @@ TEST_F(PeekWholeStackShowTest, PeekFivePiledAndTwoBesideEndAtTheRevealsTimes)
     peek().showWholeStack(stack, false);
     // Peeked-out members go back to their places beside the pile.
     for (const QUuid &member : beside)
-        EXPECT_EQ(manager->window(member)->frame(), Rect(700, 300, 330, 480));
+        EXPECT_EQ(desktop->window(member)->frame(), Rect(700, 300, 330, 480));
 
     // The pile's fades start 0.04 s apart, the last at 0.16 s; both beside by 0.02 s.
     scheduler.advanceSeconds(0.15);
@@ -152,7 +152,7 @@ TEST_F(PeekWholeStackShowTest, PeekImmediateShowIsOpaqueAtOnceWithoutActivating)
 
     EXPECT_EQ(countAtAlpha(ids, 1), 3);
     for (const QUuid &member : ids) {
-        EXPECT_TRUE(manager->window(member)->isVisible());
+        EXPECT_TRUE(desktop->window(member)->isVisible());
         EXPECT_FALSE(covered(member));
     }
     EXPECT_TRUE(record(stack).noteIDs.isEmpty());
@@ -161,10 +161,10 @@ TEST_F(PeekWholeStackShowTest, PeekImmediateShowIsOpaqueAtOnceWithoutActivating)
     EXPECT_EQ(stack.hover.memberHoverSuppressedUntil, 0);
     EXPECT_EQ(activations, activationsBefore);
     for (const QUuid &member : ids)
-        EXPECT_NE(QApplication::activeWindow(), manager->window(member));
+        EXPECT_NE(QApplication::activeWindow(), desktop->window(member));
     // Reported shown all the same.
-    ASSERT_TRUE(manager->lastViewedNote().lastViewedNoteID);
-    EXPECT_TRUE(ids.contains(*manager->lastViewedNote().lastViewedNoteID));
+    ASSERT_TRUE(desktop->lastViewedNote().lastViewedNoteID);
+    EXPECT_TRUE(ids.contains(*desktop->lastViewedNote().lastViewedNoteID));
 }
 
 TEST_F(PeekWholeStackShowTest, PeekHideDuringTheRevealSilencesItsLaterSteps)
@@ -195,14 +195,14 @@ TEST_F(PeekWholeStackShowTest, PeekOrderingRefusedPutsReadiedWindowsBack)
     // A question comes up over the program while the members are readied.
     std::unique_ptr<QWidget> question;
     QObject watching;
-    QObject::connect(manager->window(ids[1]), &NoteWindow::alphaValueChanged, &watching,
+    QObject::connect(desktop->window(ids[1]), &NoteWindow::alphaValueChanged, &watching,
                      [&](double value) {
-        if (value != 0 || question)
-            return;
-        question = std::make_unique<QWidget>();
-        question->setWindowModality(Qt::ApplicationModal);
-        question->show();
-    });
+                         if (value != 0 || question)
+                             return;
+                         question = std::make_unique<QWidget>();
+                         question->setWindowModality(Qt::ApplicationModal);
+                         question->show();
+                     });
 
     peek().showWholeStack(stack, false);
 
@@ -211,7 +211,7 @@ TEST_F(PeekWholeStackShowTest, PeekOrderingRefusedPutsReadiedWindowsBack)
     EXPECT_EQ(record(stack).transitionGeneration, 5u);
     EXPECT_EQ(record(stack).noteIDs, QSet<QUuid>{ids[0]});
     for (const QUuid &member : ids) {
-        EXPECT_FALSE(manager->window(member)->isVisible());
+        EXPECT_FALSE(desktop->window(member)->isVisible());
         EXPECT_EQ(alpha(member), 1);
     }
 }
@@ -247,11 +247,11 @@ TEST_F(PeekWholeStackShowTest, PeekFullyShownNeedsEveryWindowShownAboveAlmostOpa
     NoteStack &stack = openPile(2);
     EXPECT_TRUE(peek().allMembersFullyShown({}));
     EXPECT_TRUE(peek().allMembersFullyShown(ids));
-    manager->window(ids[1])->setAlphaValue(0.99);
+    desktop->window(ids[1])->setAlphaValue(0.99);
     EXPECT_FALSE(peek().allMembersFullyShown(ids));
     EXPECT_FALSE(peek().allMembersFullyShown({QUuid::createUuid()}));
-    manager->window(ids[1])->setAlphaValue(1);
-    manager->windowsForStacks().orderNoteWindowOut(ids[1]);
+    desktop->window(ids[1])->setAlphaValue(1);
+    desktop->windowsForStacks().orderNoteWindowOut(ids[1]);
     EXPECT_FALSE(peek().allMembersFullyShown(ids));
     Q_UNUSED(stack);
 }

@@ -169,8 +169,8 @@ TEST_F(AnchoredAlertTest, HangsOnTheNoteUnderThePointAndEndsWithZeroWhenItCloses
 {
     const NoteRecord record = note(QStringLiteral("Groceries"), {100, 100, 330, 400});
     seedNotes({record});
-    startManager();
-    QWidget *noteWindow = asWidget(manager->window(record.id));
+    startDesktop();
+    QWidget *noteWindow = asWidget(desktop->window(record.id));
     ASSERT_NE(noteWindow, nullptr);
     ASSERT_TRUE(processEventsUntil([&] { return noteWindow->isVisible(); }));
     const QPoint inside = noteWindow->frameGeometry().center();
@@ -182,7 +182,7 @@ TEST_F(AnchoredAlertTest, HangsOnTheNoteUnderThePointAndEndsWithZeroWhenItCloses
     EXPECT_EQ(box->parentWidget(), noteWindow);
     EXPECT_EQ(box->windowModality(), Qt::WindowModal);
 
-    manager->closeNote(record.id, false, false);
+    desktop->closeNote(record.id, false, false);
     EXPECT_EQ(response, AnchoredAlert::dismissedResponse);
     EXPECT_TRUE(processEventsUntil([&] { return alive.isNull(); }));
 }

@@ -53,14 +53,14 @@ TEST_F(NewFolderPromptTest, FromANoteOnePromptAtATimeFilesTheNoteIntoTheTrimmedN
 {
     const NoteRecord record = note(QStringLiteral("Plans"), {100, 100, 330, 400});
     seedNotes({record});
-    startManager();
+    startDesktop();
     NewFolderPrompt prompt(
-        *store, [this](const QUuid &id) -> QWidget * { return asWidget(manager->window(id)); });
+        *store, [this](const QUuid &id) -> QWidget * { return asWidget(desktop->window(id)); });
     std::optional<QString> completed;
     prompt.prompt(record.id, [&](const NoteFolder &folder) { completed = folder.name; });
     prompt.prompt(record.id);
     ASSERT_EQ(openPrompts().size(), 1);
-    EXPECT_EQ(openPrompts().first()->parentWidget(), asWidget(manager->window(record.id)));
+    EXPECT_EQ(openPrompts().first()->parentWidget(), asWidget(desktop->window(record.id)));
     EXPECT_TRUE(prompt.isOpenFor(record.id));
     // The name field sits under the texts, in their column.
     const QMessageBox *box = openPrompts().first();
@@ -92,9 +92,9 @@ TEST_F(NewFolderPromptTest, FromANoteOnePromptAtATimeFilesTheNoteIntoTheTrimmedN
 
 TEST_F(NewFolderPromptTest, WithoutAnyWindowThePromptIsAnsweredBeforeTheCallReturns)
 {
-    startManager(false); // no note window opens
+    startDesktop(false); // no note window opens
     NewFolderPrompt prompt(*store, [](const QUuid &) -> QWidget * { return nullptr; });
-    QTimer::singleShot(0, this->manager.get(), [this] {
+    QTimer::singleShot(0, this->desktop.get(), [this] {
         ASSERT_EQ(openPrompts().size(), 1);
         answer(openPrompts().first(), QStringLiteral("Ideas"), QStringLiteral("Create"));
     });

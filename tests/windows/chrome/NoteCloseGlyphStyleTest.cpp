@@ -16,7 +16,7 @@ class NoteCloseGlyphStyleTest : public WindowsFixture
 protected:
     CloseButtonXStyle shownStyle(const QUuid &id)
     {
-        auto *root = manager->window(id)->findChild<NoteRootView *>();
+        auto *root = desktop->window(id)->findChild<NoteRootView *>();
         return root->hiddenTitleClose()->inputs().style;
     }
 };
@@ -54,7 +54,7 @@ TEST_F(NoteCloseGlyphStyleTest, TheCloseGlyphDrawsTheNotesOwnStyleElseTheDefault
     NoteRecord themed = note(QStringLiteral("themed"), {500, 200, 300, 400});
     themed.color = StickyColor::Matrix;
     seedNotes({plain, themed});
-    startManager();
+    startDesktop();
     EXPECT_EQ(shownStyle(plain.id), CloseButtonXStyle::Classic);
     EXPECT_EQ(shownStyle(themed.id), CloseButtonXStyle::Pixel) << "the theme's own style";
 

@@ -58,8 +58,8 @@ TEST_F(NoteEdgeDragStripTest, DraggingTheRimMovesTheNoteAndGivesTheCursorBack)
 {
     const NoteRecord record = note(QStringLiteral("Rim"), {100, 200, 300, 400});
     seedNotes({record});
-    startManager();
-    NoteWindow *noteWindow = manager->window(record.id);
+    startDesktop();
+    NoteWindow *noteWindow = desktop->window(record.id);
     NoteEdgeDragStrip *strip = noteWindow->findChild<NoteRootView *>()->edgeStrip();
     const Rect before = noteWindow->frame();
     const int pushes = CursorStack::pushCount();
@@ -85,16 +85,16 @@ TEST_F(NoteEdgeDragStripTest, ARightClickOnTheRimOpensTheTitleBandMenu)
 {
     const NoteRecord record = note(QStringLiteral("Rim"), {100, 200, 300, 400});
     seedNotes({record});
-    startManager();
-    NoteWindow *noteWindow = manager->window(record.id);
+    startDesktop();
+    NoteWindow *noteWindow = desktop->window(record.id);
     NoteEdgeDragStrip *strip = noteWindow->findChild<NoteRootView *>()->edgeStrip();
-    QSignalSpy willOpen(&manager->chromeEvents(), &NoteChromeEvents::contextMenuWillOpen);
+    QSignalSpy willOpen(&desktop->chromeEvents(), &NoteChromeEvents::contextMenuWillOpen);
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(4, 200),
                            strip->mapToGlobal(QPoint(4, 200)));
     QCoreApplication::sendEvent(strip, &menu);
     EXPECT_EQ(willOpen.size(), 1);
-    EXPECT_TRUE(manager->contextPopovers.value(record.id));
-    manager->contextPopovers.value(record.id)->close();
+    EXPECT_TRUE(desktop->contextPopovers().value(record.id));
+    desktop->contextPopovers().value(record.id)->close();
 }
 
 } // namespace

@@ -47,8 +47,8 @@ protected:
         const NoteRecord record = note(QStringLiteral("Corner"), frame);
         noteID = record.id;
         seedNotes(QList<NoteRecord>{record} + others);
-        startManager();
-        NoteWindow *noteWindow = manager->window(noteID);
+        startDesktop();
+        NoteWindow *noteWindow = desktop->window(noteID);
         corner = noteWindow->findChild<NoteRootView *>()->resizeCorner();
         return *noteWindow;
     }
@@ -96,7 +96,7 @@ TEST_F(NoteResizeCornerTest, DraggingResizesFromTheTopLeftWithinTheScreen)
     EXPECT_EQ(noteWindow.frame().size, (Size{896, 776}));
     dragCorner({{-2000, -500}});
     EXPECT_EQ(noteWindow.frame().size, (Size{220, 276}));
-    EXPECT_FALSE(manager->observedNoteState().collapsedNoteIDs.contains(noteID));
+    EXPECT_FALSE(desktop->observedNoteState().collapsedNoteIDs.contains(noteID));
 }
 
 TEST_F(NoteResizeCornerTest, DraggingALooseNoteShortCollapsesItToItsBand)
@@ -104,7 +104,7 @@ TEST_F(NoteResizeCornerTest, DraggingALooseNoteShortCollapsesItToItsBand)
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
     const int pushes = CursorStack::pushCount();
     dragCorner({{0, -300}, {0, -370}, {0, 100}}, false);
-    EXPECT_TRUE(manager->observedNoteState().collapsedNoteIDs.contains(noteID));
+    EXPECT_TRUE(desktop->observedNoteState().collapsedNoteIDs.contains(noteID));
     scheduler.runDue();
     QCoreApplication::processEvents();
     EXPECT_FALSE(corner->isVisible());
@@ -120,9 +120,9 @@ TEST_F(NoteResizeCornerTest, AStackMemberStopsAt130AndNeverCollapses)
 {
     adjustShell = PlacedStacks::install<>;
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
-    PlacedStacks::of(*manager).place(noteID, StackMemberPlacement{});
+    PlacedStacks::of(*desktop).place(noteID, StackMemberPlacement{});
     dragCorner({{0, -390}});
-    EXPECT_FALSE(manager->observedNoteState().collapsedNoteIDs.contains(noteID));
+    EXPECT_FALSE(desktop->observedNoteState().collapsedNoteIDs.contains(noteID));
     EXPECT_EQ(noteWindow.frame().size, (Size{300, 130}));
 }
 
@@ -148,7 +148,7 @@ TEST_F(NoteResizeCornerTest, APeekedOutMembersStepsReachItsStackOnceTheWindowToo
 {
     adjustShell = PlacedStacks::install<ResizeCornerStack>;
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
-    auto &stack = PlacedStacks::of<ResizeCornerStack>(*manager);
+    auto &stack = PlacedStacks::of<ResizeCornerStack>(*desktop);
     StackMemberPlacement placement;
     placement.peekedOut = true;
     stack.place(noteID, placement);
@@ -168,7 +168,7 @@ TEST_F(NoteResizeCornerTest, APilesFrontEndsItsGestureWhereItsStackSizedIt)
 {
     adjustShell = PlacedStacks::install<ResizeCornerStack>;
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
-    auto &stack = PlacedStacks::of<ResizeCornerStack>(*manager);
+    auto &stack = PlacedStacks::of<ResizeCornerStack>(*desktop);
     stack.place(noteID, StackMemberPlacement{});
     QList<Rect> frames;
     // The pile's front never gets narrower than 400 here.
@@ -245,8 +245,8 @@ TEST_F(NoteResizeCornerTest, TheArrangementMenuShowsWhatAppliesAndDisablesWhatIs
     for (QAction *action : menu->actions())
         EXPECT_TRUE(action->isSeparator() || !action->isEnabled()) << "no stacks: " << action->text().toStdString();
 
-    manager->openNoteWindow(other.id, false, false, false);
-    ASSERT_EQ(manager->screenArrangement().activeSpaceVisibleWindowCount(), 2);
+    desktop->openNoteWindow(other.id, false, false, false);
+    ASSERT_EQ(desktop->screenArrangement().activeSpaceVisibleWindowCount(), 2);
     menu.reset(corner->makeArrangementMenu());
     EXPECT_EQ(menu->actions().first()->text(), u"Stack Open Notes"_qs);
 }

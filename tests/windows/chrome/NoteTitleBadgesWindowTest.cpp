@@ -51,13 +51,13 @@ protected:
     {
         id = record.id;
         seedNotes({record});
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.titleBadgeServices = &services;
             shell.onboardingTour = &tour;
             shell.authentication = &owner;
         };
-        startManager();
-        window = manager->window(id);
+        startDesktop();
+        window = desktop->window(id);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         return *window->findChild<NoteRootView *>()->titleBadges();
     }
@@ -124,7 +124,7 @@ TEST_F(NoteTitleBadgesWindowTest, AFavouriteShowsItsStarAtTheTopRightAndUnfavour
 
     QMenu *menu = rightClick(badge(0));
     ASSERT_TRUE(menu) << "the badge's own menu, not the note's panel";
-    EXPECT_FALSE(manager->contextPopovers.value(id));
+    EXPECT_FALSE(desktop->contextPopovers().value(id));
     choose(menu, u"Unfavorite Note"_s);
     EXPECT_FALSE(stored(id).isPinned);
     ASSERT_TRUE(processEventsUntil([&] { return badges.badgeRects().isEmpty(); }));
@@ -161,14 +161,14 @@ TEST_F(NoteTitleBadgesWindowTest, LockCommandsGoToTheLockedNotesFeature)
     scheduler.runDue();
     ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
-    EXPECT_TRUE(manager->isNoteUnlocked(id));
+    EXPECT_TRUE(desktop->isNoteUnlocked(id));
 
     ASSERT_TRUE(
         processEventsUntil([&] { return badge(0)->badge().label.glyph == u"lock.open.fill"_s; }));
     choose(rightClick(badge(0)), u"Remove Lock\u2026"_s);
     choose(rightClick(badge(0)), u"Lock Now"_s);
     EXPECT_EQ(owner.reasons, (QStringList{u"Unlock note"_s, u"Unlock to remove the lock"_s}));
-    EXPECT_FALSE(manager->isNoteUnlocked(id));
+    EXPECT_FALSE(desktop->isNoteUnlocked(id));
     // The removal asked for was overtaken by the lock: it takes nothing off.
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     EXPECT_TRUE(stored(id).isLocked);
@@ -178,8 +178,7 @@ TEST_F(NoteTitleBadgesWindowTest, LockNoteInTheTitleMenuAsksTheLockedNotesFeatur
 {
     open(note(u"open"_s, {100, 100, 330, 480}));
     QStringList questions;
-    QObject::connect(manager.get(), &NoteWindowManager::alertRequested,
-                     [&](const AlertRequest &alert) { questions.append(alert.message); });
+    desktop->onAlert([&](const AlertRequest &alert) { questions.append(alert.message); });
     MirvoTextView *text = asNoteTextView(window->textView());
     std::unique_ptr<QMenu> menu(NoteTitleStrip::of(*text).makeHiddenTitleMenu(nullptr));
     ASSERT_TRUE(menu);
@@ -203,11 +202,11 @@ TEST_F(NoteTitleBadgesWindowTest, TheGearComesWithTheTitleHoverAndOpensTheNotesP
     auto *button = window->findChild<NoteSettingsButton *>();
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     ASSERT_TRUE(processEventsUntil([&] {
-        const QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(id);
+        const QPointer<ContextMenuPanel> panel = desktop->contextPopovers().value(id);
         return panel && panel->isVisible();
     }));
     EXPECT_TRUE(button->isMenuOpen()) << "the glyph opens with the note's panel";
-    manager->contextPopovers.value(id)->close();
+    desktop->contextPopovers().value(id)->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(button->isMenuOpen());
 }
@@ -219,7 +218,7 @@ TEST_F(NoteTitleBadgesWindowTest, TheTourPulsesBehindTheGearOfTheNoteItPointsAt)
     tour.active = true;
     tour.step = int(OnboardingStep::RightClickNote);
     tour.target = id;
-    Q_EMIT manager->notesForTour().onboardingTourChanged();
+    Q_EMIT desktop->notesForTour().onboardingTourChanged();
     EXPECT_FALSE(stack.gearHighlight()) << "no pulse while the gear itself is hidden";
 
     hoverTitle();
@@ -233,11 +232,11 @@ TEST_F(NoteTitleBadgesWindowTest, TheTourPulsesBehindTheGearOfTheNoteItPointsAt)
     EXPECT_TRUE(pulse->testAttribute(Qt::WA_TransparentForMouseEvents));
 
     tour.target = QUuid::createUuid();
-    Q_EMIT manager->notesForTour().onboardingTourChanged();
+    Q_EMIT desktop->notesForTour().onboardingTourChanged();
     EXPECT_FALSE(stack.gearHighlight()) << "another note's step";
     tour.target = id;
     tour.step = int(OnboardingStep::RightClickNote) + 1;
-    Q_EMIT manager->notesForTour().onboardingTourChanged();
+    Q_EMIT desktop->notesForTour().onboardingTourChanged();
     EXPECT_FALSE(stack.gearHighlight()) << "a later step";
 }
 
@@ -246,15 +245,17 @@ TEST_F(NoteTitleBadgesWindowTest, WithoutAnOwnerCheckTheCommandsChangeNothing)
     const NoteRecord record = sealedNote(note(u"sealed"_s, {100, 100, 330, 480}), crypto);
     seedNotes({record});
     AskedOwner noOwnerCheck;
-    adjustShell = [&](NoteWindowManager::Shell &shell) { shell.authentication = &noOwnerCheck; };
-    startManager();
-    manager->noteReminders().performTitleBadgeAction(record.id, TitleBadgeAction::Unlock);
+    adjustShell = [&](NoteWindowShell &shell) {
+        shell.authentication = &noOwnerCheck;
+    };
+    startDesktop();
+    desktop->noteReminders().performTitleBadgeAction(record.id, TitleBadgeAction::Unlock);
     ASSERT_TRUE(processEventsUntil([&] { return !noOwnerCheck.pending.isEmpty(); }));
     noOwnerCheck.answer(DeviceOwnerAuthentication::Outcome::Unavailable);
-    manager->noteReminders().performTitleBadgeAction(record.id,
+    desktop->noteReminders().performTitleBadgeAction(record.id,
                                                      TitleBadgeAction::OpenReminderPanel);
     EXPECT_TRUE(stored(record.id).isLocked);
-    EXPECT_FALSE(manager->isNoteUnlocked(record.id));
+    EXPECT_FALSE(desktop->isNoteUnlocked(record.id));
 }
 
 TEST_F(NoteTitleBadgesWindowTest, TheClusterFollowsTheBadgeSidePreference)

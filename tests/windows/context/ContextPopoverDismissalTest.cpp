@@ -60,7 +60,7 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.pressMonitor = &monitor;
             shell.onboardingTour = &tour;
         };
@@ -70,18 +70,18 @@ protected:
         // Clear of the first note's popover, which stands on its right.
         second = note(u"delta"_s, {1000, 150, 300, 300});
         seedNotes({first, second});
-        startManager();
+        startDesktop();
     }
 
-    NoteWindow &window(const QUuid &id) const { return *manager->window(id); }
+    NoteWindow &window(const QUuid &id) const { return *desktop->window(id); }
     MirvoTextView &text(const QUuid &id) const
     {
         return *qobject_cast<MirvoTextView *>(window(id).textView());
     }
     ContextMenuPanel *open()
     {
-        manager->noteContextPopovers().presentContextPopoverCentered(first.id, false);
-        return manager->contextPopovers.value(first.id);
+        desktop->noteContextPopovers().presentContextPopoverCentered(first.id, false);
+        return desktop->contextPopovers().value(first.id);
     }
 
     // The widget of the note window at a point of the window; the press goes to it.
@@ -107,7 +107,7 @@ protected:
 
 TEST_F(ContextPopoverDismissalTest, OpensBesideItsNoteTakesTheKeyboardAndFollowsIt)
 {
-    QSignalSpy opened(&manager->chromeEvents(), &NoteChromeEvents::contextPopoverDidOpen);
+    QSignalSpy opened(&desktop->chromeEvents(), &NoteChromeEvents::contextPopoverDidOpen);
     ContextMenuPanel *panel = open();
     ASSERT_TRUE(panel);
     EXPECT_EQ(opened.size(), 1);
@@ -144,7 +144,7 @@ TEST_F(ContextPopoverDismissalTest, FollowsItsNoteOnWholePixelsWithoutGrowing)
                       shown.offsetBy(7 * step, 13 * step))
                 << "height " << height << ", move " << step;
         }
-        manager->closeContextPopover(first.id, true, false);
+        desktop->closeContextPopover(first.id, true, false);
     }
 }
 
@@ -152,14 +152,14 @@ TEST_F(ContextPopoverDismissalTest, PresentingAgainTogglesAndAnotherNotesPopover
 {
     ContextMenuPanel *panel = open();
     ASSERT_TRUE(panel);
-    manager->noteContextPopovers().presentContextPopoverCentered(first.id, false);
-    EXPECT_FALSE(manager->contextPopovers.contains(first.id)) << "the second request closes it";
+    desktop->noteContextPopovers().presentContextPopoverCentered(first.id, false);
+    EXPECT_FALSE(desktop->contextPopovers().contains(first.id)) << "the second request closes it";
     ASSERT_TRUE(open());
 
-    const QPointer<ContextMenuPanel> firstPanel = manager->contextPopovers.value(first.id);
-    manager->noteContextPopovers().presentContextPopoverCentered(second.id, false);
-    EXPECT_TRUE(manager->contextPopovers.value(second.id));
-    EXPECT_FALSE(manager->contextPopovers.contains(first.id));
+    const QPointer<ContextMenuPanel> firstPanel = desktop->contextPopovers().value(first.id);
+    desktop->noteContextPopovers().presentContextPopoverCentered(second.id, false);
+    EXPECT_TRUE(desktop->contextPopovers().value(second.id));
+    EXPECT_FALSE(desktop->contextPopovers().contains(first.id));
     EXPECT_TRUE(!firstPanel || !firstPanel->isVisible()) << "no fade";
 }
 
@@ -167,19 +167,19 @@ TEST_F(ContextPopoverDismissalTest, EscapeClosesAndIsSwallowedWhileModifiedEscap
 {
     MirvoTextView &noteText = text(first.id);
     Arrivals arrivals(noteText);
-    QSignalSpy closed(&manager->chromeEvents(), &NoteChromeEvents::contextPopoverDidClose);
+    QSignalSpy closed(&desktop->chromeEvents(), &NoteChromeEvents::contextPopoverDidClose);
     const QPointer<ContextMenuPanel> panel = open();
     ASSERT_TRUE(panel);
 
     for (const Qt::KeyboardModifier modifier :
          {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier}) {
         QTest::keyClick(&noteText, Qt::Key_Escape, modifier);
-        EXPECT_TRUE(manager->contextPopovers.contains(first.id)) << modifier;
+        EXPECT_TRUE(desktop->contextPopovers().contains(first.id)) << modifier;
     }
     EXPECT_EQ(arrivals.escapes, 4) << "modified Escape is the text's own";
 
     QTest::keyClick(&noteText, Qt::Key_Escape);
-    EXPECT_FALSE(manager->contextPopovers.contains(first.id));
+    EXPECT_FALSE(desktop->contextPopovers().contains(first.id));
     EXPECT_EQ(closed.size(), 1);
     EXPECT_EQ(arrivals.escapes, 4) << "the closing Escape goes nowhere else";
     ASSERT_TRUE(panel);
@@ -202,11 +202,11 @@ TEST_F(ContextPopoverDismissalTest, EscapeWhileTheTitleIsEditedEndsTheEditingAnd
     // Through the window, as keys come from the window system.
     QTest::keyClick(panel->windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(titleBox->isEditingName());
-    EXPECT_TRUE(manager->contextPopovers.contains(first.id)) << "the first Escape only ends it";
+    EXPECT_TRUE(desktop->contextPopovers().contains(first.id)) << "the first Escape only ends it";
     EXPECT_EQ(stored(first.id).title, u"Plans"_s);
 
     QTest::keyClick(panel->windowHandle(), Qt::Key_Escape);
-    EXPECT_FALSE(manager->contextPopovers.contains(first.id));
+    EXPECT_FALSE(desktop->contextPopovers().contains(first.id));
 }
 
 TEST_F(ContextPopoverDismissalTest, ARightClickOutsideClosesWithoutFadeAndReachesItsTarget)
@@ -218,7 +218,7 @@ TEST_F(ContextPopoverDismissalTest, ARightClickOutsideClosesWithoutFadeAndReache
     Arrivals arrivals(targetAt(other, at));
     QWidget &target = targetAt(other, at);
     QTest::mousePress(&target, Qt::RightButton, {}, target.mapFrom(&other, at));
-    EXPECT_FALSE(manager->contextPopovers.contains(first.id));
+    EXPECT_FALSE(desktop->contextPopovers().contains(first.id));
     EXPECT_TRUE(!panel || !panel->isVisible()) << "gone at once";
     EXPECT_EQ(arrivals.presses, 1);
     QTest::mouseRelease(&target, Qt::RightButton, {}, target.mapFrom(&other, at));
@@ -234,8 +234,8 @@ TEST_F(ContextPopoverDismissalTest, TheTitleBandClosesAndSwallowsTheCornerAndMar
     for (const QPoint &keeps : {corner, margin}) {
         ASSERT_TRUE(open());
         press(noteWindow, keeps, Qt::LeftButton);
-        EXPECT_TRUE(manager->contextPopovers.contains(first.id)) << keeps.x() << "," << keeps.y();
-        manager->closeContextPopover(first.id, true, false);
+        EXPECT_TRUE(desktop->contextPopovers().contains(first.id)) << keeps.x() << "," << keeps.y();
+        desktop->closeContextPopover(first.id, true, false);
     }
 
     ASSERT_TRUE(open());
@@ -243,14 +243,14 @@ TEST_F(ContextPopoverDismissalTest, TheTitleBandClosesAndSwallowsTheCornerAndMar
     ASSERT_TRUE(noteWindow.isInTitleBand(band));
     Arrivals arrivals(targetAt(noteWindow, band));
     press(noteWindow, band, Qt::LeftButton);
-    EXPECT_FALSE(manager->contextPopovers.contains(first.id));
+    EXPECT_FALSE(desktop->contextPopovers().contains(first.id));
     EXPECT_EQ(arrivals.presses, 0) << "the closing click does nothing else";
 
     ASSERT_TRUE(open());
     const QPoint body = noteText.mapTo(&noteWindow, QPoint(noteText.width() / 2, 120));
     Arrivals reached(targetAt(noteWindow, body));
     press(noteWindow, body, Qt::LeftButton);
-    EXPECT_FALSE(manager->contextPopovers.contains(first.id));
+    EXPECT_FALSE(desktop->contextPopovers().contains(first.id));
     EXPECT_EQ(reached.presses, 1) << "a click in the text still reaches the text";
 }
 
@@ -259,7 +259,7 @@ TEST_F(ContextPopoverDismissalTest, AClickInAnotherProgramClosesIt)
     ASSERT_TRUE(open());
     EXPECT_EQ(monitor.users, 1);
     monitor.pressElsewhere();
-    EXPECT_FALSE(manager->contextPopovers.contains(first.id));
+    EXPECT_FALSE(desktop->contextPopovers().contains(first.id));
     EXPECT_EQ(monitor.users, 0) << "the monitor is let go with the popover";
 }
 
@@ -271,34 +271,34 @@ TEST_F(ContextPopoverDismissalTest, AGlueChoiceIsRecordedAndAppliedOnceThePopove
     for (PopoverRowButton *row : panel->findChildren<PopoverRowButton *>())
         if (row->text() == u"Glue to Desktop"_s)
             row->click();
-    EXPECT_TRUE(manager->contextPopovers.contains(first.id)) << "the toggle keeps it open";
-    EXPECT_EQ(manager->noteContextPopovers().pendingGlueState.value(first.id), true);
+    EXPECT_TRUE(desktop->contextPopovers().contains(first.id)) << "the toggle keeps it open";
+    EXPECT_EQ(desktop->noteContextPopovers().pendingGlueState.value(first.id), true);
     EXPECT_FALSE(stored(first.id).isGluedToDesktop) << "waits for the close";
     QTest::keyClick(panel, Qt::Key_Escape);
-    EXPECT_FALSE(manager->contextPopovers.contains(first.id));
+    EXPECT_FALSE(desktop->contextPopovers().contains(first.id));
     EXPECT_FALSE(stored(first.id).isGluedToDesktop) << "applied on a later turn";
     scheduler.advanceSeconds(0.01);
     EXPECT_TRUE(stored(first.id).isGluedToDesktop);
     EXPECT_FALSE(stored(first.id).isFloating);
-    EXPECT_TRUE(manager->noteContextPopovers().pendingGlueState.isEmpty());
+    EXPECT_TRUE(desktop->noteContextPopovers().pendingGlueState.isEmpty());
 }
 
 TEST_F(ContextPopoverDismissalTest, NoteInfoWaitsForTheShownWindowAndGivesUpOnAHiddenOne)
 {
     scheduler.advanceSeconds(1);
-    manager->noteContextPopovers().presentNoteInfoWhenReady(first.id);
+    desktop->noteContextPopovers().presentNoteInfoWhenReady(first.id);
     scheduler.advanceSeconds(0.2);
-    EXPECT_FALSE(manager->contextPopovers.contains(first.id)) << "not before a quarter second";
+    EXPECT_FALSE(desktop->contextPopovers().contains(first.id)) << "not before a quarter second";
     scheduler.advanceSeconds(0.1);
-    EXPECT_TRUE(manager->contextPopovers.contains(first.id));
-    manager->closeContextPopover(first.id, true, false);
+    EXPECT_TRUE(desktop->contextPopovers().contains(first.id));
+    desktop->closeContextPopover(first.id, true, false);
 
     window(second.id).hide();
-    manager->noteContextPopovers().presentNoteInfoWhenReady(second.id);
+    desktop->noteContextPopovers().presentNoteInfoWhenReady(second.id);
     scheduler.advanceSeconds(2.1);
     window(second.id).show();
     scheduler.advanceSeconds(1);
-    EXPECT_FALSE(manager->contextPopovers.contains(second.id)) << "given up after 2 s";
+    EXPECT_FALSE(desktop->contextPopovers().contains(second.id)) << "given up after 2 s";
 }
 
 TEST_F(ContextPopoverDismissalTest, ASheetKeepsThePopoverSilentlyATourStepKeepsItAndAnswers)
@@ -311,22 +311,22 @@ TEST_F(ContextPopoverDismissalTest, ASheetKeepsThePopoverSilentlyATourStepKeepsI
     sheet.setWindowModality(Qt::WindowModal);
     sheet.show();
     QTest::keyClick(&text(first.id), Qt::Key_Escape);
-    manager->closeContextPopover(first.id, false, false, countCompletion);
-    EXPECT_TRUE(manager->contextPopovers.contains(first.id));
+    desktop->closeContextPopover(first.id, false, false, countCompletion);
+    EXPECT_TRUE(desktop->contextPopovers().contains(first.id));
     EXPECT_EQ(completions, 0) << "a sheet keeps the popover without answering";
     sheet.hide();
 
     tour.active = true;
     tour.step = int(OnboardingStep::NoteToolbar);
     QTest::keyClick(&text(first.id), Qt::Key_Escape);
-    manager->closeContextPopover(first.id, false, false, countCompletion);
-    EXPECT_TRUE(manager->contextPopovers.contains(first.id));
+    desktop->closeContextPopover(first.id, false, false, countCompletion);
+    EXPECT_TRUE(desktop->contextPopovers().contains(first.id));
     EXPECT_EQ(completions, 1) << "the tour's step keeps it and lets the caller go on";
-    manager->noteContextPopovers().presentContextPopoverCentered(first.id, false);
-    EXPECT_TRUE(manager->contextPopovers.contains(first.id)) << "nor does presenting toggle it";
+    desktop->noteContextPopovers().presentContextPopoverCentered(first.id, false);
+    EXPECT_TRUE(desktop->contextPopovers().contains(first.id)) << "nor does presenting toggle it";
 
-    manager->closeContextPopover(first.id, true, false, countCompletion);
-    EXPECT_FALSE(manager->contextPopovers.contains(first.id)) << "a forced close goes through";
+    desktop->closeContextPopover(first.id, true, false, countCompletion);
+    EXPECT_FALSE(desktop->contextPopovers().contains(first.id)) << "a forced close goes through";
     EXPECT_EQ(completions, 2);
 }
 
@@ -341,6 +341,6 @@ TEST_F(ContextPopoverDismissalTest, APressInAMenuThePopoverOpenedKeepsIt)
     ASSERT_TRUE(insert->isVisible());
     ASSERT_FALSE(panel->frameGeometry().contains(insert->frameGeometry().center()));
     QTest::mousePress(insert, Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_TRUE(manager->contextPopovers.contains(first.id));
+    EXPECT_TRUE(desktop->contextPopovers().contains(first.id));
     insert->hide();
 }

@@ -16,8 +16,8 @@ protected:
     {
         WindowsFixture::SetUp();
         seedNotes({shown});
-        startManager();
-        textView = qobject_cast<MirvoTextView *>(manager->window(shown.id)->textView());
+        startDesktop();
+        textView = qobject_cast<MirvoTextView *>(desktop->window(shown.id)->textView());
         ASSERT_NE(textView, nullptr);
     }
 
@@ -29,23 +29,23 @@ protected:
 
 TEST_F(PopoverFormatCommandsTest, OpacityCommitsAreClampedAndANaNStoresOne)
 {
-    manager->noteContextPopovers().setTextOpacityLinked(shown.id, false);
+    desktop->noteContextPopovers().setTextOpacityLinked(shown.id, false);
     const struct
     {
         double committed;
         double stored;
     } cases[] = {{0.73, 0.73}, {0.02, 0.1}, {3, 1}, {std::nan(""), 1}};
     for (const auto &c : cases) {
-        manager->noteContextPopovers().commitTextOpacity(shown.id, c.committed);
+        desktop->noteContextPopovers().commitTextOpacity(shown.id, c.committed);
         EXPECT_EQ(stored(shown.id).textOpacity, c.stored) << c.committed;
     }
-    manager->noteContextPopovers().commitNoteOpacity(shown.id, 0.6);
+    desktop->noteContextPopovers().commitNoteOpacity(shown.id, 0.6);
     EXPECT_EQ(stored(shown.id).opacity, 0.6);
     EXPECT_EQ(stored(shown.id).textOpacity, 1) << "unlinked";
 
-    manager->noteContextPopovers().setTextOpacityLinked(shown.id, true);
+    desktop->noteContextPopovers().setTextOpacityLinked(shown.id, true);
     EXPECT_EQ(stored(shown.id).textOpacity, 0.6) << "the link snaps the text to the note";
-    manager->noteContextPopovers().commitNoteOpacity(shown.id, std::nan(""));
+    desktop->noteContextPopovers().commitNoteOpacity(shown.id, std::nan(""));
     EXPECT_EQ(stored(shown.id).opacity, 1);
     EXPECT_EQ(stored(shown.id).textOpacity, 1);
 }
@@ -53,8 +53,8 @@ TEST_F(PopoverFormatCommandsTest, OpacityCommitsAreClampedAndANaNStoresOne)
 TEST_F(PopoverFormatCommandsTest, TextCommandsActOnTheTargetOnTheNextTurn)
 {
     textView->setSelectedRange(TextRange{0, 3});
-    manager->noteContextPopovers().applyNoteSelectionSize(shown.id, 30);
-    manager->noteContextPopovers().toggleNoteTextStyle(shown.id,
+    desktop->noteContextPopovers().applyNoteSelectionSize(shown.id, 30);
+    desktop->noteContextPopovers().toggleNoteTextStyle(shown.id,
                                                        NotePopoverHost::TextStyle::underline);
     const auto formatAt = [this](qsizetype index) {
         return TextFormats::formatAt(*textView->document(), index);
@@ -67,10 +67,10 @@ TEST_F(PopoverFormatCommandsTest, TextCommandsActOnTheTargetOnTheNextTurn)
     EXPECT_FALSE(TextFormats::has(formatAt(5), TextAttribute::UnderlineStyle));
 
     textView->setSelectedRange(TextRange{4, 3});
-    manager->noteContextPopovers().applyNoteHeading(shown.id, 2);
+    desktop->noteContextPopovers().applyNoteHeading(shown.id, 2);
     scheduler.runDue();
     EXPECT_EQ(textView->headingRules().headingLevelAt(5), 2);
-    EXPECT_EQ(manager->noteContextPopovers().noteHeadingState(shown.id)->level, 2);
-    EXPECT_EQ(manager->noteContextPopovers().noteHeadingState(QUuid::createUuid()), std::nullopt)
+    EXPECT_EQ(desktop->noteContextPopovers().noteHeadingState(shown.id)->level, 2);
+    EXPECT_EQ(desktop->noteContextPopovers().noteHeadingState(QUuid::createUuid()), std::nullopt)
         << "no window";
 }

@@ -14,7 +14,7 @@ TEST_F(ReferencedNoteOpeningTest, TheNoteOpensAtOnceWithoutAnOverview)
 {
     const NoteRecord closed = note(QStringLiteral("Embedded"), {100, 200, 330, 300}, false);
     seedNotes({closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     ASSERT_EQ(windows.window(closed.id), nullptr);
 
     openReferencedNote(windows.windowsForStacks(), closed.id);
@@ -26,7 +26,7 @@ TEST_F(ReferencedNoteOpeningTest, AFullPictureOverviewGoesFirstAndTheNoteOpensAf
 {
     const NoteRecord closed = note(QStringLiteral("Embedded"), {100, 200, 330, 300}, false);
     seedNotes({closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     showFullPicture();
     TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_NE(overview, nullptr);

@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        startManager();
+        startDesktop();
         record = note(u"body"_s, {100, 100, 300, 300});
         for (QUuid *id : {&hiddenCode, &shownCode, &hiddenChecklist, &hiddenFile, &shownFile,
                           &hiddenFootnote, &itemFootnote, &shownFootnote})
@@ -109,7 +109,7 @@ protected:
 
 TEST_F(ExportCopyTest, ObjectsMarkedInsideRedactedTextLeaveTheCopy)
 {
-    const NoteRecord copy = manager->noteExport().exportCopyWithoutBlackout(record, text(true));
+    const NoteRecord copy = desktop->noteExport().exportCopyWithoutBlackout(record, text(true));
     EXPECT_EQ(ids(copy.codeBlocks), QList<QUuid>{shownCode});
     EXPECT_TRUE(copy.inlineChecklists.isEmpty());
     EXPECT_EQ(ids(copy.fileAttachments), QList<QUuid>{shownFile});
@@ -123,6 +123,6 @@ TEST_F(ExportCopyTest, ObjectsMarkedInsideRedactedTextLeaveTheCopy)
 
 TEST_F(ExportCopyTest, WithoutRedactedTextTheCopyIsTheRecord)
 {
-    EXPECT_EQ(manager->noteExport().exportCopyWithoutBlackout(record, text(false)), record);
-    EXPECT_EQ(manager->noteExport().exportCopyWithoutBlackout(record, AttributedText()), record);
+    EXPECT_EQ(desktop->noteExport().exportCopyWithoutBlackout(record, text(false)), record);
+    EXPECT_EQ(desktop->noteExport().exportCopyWithoutBlackout(record, AttributedText()), record);
 }

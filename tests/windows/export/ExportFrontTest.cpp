@@ -28,7 +28,7 @@ protected:
     }
 
     // The library's "Export As…" on the note, up to its format menu.
-    QMenu *libraryExportMenu(NoteWindowManager &windows, const QUuid &noteID)
+    QMenu *libraryExportMenu(TestDesktop &windows, const QUuid &noteID)
     {
         windows.noteExport().exportFromLibrary(noteID);
         scheduler.advanceSeconds(NoteExport::exportMenuDelaySeconds);
@@ -72,7 +72,7 @@ TEST_F(ExportFrontTest, TheDefaultNameIsTheTrimmedTitleOrTheNumberedDisplayTitle
     NoteRecord firstUntitled = note(QString(), {100, 100, 300, 300}, false);
     NoteRecord secondUntitled = note(u"\n"_s, {100, 100, 300, 300}, false);
     NoteRecord textOnly = note(u"Groceries\nmilk"_s, {100, 100, 300, 300}, false);
-    NoteWindowManager &windows =
+    TestDesktop &windows =
         start({spaced, longTitle, slashes, firstUntitled, secondUntitled, textOnly});
 
     EXPECT_EQ(windows.noteExport().defaultExportName(spaced), u"Report"_s);
@@ -127,7 +127,7 @@ TEST_F(ExportFrontTest, GuardsRefuseClosedAndLockedNotesBeforeAnyPanel)
     NoteRecord locked = titled(u"Secret"_s);
     locked.isLocked = true;
     const NoteRecord open = titled(u"Open"_s, true);
-    NoteWindowManager &windows = start({locked, open});
+    TestDesktop &windows = start({locked, open});
 
     // Per note a missing window is reported before the lock.
     windows.noteExport().exportMarkdown(locked.id);
@@ -154,7 +154,7 @@ TEST_F(ExportFrontTest, ALockedNoteIsCapturedOnlyOnceUnlockedForTheSession)
     NoteRecord locked = titled(u"Secret"_s);
     locked.isLocked = true;
     const NoteRecord open = titled(u"Open"_s);
-    NoteWindowManager &windows = start({locked, open});
+    TestDesktop &windows = start({locked, open});
     EXPECT_FALSE(windows.isNoteSealed(open));
     EXPECT_TRUE(windows.isNoteSealed(locked));
     windows.observedNoteState().unlockedNoteIDs.insert(locked.id);
@@ -164,7 +164,7 @@ TEST_F(ExportFrontTest, ALockedNoteIsCapturedOnlyOnceUnlockedForTheSession)
 TEST_F(ExportFrontTest, AWindowOpenedForTheMenuClosesWhenTheMenuIsDismissed)
 {
     const NoteRecord closed = titled(u"Report"_s);
-    NoteWindowManager &windows = start({closed});
+    TestDesktop &windows = start({closed});
 
     windows.noteExport().exportFromLibrary(closed.id);
     ASSERT_TRUE(windows.window(closed.id));
@@ -195,7 +195,7 @@ TEST_F(ExportFrontTest, AWindowOpenedForTheMenuClosesWhenTheMenuIsDismissed)
 TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilTheFolderPanelIsDone)
 {
     const NoteRecord closed = titled(u"Report"_s);
-    NoteWindowManager &windows = start({closed});
+    TestDesktop &windows = start({closed});
     QMenu *menu = libraryExportMenu(windows, closed.id);
     ASSERT_TRUE(menu);
     chooseFromMenu(*menu, u"Markdown"_s);
@@ -218,7 +218,7 @@ TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilTheFolderPanelIsDone)
 TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilItsPDFIsWritten)
 {
     const NoteRecord closed = titled(u"Report"_s);
-    NoteWindowManager &windows = start({closed});
+    TestDesktop &windows = start({closed});
     QTemporaryDir chosen;
     QMenu *menu = libraryExportMenu(windows, closed.id);
     ASSERT_TRUE(menu);
@@ -237,7 +237,7 @@ TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilItsPDFIsWritten)
 TEST_F(ExportFrontTest, AWindowTheUserOpenedStaysAfterTheExport)
 {
     const NoteRecord open = titled(u"Report"_s, true);
-    NoteWindowManager &windows = start({open});
+    TestDesktop &windows = start({open});
     ASSERT_TRUE(windows.window(open.id));
     QTemporaryDir chosen;
 
@@ -253,10 +253,10 @@ TEST_F(ExportFrontTest, AWindowTheUserOpenedStaysAfterTheExport)
 TEST_F(ExportFrontTest, TheMissingAttachmentsNoticeCountsAndWaitsOncePerNote)
 {
     const NoteRecord report = titled(u"Report"_s);
-    NoteWindowManager &windows = start({report});
+    TestDesktop &windows = start({report});
     AlertPresenter presenter(scheduler);
-    QObject::connect(&windows, &NoteWindowManager::alertRequested, &presenter,
-                     &AlertPresenter::present);
+    windows.onAlert([&presenter](const AlertRequest &alert) { presenter.present(alert); },
+                    &presenter);
 
     windows.noteExport().reportMissingAttachments(0, report.id);
     EXPECT_TRUE(alerts.isEmpty());

@@ -36,7 +36,7 @@ protected:
         image = greenImage(40, 2500);
         record.floatingImages = {image};
         noteID = record.id;
-        NoteWindowManager &windows = start({record});
+        TestDesktop &windows = start({record});
         ASSERT_TRUE(windows.window(noteID));
         ASSERT_TRUE(waitUntilExposed(*windows.window(noteID)));
         text = asNoteTextView(windows.window(noteID)->textView());
@@ -51,7 +51,7 @@ protected:
     QString exportPDF()
     {
         bool finished = false;
-        manager->noteExport().exportNoteAsPDFInto(noteID, chosen.path(),
+        desktop->noteExport().exportNoteAsPDFInto(noteID, chosen.path(),
                                                   [&finished] { finished = true; });
         EXPECT_TRUE(processEventsUntil([&finished] { return finished; }));
         EXPECT_TRUE(exportFailures().isEmpty()) << exportFailures().join(u'\n').toStdString();
@@ -96,13 +96,13 @@ TEST_F(ExportFixture, APageBreakMovesAboveAnImageFarFromTheScreen)
 {
     NoteRecord record = note(QStringLiteral("Long\n") + lines(120), Rect(100, 100, 420, 420));
     record.floatingImages = {greenImage(40, 2150)}; // across the second break, at 2200
-    NoteWindowManager &windows = start({record});
+    TestDesktop &windows = start({record});
     ASSERT_TRUE(windows.window(record.id));
     ASSERT_TRUE(waitUntilExposed(*windows.window(record.id)));
 
     QTemporaryDir chosen;
     bool finished = false;
-    manager->noteExport().exportNoteAsPDFInto(record.id, chosen.path(),
+    desktop->noteExport().exportNoteAsPDFInto(record.id, chosen.path(),
                                               [&finished] { finished = true; });
     ASSERT_TRUE(processEventsUntil([&finished] { return finished; }));
     ASSERT_TRUE(exportFailures().isEmpty()) << exportFailures().join(u'\n').toStdString();

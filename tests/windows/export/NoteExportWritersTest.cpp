@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         ExportFixture::SetUp();
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.revealFile = [this](const QString &path) {
                 revealed.append(path);
             };
@@ -22,12 +22,12 @@ protected:
             note(QStringLiteral("Report\nsecret plans"), Rect(100, 100, 330, 480));
         noteID = record.id;
         start({record});
-        ASSERT_TRUE(manager->window(noteID));
+        ASSERT_TRUE(desktop->window(noteID));
     }
 
     MirvoTextView &textView()
     {
-        return *qobject_cast<MirvoTextView *>(manager->window(noteID)->textView());
+        return *qobject_cast<MirvoTextView *>(desktop->window(noteID)->textView());
     }
 
     // Runs one export through its wait for the posters.
@@ -36,7 +36,7 @@ protected:
                    const std::function<void()> &duringTheWait = {})
     {
         bool finished = false;
-        (manager->noteExport().*exporter)(noteID, chosen.path(), [&finished] { finished = true; });
+        (desktop->noteExport().*exporter)(noteID, chosen.path(), [&finished] { finished = true; });
         if (duringTheWait)
             duringTheWait();
         ASSERT_TRUE(processEventsUntil([&finished] { return finished; }));
@@ -99,8 +99,8 @@ TEST_F(NoteExportWriters, aNoteClosedDuringThePostersFailsAndLeavesNothing)
 {
     for (auto exporter : {&NoteExport::exportNoteAsPDFInto, &NoteExport::exportNoteAsPNGInto}) {
         alerts.clear();
-        manager->openNoteWindow(noteID, false, false, false);
-        runExport(exporter, [this] { manager->closeNote(noteID, false, false); });
+        desktop->openNoteWindow(noteID, false, false, false);
+        runExport(exporter, [this] { desktop->closeNote(noteID, false, false); });
         EXPECT_EQ(exportFailures(),
                   QStringList{QStringLiteral("Couldn't capture the note.")});
         EXPECT_TRUE(chosenEntries().isEmpty());
@@ -125,7 +125,7 @@ TEST_F(NoteExportWriters, aManagerGoneDuringThePostersTakesTheFolderBack)
 {
     runExport(&NoteExport::exportNoteAsPDFInto, [this] {
         EXPECT_EQ(chosenEntries(), QStringList{QStringLiteral("Report")});
-        manager.reset();
+        desktop.reset();
     });
     EXPECT_TRUE(chosenEntries().isEmpty());
     EXPECT_TRUE(alerts.isEmpty());

@@ -29,9 +29,9 @@ protected:
     void copyAsText(const QUuid &noteID,
                     const std::function<void(NoteCopyFailure)> &onFailure = {})
     {
-        manager->noteExport().copyNoteTextToPasteboard(
+        desktop->noteExport().copyNoteTextToPasteboard(
             *QGuiApplication::clipboard(), onFailure,
-            [this, noteID] { return manager->noteSharing().noteCopyText(noteID); });
+            [this, noteID] { return desktop->noteSharing().noteCopyText(noteID); });
     }
 
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
@@ -39,8 +39,8 @@ protected:
     // Opens the note's popover and its "Export As…" menu; the rows by title, each enabled or not.
     QHash<QString, QWidgetAction *> openExportMenu(const QUuid &noteID)
     {
-        manager->noteContextPopovers().presentContextPopoverCentered(noteID, false);
-        const QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(noteID);
+        desktop->noteContextPopovers().presentContextPopoverCentered(noteID, false);
+        const QPointer<ContextMenuPanel> panel = desktop->contextPopovers().value(noteID);
         auto *actions = panel ? panel->findChild<NoteActionsBlock *>() : nullptr;
         QMenu *menu = actions ? actions->showExportMenu() : nullptr;
         QHash<QString, QWidgetAction *> rows;
@@ -76,7 +76,7 @@ TEST_F(NoteTextCopyTest, ACopyIsOnePlainTextEntryWithItsBlankLinesKept)
     EXPECT_EQ(clipboardText(), u"before"_s) << "nothing to copy leaves the clipboard alone";
     EXPECT_TRUE(alerts.isEmpty());
 
-    manager->noteExport().copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
+    desktop->noteExport().copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
                                                    [] { return u"\n# Plan\n\n"_s; });
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(copied);
@@ -120,11 +120,11 @@ TEST_F(NoteTextCopyTest, APlaceholderTitleIsEmptiedInTheCopyOnly)
     start({placeholder, named});
 
     const std::expected<NoteRecord, NoteCopyFailure> copy =
-        manager->noteSharing().noteForTextCopy(placeholder.id);
+        desktop->noteSharing().noteForTextCopy(placeholder.id);
     ASSERT_TRUE(copy.has_value());
     EXPECT_TRUE(copy->title.isEmpty());
     EXPECT_EQ(stored(placeholder.id).title, u" Untitled 4 "_s);
-    EXPECT_EQ(manager->noteSharing().noteForTextCopy(named.id)->title, u"Untitled draft"_s);
+    EXPECT_EQ(desktop->noteSharing().noteForTextCopy(named.id)->title, u"Untitled draft"_s);
 }
 
 TEST_F(NoteTextCopyTest, ThePopoversExportMenuOffersEveryFormatAndBothCopiesAndThenCloses)
@@ -139,7 +139,7 @@ TEST_F(NoteTextCopyTest, ThePopoversExportMenuOffersEveryFormatAndBothCopiesAndT
     }
     choose(rows.value(u"Copy as Text"_s));
     EXPECT_EQ(clipboardText(), u"hello"_s);
-    EXPECT_FALSE(manager->contextPopovers.contains(open.id)) << "the choice closes the popover";
+    EXPECT_FALSE(desktop->contextPopovers().contains(open.id)) << "the choice closes the popover";
 }
 
 TEST_F(NoteTextCopyTest, CopyAsMarkdownNamesTheImageWithoutLinkingIt)
@@ -163,5 +163,5 @@ TEST_F(NoteTextCopyTest, CopyAsMarkdownNamesTheImageWithoutLinkingIt)
 
     choose(copyMarkdown);
     EXPECT_EQ(clipboardText(), u"# Plan\n\nMeet at ██████\n\nphoto.png\n"_s);
-    EXPECT_EQ(clipboardText(), *manager->noteExport().markdownTextForCopy(plan.id));
+    EXPECT_EQ(clipboardText(), *desktop->noteExport().markdownTextForCopy(plan.id));
 }

@@ -85,7 +85,7 @@ protected:
     {
         WindowsFixture::SetUp();
         AccessibilitySettings::setReduceMotion(false);
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.makeStackController = [this](StackWindowServices &) {
                 auto made = std::make_unique<FanStacks>();
                 stacks = made.get();
@@ -95,9 +95,9 @@ protected:
         };
     }
 
-    NoteWindowManager &startFanManager()
+    TestDesktop &startFanManager()
     {
-        NoteWindowManager &made = startManager(false);
+        TestDesktop &made = startDesktop(false);
         made.stack();
         setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = true; });
         return made;
@@ -112,10 +112,10 @@ protected:
 
     FanBubblePanel &shownBubble()
     {
-        manager->fanBubbleHost().updateFanBubble(false);
-        EXPECT_NE(manager->fanBubbleHost().fanBubblePanel(), nullptr);
+        desktop->fanBubbleHost().updateFanBubble(false);
+        EXPECT_NE(desktop->fanBubbleHost().fanBubblePanel(), nullptr);
         finishFade();
-        return *manager->fanBubbleHost().fanBubblePanel();
+        return *desktop->fanBubbleHost().fanBubblePanel();
     }
 
     // A fade's last frame comes at the first display frame after its duration.

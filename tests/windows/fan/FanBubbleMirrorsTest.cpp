@@ -27,9 +27,9 @@ protected:
 TEST_F(FanBubbleMirrorsTest, EachOtherDisplayShowsOneAtTheSameRelativePlace)
 {
     // Fading in already counts: the mirrors come with the bubble.
-    manager->fanBubbleHost().updateFanBubble(false);
-    ASSERT_EQ(manager->fanBubbleHost().fanMirrorPanels().size(), 1);
-    FanBubblePanel *mirror = manager->fanBubbleHost().fanMirrorPanels().first();
+    desktop->fanBubbleHost().updateFanBubble(false);
+    ASSERT_EQ(desktop->fanBubbleHost().fanMirrorPanels().size(), 1);
+    FanBubblePanel *mirror = desktop->fanBubbleHost().fanMirrorPanels().first();
     expectNear(mirror->origin(), {1940, 200});
     EXPECT_TRUE(mirror->isOrderedIn());
 
@@ -45,18 +45,18 @@ TEST_F(FanBubbleMirrorsTest, EachOtherDisplayShowsOneAtTheSameRelativePlace)
     // first mirror kept.
     screens.screens.append({Rect(0, 600, 800, 600), Rect(0, 600, 800, 600), QStringLiteral("1")});
     screens.screens.append({Rect(-800, 0, 800, 600), Rect(-800, 0, 800, 600), QStringLiteral("3")});
-    manager->fanBubbleHost().layoutFanBubble();
-    ASSERT_EQ(manager->fanBubbleHost().fanMirrorPanels().size(), 2);
-    EXPECT_EQ(manager->fanBubbleHost().fanMirrorPanels().first(), mirror);
+    desktop->fanBubbleHost().layoutFanBubble();
+    ASSERT_EQ(desktop->fanBubbleHost().fanMirrorPanels().size(), 2);
+    EXPECT_EQ(desktop->fanBubbleHost().fanMirrorPanels().first(), mirror);
     screens.screens.removeLast();
-    manager->fanBubbleHost().layoutFanBubble();
-    EXPECT_EQ(manager->fanBubbleHost().fanMirrorPanels(), QList<FanBubblePanel *>{mirror});
+    desktop->fanBubbleHost().layoutFanBubble();
+    EXPECT_EQ(desktop->fanBubbleHost().fanMirrorPanels(), QList<FanBubblePanel *>{mirror});
 }
 
 TEST_F(FanBubbleMirrorsTest, NoneWhileAnythingElseHasTheBubble)
 {
     FanBubblePanel &panel = shownBubble();
-    ASSERT_EQ(manager->fanBubbleHost().fanMirrorPanels().size(), 1);
+    ASSERT_EQ(desktop->fanBubbleHost().fanMirrorPanels().size(), 1);
     const struct
     {
         const char *what;
@@ -79,32 +79,32 @@ TEST_F(FanBubbleMirrorsTest, NoneWhileAnythingElseHasTheBubble)
     };
     for (const auto &condition : conditions) {
         condition.set(true);
-        manager->fanBubbleHost().layoutFanBubble();
-        EXPECT_TRUE(manager->fanBubbleHost().fanMirrorPanels().isEmpty()) << condition.what;
+        desktop->fanBubbleHost().layoutFanBubble();
+        EXPECT_TRUE(desktop->fanBubbleHost().fanMirrorPanels().isEmpty()) << condition.what;
         condition.set(false);
-        manager->fanBubbleHost().layoutFanBubble();
-        EXPECT_EQ(manager->fanBubbleHost().fanMirrorPanels().size(), 1)
+        desktop->fanBubbleHost().layoutFanBubble();
+        EXPECT_EQ(desktop->fanBubbleHost().fanMirrorPanels().size(), 1)
             << "after " << condition.what;
     }
-    manager->fanBubbleHost().hideFanBubble();
-    EXPECT_TRUE(manager->fanBubbleHost().fanMirrorPanels().isEmpty());
+    desktop->fanBubbleHost().hideFanBubble();
+    EXPECT_TRUE(desktop->fanBubbleHost().fanMirrorPanels().isEmpty());
 }
 
 TEST_F(FanBubbleMirrorsTest, WhileTheFullPictureIsUpAnUnforcedBubbleStaysUnseen)
 {
     showFullPicture();
-    manager->fanBubbleHost().updateFanBubble(false);
-    ASSERT_NE(manager->fanBubbleHost().fanBubblePanel(), nullptr);
+    desktop->fanBubbleHost().updateFanBubble(false);
+    ASSERT_NE(desktop->fanBubbleHost().fanBubblePanel(), nullptr);
     finishFade();
-    EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel()->alpha(), 0);
-    EXPECT_TRUE(manager->fanBubbleHost().fanMirrorPanels().isEmpty());
+    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel()->alpha(), 0);
+    EXPECT_TRUE(desktop->fanBubbleHost().fanMirrorPanels().isEmpty());
 
     // Its dismissal begins: the fan no longer shows as open and the bubble is forced in.
-    manager->fanBubbleHost().fanBubblePanel()->bubbleView().setFanOpen(true);
-    manager->fanBubbleHost().fullPictureWillDismiss();
-    EXPECT_FALSE(manager->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen());
+    desktop->fanBubbleHost().fanBubblePanel()->bubbleView().setFanOpen(true);
+    desktop->fanBubbleHost().fullPictureWillDismiss();
+    EXPECT_FALSE(desktop->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen());
     finishFade();
-    EXPECT_EQ(manager->fanBubbleHost().fanBubblePanel()->alpha(), 1);
+    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel()->alpha(), 1);
 }
 
 } // namespace

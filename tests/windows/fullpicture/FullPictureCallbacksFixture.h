@@ -68,10 +68,10 @@ public:
 class FullPictureCallbacksFixture : public WindowsFixture
 {
 protected:
-    NoteWindowManager &startWith(const QList<NoteRecord> &notes)
+    TestDesktop &startWith(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.authentication = &owner;
             shell.titleBadgeServices = &reminderPanels;
             shell.openLibrary = [this] {
@@ -81,17 +81,16 @@ protected:
                 return std::make_unique<FullPictureStackLog>(stackRequests);
             };
         };
-        NoteWindowManager &windows = startManager();
-        QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        TestDesktop &windows = startDesktop();
+        windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
         return windows;
     }
 
     // The overview up with every note as a card.
     TestFullPictureOverview &overviewOverEveryCard()
     {
-        manager->fullPictureHost().presentFullPicture(
-            manager->fullPictureHost().fullPictureCardList(), 0, false, true);
+        desktop->fullPictureHost().presentFullPicture(
+            desktop->fullPictureHost().fullPictureCardList(), 0, false, true);
         return *fullPictures.current;
     }
 
@@ -119,7 +118,7 @@ protected:
         store->setPreferences(preferences);
     }
 
-    bool windowIsOpen(const QUuid &noteID) const { return manager->window(noteID) != nullptr; }
+    bool windowIsOpen(const QUuid &noteID) const { return desktop->window(noteID) != nullptr; }
 
     AskedOwner owner;
     FullPictureStackRequests stackRequests;

@@ -82,7 +82,7 @@ TEST_F(FullPictureCallbacksTest, TheViewsCallbacksReachTheStoreAndThePreferences
          }},
         {"focus committed", [&] { callbacks.onFanFocusCommitted(plain.id); },
          [&] {
-             return manager->lastViewedNote().lastViewedNoteID == plain.id;
+             return desktop->lastViewedNote().lastViewedNoteID == plain.id;
          }},
     };
     for (const Case &c : cases) {
@@ -111,7 +111,7 @@ TEST_F(FullPictureCallbacksTest, TheLibraryOpensOnlyOnceTheOverviewHasGoneAndOnl
     EXPECT_EQ(libraryOpenings, 1);
 
     scheduler.advanceSeconds(0.01);
-    ASSERT_FALSE(manager->fullPictureHost().fullPictureController());
+    ASSERT_FALSE(desktop->fullPictureHost().fullPictureController());
     callbacks.onOpenLibrary();
     scheduler.advanceSeconds(1);
     EXPECT_EQ(libraryOpenings, 1) << "no overview, no library";
@@ -123,7 +123,7 @@ TEST_F(FullPictureCallbacksTest, CallbacksThatOutliveTheManagerDoNothing)
     startWith({plain});
     showFullPicture();
     const FullPictureOverviewCallbacks callbacks = fullPictures.current->callbacks;
-    manager.reset();
+    desktop.reset();
 
     const NoteFolder orphan = callbacks.onCreateFolder(u"Trips"_s);
     EXPECT_FALSE(orphan.id.isNull());
@@ -196,16 +196,16 @@ TEST_F(FullPictureCallbacksTest, TheLockActionLocksRelocksOrAsksToUnlock)
     owner.answer(DeviceOwnerAuthentication::Outcome::Refused);
     ASSERT_TRUE(processEventsUntil([&] { return overview.setNotesCalls == 1; }))
         << "the cards follow a cancelled unlock too";
-    EXPECT_TRUE(manager->isNoteSealed(sealed.id));
+    EXPECT_TRUE(desktop->isNoteSealed(sealed.id));
 
     overview.callbacks.onCardAction(sealed.id, GridCardAction::ToggleLock);
     ASSERT_TRUE(processEventsUntil([&] { return owner.reasons.size() == 2; }));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     ASSERT_TRUE(processEventsUntil([&] { return overview.setNotesCalls == 2; }));
-    ASSERT_TRUE(manager->isNoteUnlocked(sealed.id));
+    ASSERT_TRUE(desktop->isNoteUnlocked(sealed.id));
 
     overview.callbacks.onCardAction(sealed.id, GridCardAction::ToggleLock);
-    EXPECT_FALSE(manager->isNoteUnlocked(sealed.id)) << "an unlocked note is relocked";
+    EXPECT_FALSE(desktop->isNoteUnlocked(sealed.id)) << "an unlocked note is relocked";
     EXPECT_EQ(overview.setNotesCalls, 3);
 }
 

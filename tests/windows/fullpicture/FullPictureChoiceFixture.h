@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.windowStackProbe = &probe;
             shell.authentication = &owner;
             shell.makeStackController = [](StackWindowServices &) {
@@ -63,25 +63,24 @@ protected:
         };
     }
 
-    NoteWindowManager &start(const QList<NoteRecord> &notes)
+    TestDesktop &start(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        NoteWindowManager &windows = startManager();
-        QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        TestDesktop &windows = startDesktop();
+        windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
         return windows;
     }
 
-    ChoiceTestStacks &stacks() { return dynamic_cast<ChoiceTestStacks &>(manager->stack()); }
+    ChoiceTestStacks &stacks() { return dynamic_cast<ChoiceTestStacks &>(desktop->stack()); }
 
     // A new overview up over every note, on the fixture's display, once one still up has gone.
     TestFullPictureOverview &putUpOverview()
     {
-        if (manager->fullPictureHost().fullPictureController())
+        if (desktop->fullPictureHost().fullPictureController())
             closeFullPicture();
-        manager->fullPictureHost().presentFullPicture(
-            manager->previews().notePreviews(
-                manager->previews().fanOrderedNotes(FolderFilter::all()), false, true),
+        desktop->fullPictureHost().presentFullPicture(
+            desktop->previews().notePreviews(
+                desktop->previews().fanOrderedNotes(FolderFilter::all()), false, true),
             0, false, true);
         TestFullPictureOverview *overview = fullPictures.current;
         EXPECT_NE(overview, nullptr);
@@ -92,8 +91,8 @@ protected:
     // Opens the note's window and lists it alone, topmost, at its place on the desktop.
     NoteWindow &showInPlainView(const QUuid &noteID)
     {
-        manager->openNoteWindow(noteID, false, false, false);
-        NoteWindow *window = manager->window(noteID);
+        desktop->openNoteWindow(noteID, false, false, false);
+        NoteWindow *window = desktop->window(noteID);
         EXPECT_TRUE(waitUntilExposed(*window));
         probe.topmostFirst = {ownWindow(*window)};
         return *window;

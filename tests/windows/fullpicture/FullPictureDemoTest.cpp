@@ -9,7 +9,7 @@ namespace {
 
 using FullPictureDemoTest = WindowsFixture;
 
-QSet<QUuid> demoCardIDs(const NoteWindowManager &windows)
+QSet<QUuid> demoCardIDs(const TestDesktop &windows)
 {
     const QList<QUuid> ids = windows.notesForTour().onboardingDemoNoteColors.keys();
     return {ids.cbegin(), ids.cend()};
@@ -21,11 +21,11 @@ TEST_F(FullPictureDemoTest, OneNoteIsDealtInTheMiddleOfFiveBlankDemoCards)
 {
     const NoteRecord real = note(QStringLiteral("mine"), {100, 100, 330, 480}, false);
     seedNotes({real});
-    startManager();
-    const qint64 generation = manager->fullPictureHost().fullPicturePresentGeneration;
-    manager->notesForTour().onboardingDemoOpenedNoteIDs = {Identifier::make()};
+    startDesktop();
+    const qint64 generation = desktop->fullPictureHost().fullPicturePresentGeneration;
+    desktop->notesForTour().onboardingDemoOpenedNoteIDs = {Identifier::make()};
 
-    manager->notesForTour().presentOnboardingFullPicture();
+    desktop->notesForTour().presentOnboardingFullPicture();
     ASSERT_NE(fullPictures.current, nullptr);
     const FullPictureOverview::Setup &setup = fullPictures.current->setup;
     ASSERT_EQ(setup.previews.size(), 6);
@@ -33,8 +33,8 @@ TEST_F(FullPictureDemoTest, OneNoteIsDealtInTheMiddleOfFiveBlankDemoCards)
     EXPECT_EQ(setup.previews.at(2).id, real.id);
     EXPECT_FALSE(setup.balancesFanAroundMostRecent);
     EXPECT_FALSE(setup.dismissOnClickOutside);
-    EXPECT_EQ(manager->fullPictureHost().fullPicturePresentGeneration, generation);
-    EXPECT_TRUE(manager->notesForTour().onboardingDemoOpenedNoteIDs.isEmpty());
+    EXPECT_EQ(desktop->fullPictureHost().fullPicturePresentGeneration, generation);
+    EXPECT_TRUE(desktop->notesForTour().onboardingDemoOpenedNoteIDs.isEmpty());
 
     const QList<StickyColor> dealt{StickyColor::Pink, StickyColor::Green, StickyColor::Lavender,
                                    StickyColor::Yellow, StickyColor::Blue};
@@ -42,7 +42,7 @@ TEST_F(FullPictureDemoTest, OneNoteIsDealtInTheMiddleOfFiveBlankDemoCards)
     for (qsizetype index = 0; index < demoPlaces.size(); ++index) {
         const NotePreview &card = setup.previews.at(demoPlaces.at(index));
         const StickyColor color = dealt.at(index);
-        EXPECT_EQ(manager->notesForTour().onboardingDemoNoteColors.value(card.id), color) << index;
+        EXPECT_EQ(desktop->notesForTour().onboardingDemoNoteColors.value(card.id), color) << index;
         EXPECT_FALSE(store->noteByID(card.id)) << "a demo card has no note behind it";
         EXPECT_EQ(card.topHex, StickyPalette::topHex(color));
         EXPECT_EQ(card.bottomHex, StickyPalette::bottomHex(color));
@@ -56,25 +56,25 @@ TEST_F(FullPictureDemoTest, OneNoteIsDealtInTheMiddleOfFiveBlankDemoCards)
 
 TEST_F(FullPictureDemoTest, WithoutNotesNothingIsShownAndTheDemoCardsStayAsTheyWere)
 {
-    startManager();
+    startDesktop();
     const QUuid earlier = Identifier::make();
-    manager->notesForTour().onboardingDemoNoteColors = {{earlier, StickyColor::Pink}};
+    desktop->notesForTour().onboardingDemoNoteColors = {{earlier, StickyColor::Pink}};
 
-    manager->notesForTour().presentOnboardingFullPicture();
+    desktop->notesForTour().presentOnboardingFullPicture();
     EXPECT_EQ(fullPictures.made, 0);
-    EXPECT_EQ(demoCardIDs(*manager), QSet<QUuid>{earlier});
+    EXPECT_EQ(demoCardIDs(*desktop), QSet<QUuid>{earlier});
 }
 
 TEST_F(FullPictureDemoTest, EachRunDealsNewDemoCardsInPlaceOfTheLast)
 {
     seedNotes({note(QStringLiteral("mine"), {100, 100, 330, 480}, false)});
-    startManager();
+    startDesktop();
 
-    manager->notesForTour().presentOnboardingFullPicture();
-    const QSet<QUuid> first = demoCardIDs(*manager);
+    desktop->notesForTour().presentOnboardingFullPicture();
+    const QSet<QUuid> first = demoCardIDs(*desktop);
     closeFullPicture();
-    manager->notesForTour().presentOnboardingFullPicture();
-    const QSet<QUuid> second = demoCardIDs(*manager);
+    desktop->notesForTour().presentOnboardingFullPicture();
+    const QSet<QUuid> second = demoCardIDs(*desktop);
     EXPECT_EQ(first.size(), 5);
     EXPECT_EQ(second.size(), 5);
     EXPECT_FALSE(first.intersects(second));

@@ -23,17 +23,17 @@ protected:
     QList<NoteWindow *> startOverOtherProgram(const QList<NoteRecord> &notes)
     {
         const QList<NoteWindow *> windows = startWith(notes);
-        desktop.active = otherProgramWindow;
+        activeDesktop.active = otherProgramWindow;
         return windows;
     }
 
     // The overview holds the keyboard while it is up: the desktop names no other program.
     void toggleOpen()
     {
-        manager->fullPictureHost().lastFullPictureCommandAt.reset();
-        manager->fullPictureHost().toggleFullPicture();
+        desktop->fullPictureHost().lastFullPictureCommandAt.reset();
+        desktop->fullPictureHost().toggleFullPicture();
         ASSERT_NE(fullPictures.current, nullptr);
-        desktop.active.reset();
+        activeDesktop.active.reset();
     }
 
     static bool becomesKey(NoteWindow &window)
@@ -50,11 +50,11 @@ TEST_F(FullPictureDismissalTest, TheLoanIsMadeWhenAnotherProgramOrANoteOfOursHol
     const QList<NoteWindow *> windows = startOverOtherProgram({shown, hidden});
     windows[1]->orderOut();
 
-    manager->fullPictureHost().toggleFullPicture();
-    ASSERT_TRUE(manager->fullPictureHost().fanKeyboardLoan);
-    EXPECT_EQ(manager->fullPictureHost().fanKeyboardLoan->visibleNoteIDs, QSet<QUuid>{shown.id});
-    EXPECT_TRUE(manager->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.isEmpty());
-    EXPECT_EQ(manager->fullPictureHost().fanKeyboardLenderWindow, otherProgramWindow);
+    desktop->fullPictureHost().toggleFullPicture();
+    ASSERT_TRUE(desktop->fullPictureHost().fanKeyboardLoan);
+    EXPECT_EQ(desktop->fullPictureHost().fanKeyboardLoan->visibleNoteIDs, QSet<QUuid>{shown.id});
+    EXPECT_TRUE(desktop->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.isEmpty());
+    EXPECT_EQ(desktop->fullPictureHost().fanKeyboardLenderWindow, otherProgramWindow);
     closeFullPicture();
 
     const struct
@@ -64,33 +64,33 @@ TEST_F(FullPictureDismissalTest, TheLoanIsMadeWhenAnotherProgramOrANoteOfOursHol
     } withoutLoan[] = {
         {"the active window is ours",
          [&] {
-             desktop.ours.insert(7);
-             desktop.existing.insert(7);
-             desktop.active = 7;
+             activeDesktop.ours.insert(7);
+             activeDesktop.existing.insert(7);
+             activeDesktop.active = 7;
          }},
         {"no active window can be told",
          [&] {
-             desktop.available = false;
+             activeDesktop.available = false;
          }},
     };
     for (const auto &testCase : withoutLoan) {
         scheduler.advanceSeconds(1);
         testCase.arrange();
-        manager->fullPictureHost().toggleFullPicture();
-        EXPECT_FALSE(manager->fullPictureHost().fanKeyboardLoan) << testCase.name;
-        EXPECT_FALSE(manager->fullPictureHost().fanKeyboardLenderWindow) << testCase.name;
+        desktop->fullPictureHost().toggleFullPicture();
+        EXPECT_FALSE(desktop->fullPictureHost().fanKeyboardLoan) << testCase.name;
+        EXPECT_FALSE(desktop->fullPictureHost().fanKeyboardLenderWindow) << testCase.name;
         closeFullPicture();
     }
 
     // A note of ours with the keyboard lends it as well: the note, not the program in front.
     scheduler.advanceSeconds(1);
-    desktop.available = true;
-    desktop.active = otherProgramWindow;
+    activeDesktop.available = true;
+    activeDesktop.active = otherProgramWindow;
     ASSERT_TRUE(becomesKey(*windows[0]));
-    manager->fullPictureHost().toggleFullPicture();
-    ASSERT_TRUE(manager->fullPictureHost().fanKeyboardLoan);
-    EXPECT_EQ(manager->fullPictureHost().fanKeyboardLenderNoteID, shown.id);
-    EXPECT_FALSE(manager->fullPictureHost().fanKeyboardLenderWindow);
+    desktop->fullPictureHost().toggleFullPicture();
+    ASSERT_TRUE(desktop->fullPictureHost().fanKeyboardLoan);
+    EXPECT_EQ(desktop->fullPictureHost().fanKeyboardLenderNoteID, shown.id);
+    EXPECT_FALSE(desktop->fullPictureHost().fanKeyboardLenderWindow);
     closeFullPicture();
 }
 
@@ -109,7 +109,7 @@ TEST_F(FullPictureDismissalTest, ClosingWithoutChoosingGivesTheKeyboardBackToThe
          windows[0]},
         {"the other note was chosen",
          [&] {
-             manager->fullPictureHost().noteChosenDuringFanKeyboardLoan(other.id);
+             desktop->fullPictureHost().noteChosenDuringFanKeyboardLoan(other.id);
              becomesKey(*windows[1]);
          },
          windows[1]},
@@ -117,15 +117,15 @@ TEST_F(FullPictureDismissalTest, ClosingWithoutChoosingGivesTheKeyboardBackToThe
     for (const auto &testCase : cases) {
         scheduler.advanceSeconds(1);
         ASSERT_TRUE(becomesKey(*windows[0])) << testCase.name;
-        manager->fullPictureHost().lastFullPictureCommandAt.reset();
-        manager->fullPictureHost().toggleFullPicture();
+        desktop->fullPictureHost().lastFullPictureCommandAt.reset();
+        desktop->fullPictureHost().toggleFullPicture();
         ASSERT_NE(fullPictures.current, nullptr) << testCase.name;
         testCase.meanwhile();
         dismissOverview();
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return QApplication::activeWindow() == testCase.keyAfter; }, 2000))
             << testCase.name;
-        EXPECT_TRUE(desktop.activated.isEmpty()) << testCase.name;
+        EXPECT_TRUE(activeDesktop.activated.isEmpty()) << testCase.name;
     }
 }
 
@@ -134,9 +134,9 @@ TEST_F(FullPictureDismissalTest, ClosingWithoutChoosingHandsTheKeyboardBack)
     startOverOtherProgram({note(QStringLiteral("closed"), Rect(100, 100, 300, 300), false)});
     toggleOpen();
     dismissOverview();
-    EXPECT_EQ(desktop.activated, QList<quint64>{otherProgramWindow});
-    EXPECT_FALSE(manager->fullPictureHost().fanKeyboardLoan);
-    EXPECT_FALSE(manager->fullPictureHost().fanKeyboardLenderWindow);
+    EXPECT_EQ(activeDesktop.activated, QList<quint64>{otherProgramWindow});
+    EXPECT_FALSE(desktop->fullPictureHost().fanKeyboardLoan);
+    EXPECT_FALSE(desktop->fullPictureHost().fanKeyboardLenderWindow);
 }
 
 TEST_F(FullPictureDismissalTest, AChosenNoteOrAnotherProgramTakingTheKeyboardKeepsIt)
@@ -151,7 +151,7 @@ TEST_F(FullPictureDismissalTest, AChosenNoteOrAnotherProgramTakingTheKeyboardKee
     } cases[] = {
         {"nothing chosen", {}, true},
         {"a card chosen",
-         [&] { manager->fullPictureHost().noteChosenDuringFanKeyboardLoan(record.id); }, false},
+         [&] { desktop->fullPictureHost().noteChosenDuringFanKeyboardLoan(record.id); }, false},
         {"a press in the note's window",
          [&] {
              QMouseEvent press(QEvent::MouseButtonPress, QPointF(150, 200), QPointF(250, 300),
@@ -161,22 +161,23 @@ TEST_F(FullPictureDismissalTest, AChosenNoteOrAnotherProgramTakingTheKeyboardKee
          false},
         {"the user went to a third program",
          [&] {
-             desktop.existing.insert(99);
-             desktop.active = 99;
+             activeDesktop.existing.insert(99);
+             activeDesktop.active = 99;
          },
          false},
-        {"the lender window closed", [&] { desktop.existing.remove(otherProgramWindow); }, false},
+        {"the lender window closed", [&] { activeDesktop.existing.remove(otherProgramWindow); },
+         false},
     };
     for (const auto &testCase : cases) {
-        desktop.activated.clear();
-        desktop.existing.insert(otherProgramWindow);
-        desktop.active = otherProgramWindow;
+        activeDesktop.activated.clear();
+        activeDesktop.existing.insert(otherProgramWindow);
+        activeDesktop.active = otherProgramWindow;
         scheduler.advanceSeconds(1);
         toggleOpen();
         if (testCase.meanwhile)
             testCase.meanwhile();
         dismissOverview();
-        EXPECT_EQ(!desktop.activated.isEmpty(), testCase.handedBack) << testCase.name;
+        EXPECT_EQ(!activeDesktop.activated.isEmpty(), testCase.handedBack) << testCase.name;
     }
 }
 
@@ -184,17 +185,17 @@ TEST_F(FullPictureDismissalTest, PresentingAgainAsItClosesKeepsTheNewOverviewsKe
 {
     startOverOtherProgram({note(QStringLiteral("closed"), Rect(100, 100, 300, 300), false)});
     toggleOpen();
-    desktop.active = otherProgramWindow;
-    manager->fullPictureHost().presentFullPicture(fullPictures.current->notes, 0, true, true);
+    activeDesktop.active = otherProgramWindow;
+    desktop->fullPictureHost().presentFullPicture(fullPictures.current->notes, 0, true, true);
     scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
     scheduler.runDue();
     EXPECT_EQ(fullPictures.made, 2);
-    EXPECT_TRUE(desktop.activated.isEmpty());
-    EXPECT_TRUE(manager->fullPictureHost().fanKeyboardLoan) << "the new overview's loan";
+    EXPECT_TRUE(activeDesktop.activated.isEmpty());
+    EXPECT_TRUE(desktop->fullPictureHost().fanKeyboardLoan) << "the new overview's loan";
 
-    desktop.active.reset();
+    activeDesktop.active.reset();
     dismissOverview();
-    EXPECT_EQ(desktop.activated, QList<quint64>{otherProgramWindow});
+    EXPECT_EQ(activeDesktop.activated, QList<quint64>{otherProgramWindow});
 }
 
 TEST_F(FullPictureDismissalTest, TheDismissalClearsTheNoteInFlightAndSettlesTheBubble)
@@ -202,13 +203,13 @@ TEST_F(FullPictureDismissalTest, TheDismissalClearsTheNoteInFlightAndSettlesTheB
     startWith({note(QStringLiteral("closed"), Rect(100, 100, 300, 300), false)});
     setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = true; });
     showFullPicture();
-    manager->fullPictureHost().fullPictureSelectionInFlightNoteID = QUuid::createUuid();
-    ASSERT_NE(manager->fanBubbleHost().fanBubblePanel(), nullptr);
-    EXPECT_TRUE(manager->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen());
+    desktop->fullPictureHost().fullPictureSelectionInFlightNoteID = QUuid::createUuid();
+    ASSERT_NE(desktop->fanBubbleHost().fanBubblePanel(), nullptr);
+    EXPECT_TRUE(desktop->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen());
     closeFullPicture();
-    EXPECT_EQ(manager->fullPictureHost().fullPictureController(), nullptr);
-    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
-    EXPECT_FALSE(manager->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen());
+    EXPECT_EQ(desktop->fullPictureHost().fullPictureController(), nullptr);
+    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(desktop->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen());
 }
 
 TEST_F(FullPictureDismissalTest, ANoteTakingTheKeyboardBackAsTheOverviewGoesWasNotOpened)
@@ -216,15 +217,15 @@ TEST_F(FullPictureDismissalTest, ANoteTakingTheKeyboardBackAsTheOverviewGoesWasN
     const NoteRecord kept = note(QStringLiteral("kept"), Rect(100, 100, 300, 300));
     startWith({kept});
     showFullPicture();
-    manager->lastViewedNote().lastViewedNoteID.reset();
+    desktop->lastViewedNote().lastViewedNoteID.reset();
 
     fullPictures.current->returningKeyboardFocus = true;
-    manager->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
-    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, std::nullopt);
+    desktop->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
+    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, std::nullopt);
 
     fullPictures.current->returningKeyboardFocus = false;
-    manager->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
-    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, kept.id);
+    desktop->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
+    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, kept.id);
 }
 
 TEST_F(FullPictureDismissalTest, TheDesktopHandingTheKeyboardBackLaterIsNoOpeningEither)
@@ -234,36 +235,36 @@ TEST_F(FullPictureDismissalTest, TheDesktopHandingTheKeyboardBackLaterIsNoOpenin
     // The window manager activates the note only after the panel is unmapped.
     showFullPicture();
     closeFullPicture();
-    manager->lastViewedNote().lastViewedNoteID.reset();
-    manager->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
-    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, std::nullopt);
+    desktop->lastViewedNote().lastViewedNoteID.reset();
+    desktop->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
+    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, std::nullopt);
     // Only the first activation is the keyboard coming back.
-    manager->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
-    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, kept.id);
+    desktop->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
+    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, kept.id);
 
     showFullPicture();
     closeFullPicture();
-    manager->lastViewedNote().lastViewedNoteID.reset();
+    desktop->lastViewedNote().lastViewedNoteID.reset();
     scheduler.advanceSeconds(FullPictureHost::fullPictureKeyboardReturnSeconds);
-    manager->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
-    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, kept.id);
+    desktop->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
+    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, kept.id);
 }
 
 TEST_F(FullPictureDismissalTest, AQuickJotThatCannotBeSavedRefusesTheQuitAndIsKeptForACopy)
 {
     const NoteRecord open = note(QStringLiteral("open"), Rect(100, 100, 300, 300));
     startWith({open});
-    EXPECT_EQ(manager->noteFlush().pendingFanQuickJotText(), std::nullopt);
+    EXPECT_EQ(desktop->noteFlush().pendingFanQuickJotText(), std::nullopt);
     showFullPicture();
     TestFullPictureOverview &overview = *fullPictures.current;
     overview.draft = FullPictureOverview::QuickJotDraft{open.id, QStringLiteral("milk")};
-    EXPECT_EQ(manager->noteFlush().pendingFanQuickJotText(), QStringLiteral("milk"));
+    EXPECT_EQ(desktop->noteFlush().pendingFanQuickJotText(), QStringLiteral("milk"));
 
     overview.refusesToHide = true;
-    EXPECT_EQ(manager->noteFlush().flushForQuit(),
+    EXPECT_EQ(desktop->noteFlush().flushForQuit(),
               (std::expected<void, FlushFailure>(std::unexpected(FlushFailure::SaveFailed))));
     overview.refusesToHide = false;
-    EXPECT_EQ(manager->noteFlush().flushForQuit(), (std::expected<void, FlushFailure>{}));
+    EXPECT_EQ(desktop->noteFlush().flushForQuit(), (std::expected<void, FlushFailure>{}));
 }
 
 } // namespace

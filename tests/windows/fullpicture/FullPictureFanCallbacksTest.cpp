@@ -54,10 +54,10 @@ class FullPictureFanCallbacksTest : public WindowsFixture
 protected:
     // The manager with the shell's crash reports, tour and link opener; the library opens
     // only while `withLibrary`.
-    NoteWindowManager &start(const QList<NoteRecord> &notes, bool withLibrary)
+    TestDesktop &start(const QList<NoteRecord> &notes, bool withLibrary)
     {
         seedNotes(notes);
-        adjustShell = [this, withLibrary](NoteWindowManager::Shell &shell) {
+        adjustShell = [this, withLibrary](NoteWindowShell &shell) {
             shell.crashReports = &crashes;
             shell.onboardingTour = &tour;
             shell.linkOpener = &opener;
@@ -66,7 +66,7 @@ protected:
                     ++libraryOpenings;
                 };
         };
-        return startManager();
+        return startDesktop();
     }
 
     FakeCrashReports crashes;
@@ -78,9 +78,9 @@ protected:
 
 TEST_F(FullPictureFanCallbacksTest, FanSettingsHideTheOverviewAndOpenThePreferencesOnTheFanTab)
 {
-    NoteWindowManager &windows = start({}, true);
+    TestDesktop &windows = start({}, true);
     QList<std::optional<PrefsTab>> tabsOnOpening;
-    windows.openPreferencesAction = [&] {
+    windows.openPreferencesAction() = [&] {
         tabsOnOpening.append(windows.notesForPreferences().pendingPreferencesTab());
     };
     showFullPicture();
@@ -115,7 +115,7 @@ TEST_F(FullPictureFanCallbacksTest, WithoutALibraryOrPreferencesTheirEntriesAreL
 
 TEST_F(FullPictureFanCallbacksTest, TheProgramsInFrontShortcutsAreTheOnesItsMonitorsServe)
 {
-    NoteWindowManager &windows = start({}, true);
+    TestDesktop &windows = start({}, true);
     windows.shellPresence().applyShortcutPreferences();
     ASSERT_TRUE(windows.fullPictureHost().hasAppLocalFullPictureMonitor());
     showFullPicture();

@@ -14,7 +14,7 @@ protected:
     {
         FullPictureLifecycleFixture::SetUp();
         const auto lifecycle = adjustShell;
-        adjustShell = [this, lifecycle](NoteWindowManager::Shell &shell) {
+        adjustShell = [this, lifecycle](NoteWindowShell &shell) {
             lifecycle(shell);
             shell.stopAttachmentAudio = [this] {
                 ++audioStops;
@@ -29,18 +29,18 @@ TEST_F(FullPictureFileActionTest, AFileActionWaitsForTheOverviewsFadeAndRunsAtOn
 {
     startWith({note(QStringLiteral("Budget"), Rect(100, 100, 300, 300), false)});
     int ran = 0;
-    manager->notesForLibrary().libraryAfterFullPictureHides([&ran] { ++ran; });
+    desktop->notesForLibrary().libraryAfterFullPictureHides([&ran] { ++ran; });
     EXPECT_EQ(ran, 1);
 
-    manager->fullPictureHost().toggleFullPicture();
+    desktop->fullPictureHost().toggleFullPicture();
     TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_NE(overview, nullptr);
-    manager->notesForLibrary().libraryAfterFullPictureHides([&ran] { ++ran; });
+    desktop->notesForLibrary().libraryAfterFullPictureHides([&ran] { ++ran; });
     EXPECT_EQ(overview->lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(ran, 1);
     scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(ran, 2);
-    EXPECT_EQ(manager->fullPictureHost().fullPictureController(), nullptr);
+    EXPECT_EQ(desktop->fullPictureHost().fullPictureController(), nullptr);
 }
 
 TEST_F(FullPictureFileActionTest, ANoteOpenedWithItsStackFromTheLibraryWaitsForTheOverview)
@@ -48,26 +48,26 @@ TEST_F(FullPictureFileActionTest, ANoteOpenedWithItsStackFromTheLibraryWaitsForT
     const NoteRecord budget = note(QStringLiteral("Budget"), Rect(100, 100, 300, 300), false);
     const NoteRecord trip = note(QStringLiteral("Trip"), Rect(500, 100, 300, 300), false);
     startWith({budget, trip});
-    LibraryServices &library = manager->notesForLibrary();
+    LibraryServices &library = desktop->notesForLibrary();
     library.libraryOpenNoteWithStack(budget.id);
-    EXPECT_NE(manager->window(budget.id), nullptr) << "no overview: at once";
+    EXPECT_NE(desktop->window(budget.id), nullptr) << "no overview: at once";
 
-    manager->fullPictureHost().toggleFullPicture();
+    desktop->fullPictureHost().toggleFullPicture();
     ASSERT_NE(fullPictures.current, nullptr);
     library.libraryOpenNoteWithStack(trip.id);
-    EXPECT_EQ(manager->window(trip.id), nullptr) << "not under the overview";
+    EXPECT_EQ(desktop->window(trip.id), nullptr) << "not under the overview";
     scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
-    ASSERT_TRUE(processEventsUntil([&] { return manager->window(trip.id) != nullptr; }));
+    ASSERT_TRUE(processEventsUntil([&] { return desktop->window(trip.id) != nullptr; }));
 }
 
 TEST_F(FullPictureFileActionTest, ClosingTheOverviewStopsTheCardsAudioThroughTheShell)
 {
     startWith({note(QStringLiteral("Budget"), Rect(100, 100, 300, 300), false)});
-    manager->fullPictureHost().toggleFullPicture();
+    desktop->fullPictureHost().toggleFullPicture();
     ASSERT_NE(fullPictures.current, nullptr);
     scheduler.advanceSeconds(1);
     const int before = audioStops;
-    manager->fullPictureHost().toggleFullPicture();
+    desktop->fullPictureHost().toggleFullPicture();
     EXPECT_EQ(audioStops, before + 1);
 }
 

@@ -67,9 +67,9 @@ protected:
     {
         WindowsFixture::SetUp();
         AccessibilitySettings::setReduceMotion(false);
-        desktop.existing.insert(otherProgramWindow);
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
-            shell.activeDesktopWindow = &desktop;
+        activeDesktop.existing.insert(otherProgramWindow);
+        adjustShell = [this](NoteWindowShell &shell) {
+            shell.activeDesktopWindow = &activeDesktop;
             shell.compositorRuns = [this] {
                 return compositor;
             };
@@ -86,15 +86,15 @@ protected:
     QList<NoteWindow *> startWith(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        startManager();
-        manager->stack();
+        startDesktop();
+        desktop->stack();
         scheduler.runDue();
         QList<NoteWindow *> windows;
         for (const NoteRecord &record : notes) {
             if (!record.isOpen)
                 continue;
-            manager->openNoteWindow(record.id, false, false, false);
-            NoteWindow *window = manager->window(record.id);
+            desktop->openNoteWindow(record.id, false, false, false);
+            NoteWindow *window = desktop->window(record.id);
             EXPECT_TRUE(window && waitUntilExposed(*asWidget(window)));
             windows.append(window);
         }
@@ -112,7 +112,7 @@ protected:
     // The overview's own dismissal (Escape), run to its end and the turn after.
     void dismissOverview()
     {
-        manager->fullPictureHost().hideFullPicture(FullPictureHost::fullPictureViewHideSeconds, {});
+        desktop->fullPictureHost().hideFullPicture(FullPictureHost::fullPictureViewHideSeconds, {});
         scheduler.advanceSeconds(FullPictureHost::fullPictureViewHideSeconds);
         scheduler.runDue();
     }
@@ -123,7 +123,7 @@ protected:
         scheduler.advanceSeconds(FullPictureHost::fullPictureNoteFadeSeconds + 0.05);
     }
 
-    FakeActiveDesktopWindow desktop;
+    FakeActiveDesktopWindow activeDesktop;
     FullPictureLifecycleStacks *stacks = nullptr;
     bool compositor = true;
 };

@@ -82,7 +82,7 @@ TEST_F(FullPictureNewNoteTest, ADesktopNoteMadeWhileTheOverviewIsUpGetsItsCardCe
     showFullPicture();
     TestFullPictureOverview &overview = *fullPictures.current;
 
-    manager->newNotes().makeNewNote(false);
+    desktop->newNotes().makeNewNote(false);
     EXPECT_EQ(overview.setNotesCalls, 0);
     scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
     const QUuid made = newestNoteID();

@@ -30,9 +30,9 @@ protected:
     {
         TestFullPictureOverview &overview = putUpOverview();
         overview.frame = panelFrame;
-        manager->fullPictureHost().selectFullPictureNote(noteID);
+        desktop->fullPictureHost().selectFullPictureNote(noteID);
         letTheChoiceRun();
-        return manager->window(noteID);
+        return desktop->window(noteID);
     }
 };
 
@@ -48,7 +48,7 @@ TEST_F(FullPictureOpeningTest,
     // No larger than 90 % of the display's visible height, centred on it.
     EXPECT_EQ(window->frame(), Rect(420, 45, 600, 810));
     EXPECT_EQ(stored(elsewhere.id).frame, onSecond);
-    EXPECT_FALSE(manager->fullPictureHost().pendingFullPictureSpawnFrames.contains(elsewhere.id));
+    EXPECT_FALSE(desktop->fullPictureHost().pendingFullPictureSpawnFrames.contains(elsewhere.id));
 }
 
 TEST_F(FullPictureOpeningTest,
@@ -100,8 +100,8 @@ TEST_F(FullPictureOpeningTest, UnderAPanelCoveringTheDisplayTheSpotOverlappingOt
     const Rect clearOfOpen(800, 300, 330, 480);
     const NoteRecord apart = note(QStringLiteral("apart"), clearOfOpen, false);
     start({open, overlapping, apart});
-    manager->openNoteWindow(open.id, false, false, false);
-    ASSERT_EQ(manager->window(open.id)->frame(), openFrame);
+    desktop->openNoteWindow(open.id, false, false, false);
+    ASSERT_EQ(desktop->window(open.id)->frame(), openFrame);
 
     NoteWindow *moved = chooseAndOpen(overlapping.id, openingMainVisible);
     ASSERT_NE(moved, nullptr);
@@ -127,16 +127,16 @@ TEST_F(FullPictureOpeningTest,
     overview.frame = openingBottomPanel;
     const int activationsBefore = activations;
 
-    manager->fullPictureHost().selectFullPictureNote(closed.id);
+    desktop->fullPictureHost().selectFullPictureNote(closed.id);
     letTheChoiceRun();
-    NoteWindow *window = manager->window(closed.id);
+    NoteWindow *window = desktop->window(closed.id);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(activations, activationsBefore);
     EXPECT_EQ(overview.makeKeyCalls, 1);
     EXPECT_EQ(overview.hideRequests, 0);
     EXPECT_EQ(fullPictures.current, &overview);
-    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureOpeningTest, ALockedNoteOpensOnceTheOverviewHasHiddenAndAsksToBeUnlocked)
@@ -146,16 +146,16 @@ TEST_F(FullPictureOpeningTest, ALockedNoteOpensOnceTheOverviewHasHiddenAndAsksTo
     start({locked});
     TestFullPictureOverview &overview = putUpOverview();
 
-    manager->fullPictureHost().selectFullPictureNote(locked.id);
+    desktop->fullPictureHost().selectFullPictureNote(locked.id);
     letTheChoiceRun();
     EXPECT_EQ(overview.hideRequests, 1);
     EXPECT_EQ(overview.lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
-    EXPECT_EQ(manager->window(locked.id), nullptr) << "not before the overview has gone";
-    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_EQ(desktop->window(locked.id), nullptr) << "not before the overview has gone";
+    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
 
     scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(fullPictures.current, nullptr);
-    ASSERT_NE(manager->window(locked.id), nullptr);
+    ASSERT_NE(desktop->window(locked.id), nullptr);
     scheduler.runDue();
     ASSERT_TRUE(processEventsUntil([this] { return !owner.reasons.isEmpty(); }));
     EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock note")});
@@ -168,12 +168,12 @@ TEST_F(FullPictureOpeningTest, ANoteDeletedBeforeItsOpenFlowRunsRefreshesTheOver
     start({kept, doomed});
     TestFullPictureOverview &overview = putUpOverview();
 
-    manager->fullPictureHost().selectFullPictureNote(doomed.id);
+    desktop->fullPictureHost().selectFullPictureNote(doomed.id);
     store->deleteNote(doomed.id, false);
     const LogCapture log("com.mirvo.app.Windows");
     letTheChoiceRun();
     EXPECT_TRUE(log.lines().contains(
         QStringLiteral("Full Picture selected stale note %1").arg(Identifier::text(doomed.id))));
     EXPECT_EQ(overview.lastFocusNoteID, kept.id);
-    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
 }

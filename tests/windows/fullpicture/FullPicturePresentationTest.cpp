@@ -59,7 +59,7 @@ TEST_F(FullPicturePresentationTest, TheOverviewIsBuiltFromThePreferencesOnTheScr
         p.gridSidebarOffsetY = -4;
     });
 
-    manager->fullPictureHost().presentFullPicture(cardsFor({loose, filed}), 5, false, false);
+    desktop->fullPictureHost().presentFullPicture(cardsFor({loose, filed}), 5, false, false);
     const TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_NE(overview, nullptr);
     EXPECT_TRUE(overview->shown);
@@ -106,7 +106,7 @@ TEST_F(FullPicturePresentationTest, TheInitialFullPreviewIsTheClampedCardsAndNon
             p.lastFullPictureFolderFilter =
                 testCase.emptyFolder ? FolderFilter::folder(empty.id) : FolderFilter::all();
         });
-        manager->fullPictureHost().presentFullPicture(cardsFor(notes), testCase.index, false, true);
+        desktop->fullPictureHost().presentFullPicture(cardsFor(notes), testCase.index, false, true);
         ASSERT_NE(fullPictures.current, nullptr);
         const std::optional<FanFullPreview> &full = fullPictures.current->setup.initialFullPreview;
         EXPECT_EQ(full ? std::optional(full->noteID) : std::nullopt, testCase.centred)
@@ -120,11 +120,11 @@ TEST_F(FullPicturePresentationTest, PresentingWhileOneIsUpHidesItThenBuildsFromT
     const QList<NoteRecord> notes = {note(QStringLiteral("a"), Rect(0, 0, 300, 300), false),
                                      note(QStringLiteral("b"), Rect(0, 0, 300, 300), false)};
     startWith(notes);
-    manager->fullPictureHost().presentFullPicture(cardsFor({notes[0]}), 0, true, true);
+    desktop->fullPictureHost().presentFullPicture(cardsFor({notes[0]}), 0, true, true);
     TestFullPictureOverview *first = fullPictures.current;
     ASSERT_NE(first, nullptr);
 
-    manager->fullPictureHost().presentFullPicture(cardsFor(notes), 1, false, false);
+    desktop->fullPictureHost().presentFullPicture(cardsFor(notes), 1, false, false);
     EXPECT_EQ(first->hideRequests, 1);
     EXPECT_EQ(first->lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(fullPictures.made, 1) << "never two at once";
@@ -132,7 +132,7 @@ TEST_F(FullPicturePresentationTest, PresentingWhileOneIsUpHidesItThenBuildsFromT
     ASSERT_EQ(fullPictures.made, 2);
     const TestFullPictureOverview *second = fullPictures.current;
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(manager->fullPictureHost().fullPictureController(), second);
+    EXPECT_EQ(desktop->fullPictureHost().fullPictureController(), second);
     EXPECT_EQ(second->setup.previews.size(), 2);
     EXPECT_EQ(second->setup.initialIndex, 1);
     EXPECT_FALSE(second->setup.balancesFanAroundMostRecent);
@@ -140,10 +140,10 @@ TEST_F(FullPicturePresentationTest, PresentingWhileOneIsUpHidesItThenBuildsFromT
 
     // One that cannot hide (its quick jot cannot be saved) stays, and nothing new comes.
     fullPictures.current->refusesToHide = true;
-    manager->fullPictureHost().presentFullPicture(cardsFor(notes), 0, true, true);
+    desktop->fullPictureHost().presentFullPicture(cardsFor(notes), 0, true, true);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(fullPictures.made, 2);
-    EXPECT_EQ(manager->fullPictureHost().fullPictureController(), second);
+    EXPECT_EQ(desktop->fullPictureHost().fullPictureController(), second);
 }
 
 TEST_F(FullPicturePresentationTest, ThePanelOriginIsRememberedPerDisplayFromItsVisibleFrame)
@@ -151,32 +151,32 @@ TEST_F(FullPicturePresentationTest, ThePanelOriginIsRememberedPerDisplayFromItsV
     startWith({});
     const ScreenInfo display{Rect(0, 0, 1440, 900), Rect(0, 25, 1440, 875), QStringLiteral("DP-1")};
     const ScreenInfo unnamed{Rect(1440, 0, 800, 600), Rect(1440, 0, 800, 600), QString()};
-    EXPECT_EQ(manager->fullPictureHost().fanPanelOrigin(display), std::nullopt);
+    EXPECT_EQ(desktop->fullPictureHost().fanPanelOrigin(display), std::nullopt);
 
-    manager->fullPictureHost().storeFanPanelOrigin({300, 40}, display);
+    desktop->fullPictureHost().storeFanPanelOrigin({300, 40}, display);
     const QString key = FanPanelOrigin::displayKey(*DisplayNumber::forName(u"DP-1"));
     EXPECT_EQ(store->preferences().fanPanelOrigins.value(key), Point(300, 15));
-    EXPECT_EQ(manager->fullPictureHost().fanPanelOrigin(display), Point(300, 15));
+    EXPECT_EQ(desktop->fullPictureHost().fanPanelOrigin(display), Point(300, 15));
     // The same place on a display that moved in the arrangement.
     ScreenInfo moved = display;
     moved.visibleFrame = Rect(-1440, 25, 1440, 875);
-    EXPECT_EQ(manager->fullPictureHost().fanPanelOrigin(moved), Point(300, 15));
+    EXPECT_EQ(desktop->fullPictureHost().fanPanelOrigin(moved), Point(300, 15));
 
     // A display without a number remembers nothing; nor does a point that is not finite.
-    manager->fullPictureHost().storeFanPanelOrigin({10, 10}, unnamed);
-    manager->fullPictureHost().storeFanPanelOrigin({qInf(), 10}, display);
+    desktop->fullPictureHost().storeFanPanelOrigin({10, 10}, unnamed);
+    desktop->fullPictureHost().storeFanPanelOrigin({qInf(), 10}, display);
     EXPECT_EQ(store->preferences().fanPanelOrigins.size(), 1);
-    EXPECT_EQ(manager->fullPictureHost().fanPanelOrigin(unnamed), std::nullopt);
-    EXPECT_EQ(manager->fullPictureHost().fanPanelOrigin(display), Point(300, 15));
+    EXPECT_EQ(desktop->fullPictureHost().fanPanelOrigin(unnamed), std::nullopt);
+    EXPECT_EQ(desktop->fullPictureHost().fanPanelOrigin(display), Point(300, 15));
 }
 
 TEST_F(FullPicturePresentationTest, APresentationKeepsThePreviewCacheAndAClosedOverviewDropsIt)
 {
     startWith({});
     const QUuid cached = QUuid::createUuid();
-    manager->fullPicturePreviewCache().insert(cached, Date(1), NotePreviewPair{});
+    desktop->fullPicturePreviewCache().insert(cached, Date(1), NotePreviewPair{});
     const auto held = [&] {
-        return manager->fullPicturePreviewCache().contains(cached);
+        return desktop->fullPicturePreviewCache().contains(cached);
     };
 
     showFullPicture();
@@ -196,7 +196,7 @@ TEST_F(FullPicturePresentationTest, APresentationKeepsThePreviewCacheAndAClosedO
     EXPECT_TRUE(held());
     scheduler.advanceSeconds(5);
     EXPECT_FALSE(held());
-    EXPECT_FALSE(manager->fullPictureHost().pendingFullPicturePreviewCacheDrop.isPending());
+    EXPECT_FALSE(desktop->fullPictureHost().pendingFullPicturePreviewCacheDrop.isPending());
 }
 
 TEST_F(FullPicturePresentationTest, TheFanBubbleShowsOpenWithTheOverviewWhenAlwaysShown)
@@ -215,12 +215,12 @@ TEST_F(FullPicturePresentationTest, TheFanBubbleShowsOpenWithTheOverviewWhenAlwa
     };
     setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = true; });
     for (const auto &testCase : cases) {
-        manager->fanBubbleHost().hideFanBubble();
+        desktop->fanBubbleHost().hideFanBubble();
         stacks->springFormed = testCase.springFormed;
         stacks->parked = testCase.parked;
         showFullPicture();
         scheduler.advanceSeconds(FanBubbleHost::fanBubbleFadeSeconds + 0.05);
-        const FanBubblePanel *panel = manager->fanBubbleHost().fanBubblePanel();
+        const FanBubblePanel *panel = desktop->fanBubbleHost().fanBubblePanel();
         EXPECT_EQ(panel != nullptr, testCase.shown) << testCase.name;
         if (panel && testCase.shown) {
             EXPECT_TRUE(panel->isOrderedIn()) << testCase.name;
@@ -228,8 +228,8 @@ TEST_F(FullPicturePresentationTest, TheFanBubbleShowsOpenWithTheOverviewWhenAlwa
             EXPECT_TRUE(panel->bubbleView().isFanOpen()) << testCase.name;
         }
         closeFullPicture();
-        if (manager->fanBubbleHost().fanBubblePanel()) {
-            EXPECT_FALSE(manager->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen())
+        if (desktop->fanBubbleHost().fanBubblePanel()) {
+            EXPECT_FALSE(desktop->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen())
                 << testCase.name;
         }
     }
@@ -248,9 +248,9 @@ TEST_F(FullPicturePresentationTest, ACollapseHoldsTheBubbleOnlyWhileTheSpringHol
     for (const auto &testCase : cases) {
         stacks->springFormed = testCase.springFormed;
         stacks->includesFan = testCase.includesFan;
-        manager->fanBubbleHost().setFanBubbleHeldByCollapse(true);
+        desktop->fanBubbleHost().setFanBubbleHeldByCollapse(true);
         showFullPicture();
-        EXPECT_EQ(manager->fanBubbleHost().fanBubbleHeldByCollapse(), testCase.held);
+        EXPECT_EQ(desktop->fanBubbleHost().fanBubbleHeldByCollapse(), testCase.held);
         closeFullPicture();
     }
 }

@@ -29,17 +29,17 @@ TEST_F(FullPictureSelectionTest, ASecondChoiceWhileTheFirstIsCarriedOutIsDropped
     start({first, second});
     putUpOverview();
 
-    manager->fullPictureHost().selectFullPictureNote(first.id);
-    manager->fullPictureHost().selectFullPictureNote(second.id);
-    EXPECT_EQ(manager->fullPictureHost().fullPictureSelectionInFlightNoteID, first.id);
+    desktop->fullPictureHost().selectFullPictureNote(first.id);
+    desktop->fullPictureHost().selectFullPictureNote(second.id);
+    EXPECT_EQ(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID, first.id);
     letTheChoiceRun();
-    EXPECT_NE(manager->window(first.id), nullptr);
-    EXPECT_EQ(manager->window(second.id), nullptr) << "the second choice was dropped";
-    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_NE(desktop->window(first.id), nullptr);
+    EXPECT_EQ(desktop->window(second.id), nullptr) << "the second choice was dropped";
+    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
 
-    manager->fullPictureHost().selectFullPictureNote(second.id);
+    desktop->fullPictureHost().selectFullPictureNote(second.id);
     letTheChoiceRun();
-    EXPECT_NE(manager->window(second.id), nullptr) << "a later choice is handled";
+    EXPECT_NE(desktop->window(second.id), nullptr) << "a later choice is handled";
 }
 
 TEST_F(FullPictureSelectionTest, ABusyOverviewIgnoresChoicesWithoutAWord)
@@ -49,10 +49,10 @@ TEST_F(FullPictureSelectionTest, ABusyOverviewIgnoresChoicesWithoutAWord)
     TestFullPictureOverview &overview = putUpOverview();
     const LogCapture log(selectionLogCategory);
     const auto chooseAndExpectNothing = [&](const char *state) {
-        manager->fullPictureHost().selectFullPictureNote(closed.id);
+        desktop->fullPictureHost().selectFullPictureNote(closed.id);
         letTheChoiceRun();
-        EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID) << state;
-        EXPECT_EQ(manager->window(closed.id), nullptr) << state;
+        EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID) << state;
+        EXPECT_EQ(desktop->window(closed.id), nullptr) << state;
     };
 
     overview.dismissing = true;
@@ -61,7 +61,7 @@ TEST_F(FullPictureSelectionTest, ABusyOverviewIgnoresChoicesWithoutAWord)
     overview.layoutTransition = true;
     chooseAndExpectNothing("switching between fan and grid");
     overview.layoutTransition = false;
-    manager->fullPictureHost().hideFullPicture(FullPictureHost::fullPictureHideSeconds, {});
+    desktop->fullPictureHost().hideFullPicture(FullPictureHost::fullPictureHideSeconds, {});
     chooseAndExpectNothing("fading out");
     EXPECT_FALSE(selectionLogMentions(log.lines(), QStringLiteral("Full Picture")))
         << log.lines().join(u'\n').toStdString();
@@ -78,7 +78,7 @@ TEST_F(FullPictureSelectionTest, AStaleCardRefreshesTheOverviewOnAllNotes)
 
     {
         const LogCapture log(selectionLogCategory);
-        manager->fullPictureHost().selectFullPictureNote(gone);
+        desktop->fullPictureHost().selectFullPictureNote(gone);
         EXPECT_TRUE(selectionLogMentions(
             log.lines(),
             QStringLiteral("Full Picture selected stale note %1").arg(Identifier::text(gone))));
@@ -86,9 +86,9 @@ TEST_F(FullPictureSelectionTest, AStaleCardRefreshesTheOverviewOnAllNotes)
     EXPECT_EQ(overview.setNotesCalls, 1);
     EXPECT_EQ(overview.notes.size(), 2);
     EXPECT_EQ(overview.lastFocusNoteID,
-              manager->previews().fanOrderedNotes(FolderFilter::all()).first().id);
+              desktop->previews().fanOrderedNotes(FolderFilter::all()).first().id);
     EXPECT_EQ(overview.hideRequests, 0);
-    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureSelectionTest, AStaleCardWithNoNoteLeftHidesTheOverview)
@@ -97,7 +97,7 @@ TEST_F(FullPictureSelectionTest, AStaleCardWithNoNoteLeftHidesTheOverview)
     showFullPicture();
     TestFullPictureOverview &overview = *fullPictures.current;
 
-    manager->fullPictureHost().selectFullPictureNote(Identifier::make());
+    desktop->fullPictureHost().selectFullPictureNote(Identifier::make());
     EXPECT_EQ(overview.setNotesCalls, 0);
     EXPECT_EQ(overview.hideRequests, 1);
     EXPECT_EQ(overview.lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
@@ -109,13 +109,13 @@ TEST_F(FullPictureSelectionTest, AChoiceWithoutAnOverviewIsLoggedAndDoesNothing)
     start({closed});
     const LogCapture log(selectionLogCategory);
 
-    manager->fullPictureHost().selectFullPictureNote(closed.id);
+    desktop->fullPictureHost().selectFullPictureNote(closed.id);
     letTheChoiceRun();
     EXPECT_TRUE(selectionLogMentions(
         log.lines(), QStringLiteral("Full Picture selection ignored without controller for %1")
                          .arg(Identifier::text(closed.id))));
-    EXPECT_EQ(manager->window(closed.id), nullptr);
-    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_EQ(desktop->window(closed.id), nullptr);
+    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureSelectionTest,
@@ -130,11 +130,11 @@ TEST_F(FullPictureSelectionTest,
     preferences.hasCustomDefaultTextOpacity = true;
     preferences.defaultTextOpacity = 0.7;
     store->setPreferences(preferences);
-    manager->notesForTour().presentOnboardingFullPicture();
+    desktop->notesForTour().presentOnboardingFullPicture();
     const QUuid demo = fullPictures.current->notes.first().id;
-    const StickyColor demoColor = manager->notesForTour().onboardingDemoNoteColors.value(demo);
+    const StickyColor demoColor = desktop->notesForTour().onboardingDemoNoteColors.value(demo);
 
-    manager->fullPictureHost().selectFullPictureNote(demo);
+    desktop->fullPictureHost().selectFullPictureNote(demo);
     const std::optional<NoteRecord> made = store->noteByID(demo);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->color, demoColor);
@@ -146,23 +146,23 @@ TEST_F(FullPictureSelectionTest,
     EXPECT_FALSE(made->isTextOpacityLinked);
     EXPECT_TRUE(made->title.isEmpty());
     EXPECT_TRUE(made->text.isEmpty());
-    EXPECT_TRUE(manager->notesForTour().onboardingDemoOpenedNoteIDs.contains(demo));
+    EXPECT_TRUE(desktop->notesForTour().onboardingDemoOpenedNoteIDs.contains(demo));
     letTheChoiceRun();
-    EXPECT_NE(manager->window(demo), nullptr);
+    EXPECT_NE(desktop->window(demo), nullptr);
 
-    manager->fullPictureHost().selectFullPictureNote(demo);
+    desktop->fullPictureHost().selectFullPictureNote(demo);
     letTheChoiceRun();
     EXPECT_EQ(store->notes().size(), 2) << "chosen again, the card finds its note";
-    EXPECT_NE(manager->window(demo), nullptr);
+    EXPECT_NE(desktop->window(demo), nullptr);
 
     // What the user wrote in a demo note is kept when the tour closes them.
     store->updateNote(demo, [](NoteRecord &record) { record.text = QStringLiteral("mine"); });
-    manager->notesForTour().closeOnboardingDemoNotes();
-    EXPECT_EQ(manager->window(demo), nullptr);
+    desktop->notesForTour().closeOnboardingDemoNotes();
+    EXPECT_EQ(desktop->window(demo), nullptr);
     EXPECT_EQ(stored(demo).text, QStringLiteral("mine"));
     EXPECT_FALSE(stored(demo).isOpen);
-    EXPECT_TRUE(manager->notesForTour().onboardingDemoOpenedNoteIDs.isEmpty());
-    EXPECT_TRUE(manager->notesForTour().onboardingDemoNoteColors.isEmpty());
+    EXPECT_TRUE(desktop->notesForTour().onboardingDemoOpenedNoteIDs.isEmpty());
+    EXPECT_TRUE(desktop->notesForTour().onboardingDemoNoteColors.isEmpty());
 }
 
 TEST_F(FullPictureSelectionTest, ADemoCardAtTheNoteLimitOffersToMakeRoomAndMakesNothing)
@@ -171,16 +171,16 @@ TEST_F(FullPictureSelectionTest, ADemoCardAtTheNoteLimitOffersToMakeRoomAndMakes
     for (int index = 0; index < noteLimit; ++index)
         notes.append(note(QStringLiteral("note %1").arg(index), {100, 100, 330, 480}, false));
     start(notes);
-    manager->notesForTour().presentOnboardingFullPicture();
+    desktop->notesForTour().presentOnboardingFullPicture();
     const QUuid demo = fullPictures.current->notes.first().id;
 
-    manager->fullPictureHost().selectFullPictureNote(demo);
+    desktop->fullPictureHost().selectFullPictureNote(demo);
     letTheChoiceRun();
     EXPECT_EQ(store->notes().size(), noteLimit);
     EXPECT_FALSE(store->noteByID(demo));
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, QStringLiteral("Note limit reached"));
-    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
     EXPECT_EQ(fullPictures.current->setNotesCalls, 0) << "not treated as a stale card";
 }
 
@@ -193,15 +193,15 @@ TEST_F(FullPictureSelectionTest,
     stacks().peekedOut = {member.id};
     showInPlainView(member.id);
     TestFullPictureOverview &overview = putUpOverview();
-    manager->fullPictureHost().fanKeyboardLoan = FanKeyboardLoan{};
+    desktop->fullPictureHost().fanKeyboardLoan = FanKeyboardLoan{};
 
-    manager->fullPictureHost().selectFullPictureNote(member.id);
+    desktop->fullPictureHost().selectFullPictureNote(member.id);
     EXPECT_EQ(stacks().returned, QList<QUuid>{member.id});
     EXPECT_TRUE(stacks().peekRequests.isEmpty());
     EXPECT_EQ(overview.makeKeyCalls, 1);
-    EXPECT_TRUE(manager->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.isEmpty());
-    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
-    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, member.id);
+    EXPECT_TRUE(desktop->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.isEmpty());
+    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, member.id);
 }
 
 TEST_F(FullPictureSelectionTest,
@@ -211,15 +211,15 @@ TEST_F(FullPictureSelectionTest,
     start({member});
     stacks().members = {member.id};
     TestFullPictureOverview &overview = putUpOverview();
-    manager->fullPictureHost().fanKeyboardLoan = FanKeyboardLoan{};
+    desktop->fullPictureHost().fanKeyboardLoan = FanKeyboardLoan{};
 
-    manager->fullPictureHost().selectFullPictureNote(member.id);
+    desktop->fullPictureHost().selectFullPictureNote(member.id);
     const QList<QPair<QUuid, bool>> peeked{{member.id, false}};
     EXPECT_EQ(stacks().peekRequests, peeked);
     EXPECT_EQ(overview.makeKeyCalls, 1);
     EXPECT_EQ(overview.hideRequests, 0);
-    EXPECT_TRUE(manager->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.contains(member.id));
-    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_TRUE(desktop->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.contains(member.id));
+    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureSelectionTest,
@@ -231,7 +231,7 @@ TEST_F(FullPictureSelectionTest,
     stacks().members = {member.id};
     TestFullPictureOverview &overview = putUpOverview();
 
-    manager->fullPictureHost().selectFullPictureNote(member.id);
+    desktop->fullPictureHost().selectFullPictureNote(member.id);
     EXPECT_EQ(overview.hideRequests, 1);
     EXPECT_EQ(overview.lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
     EXPECT_TRUE(stacks().peekRequests.isEmpty()) << "not before the overview has gone";
@@ -239,7 +239,7 @@ TEST_F(FullPictureSelectionTest,
     const QList<QPair<QUuid, bool>> peeked{{member.id, true}};
     EXPECT_EQ(stacks().peekRequests, peeked);
     EXPECT_EQ(fullPictures.current, nullptr);
-    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureSelectionTest,
@@ -252,10 +252,10 @@ TEST_F(FullPictureSelectionTest,
     TestFullPictureOverview &overview = putUpOverview();
     overview.refusesToHide = true;
 
-    manager->fullPictureHost().selectFullPictureNote(member.id);
+    desktop->fullPictureHost().selectFullPictureNote(member.id);
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(stacks().peekRequests.isEmpty());
-    EXPECT_EQ(manager->fullPictureHost().fullPictureSelectionInFlightNoteID, member.id);
+    EXPECT_EQ(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID, member.id);
 }
 
 TEST_F(FullPictureSelectionTest, ALooseNoteInPlainViewIsClosedByItsCard)
@@ -264,13 +264,13 @@ TEST_F(FullPictureSelectionTest, ALooseNoteInPlainViewIsClosedByItsCard)
     start({loose});
     showInPlainView(loose.id);
     putUpOverview();
-    manager->fullPictureHost().fanKeyboardLoan = FanKeyboardLoan{};
+    desktop->fullPictureHost().fanKeyboardLoan = FanKeyboardLoan{};
 
-    manager->fullPictureHost().selectFullPictureNote(loose.id);
-    EXPECT_EQ(manager->window(loose.id), nullptr);
+    desktop->fullPictureHost().selectFullPictureNote(loose.id);
+    EXPECT_EQ(desktop->window(loose.id), nullptr);
     EXPECT_FALSE(stored(loose.id).isOpen);
-    EXPECT_FALSE(manager->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.contains(loose.id));
-    EXPECT_FALSE(manager->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(desktop->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.contains(loose.id));
+    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureSelectionTest, AWindowIsInPlainViewOnlyWhenNoOtherProgramCoversItsCentre)
@@ -300,23 +300,23 @@ TEST_F(FullPictureSelectionTest, AWindowIsInPlainViewOnlyWhenNoOtherProgramCover
     for (const Case &test : cases) {
         probe.topmostFirst = test.above;
         probe.topmostFirst.append(ownWindow(window));
-        EXPECT_EQ(manager->fullPictureHost().isInPlainView(window), test.inPlainView) << test.name;
+        EXPECT_EQ(desktop->fullPictureHost().isInPlainView(window), test.inPlainView) << test.name;
     }
 
     probe.topmostFirst = {ownWindow(window)};
     probe.available = false;
-    EXPECT_FALSE(manager->fullPictureHost().isInPlainView(window))
+    EXPECT_FALSE(desktop->fullPictureHost().isInPlainView(window))
         << "an unreadable stacking order";
     probe.available = true;
     window.setAlphaValue(0);
-    EXPECT_FALSE(manager->fullPictureHost().isInPlainView(window)) << "faded out for the overview";
+    EXPECT_FALSE(desktop->fullPictureHost().isInPlainView(window)) << "faded out for the overview";
     window.setAlphaValue(1);
 
     // Covered, the card brings the note forward rather than closing it.
     probe.topmostFirst = {{9001, Kind::Foreign, overCentre}, ownWindow(window)};
     putUpOverview();
-    manager->fullPictureHost().selectFullPictureNote(loose.id);
+    desktop->fullPictureHost().selectFullPictureNote(loose.id);
     letTheChoiceRun();
-    EXPECT_NE(manager->window(loose.id), nullptr);
+    EXPECT_NE(desktop->window(loose.id), nullptr);
     EXPECT_TRUE(stored(loose.id).isOpen);
 }

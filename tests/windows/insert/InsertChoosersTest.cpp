@@ -33,22 +33,21 @@ protected:
         WindowsFixture::SetUp();
         record = note(u"host"_s, {100, 200, 330, 480});
         seedNotes({record});
-        startManager();
-        manager->noteInserts().filePanel = [this](const NoteInserts::FilePanelRequest &request) {
+        startDesktop();
+        desktop->noteInserts().filePanel = [this](const NoteInserts::FilePanelRequest &request) {
             fileRequests.append(request);
             if (duringPanel)
                 duringPanel();
             return chosenFile;
         };
-        manager->noteInserts().folderPanel = [this](const QString &prompt, const QString &) {
+        desktop->noteInserts().folderPanel = [this](const QString &prompt, const QString &) {
             folderPrompts.append(prompt);
             return chosenFolder;
         };
-        QObject::connect(manager.get(), &NoteWindowManager::alertRequested,
-                         [this](const AlertRequest &alert) { alerts.append(alert.message); });
+        desktop->onAlert([this](const AlertRequest &alert) { alerts.append(alert.message); });
     }
 
-    MirvoTextView *textView() const { return manager->noteTextView(record.id); }
+    MirvoTextView *textView() const { return desktop->noteTextView(record.id); }
 
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
@@ -96,20 +95,20 @@ TEST_F(InsertChoosersTest, TheOriginKeepsAnObjectInsideTheTextBand)
 
 TEST_F(InsertChoosersTest, ThePickerScreenAreasStartWithTheNotesScreen)
 {
-    const QList<Rect> frames = NoteInserts::screenFramesForPlacement(*manager->window(record.id));
+    const QList<Rect> frames = NoteInserts::screenFramesForPlacement(*desktop->window(record.id));
     ASSERT_EQ(frames.size(), QGuiApplication::screens().size());
-    EXPECT_EQ(frames.first(), ScreenSpace::visibleFrameOf(*manager->window(record.id)->screen()));
+    EXPECT_EQ(frames.first(), ScreenSpace::visibleFrameOf(*desktop->window(record.id)->screen()));
 }
 
 TEST_F(InsertChoosersTest, AnInsertForANoteClosedBeforeTheNextTurnAsksNothing)
 {
-    manager->noteInserts().insertFile(record.id);
-    manager->closeNote(record.id, false, false);
+    desktop->noteInserts().insertFile(record.id);
+    desktop->closeNote(record.id, false, false);
     scheduler.runDue();
     EXPECT_TRUE(fileRequests.isEmpty());
 
     const NoteRecord closed = note(u"closed"_s, {500, 200, 330, 480}, false);
-    manager->noteInserts().insertImage(closed.id);
+    desktop->noteInserts().insertImage(closed.id);
     scheduler.runDue();
     EXPECT_TRUE(fileRequests.isEmpty()) << "no window, no panel";
 }
@@ -117,19 +116,19 @@ TEST_F(InsertChoosersTest, AnInsertForANoteClosedBeforeTheNextTurnAsksNothing)
 TEST_F(InsertChoosersTest, ThePanelRemembersTheFolderOfThePickAndACancelKeepsIt)
 {
     chosenFile = std::nullopt;
-    manager->noteInserts().insertFile(record.id);
+    desktop->noteInserts().insertFile(record.id);
     scheduler.runDue();
     ASSERT_EQ(fileRequests.size(), 1);
     EXPECT_EQ(fileRequests[0].startFolder, QDir::homePath()) << "first use: the home folder";
     EXPECT_EQ(fileRequests[0].prompt, u"Insert File"_s);
     EXPECT_FALSE(fileRequests[0].mimePrefix);
     EXPECT_FALSE(defaults.contains(NoteInserts::pickerFolderKey)) << "a cancel stores nothing";
-    EXPECT_EQ(manager->window(record.id)->focusWidget(), textView())
+    EXPECT_EQ(desktop->window(record.id)->focusWidget(), textView())
         << "the text has the keyboard after a cancel";
 
     const QString picture = writePicture(u"Some/Folder/pic.png"_s);
     chosenFile = picture;
-    manager->noteInserts().insertImage(record.id);
+    desktop->noteInserts().insertImage(record.id);
     scheduler.runDue();
     ASSERT_TRUE(processEventsUntil([&] { return !stored(record.id).floatingImages.isEmpty(); }));
     EXPECT_EQ(fileRequests[1].prompt, u"Insert Image"_s);
@@ -138,9 +137,9 @@ TEST_F(InsertChoosersTest, ThePanelRemembersTheFolderOfThePickAndACancelKeepsIt)
     EXPECT_TRUE(alerts.isEmpty());
 
     chosenFile = std::nullopt;
-    manager->noteInserts().insertVideo(record.id);
+    desktop->noteInserts().insertVideo(record.id);
     scheduler.runDue();
-    manager->noteInserts().insertFile(record.id);
+    desktop->noteInserts().insertFile(record.id);
     scheduler.runDue();
     ASSERT_EQ(fileRequests.size(), 4);
     EXPECT_EQ(fileRequests[2].startFolder, dir.filePath(u"Some/Folder"_s));
@@ -179,12 +178,12 @@ TEST_F(InsertChoosersTest, TheImageCheckTakesOnlyLoadableImagesWithinTheLimits)
 TEST_F(InsertChoosersTest, ARefusedImageGetsTheAlertAndNothingIsPlaced)
 {
     chosenFile = writeFile(u"fake.png"_s, "plain words");
-    manager->noteInserts().insertImage(record.id);
+    desktop->noteInserts().insertImage(record.id);
     scheduler.runDue();
     ASSERT_TRUE(processEventsUntil([&] { return !alerts.isEmpty(); }));
     EXPECT_EQ(alerts, QStringList{u"Choose an image file"_s});
     EXPECT_TRUE(stored(record.id).floatingImages.isEmpty());
-    EXPECT_EQ(manager->window(record.id)->focusWidget(), textView());
+    EXPECT_EQ(desktop->window(record.id)->focusWidget(), textView());
 }
 
 TEST_F(InsertChoosersTest, VideosAreTestedByTheirLowerCasedExtension)
@@ -208,7 +207,7 @@ TEST_F(InsertChoosersTest, VideosAreTestedByTheirLowerCasedExtension)
 
     // A movie outside mp4, mov and m4v is refused even though the panel offered it.
     chosenFile = writeFile(u"film.avi"_s, "frames");
-    manager->noteInserts().insertVideo(record.id);
+    desktop->noteInserts().insertVideo(record.id);
     scheduler.runDue();
     ASSERT_TRUE(processEventsUntil([&] { return !alerts.isEmpty(); }));
     EXPECT_EQ(alerts, QStringList{u"Choose a video file"_s});
@@ -221,11 +220,11 @@ TEST_F(InsertChoosersTest, ANoteReopenedWhileThePanelIsOpenGetsNothing)
 {
     chosenFile = writePicture(u"pic.png"_s);
     duringPanel = [this] {
-        manager->closeNote(record.id, false, false);
-        manager->openNoteWindow(record.id, true, false, false);
+        desktop->closeNote(record.id, false, false);
+        desktop->openNoteWindow(record.id, true, false, false);
     };
     const QPointer<MirvoTextView> before(textView());
-    manager->noteInserts().insertImage(record.id);
+    desktop->noteInserts().insertImage(record.id);
     scheduler.runDue();
     ASSERT_NE(textView(), nullptr);
     EXPECT_NE(textView(), before.data()) << "the reopened note has a new text view";
@@ -238,14 +237,14 @@ TEST_F(InsertChoosersTest, ANoteReopenedWhileThePanelIsOpenGetsNothing)
 TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderPanel)
 {
     chosenFolder = std::nullopt;
-    manager->noteInserts().insertFolderShortcut(record.id);
+    desktop->noteInserts().insertFolderShortcut(record.id);
     scheduler.runDue();
     EXPECT_EQ(folderPrompts, QStringList{u"Insert Folder Shortcut"_s});
     EXPECT_TRUE(stored(record.id).floatingFolderShortcuts.isEmpty()) << "cancelled";
 
     QDir(dir.path()).mkpath(u"Music"_s);
     chosenFolder = dir.filePath(u"Music"_s);
-    manager->noteInserts().insertFolderShortcut(record.id);
+    desktop->noteInserts().insertFolderShortcut(record.id);
     scheduler.runDue();
     ASSERT_EQ(stored(record.id).floatingFolderShortcuts.size(), 1);
     const FloatingFolderShortcut made = stored(record.id).floatingFolderShortcuts.first();
@@ -264,17 +263,17 @@ TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderP
     EXPECT_EQ(folderPrompts.last(), u"Change Folder"_s);
     EXPECT_EQ(stored(record.id).floatingFolderShortcuts.first().displayName, u"Films"_s);
     EXPECT_EQ(noteHistory(*textView()).undoActionName(), u"Change Folder"_s);
-    EXPECT_EQ(manager->window(record.id)->focusWidget(), textView());
+    EXPECT_EQ(desktop->window(record.id)->focusWidget(), textView());
 
     chosenFolder = std::nullopt;
-    manager->noteInserts().changeFolderShortcut(record.id, made.id);
+    desktop->noteInserts().changeFolderShortcut(record.id, made.id);
     EXPECT_EQ(stored(record.id).floatingFolderShortcuts.first().displayName, u"Films"_s)
         << "a cancel changes nothing";
-    EXPECT_EQ(manager->window(record.id)->focusWidget(), textView());
+    EXPECT_EQ(desktop->window(record.id)->focusWidget(), textView());
 
     const qsizetype asked = folderPrompts.size();
-    manager->closeNote(record.id, false, false);
-    manager->noteInserts().changeFolderShortcut(record.id, made.id);
+    desktop->closeNote(record.id, false, false);
+    desktop->noteInserts().changeFolderShortcut(record.id, made.id);
     EXPECT_EQ(folderPrompts.size(), asked) << "a closed note opens no panel";
 }
 

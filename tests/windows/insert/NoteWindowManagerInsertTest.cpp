@@ -25,8 +25,8 @@ protected:
     {
         record = note(text, {100, 200, 330, 480});
         seedNotes({record});
-        startManager();
-        MirvoTextView *textView = manager->noteTextView(record.id);
+        startDesktop();
+        MirvoTextView *textView = desktop->noteTextView(record.id);
         EXPECT_TRUE(textView);
         return *textView;
     }
@@ -45,13 +45,13 @@ TEST_F(NoteWindowManagerInsertTest, AnEmojiReplacesTheSelectionAsOneStepAndTheCa
     textView.setSelectedRange({6, 5});
     letTheUndoStepClose();
 
-    manager->noteInserts().insertEmoji(u"a " + flag + u" b", record.id);
+    desktop->noteInserts().insertEmoji(u"a " + flag + u" b", record.id);
     EXPECT_EQ(textView.toPlainText(), u"hello " + flag);
     EXPECT_EQ(textView.selectedRange(), (TextRange{6 + 4, 0})) << "a flag is four code units";
     letTheUndoStepClose();
 
     // Picks go in one after another at the moving caret.
-    manager->noteInserts().insertEmoji(u"no emoji here"_s, record.id);
+    desktop->noteInserts().insertEmoji(u"no emoji here"_s, record.id);
     EXPECT_EQ(textView.toPlainText(), u"hello " + flag + u"\U0001F642");
     letTheUndoStepClose();
 
@@ -76,7 +76,7 @@ TEST_F(NoteWindowManagerInsertTest, AnEmojiTypedInsideALinkCarriesNoLink)
     ASSERT_TRUE(TextFormats::has(TextFormats::formatAt(*textView.document(), 6),
                                  TextAttribute::Link));
 
-    manager->noteInserts().insertEmoji(thumbsUp, record.id);
+    desktop->noteInserts().insertEmoji(thumbsUp, record.id);
     ASSERT_EQ(textView.toPlainText(), u"see do" + thumbsUp + u"cs here");
     EXPECT_FALSE(TextFormats::has(TextFormats::formatAt(*textView.document(), 6),
                                   TextAttribute::Link));
@@ -90,17 +90,17 @@ TEST_F(NoteWindowManagerInsertTest, ThePickerOpensOnTheNextTurnAndItsPicksGoInto
     MirvoTextView &textView = open(u"x"_s);
     textView.setSelectedRange({1, 0});
     EmojiStickerPickerCoordinator &picker = EmojiStickerPickerCoordinator::shared();
-    manager->noteInserts().presentEmojiPicker(record.id, false);
+    desktop->noteInserts().presentEmojiPicker(record.id, false);
     EXPECT_FALSE(picker.panel()) << "not within the request";
     scheduler.runDue();
     ASSERT_TRUE(picker.panel());
-    EXPECT_EQ(picker.hostWindow(), manager->window(record.id));
+    EXPECT_EQ(picker.hostWindow(), desktop->window(record.id));
     picker.handlePick(thumbsUp);
     picker.close();
     EXPECT_EQ(textView.toPlainText(), u"x" + thumbsUp);
 
     // A closed note gets no picker.
-    manager->noteInserts().presentEmojiPicker(QUuid::createUuid(), false);
+    desktop->noteInserts().presentEmojiPicker(QUuid::createUuid(), false);
     scheduler.runDue();
     EXPECT_FALSE(picker.panel());
 }
@@ -109,9 +109,9 @@ TEST_F(NoteWindowManagerInsertTest, StickersAndFiguresTakeTheirDefaults)
 {
     MirvoTextView &textView = open(u"text"_s);
     ShapeHosting &shapes = *ShapeHosting::of(textView);
-    manager->noteInserts().insertSticker(u"pick " + thumbsUp, record.id);
+    desktop->noteInserts().insertSticker(u"pick " + thumbsUp, record.id);
     letTheUndoStepClose();
-    manager->noteInserts().insertShape(record.id, FloatingShapeKind::arrow);
+    desktop->noteInserts().insertShape(record.id, FloatingShapeKind::arrow);
     const QList<FloatingShape> stored = this->stored(record.id).floatingShapes;
     ASSERT_EQ(stored.size(), 2);
     EXPECT_EQ(stored[0].text, thumbsUp);
@@ -131,7 +131,7 @@ TEST_F(NoteWindowManagerInsertTest, TemplatesReplaceTheSelectionAndSelectWhereTo
 {
     MirvoTextView &textView = open(u"AB"_s);
     textView.setSelectedRange({1, 0});
-    manager->noteInserts().insertSmartCalc(record.id);
+    desktop->noteInserts().insertSmartCalc(record.id);
     EXPECT_EQ(textView.toPlainText(), u"AItem 1 = 0\nItem 2 = 0\nTotal =B"_s);
     EXPECT_EQ(textView.selectedRange(), (TextRange{1 + 9, 1}));
     letTheUndoStepClose();
@@ -141,7 +141,7 @@ TEST_F(NoteWindowManagerInsertTest, TemplatesReplaceTheSelectionAndSelectWhereTo
     EXPECT_EQ(textView.toPlainText(), u"AB"_s) << "the whole template in one step";
 
     textView.setSelectedRange({0, 2});
-    manager->noteInserts().insertTimeList(record.id);
+    desktop->noteInserts().insertTimeList(record.id);
     EXPECT_EQ(textView.toPlainText(), u"Task 1 = \nTask 2 = \nTotal time ="_s);
     EXPECT_EQ(textView.selectedRange(), (TextRange{9, 0}));
 }
@@ -150,7 +150,7 @@ TEST_F(NoteWindowManagerInsertTest, AFootnoteMarkerOpensItsBalloonAFifthOfASecon
 {
     MirvoTextView &textView = open(u"claim"_s);
     textView.setSelectedRange({5, 0});
-    manager->noteInserts().insertFootnote(record.id);
+    desktop->noteInserts().insertFootnote(record.id);
     ASSERT_EQ(textView.footnoteController().footnotes().size(), 1);
     const QUuid id = textView.footnoteController().footnotes().first().id;
     FootnotePopoverPresenter &balloon = FootnotePopoverPresenter::shared();
@@ -165,11 +165,11 @@ TEST_F(NoteWindowManagerInsertTest, EmbedsNeverOfTheNoteItselfNorOfAMissingNote)
     const NoteRecord other = note(u"other"_s, {500, 200, 330, 480}, false);
     record = note(u"host"_s, {100, 200, 330, 480});
     seedNotes({record, other});
-    startManager();
-    manager->noteInserts().insertNoteEmbed(record.id, record.id);
-    manager->noteInserts().insertNoteEmbed(record.id, QUuid::createUuid());
+    startDesktop();
+    desktop->noteInserts().insertNoteEmbed(record.id, record.id);
+    desktop->noteInserts().insertNoteEmbed(record.id, QUuid::createUuid());
     EXPECT_TRUE(stored(record.id).floatingNoteReferences.isEmpty());
-    manager->noteInserts().insertNoteEmbed(record.id, other.id);
+    desktop->noteInserts().insertNoteEmbed(record.id, other.id);
     ASSERT_EQ(stored(record.id).floatingNoteReferences.size(), 1);
     EXPECT_EQ(stored(record.id).floatingNoteReferences.first().targetNoteID, other.id);
 }
@@ -181,12 +181,11 @@ TEST_F(NoteWindowManagerInsertTest, ANewNoteEmbedAtTheNoteLimitShowsThePromptAnd
         full.append(note(QStringLiteral("n%1").arg(i), {100, 200, 300, 400}, false));
     record = note(u"host"_s, {100, 200, 330, 480});
     seedNotes(full + QList{record});
-    startManager();
+    startDesktop();
     QList<AlertRequest> alerts;
-    QObject::connect(manager.get(), &NoteWindowManager::alertRequested,
-                     [&](const AlertRequest &alert) { alerts.append(alert); });
+    desktop->onAlert([&](const AlertRequest &alert) { alerts.append(alert); });
 
-    EXPECT_EQ(manager->noteInserts().insertNewNoteEmbed(record.id), std::nullopt);
+    EXPECT_EQ(desktop->noteInserts().insertNewNoteEmbed(record.id), std::nullopt);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, u"Note limit reached"_s);
     EXPECT_EQ(store->notes().size(), noteLimit);
@@ -196,10 +195,10 @@ TEST_F(NoteWindowManagerInsertTest, ANewNoteEmbedAtTheNoteLimitShowsThePromptAnd
 TEST_F(NoteWindowManagerInsertTest, ANewNoteEmbedAddsANoteWithoutAWindow)
 {
     open(u"host"_s);
-    const std::optional<QUuid> made = manager->noteInserts().insertNewNoteEmbed(record.id);
+    const std::optional<QUuid> made = desktop->noteInserts().insertNewNoteEmbed(record.id);
     ASSERT_TRUE(made);
     EXPECT_TRUE(store->noteByID(*made));
-    EXPECT_FALSE(manager->window(*made));
+    EXPECT_FALSE(desktop->window(*made));
     ASSERT_EQ(stored(record.id).floatingNoteReferences.size(), 1);
     EXPECT_EQ(stored(record.id).floatingNoteReferences.first().targetNoteID, *made);
 }
@@ -208,16 +207,16 @@ TEST_F(NoteWindowManagerInsertTest, ANoteWithoutAWindowGetsNothing)
 {
     const NoteRecord closed = note(u"closed"_s, {100, 200, 330, 480}, false);
     seedNotes({closed});
-    startManager();
+    startDesktop();
     const qsizetype notes = store->notes().size();
-    manager->noteInserts().insertShape(closed.id, FloatingShapeKind::ellipse);
-    manager->noteInserts().insertSticker(thumbsUp, closed.id);
-    manager->noteInserts().insertEmoji(thumbsUp, closed.id);
-    manager->noteInserts().insertTable(closed.id, FloatingTableTemplate::budget);
-    manager->noteInserts().insertSmartCalc(closed.id);
-    manager->noteInserts().insertFootnote(closed.id);
-    manager->noteInserts().insertTally(closed.id);
-    EXPECT_EQ(manager->noteInserts().insertNewNoteEmbed(closed.id), std::nullopt);
+    desktop->noteInserts().insertShape(closed.id, FloatingShapeKind::ellipse);
+    desktop->noteInserts().insertSticker(thumbsUp, closed.id);
+    desktop->noteInserts().insertEmoji(thumbsUp, closed.id);
+    desktop->noteInserts().insertTable(closed.id, FloatingTableTemplate::budget);
+    desktop->noteInserts().insertSmartCalc(closed.id);
+    desktop->noteInserts().insertFootnote(closed.id);
+    desktop->noteInserts().insertTally(closed.id);
+    EXPECT_EQ(desktop->noteInserts().insertNewNoteEmbed(closed.id), std::nullopt);
     scheduler.advanceSeconds(1);
     const NoteRecord after = stored(closed.id);
     EXPECT_EQ(after.text, u"closed"_s);

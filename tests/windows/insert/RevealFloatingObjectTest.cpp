@@ -37,7 +37,7 @@ TEST_F(RevealFloatingObjectTest, RevealingSelectsTheObjectAndScrollsItToTheMiddl
     NoteRecord closed = note(u"closed"_s, {500, 200, 330, 480}, false);
     closed.floatingTextBoxes = {textBoxAt(60)};
     seedNotes({open, closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     windows.noteInserts().revealFloatingObject(closed.id, closed.floatingTextBoxes.first().id);
     EXPECT_FALSE(windows.window(closed.id)) << "no window is opened here";

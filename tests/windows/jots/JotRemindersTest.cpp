@@ -17,10 +17,10 @@ namespace {
 class JotRemindersTest : public WindowsFixture
 {
 protected:
-    NoteWindowManager &reminderManager(const QList<NoteRecord> &notes)
+    TestDesktop &reminderManager(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        return startManager();
+        return startDesktop();
     }
 };
 
@@ -34,7 +34,7 @@ Date reminderLocalTime(int day, int hour, int minute, int second)
 TEST_F(JotRemindersTest, AnEqualNoteReminderInTheSameMinuteIsDropped)
 {
     NoteRecord target = note(QString(), {100, 100, 300, 300}, false);
-    NoteWindowManager &windows = reminderManager({target});
+    TestDesktop &windows = reminderManager({target});
     // "In 15 minutes" chosen at 10:00:30 and again at 10:00:50, for a jot not found in the note.
     const Date first =
         *JotReminderOptions::fireDate(JotReminderOption::in15min,
@@ -66,7 +66,7 @@ TEST_F(JotRemindersTest, AnEqualNoteReminderInTheSameMinuteIsDropped)
 TEST_F(JotRemindersTest, AReminderOnAnOpenNoteMarksTheJotAndUndoesAsOneStep)
 {
     NoteRecord target = note(u"Hello"_s, {100, 100, 300, 300}, true);
-    NoteWindowManager &windows = reminderManager({target});
+    TestDesktop &windows = reminderManager({target});
     const Date fire(launchTime + 900);
     const auto id =
         windows.jotRouting().jotToNote(u"World"_s, target.id, false, fire, std::nullopt, false);

@@ -15,18 +15,17 @@ const QString routedOpen = QString(QChar(0x25EF)) + routedNbsp;
 class JotRoutingTest : public WindowsFixture
 {
 protected:
-    NoteWindowManager &jotManager(const QList<NoteRecord> &notes, DefaultListStyle style)
+    TestDesktop &jotManager(const QList<NoteRecord> &notes, DefaultListStyle style)
     {
         seedNotes(notes);
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         AppPreferences preferences = store->preferences();
         preferences.defaultListStyle = style;
         store->setPreferences(preferences);
-        QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
         return windows;
     }
-    MirvoTextView *textView(const QUuid &id) const { return manager->noteTextView(id); }
+    MirvoTextView *textView(const QUuid &id) const { return desktop->noteTextView(id); }
     QList<AlertRequest> alerts;
 };
 
@@ -49,7 +48,7 @@ TEST_F(JotRoutingTest, NotesSortByTheStoresLastViewMostRecentFirst)
     NoteRecord c = note(u"C"_s, {100, 100, 300, 300}, false);
     c.lastViewedAt = Date(launchTime - 150); // stored older, but viewed just now
     const NoteRecord x = note(u"X"_s, {100, 100, 300, 300}, false); // not in the store
-    NoteWindowManager &windows = jotManager({a, b, c}, DefaultListStyle::None);
+    TestDesktop &windows = jotManager({a, b, c}, DefaultListStyle::None);
     store->recordLastViewed(c.id);
 
     QList<NoteRecord> list{b, x, a, c};
@@ -66,7 +65,7 @@ TEST_F(JotRoutingTest, NotesSortByTheStoresLastViewMostRecentFirst)
 
 TEST_F(JotRoutingTest, AJotWithNoOpenNoteMakesANoteInTheDefaultListStyle)
 {
-    NoteWindowManager &windows = jotManager({}, DefaultListStyle::Checklist);
+    TestDesktop &windows = jotManager({}, DefaultListStyle::Checklist);
     const Date fire(launchTime + 3600);
     const std::optional<QUuid> id = windows.jotRouting().jotToNote(
         u"milk\neggs"_s, std::nullopt, false, fire, std::nullopt, false);
@@ -104,7 +103,7 @@ TEST_F(JotRoutingTest, TheNoteLimitStopsANewNoteAndItsPromptTriesAgain)
     QList<NoteRecord> notes;
     for (qsizetype i = 0; i < noteLimit - 1; ++i)
         notes.append(note(u"n%1"_s.arg(i), {100, 200, 300, 400}, false));
-    NoteWindowManager &windows = jotManager(notes, DefaultListStyle::None);
+    TestDesktop &windows = jotManager(notes, DefaultListStyle::None);
     const auto first =
         windows.jotRouting().jotToNote(u"one more"_s, std::nullopt, true, {}, {}, false);
     ASSERT_TRUE(first.has_value()) << "199 notes leave room for one";
@@ -125,7 +124,7 @@ TEST_F(JotRoutingTest, ImplicitJotsGoToTheNoteViewedLastAndClosedNotesChangeOnly
     NoteRecord newer = note(u"newer"_s, {500, 100, 300, 300}, true);
     newer.lastViewedAt = Date(launchTime - 10);
     NoteRecord closed = note(u"closed"_s, {100, 100, 300, 300}, false);
-    NoteWindowManager &windows = jotManager({older, newer, closed}, DefaultListStyle::None);
+    TestDesktop &windows = jotManager({older, newer, closed}, DefaultListStyle::None);
     // Launch reopening views notes; the one viewed last here is the one the jot goes to.
     store->recordLastViewed(newer.id);
     const qsizetype count = store->notes().size();
@@ -150,7 +149,7 @@ TEST_F(JotRoutingTest, LockedDeletedAndOverfullTargetsSendTheJotWholeToANewNote)
     for (qsizetype i = 79; i < nearlyFull.size(); i += 80)
         nearlyFull[i] = u'\n';
     NoteRecord full = note(nearlyFull, {100, 100, 300, 300}, true);
-    NoteWindowManager &windows = jotManager({locked, full}, DefaultListStyle::None);
+    TestDesktop &windows = jotManager({locked, full}, DefaultListStyle::None);
     const QUuid gone = Identifier::make();
     const Date fire(launchTime + 600);
 
@@ -176,7 +175,7 @@ TEST_F(JotRoutingTest, TheNoteThatTookAJotIsOnDiskBeforeTheJotReturns)
 {
     const NoteRecord open = note(u"open"_s, {100, 100, 300, 300}, true);
     const NoteRecord closed = note(u"closed"_s, {500, 100, 300, 300}, false);
-    NoteWindowManager &windows = jotManager({open, closed}, DefaultListStyle::None);
+    TestDesktop &windows = jotManager({open, closed}, DefaultListStyle::None);
     ASSERT_NE(textView(open.id), nullptr);
     const auto onDisk = [this](const QUuid &id) {
         for (const NoteRecord &record : notesOnDisk())
@@ -202,7 +201,7 @@ TEST_F(JotRoutingTest, TheNoteThatTookAJotIsOnDiskBeforeTheJotReturns)
 TEST_F(JotRoutingTest, AJotWhoseWriteFailsIsNotReportedAsPlaced)
 {
     const NoteRecord open = note(u"open"_s, {100, 100, 300, 300}, true);
-    NoteWindowManager &windows = jotManager({open}, DefaultListStyle::None);
+    TestDesktop &windows = jotManager({open}, DefaultListStyle::None);
     QList<AlertRequest> storeAlerts;
     QObject::connect(store.get(), &NoteStore::alertRequested,
                      [&storeAlerts](const AlertRequest &alert) { storeAlerts.append(alert); });

@@ -37,14 +37,14 @@ protected:
     void start(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        startManager();
+        startDesktop();
         index = std::make_unique<KeywordIndexService>(*store, scheduler, runner);
-        undo = std::make_unique<KeywordRemovalUndo>(manager->services(), *index, scheduler.clock());
+        undo = std::make_unique<KeywordRemovalUndo>(desktop->services(), *index, scheduler.clock());
     }
 
     MirvoTextView *textView(const QUuid &noteID) const
     {
-        NoteWindow *window = manager->window(noteID);
+        NoteWindow *window = desktop->window(noteID);
         return window ? qobject_cast<MirvoTextView *>(window->textView()) : nullptr;
     }
 
@@ -64,7 +64,7 @@ protected:
         KeywordIndex::Keyword keyword;
         keyword.id = KeywordIndex::keywordID(term);
         keyword.term = term;
-        RemoveKeywordEverywhere::remove(manager->services(), *undo, *index, keyword);
+        RemoveKeywordEverywhere::remove(desktop->services(), *undo, *index, keyword);
     }
 
     // An open note whose pill "API" is removed everywhere and taken back by `takeBack`: its

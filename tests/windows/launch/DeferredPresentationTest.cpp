@@ -26,7 +26,7 @@ struct ShownJotBar final : JotBarControl
 
 TEST_F(DeferredPresentationTest, AnAlertWaitsWhileAJotIsBeingTyped)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     ShownJotBar bar;
     windows.setJotBar(&bar);
     int runs = 0;
@@ -41,7 +41,7 @@ TEST_F(DeferredPresentationTest, AnAlertWaitsWhileAJotIsBeingTyped)
 
 TEST_F(DeferredPresentationTest, AnAlertWaitsWhileAMenuIsOpen)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     QMenu menu;
     menu.addAction(QStringLiteral("Quit Mirvo"));
     menu.popup(QPoint(10, 10));
@@ -57,7 +57,7 @@ TEST_F(DeferredPresentationTest, AnAlertWaitsWhileAMenuIsOpen)
 
 TEST_F(DeferredPresentationTest, AnActionWaitsForModalDialogsAndOverlaysAndRunsOnce)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     bool overlay = false;
     windows.shell().overlayIsUp = [&overlay] {
         return overlay;
@@ -89,7 +89,7 @@ TEST_F(DeferredPresentationTest, AnActionWaitsForModalDialogsAndOverlaysAndRunsO
 
     overlay = true;
     windows.launchSequence().performWhenScreenIsClear(count);
-    manager.reset();
+    desktop.reset();
     overlay = false;
     scheduler.advanceSeconds(5);
     EXPECT_EQ(runs, 2);
@@ -102,7 +102,7 @@ TEST_F(DeferredPresentationTest, AStackCountsItsLatestViewedMemberLiveDatesFirst
     NoteRecord newer = note(QStringLiteral("newer"), {100, 200, 300, 400}, false);
     newer.lastViewedAt = Date(650000000);
     seedNotes({older, newer});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     EXPECT_EQ(windows.launchSequence().stackLastViewedDate({older.id, newer.id}), Date(650000000));
     EXPECT_EQ(windows.launchSequence().stackLastViewedDate({}), Date::distantPast());

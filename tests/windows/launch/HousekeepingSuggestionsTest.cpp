@@ -60,9 +60,8 @@ protected:
     SmartSuggestionsCoordinator &startWith(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        NoteWindowManager &windows = startManager();
-        QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        TestDesktop &windows = startDesktop();
+        windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
         SmartSuggestionsCoordinator &coordinator = windows.smartSuggestions();
         coordinator.isQuietMoment = [this] { return quiet; };
         QObject::connect(&coordinator, &SmartSuggestionsCoordinator::nothingToSuggest,
@@ -147,8 +146,8 @@ TEST_F(HousekeepingFixture, AnswersWaitForAQuietMomentAndNotNowSilencesThatKindO
 TEST_F(HousekeepingFixture, ALargeArchiveFolderIsOfferedWithItsSize)
 {
     SmartSuggestionsCoordinator &coordinator = startWith({});
-    QFile archive(manager->noteArchiver().archivesFolder() + u"/big.mirvoarchive"_qs);
-    QDir().mkpath(manager->noteArchiver().archivesFolder());
+    QFile archive(desktop->noteArchiver().archivesFolder() + u"/big.mirvoarchive"_qs);
+    QDir().mkpath(desktop->noteArchiver().archivesFolder());
     ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
     ASSERT_TRUE(archive.resize(159999999));
     archive.close();
@@ -173,7 +172,7 @@ TEST_F(HousekeepingFixture, AttachmentsFromOneGigabyteWinOverTheArchive)
     for (const Case &c : cases) {
         for (const auto &[folder, bytes] :
              {std::pair(store->paths().attachments, c.attachments),
-              std::pair(manager->noteArchiver().archivesFolder(), c.archives)}) {
+              std::pair(desktop->noteArchiver().archivesFolder(), c.archives)}) {
             QDir().mkpath(folder);
             QFile file(folder + u"/sparse.bin"_qs);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -181,7 +180,7 @@ TEST_F(HousekeepingFixture, AttachmentsFromOneGigabyteWinOverTheArchive)
         }
         nothing = false;
         alerts.clear();
-        SmartSuggestionsCoordinator fresh(*manager, *store, scheduler, defaults);
+        SmartSuggestionsCoordinator fresh(desktop->manager(), *store, scheduler, defaults);
         fresh.isQuietMoment = [] { return true; };
         QObject::connect(&fresh, &SmartSuggestionsCoordinator::nothingToSuggest,
                          [this] { nothing = true; });
@@ -194,6 +193,6 @@ TEST_F(HousekeepingFixture, AttachmentsFromOneGigabyteWinOverTheArchive)
         ASSERT_EQ(alerts.size(), 1);
         EXPECT_EQ(alerts[0].message, *c.message);
         alerts[0].finished(0);
-        EXPECT_EQ(manager->notesForPreferences().pendingPreferencesTab(), PrefsTab::Advanced);
+        EXPECT_EQ(desktop->notesForPreferences().pendingPreferencesTab(), PrefsTab::Advanced);
     }
 }

@@ -70,7 +70,7 @@ protected:
     // left for later run out: animations take real time, so there is no condition to wait for
     // but the time they would take. Each turn lets the windows paint before the launch's next
     // step runs.
-    void settle(NoteWindowManager &windows, const QList<NoteRecord> &notes)
+    void settle(TestDesktop &windows, const QList<NoteRecord> &notes)
     {
         ASSERT_TRUE(processEventsUntil([&] {
             QCoreApplication::processEvents();
@@ -101,7 +101,7 @@ TEST_F(LaunchPaintsTest, EachWindowIsPaintedOnceWithItsCaretAtTheEndOfItsText)
     QApplication::setCursorFlashTime(0);
     const auto restoreFlash =
         qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
-    NoteWindowManager &windows = startManager(false);
+    TestDesktop &windows = startDesktop(false);
     showTitleOf(notes[2].id);
     showTitleOf(notes.constLast().id);
     windows.start();
@@ -122,7 +122,7 @@ TEST_F(LaunchPaintsTest, EachWindowIsPaintedOnceWithItsCaretAtTheEndOfItsText)
 TEST_F(LaunchPaintsTest, TheLaunchsEditorsWaitUntilTheirWindowsAreSeenAndNoneWaitsAfter)
 {
     const QList<NoteRecord> notes = seedLaunch();
-    NoteWindowManager &windows = startManager(false);
+    TestDesktop &windows = startDesktop(false);
     windows.start();
     const auto surfaceOf = [&](const NoteRecord &note) {
         const NoteWindow *shown = windows.window(note.id);

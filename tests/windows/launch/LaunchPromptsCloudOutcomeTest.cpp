@@ -65,10 +65,9 @@ TEST_F(LaunchPromptsCloudOutcomeTest, ShowNoteOpensTheLockedNote)
 {
     NoteRecord locked = note(QStringLiteral("locked"), {100, 100, 300, 400}, false);
     seedNotes({locked});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     QList<AlertRequest> alerts;
-    QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                     [&alerts](const AlertRequest &alert) { alerts.append(alert); });
+    windows.onAlert([&alerts](const AlertRequest &alert) { alerts.append(alert); });
 
     windows.launchPrompts().presentSyncEnableOutcome(
         R::LockedKeyPreparationFailed{QStringLiteral("Key missing."), locked.id, u"locked"_qs});

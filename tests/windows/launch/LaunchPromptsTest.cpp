@@ -20,11 +20,11 @@ protected:
         std::function<void()> beforeStart;
     };
 
-    NoteWindowManager &launch(const Setup &setup)
+    TestDesktop &launch(const Setup &setup)
     {
         if (setup.consentGateDone)
             defaults.setValue(LaunchPrompts::cloudConsentGateVersionKey, qint64(1));
-        NoteWindowManager &windows = startManager(false);
+        TestDesktop &windows = startDesktop(false);
         AppPreferences preferences = store->preferences();
         preferences.hasChosenDefaultTheme = setup.chosenTheme;
         preferences.hasSeenOnboarding = setup.seenOnboarding;
@@ -32,7 +32,7 @@ protected:
         preferences.cloudSyncEnabled = setup.syncEnabled;
         store->setPreferences(preferences);
 
-        NoteWindowManager::Shell &shell = windows.shell();
+        NoteWindowShell &shell = windows.shell();
         shell.welcomePicker = &picker;
         shell.onboardingTour = &tour;
         shell.cloudSync = &cloud;
@@ -43,11 +43,10 @@ protected:
         shell.showExternalQuitNotice = [this] {
             shown.append(QStringLiteral("quit notice"));
         };
-        QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                         [this](const AlertRequest &alert) {
-                             alerts.append(alert);
-                             shown.append(alert.message);
-                         });
+        windows.onAlert([this](const AlertRequest &alert) {
+            alerts.append(alert);
+            shown.append(alert.message);
+        });
         if (setup.beforeStart)
             setup.beforeStart();
         launchedAt = elapsed;
@@ -132,7 +131,7 @@ TEST_F(LaunchPromptsTest, TheFirstRunFlowIsThePickerOrTheTourAfterAMoment)
         advanceTo(0.6);
         EXPECT_EQ(picker.presentations, c.pickers) << c.chosenTheme << c.seenOnboarding;
         EXPECT_EQ(tour.starts, c.tours) << c.chosenTheme << c.seenOnboarding;
-        manager.reset();
+        desktop.reset();
     }
 }
 
@@ -162,7 +161,7 @@ TEST_F(LaunchPromptsTest, TheConsentGateTurnsSyncOffOnceAndReArmsTheOffer)
                   c.available ? std::optional<qint64>(1) : std::nullopt);
         advanceTo(1);
         EXPECT_EQ(alerts.size(), c.offered ? 1 : 0) << c.available << c.gateDone;
-        manager.reset();
+        desktop.reset();
     }
 }
 
@@ -186,7 +185,7 @@ TEST_F(LaunchPromptsTest, AGateWhoseSaveFailsRunsAgainNextLaunch)
 
 TEST_F(LaunchPromptsTest, AcceptingTheOfferEnablesOnceAndReportsTheOutcome)
 {
-    NoteWindowManager &windows = launch({});
+    TestDesktop &windows = launch({});
     advanceTo(1);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts[0].buttons,
@@ -206,7 +205,7 @@ TEST_F(LaunchPromptsTest, AcceptingTheOfferEnablesOnceAndReportsTheOutcome)
 
     // Once the manager is gone the outcome is dropped.
     alerts[0].finished(0);
-    manager.reset();
+    desktop.reset();
     cloud.pending(CloudSyncEnableResult::BackupFailed{});
     EXPECT_EQ(alerts.size(), 2);
     (void)windows;
@@ -222,7 +221,7 @@ TEST_F(LaunchPromptsTest, DecliningKeepsSyncOffAndTheOfferDoesNotComeBack)
     EXPECT_EQ(crashes.breadcrumbs.constLast(), QStringLiteral("Sync: Not Now selected"));
     EXPECT_FALSE(store->preferences().cloudSyncEnabled);
 
-    manager.reset();
+    desktop.reset();
     alerts.clear();
     launch({.seenCloudPrompt = store->preferences().hasSeenSyncPrompt});
     advanceTo(5);
@@ -251,9 +250,11 @@ TEST_F(LaunchPromptsTest, TheCrashPromptHandsTheReportToThePreferencesWhenTheyCa
         crashes.crashed = true;
         alerts.clear();
         int preferencesOpened = 0;
-        NoteWindowManager &windows = launch({.seenCloudPrompt = true});
+        TestDesktop &windows = launch({.seenCloudPrompt = true});
         if (opens)
-            windows.openPreferencesAction = [&preferencesOpened] { ++preferencesOpened; };
+            windows.openPreferencesAction() = [&preferencesOpened] {
+                ++preferencesOpened;
+            };
         advanceTo(2);
         ASSERT_EQ(alerts.size(), 1);
         const AlertRequest &prompt = alerts[0];
@@ -270,7 +271,7 @@ TEST_F(LaunchPromptsTest, TheCrashPromptHandsTheReportToThePreferencesWhenTheyCa
             EXPECT_TRUE(prompt.buttons.isEmpty());
             EXPECT_FALSE(prompt.finished);
         }
-        manager.reset();
+        desktop.reset();
     }
 }
 

@@ -9,9 +9,9 @@
 class LaunchPromptsTourReplayTest : public WindowsFixture
 {
 protected:
-    NoteWindowManager &startReplayable()
+    TestDesktop &startReplayable()
     {
-        NoteWindowManager &windows = startManager(false);
+        TestDesktop &windows = startDesktop(false);
         AppPreferences preferences = store->preferences();
         preferences.hasChosenDefaultTheme = true;
         preferences.hasSeenOnboarding = true;
@@ -22,7 +22,7 @@ protected:
         return windows;
     }
 
-    void expectFreshWelcome(NoteWindowManager &windows, const QList<QUuid> &before)
+    void expectFreshWelcome(TestDesktop &windows, const QList<QUuid> &before)
     {
         for (const QUuid &noteID : before)
             EXPECT_FALSE(stored(noteID).isOpen);
@@ -47,7 +47,7 @@ TEST_F(LaunchPromptsTourReplayTest, WithNothingVisibleTheResetRunsAtOnce)
 {
     NoteRecord closed = note(QStringLiteral("closed"), {100, 100, 300, 400}, false);
     seedNotes({closed});
-    NoteWindowManager &windows = startReplayable();
+    TestDesktop &windows = startReplayable();
 
     windows.notesForTour().replayOnboardingTour();
     EXPECT_EQ(tour.stops, 0);
@@ -59,7 +59,7 @@ TEST_F(LaunchPromptsTourReplayTest, VisibleNotesFadeOutAndCloseAndARunningTourEn
     NoteRecord shownNote = note(QStringLiteral("shown"), {100, 100, 300, 400});
     NoteRecord clearNote = note(QStringLiteral("clear"), {500, 100, 300, 400});
     seedNotes({shownNote, clearNote});
-    NoteWindowManager &windows = startReplayable();
+    TestDesktop &windows = startReplayable();
     tour.active = true;
     NoteWindow *shown = windows.window(shownNote.id);
     NoteWindow *clear = windows.window(clearNote.id);

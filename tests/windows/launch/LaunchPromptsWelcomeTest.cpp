@@ -13,9 +13,9 @@
 class LaunchPromptsWelcomeTest : public WindowsFixture
 {
 protected:
-    NoteWindowManager &startWithPicker(WelcomePicker *welcomePicker)
+    TestDesktop &startWithPicker(WelcomePicker *welcomePicker)
     {
-        NoteWindowManager &windows = startManager(false);
+        TestDesktop &windows = startDesktop(false);
         AppPreferences preferences = store->preferences();
         preferences.hasChosenDefaultTheme = true;
         preferences.hasSeenOnboarding = true;
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(LaunchPromptsWelcomeTest, ThePickerIsSeededFromThePreferencesAndShownOnce)
 {
-    NoteWindowManager &windows = startWithPicker(&picker);
+    TestDesktop &windows = startWithPicker(&picker);
     AppPreferences preferences = store->preferences();
     preferences.isDarkMode = true;
     preferences.chromeBadgesOnLeft = true;
@@ -69,7 +69,7 @@ TEST_F(LaunchPromptsWelcomeTest, ThePickerIsSeededFromThePreferencesAndShownOnce
 
 TEST_F(LaunchPromptsWelcomeTest, ThemePreviewsRestampTheWelcomeNoteUntilTheChoiceIsConfirmed)
 {
-    NoteWindowManager &windows = startWithPicker(&picker);
+    TestDesktop &windows = startWithPicker(&picker);
     const QUuid welcome = windows.welcomeNote().createWelcomeNote();
     EXPECT_TRUE(store->preferences().hasShownWelcomeNote);
     windows.welcomeNote().presentWelcomePicker();
@@ -99,7 +99,7 @@ TEST_F(LaunchPromptsWelcomeTest, ThemePreviewsRestampTheWelcomeNoteUntilTheChoic
 
 TEST_F(LaunchPromptsWelcomeTest, ConfirmingWritesEveryChoiceAndAppliesLoginOnlyWhenItChanged)
 {
-    NoteWindowManager &windows = startWithPicker(&picker);
+    TestDesktop &windows = startWithPicker(&picker);
     windows.welcomeNote().presentWelcomePicker();
     WelcomeSetupChoices choices;
     choices.smartCalcEnabled = false;
@@ -139,7 +139,7 @@ TEST_F(LaunchPromptsWelcomeTest, TheTourFollowsUnlessSkippedOrSeen)
     } cases[] = {{false, false, 1, false}, {false, true, 0, false}, {true, false, 0, true}};
     for (const auto &c : cases) {
         tour = {};
-        NoteWindowManager &windows = startWithPicker(&picker);
+        TestDesktop &windows = startWithPicker(&picker);
         AppPreferences preferences = store->preferences();
         preferences.hasSeenOnboarding = c.seenBefore;
         store->setPreferences(preferences);
@@ -155,7 +155,7 @@ TEST_F(LaunchPromptsWelcomeTest, TheTourFollowsUnlessSkippedOrSeen)
         EXPECT_EQ(stored(welcome).text != onboardingText, c.settled);
         EXPECT_EQ(stored(welcome).text, c.settled ? QString() : QStringLiteral("Welcome to Mirvo."));
         EXPECT_EQ(store->preferences().hasSeenOnboarding, c.skip || c.seenBefore);
-        manager.reset();
+        desktop.reset();
     }
 }
 
@@ -164,7 +164,7 @@ TEST_F(LaunchPromptsWelcomeTest, TheNoteHeldBackForThePickerIsRevealedOnConfirma
     NoteRecord welcome = note(QStringLiteral("Welcome to Mirvo."), {100, 100, 300, 400});
     NoteRecord closed = note(QStringLiteral("closed"), {100, 100, 300, 400}, false);
     seedNotes({welcome, closed});
-    NoteWindowManager &windows = startWithPicker(&picker);
+    TestDesktop &windows = startWithPicker(&picker);
     NoteWindow *veiled = windows.window(welcome.id);
     ASSERT_NE(veiled, nullptr);
     veiled->setAlphaValue(0);
@@ -189,7 +189,7 @@ TEST_F(LaunchPromptsWelcomeTest, WithoutAPickerTheHeldBackNoteIsRevealedAtOnce)
 {
     NoteRecord welcome = note(QStringLiteral("Welcome to Mirvo."), {100, 100, 300, 400});
     seedNotes({welcome});
-    NoteWindowManager &windows = startWithPicker(nullptr);
+    TestDesktop &windows = startWithPicker(nullptr);
     AppPreferences preferences = store->preferences();
     preferences.hasChosenDefaultTheme = false;
     store->setPreferences(preferences);

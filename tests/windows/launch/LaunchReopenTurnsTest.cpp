@@ -54,7 +54,7 @@ TEST_F(LaunchReopenTurnsTest, TheRestOpenOnLaterTurnsAndTheLaunchVisibilityWaits
     snapshot.hiddenNoteIDs = {hidden};
     LaunchVisibilitySnapshot::save(snapshot, defaults);
 
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     EXPECT_EQ(windows.openWindowIDs(),
               launchTurnsIDs(notes).first(LaunchSequence::launchWindowsOpenedAtOnce));
     EXPECT_TRUE(windows.launchSequence().isReopeningAtLaunch());
@@ -80,7 +80,7 @@ TEST_F(LaunchReopenTurnsTest, TheNoteUsedLastOpensFirst)
     const QUuid last = notes.at(notes.size() - 2).id;
     useLast(last);
 
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     ASSERT_TRUE(windows.launchSequence().isReopeningAtLaunch());
     EXPECT_EQ(windows.openWindowIDs().constFirst(), last);
     EXPECT_EQ(windows.openWindowIDs().size(), LaunchSequence::launchWindowsOpenedAtOnce);
@@ -93,7 +93,7 @@ TEST_F(LaunchReopenTurnsTest, TheNoteUsedLastOpensFirst)
 TEST_F(LaunchReopenTurnsTest, ANoteClosedBeforeItsTurnStaysClosed)
 {
     const QList<NoteRecord> notes = launchTurnsSeed(2);
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const QUuid closed = notes.constLast().id;
     store->updateNote(closed, true, [](NoteRecord &note) { note.isOpen = false; });
 
@@ -105,7 +105,7 @@ TEST_F(LaunchReopenTurnsTest, ANoteClosedBeforeItsTurnStaysClosed)
 TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchIsKeyAtOnceAndStaysKeyAndInFront)
 {
     const QList<NoteRecord> notes = launchTurnsSeed(8);
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     ASSERT_TRUE(windows.launchSequence().isReopeningAtLaunch());
 
     windows.newNotes().performNewNoteCommand(true, false);
@@ -134,7 +134,7 @@ TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchLeavesTheSlotOfANoteSti
     const Rect firstSlot = NotePlacement::nextNewNoteFrame(screens, {330, 480}, {});
     notes.last().frame = firstSlot;
     seedNotes(notes);
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     ASSERT_EQ(windows.window(notes.constLast().id), nullptr);
 
     windows.newNotes().performNewNoteCommand(true, false);

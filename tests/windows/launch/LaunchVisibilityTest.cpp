@@ -27,20 +27,20 @@ protected:
     const NoteRecord shown = note(QStringLiteral("shown"), {500, 200, 300, 400});
 
     // Both notes open, and `hidden` hidden by the user.
-    NoteWindowManager &startWithOneHidden()
+    TestDesktop &startWithOneHidden()
     {
         seedNotes({hidden, shown});
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         scheduler.runDue();
         windows.window(hidden.id)->orderOut();
-        windows.userHiddenNoteIDs.insert(hidden.id);
+        windows.userHiddenNotes().insert(hidden.id);
         return windows;
     }
 };
 
 TEST_F(LaunchVisibilityTest, AHiddenNoteIsSavedAtQuitAndStaysHiddenAfterRelaunch)
 {
-    NoteWindowManager &windows = startWithOneHidden();
+    TestDesktop &windows = startWithOneHidden();
 
     launchVisibilityLogLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordLaunchVisibilityLines);
@@ -61,9 +61,9 @@ TEST_F(LaunchVisibilityTest, AHiddenNoteIsSavedAtQuitAndStaysHiddenAfterRelaunch
     EXPECT_EQ(stored.value("hiddenNoteIDs").toArray().first().toString(),
               Identifier::text(hidden.id));
 
-    manager.reset();
+    desktop.reset();
     store.reset();
-    NoteWindowManager &relaunched = startManager();
+    TestDesktop &relaunched = startDesktop();
     EXPECT_FALSE(defaults.contains(LaunchVisibilitySnapshot::defaultsKey));
     // Built clear so it never flashes, then ordered out with its alpha back.
     NoteWindow *veiled = relaunched.window(hidden.id);
@@ -74,7 +74,7 @@ TEST_F(LaunchVisibilityTest, AHiddenNoteIsSavedAtQuitAndStaysHiddenAfterRelaunch
     scheduler.runDue();
     EXPECT_FALSE(veiled->isVisible());
     EXPECT_EQ(veiled->alphaValue(), 1);
-    EXPECT_TRUE(relaunched.userHiddenNoteIDs.contains(hidden.id));
+    EXPECT_TRUE(relaunched.userHiddenNotes().contains(hidden.id));
     EXPECT_FALSE(relaunched.launchVisibility().pendingLaunchVisibility.has_value());
     EXPECT_TRUE(relaunched.window(shown.id)->isVisible());
 }
@@ -87,7 +87,7 @@ TEST_F(LaunchVisibilityTest, AQuitBeforeTheSnapshotIsAppliedSavesItAgain)
     snapshot.hiddenNoteIDs = {hidden.id};
     LaunchVisibilitySnapshot::save(snapshot, defaults);
 
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     windows.noteFlush().quitApproved();
 
     EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults), snapshot);
@@ -132,26 +132,26 @@ TEST(LaunchVisibilitySnapshot, EmptinessIgnoresStackMembersAndDamagedEntriesAreD
 
 TEST_F(LaunchVisibilityTest, AHiddenNoteParkedWithoutItsWindowStaysHiddenAfterRelaunch)
 {
-    NoteWindowManager &windows = startWithOneHidden();
+    TestDesktop &windows = startWithOneHidden();
     windows.hiddenNoteWork().parkAllHiddenWindows();
     ASSERT_EQ(windows.window(hidden.id), nullptr);
 
     windows.noteFlush().quitApproved();
-    manager.reset();
+    desktop.reset();
     store.reset();
-    NoteWindowManager &relaunched = startManager();
+    TestDesktop &relaunched = startDesktop();
     scheduler.runDue();
     NoteWindow *reopened = relaunched.window(hidden.id);
     ASSERT_NE(reopened, nullptr);
     EXPECT_FALSE(reopened->isVisible());
-    EXPECT_TRUE(relaunched.userHiddenNoteIDs.contains(hidden.id));
+    EXPECT_TRUE(relaunched.userHiddenNotes().contains(hidden.id));
     EXPECT_TRUE(relaunched.window(shown.id)->isVisible());
 }
 
 TEST_F(LaunchVisibilityTest, HiddenStacksAreSavedAtQuitAndReadBackAtRelaunch)
 {
     seedNotes({shown});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     scheduler.runDue();
     const QUuid stackID = QUuid::createUuid();
     windows.launchVisibility().userHiddenStackIDs.insert(stackID);
@@ -159,9 +159,9 @@ TEST_F(LaunchVisibilityTest, HiddenStacksAreSavedAtQuitAndReadBackAtRelaunch)
     EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults)->hiddenStackIDs, QSet<QUuid>{stackID});
 
     windows.noteFlush().quitApproved();
-    manager.reset();
+    desktop.reset();
     store.reset();
-    NoteWindowManager &relaunched = startManager();
+    TestDesktop &relaunched = startDesktop();
     scheduler.runDue();
     EXPECT_EQ(relaunched.launchVisibility().userHiddenStackIDs, QSet<QUuid>{stackID});
 }

@@ -39,12 +39,12 @@ TEST(WelcomeNoteText, TextColourFollowsTheNoteAndTheTheme)
 class WelcomeNoteTest : public WindowsFixture
 {
 protected:
-    NoteWindowManager &startFirstLaunch()
+    TestDesktop &startFirstLaunch()
     {
-        adjustShell = [](NoteWindowManager::Shell &shell) {
+        adjustShell = [](NoteWindowShell &shell) {
             shell.makesWelcomeNote = true;
         };
-        NoteWindowManager &windows = startManager(false);
+        TestDesktop &windows = startDesktop(false);
         AppPreferences preferences = store->preferences();
         preferences.hasChosenDefaultTheme = true;
         store->setPreferences(preferences);
@@ -54,16 +54,16 @@ protected:
     // The started launch's welcome note, open; its text view.
     MirvoTextView *openWelcome()
     {
-        manager->start();
-        const QUuid welcome = *manager->welcomeNote().onboardingWelcomeNoteID;
-        manager->openNoteWindow(welcome, false, false, false);
-        return manager->noteTextView(welcome);
+        desktop->start();
+        const QUuid welcome = *desktop->welcomeNote().onboardingWelcomeNoteID;
+        desktop->openNoteWindow(welcome, false, false, false);
+        return desktop->noteTextView(welcome);
     }
 };
 
 TEST_F(WelcomeNoteTest, AnEmptyStoreGetsTheNoteEvenWithTheFlagSet)
 {
-    NoteWindowManager &windows = startFirstLaunch();
+    TestDesktop &windows = startFirstLaunch();
     ASSERT_TRUE(store->preferences().hasShownWelcomeNote);
     windows.start();
 
@@ -79,7 +79,7 @@ TEST_F(WelcomeNoteTest, AnEmptyStoreGetsTheNoteEvenWithTheFlagSet)
 TEST_F(WelcomeNoteTest, NotesPresentMakeNoneAndMarkTheFlag)
 {
     seedNotes({note(u"kept"_s, {100, 100, 300, 300}, false)});
-    NoteWindowManager &windows = startFirstLaunch();
+    TestDesktop &windows = startFirstLaunch();
     assignPreference(*store, &AppPreferences::hasShownWelcomeNote, false);
     windows.start();
     EXPECT_EQ(store->notes().size(), 1);
@@ -88,7 +88,7 @@ TEST_F(WelcomeNoteTest, NotesPresentMakeNoneAndMarkTheFlag)
 
 TEST_F(WelcomeNoteTest, AnyChangeTheUserMadeCountsAsTouched)
 {
-    NoteWindowManager &windows = startFirstLaunch();
+    TestDesktop &windows = startFirstLaunch();
     windows.start();
     const NoteRecord welcome = store->notes().first();
     const std::function<void(NoteRecord &)> changes[] = {
@@ -110,7 +110,7 @@ TEST_F(WelcomeNoteTest, AnyChangeTheUserMadeCountsAsTouched)
 
 TEST_F(WelcomeNoteTest, ClearingEmptiesAnOpenUntouchedNoteAndItsTitle)
 {
-    NoteWindowManager &windows = startFirstLaunch();
+    TestDesktop &windows = startFirstLaunch();
     assignPreference(*store, &AppPreferences::defaultBold, true);
     assignPreference(*store, &AppPreferences::defaultUnderline, true);
     MirvoTextView *text = openWelcome();
@@ -134,7 +134,7 @@ TEST_F(WelcomeNoteTest, ClearingEmptiesAnOpenUntouchedNoteAndItsTitle)
 
 TEST_F(WelcomeNoteTest, ClearingAClosedNoteEmptiesTheRecordAndKeepsAnotherTitle)
 {
-    NoteWindowManager &windows = startFirstLaunch();
+    TestDesktop &windows = startFirstLaunch();
     windows.start();
     const QUuid welcome = *windows.welcomeNote().onboardingWelcomeNoteID;
     store->updateNote(welcome, true, [](NoteRecord &n) { n.title = u"Mine"_s; });
@@ -148,7 +148,7 @@ TEST_F(WelcomeNoteTest, ClearingAClosedNoteEmptiesTheRecordAndKeepsAnotherTitle)
 
 TEST_F(WelcomeNoteTest, ClearingLeavesTypedTextAlone)
 {
-    NoteWindowManager &windows = startFirstLaunch();
+    TestDesktop &windows = startFirstLaunch();
     MirvoTextView *text = openWelcome();
     ASSERT_NE(text, nullptr);
     const QUuid welcome = *windows.welcomeNote().onboardingWelcomeNoteID;

@@ -38,7 +38,7 @@ private:
 class StartTestStacks final : public StackServices
 {
 public:
-    explicit StartTestStacks(const NoteWindowManager &windows) : m_windows(windows) {}
+    explicit StartTestStacks(const TestDesktop &windows) : m_windows(windows) {}
     void restoreStacks() override
     {
         ++restores;
@@ -48,7 +48,7 @@ public:
     bool snapshotStillPending = false;
 
 private:
-    const NoteWindowManager &m_windows;
+    const TestDesktop &m_windows;
 };
 
 } // namespace
@@ -63,7 +63,7 @@ protected:
         preferences.hasShownWelcomeNote = false;
         preferences.hasChosenDefaultTheme = themeChosen;
         store->setPreferences(preferences);
-        manager->shell().makesWelcomeNote = true;
+        desktop->shell().makesWelcomeNote = true;
     }
 };
 
@@ -72,12 +72,12 @@ TEST_F(WindowManagerStartTest,
 {
     for (const bool themeChosen : {false, true}) {
         SCOPED_TRACE(themeChosen ? "theme chosen" : "no theme yet");
-        manager.reset();
+        desktop.reset();
         store.reset();
         QDir(dataFolder()).removeRecursively();
         activations = 0;
 
-        NoteWindowManager &windows = startManager(false);
+        TestDesktop &windows = startDesktop(false);
         setFirstLaunch(themeChosen);
         windows.start();
 
@@ -108,7 +108,7 @@ TEST_F(WindowManagerStartTest,
 TEST_F(WindowManagerStartTest, NotesOnDiskMakeNoWelcomeNoteButMarkItShown)
 {
     seedNotes({note(QStringLiteral("kept"), {100, 100, 300, 300}, false)});
-    NoteWindowManager &windows = startManager(false);
+    TestDesktop &windows = startDesktop(false);
     setFirstLaunch(false);
     windows.start();
     scheduler.runDue();
@@ -129,12 +129,12 @@ TEST_F(WindowManagerStartTest, AClosedFavouriteComesBackOpenWithItsConflictNotic
     notices.recorded = {favourite.id, other.id};
     conflictCopyNotices = &notices;
 
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     EXPECT_TRUE(stored(favourite.id).isOpen);
     ASSERT_NE(windows.window(favourite.id), nullptr);
     EXPECT_EQ(notices.recorded, QList<QUuid>{other.id});
-    manager.reset();
+    desktop.reset();
     store.reset(); // before the notices it links to
 }
 
@@ -148,7 +148,7 @@ TEST_F(WindowManagerStartTest, AHiddenLastUsedNoteStaysClearAndOnlyBringsTheProg
     snapshot.hiddenNoteIDs = {hidden.id};
     LaunchVisibilitySnapshot::save(snapshot, defaults);
 
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(windows.window(hidden.id)->alphaValue(), 0);
@@ -167,16 +167,16 @@ TEST_F(WindowManagerStartTest, StacksAreRestoredOnTheNextTurnBeforeTheSnapshotIs
     LaunchVisibilitySnapshot::save(snapshot, defaults);
     StartTestStacks *stacks = nullptr;
     int made = 0;
-    adjustShell = [this, &stacks, &made](NoteWindowManager::Shell &shell) {
+    adjustShell = [this, &stacks, &made](NoteWindowShell &shell) {
         shell.makeStackController = [this, &stacks, &made](StackWindowServices &) {
             ++made;
-            auto controller = std::make_unique<StartTestStacks>(*manager);
+            auto controller = std::make_unique<StartTestStacks>(*desktop);
             stacks = controller.get();
             return controller;
         };
     };
 
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     EXPECT_EQ(made, 0);
     scheduler.runDue();
 
@@ -198,17 +198,17 @@ TEST_F(WindowManagerStartTest, SyncStartsOnlyWhenAvailableAndSwitchedOn)
     };
     for (const Case &c : {Case{false, true, 0}, Case{true, false, 0}, Case{true, true, 1}}) {
         SCOPED_TRACE(testing::Message() << "available " << c.available << " enabled " << c.enabled);
-        manager.reset();
+        desktop.reset();
         store.reset();
         StartTestCloudSync sync(c.available);
         cloudSync = &sync;
-        NoteWindowManager &windows = startManager(false);
+        TestDesktop &windows = startDesktop(false);
         AppPreferences preferences = store->preferences();
         preferences.cloudSyncEnabled = c.enabled;
         store->setPreferences(preferences);
         windows.start();
         EXPECT_EQ(sync.starts, c.starts);
-        manager.reset();
+        desktop.reset();
         store.reset();
         cloudSync = nullptr;
     }
@@ -218,13 +218,13 @@ TEST_F(WindowManagerStartTest, TheLaunchStartsTheSchedulersAndASharedDiskCacheFo
 {
     int schedulerStarts = 0;
     const QString cacheFolder = dir.filePath(QStringLiteral("cache/network"));
-    adjustShell = [&](NoteWindowManager::Shell &shell) {
+    adjustShell = [&](NoteWindowShell &shell) {
         shell.startSchedulers = [&schedulerStarts] {
             ++schedulerStarts;
         };
         shell.networkCacheFolder = cacheFolder;
     };
-    startManager();
+    startDesktop();
     EXPECT_EQ(schedulerStarts, 1);
 
     scheduler.runDue();
@@ -244,7 +244,7 @@ TEST_F(WindowManagerStartTest, NotesDeletedByCloudSyncLoseOnlyTheirWindows)
     const NoteRecord deleted = note(QStringLiteral("gone elsewhere"), {100, 200, 300, 400});
     const NoteRecord kept = note(QStringLiteral("kept"), {500, 200, 300, 400});
     seedNotes({deleted, kept});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     scheduler.runDue();
 
     Q_EMIT store->notesDeletedFromCloud({deleted.id});

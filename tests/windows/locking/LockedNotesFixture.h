@@ -10,13 +10,14 @@
 class LockedNotesFixture : public WindowsFixture
 {
 protected:
-    NoteWindowManager &start(const QList<NoteRecord> &notes)
+    TestDesktop &start(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        adjustShell = [this](NoteWindowManager::Shell &shell) { shell.authentication = &owner; };
-        NoteWindowManager &windows = startManager();
-        QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        adjustShell = [this](NoteWindowShell &shell) {
+            shell.authentication = &owner;
+        };
+        TestDesktop &windows = startDesktop();
+        windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
         return windows;
     }
 
@@ -46,10 +47,10 @@ protected:
     void unlock(const QUuid &noteID)
     {
         const qsizetype asked = owner.reasons.size();
-        manager->noteLocks().unlockNote(noteID, QStringLiteral("Unlock note"));
+        desktop->noteLocks().unlockNote(noteID, QStringLiteral("Unlock note"));
         ASSERT_TRUE(ownerIsAsked(asked + 1));
         owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
-        ASSERT_TRUE(manager->isNoteUnlocked(noteID));
+        ASSERT_TRUE(desktop->isNoteUnlocked(noteID));
     }
 
     NoteRecord pinNote() const

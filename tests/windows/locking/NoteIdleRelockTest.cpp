@@ -9,7 +9,7 @@ class NoteIdleRelockTest : public LockedNotesFixture
 TEST_F(NoteIdleRelockTest, ANoteIdleForThreeMinutesIsRelockedAtTheNextSweep)
 {
     const NoteRecord sealed = sealedNote(pinNote(), crypto);
-    NoteWindowManager &windows = start({sealed});
+    TestDesktop &windows = start({sealed});
     unlock(sealed.id);
     scheduler.advanceSeconds(1);
     windows.noteLocks().touchUnlockTimestamp(sealed.id);
@@ -28,7 +28,7 @@ TEST_F(NoteIdleRelockTest, ANoteIdleForThreeMinutesIsRelockedAtTheNextSweep)
 TEST_F(NoteIdleRelockTest, AFileStillComingInGetsTenMinutesMore)
 {
     const NoteRecord sealed = sealedNote(pinNote(), crypto);
-    NoteWindowManager &windows = start({sealed});
+    TestDesktop &windows = start({sealed});
     unlock(sealed.id);
     MirvoTextView *view = windows.noteTextView(sealed.id);
     ASSERT_TRUE(view);
@@ -45,7 +45,7 @@ TEST_F(NoteIdleRelockTest, OneSweepRunsWhileAnyNoteIsUnlocked)
 {
     const NoteRecord first = sealedNote(pinNote(), crypto);
     const NoteRecord second = sealedNote(note(QStringLiteral("two"), {500, 100, 330, 480}), crypto);
-    NoteWindowManager &windows = start({first, second});
+    TestDesktop &windows = start({first, second});
     EXPECT_FALSE(windows.noteLocks().isIdleRelockSweepScheduled());
     unlock(first.id);
     unlock(second.id);
@@ -59,7 +59,7 @@ TEST_F(NoteIdleRelockTest, OneSweepRunsWhileAnyNoteIsUnlocked)
 TEST_F(NoteIdleRelockTest, TimeAsleepCountsAndAWokenMachineSweepsAtOnce)
 {
     const NoteRecord sealed = sealedNote(pinNote(), crypto);
-    NoteWindowManager &windows = start({sealed});
+    TestDesktop &windows = start({sealed});
     unlock(sealed.id);
     scheduler.manualClock().sleep(std::chrono::minutes(10));
     windows.noteLocks().relockIdleNotes();
@@ -69,7 +69,7 @@ TEST_F(NoteIdleRelockTest, TimeAsleepCountsAndAWokenMachineSweepsAtOnce)
 TEST_F(NoteIdleRelockTest, ARefusedRelockWaitsAnotherThreeMinutesWithOneAlert)
 {
     const NoteRecord sealed = sealedNote(pinNote(), crypto);
-    NoteWindowManager &windows = start({sealed});
+    TestDesktop &windows = start({sealed});
     unlock(sealed.id);
     const QUuid lease = QUuid::createUuid();
     EditorPersistenceSafety::shared().acquire(sealed.id, lease);

@@ -9,7 +9,7 @@ class NoteLockRemovalTest : public LockedNotesFixture
 TEST_F(NoteLockRemovalTest, ASealedNoteAsksOnceAndCancellingKeepsItSealed)
 {
     const NoteRecord sealed = sealedNote(pinNote(), crypto);
-    NoteWindowManager &windows = start({sealed});
+    TestDesktop &windows = start({sealed});
     windows.noteLocks().removeLockFromNote(sealed.id);
     ASSERT_TRUE(ownerIsAsked());
     EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock to remove the lock")});
@@ -36,7 +36,7 @@ TEST_F(NoteLockRemovalTest, ASealedNoteAsksOnceAndCancellingKeepsItSealed)
 TEST_F(NoteLockRemovalTest, AnUnlockedNoteAsksAgainAndAPromptOvertakenByARelockRemovesNothing)
 {
     const NoteRecord sealed = sealedNote(pinNote(), crypto);
-    NoteWindowManager &windows = start({sealed});
+    TestDesktop &windows = start({sealed});
     unlock(sealed.id);
     windows.noteLocks().removeLockFromNote(sealed.id);
     ASSERT_EQ(owner.reasons.size(), 2);
@@ -56,7 +56,7 @@ TEST_F(NoteLockRemovalTest, AnUnlockedNoteAsksAgainAndAPromptOvertakenByARelockR
 TEST_F(NoteLockRemovalTest, AFailedSaveKeepsTheKeyOfTheSealedCopyOnDisk)
 {
     const NoteRecord sealed = sealedNote(pinNote(), crypto);
-    NoteWindowManager &windows = start({sealed});
+    TestDesktop &windows = start({sealed});
     unlock(sealed.id);
     writer.failWrites = true;
     windows.noteLocks().removeLockFromNote(sealed.id);

@@ -25,7 +25,7 @@ TEST_F(NoteLockingTest, OneQuestionPerNoteAndNoLockWithoutTheOwner)
     const NoteRecord plain = pinNote();
     const NoteRecord locked =
         sealedNote(note(QStringLiteral("sealed"), {500, 100, 330, 480}), crypto);
-    NoteWindowManager &windows = start({plain, locked});
+    TestDesktop &windows = start({plain, locked});
 
     windows.noteLocks().confirmLockNote(locked.id);
     windows.noteLocks().confirmLockNote(plain.id);
@@ -60,7 +60,7 @@ TEST_F(NoteLockingTest, OneQuestionPerNoteAndNoLockWithoutTheOwner)
 TEST_F(NoteLockingTest, AnEditNotYetPersistedKeepsTheNoteOpen)
 {
     const NoteRecord plain = pinNote();
-    NoteWindowManager &windows = start({plain});
+    TestDesktop &windows = start({plain});
     const QUuid lease = QUuid::createUuid();
     EditorPersistenceSafety::shared().acquire(plain.id, lease);
     windows.noteLocks().lockNote(plain.id);
@@ -72,7 +72,7 @@ TEST_F(NoteLockingTest, AnEditNotYetPersistedKeepsTheNoteOpen)
 TEST_F(NoteLockingTest, LockingSealsTheBodyAwayFromTheDiskAndTheScreen)
 {
     const NoteRecord plain = pinNote();
-    NoteWindowManager &windows = start({plain});
+    TestDesktop &windows = start({plain});
     windows.fullPicturePreviewCache().insert(plain.id, Date(0), {});
     ASSERT_TRUE(windows.noteTextView(plain.id));
 
@@ -110,7 +110,7 @@ TEST_F(NoteLockingTest, UnlockingAsksOnlyWhenItCanOpenTheNote)
     ASSERT_TRUE(crypto.deleteKey(keyless.id));
     NoteRecord bare = note(QStringLiteral("never sealed"), {900, 100, 330, 480});
     bare.isLocked = true;
-    NoteWindowManager &windows = start({sealed, keyless, bare});
+    TestDesktop &windows = start({sealed, keyless, bare});
 
     windows.noteLocks().unlockNote(bare.id, QStringLiteral("Unlock note"));
     EXPECT_FALSE(stored(bare.id).isLocked) << "a locked record without sealed bytes is plain";
@@ -147,7 +147,7 @@ TEST_F(NoteLockingTest, UnlockingAsksOnlyWhenItCanOpenTheNote)
 TEST_F(NoteLockingTest, AnUnlockWaitingForTheOwnerOpensNothingOnceTheNoteIsForgotten)
 {
     const NoteRecord sealed = sealedNote(pinNote(), crypto);
-    NoteWindowManager &windows = start({sealed});
+    TestDesktop &windows = start({sealed});
     std::optional<bool> firstAnswer;
     windows.noteLocks().unlockNote(sealed.id, QStringLiteral("Unlock note"),
                        [&](bool unlocked) { firstAnswer = unlocked; });
@@ -178,7 +178,7 @@ TEST_F(NoteLockingTest, ADamagedSealedBodyStaysLockedAndSaysSo)
 {
     NoteRecord damaged = sealedNote(pinNote(), crypto);
     damaged.encryptedPayload = QByteArray(28, 'x');
-    NoteWindowManager &windows = start({damaged});
+    TestDesktop &windows = start({damaged});
     windows.noteLocks().unlockNote(damaged.id, QStringLiteral("Unlock note"));
     ASSERT_TRUE(ownerIsAsked());
     owner.answer(Outcome::Authenticated);
@@ -191,7 +191,7 @@ TEST_F(NoteLockingTest, ADamagedSealedBodyStaysLockedAndSaysSo)
 TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
 {
     const NoteRecord sealed = sealedNote(pinNote(), crypto);
-    NoteWindowManager &windows = start({sealed});
+    TestDesktop &windows = start({sealed});
     unlock(sealed.id);
     store->updateNote(sealed.id, [](NoteRecord &record) { record.text = QStringLiteral("pin 9"); });
 
@@ -226,7 +226,7 @@ TEST_F(NoteLockingTest, WithoutAWayToAskTheOwnerLockingAndUnlockingSaySoAndChang
     const NoteRecord plain = pinNote();
     const NoteRecord sealed =
         sealedNote(note(QStringLiteral("sealed"), {500, 100, 330, 480}), crypto);
-    NoteWindowManager &windows = start({plain, sealed});
+    TestDesktop &windows = start({plain, sealed});
     struct Case
     {
         const char *name;
@@ -264,7 +264,7 @@ TEST_F(NoteLockingTest, UnlockingScrollsBackToWhereTheNoteWasLocked)
     NoteRecord record = pinNote();
     record.text = QStringLiteral("line\n").repeated(300);
     const NoteRecord sealed = sealedNote(record, crypto);
-    NoteWindowManager &windows = start({sealed});
+    TestDesktop &windows = start({sealed});
     unlock(sealed.id);
     const auto scrollBar = [&]() -> QScrollBar * {
         MirvoTextView *view = windows.noteTextView(sealed.id);
@@ -292,7 +292,7 @@ TEST_P(RecordingLockTest, ARecordingIntoTheNoteEndsAndIsSealedWithIt)
 {
     const bool relock = GetParam();
     const NoteRecord plain = relock ? sealedNote(pinNote(), crypto) : pinNote();
-    NoteWindowManager &windows = start({plain});
+    TestDesktop &windows = start({plain});
     auto owned = std::make_unique<FakeVoiceRecorder>(StorePaths(dataFolder()).voiceRecordings);
     FakeVoiceRecorder *recorder = owned.get();
     windows.voiceMemos().setVoiceRecorder(std::move(owned));
@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(LockAndRelock, RecordingLockTest, ::testing::Bool());
 TEST_F(NoteLockingTest, TheTextOfANoteOpenedFromItsLockOffersItsSelectionAsANewNote)
 {
     const NoteRecord sealed = sealedNote(pinNote(), crypto);
-    NoteWindowManager &windows = start({sealed});
+    TestDesktop &windows = start({sealed});
     // Its window was built sealed, with no text view: the one unlocking builds is new.
     unlock(sealed.id);
     MirvoTextView *text = windows.noteTextView(sealed.id);

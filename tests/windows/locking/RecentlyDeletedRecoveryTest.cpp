@@ -9,9 +9,9 @@ using Outcome = DeviceOwnerAuthentication::Outcome;
 class RecentlyDeletedRecoveryTest : public LockedNotesFixture
 {
 protected:
-    NoteWindowManager &startWithRecentlyDeleted(const QList<NoteRecord> &notes)
+    TestDesktop &startWithRecentlyDeleted(const QList<NoteRecord> &notes)
     {
-        NoteWindowManager &windows = start(notes);
+        TestDesktop &windows = start(notes);
         recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
         windows.shell().recentlyDeleted = recentlyDeleted.get();
         return windows;
@@ -21,7 +21,7 @@ protected:
 
     void TearDown() override
     {
-        manager.reset();
+        desktop.reset();
         recentlyDeleted.reset();
         LockedNotesFixture::TearDown();
     }
@@ -33,7 +33,7 @@ TEST_F(RecentlyDeletedRecoveryTest, ABlankNoteGoesWithoutACopyUnlessItIsLocked)
 {
     const NoteRecord blank = note(QString(), {100, 100, 330, 480});
     NoteRecord blankLocked = sealedNote(note(QString(), {500, 100, 330, 480}), crypto);
-    NoteWindowManager &windows = startWithRecentlyDeleted({blank, blankLocked});
+    TestDesktop &windows = startWithRecentlyDeleted({blank, blankLocked});
     EXPECT_TRUE(windows.noteDeletion().deleteNote(blank.id));
     EXPECT_FALSE(isKept(blank.id));
     windows.noteDeletion().deleteNoteNow(blankLocked.id);
@@ -48,7 +48,7 @@ TEST_F(RecentlyDeletedRecoveryTest, DeletingForGoodAsksOnceForAnyLockedNoteAndTa
     const NoteRecord first = note(QStringLiteral("one"), {100, 100, 330, 480});
     const NoteRecord locked = sealedNote(pinNote(), crypto);
     const NoteRecord third = note(QStringLiteral("three"), {900, 100, 330, 480});
-    NoteWindowManager &windows = startWithRecentlyDeleted({first, locked, third});
+    TestDesktop &windows = startWithRecentlyDeleted({first, locked, third});
     for (const NoteRecord &record : {first, third})
         ASSERT_TRUE(windows.noteDeletion().deleteNote(record.id));
     windows.noteDeletion().deleteNoteNow(locked.id);
@@ -81,7 +81,7 @@ TEST_F(RecentlyDeletedRecoveryTest, DeletingForGoodAsksOnceForAnyLockedNoteAndTa
 TEST_F(RecentlyDeletedRecoveryTest, RestoringPutsTheNoteBackAndKeepsADifferentOneBesideALiveNote)
 {
     const NoteRecord kept = note(QStringLiteral("kept"), {100, 100, 330, 480});
-    NoteWindowManager &windows = startWithRecentlyDeleted({kept});
+    TestDesktop &windows = startWithRecentlyDeleted({kept});
     ASSERT_TRUE(windows.noteDeletion().deleteNote(kept.id));
     const DeletedNoteEntry entry = *recentlyDeleted->entryByID(kept.id);
     EXPECT_EQ(windows.noteLocks().restoreDeletedNote(entry), kept.id);
@@ -118,7 +118,7 @@ TEST_F(RecentlyDeletedRecoveryTest, RestoringPutsTheNoteBackAndKeepsADifferentOn
 TEST_F(RecentlyDeletedRecoveryTest, ALockedCopyBesideALiveNoteOpensWithItsOwnKey)
 {
     const NoteRecord locked = sealedNote(pinNote(), crypto);
-    NoteWindowManager &windows = startWithRecentlyDeleted({locked});
+    TestDesktop &windows = startWithRecentlyDeleted({locked});
     windows.noteDeletion().deleteNoteNow(locked.id);
     owner.answer(Outcome::Authenticated);
     const DeletedNoteEntry entry = *recentlyDeleted->entryByID(locked.id);

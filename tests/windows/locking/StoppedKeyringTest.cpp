@@ -102,7 +102,7 @@ protected:
     void TearDown() override
     {
         s_keyring->goOn();
-        manager.reset();
+        desktop.reset();
         recentlyDeleted.reset();
         LockedNotesFixture::TearDown();
         // It holds the keys below.
@@ -139,7 +139,7 @@ TEST_F(StoppedKeyringTest, ARelockLosesNothingToAKeyringThatDoesNotAnswer)
 {
     NoteCrypto &crypto = useKeyring();
     const NoteRecord sealed = sealedNote(pinNote(), crypto);
-    NoteWindowManager &windows = start({sealed});
+    TestDesktop &windows = start({sealed});
     unlock(sealed.id);
     const QByteArray key = crypto.cachedKey(sealed.id).value();
     const auto sealedText = [&]() -> QString {
@@ -191,7 +191,7 @@ TEST_F(StoppedKeyringTest, DeletingAndPurgingAskTheKeyringOnlyForLockedNotesAndN
     const NoteRecord blank = note(QString(), {100, 100, 330, 480});
     const NoteRecord plain = note(QStringLiteral("plain"), {500, 100, 330, 480});
     const NoteRecord locked = sealedNote(pinNote(), crypto);
-    NoteWindowManager &windows = start({blank, plain, locked});
+    TestDesktop &windows = start({blank, plain, locked});
     recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
     windows.shell().recentlyDeleted = recentlyDeleted.get();
     windows.noteDeletion().deleteNoteNow(locked.id);

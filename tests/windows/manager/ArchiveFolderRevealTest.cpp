@@ -34,12 +34,11 @@ class ArchiveFolderRevealTest : public WindowsFixture
 protected:
     LibraryServices &startWithOpener()
     {
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.linkOpener = &opener;
         };
-        NoteWindowManager &windows = startManager();
-        QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        TestDesktop &windows = startDesktop();
+        windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
         return windows.notesForLibrary();
     }
 

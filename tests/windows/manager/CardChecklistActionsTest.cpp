@@ -63,7 +63,7 @@ protected:
 
     QString undoName(const QUuid &noteID) const
     {
-        return noteHistory(*manager->noteTextView(noteID)).undoActionName();
+        return noteHistory(*desktop->noteTextView(noteID)).undoActionName();
     }
 
     // The note opening's turn and the follow-up's own.
@@ -90,7 +90,7 @@ TEST_F(CardChecklistActionsTest, ChecklistWritesOfAClosedNoteDropRemindersOfItem
     plain.id = QUuid::createUuid();
     closed.reminders = {onGoneItem, onItem, onChecklist, plain};
     seedNotes({closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     windows.cardNoteActions().performPreviewObjectControl(
         closed.id, checklist.id, FanObjectControl::appendText(QStringLiteral("Tickets")));
@@ -103,7 +103,7 @@ TEST_F(CardChecklistActionsTest, TogglingARowFromACardOfAClosedNote)
     const NoteRecord closed = withChecklist(false);
     const FloatingChecklist &checklist = closed.floatingChecklists.first();
     seedNotes({closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     EXPECT_TRUE(windows.cardNoteActions().togglePreviewChecklistItem(closed.id, checklist.id,
                                                                      checklist.items.at(2).id));
@@ -123,7 +123,7 @@ TEST_F(CardChecklistActionsTest, TogglingARowFromACardOfAnOpenNoteGoesThroughIts
     const NoteRecord open = withChecklist(true);
     const FloatingChecklist &checklist = open.floatingChecklists.first();
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     ASSERT_NE(windows.noteTextView(open.id), nullptr);
 
     EXPECT_TRUE(windows.cardNoteActions().togglePreviewChecklistItem(open.id, checklist.id,
@@ -139,7 +139,7 @@ TEST_F(CardChecklistActionsTest, ARowsSubtasksFoldOnlyWhenItHasSome)
     const NoteRecord closed = withChecklist(false);
     const FloatingChecklist &checklist = closed.floatingChecklists.first();
     seedNotes({closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const auto toggle = [&](const InlineChecklistItem &item) {
         windows.cardNoteActions().performPreviewObjectControl(
             closed.id, checklist.id,
@@ -163,7 +163,7 @@ TEST_F(CardChecklistActionsTest, AnOpenNotesPanelFoldsTheSubtasksAsOneNamedStep)
     const NoteRecord open = withChecklist(true);
     const FloatingChecklist &checklist = open.floatingChecklists.first();
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     ASSERT_NE(windows.noteTextView(open.id), nullptr);
 
     windows.cardNoteActions().performPreviewObjectControl(
@@ -178,7 +178,7 @@ TEST_F(CardChecklistActionsTest, AddingARowOpensTheNoteWithTheNewRowInEditing)
     const NoteRecord closed = withChecklistOfRows(199);
     const FloatingChecklist &checklist = closed.floatingChecklists.first();
     seedNotes({closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     windows.cardNoteActions().performPreviewObjectControl(
         closed.id, checklist.id, FanObjectControl::of(Kind::checklistAddItem));
@@ -198,7 +198,7 @@ TEST_F(CardChecklistActionsTest, AFullChecklistOpensNothing)
     const NoteRecord closed = withChecklistOfRows(200);
     const FloatingChecklist &checklist = closed.floatingChecklists.first();
     seedNotes({closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     windows.cardNoteActions().performPreviewObjectControl(
         closed.id, checklist.id, FanObjectControl::of(Kind::checklistAddItem));

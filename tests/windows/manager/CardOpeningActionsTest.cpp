@@ -68,7 +68,7 @@ TEST_F(CardOpeningActionsTest, AnObjectsFootnoteOpensTheNoteAndItsBalloon)
     const QUuid checklistID = closed.floatingChecklists.first().id;
     const QUuid footnoteID = closed.inlineFootnotes.first().id;
     seedNotes({closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     windows.cardNoteActions().performPreviewObjectControl(
         closed.id, checklistID, FanObjectControl::withItem(Kind::openObjectFootnote, footnoteID));
@@ -82,7 +82,7 @@ TEST_F(CardOpeningActionsTest, AFootnoteTheNoteDoesNotHoldOpensNothing)
 {
     const NoteRecord closed = withFootnotedChecklist();
     seedNotes({closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     windows.cardNoteActions().performPreviewObjectControl(
         closed.id, closed.floatingChecklists.first().id,
@@ -102,7 +102,7 @@ TEST_F(CardOpeningActionsTest, AReminderOpensTheNoteOnlyWhenOneIsEnabledOnTheObj
     NoteRecord matched = note(QStringLiteral("b"), {500, 200, 330, 480}, false);
     matched.reminders = {reminderOn(ReminderAnchor::Kind::floatingChecklistItem, objectID)};
     seedNotes({unmatched, matched});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     const FanObjectControl open = FanObjectControl::of(Kind::openObjectReminder);
     windows.cardNoteActions().performPreviewObjectControl(unmatched.id, objectID, open);
@@ -121,10 +121,9 @@ TEST_F(CardOpeningActionsTest, AShortcutRunsOnceAtATimeAndAFailedRunIsTold)
     unbound.id = QUuid::createUuid();
     closed.floatingShortcuts = {shortcut, unbound};
     seedNotes({closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     QList<AlertRequest> alerts;
-    QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                     [&](const AlertRequest &alert) { alerts.append(alert); });
+    windows.onAlert([&](const AlertRequest &alert) { alerts.append(alert); });
 
     const FanObjectControl run = FanObjectControl::of(Kind::runShortcut);
     windows.cardNoteActions().performPreviewObjectControl(closed.id, unbound.id, run);
@@ -143,9 +142,9 @@ TEST_F(CardOpeningActionsTest, AShortcutRunsOnceAtATimeAndAFailedRunIsTold)
 
 TEST_F(CardOpeningActionsTest, TheManagerLendsItsShortcutsBridgeToEveryNoteForAsLongAsItLives)
 {
-    startManager();
+    startDesktop();
     EXPECT_NE(ShortcutHosting::programBridge(), nullptr);
-    manager.reset();
+    desktop.reset();
     EXPECT_EQ(ShortcutHosting::programBridge(), nullptr) << "no card is handed a bridge that is gone";
 }
 
@@ -154,7 +153,7 @@ TEST_F(CardOpeningActionsTest, SelectingAnObjectInTheOpenNote)
     NoteRecord open = withFootnotedChecklist();
     open.isOpen = true;
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const QUuid checklistID = open.floatingChecklists.first().id;
     const FloatingObjectHost &host = objectHostOf(*windows.noteTextView(open.id));
 

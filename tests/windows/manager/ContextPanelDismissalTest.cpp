@@ -49,20 +49,20 @@ TEST_F(ContextPanelDismissalTest, TheClickThatClosedTheContextPanelLeavesTheObje
     shape.height = 90;
     record.floatingShapes = {shape};
     seedNotes({record});
-    startManager();
-    NoteWindow &window = *manager->window(record.id);
+    startDesktop();
+    NoteWindow &window = *desktop->window(record.id);
     auto *text = asNoteTextView(window.textView());
     ASSERT_TRUE(text);
     FloatingShapeView *view = ShapeHosting::of(*text)->view(shape.id);
     ASSERT_TRUE(view);
     const double startX = view->frame().minX();
 
-    manager->noteContextPopovers().presentContextPopoverCentered(record.id, false);
-    ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
+    desktop->noteContextPopovers().presentContextPopoverCentered(record.id, false);
+    ContextMenuPanel *panel = desktop->contextPopovers().value(record.id);
     ASSERT_TRUE(panel);
     panel->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_FALSE(manager->contextPopovers.value(record.id));
+    ASSERT_FALSE(desktop->contextPopovers().value(record.id));
 
     scheduler.advanceSeconds(0.17);
     dragShape(window, *view);

@@ -12,11 +12,11 @@ namespace {
 class DataExportTest : public WindowsFixture
 {
 protected:
-    NoteWindowManager &startExporting()
+    TestDesktop &startExporting()
     {
         seedNotes({note("Kept", Rect{100, 100, 330, 480})});
         writeBytes(dataFolder() + u"/Backups/notes-old.json", "old");
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         windows.shell().chooseExportDestination = [this](const QString &proposedName) {
             proposedNames.append(proposedName);
             return chosenDestination;
@@ -27,8 +27,7 @@ protected:
         windows.shell().revealFile = [this](const QString &path) {
             revealed.append(path);
         };
-        QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
         return windows;
     }
 
@@ -62,7 +61,7 @@ bool archiveHolds(const QString &archivePath, const char *entry)
 
 TEST_F(DataExportTest, ExportsTheFlushedDataAndRevealsTheArchive)
 {
-    NoteWindowManager &windows = startExporting();
+    TestDesktop &windows = startExporting();
     chosenDestination = dir.filePath("Exports/mine.zip");
     QDir().mkpath(dir.filePath("Exports"));
     QSignalSpy finished(&windows.dataTransfer(), &DataTransfer::dataExportFinished);
@@ -90,7 +89,7 @@ TEST_F(DataExportTest, ExportsTheFlushedDataAndRevealsTheArchive)
 
 TEST_F(DataExportTest, CancelDoesNothingAndAFailedWriteIsReported)
 {
-    NoteWindowManager &windows = startExporting();
+    TestDesktop &windows = startExporting();
     windows.dataTransfer().exportNoteData();
     EXPECT_FALSE(windows.dataTransfer().isExportingData());
     EXPECT_TRUE(alerts.isEmpty());

@@ -25,11 +25,11 @@ public:
 class DataImportTest : public WindowsFixture
 {
 protected:
-    NoteWindowManager &startImporting()
+    TestDesktop &startImporting()
     {
         cloudSync = &importCloudSync;
         seedNotes({note("Live note", Rect{100, 100, 330, 480})});
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         windows.shell().confirmImport = [this](const QString &text) {
             confirmations.append(text);
             return confirm;
@@ -40,11 +40,10 @@ protected:
         windows.shell().beep = [this] {
             ++beeps;
         };
-        windows.shell().relaunch = [this](NoteWindowManager::Shell::RelaunchPath) {
+        windows.shell().relaunch = [this](NoteWindowShell::RelaunchPath) {
             ++relaunches;
         };
-        QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
         return windows;
     }
 
@@ -73,7 +72,7 @@ protected:
 
 TEST_F(DataImportTest, ANewerBackupIsRefusedWithItsReasonAndNothingChanges)
 {
-    NoteWindowManager &windows = startImporting();
+    TestDesktop &windows = startImporting();
     confirm = false;
     windows.dataTransfer().importNoteData();
     EXPECT_EQ(confirmations.size(), 1);
@@ -95,7 +94,7 @@ TEST_F(DataImportTest, ANewerBackupIsRefusedWithItsReasonAndNothingChanges)
 
 TEST_F(DataImportTest, ASuccessfulImportSwapsTheFolderKeepsABackupAndRestarts)
 {
-    NoteWindowManager &windows = startImporting();
+    TestDesktop &windows = startImporting();
     picked = backupNotes(R"({"formatVersion":3,"notes":[]})");
     scheduler.manualClock().setWallTime(
         Date::fromQDateTime(QDateTime(QDate(2026, 3, 1), QTime(10, 15, 0))));

@@ -26,14 +26,14 @@ TEST_F(DockIconTest, TheIconShowsTheChosenColourInsetOrTheInstalledIconForLightY
         {"red", true, true, std::pair{"red", true}},
         {"red", false, true, std::pair{"red", false}},
     };
-    startManager();
+    startDesktop();
     for (const Case &testCase : cases) {
         AppPreferences preferences = store->preferences();
         preferences.dockIconColor = QString::fromLatin1(testCase.color);
         preferences.isDarkMode = testCase.dark;
         preferences.hideDockIcon = testCase.hidden;
         store->setPreferences(preferences);
-        manager->shellPresence().applyDockIconVisibility();
+        desktop->shellPresence().applyDockIconVisibility();
         EXPECT_FALSE(store->preferences().hideDockIcon);
 
         const QIcon icon = QGuiApplication::windowIcon();

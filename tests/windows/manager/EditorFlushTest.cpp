@@ -24,13 +24,13 @@ protected:
     {
         const NoteRecord record = note(text, {100, 200, 300, 400});
         seedNotes({record});
-        startManager();
+        startDesktop();
         return record.id;
     }
 
     MirvoTextView &textViewOf(const QUuid &noteID)
     {
-        auto *view = qobject_cast<MirvoTextView *>(manager->window(noteID)->textView());
+        auto *view = qobject_cast<MirvoTextView *>(desktop->window(noteID)->textView());
         EXPECT_NE(view, nullptr);
         return *view;
     }
@@ -57,20 +57,20 @@ TEST_F(EditorFlushTest, OutsideEditorsCommitAroundTheNotesInTheirOrderAndReachTh
     QStringList order;
     // An inline editor hands its value to the text view; the text view's edit then reaches
     // the record in the same flush.
-    manager->noteFlush().editorCommits().add(
+    desktop->noteFlush().editorCommits().add(
         EditorCommitList::Stage::BeforeNotes, &inlineEditor, [&](bool endEditing) {
             order << QStringLiteral("inline %1").arg(endEditing);
             textViewOf(noteID).insertPlainText(QStringLiteral("!"));
         });
     // A title commit writes the record after the frames and before the store's write.
-    manager->noteFlush().editorCommits().add(
+    desktop->noteFlush().editorCommits().add(
         EditorCommitList::Stage::AfterFrames, &titleEditor, [&](bool endEditing) {
             order << QStringLiteral("title %1").arg(endEditing);
             store->updateNote(
                 noteID, [](NoteRecord &record) { record.title = QStringLiteral("Groceries"); });
         });
 
-    EXPECT_TRUE(manager->noteFlush().flushAllEditors(true));
+    EXPECT_TRUE(desktop->noteFlush().flushAllEditors(true));
 
     EXPECT_EQ(order, (QStringList{QStringLiteral("inline 1"), QStringLiteral("title 1")}));
     const QList<NoteRecord> onDisk = notesOnDisk();
@@ -85,10 +85,10 @@ TEST_F(EditorFlushTest, AnEditorWhoseOwnerIsGoneLeavesTheFlush)
     int commits = 0;
     {
         QObject closedEditor;
-        manager->noteFlush().editorCommits().add(EditorCommitList::Stage::BeforeNotes,
+        desktop->noteFlush().editorCommits().add(EditorCommitList::Stage::BeforeNotes,
                                                  &closedEditor, [&](bool) { ++commits; });
     }
-    EXPECT_TRUE(manager->noteFlush().flushAllEditors(false));
+    EXPECT_TRUE(desktop->noteFlush().flushAllEditors(false));
     EXPECT_EQ(commits, 0);
 }
 
@@ -104,18 +104,18 @@ TEST_F(EditorFlushTest, TheAnswerIsFalseWhenTheStoreOrTheSyncBaselinesFailed)
                           Case{false, true, false}, Case{true, true, false}}) {
         SCOPED_TRACE(testing::Message()
                      << "store fails " << c.storeFails << ", baselines fail " << c.baselinesFail);
-        manager.reset();
+        desktop.reset();
         store.reset();
-        startManager();
+        startDesktop();
         int baselineFlushes = 0;
-        manager->shell().flushSyncBaselines = [&] {
+        desktop->shell().flushSyncBaselines = [&] {
             ++baselineFlushes;
             return !c.baselinesFail;
         };
-        manager->newNotes().performNewNoteCommand(true, false);
+        desktop->newNotes().performNewNoteCommand(true, false);
         writer.failWrites = c.storeFails;
 
-        EXPECT_EQ(manager->noteFlush().flushAllEditors(false), c.expected);
+        EXPECT_EQ(desktop->noteFlush().flushAllEditors(false), c.expected);
         // A failed write does not keep the baselines from being written.
         EXPECT_EQ(baselineFlushes, 1);
         writer.failWrites = false;
@@ -126,13 +126,13 @@ TEST_F(EditorFlushTest, OpenNoteContentsReachTheRecordsWithoutADiskWrite)
 {
     const QUuid noteID = openOneNote();
     const InlineChecklist checklist = checklistNamed(QStringLiteral("milk"));
-    manager->noteFlush().readInlineChecklists = [&](const MirvoTextView &) {
+    desktop->noteFlush().readInlineChecklists = [&](const MirvoTextView &) {
         return QList<InlineChecklist>{checklist};
     };
     const QByteArray diskBefore = bytesOf(dataFolder() + u"/notes.json");
     textViewOf(noteID).insertPlainText(QStringLiteral("?"));
 
-    manager->noteFlush().syncOpenNoteContents();
+    desktop->noteFlush().syncOpenNoteContents();
 
     EXPECT_TRUE(stored(noteID).text.contains(u'?'));
     EXPECT_EQ(stored(noteID).inlineChecklists, QList<InlineChecklist>{checklist});
@@ -143,23 +143,23 @@ TEST_F(EditorFlushTest, InlineListsReachTheRecordOnlyWhenTheyDiffer)
 {
     const QUuid noteID = openOneNote();
     QList<InlineChecklist> inView{checklistNamed(QStringLiteral("eggs"))};
-    manager->noteFlush().readInlineChecklists = [&](const MirvoTextView &) {
+    desktop->noteFlush().readInlineChecklists = [&](const MirvoTextView &) {
         return inView;
     };
     QSignalSpy storeChanges(store.get(), &NoteStore::notesChanged);
 
-    manager->noteFlush().syncChecklists(noteID);
+    desktop->noteFlush().syncChecklists(noteID);
     ASSERT_EQ(storeChanges.count(), 1);
     EXPECT_EQ(stored(noteID).inlineChecklists, inView);
 
-    manager->noteFlush().syncChecklists(noteID);
+    desktop->noteFlush().syncChecklists(noteID);
     EXPECT_EQ(storeChanges.count(), 1) << "an equal list makes no update";
 
-    manager->closeNote(noteID, false, false);
+    desktop->closeNote(noteID, false, false);
     storeChanges.clear();
     inView = {checklistNamed(QStringLiteral("ham"))};
-    manager->noteFlush().syncChecklists(noteID);
-    manager->noteFlush().syncCodeBlocks(noteID);
+    desktop->noteFlush().syncChecklists(noteID);
+    desktop->noteFlush().syncCodeBlocks(noteID);
     EXPECT_EQ(storeChanges.count(), 0) << "a closed note has no view to copy from";
 }
 
@@ -173,13 +173,13 @@ TEST_F(EditorFlushTest, CodeBlocksAreReadOnlyFromATextViewHandedTheList)
     block.code = QStringLiteral("x = 1");
     record.codeBlocks = {block};
     seedNotes({record});
-    startManager();
+    startDesktop();
 
     MirvoTextView unfilled;
-    EXPECT_EQ(manager->noteFlush().readCodeBlocks(unfilled), std::nullopt);
-    EXPECT_EQ(manager->noteFlush().readCodeBlocks(textViewOf(record.id)),
+    EXPECT_EQ(desktop->noteFlush().readCodeBlocks(unfilled), std::nullopt);
+    EXPECT_EQ(desktop->noteFlush().readCodeBlocks(textViewOf(record.id)),
               QList<CodeSnippet>{block});
-    manager->noteFlush().syncCodeBlocks(record.id);
+    desktop->noteFlush().syncCodeBlocks(record.id);
     EXPECT_EQ(stored(record.id).codeBlocks, QList<CodeSnippet>{block});
 }
 
@@ -188,7 +188,7 @@ TEST_F(EditorFlushTest, WhileTheTitleFieldComposesNothingIsCommittedAndTheStoreI
     NoteRecord record = note(QStringLiteral("text"), {100, 200, 300, 400});
     record.title = QStringLiteral("Plans");
     seedNotes({record});
-    startManager();
+    startDesktop();
     store->setTitleVisible(record.id, true);
     scheduler.advanceSeconds(1);
     QCoreApplication::processEvents();
@@ -199,7 +199,7 @@ TEST_F(EditorFlushTest, WhileTheTitleFieldComposesNothingIsCommittedAndTheStoreI
     QCoreApplication::sendEvent(title, &composing);
     QSignalSpy storeChanges(store.get(), &NoteStore::notesChanged);
 
-    EXPECT_FALSE(manager->noteFlush().commitPendingEdits(record.id));
+    EXPECT_FALSE(desktop->noteFlush().commitPendingEdits(record.id));
     EXPECT_EQ(storeChanges.count(), 0);
     EXPECT_FALSE(stored(record.id).text.contains(u'!'));
 
@@ -207,7 +207,7 @@ TEST_F(EditorFlushTest, WhileTheTitleFieldComposesNothingIsCommittedAndTheStoreI
     QInputMethodEvent confirmed;
     confirmed.setCommitString(QStringLiteral("に"));
     QCoreApplication::sendEvent(title, &confirmed);
-    EXPECT_TRUE(manager->noteFlush().commitPendingEdits(record.id));
+    EXPECT_TRUE(desktop->noteFlush().commitPendingEdits(record.id));
     EXPECT_TRUE(stored(record.id).text.contains(u'!'));
 }
 
@@ -216,7 +216,7 @@ TEST_F(EditorFlushTest, TypingAndDeletingAgainReachesNoStoreAndSyncsTheStamp)
     const QUuid noteID = openOneNote();
     MirvoTextView &view = textViewOf(noteID);
     view.insertPlainText(QStringLiteral("x"));
-    ASSERT_TRUE(manager->noteFlush().commitPendingEdits(noteID));
+    ASSERT_TRUE(desktop->noteFlush().commitPendingEdits(noteID));
     ASSERT_TRUE(stored(noteID).text.endsWith(u'x'));
 
     view.insertPlainText(QStringLiteral("y"));
@@ -224,7 +224,7 @@ TEST_F(EditorFlushTest, TypingAndDeletingAgainReachesNoStoreAndSyncsTheStamp)
     ASSERT_NE(view.lastSyncedContentStamp(), view.contentChangeStamp());
     QSignalSpy storeChanges(store.get(), &NoteStore::notesChanged);
 
-    EXPECT_TRUE(manager->noteFlush().flushEditorContent(noteID));
+    EXPECT_TRUE(desktop->noteFlush().flushEditorContent(noteID));
     EXPECT_EQ(storeChanges.count(), 0);
     EXPECT_EQ(view.lastSyncedContentStamp(), view.contentChangeStamp());
 }
@@ -232,9 +232,9 @@ TEST_F(EditorFlushTest, TypingAndDeletingAgainReachesNoStoreAndSyncsTheStamp)
 TEST_F(EditorFlushTest, AClosedNoteHasNothingToFlushAndCommitsUnlessAnEditIsHeldBack)
 {
     const QUuid noteID = openOneNote();
-    manager->closeNote(noteID, false, false);
-    EXPECT_TRUE(manager->noteFlush().flushEditorContent(noteID));
-    EXPECT_TRUE(manager->noteFlush().commitPendingEdits(noteID));
+    desktop->closeNote(noteID, false, false);
+    EXPECT_TRUE(desktop->noteFlush().flushEditorContent(noteID));
+    EXPECT_TRUE(desktop->noteFlush().commitPendingEdits(noteID));
 }
 
 // Only the typed text is the user's: what a view merely loaded (a long text may still be
@@ -265,12 +265,12 @@ TEST_F(EditorFlushTest, TheLastCheckboxLineDeletedEndsTheChecklistNote)
     NoteRecord record = note(QStringLiteral("\u2610 milk"), {100, 200, 300, 400});
     record.isChecklist = true;
     seedNotes({record});
-    startManager();
+    startDesktop();
     MirvoTextView &view = textViewOf(record.id);
     view.selectAll();
     view.insertPlainText(QStringLiteral("milk"));
 
-    ASSERT_TRUE(manager->noteFlush().commitPendingEdits(record.id));
+    ASSERT_TRUE(desktop->noteFlush().commitPendingEdits(record.id));
     EXPECT_EQ(stored(record.id).text, QStringLiteral("milk"));
     EXPECT_FALSE(stored(record.id).isChecklist);
 }

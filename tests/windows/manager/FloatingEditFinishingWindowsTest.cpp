@@ -25,8 +25,8 @@ protected:
         record.floatingClickers = {clicker};
         noteID = record.id;
         seedNotes({record});
-        startManager();
-        auto *view = asNoteTextView(manager->window(noteID)->textView());
+        startDesktop();
+        auto *view = asNoteTextView(desktop->window(noteID)->textView());
         EXPECT_NE(view, nullptr);
         // The clicker kind's sweep lands a count held down in the record as the pass runs.
         auto &slot = floatingObjectHost(*view).recordSlot<FloatingClicker>();
@@ -50,7 +50,7 @@ protected:
 TEST_F(FloatingEditFinishingWindowsTest, QuitEndsEveryEditBeforeTheStoreIsWritten)
 {
     openNoteWithClicker();
-    ASSERT_TRUE(manager->noteFlush().flushForQuit().has_value());
+    ASSERT_TRUE(desktop->noteFlush().flushForQuit().has_value());
     EXPECT_EQ(passes, (QList<std::pair<bool, bool>>{{true, true}}));
     const QList<NoteRecord> onDisk = notesOnDisk();
     ASSERT_EQ(onDisk.size(), 1);
@@ -61,9 +61,9 @@ TEST_F(FloatingEditFinishingWindowsTest, QuitEndsEveryEditBeforeTheStoreIsWritte
 TEST_F(FloatingEditFinishingWindowsTest, CommittingPendingEditsPersistsAndClosingEnds)
 {
     openNoteWithClicker();
-    EXPECT_TRUE(manager->noteFlush().flushAllEditors(false));
+    EXPECT_TRUE(desktop->noteFlush().flushAllEditors(false));
     EXPECT_EQ(stored(noteID).floatingClickers.first().y, 60);
-    manager->closeNote(noteID, false, false);
+    desktop->closeNote(noteID, false, false);
     EXPECT_EQ(passes, (QList<std::pair<bool, bool>>{{false, false}, {true, false}}));
     EXPECT_EQ(stored(noteID).floatingClickers.first().y, 70);
 }

@@ -36,7 +36,7 @@ protected:
         record.reminders = {textReminder, dividerReminder};
         noteID = record.id;
         seedNotes({record});
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         auto *view = qobject_cast<MirvoTextView *>(windows.window(noteID)->textView());
         EXPECT_NE(view, nullptr);
         return *view;
@@ -121,8 +121,8 @@ TEST_F(FloatingObjectRemindersTest, DeletingAMissingReminderOrNoteChangesNothing
 {
     MirvoTextView &view = openNoteWithDividerReminder();
     const int steps = noteHistory(view).stepCount();
-    manager->noteReminders().deleteReminder(noteID, QUuid::createUuid());
-    manager->noteReminders().deleteReminder(QUuid::createUuid(), dividerReminder.id);
+    desktop->noteReminders().deleteReminder(noteID, QUuid::createUuid());
+    desktop->noteReminders().deleteReminder(QUuid::createUuid(), dividerReminder.id);
     EXPECT_EQ(storedReminderIDs(), QList<QUuid>({textReminder.id, dividerReminder.id}));
     EXPECT_EQ(noteHistory(view).stepCount(), steps);
 }

@@ -27,9 +27,9 @@ protected:
         dividerA = a.floatingDividers.first().id;
         dividerB = b.floatingDividers.first().id;
         seedNotes({a, b});
-        startManager();
-        viewA = asNoteTextView(manager->window(a.id)->textView());
-        viewB = asNoteTextView(manager->window(b.id)->textView());
+        startDesktop();
+        viewA = asNoteTextView(desktop->window(a.id)->textView());
+        viewB = asNoteTextView(desktop->window(b.id)->textView());
         ASSERT_TRUE(viewA && viewB);
     }
 

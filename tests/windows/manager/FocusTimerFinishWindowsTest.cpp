@@ -20,14 +20,14 @@ TEST_F(FocusTimerFinishWindowsTest, ATimerRunningOutBringsItsMinimisedNoteBack)
     record.floatingFocusTimers = {timer};
     const QUuid noteID = record.id;
     seedNotes({record});
-    startManager();
-    NoteWindow *noteWindow = manager->window(noteID);
+    startDesktop();
+    NoteWindow *noteWindow = desktop->window(noteID);
     ASSERT_NE(noteWindow, nullptr);
 
-    manager->noteClosing().minimizeNote(noteID);
+    desktop->noteClosing().minimizeNote(noteID);
     scheduler.advanceSeconds(119);
     EXPECT_FALSE(noteWindow->isVisible());
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(noteWindow->isVisible());
-    EXPECT_FALSE(manager->minimizedNoteIDs.contains(noteID));
+    EXPECT_FALSE(desktop->minimizedNotes().contains(noteID));
 }

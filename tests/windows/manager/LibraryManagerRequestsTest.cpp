@@ -24,7 +24,7 @@ class LibraryManagerRequestsTest : public WindowsFixture
 protected:
     LibraryView &libraryView(SectionKind section)
     {
-        view = std::make_unique<LibraryView>(manager->notesForLibrary(), selection, recents,
+        view = std::make_unique<LibraryView>(desktop->notesForLibrary(), selection, recents,
                                              LibrarySection(section), true);
         return *view;
     }
@@ -48,8 +48,8 @@ TEST_F(LibraryManagerRequestsTest, TextTypedInANoteWindowReachesTheNoteWhenTheLi
 {
     const NoteRecord open = note(QStringLiteral("plan"), {100, 200, 300, 400});
     seedNotes({open});
-    startManager();
-    auto *text = asNoteTextView(manager->window(open.id)->textView());
+    startDesktop();
+    auto *text = asNoteTextView(desktop->window(open.id)->textView());
     ASSERT_NE(text, nullptr);
     const QByteArray diskBefore = bytesOf(dataFolder() + u"/notes.json");
     asTextEdit(*text).insertPlainText(QStringLiteral(" budget"));
@@ -66,10 +66,9 @@ TEST_F(LibraryManagerRequestsTest, NewNoteAtTheLimitShowsOnlyTheLimitPrompt)
     for (int i = 0; i < noteLimit; ++i)
         full.append(note(QStringLiteral("n%1").arg(i), {100, 200, 300, 400}, false));
     seedNotes(full);
-    startManager();
+    startDesktop();
     QStringList alerts;
-    QObject::connect(manager.get(), &NoteWindowManager::alertRequested,
-                     [&](const AlertRequest &alert) { alerts.append(alert.message); });
+    desktop->onAlert([&](const AlertRequest &alert) { alerts.append(alert.message); });
     LibraryView &library = libraryView(SectionKind::favorites);
 
     library.createNoteInLibrary();
@@ -79,7 +78,7 @@ TEST_F(LibraryManagerRequestsTest, NewNoteAtTheLimitShowsOnlyTheLimitPrompt)
     EXPECT_EQ(library.state().section.kind(), SectionKind::favorites);
     EXPECT_TRUE(selection.selection().isEmpty());
     EXPECT_TRUE(store->preferences().folderNoteOrders.isEmpty());
-    EXPECT_TRUE(manager->openWindowIDs().isEmpty());
+    EXPECT_TRUE(desktop->openWindowIDs().isEmpty());
 }
 
 TEST_F(LibraryManagerRequestsTest, RemovingAllFavoritesIsOneUnfavoriteStepOnTheWindowsUndo)
@@ -89,7 +88,7 @@ TEST_F(LibraryManagerRequestsTest, RemovingAllFavoritesIsOneUnfavoriteStepOnTheW
     const NoteRecord plain = note(QStringLiteral("c"), {700, 200, 300, 400}, false);
     first.isPinned = second.isPinned = true;
     seedNotes({first, second, plain});
-    startManager();
+    startDesktop();
     QUndoStack undo;
     LibraryView &library = libraryView(SectionKind::favorites);
 
@@ -115,11 +114,11 @@ TEST_F(LibraryManagerRequestsTest, RemovingAllFavoritesIsOneUnfavoriteStepOnTheW
 
 TEST_F(LibraryManagerRequestsTest, NotesMadeAsCardsAreStoredClosedAndOpenNoWindowAtTheNextLaunch)
 {
-    startManager();
+    startDesktop();
     const qsizetype before = store->notes().size();
     libraryView(SectionKind::all).createNoteInLibrary();
     showFullPicture();
-    manager->newNotes().makeNoteInFullPicture();
+    desktop->newNotes().makeNoteInFullPicture();
     closeFullPicture();
     ASSERT_EQ(store->notes().size(), before + 2);
     runDebouncedSave();
@@ -127,13 +126,13 @@ TEST_F(LibraryManagerRequestsTest, NotesMadeAsCardsAreStoredClosedAndOpenNoWindo
         EXPECT_FALSE(record.isOpen) << "the user opened none of them";
 
     view.reset();
-    manager.reset();
-    startManager();
+    desktop.reset();
+    startDesktop();
     scheduler.advanceSeconds(1);
-    EXPECT_TRUE(manager->openWindowIDs().isEmpty());
+    EXPECT_TRUE(desktop->openWindowIDs().isEmpty());
 
     // Opened by the user, a card's note is open from then on.
     const QUuid made = store->notes().constLast().id;
-    ASSERT_TRUE(manager->openNoteWindow(made, true, true, false));
+    ASSERT_TRUE(desktop->openNoteWindow(made, true, true, false));
     EXPECT_TRUE(stored(made).isOpen);
 }

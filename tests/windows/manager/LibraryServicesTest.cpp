@@ -26,11 +26,11 @@ protected:
     LibraryServices &startLibraryServices(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
             shell.recentlyDeleted = recentlyDeleted.get();
         };
-        return startManager().notesForLibrary();
+        return startDesktop().notesForLibrary();
     }
 
     void TearDown() override
@@ -84,10 +84,10 @@ TEST_F(LibraryServicesTest, RemovingAllRemindersEmptiesEveryNoteAndTheOpenTexts)
     silenced.reminders = {reminder(false)};
     LibraryServices &services = startLibraryServices({open, closed, silenced});
     // A reminder on a jot marks its words in the open note's text.
-    ASSERT_EQ(manager->jotRouting().jotToNote(u"World"_s, open.id, false, Date(launchTime + 900),
+    ASSERT_EQ(desktop->jotRouting().jotToNote(u"World"_s, open.id, false, Date(launchTime + 900),
                                               std::nullopt, false),
               open.id);
-    MirvoTextView *view = manager->noteTextView(open.id);
+    MirvoTextView *view = desktop->noteTextView(open.id);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(hasReminderAnchorAnywhere(*view));
     ASSERT_FALSE(stored(open.id).textReminderAnchorPositions.isEmpty());
@@ -110,16 +110,16 @@ TEST_F(LibraryServicesTest, BringingAWindowForwardShowsItAndForgetsTheUserHidIt)
     NoteRecord shown = note(u"shown"_s, {100, 100, 300, 300}, true);
     NoteRecord closed = note(u"closed"_s, {500, 100, 300, 300}, false);
     LibraryServices &services = startLibraryServices({shown, closed});
-    NoteWindow *window = manager->window(shown.id);
+    NoteWindow *window = desktop->window(shown.id);
     ASSERT_NE(window, nullptr);
     window->hide();
-    manager->userHiddenNoteIDs.insert(shown.id);
+    desktop->userHiddenNotes().insert(shown.id);
 
     EXPECT_TRUE(services.libraryBringNoteWindowToFront(shown.id));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(manager->userHiddenNoteIDs.contains(shown.id));
+    EXPECT_FALSE(desktop->userHiddenNotes().contains(shown.id));
     EXPECT_FALSE(services.libraryBringNoteWindowToFront(closed.id)) << "it has no window";
-    EXPECT_FALSE(manager->window(closed.id));
+    EXPECT_FALSE(desktop->window(closed.id));
 }
 
 TEST_F(LibraryServicesTest, AWindowNotSeenBeforeOpensOnTheLibrarysScreen)
@@ -140,21 +140,21 @@ TEST_F(LibraryServicesTest, AWindowNotSeenBeforeOpensOnTheLibrarysScreen)
     };
 
     services.libraryOpenNoteWindow(closed.id, &library);
-    ASSERT_NE(manager->window(closed.id), nullptr);
-    EXPECT_TRUE(onSecondScreen(*manager->window(closed.id)));
+    ASSERT_NE(desktop->window(closed.id), nullptr);
+    EXPECT_TRUE(onSecondScreen(*desktop->window(closed.id)));
     // At the same place on the library's screen as on its own: 100 of 1140 free points in.
-    EXPECT_EQ(manager->window(closed.id)->frame().origin, Point(1440 + 100, 100));
+    EXPECT_EQ(desktop->window(closed.id)->frame().origin, Point(1440 + 100, 100));
 
     // A window the user already sees stays where it is.
-    ASSERT_NE(manager->window(shown.id), nullptr);
-    ASSERT_TRUE(manager->window(shown.id)->isVisible());
+    ASSERT_NE(desktop->window(shown.id), nullptr);
+    ASSERT_TRUE(desktop->window(shown.id)->isVisible());
     services.libraryOpenNoteWindow(shown.id, &library);
-    EXPECT_FALSE(onSecondScreen(*manager->window(shown.id)));
+    EXPECT_FALSE(onSecondScreen(*desktop->window(shown.id)));
 
     // A note that is not there opens nothing.
     const QUuid missing = Identifier::make();
     services.libraryOpenNoteWindow(missing, &library);
-    EXPECT_EQ(manager->window(missing), nullptr);
+    EXPECT_EQ(desktop->window(missing), nullptr);
 }
 
 TEST_F(LibraryServicesTest, RestoringAndDeletingForGoodGoThroughRecentlyDeleted)
@@ -163,8 +163,8 @@ TEST_F(LibraryServicesTest, RestoringAndDeletingForGoodGoThroughRecentlyDeleted)
     NoteRecord gone = note(u"gone"_s, {500, 100, 300, 300}, false);
     LibraryServices &services = startLibraryServices({kept, gone});
     ASSERT_EQ(services.libraryDeletedStore(), recentlyDeleted.get());
-    ASSERT_TRUE(manager->noteDeletion().deleteNote(kept.id));
-    ASSERT_TRUE(manager->noteDeletion().deleteNote(gone.id));
+    ASSERT_TRUE(desktop->noteDeletion().deleteNote(kept.id));
+    ASSERT_TRUE(desktop->noteDeletion().deleteNote(gone.id));
 
     const std::optional<QUuid> restored =
         services.libraryRestoreDeletedNote(*recentlyDeleted->entryByID(kept.id));

@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "model/note/NoteFolder.h"
 #include "windows/manager/NoteViewModel.h"
+#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/ObservedNoteState.h"
 
 #include <QtTest/QSignalSpy>
@@ -17,7 +18,7 @@ protected:
         a = first.id;
         b = second.id;
         seedNotes({first, second});
-        startManager();
+        startDesktop();
     }
 
     // How often each note was told to re-read the manager's state since the last call.
@@ -25,7 +26,7 @@ protected:
     {
         QList<int> counts;
         for (const QUuid &id : {a, b}) {
-            const int revision = manager->viewModel(id)->nwmStateRevision();
+            const int revision = desktop->viewModel(id)->nwmStateRevision();
             counts.append(revision - seen.value(id));
             seen.insert(id, revision);
         }
@@ -43,7 +44,7 @@ TEST_F(ManagerObservedStateTest, OnlyNotesThatEnteredOrLeftASetReReadIt)
 {
     openNotes();
     using Setter = void (ObservedNoteState::*)(const QSet<QUuid> &);
-    ObservedNoteState &state = manager->observedNoteState();
+    ObservedNoteState &state = desktop->observedNoteState();
     for (Setter set :
          {&ObservedNoteState::setCollapsedNoteIDs, &ObservedNoteState::setUnlockedNoteIDs,
           &ObservedNoteState::setNotesHiddenForFullPicture}) {
@@ -57,45 +58,45 @@ TEST_F(ManagerObservedStateTest, OnlyNotesThatEnteredOrLeftASetReReadIt)
         EXPECT_EQ(bumps(), (QList<int>{1, 1}));
     }
     // A note without a window is skipped.
-    manager->observedNoteState().setUnlockedNoteIDs({QUuid::createUuid()});
+    desktop->observedNoteState().setUnlockedNoteIDs({QUuid::createUuid()});
     EXPECT_EQ(bumps(), (QList<int>{0, 0}));
 }
 
 TEST_F(ManagerObservedStateTest, DraggingANoteTellsBothNotesAndSignalsOnlyRealChanges)
 {
     openNotes();
-    QSignalSpy dragActive(&manager->observedNoteState(),
+    QSignalSpy dragActive(&desktop->observedNoteState(),
                           &ObservedNoteState::desktopDragActiveChanged);
 
-    manager->observedNoteState().setDraggingNoteID(a);
-    manager->observedNoteState().setDraggingNoteID(b);
+    desktop->observedNoteState().setDraggingNoteID(a);
+    desktop->observedNoteState().setDraggingNoteID(b);
     EXPECT_EQ(bumps(), (QList<int>{2, 1}));
-    manager->observedNoteState().setDraggingNoteID(std::nullopt);
+    desktop->observedNoteState().setDraggingNoteID(std::nullopt);
     EXPECT_EQ(bumps(), (QList<int>{0, 1}));
-    manager->observedNoteState().setDraggingNoteID(std::nullopt);
+    desktop->observedNoteState().setDraggingNoteID(std::nullopt);
     EXPECT_EQ(bumps(), (QList<int>{0, 0}));
 
     ASSERT_EQ(dragActive.count(), 3);
     EXPECT_EQ(dragActive.at(0).at(0).toBool(), true);
     EXPECT_EQ(dragActive.at(1).at(0).toBool(), true);
     EXPECT_EQ(dragActive.at(2).at(0).toBool(), false);
-    EXPECT_FALSE(manager->observedNoteState().isDesktopDragActive());
+    EXPECT_FALSE(desktop->observedNoteState().isDesktopDragActive());
 
-    manager->observedNoteState().setRadioSuppressedForCloseNoteID(a);
-    manager->observedNoteState().setDropGlowSuppressedRadioNoteID(b);
+    desktop->observedNoteState().setRadioSuppressedForCloseNoteID(a);
+    desktop->observedNoteState().setDropGlowSuppressedRadioNoteID(b);
     EXPECT_EQ(bumps(), (QList<int>{1, 1}));
     EXPECT_EQ(dragActive.count(), 3);
 }
 
 TEST_F(ManagerObservedStateTest, FolderChangesReachTheirListenersSortedByName)
 {
-    startManager();
+    startDesktop();
     const NoteFolder work = store->createFolder(QStringLiteral("Work"), std::nullopt);
     const NoteFolder zebra = store->createFolder(QStringLiteral("Zebra"), std::nullopt);
     store->createFolder(QStringLiteral("Mail"), std::nullopt);
-    QSignalSpy deleted(manager.get(), &NoteWindowManager::folderDeleted);
+    QSignalSpy deleted(&desktop->manager(), &NoteWindowManager::folderDeleted);
     QList<QStringList> listed;
-    QObject::connect(manager.get(), &NoteWindowManager::foldersChanged, manager.get(),
+    QObject::connect(&desktop->manager(), &NoteWindowManager::foldersChanged, desktop.get(),
                      [&](const QList<NoteFolder> &folders) {
                          QStringList names;
                          for (const NoteFolder &folder : folders)

@@ -170,8 +170,8 @@ protected:
     {
         keys.rawKeys = true;
         keys.keycodes = {{0xffe9, {64}}, {0xffea, {108}}, {0xffe1, {50}}};
-        desktop.active = 1;
-        monitor = std::make_unique<JotDoubleTapMonitor>(nullptr, &keys, &desktop);
+        activeDesktop.active = 1;
+        monitor = std::make_unique<JotDoubleTapMonitor>(nullptr, &keys, &activeDesktop);
     }
 
     // A tap of the key pressed at `atMs` and held `heldMs`.
@@ -182,7 +182,7 @@ protected:
     }
 
     FakePressMonitor keys;
-    FakeActiveDesktopWindow desktop;
+    FakeActiveDesktopWindow activeDesktop;
     std::unique_ptr<JotDoubleTapMonitor> monitor;
     int fires = 0;
 };
@@ -222,7 +222,7 @@ TEST_F(RawDoubleTapTest, AKeyAnotherModifierOrAnotherActiveWindowBetweenTheTapsC
     tap(64, 3200);
     EXPECT_EQ(fires, 0) << "Shift between the taps";
     tap(64, 5000);
-    desktop.active = 2;
+    activeDesktop.active = 2;
     tap(64, 5200);
     EXPECT_EQ(fires, 0) << "another window became active";
     tap(64, 5400);

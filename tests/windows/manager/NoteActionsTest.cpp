@@ -8,6 +8,7 @@
 #include "store/StoreLinks.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/LastViewedNote.h"
+#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/noteactions/CardNoteActions.h"
 #include "windows/noteactions/NoteDuplication.h"
@@ -40,7 +41,7 @@ TEST_F(NoteActionsTest, CardStepsChangeAClosedNoteOnlyWhenTheValueMoves)
 {
     const NoteRecord closed = withClickerAndProgress(999'999'999, false);
     seedNotes({closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const QUuid clickerID = closed.floatingClickers.first().id;
     const QUuid progressID = closed.floatingProgress.first().id;
     windows.lastViewedNote().forgetLastViewed();
@@ -69,7 +70,7 @@ TEST_F(NoteActionsTest, CardStepsOnAnOpenNoteAreOneNamedUndoStep)
 {
     const NoteRecord open = withClickerAndProgress(4, true);
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     MirvoTextView *textView = windows.noteTextView(open.id);
     ASSERT_NE(textView, nullptr);
 
@@ -85,7 +86,7 @@ TEST_F(NoteActionsTest, NoCardControlActsOnALockedNote)
     NoteRecord locked = withClickerAndProgress(4, false);
     locked.isLocked = true;
     seedNotes({locked});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const NoteRecord before = stored(locked.id);
     windows.cardNoteActions().performPreviewObjectControl(
         locked.id, locked.floatingClickers.first().id,
@@ -99,12 +100,12 @@ TEST_F(NoteActionsTest, DuplicateOpensACopyBesideTheNoteAndClosesItsPanel)
     NoteRecord source = withClickerAndProgress(7, true);
     source.text = QStringLiteral("Shopping\nmilk");
     seedNotes({source});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     windows.noteContextPopovers().presentContextPopoverCentered(source.id, false);
-    ASSERT_TRUE(windows.contextPopovers.value(source.id));
+    ASSERT_TRUE(windows.contextPopovers().value(source.id));
 
     windows.noteDuplication().duplicateNote(source.id);
-    EXPECT_FALSE(windows.contextPopovers.value(source.id));
+    EXPECT_FALSE(windows.contextPopovers().value(source.id));
     ASSERT_EQ(store->notes().size(), 2);
     const NoteRecord copy = store->notes().first().id == source.id ? store->notes().last()
                                                                     : store->notes().first();
@@ -121,7 +122,7 @@ TEST_F(NoteActionsTest, DuplicateAtTheBottomRightCornerStaysInside)
 {
     const NoteRecord corner = note(QStringLiteral("corner"), {1110, 0, 330, 480});
     seedNotes({corner});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     windows.noteDuplication().duplicateNote(corner.id);
     ASSERT_EQ(store->notes().size(), 2);
     const NoteRecord copy = store->notes().first().id == corner.id ? store->notes().last()
@@ -133,16 +134,16 @@ TEST_F(NoteActionsTest, ResetEmptiesTheLocalDataAndRelaunchesThroughTheQuitPath)
 {
     IdleCloudSync sync;
     cloudSync = &sync;
-    QList<NoteWindowManager::Shell::RelaunchPath> relaunches;
-    adjustShell = [&](NoteWindowManager::Shell &shell) {
-        shell.relaunch = [&](NoteWindowManager::Shell::RelaunchPath path) {
+    QList<NoteWindowShell::RelaunchPath> relaunches;
+    adjustShell = [&](NoteWindowShell &shell) {
+        shell.relaunch = [&](NoteWindowShell::RelaunchPath path) {
             relaunches.append(path);
         };
     };
     const NoteRecord open = note(QStringLiteral("open"), {100, 200, 330, 480});
     const NoteRecord closed = note(QStringLiteral("closed"), {500, 200, 330, 480}, false);
     seedNotes({open, closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     QPointer<NoteWindow> window = windows.window(open.id);
     ASSERT_TRUE(window);
     AppPreferences preferences = store->preferences();
@@ -150,7 +151,7 @@ TEST_F(NoteActionsTest, ResetEmptiesTheLocalDataAndRelaunchesThroughTheQuitPath)
     preferences.hasChosenDefaultTheme = true;
     store->setPreferences(preferences);
 
-    windows.resetApp();
+    windows.manager().resetApp();
     EXPECT_EQ(sync.stops, 1);
     EXPECT_TRUE(store->notes().isEmpty());
     EXPECT_TRUE(windows.openWindowIDs().isEmpty());
@@ -167,7 +168,7 @@ TEST_F(NoteActionsTest, ResetEmptiesTheLocalDataAndRelaunchesThroughTheQuitPath)
     scheduler.advanceSeconds(0.149);
     EXPECT_TRUE(relaunches.isEmpty());
     scheduler.advanceSeconds(0.001);
-    EXPECT_EQ(relaunches, QList{NoteWindowManager::Shell::RelaunchPath::ThroughQuit});
+    EXPECT_EQ(relaunches, QList{NoteWindowShell::RelaunchPath::ThroughQuit});
 }
 
 TEST(PreviewImageCopiesTest, CopiesArePrivateNamedByTheImageAndRemovable)

@@ -12,19 +12,18 @@ protected:
     // The question asked before an unlocked locked note is archived as readable text.
     static inline const QString lockedNoteQuestion = QStringLiteral("archiveLockedNoteConfirmation");
 
-    NoteWindowManager &start(const QList<NoteRecord> &notes)
+    TestDesktop &start(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        NoteWindowManager &windows = startManager();
-        QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                         [this](const AlertRequest &alert) { alerts.append(alert.message); });
+        TestDesktop &windows = startDesktop();
+        windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert.message); });
         return windows;
     }
     bool archived(const QUuid &noteID)
     {
         return processEventsUntil([&] {
             return !store->noteByID(noteID) &&
-                   !manager->noteArchiver().archivingNoteIDs.contains(noteID);
+                   !desktop->noteArchiver().archivingNoteIDs.contains(noteID);
         });
     }
 
@@ -36,7 +35,7 @@ TEST_F(NoteArchiveStartTest, ReportsStartedOnlyWhenTheArchiveReallyBegins)
     const NoteRecord held = note(QStringLiteral("held back"), {100, 100, 330, 480});
     const NoteRecord blocked = note(QStringLiteral("nowhere to go"), {150, 150, 330, 480});
     const NoteRecord plain = note(QStringLiteral("plain"), {200, 200, 330, 480});
-    NoteWindowManager &windows = start({held, blocked, plain});
+    TestDesktop &windows = start({held, blocked, plain});
     const auto noAnswer = [](bool) { ADD_FAILURE() << "nothing is asked twice"; };
 
     // An edit the store has not received keeps the note, and the row resets.
@@ -65,7 +64,7 @@ TEST_F(NoteArchiveStartTest, AnUnlockedLockedNoteReportsTheAnswerToItsSecondQues
 {
     NoteRecord secret = note(QStringLiteral("secret"), {100, 100, 330, 480});
     secret.isLocked = true;
-    NoteWindowManager &windows = start({secret});
+    TestDesktop &windows = start({secret});
     windows.observedNoteState().unlockedNoteIDs.insert(secret.id);
     QList<bool> answers;
     const auto hear = [&answers](bool started) { answers.append(started); };

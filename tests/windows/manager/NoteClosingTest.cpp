@@ -20,7 +20,7 @@ class NoteClosingTest : public WindowsFixture
 {
 protected:
     // The New Note command, its window made key and given the text.
-    QUuid closingNewNote(NoteWindowManager &windows, const QString &text)
+    QUuid closingNewNote(TestDesktop &windows, const QString &text)
     {
         scheduler.advanceSeconds(1);
         windows.newNotes().performNewNoteCommand(true, false);
@@ -47,7 +47,7 @@ TEST_F(NoteClosingTest, CtrlWDeletesABlankNewNoteAndClosesOneWithText)
         QString text;
         bool kept;
     };
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     for (const Case &c : {Case{QString(), false}, Case{QStringLiteral("x"), true}}) {
         const QUuid id = closingNewNote(windows, c.text);
         NoteWindow *noteWindow = windows.window(id);
@@ -68,7 +68,7 @@ TEST_F(NoteClosingTest, CtrlWDeletesABlankNewNoteAndClosesOneWithText)
 
 TEST_F(NoteClosingTest, TextBeingComposedKeepsABlankNoteWhateverAsksItToGo)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const QUuid id = closingNewNote(windows, QString());
     NoteWindow *noteWindow = windows.window(id);
     ASSERT_TRUE(closingMakeKey(noteWindow));
@@ -95,7 +95,7 @@ TEST_F(NoteClosingTest, TextBeingComposedKeepsABlankNoteWhateverAsksItToGo)
 
 TEST_F(NoteClosingTest, BlanknessForCloseLooksAtTitleTextMarkersAndContent)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     NoteRecord markersOnly = note(QStringLiteral(u"\u2022\u00A0\n  \n\u25EF\u00A0 "), Rect(100, 200, 300, 400));
     NoteRecord placeholder = markersOnly;
     placeholder.title = QStringLiteral("Untitled 3");
@@ -118,7 +118,7 @@ TEST_F(NoteClosingTest, AGluedNoteGoesBackToItsPlaceInsteadOfClosing)
     NoteRecord glued = note(QStringLiteral("glued"), {200, 200, 300, 400});
     glued.isGluedToDesktop = true;
     seedNotes({glued});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     NoteWindow *noteWindow = windows.window(glued.id);
     noteWindow->setFrame({600, 300, 300, 400});
     windows.noteClosing().closeNoteFromShortcut(glued.id);
@@ -133,7 +133,7 @@ TEST_F(NoteClosingTest, ClosingTheKeyNoteHandsTheKeyToTheNextNoteAndForgetsItsSt
     const NoteRecord back = note(QStringLiteral("back"), {100, 200, 300, 400});
     const NoteRecord front = note(QStringLiteral("front"), {500, 200, 300, 400});
     seedNotes({back, front});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     ASSERT_TRUE(closingMakeKey(windows.window(front.id)));
     const QPointer<NoteChromeState> chrome = windows.chromeStates().chromeState(front.id);
     const QPointer<NoteWindow> closed = windows.window(front.id);
@@ -155,14 +155,14 @@ TEST_F(NoteClosingTest, AClosedWindowNotYetDeletedGoesWithItsManager)
 {
     const NoteRecord open = note(QStringLiteral("open"), {100, 200, 300, 400});
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const QPointer<NoteWindow> closed = windows.window(open.id);
     ASSERT_FALSE(closed.isNull());
     windows.closeNote(open.id, false, false);
     ASSERT_EQ(windows.window(open.id), nullptr);
     ASSERT_FALSE(closed.isNull()) << "deleted later";
 
-    manager.reset();
+    desktop.reset();
     // Its views and the work they scheduled point at the manager.
     EXPECT_TRUE(closed.isNull());
     scheduler.runDue();
@@ -172,17 +172,17 @@ TEST_F(NoteClosingTest, MinimisingOrdersTheWindowOutUntilTheNoteIsOpenedAgain)
 {
     const NoteRecord kept = note(QStringLiteral("Keep me"), {100, 200, 300, 400});
     seedNotes({kept});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     windows.noteClosing().minimizeNote(kept.id);
     EXPECT_FALSE(windows.window(kept.id)->isVisible());
-    EXPECT_TRUE(windows.minimizedNoteIDs.contains(kept.id));
+    EXPECT_TRUE(windows.minimizedNotes().contains(kept.id));
     EXPECT_EQ(windows.launchVisibility().captureLaunchVisibility().minimizedNoteIDs,
               QSet<QUuid>{kept.id});
     EXPECT_TRUE(stored(kept.id).isOpen);
 
     windows.openNoteWindow(kept.id, true, false, false);
     EXPECT_TRUE(windows.window(kept.id)->isVisible());
-    EXPECT_TRUE(windows.minimizedNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.minimizedNotes().isEmpty());
     EXPECT_TRUE(windows.launchVisibility().captureLaunchVisibility().isEmpty());
 }
 
@@ -192,7 +192,7 @@ TEST_F(NoteClosingTest, ShowHiddenBringsBackTheHiddenNotesWithTheLastViewedKey)
     const NoteRecord newer = note(QStringLiteral("newer"), {500, 200, 300, 400});
     const NoteRecord closedLater = note(QStringLiteral("closed later"), {900, 200, 300, 400});
     seedNotes({older, newer, closedLater});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     ASSERT_TRUE(closingMakeKey(windows.window(older.id)));
     scheduler.advanceSeconds(5);
     store->recordLastViewed(newer.id);
@@ -201,13 +201,13 @@ TEST_F(NoteClosingTest, ShowHiddenBringsBackTheHiddenNotesWithTheLastViewedKey)
     for (const QUuid &id : {older.id, newer.id, closedLater.id})
         EXPECT_FALSE(windows.window(id)->isVisible());
     EXPECT_FALSE(windows.hiddenNotes().isAnyNoteShowing());
-    EXPECT_EQ(windows.userHiddenNoteIDs, (QSet<QUuid>{older.id, newer.id, closedLater.id}));
+    EXPECT_EQ(windows.userHiddenNotes(), (QSet<QUuid>{older.id, newer.id, closedLater.id}));
     windows.closeNote(closedLater.id, false, false);
 
     windows.hiddenNotes().showHiddenNotes();
     EXPECT_TRUE(windows.window(older.id)->isVisible());
     EXPECT_TRUE(windows.window(newer.id)->isVisible());
     EXPECT_EQ(windows.window(closedLater.id), nullptr);
-    EXPECT_TRUE(windows.userHiddenNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.userHiddenNotes().isEmpty());
     EXPECT_TRUE(processEventsUntil([&] { return windows.window(newer.id)->isActiveWindow(); }));
 }

@@ -63,13 +63,12 @@ private:
 class NoteDeletionTest : public WindowsFixture
 {
 protected:
-    NoteWindowManager &startWithRecentlyDeleted()
+    TestDesktop &startWithRecentlyDeleted()
     {
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
         windows.shell().recentlyDeleted = recentlyDeleted.get();
-        QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
         return windows;
     }
 
@@ -105,7 +104,7 @@ TEST_F(NoteDeletionTest, BlankNotesGoForGoodAndTitledEmptyOnesAreOfferedNext)
     const NoteRecord ideas = titled(QStringLiteral("Ideas"), QString());
     const NoteRecord full = titled(QString(), QStringLiteral("keep me"));
     seedNotes({blank, groceries, ideas, full});
-    NoteWindowManager &windows = startWithRecentlyDeleted();
+    TestDesktop &windows = startWithRecentlyDeleted();
     EXPECT_EQ(windows.noteDeletion().cleanableEmptyNoteCount(), 3);
 
     windows.noteDeletion().deleteBlankNotes();
@@ -134,7 +133,7 @@ TEST_F(NoteDeletionTest, CancellingAsksNothingMoreAndWithNothingToDeleteSaysSo)
     const NoteRecord blank = titled(QString(), QString());
     const NoteRecord soup = titled(QStringLiteral("Soup"), QString());
     seedNotes({blank, soup});
-    NoteWindowManager &windows = startWithRecentlyDeleted();
+    TestDesktop &windows = startWithRecentlyDeleted();
 
     windows.noteDeletion().deleteBlankNotes();
     answer(1);
@@ -169,7 +168,7 @@ TEST_F(NoteDeletionTest, DeletingKeepsACopyClosesTheWindowAndLeavesLockedAndChan
     locked.isLocked = true;
     const NoteRecord blank = titled(QStringLiteral("Untitled"), QString());
     seedNotes({open, locked, blank});
-    NoteWindowManager &windows = startWithRecentlyDeleted();
+    TestDesktop &windows = startWithRecentlyDeleted();
     ASSERT_NE(windows.window(open.id), nullptr);
 
     int completions = 0;
@@ -200,7 +199,7 @@ TEST_F(NoteDeletionTest, AFolderWithNotesAsksWhetherTheyStayOrGoWithIt)
     const NoteRecord second = titled(QStringLiteral("Two"), QStringLiteral("b"));
     const NoteRecord later = titled(QStringLiteral("Three"), QStringLiteral("c"));
     seedNotes({first, second, later});
-    NoteWindowManager &windows = startWithRecentlyDeleted();
+    TestDesktop &windows = startWithRecentlyDeleted();
     const auto folderWith = [this](const QList<QUuid> &noteIDs) {
         const NoteFolder folder = store->createFolder(QStringLiteral("Work"), std::nullopt);
         store->addNotesToFolder(noteIDs, folder.id);
@@ -281,7 +280,7 @@ TEST_F(NoteDeletionTest, DeletingANoteAsksOnlyWhenSomethingWouldBeLost)
     reminder.id = QUuid::createUuid();
     reminded.reminders = {reminder};
     seedNotes({bodyless, written, reminded});
-    NoteWindowManager &windows = startWithRecentlyDeleted();
+    TestDesktop &windows = startWithRecentlyDeleted();
     int completions = 0;
     const auto countCompletion = [&completions] {
         ++completions;
@@ -322,7 +321,7 @@ TEST_F(NoteDeletionTest, SpaceDeletesOnlyWhileTheQuestionHasTheFocus)
 {
     const NoteRecord written = titled(QStringLiteral("Plan"), QStringLiteral("steps"));
     seedNotes({written});
-    NoteWindowManager &windows = startWithRecentlyDeleted();
+    TestDesktop &windows = startWithRecentlyDeleted();
     QWidget elsewhere;
     QLineEdit field(&elsewhere);
     elsewhere.show();
@@ -351,7 +350,7 @@ TEST_F(NoteDeletionTest, ALockedNoteGoesOnlyOnceItsOwnerHasAuthenticated)
     plans.id = Identifier::make();
     const NoteRecord open = titled(QStringLiteral("Open"), QStringLiteral("text"));
     seedNotes({secret, diary, plans, open});
-    NoteWindowManager &windows = startWithRecentlyDeleted();
+    TestDesktop &windows = startWithRecentlyDeleted();
     AskedOwner owner;
     windows.shell().authentication = &owner;
     int completions = 0;
@@ -388,7 +387,7 @@ TEST_F(NoteDeletionTest, ThePopoversDeleteAsksNothingMoreButALockedNotesOwner)
     NoteRecord secret = titled(QStringLiteral("Secret"), QStringLiteral("sealed"));
     secret.isLocked = true;
     seedNotes({open, secret});
-    NoteWindowManager &windows = startWithRecentlyDeleted();
+    TestDesktop &windows = startWithRecentlyDeleted();
     AskedOwner owner;
     windows.shell().authentication = &owner;
 
@@ -414,16 +413,16 @@ TEST_F(NoteDeletionTest, ThePopoversDeleteLetsThePopoverFadeWhileTheOwnerIsAsked
     NoteRecord secret = note(QStringLiteral("sealed"), {100, 200, 300, 400});
     secret.isLocked = true;
     seedNotes({secret});
-    NoteWindowManager &windows = startWithRecentlyDeleted();
+    TestDesktop &windows = startWithRecentlyDeleted();
     AskedOwner owner;
     windows.shell().authentication = &owner;
     windows.noteContextPopovers().presentContextPopoverCentered(secret.id, false);
-    const QPointer<ContextMenuPanel> panel = windows.contextPopovers.value(secret.id);
+    const QPointer<ContextMenuPanel> panel = windows.contextPopovers().value(secret.id);
     ASSERT_TRUE(panel);
     ASSERT_TRUE(waitUntilExposed(*panel));
 
     EXPECT_TRUE(windows.noteContextPopovers().requestDeleteNote(secret.id));
-    EXPECT_FALSE(windows.contextPopovers.contains(secret.id));
+    EXPECT_FALSE(windows.contextPopovers().contains(secret.id));
     EXPECT_TRUE(panel && panel->isVisible()) << "it fades, it is not snatched away";
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(!panel || !panel->isVisible());
@@ -436,7 +435,7 @@ TEST_F(NoteDeletionTest, QuestionsHangAtTheFullPictureWhileItIsThere)
     const NoteRecord blank = titled(QString(), QString());
     const NoteRecord written = titled(QStringLiteral("Plan"), QStringLiteral("steps"));
     seedNotes({blank, written});
-    NoteWindowManager &windows = startWithRecentlyDeleted();
+    TestDesktop &windows = startWithRecentlyDeleted();
     showFullPicture();
     const QRect panel = windows.fullPictureHost().fullPictureController()->panelGeometry();
 
@@ -459,7 +458,7 @@ TEST_F(NoteDeletionTest, WithoutASafeCopyTheNoteStaysOpenAndTheUserIsTold)
     NoteRecord markers = titled(QString(), QStringLiteral(u"\u2022\u00A0"));
     written.isOpen = markers.isOpen = true;
     seedNotes({written, markers});
-    NoteWindowManager &windows = startWithRecentlyDeleted();
+    TestDesktop &windows = startWithRecentlyDeleted();
     ASSERT_TRUE(QDir(recentlyDeleted->rootPath()).removeRecursively());
     writeBytes(recentlyDeleted->rootPath(), "in the way");
     const QString left = "Mirvo could not create a safe recovery copy, so the note was left in "
@@ -488,7 +487,7 @@ TEST_F(NoteDeletionTest, ALockedNoteKeepsItsCopyAndKeyHoweverEmptyItLooks)
     sealed.isLocked = true;
     seedNotes({sealed});
     ASSERT_TRUE(crypto.lockingKey(sealed.id).has_value());
-    NoteWindowManager &windows = startWithRecentlyDeleted();
+    TestDesktop &windows = startWithRecentlyDeleted();
     AskedOwner owner;
     windows.shell().authentication = &owner;
 
@@ -509,7 +508,7 @@ TEST_F(NoteDeletionTest, ANoteLeavesItsStackAndTourOnlyOnceArchivedCopiedAndLock
     DeletionEvents events;
     int syncs = 0;
     bool archives = false;
-    adjustShell = [&](NoteWindowManager::Shell &shell) {
+    adjustShell = [&](NoteWindowShell &shell) {
         shell.makeStackController = [&events](StackWindowServices &) {
             return std::make_unique<NoteDeletionStacks>(events);
         };
@@ -521,7 +520,7 @@ TEST_F(NoteDeletionTest, ANoteLeavesItsStackAndTourOnlyOnceArchivedCopiedAndLock
             ++syncs;
         };
     };
-    NoteWindowManager &windows = startWithRecentlyDeleted();
+    TestDesktop &windows = startWithRecentlyDeleted();
     NoteDeletionTour tour(events);
     windows.shell().onboardingTour = &tour;
     events.state = [&] {

@@ -34,7 +34,7 @@ TEST_F(NoteLastUsedTest, LaunchKeepsAnExistingKeyAndCorrectsAStaleOne)
     const NoteRecord recent = viewedAt(QStringLiteral("recent"), 300);
     seedNotes({old, recent});
     storeKey(old.id);
-    EXPECT_EQ(startManager().lastViewedNote().lastViewedNoteID, old.id);
+    EXPECT_EQ(startDesktop().lastViewedNote().lastViewedNoteID, old.id);
     EXPECT_EQ(storedKey(), Identifier::text(old.id));
 }
 
@@ -44,14 +44,14 @@ TEST_F(NoteLastUsedTest, LaunchWithAMissingOrStaleKeyTakesTheLatestViewedNote)
     const NoteRecord recent = viewedAt(QStringLiteral("recent"), 300);
     seedNotes({old, recent});
     storeKey(Identifier::make());
-    EXPECT_EQ(startManager().lastViewedNote().lastViewedNoteID, recent.id);
+    EXPECT_EQ(startDesktop().lastViewedNote().lastViewedNoteID, recent.id);
     EXPECT_EQ(storedKey(), Identifier::text(recent.id));
 }
 
 TEST_F(NoteLastUsedTest, LaunchWithNoNotesRemovesTheKey)
 {
     storeKey(Identifier::make());
-    EXPECT_EQ(startManager().lastViewedNote().lastViewedNoteID, std::nullopt);
+    EXPECT_EQ(startDesktop().lastViewedNote().lastViewedNoteID, std::nullopt);
     EXPECT_EQ(storedKey(), std::nullopt);
 }
 
@@ -59,7 +59,7 @@ TEST_F(NoteLastUsedTest, RecordingAMissingNoteChangesNothing)
 {
     const NoteRecord kept = viewedAt(QStringLiteral("kept"), 100);
     seedNotes({kept});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     windows.recordLastViewed(kept.id);
     windows.recordLastViewed(Identifier::make());
     EXPECT_EQ(windows.lastViewedNote().lastViewedNoteID, kept.id);
@@ -76,7 +76,7 @@ TEST_F(NoteLastUsedTest, TheLatestViewedWindowOnTheScreenWinsHiddenOrNot)
     const NoteRecord second = viewedAt(QStringLiteral("second"), 200, true);
     const NoteRecord closed = viewedAt(QStringLiteral("closed"), 900);
     seedNotes({first, second, closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const QString screen = QGuiApplication::primaryScreen()->name();
     windows.window(second.id)->hide();
     EXPECT_EQ(windows.lastViewedNote().lastViewedNoteOnScreen(screen), second.id);
@@ -88,7 +88,7 @@ TEST_F(NoteLastUsedTest, TheLatestViewedWindowOnTheScreenWinsHiddenOrNot)
 
 TEST_F(NoteLastUsedTest, PeekingOnAnEmptyStoreMakesExactlyOneNote)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const std::optional<QUuid> made =
         windows.lastViewedNote().noteForPeekOnScreen(QStringLiteral("elsewhere"));
     ASSERT_EQ(store->notes().size(), 1);

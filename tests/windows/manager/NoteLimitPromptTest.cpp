@@ -8,15 +8,14 @@ class NoteLimitPromptTest : public WindowsFixture
 {
 protected:
     // A full store: notes with text, then the given ones.
-    NoteWindowManager &noteLimitFullManager(const QList<NoteRecord> &extra)
+    TestDesktop &noteLimitFullManager(const QList<NoteRecord> &extra)
     {
         QList<NoteRecord> full;
         for (qsizetype i = extra.size(); i < noteLimit; ++i)
             full.append(note(QStringLiteral("n%1").arg(i), {100, 200, 300, 400}, false));
         seedNotes(full + extra);
-        NoteWindowManager &windows = startManager();
-        QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        TestDesktop &windows = startDesktop();
+        windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
         return windows;
     }
 
@@ -35,7 +34,7 @@ protected:
 TEST_F(NoteLimitPromptTest, DeletingTheEmptyNoteMakesRoomAndRunsTheNewNoteAgain)
 {
     const NoteRecord blank = noteLimitEmpty(QString());
-    NoteWindowManager &windows = noteLimitFullManager({blank});
+    TestDesktop &windows = noteLimitFullManager({blank});
     windows.newNotes().performNewNoteCommand(true, false);
     ASSERT_EQ(alerts.size(), 1);
     const AlertRequest prompt = alerts.takeFirst();
@@ -70,9 +69,9 @@ TEST_F(NoteLimitPromptTest, CancelAndKeepLeaveEveryNoteAndDoNotRetry)
     };
     for (const Case &c : cases) {
         alerts.clear();
-        manager.reset();
+        desktop.reset();
         store.reset();
-        NoteWindowManager &windows = noteLimitFullManager({c.empty});
+        TestDesktop &windows = noteLimitFullManager({c.empty});
         windows.newNotes().performNewNoteCommand(true, false);
         ASSERT_EQ(alerts.size(), 1) << c.empty.title.toStdString();
         const AlertRequest prompt = alerts.takeFirst();

@@ -6,6 +6,7 @@
 #include "model/note/SelectedTextNewNoteContent.h"
 #include "model/richtext/AttributedText.h"
 #include "windows/manager/NoteActivation.h"
+#include "windows/manager/NoteWindowManager.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/window/NoteWindow.h"
 
@@ -50,7 +51,7 @@ protected:
 
     MirvoTextView *fromSelectionTextView(const QUuid &noteID) const
     {
-        NoteWindow *window = manager->window(noteID);
+        NoteWindow *window = desktop->window(noteID);
         return window ? asTextView(window->textView()) : nullptr;
     }
 
@@ -72,7 +73,7 @@ TEST_F(NoteNewFromSelectionTest, OpenInNewNoteMakesANoteOfTheSelectionWithTheCar
                              {100, 200, 330, 480});
     source.isChecklist = true;
     seedNotes({source});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     AppPreferences preferences = store->preferences();
     preferences.defaultShowTitle = false;
     store->setPreferences(preferences);
@@ -117,7 +118,7 @@ TEST_F(NoteNewFromSelectionTest, ASelectionOfOnlyWhiteSpaceMakesNothing)
 {
     const NoteRecord source = note(QStringLiteral("a   \n  b"), {100, 200, 330, 480});
     seedNotes({source});
-    startManager();
+    startDesktop();
     MirvoTextView *view = fromSelectionTextView(source.id);
     ASSERT_NE(view, nullptr);
     setSelectedRange(*view, {1, 5});
@@ -133,10 +134,9 @@ TEST_F(NoteNewFromSelectionTest, AtTheLimitThePromptRetriesWithTheSameSelection)
     NoteRecord blank = note(QString(), {100, 200, 300, 400}, false);
     full.append(blank);
     seedNotes(full);
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     QList<AlertRequest> alerts;
-    QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                     [&](const AlertRequest &alert) { alerts.append(alert); });
+    windows.onAlert([&](const AlertRequest &alert) { alerts.append(alert); });
     const auto content =
         SelectedTextNewNoteContent::make(AttributedText(QStringLiteral("carried over")));
     ASSERT_TRUE(content.has_value());
@@ -154,7 +154,7 @@ TEST_F(NoteNewFromSelectionTest, AtTheLimitThePromptRetriesWithTheSameSelection)
 
 TEST_F(NoteNewFromSelectionTest, PresentingANoteWithoutAWindowChangesNothing)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const int before = activations;
     windows.newNotes().openSelectedTextInNewNote(QUuid::createUuid());
     EXPECT_EQ(activations, before);
@@ -162,7 +162,7 @@ TEST_F(NoteNewFromSelectionTest, PresentingANoteWithoutAWindowChangesNothing)
 
 TEST_F(NoteNewFromSelectionTest, TheTitleFieldGoesIntoEditingOnceItExists)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     int looks = 0;
     int fieldAppearsAtLook = 4;
     windows.newNotes().beginEmbeddedTitleEditing = [&](MirvoTextView &) {
@@ -199,9 +199,9 @@ TEST_F(NoteNewFromSelectionTest, TheTitleFieldGoesIntoEditingOnceItExists)
 
 TEST_F(NoteNewFromSelectionTest, TheLibraryTakesTheCommandOnlyWhileKeyAndInView)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     int libraryRequests = 0;
-    QObject::connect(&windows, &NoteWindowManager::libraryCreateNoteRequested,
+    QObject::connect(&windows.manager(), &NoteWindowManager::libraryCreateNoteRequested,
                      [&] { ++libraryRequests; });
     QWidget library;
     library.setObjectName(QLatin1StringView(NoteActivation::libraryWindowIdentifier));

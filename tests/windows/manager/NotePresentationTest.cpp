@@ -35,9 +35,9 @@ protected:
         const NoteRecord record = note(QStringLiteral("new"), placed, false);
         noteID = record.id;
         seedNotes({record});
-        startManager();
-        EXPECT_TRUE(manager->openNoteWindow(noteID, true, animated, false));
-        return *manager->window(noteID);
+        startDesktop();
+        EXPECT_TRUE(desktop->openNoteWindow(noteID, true, animated, false));
+        return *desktop->window(noteID);
     }
 
     const Rect placed{100, 200, 300, 400};
@@ -64,7 +64,7 @@ TEST_F(NotePresentationTest, ANewWindowSlidesDownIntoPlaceWithoutRecordingTheWay
     EXPECT_EQ(noteWindow.programmaticFrameFlightDepth, 0);
     EXPECT_TRUE(processEventsUntil([&] { return noteWindow.alphaValue() == 1; }));
 
-    manager->noteFlush().flushAllEditors(false);
+    desktop->noteFlush().flushAllEditors(false);
     EXPECT_EQ(stored(noteID).frame, placed) << "only where it landed";
 }
 
@@ -77,10 +77,10 @@ TEST_F(NotePresentationTest, WithReducedMotionOrNoAnimationANewWindowAppearsInPl
     EXPECT_TRUE(processEventsUntil([&] { return noteWindow.alphaValue() == 1; }));
     AccessibilitySettings::setReduceMotion(false);
 
-    manager->closeNote(noteID, false, false);
+    desktop->closeNote(noteID, false, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    manager->openNoteWindow(noteID, false, false, false);
-    NoteWindow &again = *manager->window(noteID);
+    desktop->openNoteWindow(noteID, false, false, false);
+    NoteWindow &again = *desktop->window(noteID);
     EXPECT_EQ(again.frame(), placed);
     EXPECT_EQ(again.alphaValue(), 1);
     EXPECT_TRUE(again.isVisible());
@@ -94,13 +94,13 @@ TEST_F(NotePresentationTest, OpeningANewWindowSeesItsConflictCopyNotice)
     const NoteRecord other = note(QStringLiteral("other"), {500, 200, 300, 400}, false);
     noteID = copy.id;
     seedNotes({copy, other});
-    startManager();
+    startDesktop();
     notices.add(noteID);
     notices.add(other.id);
 
-    ASSERT_EQ(manager->window(noteID), nullptr);
-    EXPECT_TRUE(manager->openNoteWindow(noteID, false, false, false));
-    ASSERT_NE(manager->window(noteID), nullptr);
+    ASSERT_EQ(desktop->window(noteID), nullptr);
+    EXPECT_TRUE(desktop->openNoteWindow(noteID, false, false, false));
+    ASSERT_NE(desktop->window(noteID), nullptr);
     EXPECT_EQ(notices.recorded, QList<QUuid>{other.id});
 }
 
@@ -112,8 +112,8 @@ TEST_F(NotePresentationTest, ShowingAgainRestoresTheWindowAndTheNotesState)
     const NoteRecord other = note(QStringLiteral("other"), {500, 200, 300, 400});
     noteID = record.id;
     seedNotes({record, other});
-    startManager();
-    NoteWindow &noteWindow = *manager->window(noteID);
+    startDesktop();
+    NoteWindow &noteWindow = *desktop->window(noteID);
     notices.add(noteID);
     notices.add(other.id);
 
@@ -123,19 +123,19 @@ TEST_F(NotePresentationTest, ShowingAgainRestoresTheWindowAndTheNotesState)
         changed.isCollapsed = true;
     });
     noteWindow.setAlphaValue(0.4);
-    manager->openNoteWindow(noteID, false, false, true);
+    desktop->openNoteWindow(noteID, false, false, true);
     EXPECT_EQ(noteWindow.alphaValue(), 1) << "visible: whole at once, no fade";
     EXPECT_TRUE(stored(noteID).isOpen);
-    EXPECT_TRUE(manager->observedNoteState().collapsedNoteIDs.contains(noteID));
+    EXPECT_TRUE(desktop->observedNoteState().collapsedNoteIDs.contains(noteID));
     EXPECT_TRUE(noteWindow.noteIsCollapsed);
     EXPECT_EQ(notices.recorded, QList<QUuid>{other.id}) << "its conflict notice is seen";
 
     // Minimised, it comes back from clear.
-    manager->noteClosing().minimizeNote(noteID);
-    manager->openNoteWindow(noteID, false, false, true);
+    desktop->noteClosing().minimizeNote(noteID);
+    desktop->openNoteWindow(noteID, false, false, true);
     EXPECT_TRUE(noteWindow.isVisible());
     EXPECT_LT(noteWindow.alphaValue(), 1);
-    EXPECT_FALSE(manager->minimizedNoteIDs.contains(noteID));
+    EXPECT_FALSE(desktop->minimizedNotes().contains(noteID));
     EXPECT_TRUE(processEventsUntil([&] { return noteWindow.alphaValue() == 1; }));
 }
 
@@ -144,9 +144,9 @@ TEST_F(NotePresentationTest, TearDownClosesThePopoverAndPurgesOnlyTheNotesDeferr
     const NoteRecord record = note(QStringLiteral("closing"), placed);
     noteID = record.id;
     seedNotes({record});
-    startManager();
-    manager->noteContextPopovers().presentContextPopoverCentered(noteID, false);
-    const QPointer<ContextMenuPanel> popover = manager->contextPopovers.value(noteID);
+    startDesktop();
+    desktop->noteContextPopovers().presentContextPopoverCentered(noteID, false);
+    const QPointer<ContextMenuPanel> popover = desktop->contextPopovers().value(noteID);
     ASSERT_TRUE(popover);
     const QUuid mine = Identifier::make();
     const QUuid theirs = Identifier::make();
@@ -154,8 +154,8 @@ TEST_F(NotePresentationTest, TearDownClosesThePopoverAndPurgesOnlyTheNotesDeferr
     store->attachmentPurgeQueue().pending.insert(theirs,
                                                  {QStringLiteral("png"), Identifier::make()});
 
-    manager->closeNote(noteID, false, false);
-    EXPECT_FALSE(manager->contextPopovers.contains(noteID));
+    desktop->closeNote(noteID, false, false);
+    EXPECT_FALSE(desktop->contextPopovers().contains(noteID));
     EXPECT_TRUE(!popover || !popover->isVisible());
     EXPECT_EQ(store->attachmentPurgeQueue().pending.keys(), QList<QUuid>{theirs});
 }
@@ -165,15 +165,15 @@ TEST_F(NotePresentationTest, AWindowGoneInTheMiddleOfADragLeavesNoDragBehind)
     const NoteRecord record = note(QStringLiteral("dragged"), placed);
     noteID = record.id;
     seedNotes({record});
-    startManager();
+    startDesktop();
     PresentationPointer pointer;
-    NoteWindow &noteWindow = *manager->window(noteID);
+    NoteWindow &noteWindow = *desktop->window(noteID);
     noteWindow.pointerButtons = &pointer;
     pointer.pressed = true;
     moveByHand(noteWindow, QPoint(40, 0));
-    ASSERT_TRUE(manager->observedNoteState().isDesktopDragActive());
+    ASSERT_TRUE(desktop->observedNoteState().isDesktopDragActive());
 
-    manager->closeNote(noteID, false, false);
+    desktop->closeNote(noteID, false, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(manager->observedNoteState().isDesktopDragActive());
+    EXPECT_FALSE(desktop->observedNoteState().isDesktopDragActive());
 }

@@ -16,7 +16,7 @@ protected:
         record.reminders = std::move(reminders);
         noteID = record.id;
         seedNotes({record});
-        auto *view = asNoteTextView(startManager().window(noteID)->textView());
+        auto *view = asNoteTextView(startDesktop().window(noteID)->textView());
         EXPECT_NE(view, nullptr);
         return *view;
     }
@@ -39,8 +39,8 @@ TEST_F(NoteReminderEditsTest, UndoingADeletionBringsBackOnlyAReminderThatCanStil
     const NoteReminder soon = reminderAt(60);
     const NoteReminder later = reminderAt(3600);
     MirvoTextView &view = openNoteWith({soon, later});
-    manager->noteReminders().deleteReminder(noteID, soon.id);
-    manager->noteReminders().deleteReminder(noteID, later.id);
+    desktop->noteReminders().deleteReminder(noteID, soon.id);
+    desktop->noteReminders().deleteReminder(noteID, later.id);
     EXPECT_TRUE(stored(noteID).reminders.isEmpty());
     EXPECT_EQ(noteHistory(view).undoActionName(), QStringLiteral("Delete Reminder"));
 
@@ -61,7 +61,7 @@ TEST_F(NoteReminderEditsTest, ReschedulingChangesTheDateAndSoundUnlessItDuplicat
     openNoteWith({first, second});
     const auto daily = NoteReminderRecurrence::every(NoteReminderRecurrence::Kind::days, 1);
 
-    EXPECT_TRUE(manager->noteReminders().updateReminderSchedule(
+    EXPECT_TRUE(desktop->noteReminders().updateReminderSchedule(
         noteID, first.id, Date(launchTime + 900), daily, ReminderSound::none));
     const NoteReminder changed = stored(noteID).reminders.first();
     EXPECT_EQ(changed.nextFireDate, Date(launchTime + 900));
@@ -70,11 +70,11 @@ TEST_F(NoteReminderEditsTest, ReschedulingChangesTheDateAndSoundUnlessItDuplicat
     EXPECT_EQ(changed.sound, ReminderSound::none);
     EXPECT_EQ(changed.lastAudibleSound, ReminderSound::moo);
 
-    EXPECT_FALSE(manager->noteReminders().updateReminderSchedule(
+    EXPECT_FALSE(desktop->noteReminders().updateReminderSchedule(
         noteID, first.id, second.nextFireDate, std::nullopt, ReminderSound::drop))
         << "the same minute as the other one-off";
     EXPECT_EQ(stored(noteID).reminders.first(), changed);
-    EXPECT_FALSE(manager->noteReminders().updateReminderSchedule(
+    EXPECT_FALSE(desktop->noteReminders().updateReminderSchedule(
         noteID, QUuid::createUuid(), Date(launchTime + 900), std::nullopt, ReminderSound::drop));
 }
 
@@ -82,14 +82,14 @@ TEST_F(NoteReminderEditsTest, AClosedNotesReminderAnchorsOnlyARangeWithinItsText
 {
     NoteRecord closed = note(QStringLiteral("call the bank"), {100, 200, 300, 400}, false);
     seedNotes({closed});
-    startManager();
+    startDesktop();
     NoteReminder inside = reminderAt(600);
     inside.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, QUuid::createUuid(), {}};
     NoteReminder outside = reminderAt(900);
     outside.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, QUuid::createUuid(), {}};
     outside.anchorTextPreview = QStringLiteral("gone");
-    manager->noteReminders().addReminder(closed.id, inside, TextRange{5, 3}, false);
-    manager->noteReminders().addReminder(closed.id, outside, TextRange{10, 8}, false);
+    desktop->noteReminders().addReminder(closed.id, inside, TextRange{5, 3}, false);
+    desktop->noteReminders().addReminder(closed.id, outside, TextRange{10, 8}, false);
 
     const NoteRecord record = stored(closed.id);
     ASSERT_EQ(record.reminders.size(), 2);

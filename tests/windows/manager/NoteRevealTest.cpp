@@ -7,6 +7,7 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "windows/keywords/KeywordReveal.h"
+#include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QScrollArea>
@@ -44,7 +45,7 @@ class NoteRevealTest : public WindowsFixture
 protected:
     MirvoTextView *revealTextView(const QUuid &noteID) const
     {
-        NoteWindow *window = manager->window(noteID);
+        NoteWindow *window = desktop->window(noteID);
         return window ? asNoteTextView(window->textView()) : nullptr;
     }
 };
@@ -54,10 +55,10 @@ TEST_F(NoteRevealTest, OpeningRunsTheRevealOnceTheNoteIsShown)
     const NoteRecord closed =
         revealNote(note(QString(), {100, 200, 330, 300}, false));
     seedNotes({closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const qsizetype pill = closed.text.indexOf(u"Plans");
 
-    windows.openNoteRestoringStack(closed.id, true, false, [&] {
+    windows.manager().openNoteRestoringStack(closed.id, true, false, [&] {
         windows.keywordReveal().revealKeywordInNote(closed.id, revealKeywordID, QString());
     });
     MirvoTextView *view = revealTextView(closed.id);
@@ -77,7 +78,7 @@ TEST_F(NoteRevealTest, TheSearchTextIsFoundInAnyCaseUnlessItIsRedacted)
 {
     const NoteRecord open = revealNote(note(QString(), {100, 200, 330, 300}));
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     MirvoTextView *view = revealTextView(open.id);
     ASSERT_NE(view, nullptr);
     const TextRange untouched{3, 0};
@@ -112,7 +113,7 @@ TEST_F(NoteRevealTest, AKeywordInBlackedOutTextSelectsNothing)
                       open.text.indexOf(u"Plans"), 2);
     open.richTextDataV2 = StoredRichText::richTextDataV2(text);
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     MirvoTextView *view = revealTextView(open.id);
     ASSERT_NE(view, nullptr);
     setSelectedRange(*view, {0, 0});
@@ -126,12 +127,13 @@ TEST_F(NoteRevealTest, LockedMissingAndScrollGuardedNotes)
     NoteRecord locked = revealNote(note(QString(), {500, 200, 330, 300}));
     locked.isLocked = true;
     seedNotes({open, locked});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     windows.keywordReveal().revealKeywordInNote(locked.id, revealKeywordID, QString());
     windows.keywordReveal().revealKeywordInNote(QUuid::createUuid(), revealKeywordID, QString());
     bool completed = false;
-    windows.openNoteRestoringStack(QUuid::createUuid(), true, false, [&] { completed = true; });
+    windows.manager().openNoteRestoringStack(QUuid::createUuid(), true, false,
+                                             [&] { completed = true; });
     scheduler.runDue();
     EXPECT_TRUE(completed) << "the caller's reveal finds no note and does nothing";
 

@@ -13,7 +13,7 @@ protected:
         WindowsFixture::SetUp();
         shopping.title = QStringLiteral("Shopping");
         seedNotes({edited, shopping, other});
-        startManager();
+        startDesktop();
     }
 
     QString titleOf(const NoteRecord &record) const { return stored(record.id).title; }
@@ -31,7 +31,7 @@ TEST_F(NoteTitleCommitsTest, ABurstOfTypingIsWrittenOnceAfterTheLastKeystroke)
             written.append(titleOf(edited));
     });
     for (const QString &typed : {u"P"_qs, u"Pl"_qs, u"Pla"_qs, u"Plan"_qs}) {
-        manager->titleCommits().scheduleTitleCommit(edited.id, typed);
+        desktop->titleCommits().scheduleTitleCommit(edited.id, typed);
         scheduler.advanceSeconds(0.1);
     }
     scheduler.advanceSeconds(TitleCommits::titleCommitDelaySeconds - 0.1 - 0.01);
@@ -39,49 +39,49 @@ TEST_F(NoteTitleCommitsTest, ABurstOfTypingIsWrittenOnceAfterTheLastKeystroke)
     scheduler.advanceSeconds(0.02);
     EXPECT_EQ(written, QStringList{u"Plan"_qs});
     EXPECT_EQ(titleOf(edited), u"Plan"_qs);
-    EXPECT_EQ(manager->window(edited.id)->windowTitle(), u"Mirvo note: Plan"_qs);
-    EXPECT_FALSE(manager->titleCommits().hasPendingTitleCommit(edited.id));
+    EXPECT_EQ(desktop->window(edited.id)->windowTitle(), u"Mirvo note: Plan"_qs);
+    EXPECT_FALSE(desktop->titleCommits().hasPendingTitleCommit(edited.id));
 }
 
 TEST_F(NoteTitleCommitsTest, CommittingKeepsTitlesDistinct)
 {
-    manager->titleCommits().scheduleTitleCommit(edited.id, u" shopping "_qs);
-    manager->titleCommits().commitTitle(edited.id);
+    desktop->titleCommits().scheduleTitleCommit(edited.id, u" shopping "_qs);
+    desktop->titleCommits().commitTitle(edited.id);
     EXPECT_EQ(titleOf(edited), u"shopping 2"_qs);
 
-    manager->titleCommits().scheduleTitleCommit(other.id, u"SHOPPING"_qs);
-    manager->titleCommits().commitTitle(other.id);
+    desktop->titleCommits().scheduleTitleCommit(other.id, u"SHOPPING"_qs);
+    desktop->titleCommits().commitTitle(other.id);
     EXPECT_EQ(titleOf(other), u"SHOPPING 3"_qs);
 
-    manager->titleCommits().scheduleTitleCommit(edited.id, u"   "_qs);
-    manager->titleCommits().commitTitle(edited.id);
+    desktop->titleCommits().scheduleTitleCommit(edited.id, u"   "_qs);
+    desktop->titleCommits().commitTitle(edited.id);
     EXPECT_EQ(titleOf(edited), u"   "_qs) << "a blank title is neither trimmed nor numbered";
 
     // Nothing typed since: nothing written, even later.
-    manager->titleCommits().commitTitle(edited.id);
+    desktop->titleCommits().commitTitle(edited.id);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(titleOf(edited), u"   "_qs);
 }
 
 TEST_F(NoteTitleCommitsTest, CancellingWritesTheEarlierTitleBackAndDropsTheTyping)
 {
-    manager->titleCommits().scheduleTitleCommit(shopping.id, u"Draft"_qs);
-    manager->titleCommits().restoreTitle(shopping.id, u"Notes"_qs);
+    desktop->titleCommits().scheduleTitleCommit(shopping.id, u"Draft"_qs);
+    desktop->titleCommits().restoreTitle(shopping.id, u"Notes"_qs);
     EXPECT_EQ(titleOf(shopping), u"Notes"_qs);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(titleOf(shopping), u"Notes"_qs);
 
     // Restored as it was, clash or not.
-    manager->titleCommits().restoreTitle(edited.id, u" Notes "_qs);
+    desktop->titleCommits().restoreTitle(edited.id, u" Notes "_qs);
     EXPECT_EQ(titleOf(edited), u" Notes "_qs);
 }
 
 TEST_F(NoteTitleCommitsTest, FlushingEveryEditorWritesPendingTitlesInTheOrderTyped)
 {
-    manager->titleCommits().scheduleTitleCommit(other.id, u"Idea"_qs);
-    manager->titleCommits().scheduleTitleCommit(edited.id, u"Idea"_qs);
-    manager->titleCommits().scheduleTitleCommit(other.id, u"Idea"_qs);
-    EXPECT_TRUE(manager->noteFlush().flushAllEditors(false));
+    desktop->titleCommits().scheduleTitleCommit(other.id, u"Idea"_qs);
+    desktop->titleCommits().scheduleTitleCommit(edited.id, u"Idea"_qs);
+    desktop->titleCommits().scheduleTitleCommit(other.id, u"Idea"_qs);
+    EXPECT_TRUE(desktop->noteFlush().flushAllEditors(false));
     EXPECT_EQ(titleOf(other), u"Idea"_qs);
     EXPECT_EQ(titleOf(edited), u"Idea 2"_qs);
     const auto onDisk = notesOnDisk();
@@ -93,8 +93,8 @@ TEST_F(NoteTitleCommitsTest, FlushingEveryEditorWritesPendingTitlesInTheOrderTyp
 
 TEST_F(NoteTitleCommitsTest, ATypedTitleDiesWithTheManager)
 {
-    manager->titleCommits().scheduleTitleCommit(edited.id, u"Lost"_qs);
-    manager.reset();
+    desktop->titleCommits().scheduleTitleCommit(edited.id, u"Lost"_qs);
+    desktop.reset();
     scheduler.advanceSeconds(1);
     EXPECT_EQ(titleOf(edited), QString());
 }

@@ -5,6 +5,7 @@
 #include "model/note/NoteFolder.h"
 #include "widgets/pickers/CloseStylePickerView.h"
 #include "windows/chrome/HiddenTitleCloseOverlay.h"
+#include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/ScreenArrangement.h"
 #include "windows/services/StackServices.h"
@@ -65,7 +66,7 @@ class NoteTitleMenuTest : public WindowsFixture
 protected:
     NoteTitleStrip &titleStrip(const QUuid &noteID)
     {
-        return NoteTitleStrip::of(*asNoteTextView(manager->window(noteID)->textView()));
+        return NoteTitleStrip::of(*asNoteTextView(desktop->window(noteID)->textView()));
     }
 
     std::unique_ptr<QMenu> titleMenu(const QUuid &noteID)
@@ -80,21 +81,21 @@ TEST_F(NoteTitleMenuTest, StackOpenNotesNeedsTwoVisibleNotesAndWaitsForStacks)
     const NoteRecord two = note(QStringLiteral("two"), {500, 200, 300, 400});
     seedNotes({one, two});
     int stackCommands = 0;
-    adjustShell = [&](NoteWindowManager::Shell &shell) {
+    adjustShell = [&](NoteWindowShell &shell) {
         shell.makeStackController = [&](StackWindowServices &) {
             return std::make_unique<StackCommandRecorder>([&] { ++stackCommands; },
                                                           [] { return true; });
         };
     };
-    startManager();
-    ASSERT_EQ(manager->screenArrangement().activeSpaceVisibleWindowCount(), 2);
+    startDesktop();
+    ASSERT_EQ(desktop->screenArrangement().activeSpaceVisibleWindowCount(), 2);
     std::unique_ptr<QMenu> menu = titleMenu(one.id);
     EXPECT_EQ(titleMenuItems(*menu),
               (QStringList{"Rename", "Title Bar", "-", "Favorite", "-", "Stack Open Notes"}));
     titleMenuItem(*menu, "Stack Open Notes")->trigger();
     EXPECT_EQ(stackCommands, 1);
 
-    manager->window(two.id)->hide();
+    desktop->window(two.id)->hide();
     EXPECT_EQ(titleMenuItems(*titleMenu(one.id)),
               (QStringList{"Rename", "Title Bar", "-", "Favorite"}));
 }
@@ -104,7 +105,7 @@ TEST_F(NoteTitleMenuTest, SetReminderIsOfferedOnlyWhenAReminderPanelCanOpen)
 {
     const NoteRecord plain = note(QStringLiteral("plain"), {100, 200, 300, 400});
     seedNotes({plain});
-    startManager();
+    startDesktop();
     std::unique_ptr<QMenu> menu(titleStrip(plain.id).makeHiddenTitleMenu(nullptr));
     ASSERT_TRUE(menu);
     EXPECT_FALSE(titleMenuItem(*menu, "Set Reminder…"));
@@ -115,8 +116,10 @@ TEST_F(NoteTitleMenuTest, WithAReminderPanelSetReminderOpensIt)
     const NoteRecord record = note(QStringLiteral("reminded"), {100, 200, 300, 400});
     seedNotes({record});
     OpeningReminderPanel panel;
-    adjustShell = [&](NoteWindowManager::Shell &shell) { shell.titleBadgeServices = &panel; };
-    startManager();
+    adjustShell = [&](NoteWindowShell &shell) {
+        shell.titleBadgeServices = &panel;
+    };
+    startDesktop();
     std::unique_ptr<QMenu> menu(titleStrip(record.id).makeHiddenTitleMenu(nullptr));
     ASSERT_TRUE(menu);
     QAction *setReminder = titleMenuItem(*menu, "Set Reminder…");
@@ -129,7 +132,7 @@ TEST_F(NoteTitleMenuTest, WithoutStacksStackOpenNotesIsShownDisabled)
 {
     const NoteRecord one = note(QStringLiteral("one"), {100, 200, 300, 400});
     seedNotes({one, note(QStringLiteral("two"), {500, 200, 300, 400})});
-    startManager();
+    startDesktop();
     std::unique_ptr<QMenu> menu = titleMenu(one.id);
     EXPECT_EQ(titleMenuItems(*menu),
               (QStringList{"Rename", "Title Bar", "-", "Favorite", "-", "Stack Open Notes"}));
@@ -141,12 +144,12 @@ TEST_F(NoteTitleMenuTest, AStackMemberIsOfferedNeitherRenameNorStacking)
     const NoteRecord member = note(QStringLiteral("member"), {100, 200, 300, 400});
     const NoteRecord loose = note(QStringLiteral("loose"), {500, 200, 300, 400});
     seedNotes({member, loose});
-    adjustShell = [&](NoteWindowManager::Shell &shell) {
+    adjustShell = [&](NoteWindowShell &shell) {
         shell.makeStackController = [&](StackWindowServices &) {
             return std::make_unique<TitleMenuStacks>(QSet<QUuid>{member.id});
         };
     };
-    startManager();
+    startDesktop();
     EXPECT_EQ(titleMenuItems(*titleMenu(member.id)), (QStringList{"Title Bar", "-", "Favorite"}));
     EXPECT_EQ(titleMenuItems(*titleMenu(loose.id)),
               (QStringList{"Rename", "Title Bar", "-", "Favorite", "-", "Stack Open Notes"}));
@@ -156,7 +159,7 @@ TEST_F(NoteTitleMenuTest, TheCloseStyleChosenInTheMenuIsTheOneTheCloseGlyphDraws
 {
     const NoteRecord record = note(QStringLiteral("styled"), {100, 200, 300, 400});
     seedNotes({record});
-    startManager();
+    startDesktop();
     NoteTitleStrip &strip = titleStrip(record.id);
     strip.topStripSettings().showTitleFromHidden = [] {
     };
@@ -171,7 +174,7 @@ TEST_F(NoteTitleMenuTest, TheCloseStyleChosenInTheMenuIsTheOneTheCloseGlyphDraws
     picker->rows().last()->click();
     EXPECT_EQ(store->preferences().closeButtonXStyleByNote.value(Identifier::text(record.id)),
               CloseButtonXStyle::Heart);
-    auto *root = manager->window(record.id)->findChild<NoteRootView *>();
+    auto *root = desktop->window(record.id)->findChild<NoteRootView *>();
     EXPECT_EQ(root->hiddenTitleClose()->inputs().style, CloseButtonXStyle::Heart);
 
     menu.reset(strip.makeHiddenTitleMenu(nullptr));
@@ -185,9 +188,9 @@ TEST_F(NoteTitleMenuTest, TheCloseStyleChosenInTheMenuIsTheOneTheCloseGlyphDraws
 
 TEST_F(NoteTitleMenuTest, FolderListsComeInDisplayOrder)
 {
-    startManager();
+    startDesktop();
     QList<NoteFolder> listed;
-    QObject::connect(manager.get(), &NoteWindowManager::foldersChanged, manager.get(),
+    QObject::connect(&desktop->manager(), &NoteWindowManager::foldersChanged, desktop.get(),
                      [&](const QList<NoteFolder> &folders) { listed = folders; });
     for (const char *name : {"Same", "Folder 10", "folder 2", "Same", "Folder 1"})
         store->createFolder(QString::fromLatin1(name), std::nullopt);
@@ -204,10 +207,10 @@ TEST_F(NoteTitleMenuTest, ARightClickInTheTitleBandOpensATitleMenuAndBelowItTheP
 {
     const NoteRecord record = note(QStringLiteral("body"), {100, 200, 300, 400});
     seedNotes({record});
-    startManager();
-    NoteWindow &noteWindow = *manager->window(record.id);
+    startDesktop();
+    NoteWindow &noteWindow = *desktop->window(record.id);
     int popovers = 0;
-    QObject::connect(&manager->chromeEvents(), &NoteChromeEvents::contextPopoverDidOpen,
+    QObject::connect(&desktop->chromeEvents(), &NoteChromeEvents::contextPopoverDidOpen,
                      [&popovers] { ++popovers; });
     QStringList popped;
     const auto recordPopup = [&popped] {

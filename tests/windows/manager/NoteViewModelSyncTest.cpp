@@ -17,10 +17,10 @@ protected:
         for (const NoteRecord &record : notes)
             ids.append(record.id);
         seedNotes(notes);
-        startManager();
+        startDesktop();
         for (const QUuid &id : std::as_const(ids))
             spies.append(
-                std::make_shared<QSignalSpy>(manager->viewModel(id), &NoteViewModel::changed));
+                std::make_shared<QSignalSpy>(desktop->viewModel(id), &NoteViewModel::changed));
     }
 
     // How often each view model published since the last call.
@@ -38,7 +38,7 @@ protected:
     {
         QList<int> revisions;
         for (const QUuid &id : ids)
-            revisions.append(manager->viewModel(id)->crossNoteRevision());
+            revisions.append(desktop->viewModel(id)->crossNoteRevision());
         return revisions;
     }
 
@@ -57,7 +57,7 @@ protected:
         store->updateNote(id, [&title](NoteRecord &record) { record.title = title; });
     }
 
-    QString windowTitle(const QUuid &id) const { return manager->window(id)->windowTitle(); }
+    QString windowTitle(const QUuid &id) const { return desktop->window(id)->windowTitle(); }
 
     QList<QUuid> ids;
     QList<std::shared_ptr<QSignalSpy>> spies;
@@ -73,8 +73,8 @@ TEST_F(NoteViewModelSyncTest, OnlyANoteWhoseContentRevisionMovedIsCopied)
 
     store->updateNote(ids[0], [](NoteRecord &record) { record.text = QStringLiteral("a2"); });
     EXPECT_EQ(published(), (QList<qsizetype>{1, 0}));
-    EXPECT_EQ(manager->viewModel(ids[0])->note()->text, QStringLiteral("a2"));
-    EXPECT_EQ(manager->viewModel(ids[0])->lastSyncedRevision, store->contentRevision(ids[0]));
+    EXPECT_EQ(desktop->viewModel(ids[0])->note()->text, QStringLiteral("a2"));
+    EXPECT_EQ(desktop->viewModel(ids[0])->lastSyncedRevision, store->contentRevision(ids[0]));
 
     // A publish whose revisions did not move leaves every view model as it was, even where the
     // delivered record differs.
@@ -82,7 +82,7 @@ TEST_F(NoteViewModelSyncTest, OnlyANoteWhoseContentRevisionMovedIsCopied)
     notes[1].text = QStringLiteral("not through the update entry");
     store->setNotes(notes);
     EXPECT_EQ(published(), (QList<qsizetype>{0, 0}));
-    EXPECT_EQ(manager->viewModel(ids[1])->note()->text, QStringLiteral("b"));
+    EXPECT_EQ(desktop->viewModel(ids[1])->note()->text, QStringLiteral("b"));
 
     // A placement change is no content change.
     store->updateNote(ids[1], false, [](NoteRecord &record) { record.frame.origin.x += 10; });
@@ -99,7 +99,7 @@ TEST_F(NoteViewModelSyncTest, ARemovedNoteEmptiesItsViewModelOnceAndALaterDuplic
     QList<NoteRecord> without = before;
     without.removeIf([this](const NoteRecord &record) { return record.id == ids[0]; });
     store->setNotes(without);
-    EXPECT_FALSE(manager->viewModel(ids[0])->note());
+    EXPECT_FALSE(desktop->viewModel(ids[0])->note());
     store->setNotes(without);
     EXPECT_EQ(published(), (QList<qsizetype>{1, 0}));
 
@@ -110,7 +110,7 @@ TEST_F(NoteViewModelSyncTest, ARemovedNoteEmptiesItsViewModelOnceAndALaterDuplic
     doubled.append(later);
     store->bumpContentRevision(ids[1]);
     store->setNotes(doubled);
-    EXPECT_EQ(manager->viewModel(ids[1])->note()->text, QStringLiteral("later"));
+    EXPECT_EQ(desktop->viewModel(ids[1])->note()->text, QStringLiteral("later"));
 }
 
 TEST_F(NoteViewModelSyncTest, ReferencesFollowTheTitlesOfTheNotesTheyPointAt)
@@ -156,13 +156,13 @@ TEST_F(NoteViewModelSyncTest, RaisingOnlyTheStateRevisionRebuildsThatNotesEditor
     openNotes({note(QStringLiteral("a"), {100, 100, 300, 300}),
                note(QStringLiteral("b"), {500, 100, 300, 300})});
     const auto surface = [this](const QUuid &id) {
-        return manager->window(id)->findChild<NoteRootView *>()->editorSurface();
+        return desktop->window(id)->findChild<NoteRootView *>()->editorSurface();
     };
     const NoteEditorSurface::Inputs before = surface(ids[0])->inputs();
     const int builds = surface(ids[0])->buildCount();
     const int otherBuilds = surface(ids[1])->buildCount();
 
-    manager->bumpStateRevision({ids[0]});
+    desktop->bumpStateRevision({ids[0]});
     EXPECT_NE(surface(ids[0])->inputs(), before);
     NoteEditorSurface::Inputs raised = before;
     raised.nwmStateRevision += 1;

@@ -26,8 +26,8 @@ protected:
         openID = open.id;
         closedID = closed.id;
         seedNotes({open, closed});
-        startManager();
-        auto *view = asNoteTextView(manager->window(openID)->textView());
+        startDesktop();
+        auto *view = asNoteTextView(desktop->window(openID)->textView());
         EXPECT_NE(view, nullptr);
         return *view;
     }
@@ -50,7 +50,7 @@ TEST_F(NoteWindowIntakeServicesTest, EveryNoteEditorReachesItsNoteTheStoreAndThe
     EXPECT_FALSE(services.isSealedNote(openID));
     // A locked note is sealed until the user unlocks it in this session.
     EXPECT_TRUE(services.isSealedNote(closedID));
-    manager->observedNoteState().unlockedNoteIDs.insert(closedID);
+    desktop->observedNoteState().unlockedNoteIDs.insert(closedID);
     EXPECT_FALSE(services.isSealedNote(closedID));
     const QUuid attachmentID = QUuid::createUuid();
     EXPECT_EQ(services.attachmentFilePath(attachmentID, QStringLiteral("pdf")),
@@ -59,8 +59,7 @@ TEST_F(NoteWindowIntakeServicesTest, EveryNoteEditorReachesItsNoteTheStoreAndThe
     EXPECT_TRUE(services.addCaptionOnDrop());
 
     QStringList alerts;
-    QObject::connect(manager.get(), &NoteWindowManager::alertRequested,
-                     [&](const AlertRequest &alert) { alerts << alert.message; });
+    desktop->onAlert([&](const AlertRequest &alert) { alerts << alert.message; });
     AlertRequest request;
     request.message = QStringLiteral("Too many file attachments");
     services.presentAlert(request);
@@ -78,8 +77,8 @@ TEST_F(NoteWindowIntakeServicesTest, AnAttachmentIsElsewhereOnlyWhenAnotherNoteN
     open.fileAttachments = {own, shared};
     other.fileAttachments = {shared};
     seedNotes({open, other});
-    startManager();
-    auto *view = asNoteTextView(manager->window(open.id)->textView());
+    startDesktop();
+    auto *view = asNoteTextView(desktop->window(open.id)->textView());
     ASSERT_NE(view, nullptr);
     const AttachmentIntakeServices &services = *intakeServices(*view);
 

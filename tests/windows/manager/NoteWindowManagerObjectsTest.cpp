@@ -14,7 +14,7 @@ using NoteWindowManagerObjectsTest = WindowsFixture;
 
 namespace {
 
-MirvoTextView *noteTextViewOf(NoteWindowManager &windows, const QUuid &noteID)
+MirvoTextView *noteTextViewOf(TestDesktop &windows, const QUuid &noteID)
 {
     NoteWindow *window = windows.window(noteID);
     return window ? asNoteTextView(window->textView()) : nullptr;
@@ -27,7 +27,7 @@ TEST_F(NoteWindowManagerObjectsTest, InsertDividerAddsOneNamedStepOnlyToAnOpenNo
     const NoteRecord open = note(QStringLiteral("one\ntwo\nthree"), {100, 200, 330, 480});
     const NoteRecord closed = note(QStringLiteral("closed"), {500, 200, 330, 480}, false);
     seedNotes({open, closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     windows.noteInserts().insertDivider(closed.id);
     EXPECT_TRUE(stored(closed.id).floatingDividers.isEmpty());
@@ -56,7 +56,7 @@ TEST_F(NoteWindowManagerObjectsTest, AMovedDividerIsStoredAndBackAfterRelaunch)
 {
     const NoteRecord open = note(QStringLiteral("one\ntwo\nthree"), {100, 200, 330, 480});
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     windows.noteInserts().insertDivider(open.id);
     DividerHosting *dividers = DividerHosting::of(*noteTextViewOf(windows, open.id));
     const FloatingDivider inserted = dividers->records()[0];
@@ -67,9 +67,9 @@ TEST_F(NoteWindowManagerObjectsTest, AMovedDividerIsStoredAndBackAfterRelaunch)
     ASSERT_EQ(notesOnDisk()[0].floatingDividers.size(), 1);
     EXPECT_EQ(notesOnDisk()[0].floatingDividers[0].y, inserted.y + 40);
 
-    manager.reset();
+    desktop.reset();
     store.reset();
-    NoteWindowManager &relaunched = startManager();
+    TestDesktop &relaunched = startDesktop();
     MirvoTextView *textView = noteTextViewOf(relaunched, open.id);
     ASSERT_NE(textView, nullptr);
     ASSERT_NE(DividerHosting::of(*textView), nullptr);

@@ -15,7 +15,7 @@ TEST_F(NoteWindowManagerTablesTest, InsertFloatingTableIsOneStepOnAnOpenNoteOnly
     const NoteRecord open = note(QStringLiteral("one\ntwo"), {100, 200, 400, 480});
     const NoteRecord closed = note(QStringLiteral("closed"), {600, 200, 330, 480}, false);
     seedNotes({open, closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     FloatingTable table =
         FloatingTableTemplates::makeTable(FloatingTableTemplate::blank2x2, 40, 60, 320);
     table.title = QStringLiteral("Imported");

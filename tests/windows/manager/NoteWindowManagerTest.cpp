@@ -36,7 +36,7 @@ protected:
         for (int i = 0; i < 2; ++i)
             notes.append(note(QStringLiteral("n%1").arg(i), {100.0 + 50 * i, 200, 330, 480}, false));
         seedNotes(notes);
-        startManager().manyNotesOpener().openNotesCascaded({notes.at(0).id, notes.at(1).id});
+        startDesktop().manyNotesOpener().openNotesCascaded({notes.at(0).id, notes.at(1).id});
         return notes;
     }
 };
@@ -50,7 +50,7 @@ TEST_F(NoteWindowManagerTest, LaunchReopensOpenAndFavouriteNotesAtTheirFrames)
     favourite.isPinned = true;
     seedNotes({open, closed, favourite});
 
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     EXPECT_EQ(windows.openWindowIDs(), (QList<QUuid>{open.id, favourite.id}));
     ASSERT_NE(windows.window(open.id), nullptr);
@@ -67,7 +67,7 @@ TEST_F(NoteWindowManagerTest, OpeningTwiceBuildsOneWindowAndUnknownNotesAreRefus
 {
     const NoteRecord closed = note(QStringLiteral("closed"), {100, 200, 300, 400}, false);
     seedNotes({closed});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     ASSERT_TRUE(windows.openWindowIDs().isEmpty());
 
     EXPECT_TRUE(windows.openNoteWindow(closed.id, false, false, false));
@@ -83,7 +83,7 @@ TEST_F(NoteWindowManagerTest, OpeningTwiceBuildsOneWindowAndUnknownNotesAreRefus
 
 TEST_F(NoteWindowManagerTest, NewNotesCascadeAndAreSavedAsOpen)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     windows.newNotes().performNewNoteCommand(true, false);
     ASSERT_EQ(store->notes().size(), 1);
@@ -108,7 +108,7 @@ TEST_F(NoteWindowManagerTest, NewNotesCascadeAndAreSavedAsOpen)
 
 TEST_F(NoteWindowManagerTest, RepeatsWithinTheDebounceAreSwallowedWhateverTheWallClockDoes)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     windows.newNotes().performNewNoteCommand(false, false);
     scheduler.advanceSeconds(0.19);
     windows.newNotes().performNewNoteCommand(false, false);
@@ -128,7 +128,7 @@ TEST_F(NoteWindowManagerTest, RepeatsWithinTheDebounceAreSwallowedWhateverTheWal
 
 TEST_F(NoteWindowManagerTest, ANewNoteIsPresentedAsKeyAfterAShortDelay)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const int before = activations;
     windows.newNotes().performNewNoteCommand(true, false);
     const QUuid id = store->notes().constFirst().id;
@@ -141,7 +141,7 @@ TEST_F(NoteWindowManagerTest, ANewNoteIsPresentedAsKeyAfterAShortDelay)
 
 TEST_F(NoteWindowManagerTest, TheGlobalShortcutShowsTheTitleOfItsNote)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     windows.newNotes().performNewNoteCommand(true, true);
     const QUuid id = store->notes().constFirst().id;
     EXPECT_TRUE(store->preferences().notesWithVisibleTitles.contains(id));
@@ -168,7 +168,7 @@ TEST_F(NoteWindowManagerTest, DefaultContentFollowsTheListStyleWithoutDoubledMar
          circle + u"milk\n" + circle + u"\n" + circle + u"eggs", true, false},
         {bullet + u"one", DefaultListStyle::Bullet, bullet + u"one", false, true},
     };
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     for (const Case &c : cases) {
         AppPreferences::setDefaultNewNoteText(defaults, c.stored);
         AppPreferences preferences = store->preferences();
@@ -186,7 +186,7 @@ TEST_F(NoteWindowManagerTest, DefaultContentFollowsTheListStyleWithoutDoubledMar
 TEST_F(NoteWindowManagerTest, ALibraryNoteComesBackWithItsDefaultContentAndNoWindow)
 {
     AppPreferences::setDefaultNewNoteText(defaults, QStringLiteral("Hello"));
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const std::optional<NoteRecord> created = windows.newNotes().createNoteInLibrary();
     ASSERT_TRUE(created.has_value());
     EXPECT_EQ(created->text, QStringLiteral("Hello"));
@@ -200,10 +200,9 @@ TEST_F(NoteWindowManagerTest, NoNoteIsMadeAtTheLimit)
     for (int i = 0; i < noteLimit; ++i)
         full.append(note(QStringLiteral("n%1").arg(i), {100, 200, 300, 400}, false));
     seedNotes(full);
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     QList<AlertRequest> alerts;
-    QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                     [&](const AlertRequest &alert) { alerts.append(alert); });
+    windows.onAlert([&](const AlertRequest &alert) { alerts.append(alert); });
     windows.newNotes().performNewNoteCommand(true, false);
     EXPECT_EQ(store->notes().size(), noteLimit);
     ASSERT_EQ(alerts.size(), 1);
@@ -220,7 +219,7 @@ TEST_F(NoteWindowManagerTest, MovedWindowsReachTheRecordAfterTheDebounceOrAtTheF
     const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
     const NoteRecord b = note(QStringLiteral("b"), {500, 200, 300, 400});
     seedNotes({a, b});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     moveByHand(*windows.window(a.id), QPoint(30, 0));
     EXPECT_EQ(stored(a.id).frame, a.frame) << "not before the debounce";
@@ -239,7 +238,7 @@ TEST_F(NoteWindowManagerTest, MovedWindowsReachTheRecordAfterTheDebounceOrAtTheF
 
 TEST_F(NoteWindowManagerTest, AFailedWriteRefusesTheQuitUntilTheDiskTakesItAgain)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     windows.newNotes().performNewNoteCommand(true, false);
     writer.failWrites = true;
     EXPECT_EQ(windows.noteFlush().flushForQuit(),
@@ -260,7 +259,7 @@ TEST_F(NoteWindowManagerTest, ACollapsedNoteGetsBackAHeightAndOpensAsItsTitleBan
     NoteRecord tall = note(QStringLiteral("t"), {500, 100, 300, 600});
     tall.isCollapsed = true;
     seedNotes({collapsed, tall});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     EXPECT_EQ(stored(collapsed.id).frame, Rect(100, 80, 300, 480)) << "same top edge";
     EXPECT_EQ(windows.window(collapsed.id)->frame(), Rect(100, 523, 300, 37));
@@ -279,7 +278,7 @@ TEST_F(NoteWindowManagerTest, WindowsOfNotesThatVanishedAreTornDownAndClosingIsR
     const NoteRecord kept = note(QStringLiteral("kept"), {100, 200, 300, 400});
     const NoteRecord gone = note(QStringLiteral("gone"), {500, 200, 300, 400});
     seedNotes({kept, gone});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     store->setNotes({stored(kept.id)});
     windows.closeWindowsOfMissingNotes();
@@ -296,7 +295,7 @@ TEST_F(NoteWindowManagerTest, UntitledNotesGetNumberedWindowTitles)
     const QList<NoteRecord> notes = {note(QString(), {100, 200, 300, 400}),
                                      note(QString(), {500, 200, 300, 400})};
     seedNotes(notes);
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     ASSERT_EQ(windows.openWindowIDs().size(), 2);
     // Numbered in the stored order.
     const QList<QUuid> ids = {notes.at(0).id, notes.at(1).id};
@@ -324,7 +323,7 @@ TEST_F(NoteWindowManagerTest, RecordChangesReachTheOpenWindow)
 {
     const NoteRecord a = note(QStringLiteral("before"), {100, 200, 300, 400});
     seedNotes({a});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     auto *root = windows.window(a.id)->findChild<NoteRootView *>();
     ASSERT_NE(root, nullptr);
 
@@ -341,7 +340,7 @@ TEST_F(NoteWindowManagerTest, DraggingThePaperMovesTheNoteAndItsRecord)
 {
     const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
     seedNotes({a});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     NoteWindow *noteWindow = windows.window(a.id);
     auto *root = noteWindow->findChild<NoteRootView *>();
     ASSERT_NE(root, nullptr);
@@ -371,7 +370,7 @@ TEST_F(NoteWindowManagerTest, TranslucentAndGlassNotesBlurTheDesktopAndOpaqueOne
     NoteRecord glass = note(QStringLiteral("g"), {900, 200, 300, 400});
     glass.color = StickyColor::Glassworks;
     seedNotes({opaque, translucent, glass});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const auto blurOf = [&](const QUuid &id) -> const NoteBackdropBlur & {
         return windows.window(id)->findChild<NoteRootView *>()->backdropBlur();
     };
@@ -397,7 +396,7 @@ TEST_F(NoteWindowManagerTest, TheWindowLevelFollowsTheRecord)
     NoteRecord glued = note(QStringLiteral("g"), {500, 200, 300, 400});
     glued.isGluedToDesktop = true;
     seedNotes({floating, glued});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     EXPECT_EQ(windows.window(floating.id)->level(), NoteWindow::Level::Floating);
     EXPECT_EQ(windows.window(glued.id)->level(), NoteWindow::Level::Normal) << "sent back instead";
 
@@ -410,7 +409,7 @@ TEST_F(NoteWindowManagerTest, TheCloseGlyphOfAnUntitledNoteClosesItOnceThePointe
 {
     const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
     seedNotes({a});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     auto *root = windows.window(a.id)->findChild<NoteRootView *>();
     HiddenTitleCloseOverlay *glyph = root->hiddenTitleClose();
     ASSERT_TRUE(glyph->isVisible());
@@ -435,7 +434,7 @@ TEST_F(NoteWindowManagerTest, AKeyNoteWithNothingFocusedPutsTheCaretInItsText)
     const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
     const NoteRecord b = note(QStringLiteral("b"), {500, 200, 300, 400});
     seedNotes({a, b});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     NoteWindow *blurred = windows.window(b.id);
     blurred->keepsEditorBlurredOnActivation = true;
     windows.noteKeyFocus().noteWindowDidBecomeKey(b.id);
@@ -456,7 +455,7 @@ TEST_F(NoteWindowManagerTest, SeveralOpenedNotesFormACentredCascade)
     for (int i = 0; i < 3; ++i)
         notes.append(note(QStringLiteral("n%1").arg(i), {100.0 + 50 * i, 200, 330, 480}, false));
     seedNotes(notes);
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const QList<QUuid> ids{notes.at(0).id, notes.at(1).id, notes.at(2).id};
 
     AccessibilitySettings::setReduceMotion(true);
@@ -476,7 +475,7 @@ TEST_F(NoteWindowManagerTest, SeveralOpenedNotesFormACentredCascade)
 TEST_F(NoteWindowManagerTest, WithMotionTheCascadeStartsStackedAndSpreadsOut)
 {
     const QList<NoteRecord> notes = openTwoNotesCascaded();
-    NoteWindowManager &windows = *manager;
+    TestDesktop &windows = *desktop;
     NoteWindow *first = windows.window(notes.at(0).id);
     NoteWindow *second = windows.window(notes.at(1).id);
     EXPECT_EQ(first->frame().origin, second->frame().origin);
@@ -493,7 +492,7 @@ TEST_F(NoteWindowManagerTest, WithMotionTheCascadeStartsStackedAndSpreadsOut)
 TEST_F(NoteWindowManagerTest, ACascadeCutShortStillStoresEveryNotesSlot)
 {
     const QList<NoteRecord> notes = openTwoNotesCascaded();
-    NoteWindowManager &windows = *manager;
+    TestDesktop &windows = *desktop;
     NoteWindow *first = windows.window(notes.at(0).id);
     scheduler.advanceSeconds(0.16);
     // The last window goes while it is still flying.
@@ -507,7 +506,7 @@ TEST_F(NoteWindowManagerTest, MovesOverTheTextTellTheNoteWhereThePointerIs)
 {
     const NoteRecord a = note(QStringLiteral("some text"), {100, 200, 300, 400});
     seedNotes({a});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     NoteWindow *noteWindow = windows.window(a.id);
     auto *root = noteWindow->findChild<NoteRootView *>();
     QWidget *text = noteWindow->textView();
@@ -536,7 +535,7 @@ TEST_F(NoteWindowManagerTest, TheLastUsedNoteIsMadeKeyAtLaunchUnlessItIsGluedToT
     seedNotes({a, b});
     defaults.setValue(LastViewedNote::lastUsedNoteKey,
                       b.id.toString(QUuid::WithoutBraces).toUpper());
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     EXPECT_EQ(activations, 0) << "the note's window comes forward instead";
     EXPECT_EQ(windows.lastViewedNote().lastViewedNoteID, b.id);
     EXPECT_TRUE(
@@ -550,7 +549,7 @@ TEST_F(NoteWindowManagerTest, AGluedLastUsedNoteOnlyBringsTheProgramForward)
     seedNotes({glued});
     defaults.setValue(LastViewedNote::lastUsedNoteKey,
                       glued.id.toString(QUuid::WithoutBraces).toUpper());
-    startManager();
+    startDesktop();
     EXPECT_EQ(activations, 1);
 }
 
@@ -558,7 +557,7 @@ TEST_F(NoteWindowManagerTest, CtrlWClosesTheNoteWhoseTextHasTheFocus)
 {
     const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
     seedNotes({a});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     NoteWindow *noteWindow = windows.window(a.id);
     noteWindow->activateWindow();
     ASSERT_TRUE(processEventsUntil([&] { return noteWindow->isActiveWindow(); }));
@@ -579,7 +578,7 @@ TEST_F(NoteWindowManagerTest, AStoreReadOnlyForANewerFormatGetsNoNoteAndNoWindow
     ASSERT_TRUE(newer.open(QIODevice::WriteOnly));
     newer.write(R"({"formatVersion": 99, "notes": []})");
     newer.close();
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     ASSERT_TRUE(store->isReadOnlyForNewerFormat());
 
     windows.newNotes().performNewNoteCommand(true, false);
@@ -595,7 +594,7 @@ TEST_F(NoteWindowManagerTest, ShowingAWindowLeftOffScreenBringsItBack)
 {
     const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
     seedNotes({a});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     NoteWindow *noteWindow = windows.window(a.id);
     noteWindow->setFrame({5000, 200, 300, 400});
 
@@ -610,7 +609,7 @@ TEST_F(NoteWindowManagerTest, AHiddenWindowAskedToFadeComesInFromClear)
 {
     const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
     seedNotes({a});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     NoteWindow *noteWindow = windows.window(a.id);
     noteWindow->orderOut();
 

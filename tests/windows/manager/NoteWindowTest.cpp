@@ -4,6 +4,7 @@
 #include "widgets/VisibleWindows.h"
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/manager/NoteKeyFocus.h"
+#include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteBackdropBlur.h"
 #include "windows/window/NoteWindow.h"
 
@@ -89,7 +90,7 @@ class NoteWindowWithManagerTest : public WindowsFixture
 
 TEST_F(NoteWindowWithManagerTest, SuppressedFrontOrdersAreIgnoredButRegardlessStillShows)
 {
-    NoteWindowManager &manager = startManager();
+    NoteWindowManager &manager = startDesktop().manager();
     NoteWindow window(noteFrame);
     const QUuid id = QUuid::createUuid();
     window.noteID = id;
@@ -132,7 +133,7 @@ TEST(NoteWindowTest, WithoutACompositorTheCornersAreMaskedAwayUntilOneComes)
 
 TEST_F(NoteWindowWithManagerTest, KeyPromotionIsRefusedWhileSuppressed)
 {
-    NoteWindowManager &manager = startManager();
+    NoteWindowManager &manager = startDesktop().manager();
     NoteWindow window(noteFrame);
     EXPECT_TRUE(window.canBecomeKeyWindow()) << "no manager: plain panel";
     window.windowManager = &manager;

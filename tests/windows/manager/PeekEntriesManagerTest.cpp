@@ -45,7 +45,7 @@ protected:
     void start(const QList<NoteRecord> &records)
     {
         seedNotes(records);
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.openLibrary = [this] {
                 calls << u"library"_s;
             };
@@ -53,8 +53,8 @@ protected:
                 return std::make_unique<RecordingStacks>(windows, calls, hiddenBubbles);
             };
         };
-        startManager();
-        for (int turn = 0; turn < 50 && manager->noteWindowIDs().size() < records.size(); ++turn)
+        startDesktop();
+        for (int turn = 0; turn < 50 && desktop->noteWindowIDs().size() < records.size(); ++turn)
             scheduler.advanceSeconds(0.1);
         calls.clear();
     }
@@ -70,16 +70,16 @@ TEST_F(PeekEntriesManagerTest, PeekLastNoteRevealsTheLastUsedNote)
     const NoteRecord first = note(u"first"_s, {100, 100, 330, 480});
     const NoteRecord last = note(u"last"_s, {500, 100, 330, 480});
     start({first, last});
-    manager->recordLastViewed(last.id);
+    desktop->recordLastViewed(last.id);
 
-    manager->peekShortcut().peekLastNote();
+    desktop->peekShortcut().peekLastNote();
     EXPECT_EQ(calls, QStringList{u"reveal "_s + id(last)});
 }
 
 TEST_F(PeekEntriesManagerTest, PeekLastNoteWithoutAnyNoteOpensTheLibrary)
 {
     start({});
-    manager->peekShortcut().peekLastNote();
+    desktop->peekShortcut().peekLastNote();
     EXPECT_EQ(calls, QStringList{u"library"_s});
 }
 
@@ -88,24 +88,24 @@ TEST_F(PeekEntriesManagerTest, ShowHiddenNotesBringsBackBubblesThenStacksThenThe
     const NoteRecord hidden = note(u"hidden"_s, {100, 100, 330, 480});
     const NoteRecord bubbled = note(u"bubbled"_s, {500, 100, 330, 480});
     start({hidden, bubbled});
-    manager->hiddenNotes().hideAllNotes();
+    desktop->hiddenNotes().hideAllNotes();
     const QUuid stackID = QUuid::createUuid();
-    manager->userHiddenStacks().insert(stackID);
-    manager->launchVisibility().userHiddenBubbleNoteIDs.insert(bubbled.id);
+    desktop->userHiddenStacks().insert(stackID);
+    desktop->launchVisibility().userHiddenBubbleNoteIDs.insert(bubbled.id);
     hiddenBubbles.insert(bubbled.id);
     calls.clear();
 
-    manager->hiddenNotes().showHiddenNotes();
+    desktop->hiddenNotes().showHiddenNotes();
     const QString revealed = u"reveal stack "_s + stackID.toString(QUuid::WithoutBraces);
     EXPECT_EQ(calls.mid(0, 2), (QStringList{u"reshow bubbles"_s, revealed}));
     EXPECT_GT(calls.indexOf(u"note shown "_s + id(hidden)), 1) << "the loose notes come last";
-    EXPECT_TRUE(manager->window(hidden.id)->isVisible());
-    EXPECT_TRUE(manager->launchVisibility().userHiddenBubbleNoteIDs.isEmpty());
+    EXPECT_TRUE(desktop->window(hidden.id)->isVisible());
+    EXPECT_TRUE(desktop->launchVisibility().userHiddenBubbleNoteIDs.isEmpty());
 
     // Without a hidden bubble the bubbles are left alone.
-    manager->hiddenNotes().hideAllNotes();
+    desktop->hiddenNotes().hideAllNotes();
     hiddenBubbles.clear();
     calls.clear();
-    manager->hiddenNotes().showHiddenNotes();
+    desktop->hiddenNotes().showHiddenNotes();
     EXPECT_FALSE(calls.contains(u"reshow bubbles"_s));
 }

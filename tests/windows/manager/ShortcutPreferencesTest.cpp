@@ -68,24 +68,24 @@ QList<quint32> sorted(QList<quint32> ids)
 class ShortcutPreferencesTest : public WindowsFixture
 {
 protected:
-    NoteWindowManager &startWithShortcuts(const CapturedShortcut &fullPicture = {})
+    TestDesktop &startWithShortcuts(const CapturedShortcut &fullPicture = {})
     {
         shortcuts.setActivation([] { return true; }, [] {});
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.makeStackController = [this](StackWindowServices &windows) {
                 return std::make_unique<PeekCommandRecorder>(
                     windows, peeks, [this] { ++stackCommands; }, [this] { return canStack; });
             };
         };
-        startManager(false);
-        NoteWindowManager::Shell &shell = manager->shell();
+        startDesktop(false);
+        NoteWindowShell &shell = desktop->shell();
         shell.globalShortcuts = &shortcuts;
         shell.onboardingTour = &tour;
         AppPreferences preferences = store->preferences();
         preferences.fullPictureShortcut = fullPicture;
         store->setPreferences(preferences);
-        manager->start();
-        return *manager;
+        desktop->start();
+        return *desktop;
     }
 
     // A window with the focus, to which keys are sent as the desktop sends them.
@@ -121,7 +121,7 @@ protected:
 
 TEST_F(ShortcutPreferencesTest, OptionFIsNeverGrabbedGloballyAndReapplyingReplacesTheKeys)
 {
-    NoteWindowManager &windows = startWithShortcuts();
+    TestDesktop &windows = startWithShortcuts();
     EXPECT_EQ(sorted(shortcuts.boundIds()), (QList<quint32>{1, 4, 8, 9}));
 
     AppPreferences preferences = store->preferences();
@@ -142,7 +142,7 @@ TEST_F(ShortcutPreferencesTest, OptionFIsNeverGrabbedGloballyAndReapplyingReplac
 
 TEST_F(ShortcutPreferencesTest, TheJotKeysOpenTheBarFromAnyProgramUnlessATabRowTakesThem)
 {
-    NoteWindowManager &windows = startWithShortcuts();
+    TestDesktop &windows = startWithShortcuts();
     CountingJotBar bar;
     windows.setJotBar(&bar);
     // Ctrl+J: J is key 44 of the X server's keyboard, Ctrl its modifier bit 4.
@@ -169,7 +169,7 @@ TEST_F(ShortcutPreferencesTest, TheGlobalNewNoteKeyMakesANoteWithItsTitleShown)
     scheduler.runDue();
     ASSERT_EQ(store->notes().size(), 1);
     const QUuid id = store->notes().constFirst().id;
-    EXPECT_NE(manager->window(id), nullptr);
+    EXPECT_NE(desktop->window(id), nullptr);
     EXPECT_TRUE(store->preferences().notesWithVisibleTitles.contains(id));
 
     // The stacks cannot stack one note; the peek goes to its subsystem.
@@ -185,11 +185,11 @@ TEST_F(ShortcutPreferencesTest, DarkModeFollowsTheDesktopOnlyWhenAskedAndTheTray
 {
     std::optional<bool> trayShown;
     std::optional<MenuBarIcon> trayIcon;
-    startManager(false);
-    manager->shell().setMenuBarVisibility = [&](bool shown) {
+    startDesktop(false);
+    desktop->shell().setMenuBarVisibility = [&](bool shown) {
         trayShown = shown;
     };
-    manager->shell().applyMenuBarIcon = [&](MenuBarIcon icon) {
+    desktop->shell().applyMenuBarIcon = [&](MenuBarIcon icon) {
         trayIcon = icon;
     };
     AppPreferences preferences = store->preferences();
@@ -198,7 +198,7 @@ TEST_F(ShortcutPreferencesTest, DarkModeFollowsTheDesktopOnlyWhenAskedAndTheTray
     preferences.hideMenuBar = true;
     store->setPreferences(preferences);
     const QPalette light = QGuiApplication::palette();
-    manager->start();
+    desktop->start();
     EXPECT_EQ(trayShown, true) << "always shown, whatever hideMenuBar says";
     EXPECT_EQ(trayIcon, preferences.menuBarIcon);
 
@@ -220,22 +220,22 @@ TEST_F(ShortcutPreferencesTest, DarkModeFollowsTheDesktopOnlyWhenAskedAndTheTray
 TEST_F(ShortcutPreferencesTest, LaunchAtLoginFollowsThePreferenceEachTimeItIsApplied)
 {
     QList<bool> applied;
-    startManager(false);
-    manager->shell().setLaunchAtLogin = [&](bool enabled) {
+    startDesktop(false);
+    desktop->shell().setLaunchAtLogin = [&](bool enabled) {
         applied << enabled;
     };
-    manager->start();
+    desktop->start();
     AppPreferences preferences = store->preferences();
     preferences.launchAtLogin = true;
     store->setPreferences(preferences);
-    manager->shellPresence().applyShortcutPreferences();
+    desktop->shellPresence().applyShortcutPreferences();
     EXPECT_EQ(applied, (QList<bool>{false, true}));
 }
 
 TEST_F(ShortcutPreferencesTest, AltFIsServedInFrontOnlyOncePerPressAndNeverTyped)
 {
     const CapturedShortcut altF{3, CapturedShortcut::optionBit, QStringLiteral("f")};
-    NoteWindowManager &windows = startWithShortcuts(altF);
+    TestDesktop &windows = startWithShortcuts(altF);
     windows.shellPresence().applyShortcutPreferences();
     EXPECT_TRUE(windows.fullPictureHost().hasAppLocalFullPictureMonitor());
     EXPECT_EQ(windows.fullPictureHost().findChildren<FullPictureKeyMonitor *>().size(), 1);
@@ -250,13 +250,13 @@ TEST_F(ShortcutPreferencesTest, AltFIsServedInFrontOnlyOncePerPressAndNeverTyped
     for (const Case &testCase : {Case{Qt::AltModifier, false, 1}, Case{Qt::AltModifier, true, 0},
                                  Case{Qt::AltModifier | Qt::ShiftModifier, false, 0},
                                  Case{Qt::AltModifier | Qt::KeypadModifier, false, 1}}) {
-        manager->fullPictureHost().lastFullPictureCommandAt.reset();
+        desktop->fullPictureHost().lastFullPictureCommandAt.reset();
         sendKey(QEvent::KeyPress, Qt::Key_F, testCase.modifiers, 0, testCase.autoRepeat);
         EXPECT_EQ(int(fullPictureCommandTaken()), testCase.toggles) << int(testCase.modifiers);
     }
 
     // The tour's lesson takes the key; so does nothing while a shortcut is being recorded.
-    manager->fullPictureHost().lastFullPictureCommandAt.reset();
+    desktop->fullPictureHost().lastFullPictureCommandAt.reset();
     tour.takesShortcut = true;
     sendKey(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, 0);
     tour.takesShortcut = false;
@@ -279,7 +279,7 @@ TEST_F(ShortcutPreferencesTest, AltFIsServedInFrontOnlyOncePerPressAndNeverTyped
 
 TEST_F(ShortcutPreferencesTest, TheFanDoubleTapTogglesTheFullPictureUnlessOff)
 {
-    NoteWindowManager &windows = startWithShortcuts();
+    TestDesktop &windows = startWithShortcuts();
     focusField();
     const auto doubleTapAlt = [this](double at) {
         for (double tap : {at, at + 0.2}) {
@@ -292,7 +292,7 @@ TEST_F(ShortcutPreferencesTest, TheFanDoubleTapTogglesTheFullPictureUnlessOff)
         preferences.fanDoubleTapModifier = modifier;
         store->setPreferences(preferences);
         windows.shellPresence().applyShortcutPreferences();
-        manager->fullPictureHost().lastFullPictureCommandAt.reset();
+        desktop->fullPictureHost().lastFullPictureCommandAt.reset();
         doubleTapAlt(10);
         EXPECT_EQ(int(fullPictureCommandTaken()), modifier == JotDoubleTapModifier::Off ? 0 : 1);
     }
@@ -302,7 +302,7 @@ TEST_F(ShortcutPreferencesTest, TheStackKeyActsOnlyWhenTheStacksCanStackTheVisib
 {
     seedNotes({note("one", Rect(100, 100, 300, 300)), note("two", Rect(500, 100, 300, 300))});
     startWithShortcuts();
-    manager->shellPresence().stackVisibleNotesFromShortcut();
+    desktop->shellPresence().stackVisibleNotesFromShortcut();
     EXPECT_EQ(stackCommands, 0);
 
     canStack = true;
@@ -314,13 +314,13 @@ TEST_F(ShortcutPreferencesTest, TheStackKeyActsOnlyWhenTheStacksCanStackTheVisib
 TEST_F(ShortcutPreferencesTest, FollowingTheDesktopToDarkCrossfadesTheNotesAndRedrawsTheIcon)
 {
     seedNotes({note("one", Rect(100, 100, 300, 300))});
-    startManager(false);
+    startDesktop(false);
     AppPreferences preferences = store->preferences();
     preferences.themeFollowsSystem = true;
     preferences.isDarkMode = false;
     store->setPreferences(preferences);
     const QPalette light = QGuiApplication::palette();
-    manager->start();
+    desktop->start();
     scheduler.runDue();
     EXPECT_TRUE(QGuiApplication::windowIcon().isNull()) << "light yellow: the installed icon";
 
@@ -331,14 +331,14 @@ TEST_F(ShortcutPreferencesTest, FollowingTheDesktopToDarkCrossfadesTheNotesAndRe
     QGuiApplication::setPalette(light);
     EXPECT_TRUE(store->preferences().isDarkMode);
     EXPECT_FALSE(QGuiApplication::windowIcon().isNull()) << "the dark yellow icon";
-    NoteWindow *noteWindow = manager->window(store->notes().constFirst().id);
+    NoteWindow *noteWindow = desktop->window(store->notes().constFirst().id);
     ASSERT_NE(noteWindow, nullptr);
     EXPECT_NE(noteWindow->findChild<QWidget *>(QStringLiteral("appearanceCrossfade")), nullptr);
 }
 
 TEST_F(ShortcutPreferencesTest, APeekPressedAgainWithinTheDebounceDoesNothing)
 {
-    NoteWindowManager &windows = startWithShortcuts();
+    TestDesktop &windows = startWithShortcuts();
     windows.peekShortcut().handlePeekCommand({false, false});
     scheduler.advanceSeconds(0.26);
     windows.peekShortcut().handlePeekCommand({false, true});

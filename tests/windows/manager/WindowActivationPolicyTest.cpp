@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.applicationIsActive = [this] {
                 return applicationActive;
             };
@@ -62,8 +62,8 @@ protected:
         };
         const NoteRecord record = note(QStringLiteral("target"), {100, 200, 300, 400});
         seedNotes({record});
-        startManager();
-        noteWindow = manager->window(record.id);
+        startDesktop();
+        noteWindow = desktop->window(record.id);
         steps.clear();
     }
     void TearDown() override
@@ -90,23 +90,23 @@ TEST_F(ActivationExecutorTest, AnotherWindowActivatesTheProgramButANoteOnlyTakes
 {
     QWidget other;
     other.show();
-    manager->noteActivation().activateForNoteWindow(&other, true, false, orderStep());
+    desktop->noteActivation().activateForNoteWindow(&other, true, false, orderStep());
     EXPECT_EQ(steps, (QStringList{"order", "activate", "order"}));
     EXPECT_TRUE(QTest::qWaitFor([&other] { return other.isActiveWindow(); }));
 
     steps.clear();
-    manager->noteActivation().activateForNoteWindow(noteWindow, true, false, orderStep());
+    desktop->noteActivation().activateForNoteWindow(noteWindow, true, false, orderStep());
     EXPECT_EQ(steps, (QStringList{"order", "order"}));
     EXPECT_TRUE(QTest::qWaitFor([this] { return noteWindow->isActiveWindow(); }));
 
     steps.clear();
     applicationActive = true;
-    manager->noteActivation().activateForNoteWindow(&other, false, false, orderStep());
+    desktop->noteActivation().activateForNoteWindow(&other, false, false, orderStep());
     EXPECT_EQ(steps, QStringList{"order"});
     EXPECT_TRUE(noteWindow->isActiveWindow()) << "no key change without activation";
 
     steps.clear();
-    manager->noteActivation().activateForNoteWindow(nullptr, true, false, orderStep());
+    desktop->noteActivation().activateForNoteWindow(nullptr, true, false, orderStep());
     EXPECT_EQ(steps, QStringList{"order"}) << "no target: the order step alone";
 }
 
@@ -118,17 +118,17 @@ TEST_F(ActivationExecutorTest, ThePeekSendsAnInactiveProgramsLibraryBackUnlessIt
     ZOrderSpy spy;
     library.installEventFilter(&spy);
 
-    manager->noteActivation().activateForNoteWindow(&library, true, true, orderStep());
+    desktop->noteActivation().activateForNoteWindow(&library, true, true, orderStep());
     EXPECT_EQ(spy.changes, 0) << "the target itself";
     applicationActive = true;
-    manager->noteActivation().activateForNoteWindow(noteWindow, true, true, orderStep());
+    desktop->noteActivation().activateForNoteWindow(noteWindow, true, true, orderStep());
     EXPECT_EQ(spy.changes, 0) << "an active program keeps its order";
-    manager->noteActivation().activateForNoteWindow(noteWindow, true, false, orderStep());
+    desktop->noteActivation().activateForNoteWindow(noteWindow, true, false, orderStep());
     applicationActive = false;
-    manager->noteActivation().activateForNoteWindow(noteWindow, true, false, orderStep());
+    desktop->noteActivation().activateForNoteWindow(noteWindow, true, false, orderStep());
     EXPECT_EQ(spy.changes, 0) << "only the peek asks for it";
 
-    manager->noteActivation().activateAndOrderFrontNoteWindow(noteWindow, true, true, *noteWindow);
+    desktop->noteActivation().activateAndOrderFrontNoteWindow(noteWindow, true, true, *noteWindow);
     EXPECT_EQ(spy.changes, 1);
     EXPECT_TRUE(noteWindow->isVisible());
 }

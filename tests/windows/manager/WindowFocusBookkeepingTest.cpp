@@ -39,8 +39,8 @@ protected:
         record.floatingClickers = {clicker};
         noteID = record.id;
         seedNotes({record});
-        startManager();
-        NoteWindow *noteWindow = manager->window(noteID);
+        startDesktop();
+        NoteWindow *noteWindow = desktop->window(noteID);
         noteWindow->virtualDesktops = &desktops;
         QWidget &view = *noteWindow->textView();
         noteWindow->makeFirstResponder(&view);
@@ -51,7 +51,7 @@ protected:
 
     FloatingObjectHost &objects() const
     {
-        return floatingObjectHost(*asNoteTextView(manager->window(noteID)->textView()));
+        return floatingObjectHost(*asNoteTextView(desktop->window(noteID)->textView()));
     }
 
     FocusBookkeepingDesktops desktops;
@@ -63,19 +63,19 @@ protected:
 TEST_F(WindowFocusBookkeepingTest, LeavingANoteTakesItsCaretAndSelectionUnlessAPanelOfItTookOver)
 {
     QWidget &view = focusedNoteWithSelection(note(QStringLiteral("text"), {100, 200, 300, 400}));
-    NoteWindow &noteWindow = *manager->window(noteID);
+    NoteWindow &noteWindow = *desktop->window(noteID);
 
     // The note's context popover became the active window: the note stays as it was.
     QWidget panel;
     panel.setProperty(NoteKeyFocus::contextMenuPanelProperty, true);
     QApplication::setActiveWindow(&panel);
-    manager->noteKeyFocus().noteWindowDidResignKey(noteID);
+    desktop->noteKeyFocus().noteWindowDidResignKey(noteID);
     EXPECT_EQ(noteWindow.focusWidget(), &view);
     EXPECT_TRUE(objects().selectedObject().has_value());
     EXPECT_FALSE(noteWindow.keepsEditorBlurredOnActivation);
 
     QApplication::setActiveWindow(nullptr);
-    manager->noteKeyFocus().noteWindowDidResignKey(noteID);
+    desktop->noteKeyFocus().noteWindowDidResignKey(noteID);
     EXPECT_EQ(noteWindow.focusWidget(), nullptr);
     EXPECT_FALSE(objects().selectedObject().has_value());
     EXPECT_TRUE(noteWindow.keepsEditorBlurredOnActivation);
@@ -84,14 +84,14 @@ TEST_F(WindowFocusBookkeepingTest, LeavingANoteTakesItsCaretAndSelectionUnlessAP
 TEST_F(WindowFocusBookkeepingTest, ANoteHiddenWhileKeyGetsItsTextTheKeyboardWhenShownAgain)
 {
     QWidget &view = focusedNoteWithSelection(note(QStringLiteral("text"), {100, 200, 300, 400}));
-    NoteWindow &noteWindow = *manager->window(noteID);
+    NoteWindow &noteWindow = *desktop->window(noteID);
     noteWindow.show();
     QApplication::setActiveWindow(&noteWindow);
     ASSERT_EQ(QApplication::focusWidget(), &view);
 
-    manager->hiddenNotes().hideAllNotes();
+    desktop->hiddenNotes().hideAllNotes();
     QApplication::setActiveWindow(nullptr);
-    manager->noteKeyFocus().noteWindowDidResignKey(noteID);
+    desktop->noteKeyFocus().noteWindowDidResignKey(noteID);
     // The window system's word of the focus the closing tray menu gave back comes after the
     // hide: the hidden window is activated once more, its text out of sight.
     QApplication::setActiveWindow(&noteWindow);
@@ -99,7 +99,7 @@ TEST_F(WindowFocusBookkeepingTest, ANoteHiddenWhileKeyGetsItsTextTheKeyboardWhen
     EXPECT_FALSE(noteWindow.keepsEditorBlurredOnActivation);
     EXPECT_FALSE(objects().selectedObject().has_value());
 
-    manager->hiddenNotes().showHiddenNotes();
+    desktop->hiddenNotes().showHiddenNotes();
     ASSERT_TRUE(noteWindow.isVisible());
     // The window system grants the activation asked for.
     QApplication::setActiveWindow(&noteWindow);
@@ -121,12 +121,12 @@ TEST_F(WindowFocusBookkeepingTest, AGluedNoteGoesBackOnlyWhenNoWindowIsActiveAnd
                           Case{"on another desktop", true, false, false, false},
                           Case{"not glued", false, false, true, false}}) {
         SCOPED_TRACE(c.name);
-        manager.reset();
+        desktop.reset();
         store.reset();
         NoteRecord record = note(QStringLiteral("text"), {100, 200, 300, 400});
         record.isGluedToDesktop = c.glued;
         focusedNoteWithSelection(record);
-        NoteWindow &noteWindow = *manager->window(noteID);
+        NoteWindow &noteWindow = *desktop->window(noteID);
         noteWindow.show();
         desktops.onActiveDesktop = c.onActiveDesktop;
         QWidget other;
@@ -134,7 +134,7 @@ TEST_F(WindowFocusBookkeepingTest, AGluedNoteGoesBackOnlyWhenNoWindowIsActiveAnd
         ZOrderSpy zOrder;
         noteWindow.installEventFilter(&zOrder);
 
-        manager->noteKeyFocus().noteWindowDidResignKey(noteID);
+        desktop->noteKeyFocus().noteWindowDidResignKey(noteID);
         EXPECT_EQ(zOrder.changes, 0) << "not before the activation has settled";
         scheduler.runDue();
 
@@ -149,14 +149,14 @@ TEST_F(WindowFocusBookkeepingTest, WindowsComeBackToTheFrontInTheirCapturedOrder
     const NoteRecord a = note(QStringLiteral("a"), {100, 200, 300, 400});
     const NoteRecord b = note(QStringLiteral("b"), {500, 200, 300, 400});
     seedNotes({a, b});
-    startManager();
-    NoteWindow *first = manager->window(a.id);
-    NoteWindow *second = manager->window(b.id);
+    startDesktop();
+    NoteWindow *first = desktop->window(a.id);
+    NoteWindow *second = desktop->window(b.id);
     first->hide();
     second->hide();
     const int activationsBefore = activations;
 
-    manager->noteActivation().refrontWindows({second, first});
+    desktop->noteActivation().refrontWindows({second, first});
     EXPECT_FALSE(first->isVisible());
     scheduler.runDue();
 

@@ -26,7 +26,7 @@ protected:
         record.floatingImages = {imageA, imageB};
         noteID = record.id;
         seedNotes({record});
-        startManager();
+        startDesktop();
     }
 
     QHash<QUuid, Entry> &pending() { return store->attachmentPurgeQueue().pending; }

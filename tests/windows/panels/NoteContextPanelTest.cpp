@@ -26,13 +26,13 @@ protected:
         WindowsFixture::SetUp();
         record = note(u"alpha beta gamma"_s, {100, 200, 330, 480});
         seedNotes({record});
-        startManager();
+        startDesktop();
         ASSERT_TRUE(textView());
     }
 
     MirvoTextView *textView() const
     {
-        NoteWindow *noteWindow = manager->window(record.id);
+        NoteWindow *noteWindow = desktop->window(record.id);
         return noteWindow ? asNoteTextView(noteWindow->textView()) : nullptr;
     }
 
@@ -48,7 +48,7 @@ protected:
         QApplication::sendEvent(asTextEdit(view).viewport(), &request);
     }
 
-    ContextMenuPanel *panel() const { return manager->contextPopovers.value(record.id); }
+    ContextMenuPanel *panel() const { return desktop->contextPopovers().value(record.id); }
 
     NoteRecord record;
 };
@@ -64,12 +64,12 @@ TEST_F(NoteContextPanelTest, ARightClickInTheMiddleOfPlainTextOpensTheNotesPanel
 
 TEST_F(NoteContextPanelTest, EscapeAPressIntoTheNoteOrAChoiceClosesThePanelAndReportsItOnce)
 {
-    QSignalSpy closed(&manager->chromeEvents(), &NoteChromeEvents::contextPopoverDidClose);
+    QSignalSpy closed(&desktop->chromeEvents(), &NoteChromeEvents::contextPopoverDidClose);
     // Whoever hears the close finds the panel no longer open.
     QList<bool> stillOpenWhenHeard;
-    QObject::connect(&manager->chromeEvents(), &NoteChromeEvents::contextPopoverDidClose,
-                     manager.get(), [&](const QUuid &id) {
-                         stillOpenWhenHeard.append(bool(manager->contextPopovers.value(id)));
+    QObject::connect(&desktop->chromeEvents(), &NoteChromeEvents::contextPopoverDidClose,
+                     desktop.get(), [&](const QUuid &id) {
+                         stillOpenWhenHeard.append(bool(desktop->contextPopovers().value(id)));
                      });
     const std::function<void(ContextMenuPanel &)> closers[] = {
         [](ContextMenuPanel &open) { QTest::keyClick(&open, Qt::Key_Escape); },
@@ -86,7 +86,7 @@ TEST_F(NoteContextPanelTest, EscapeAPressIntoTheNoteOrAChoiceClosesThePanelAndRe
     int expected = 0;
     for (const auto &close : closers) {
         SCOPED_TRACE(expected);
-        manager->noteContextPopovers().presentContextPopoverCentered(record.id, false);
+        desktop->noteContextPopovers().presentContextPopoverCentered(record.id, false);
         const QPointer<ContextMenuPanel> open = panel();
         ASSERT_TRUE(open);
         close(*open);

@@ -49,19 +49,19 @@ protected:
     {
         WindowsFixture::SetUp();
         seedNotes({peeked});
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.makeStackController = [this](StackWindowServices &) {
                 auto made = std::make_unique<OnePeekedNote>();
                 stacks = made.get();
                 return made;
             };
         };
-        startManager();
-        ASSERT_TRUE(manager->window(peeked.id) && waitUntilExposed(*manager->window(peeked.id)));
-        manager->stack();
+        startDesktop();
+        ASSERT_TRUE(desktop->window(peeked.id) && waitUntilExposed(*desktop->window(peeked.id)));
+        desktop->stack();
         ASSERT_NE(stacks, nullptr);
         stacks->peekedID = peeked.id;
-        manager->bumpStateRevision({peeked.id});
+        desktop->bumpStateRevision({peeked.id});
         scheduler.advanceSeconds(0.3);
     }
 
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(PeekReturnChipClickTest, AClickTakesTheKeyboardFromTheTextAndAsksTheStackForTheNote)
 {
-    NoteWindow *window = manager->window(peeked.id);
+    NoteWindow *window = desktop->window(peeked.id);
     PeekReturnChipCoordinator &chip = window->findChild<PeekReturnChipMount *>()->coordinator();
     ASSERT_TRUE(chip.panel() && chip.panel()->isVisible());
     window->textView()->setFocus();

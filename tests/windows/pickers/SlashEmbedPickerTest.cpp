@@ -35,7 +35,7 @@ TEST_F(SlashEmbedPickerTest, TheEmbedNotePickerInsertsTheNotePickedAndCloses)
     NoteRecord target = note(QStringLiteral("target"), {500, 200, 330, 480}, false);
     target.title = QStringLiteral("Roadmap");
     seedNotes({open, target});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     windows.slashCommands().presentSlashEmbedPicker(target.id, Rect());
     EXPECT_FALSE(shownEmbedPicker()) << "no open editor";
@@ -71,7 +71,7 @@ TEST_F(SlashEmbedPickerTest, ThePickerTakesTheKeysListsByLastViewAndOpensBesideT
     open.lastViewedAt = Date(700000000);
     seedNotes({never, blankB, open, blankA});
     screens = ScreenLayout{{{Rect(0, 0, 1440, 900), Rect(0, 25, 1440, 875)}}, 0, Point(10, 10)};
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     windows.slashCommands().presentSlashEmbedPicker(open.id, Rect(500, 300, 2, 18));
     const QPointer<EmbedNotePicker> picker = shownEmbedPicker();
@@ -101,7 +101,7 @@ TEST_F(SlashEmbedPickerTest, TheNewNoteRowEmbedsANewNoteThatTheCardNames)
 {
     const NoteRecord open = note(u"host"_s, {100, 200, 330, 480});
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     windows.slashCommands().presentSlashEmbedPicker(open.id, Rect());
     const QPointer<EmbedNotePicker> picker = shownEmbedPicker();
     ASSERT_TRUE(picker);

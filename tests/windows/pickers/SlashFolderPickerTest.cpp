@@ -33,10 +33,10 @@ class SlashFolderPickerTest : public WindowsFixture
 {
 protected:
     // Folders "Work", "Home" and "Archive" (shown sorted), and one open note.
-    NoteWindowManager &startWithFolders(int count = 3)
+    TestDesktop &startWithFolders(int count = 3)
     {
         seedNotes({edited});
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         AppPreferences preferences = store->preferences();
         const QStringList names{u"Work"_s, u"Home"_s, u"Archive"_s};
         for (int index = 0; index < count; ++index)
@@ -45,7 +45,7 @@ protected:
         store->setPreferences(preferences);
         return windows;
     }
-    MirvoTextView *textView(NoteWindowManager &windows) const
+    MirvoTextView *textView(TestDesktop &windows) const
     {
         return qobject_cast<MirvoTextView *>(windows.window(edited.id)->textView());
     }
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToTheText)
 {
-    NoteWindowManager &windows = startWithFolders();
+    TestDesktop &windows = startWithFolders();
     textView(windows)->setFocus();
     windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     ContextMenuPanel *panel = shownPickerPanel();
@@ -121,7 +121,7 @@ TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToT
 
 TEST_F(SlashFolderPickerTest, TabWalksTheRowsAndLeftClosesIt)
 {
-    NoteWindowManager &windows = startWithFolders();
+    TestDesktop &windows = startWithFolders();
     textView(windows)->setFocus();
     windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     SlashFolderPickerView *view = viewIn(shownPickerPanel());
@@ -151,7 +151,7 @@ TEST_F(SlashFolderPickerTest, TabWalksTheRowsAndLeftClosesIt)
 
 TEST_F(SlashFolderPickerTest, RightAndPlainKeysStopAtThePickerWhileCtrlAndAltShortcutsRun)
 {
-    NoteWindowManager &windows = startWithFolders();
+    TestDesktop &windows = startWithFolders();
     textView(windows)->setFocus();
     windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     ContextMenuPanel *panel = shownPickerPanel();
@@ -198,7 +198,7 @@ TEST_F(SlashFolderPickerTest, RightAndPlainKeysStopAtThePickerWhileCtrlAndAltSho
 
 TEST_F(SlashFolderPickerTest, APressOutsideClosesItWithoutMovingTheKeyboard)
 {
-    NoteWindowManager &windows = startWithFolders();
+    TestDesktop &windows = startWithFolders();
     windows.slashCommands().showSlashFolderPicker(edited.id, Rect());
     ASSERT_TRUE(shownPickerPanel());
     QTest::mouseClick(windows.window(edited.id), Qt::LeftButton, {}, QPoint(30, 200));
@@ -212,7 +212,7 @@ TEST_F(SlashFolderPickerTest, APressOutsideClosesItWithoutMovingTheKeyboard)
 
 TEST_F(SlashFolderPickerTest, WithoutFoldersNewFolderIsSelectedAndWithoutAnEditorNothingOpens)
 {
-    NoteWindowManager &windows = startWithFolders(0);
+    TestDesktop &windows = startWithFolders(0);
     windows.slashCommands().showSlashFolderPicker(QUuid::createUuid(), Rect(500, 600, 2, 18));
     EXPECT_FALSE(shownPickerPanel());
     windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
@@ -227,7 +227,7 @@ TEST_F(SlashFolderPickerTest, WithoutFoldersNewFolderIsSelectedAndWithoutAnEdito
 
 TEST_F(SlashFolderPickerTest, ShownItLogsWhereItsRowsSitInItsWindowLeavingOutRowsScrolledAway)
 {
-    NoteWindowManager &windows = startWithFolders(25);
+    TestDesktop &windows = startWithFolders(25);
     const LogCapture log("com.mirvo.app.Windows");
     windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     ContextMenuPanel *panel = shownPickerPanel();

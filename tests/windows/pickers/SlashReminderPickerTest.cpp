@@ -18,10 +18,10 @@ namespace {
 class SlashReminderPickerTest : public WindowsFixture
 {
 protected:
-    NoteWindowManager &start()
+    TestDesktop &start()
     {
         seedNotes({edited});
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         text = qobject_cast<MirvoTextView *>(windows.window(edited.id)->textView());
         windows.window(edited.id)->activateWindow();
         text->setFocus();
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(SlashReminderPickerTest, TheKeysSteerTheDropdownWhileTheNoteKeepsTheKeyboard)
 {
-    NoteWindowManager &windows = start();
+    TestDesktop &windows = start();
     ASSERT_TRUE(processEventsUntil([&] { return noteKeepsTheKeyboard(); }));
     text->setSelectedRange({text->textLength(), 0});
     windows.noteReminders().showSlashReminderPicker(edited.id, Rect(300, 500, 2, 18));
@@ -97,7 +97,7 @@ TEST_F(SlashReminderPickerTest, TheKeysSteerTheDropdownWhileTheNoteKeepsTheKeybo
 
 TEST_F(SlashReminderPickerTest, AClickInsidePicksAndAPressElsewhereOrClosingTheNoteDismisses)
 {
-    NoteWindowManager &windows = start();
+    TestDesktop &windows = start();
     windows.noteReminders().showSlashReminderPicker(edited.id, Rect(300, 500, 2, 18));
     ASSERT_TRUE(dropdown());
     QTest::mouseClick(windows.window(edited.id), Qt::LeftButton, {}, QPoint(30, 200));
@@ -119,7 +119,7 @@ TEST_F(SlashReminderPickerTest, AClickInsidePicksAndAPressElsewhereOrClosingTheN
 
 TEST_F(SlashReminderPickerTest, APresetDueInTheSameMinuteAsAnotherIsNotAddedTwice)
 {
-    NoteWindowManager &windows = start();
+    TestDesktop &windows = start();
     // Half a minute past: the first two choices fall in one minute, the third in the next.
     const double second = std::fmod(scheduler.clock().now().secondsSince(Date(0)), 60);
     scheduler.advanceSeconds(90 - second);

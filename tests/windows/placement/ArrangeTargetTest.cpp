@@ -57,10 +57,10 @@ TEST_F(VisibleWindowsOnScreenTest, ListsShownWindowsOfTheDisplayNewestFirst)
     NoteRecord faded = note(QStringLiteral("faded"), {400, 100, 300, 400});
     NoteRecord elsewhere = note(QStringLiteral("elsewhere"), {1200, 100, 300, 400});
     seedNotes({neverViewed, older, newer, faded, elsewhere});
-    startManager();
+    startDesktop();
     for (const NoteRecord &record : {neverViewed, older, newer, faded, elsewhere})
-        ASSERT_TRUE(manager->window(record.id) && waitUntilExposed(*manager->window(record.id)));
-    manager->window(faded.id)->setAlphaValue(0);
+        ASSERT_TRUE(desktop->window(record.id) && waitUntilExposed(*desktop->window(record.id)));
+    desktop->window(faded.id)->setAlphaValue(0);
     // Showing a note marks it viewed; the live values outrank the records'.
     scheduler.advanceSeconds(10);
     store->recordLastViewed(newer.id);
@@ -70,8 +70,8 @@ TEST_F(VisibleWindowsOnScreenTest, ListsShownWindowsOfTheDisplayNewestFirst)
     ScreenInfo sameDisplayRemade = arrangeLeft;
     sameDisplayRemade.visibleFrame = Rect(0, 0, 1000, 700);
     QList<QUuid> listed;
-    for (const auto &entry : manager->screenArrangement().visibleWindowsOnScreen(sameDisplayRemade))
+    for (const auto &entry : desktop->screenArrangement().visibleWindowsOnScreen(sameDisplayRemade))
         listed.append(entry.first);
     EXPECT_EQ(listed, (QList<QUuid>{older.id, newer.id, neverViewed.id}));
-    EXPECT_EQ(manager->screenArrangement().activeSpaceVisibleWindowCount(), 4);
+    EXPECT_EQ(desktop->screenArrangement().activeSpaceVisibleWindowCount(), 4);
 }

@@ -29,14 +29,14 @@ protected:
     void changeScreens(QList<ScreenInfo> connected)
     {
         screens.screens = std::move(connected);
-        manager->displayRecovery().handleScreenParametersChange();
+        desktop->displayRecovery().handleScreenParametersChange();
     }
-    Rect frameOf(const QUuid &noteID) const { return manager->window(noteID)->frame(); }
+    Rect frameOf(const QUuid &noteID) const { return desktop->window(noteID)->frame(); }
     // The frames of these notes' windows in the order the windows were opened.
     QList<Rect> framesInOpeningOrder(const QList<NoteRecord> &notes) const
     {
         QList<Rect> frames;
-        for (const QUuid &noteID : manager->openWindowIDs()) {
+        for (const QUuid &noteID : desktop->openWindowIDs()) {
             if (std::any_of(notes.begin(), notes.end(),
                             [&](const NoteRecord &note) { return note.id == noteID; }))
                 frames.append(frameOf(noteID));
@@ -58,7 +58,7 @@ TEST_F(DisplayRecoveryTest, UnpluggedNotesCascadeOnTheOtherDisplayAndReturnWhenI
                                        note(QStringLiteral("c"), {2200, 400, 300, 300})};
     const NoteRecord onLeft = note(QStringLiteral("l"), {600, 300, 300, 300});
     seedNotes({onRight.at(0), onRight.at(1), onRight.at(2), onLeft});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     EXPECT_EQ(windows.displayRecovery().homeDisplay(onRight.at(0).id), QStringLiteral("R"));
 
     changeScreens({leftMonitor});
@@ -90,7 +90,7 @@ TEST_F(DisplayRecoveryTest, ABurstOfScreenSignalsMakesOnePassOnTheNextTurn)
 {
     const NoteRecord away = note(QStringLiteral("a"), {1600, 200, 300, 300});
     seedNotes({away});
-    startManager();
+    startDesktop();
     LogCapture log("com.mirvo.app.Windows");
     screens.screens = {leftMonitor};
     QScreen *primary = QGuiApplication::primaryScreen();
@@ -107,7 +107,7 @@ TEST_F(DisplayRecoveryTest, WithReturnOffNotesStayStashedUntilAChangeFindsItOn)
 {
     const NoteRecord away = note(QStringLiteral("a"), {1600, 200, 300, 300});
     seedNotes({away});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     setReturnHome(false);
 
     changeScreens({leftMonitor});
@@ -124,7 +124,7 @@ TEST_F(DisplayRecoveryTest, AnEvacuatedNoteMovedByHandStaysWhereTheUserPutIt)
 {
     const NoteRecord away = note(QStringLiteral("a"), {1600, 200, 300, 300});
     seedNotes({away});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     changeScreens({leftMonitor});
 
     scheduler.advanceSeconds(DisplayRecovery::displayChangeSuppressionSeconds + 0.1);
@@ -142,7 +142,7 @@ TEST_F(DisplayRecoveryTest, ANoteOpenedAwayFromItsMissingDisplayGoesThereWhenItI
     screens.screens = {leftMonitor};
     const NoteRecord away = note(QStringLiteral("a"), {1800, 200, 300, 300});
     seedNotes({away});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     EXPECT_NE(frameOf(away.id), away.frame);
     EXPECT_EQ(windows.displayRecovery().homeDisplay(away.id), std::nullopt);
     EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(away.id), away.frame);
@@ -158,8 +158,8 @@ TEST_F(DisplayRecoveryTest, NotesFollowADisplayThatMovedHiddenOnesToo)
     const NoteRecord hidden = note(QStringLiteral("h"), {2000, 200, 300, 300});
     const NoteRecord onLeft = note(QStringLiteral("l"), {600, 300, 300, 300});
     seedNotes({shown, hidden, onLeft});
-    startManager();
-    manager->window(hidden.id)->hide();
+    startDesktop();
+    desktop->window(hidden.id)->hide();
 
     changeScreens({leftMonitor, monitor(QStringLiteral("R"), 1600, 100)});
     EXPECT_EQ(frameOf(shown.id), Rect(1760, 300, 300, 300));
@@ -174,7 +174,7 @@ TEST_F(DisplayRecoveryTest, ANoteLeftOffScreenByAResolutionChangeIsRescued)
     const NoteRecord barely = note(QStringLiteral("b"), {1440 - 79, 200, 300, 300});
     const NoteRecord enough = note(QStringLiteral("e"), {1440 - 80, 500, 300, 300});
     seedNotes({barely, enough});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     changeScreens({leftMonitor});
     EXPECT_EQ(frameOf(barely.id), Rect(24, 551, 300, 300));
@@ -187,7 +187,7 @@ TEST_F(DisplayRecoveryTest, NoScreenAtAllMovesNothing)
 {
     const NoteRecord onRight = note(QStringLiteral("r"), {1600, 200, 300, 300});
     seedNotes({onRight});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     changeScreens({});
     EXPECT_EQ(frameOf(onRight.id), onRight.frame);
@@ -202,7 +202,7 @@ TEST_F(DisplayRecoveryTest, CountsGoByMidpointAndGatheringCascadesTheShownNotes)
     const NoteRecord onRight = note(QStringLiteral("r"), {2000, 200, 300, 300});
     const NoteRecord hidden = note(QStringLiteral("h"), {2200, 200, 300, 300});
     seedNotes({straddling, onLeft, onRight, hidden});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     windows.window(hidden.id)->hide();
 
     EXPECT_EQ(windows.displayRecovery().noteCountsOnScreen(leftMonitor),

@@ -74,7 +74,7 @@ protected:
 
 TEST_F(LibraryWindowTest, AHiddenLibraryComesBackOnThePointersDisplay)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     screens.pointer = Point(2000, 400);
     const auto library =
         appWindow(NoteActivation::libraryWindowIdentifier, Rect(-5000, 100, 600, 500), false);
@@ -94,7 +94,7 @@ TEST_F(LibraryWindowTest, AHiddenLibraryComesBackOnThePointersDisplay)
 
 TEST_F(LibraryWindowTest, WithoutALibraryTheSceneOpensAndItsWindowIsPlacedATurnLater)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     screens.pointer = Point(2000, 400);
     std::unique_ptr<QWidget> library;
     windows.libraryWindowOpener().showLibraryWindow([&] {
@@ -115,7 +115,7 @@ TEST_F(LibraryWindowTest, WithoutALibraryTheSceneOpensAndItsWindowIsPlacedATurnL
 
 TEST_F(LibraryWindowTest, ADisplayChangeRescuesOnlyTheLibraryAndPreferencesThatLostTheirScreen)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const auto preferences =
         appWindow("preferences-centered-title", Rect(1500, 100, 500, 400), true);
     const auto library =

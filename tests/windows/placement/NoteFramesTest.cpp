@@ -21,7 +21,7 @@ class NoteFramesTest : public WindowsFixture
 protected:
     void moveBy(const QUuid &noteID, int dx, int dy)
     {
-        moveByHand(*manager->window(noteID), QPoint(dx, dy));
+        moveByHand(*desktop->window(noteID), QPoint(dx, dy));
     }
     void letDebounceRun() { scheduler.advanceSeconds(NoteFrames::frameUpdateDebounceSeconds); }
 };
@@ -32,7 +32,7 @@ TEST_F(NoteFramesTest, NotesMovedTogetherReachTheStoreInOneUpdate)
     const NoteRecord b = note(QStringLiteral("b"), {500, 200, 300, 400});
     const NoteRecord c = note(QStringLiteral("c"), {900, 200, 300, 400});
     seedNotes({a, b, c});
-    startManager();
+    startDesktop();
     QSignalSpy storeChanges(store.get(), &NoteStore::notesChanged);
 
     moveBy(a.id, 10, 0);
@@ -54,7 +54,7 @@ TEST_F(NoteFramesTest, MovesAroundADisplayChangeAreNotRecordedUntilTheDisplaysSe
     const NoteRecord onRight = note(QStringLiteral("r"), {1600, 200, 300, 400});
     const NoteRecord onLeft = note(QStringLiteral("l"), {100, 200, 300, 400});
     seedNotes({onRight, onLeft});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     // A move made by the user just before the change is theirs: the change writes it.
     moveBy(onLeft.id, 10, 0);
@@ -85,7 +85,7 @@ TEST_F(NoteFramesTest, AMoveRecordsTheDisplayThatHoldsTheNotesMidpoint)
     screens = ScreenLayout{{leftDisplay, rightDisplay}, 0, Point(10, 10)};
     const NoteRecord straddling = note(QStringLiteral("s"), {1200, 200, 300, 400});
     seedNotes({straddling});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     EXPECT_EQ(windows.displayRecovery().homeDisplay(straddling.id), QStringLiteral("L"))
         << "opened there";
 
@@ -101,7 +101,7 @@ TEST_F(NoteFramesTest, ACollapsedNoteExpandsToAUsableHeightBelowItsBand)
     const NoteRecord tall = note(QStringLiteral("t"), {100, 200, 300, 300});
     const NoteRecord flat = note(QStringLiteral("f"), {500, 200, 300, 40});
     seedNotes({tall, flat});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     const Rect band(100, 700, 300, 37);
     const Rect fallback(0, 0, 300, 250);
 
@@ -130,7 +130,7 @@ TEST_F(NoteFramesTest, CollapsingAndMovingTheBandKeepsTheExpandedHeight)
 {
     const NoteRecord tall = note(QStringLiteral("t"), {100, 200, 300, 300});
     seedNotes({tall});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
 
     windows.noteFrames().recordCollapsedState(tall.id, true, std::nullopt);
     EXPECT_TRUE(stored(tall.id).isCollapsed);
@@ -153,7 +153,7 @@ TEST_F(NoteFramesTest, ABandWhoseNoteWasDeletedRecordsNothing)
 {
     const NoteRecord gone = note(QStringLiteral("g"), {100, 200, 300, 300});
     seedNotes({gone});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     windows.noteFrames().recordCollapsedState(gone.id, true, std::nullopt);
     store->setNotes({});
 
@@ -167,7 +167,7 @@ TEST_F(NoteFramesTest, AStackMemberIsRecordedAtItsPlaceInThePileNeverInFlight)
     const NoteRecord member = note(QStringLiteral("m"), {100, 200, 300, 400});
     seedNotes({member});
     adjustShell = PlacedStacks::install<>;
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     PlacedStacks &stacks = PlacedStacks::of(windows);
     const Rect reported(130, 260, 300, 400);
 
@@ -222,7 +222,7 @@ TEST_F(NoteFramesTest, FramesPassedWhileTheWindowAnimatesItsCollapseAreNotRecord
 {
     const NoteRecord animating = note(QStringLiteral("a"), {100, 200, 300, 400});
     seedNotes({animating});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     windows.noteFrames().noteWindowFrameDidChange(animating.id, Rect(100, 300, 300, 300));
     windows.window(animating.id)->collapseAnimationInFlight = true;
 

@@ -31,9 +31,9 @@ TEST_F(FanFullPreviewLines, ANoteWithATallyGetsAttributedLinesAndCapsulePlans)
     tally.count = 2;
     const NoteRecord record = talliedNote(text, tally);
     seedNotes({record});
-    startManager();
+    startDesktop();
 
-    const std::optional<FanFullPreview> full = manager->previews().fanFullPreview(record.id);
+    const std::optional<FanFullPreview> full = desktop->previews().fanFullPreview(record.id);
     ASSERT_TRUE(full && full->textLayout);
     const FanCardTextLayout &layout = *full->textLayout;
     ASSERT_EQ(layout.paragraphs, (QStringList{u"Count \u2212 2 + now"_s, u"next"_s}));

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        startManager();
+        startDesktop();
     }
 
     // A stored attachment file of the object.
@@ -51,7 +51,7 @@ protected:
 
     FloaterThumbs thumbs(const NoteRecord &record, const QSet<QUuid> &excluded = {})
     {
-        return manager->previews().floaterThumbs(record, excluded);
+        return desktop->previews().floaterThumbs(record, excluded);
     }
 
     static QList<Kind> kinds(const FloaterThumbs &built)

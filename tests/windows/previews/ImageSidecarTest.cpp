@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        startManager();
+        startDesktop();
         folder = store->paths().attachments;
         ASSERT_TRUE(QDir().mkpath(folder));
     }
@@ -43,7 +43,7 @@ protected:
 
     std::optional<QString> foundPath(const FloatingImage &image) const
     {
-        const std::optional<QUrl> url = manager->previews().imageSidecarURL(image);
+        const std::optional<QUrl> url = desktop->previews().imageSidecarURL(image);
         return url ? std::optional(url->toLocalFile()) : std::nullopt;
     }
 
@@ -80,12 +80,12 @@ TEST_F(ImageSidecar, OneCacheAnswersEachPathOnceForAPass)
 {
     const FloatingImage image = imageRecordedAs(QStringLiteral("png"));
     FileExistenceCache pass;
-    EXPECT_FALSE(manager->previews().imageSidecarURL(image, &pass));
+    EXPECT_FALSE(desktop->previews().imageSidecarURL(image, &pass));
     const QString heic = addFile(image, QStringLiteral("heic"));
-    EXPECT_FALSE(manager->previews().imageSidecarURL(image, &pass));
+    EXPECT_FALSE(desktop->previews().imageSidecarURL(image, &pass));
 
     FileExistenceCache nextPass;
-    EXPECT_EQ(manager->previews().imageSidecarURL(image, &nextPass), QUrl::fromLocalFile(heic));
+    EXPECT_EQ(desktop->previews().imageSidecarURL(image, &nextPass), QUrl::fromLocalFile(heic));
 }
 
 TEST_F(ImageSidecar, AnImagePreviewDrawsFromTheFoundFile)
@@ -98,7 +98,7 @@ TEST_F(ImageSidecar, AnImagePreviewDrawsFromTheFoundFile)
     const QString path = addFile(image, QStringLiteral("jpg"));
 
     const auto source =
-        ObjectPreviews::imageThumbnailSource(image, manager->previews().imageSidecarURL(image));
+        ObjectPreviews::imageThumbnailSource(image, desktop->previews().imageSidecarURL(image));
     const StructuredCardPreview preview = ObjectPreviews::previewOfImage(
         image, {{{image.id, Rect(0, 0, 300, 225)}}, {}, 400, 21}, 300, QStringLiteral("Dog"),
         source ? source->aspectRatio : std::nullopt, source, std::nullopt);
@@ -115,7 +115,7 @@ TEST_F(ImageSidecar, AnImagePreviewDrawsFromTheFoundFile)
     // Once the file is gone the record's own bytes are drawn.
     ASSERT_TRUE(QFile::remove(path));
     const auto fallback =
-        ObjectPreviews::imageThumbnailSource(image, manager->previews().imageSidecarURL(image));
+        ObjectPreviews::imageThumbnailSource(image, desktop->previews().imageSidecarURL(image));
     ASSERT_TRUE(fallback);
     EXPECT_TRUE(std::holds_alternative<FullPictureThumbnailSource::ImageData>(fallback->kind));
 }

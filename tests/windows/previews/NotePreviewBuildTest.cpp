@@ -36,7 +36,7 @@ protected:
 
     void useStacks(QList<FanNoteOrder::StackMembers> stacks, QHash<QUuid, QString> names)
     {
-        adjustShell = [stacks, names](NoteWindowManager::Shell &shell) {
+        adjustShell = [stacks, names](NoteWindowShell &shell) {
             shell.makeStackController = [stacks, names](StackWindowServices &) {
                 auto controller = std::make_unique<TwoStacks>();
                 controller->stacks = stacks;
@@ -85,13 +85,13 @@ TEST_F(NotePreviewBuildTest, AHiddenNoteGivesNothingOfItsContentAway)
     NoteRecord titled = lockedNoteWithContent(false);
     titled.title = u"  Bank  "_s;
     seedNotes({open});
-    startManager();
+    startDesktop();
     // A sealed note has no editor whose text a card could read.
-    EXPECT_EQ(manager->noteTextView(open.id), nullptr);
+    EXPECT_EQ(desktop->noteTextView(open.id), nullptr);
 
     for (const auto &[record, title] : {std::pair{open, u"Untitled"_s}, std::pair{titled, u"Bank"_s}}) {
-        const NotePreview preview = manager->previews().makeNotePreview(record, false, true);
-        const NotePreview fromStored = manager->previews().makeNotePreview(record, true, false);
+        const NotePreview preview = desktop->previews().makeNotePreview(record, false, true);
+        const NotePreview fromStored = desktop->previews().makeNotePreview(record, true, false);
         // Edits in the open editor reach the store, whose copy the card is made from.
         const NoteRecord current = store->noteByID(record.id).value_or(record);
         struct Field
@@ -132,8 +132,8 @@ TEST_F(NotePreviewBuildTest, AHiddenNoteGivesNothingOfItsContentAway)
     }
 
     // Unlocked for the session: content shows, the search text still does not.
-    manager->observedNoteState().unlockedNoteIDs.insert(titled.id);
-    const NotePreview unlocked = manager->previews().makeNotePreview(titled, false, true);
+    desktop->observedNoteState().unlockedNoteIDs.insert(titled.id);
+    const NotePreview unlocked = desktop->previews().makeNotePreview(titled, false, true);
     EXPECT_TRUE(unlocked.isSessionUnlocked);
     EXPECT_EQ(unlocked.topStructureds.size(), 1);
     EXPECT_EQ(unlocked.floaters.size(), 1);
@@ -145,13 +145,13 @@ TEST_F(NotePreviewBuildTest, AnOpenNotesUnsavedTextWinsOverTheStore)
 {
     const NoteRecord open = note(u"Stored words"_s, Rect(40, 40, 342, 480));
     seedNotes({open});
-    startManager();
+    startDesktop();
     MirvoTextView *view = nullptr;
-    ASSERT_TRUE(processEventsUntil([&] { return (view = manager->noteTextView(open.id)); }));
+    ASSERT_TRUE(processEventsUntil([&] { return (view = desktop->noteTextView(open.id)); }));
     view->selectAll();
     view->insertPlainText(u"Live words"_s);
 
-    const NotePreview preview = manager->previews().makeNotePreview(open, false, true);
+    const NotePreview preview = desktop->previews().makeNotePreview(open, false, true);
     EXPECT_EQ(preview.title, u"Live words"_s);
     EXPECT_TRUE(preview.searchableText.contains(u"Live words"_s));
     EXPECT_FALSE(preview.searchableText.contains(u"Stored"_s));
@@ -164,21 +164,21 @@ TEST_F(NotePreviewBuildTest, AStaleStoredBodyIsLeftForLaterWhenAsked)
     stale.previewBodyText = u"Old"_s;
     stale.previewGeneratedAt = stale.modifiedAt.addingSeconds(-1);
     seedNotes({stale});
-    startManager();
+    startDesktop();
 
-    const NotePreview leftOut = manager->previews().makeNotePreview(stale, true, false);
+    const NotePreview leftOut = desktop->previews().makeNotePreview(stale, true, false);
     EXPECT_EQ(leftOut.contentVersion, 0);
     EXPECT_TRUE(leftOut.bodyPreview.isEmpty());
     EXPECT_FALSE(leftOut.attributedBodyPreview);
     EXPECT_EQ(leftOut.title, u"Fresh text"_s);
     EXPECT_FALSE(leftOut.topHex.isEmpty());
 
-    const NotePreview rebuilt = manager->previews().makeNotePreview(stale, false, false);
+    const NotePreview rebuilt = desktop->previews().makeNotePreview(stale, false, false);
     EXPECT_EQ(rebuilt.contentVersion, 1);
     EXPECT_EQ(rebuilt.bodyPreview, u"Fresh text"_s);
     EXPECT_EQ(rebuilt.searchableText, rebuilt.bodyPreview);
     // Equal by identity and version only: a card must not skip its repaint on that.
-    EXPECT_EQ(rebuilt, manager->previews().makeNotePreview(stale, false, true));
+    EXPECT_EQ(rebuilt, desktop->previews().makeNotePreview(stale, false, true));
 }
 
 TEST_F(NotePreviewBuildTest, StacksNameTheirMembersAndDealThemTogether)
@@ -193,18 +193,18 @@ TEST_F(NotePreviewBuildTest, StacksNameTheirMembersAndDealThemTogether)
     useStacks({{first, {b.id}}, {second, {a.id, b.id}}},
               {{first, u"First"_s}, {second, u"Second"_s}});
     seedNotes({a, b, c});
-    startManager();
+    startDesktop();
 
-    EXPECT_EQ(manager->previews().makeNotePreview(b, false, false).stackName, u"First"_s);
-    EXPECT_EQ(manager->previews().makeNotePreview(a, false, false).stackName, u"Second"_s);
-    EXPECT_FALSE(manager->previews().makeNotePreview(c, false, false).stackName);
+    EXPECT_EQ(desktop->previews().makeNotePreview(b, false, false).stackName, u"First"_s);
+    EXPECT_EQ(desktop->previews().makeNotePreview(a, false, false).stackName, u"Second"_s);
+    EXPECT_FALSE(desktop->previews().makeNotePreview(c, false, false).stackName);
 
-    const QList<NoteRecord> ordered = manager->previews().fanOrderedNotes(FolderFilter::all());
+    const QList<NoteRecord> ordered = desktop->previews().fanOrderedNotes(FolderFilter::all());
     EXPECT_EQ(ids(ordered), (QList<QUuid>{a.id, c.id, b.id}));
-    const QList<NotePreview> previews = manager->previews().notePreviews(ordered, false, true);
+    const QList<NotePreview> previews = desktop->previews().notePreviews(ordered, false, true);
     ASSERT_EQ(previews.size(), 3);
     EXPECT_EQ(previews[2].id, b.id);
-    EXPECT_TRUE(manager->previews().notePreviews({}, false, true).isEmpty());
+    EXPECT_TRUE(desktop->previews().notePreviews({}, false, true).isEmpty());
 }
 
 TEST_F(NotePreviewBuildTest, AFolderFilterSeesOnlyFoldersThatExist)
@@ -223,7 +223,7 @@ TEST_F(NotePreviewBuildTest, AFolderFilterSeesOnlyFoldersThatExist)
     NoteRecord locked = closedNote(QString());
     locked.isLocked = true;
     seedNotes({inKept, inDeleted, inBoth, unfiled, locked});
-    startManager();
+    startDesktop();
     AppPreferences preferences = store->preferences();
     NoteFolder folder;
     folder.id = kept;
@@ -231,13 +231,13 @@ TEST_F(NotePreviewBuildTest, AFolderFilterSeesOnlyFoldersThatExist)
     preferences.folders = {folder};
     store->setPreferences(preferences);
 
-    EXPECT_EQ(ids(manager->previews().fanOrderedNotes(FolderFilter::folder(kept))),
+    EXPECT_EQ(ids(desktop->previews().fanOrderedNotes(FolderFilter::folder(kept))),
               (QList<QUuid>{inBoth.id, inKept.id}));
-    EXPECT_TRUE(manager->previews().fanOrderedNotes(FolderFilter::folder(deleted)).isEmpty());
+    EXPECT_TRUE(desktop->previews().fanOrderedNotes(FolderFilter::folder(deleted)).isEmpty());
     const QList<QUuid> unfiledIDs =
-        ids(manager->previews().fanOrderedNotes(FolderFilter::unfiled()));
+        ids(desktop->previews().fanOrderedNotes(FolderFilter::unfiled()));
     EXPECT_EQ(unfiledIDs.first(), inDeleted.id);
     EXPECT_EQ(QSet<QUuid>(unfiledIDs.begin(), unfiledIDs.end()),
               (QSet<QUuid>{inDeleted.id, unfiled.id, locked.id}));
-    EXPECT_EQ(manager->previews().fanOrderedNotes(FolderFilter::all()).size(), 5);
+    EXPECT_EQ(desktop->previews().fanOrderedNotes(FolderFilter::all()).size(), 5);
 }

@@ -46,9 +46,9 @@ TEST_F(NotePreviewsTest, ARebuiltPreviewIsStoredWithoutChangingTheNote)
     text.append(u"today"_s, bold());
     const NoteRecord seeded = richNote(text);
     seedNotes({seeded});
-    startManager();
+    startDesktop();
 
-    const NotePreviewPair pair = manager->previews().previewBody(stored(seeded.id));
+    const NotePreviewPair pair = desktop->previews().previewBody(stored(seeded.id));
     EXPECT_EQ(pair.body, u"Plan today"_s);
     ASSERT_TRUE(pair.attributed);
     const NoteRecord after = stored(seeded.id);
@@ -58,12 +58,12 @@ TEST_F(NotePreviewsTest, ARebuiltPreviewIsStoredWithoutChangingTheNote)
     ASSERT_TRUE(after.previewAttributedRTF);
     EXPECT_TRUE(StoredPreviewRtf::isCurrent(*after.previewAttributedRTF));
     EXPECT_FALSE(StoredPreviewRtf::isPlain(*after.previewAttributedRTF));
-    EXPECT_FALSE(manager->previews().previewNeedsRefresh(after));
+    EXPECT_FALSE(desktop->previews().previewNeedsRefresh(after));
 
     // The same preview again writes nothing.
     int writes = 0;
     QObject::connect(store.get(), &NoteStore::notesChanged, store.get(), [&writes] { ++writes; });
-    manager->previews().persistStoredPreview(seeded.id, seeded.modifiedAt, pair);
+    desktop->previews().persistStoredPreview(seeded.id, seeded.modifiedAt, pair);
     EXPECT_EQ(writes, 0);
 }
 
@@ -81,13 +81,13 @@ TEST_F(NotePreviewsTest, ACurrentStoredCopyServesWithoutARebuild)
     stale.previewBodyText = u"Old"_s;
     stale.previewGeneratedAt = stale.modifiedAt.addingSeconds(-1);
     seedNotes({seeded, stale});
-    startManager();
+    startDesktop();
 
-    const NotePreviewPair served = manager->previews().previewBody(stored(seeded.id));
+    const NotePreviewPair served = desktop->previews().previewBody(stored(seeded.id));
     EXPECT_EQ(served.body, u"Stored copy"_s);
     EXPECT_FALSE(served.attributed);
     // Without rich text the plain text is used, its code blocks as labels.
-    const NotePreviewPair rebuilt = manager->previews().previewBody(stored(stale.id));
+    const NotePreviewPair rebuilt = desktop->previews().previewBody(stored(stale.id));
     EXPECT_EQ(rebuilt.body, u"Fresh\n[Code \u00B7 json]\ntext"_s);
     EXPECT_FALSE(rebuilt.attributed);
     const NoteRecord after = stored(stale.id);
@@ -105,13 +105,13 @@ TEST_F(NotePreviewsTest, LockedAndRedactedNotesAreRebuiltEveryTime)
     NoteRecord locked = closedNote(u"Secret"_s);
     locked.isLocked = true;
     seedNotes({redacted, locked});
-    startManager();
+    startDesktop();
 
-    EXPECT_EQ(manager->previews().previewBody(stored(redacted.id)).body,
+    EXPECT_EQ(desktop->previews().previewBody(stored(redacted.id)).body,
               u"PIN \u2588\u2588\u2588\u2588"_s);
     // Still written, but never answered from what was written.
     EXPECT_EQ(stored(redacted.id).previewBodyText, u"PIN \u2588\u2588\u2588\u2588"_s);
-    manager->previews().previewBody(stored(locked.id));
+    desktop->previews().previewBody(stored(locked.id));
     EXPECT_FALSE(stored(locked.id).previewBodyText);
     EXPECT_FALSE(stored(locked.id).previewGeneratedAt);
 }
@@ -122,7 +122,7 @@ TEST_F(NotePreviewsTest, TheLaunchWarmUpWorksInSlicesAndStopsForTheOverview)
     for (int i = 0; i < 40; ++i)
         notes.append(closedNote(u"Note "_s + QString::number(i)));
     seedNotes(notes);
-    startManager();
+    startDesktop();
     // Each preview written costs 3 ms: a slice takes the notes that start before 8 ms.
     QObject::connect(store.get(), &NoteStore::notesChanged, store.get(),
                      [this] { scheduler.manualClock().advance(std::chrono::milliseconds(3)); });
@@ -131,7 +131,7 @@ TEST_F(NotePreviewsTest, TheLaunchWarmUpWorksInSlicesAndStopsForTheOverview)
                              [](const NoteRecord &r) { return r.previewGeneratedAt.has_value(); });
     };
 
-    manager->previews().warmPreviewsAtLaunch();
+    desktop->previews().warmPreviewsAtLaunch();
     const auto firstSlice = warmed();
     EXPECT_GT(firstSlice, 0);
     EXPECT_LE(firstSlice, 3);
@@ -157,23 +157,23 @@ TEST_F(NotePreviewsTest, TheFullPreviewShowsTheWholeBody)
     NoteRecord locked = closedNote(u"Secret"_s);
     locked.isLocked = true;
     seedNotes({longNote, tallied, locked});
-    startManager();
+    startDesktop();
 
-    const auto full = manager->previews().fanFullPreview(longNote.id);
+    const auto full = desktop->previews().fanFullPreview(longNote.id);
     ASSERT_TRUE(full);
     EXPECT_EQ(full->body, QString(24000, u'x') + QChar(0x2026));
     EXPECT_FALSE(full->attributed);
     EXPECT_FALSE(full->textLayout);
 
-    const auto withTally = manager->previews().fanFullPreview(tallied.id);
+    const auto withTally = desktop->previews().fanFullPreview(tallied.id);
     ASSERT_TRUE(withTally && withTally->textLayout);
     EXPECT_EQ(withTally->inlineTallies, (QList<FanInlineTallyPreview>{{tally.id, 2}}));
     // A "\r\n" pair stays one line break of its own.
     EXPECT_EQ(withTally->textLayout->paragraphs,
               (QStringList{u"Count \u2212 2 +\r\nnext"_s, u"last"_s}));
 
-    EXPECT_FALSE(manager->previews().fanFullPreview(locked.id));
-    manager->observedNoteState().unlockedNoteIDs.insert(locked.id);
-    EXPECT_TRUE(manager->previews().fanFullPreview(locked.id));
-    EXPECT_FALSE(manager->previews().fanFullPreview(QUuid::createUuid()));
+    EXPECT_FALSE(desktop->previews().fanFullPreview(locked.id));
+    desktop->observedNoteState().unlockedNoteIDs.insert(locked.id);
+    EXPECT_TRUE(desktop->previews().fanFullPreview(locked.id));
+    EXPECT_FALSE(desktop->previews().fanFullPreview(QUuid::createUuid()));
 }

@@ -60,7 +60,7 @@ protected:
     {
         MirvoTextView *view = nullptr;
         EXPECT_TRUE(processEventsUntil([&] {
-            view = manager->noteTextView(noteID);
+            view = desktop->noteTextView(noteID);
             return view && asTextEdit(*view).isVisible() &&
                    asTextEdit(*view).document()->documentLayout();
         }));
@@ -107,10 +107,10 @@ TEST_F(PreviewPlacementTest, AClosedNoteIsEstimatedBelowItsTitle)
 {
     NoteRecord closed = note(threeParagraphs, Rect(40, 40, 300, 480), false);
     seedNotes({closed});
-    startManager();
+    startDesktop();
 
     // Objects above or at the first top go before it; far below, after the last paragraph.
-    QList<StructuredCardPreview> placed = manager->previews().placeObjectPreviews(
+    QList<StructuredCardPreview> placed = desktop->previews().placeObjectPreviews(
         previewsAt({0, 32, 32.5, 32.5, 1e6}), closed, std::nullopt);
     EXPECT_EQ(indexes(placed), (QList<std::optional<int>>{0, 0, 1, 1, 3}));
 
@@ -118,7 +118,7 @@ TEST_F(PreviewPlacementTest, AClosedNoteIsEstimatedBelowItsTitle)
     preferences.notesWithVisibleTitles = {closed.id};
     store->setPreferences(preferences);
     const double titleTop = EmbeddedTitleMetrics::stripHeight() + 15;
-    placed = manager->previews().placeObjectPreviews(previewsAt({titleTop, titleTop + 0.5}), closed,
+    placed = desktop->previews().placeObjectPreviews(previewsAt({titleTop, titleTop + 0.5}), closed,
                                                      std::nullopt);
     EXPECT_EQ(indexes(placed), (QList<std::optional<int>>{0, 1}));
 }
@@ -136,7 +136,7 @@ TEST_F(PreviewPlacementTest, TextFlowsAroundTheNotesObjects)
     box.height = 300;
     withBox.floatingTextBoxes = {box};
     seedNotes({closed, withBox});
-    startManager();
+    startDesktop();
 
     // Where the second paragraph starts: the first object top placed after it.
     QList<double> ys;
@@ -144,7 +144,7 @@ TEST_F(PreviewPlacementTest, TextFlowsAroundTheNotesObjects)
         ys.append(y);
     const auto secondTop = [&](const NoteRecord &record) {
         const QList<StructuredCardPreview> placed =
-            manager->previews().placeObjectPreviews(previewsAt(ys), record, std::nullopt);
+            desktop->previews().placeObjectPreviews(previewsAt(ys), record, std::nullopt);
         for (const StructuredCardPreview &preview : placed) {
             if (preview.measuredInsertionIndex >= 2)
                 return preview.sourceY;
@@ -164,20 +164,20 @@ TEST_F(PreviewPlacementTest, NotesThatCannotBeMeasuredAreLeftAlone)
     NoteRecord narrow = note(threeParagraphs, Rect(40, 40, 40, 480), false);
     NoteRecord empty = note(QString(), Rect(40, 40, 300, 480), false);
     seedNotes({narrow, empty});
-    startManager();
+    startDesktop();
 
     const QList<StructuredCardPreview> previews = previewsAt({100});
     const QList<std::optional<int>> none{std::nullopt};
-    EXPECT_EQ(indexes(manager->previews().placeObjectPreviews(previews, locked, threeParagraphs)),
+    EXPECT_EQ(indexes(desktop->previews().placeObjectPreviews(previews, locked, threeParagraphs)),
               none);
-    EXPECT_EQ(indexes(manager->previews().placeObjectPreviews(previews, narrow, std::nullopt)),
+    EXPECT_EQ(indexes(desktop->previews().placeObjectPreviews(previews, narrow, std::nullopt)),
               none);
-    EXPECT_EQ(indexes(manager->previews().placeObjectPreviews(previews, empty, std::nullopt)),
+    EXPECT_EQ(indexes(desktop->previews().placeObjectPreviews(previews, empty, std::nullopt)),
               none);
-    EXPECT_TRUE(manager->previews().placeObjectPreviews({}, narrow, std::nullopt).isEmpty());
+    EXPECT_TRUE(desktop->previews().placeObjectPreviews({}, narrow, std::nullopt).isEmpty());
 
-    manager->observedNoteState().unlockedNoteIDs.insert(locked.id);
-    EXPECT_EQ(indexes(manager->previews().placeObjectPreviews(previews, locked, threeParagraphs)),
+    desktop->observedNoteState().unlockedNoteIDs.insert(locked.id);
+    EXPECT_EQ(indexes(desktop->previews().placeObjectPreviews(previews, locked, threeParagraphs)),
               (QList<std::optional<int>>{3}));
 }
 
@@ -185,7 +185,7 @@ TEST_F(PreviewPlacementTest, AnOpenNoteIsMeasuredInItsTextView)
 {
     const NoteRecord open = note(threeParagraphs, Rect(40, 40, 300, 480));
     seedNotes({open});
-    startManager();
+    startDesktop();
     MirvoTextView *view = liveView(open.id);
     ASSERT_NE(view, nullptr);
 
@@ -196,7 +196,7 @@ TEST_F(PreviewPlacementTest, AnOpenNoteIsMeasuredInItsTextView)
                found.layout()->lineAt(0).y();
     };
     const double between = (topOf(1) + topOf(2)) / 2;
-    EXPECT_EQ(indexes(manager->previews().placeObjectPreviews(previewsAt({topOf(0), between}), open,
+    EXPECT_EQ(indexes(desktop->previews().placeObjectPreviews(previewsAt({topOf(0), between}), open,
                                                               threeParagraphs)),
               (QList<std::optional<int>>{0, 2}));
 
@@ -204,7 +204,7 @@ TEST_F(PreviewPlacementTest, AnOpenNoteIsMeasuredInItsTextView)
     const QString other = threeParagraphs + u"\nFourth"_s;
     const QList<StructuredCardPreview> previews = previewsAt({0, 32.5, 1e6});
     const QList<StructuredCardPreview> estimated =
-        manager->previews().placeObjectPreviews(previews, open, other);
+        desktop->previews().placeObjectPreviews(previews, open, other);
     EXPECT_EQ(indexes(estimated), (QList<std::optional<int>>{0, 1, 4}));
 }
 
@@ -214,7 +214,7 @@ TEST_F(PreviewPlacementTest, LiveLinesBreakTheCardText)
     const NoteRecord open = note(body, Rect(40, 40, 330, 480));
     const NoteRecord closed = note(body, Rect(400, 40, 330, 480), false);
     seedNotes({open, closed});
-    startManager();
+    startDesktop();
     MirvoTextView *view = liveView(open.id);
     ASSERT_NE(view, nullptr);
     const QList<double> lines = lineTops(*asTextEdit(*view).document());
@@ -227,7 +227,7 @@ TEST_F(PreviewPlacementTest, LiveLinesBreakTheCardText)
     const QList<StructuredCardPreview> previews =
         previewsAt({lines[0] - 5, lines[1], lines[1], lines[2], 1e6});
     const LivePreviewBreaks::Layout layout =
-        manager->previews().livePreviewLayout(previews, body, attributed, open);
+        desktop->previews().livePreviewLayout(previews, body, attributed, open);
 
     const qsizetype second = asTextEdit(*view).document()->begin().layout()->lineAt(1).textStart();
     const qsizetype third = asTextEdit(*view).document()->begin().layout()->lineAt(2).textStart();
@@ -243,13 +243,13 @@ TEST_F(PreviewPlacementTest, LiveLinesBreakTheCardText)
 
     // Without attributes the body stays without.
     EXPECT_FALSE(
-        manager->previews().livePreviewLayout(previews, body, std::nullopt, open).attributed);
+        desktop->previews().livePreviewLayout(previews, body, std::nullopt, open).attributed);
 
     // A closed note, or an open one whose text differs by one character: unchanged.
     for (const auto &[record, text] :
          {std::pair{closed, body}, std::pair{open, QString(body).replace(0, 1, u"X"_s)}}) {
         const LivePreviewBreaks::Layout kept =
-            manager->previews().livePreviewLayout(previews, text, attributed, record);
+            desktop->previews().livePreviewLayout(previews, text, attributed, record);
         EXPECT_EQ(kept.body, text);
         EXPECT_EQ(kept.attributed, attributed);
         EXPECT_EQ(indexes(kept.previews), indexes(previews));

@@ -26,7 +26,7 @@ protected:
 
     QList<StructuredCardPreview> previews(const NoteRecord &record, bool unlimited = false)
     {
-        return manager->previews().structuredPreviews(record, unlimited, std::nullopt);
+        return desktop->previews().structuredPreviews(record, unlimited, std::nullopt);
     }
 
     void writeSidecar(const QUuid &id, const QString &extension)
@@ -73,7 +73,7 @@ TEST_F(StructuredPreviewsTest, ACardKeepsTwelveObjectsAndTwelveDividersFromTheTo
     for (double y : {35.0, 500.0, 5.0})
         record.floatingDividers.append(dividerAt(y));
     seedNotes({record});
-    startManager();
+    startDesktop();
 
     QList<std::pair<PreviewKind, double>> expected{{PreviewKind::divider, 5}};
     for (int i = 1; i <= 12; ++i) {
@@ -87,7 +87,7 @@ TEST_F(StructuredPreviewsTest, ACardKeepsTwelveObjectsAndTwelveDividersFromTheTo
     EXPECT_TRUE(previews(closedNote()).isEmpty());
 
     // The fan's focused card shows them all.
-    const std::optional<FanFullPreview> full = manager->previews().fanFullPreview(record.id);
+    const std::optional<FanFullPreview> full = desktop->previews().fanFullPreview(record.id);
     ASSERT_TRUE(full);
     EXPECT_EQ(full->structureds.size(), 18);
 }
@@ -125,7 +125,7 @@ TEST_F(StructuredPreviewsTest, EqualTopsKeepKindOrderAndHiddenObjectsGetNoMini)
     behindText.isBehindText = true;
     record.floatingTextBoxes = {blank, bordered, behindText};
     seedNotes({record});
-    startManager();
+    startDesktop();
 
     // An object and a divider at the same top keep the object first.
     EXPECT_EQ(kindsAndTops(previews(record)),
@@ -171,7 +171,7 @@ TEST_F(StructuredPreviewsTest, MediaAndEmbedsTakeWhatTheStoreHolds)
     toNothing.y = 50;
     record.floatingNoteReferences = {toTarget, toNothing};
     seedNotes({record, target});
-    startManager();
+    startDesktop();
     writeSidecar(onDisk.id, u"mp4"_s);
     writeSidecar(audio.id, u"mp4"_s);
     writeSidecar(picture.id, u"jpg"_s); // found under another extension than recorded

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.panelContent->reminderPanel = [this](QWidget &panel, ReminderPanelServices &,
                                                        const ReminderPanelRequest &request) {
                 auto *layout = new QVBoxLayout(&panel);
@@ -39,15 +39,15 @@ protected:
         const NoteRecord record = note(u"text"_s, Rect(200, 200, 330, 480));
         noteID = record.id;
         seedNotes({record});
-        startManager();
-        manager->reminderPanels().showReminderPanel(noteID);
+        startDesktop();
+        desktop->reminderPanels().showReminderPanel(noteID);
         ASSERT_TRUE(panel());
         ASSERT_TRUE(reportHeight);
     }
 
     ContextMenuPanel *panel() const
     {
-        return manager->reminderPanels().reminderPanels.value(noteID);
+        return desktop->reminderPanels().reminderPanels.value(noteID);
     }
 
     QUuid noteID;
@@ -89,18 +89,18 @@ TEST_F(ReminderPanelPresenterTest, APressElsewhereInThePanelEndsTheFieldsEditing
 
 TEST_F(ReminderPanelPresenterTest, ClosingMarksTheDismissalAndTheResetTakesEveryPanel)
 {
-    manager->reminderPanels().closeReminderPanel(noteID, false);
+    desktop->reminderPanels().closeReminderPanel(noteID, false);
     EXPECT_TRUE(FloatingObjectsProcessState::isWithinPanelDismissalGrace(scheduler.clock()));
     scheduler.advanceSeconds(0.2);
     EXPECT_FALSE(FloatingObjectsProcessState::isWithinPanelDismissalGrace(scheduler.clock()));
 
     // Past the toggle guard, which holds back a request right after a close.
     scheduler.advanceSeconds(0.2);
-    manager->reminderPanels().showReminderPanel(noteID);
+    desktop->reminderPanels().showReminderPanel(noteID);
     const QPointer<ContextMenuPanel> open = panel();
     ASSERT_TRUE(open);
-    manager->reminderPanels().dropAllReminderPanels();
-    EXPECT_TRUE(manager->reminderPanels().reminderPanels.isEmpty());
-    EXPECT_TRUE(manager->reminderPanels().reminderPanelCleanup.isEmpty());
+    desktop->reminderPanels().dropAllReminderPanels();
+    EXPECT_TRUE(desktop->reminderPanels().reminderPanels.isEmpty());
+    EXPECT_TRUE(desktop->reminderPanels().reminderPanelCleanup.isEmpty());
     EXPECT_FALSE(open && open->isVisible());
 }

@@ -21,7 +21,7 @@ protected:
     bool badgeShown(const QUuid &boxID) const
     {
         QWidget *box =
-            floatingViewWidget(manager->noteTextView(noteID)->floatingObjectHost().liveView(boxID));
+            floatingViewWidget(desktop->noteTextView(noteID)->floatingObjectHost().liveView(boxID));
         if (!box)
             return false;
         for (QWidget *child : box->findChildren<QWidget *>())
@@ -45,22 +45,22 @@ TEST_F(ReminderBadgesAndPausesTest, AnObjectsBadgeComesAndGoesWithItsReminder)
     record.floatingTextBoxes = {box};
     noteID = record.id;
     seedNotes({record});
-    startManager();
+    startDesktop();
     ASSERT_FALSE(badgeShown(box.id));
 
     NoteReminder reminder;
     reminder.id = Identifier::make();
     reminder.nextFireDate = Date(launchTime + 600);
     reminder.anchor = ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, box.id, {}};
-    manager->noteReminders().addReminder(noteID, reminder, std::nullopt, false);
+    desktop->noteReminders().addReminder(noteID, reminder, std::nullopt, false);
     EXPECT_TRUE(badgeShown(box.id));
-    manager->noteReminders().setRemindersEnabled(noteID, false,
+    desktop->noteReminders().setRemindersEnabled(noteID, false,
                                                  [](const NoteReminder &) { return true; });
     EXPECT_FALSE(badgeShown(box.id)) << "a paused reminder shows no badge";
-    manager->noteReminders().setRemindersEnabled(noteID, true,
+    desktop->noteReminders().setRemindersEnabled(noteID, true,
                                                  [](const NoteReminder &) { return true; });
     EXPECT_TRUE(badgeShown(box.id));
-    manager->noteReminders().deleteReminder(noteID, reminder.id);
+    desktop->noteReminders().deleteReminder(noteID, reminder.id);
     EXPECT_FALSE(badgeShown(box.id));
 }
 
@@ -70,7 +70,7 @@ TEST_F(ReminderBadgesAndPausesTest, ResumingAPassedDailyInlineReminderMovesItOnA
     NoteRecord record = note(phrase, {100, 200, 330, 480});
     noteID = record.id;
     seedNotes({record});
-    startManager();
+    startDesktop();
     NoteReminder daily;
     daily.id = Identifier::make();
     daily.nextFireDate = Date(launchTime + 600);
@@ -78,16 +78,16 @@ TEST_F(ReminderBadgesAndPausesTest, ResumingAPassedDailyInlineReminderMovesItOnA
     daily.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     daily.anchorTextPreview = u"stretch"_s;
     daily.inlineSourceText = phrase;
-    manager->noteReminders().addReminder(noteID, daily, TextRange{0, phrase.size()}, false);
-    manager->noteReminders().setRemindersEnabled(noteID, false,
+    desktop->noteReminders().addReminder(noteID, daily, TextRange{0, phrase.size()}, false);
+    desktop->noteReminders().setRemindersEnabled(noteID, false,
                                                  [](const NoteReminder &) { return true; });
 
     scheduler.manualClock().setWallTime(Date(launchTime + 3600));
-    manager->noteReminders().setRemindersEnabled(noteID, true,
+    desktop->noteReminders().setRemindersEnabled(noteID, true,
                                                  [](const NoteReminder &) { return true; });
     const NoteReminder resumed = stored(noteID).reminders.value(0);
     EXPECT_TRUE(resumed.isEnabled);
     EXPECT_EQ(resumed.nextFireDate, daily.nextFireDate.addingSeconds(86400));
-    EXPECT_EQ(manager->noteTextView(noteID)->string(),
+    EXPECT_EQ(desktop->noteTextView(noteID)->string(),
               reminderMarkerLabel(resumed, Date(launchTime + 3600), ReminderDateTexts::current()));
 }

@@ -46,8 +46,8 @@ protected:
         const NoteRecord record = note(body, {100, 200, 330, 480});
         noteID = record.id;
         seedNotes({record});
-        startManager();
-        auto *view = manager->noteTextView(noteID);
+        startDesktop();
+        auto *view = desktop->noteTextView(noteID);
         EXPECT_NE(view, nullptr);
         return *view;
     }
@@ -62,7 +62,7 @@ TEST_F(ReminderMarksTest, AnInlineReminderSwapsItsPhraseForItsMarkerAndUndoesAsO
     MirvoTextView &view = openNote();
     view.setSelectedRangeQuietly(TextRange{body.size(), 0});
     const NoteReminder reminder = inlineReminder();
-    manager->noteReminders().addReminder(noteID, reminder, phraseRange, false);
+    desktop->noteReminders().addReminder(noteID, reminder, phraseRange, false);
 
     const QString label = labelOf(reminder.id);
     ASSERT_TRUE(label.startsWith(u"🔔 Tomorrow"_s)) << label.toStdString();
@@ -94,7 +94,7 @@ TEST_F(ReminderMarksTest, APhraseEditedMeanwhileGetsAReminderOnTheNoteAndKeepsIt
     MirvoTextView &view = openNote();
     NoteReminder reminder = inlineReminder();
     reminder.inlineSourceText = u"call dad tomorrow at 5pm"_s;
-    manager->noteReminders().addReminder(noteID, reminder, phraseRange, false);
+    desktop->noteReminders().addReminder(noteID, reminder, phraseRange, false);
     EXPECT_EQ(view.string(), body);
     const NoteReminder added = stored(noteID).reminders.value(0);
     EXPECT_EQ(added.id, reminder.id);
@@ -107,9 +107,9 @@ TEST_F(ReminderMarksTest, DeletingAnInlineReminderBringsThePhraseBackAndUndoingT
 {
     MirvoTextView &view = openNote();
     const NoteReminder reminder = inlineReminder();
-    manager->noteReminders().addReminder(noteID, reminder, phraseRange, false);
+    desktop->noteReminders().addReminder(noteID, reminder, phraseRange, false);
     const QString marked = view.string();
-    manager->noteReminders().deleteReminder(noteID, reminder.id);
+    desktop->noteReminders().deleteReminder(noteID, reminder.id);
     EXPECT_EQ(view.string(), body);
     EXPECT_FALSE(view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id));
     EXPECT_TRUE(stored(noteID).reminders.isEmpty());
@@ -125,15 +125,15 @@ TEST_F(ReminderMarksTest, AClosedNotesStoredTextTakesTheMarkerAndGivesItBack)
     const NoteRecord record = note(body, {100, 200, 330, 480}, false);
     noteID = record.id;
     seedNotes({record});
-    startManager();
+    startDesktop();
     const NoteReminder reminder = inlineReminder();
-    manager->noteReminders().addReminder(noteID, reminder, phraseRange, false);
+    desktop->noteReminders().addReminder(noteID, reminder, phraseRange, false);
     const QString label = labelOf(reminder.id);
     EXPECT_EQ(stored(noteID).text, u"Shop\n"_s + label + u"\nend"_s);
     EXPECT_EQ(stored(noteID).textReminderAnchorPositions,
               (QList<TextReminderAnchorPosition>{{reminder.anchor->id, 5, label.size(), {}}}));
 
-    manager->noteReminders().deleteReminder(noteID, reminder.id);
+    desktop->noteReminders().deleteReminder(noteID, reminder.id);
     EXPECT_EQ(stored(noteID).text, body);
     EXPECT_TRUE(stored(noteID).textReminderAnchorPositions.isEmpty());
     EXPECT_TRUE(stored(noteID).reminders.isEmpty());
@@ -144,15 +144,15 @@ TEST_F(ReminderMarksTest, RemovingEveryReminderPutsThePhrasesBackInOpenAndClosed
     const NoteRecord open = note(body, {100, 200, 330, 480});
     const NoteRecord closed = note(body, {500, 200, 330, 480}, false);
     seedNotes({open, closed});
-    startManager();
-    MirvoTextView *view = manager->noteTextView(open.id);
+    startDesktop();
+    MirvoTextView *view = desktop->noteTextView(open.id);
     ASSERT_NE(view, nullptr);
-    manager->noteReminders().addReminder(open.id, inlineReminder(), phraseRange, false);
-    manager->noteReminders().addReminder(closed.id, inlineReminder(), phraseRange, false);
+    desktop->noteReminders().addReminder(open.id, inlineReminder(), phraseRange, false);
+    desktop->noteReminders().addReminder(closed.id, inlineReminder(), phraseRange, false);
     ASSERT_NE(stored(closed.id).text, body);
     ASSERT_NE(view->string(), body);
 
-    manager->noteReminders().removeAllReminders();
+    desktop->noteReminders().removeAllReminders();
     EXPECT_EQ(view->string(), body);
     for (const QUuid &id : {open.id, closed.id}) {
         EXPECT_EQ(stored(id).text, body);
@@ -165,14 +165,14 @@ TEST_F(ReminderMarksTest, ARescheduledMarkerShowsTheNewTimeAndKeepsTheHistoryOnl
 {
     MirvoTextView &view = openNote();
     const NoteReminder reminder = inlineReminder();
-    manager->noteReminders().addReminder(noteID, reminder, phraseRange, false);
+    desktop->noteReminders().addReminder(noteID, reminder, phraseRange, false);
     const NoteHistoryDriver history(*view.mirvoUndoManager());
     ASSERT_TRUE(history.canUndo());
 
     // One hour later reads as long as before: the history stays.
     const Date hourLater = reminder.nextFireDate.addingSeconds(3600);
     const QString before = labelOf(reminder.id);
-    ASSERT_TRUE(manager->noteReminders().updateReminderSchedule(noteID, reminder.id, hourLater,
+    ASSERT_TRUE(desktop->noteReminders().updateReminderSchedule(noteID, reminder.id, hourLater,
                                                                 std::nullopt, ReminderSound::drop));
     const QString sameLength = labelOf(reminder.id);
     ASSERT_NE(sameLength, before);
@@ -181,7 +181,7 @@ TEST_F(ReminderMarksTest, ARescheduledMarkerShowsTheNewTimeAndKeepsTheHistoryOnl
     EXPECT_TRUE(history.canUndo());
 
     // A week on reads as a weekday: another length, and the history goes.
-    ASSERT_TRUE(manager->noteReminders().updateReminderSchedule(
+    ASSERT_TRUE(desktop->noteReminders().updateReminderSchedule(
         noteID, reminder.id, reminder.nextFireDate.addingSeconds(3 * 86400), std::nullopt,
         ReminderSound::drop));
     const QString weekday = labelOf(reminder.id);

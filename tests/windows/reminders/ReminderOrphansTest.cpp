@@ -39,8 +39,8 @@ protected:
         record.reminders = reminders;
         noteID = record.id;
         seedNotes({record});
-        startManager();
-        MirvoTextView *view = manager->noteTextView(noteID);
+        startDesktop();
+        MirvoTextView *view = desktop->noteTextView(noteID);
         EXPECT_NE(view, nullptr);
         ReminderAnchorMarks::of(*view).askToDeleteOrphanedReminder =
             [this](const NoteReminder &reminder, std::function<void(bool)> answer) {
@@ -75,7 +75,7 @@ TEST_F(ReminderOrphansTest, DeletingAReminderWordsAsksOnceAndAYesDeletesIt)
 {
     MirvoTextView &view = openNote();
     const NoteReminder reminder = textReminder();
-    manager->noteReminders().addReminder(noteID, reminder, orphanPhraseRange, false);
+    desktop->noteReminders().addReminder(noteID, reminder, orphanPhraseRange, false);
     const std::optional<TextRange> marker =
         ReminderAnchorMarks::of(view).reminderAnchorRange(reminder.anchor->id);
     ASSERT_TRUE(marker);
@@ -95,7 +95,7 @@ TEST_F(ReminderOrphansTest, AKeptReminderIsNotAskedAboutAgainAndRemovingOneAsksN
 {
     MirvoTextView &view = openNote();
     const NoteReminder kept = textReminder();
-    manager->noteReminders().addReminder(noteID, kept, orphanPhraseRange, false);
+    desktop->noteReminders().addReminder(noteID, kept, orphanPhraseRange, false);
     deleteWhenAsked = false;
     deleteWords(view, *ReminderAnchorMarks::of(view).reminderAnchorRange(kept.anchor->id));
     QTRY_COMPARE(asked.size(), 1);
@@ -109,8 +109,8 @@ TEST_F(ReminderOrphansTest, AKeptReminderIsNotAskedAboutAgainAndRemovingOneAsksN
     QTest::keyClicks(&textEditOf(view), orphanPhrase);
     QTest::keyClick(&textEditOf(view), Qt::Key_Return);
     NoteReminder removed = textReminder();
-    manager->noteReminders().addReminder(noteID, removed, TextRange{0, orphanPhrase.size()}, false);
-    manager->noteReminders().deleteReminder(noteID, removed.id);
+    desktop->noteReminders().addReminder(noteID, removed, TextRange{0, orphanPhrase.size()}, false);
+    desktop->noteReminders().deleteReminder(noteID, removed.id);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(asked.size(), 1);

@@ -40,16 +40,16 @@ protected:
         record.textReminderAnchorPositions = {{reminder.anchor->id, 5, 13, {}}};
         noteID = record.id;
         seedNotes({record});
-        startManager();
+        startDesktop();
         // Fully in sight: surfacing highlights it at once.
-        EXPECT_TRUE(waitUntilExposed(*manager->window(noteID)));
+        EXPECT_TRUE(waitUntilExposed(*desktop->window(noteID)));
         return reminder;
     }
 
     QList<ReminderHighlightLayer *> layers() const
     {
         QList<ReminderHighlightLayer *> shown;
-        if (NoteWindow *noteWindow = manager->window(noteID))
+        if (NoteWindow *noteWindow = desktop->window(noteID))
             for (auto *layer : noteWindow->findChildren<ReminderHighlightLayer *>())
                 if (layer->isVisible())
                     shown.append(layer);
@@ -58,7 +58,7 @@ protected:
 
     void moveMouseInNote()
     {
-        QWidget *target = textEditOf(*manager->noteTextView(noteID)).viewport();
+        QWidget *target = textEditOf(*desktop->noteTextView(noteID)).viewport();
         QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), target->mapToGlobal(QPointF(20, 20)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &move);
@@ -73,45 +73,48 @@ protected:
 TEST_F(ReminderPulsesTest, APulseSeenActiveAfterOneSecondEndsAtFourPointFourFiveSeconds)
 {
     const NoteReminder reminder = openAnchoredNote();
-    manager->reminderSurfacing().surfaceReminder(noteID, reminder);
+    desktop->reminderSurfacing().surfaceReminder(noteID, reminder);
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
     ReminderHighlightLayer *layer = layers().first();
-    MirvoTextView *text = manager->noteTextView(noteID);
+    MirvoTextView *text = desktop->noteTextView(noteID);
     EXPECT_EQ(layer->parentWidget(), textEditOf(*text).viewport());
     ASSERT_EQ(layer->shapes().size(), 1) << "one line, one capsule";
     const QRectF line = TextGeometry::of(*text).trimmedLineRects(TextRange{5, 13}).first();
     EXPECT_EQ(layer->shapes().first().rect, line.adjusted(-4, -2, 4, 2));
-    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id));
+    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().contains(reminder.id));
 
     scheduler.advanceSeconds(0.55);
     EXPECT_NEAR(layer->currentOpacity(), 1, 0.05) << "faded in";
     scheduler.advanceSeconds(0.45);
     moveMouseInNote();
     scheduler.advanceSeconds(3.4);
-    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id)) << "at 4.4 s";
+    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().contains(reminder.id))
+        << "at 4.4 s";
     scheduler.advanceSeconds(0.06);
-    EXPECT_FALSE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id)) << "at 4.46 s";
+    EXPECT_FALSE(desktop->reminderSurfacing().activeReminderPulses().contains(reminder.id))
+        << "at 4.46 s";
     EXPECT_TRUE(layers().isEmpty());
 }
 
 TEST_F(ReminderPulsesTest, WithoutActivityAPulseGoesOnAndAFinishedTimersFlashGoesAfterTwoAndAHalfSeconds)
 {
     const NoteReminder reminder = openAnchoredNote();
-    manager->reminderSurfacing().surfaceReminder(noteID, reminder);
+    desktop->reminderSurfacing().surfaceReminder(noteID, reminder);
     scheduler.runDue();
     scheduler.advanceSeconds(30);
-    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id));
-    manager->reminderSurfacing().endReminderSurfacing(noteID);
-    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().isEmpty());
+    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().contains(reminder.id));
+    desktop->reminderSurfacing().endReminderSurfacing(noteID);
+    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().isEmpty());
     EXPECT_TRUE(layers().isEmpty());
 
-    manager->surfaceNoteForReminder(noteID);
+    desktop->surfaceNoteForReminder(noteID);
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
-    EXPECT_EQ(layers().first()->parentWidget(), manager->window(noteID)) << "the whole note";
+    EXPECT_EQ(layers().first()->parentWidget(), desktop->window(noteID)) << "the whole note";
     EXPECT_TRUE(layers().first()->shapes().isEmpty());
-    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().isEmpty()) << "a one-shot is no pulse";
+    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().isEmpty())
+        << "a one-shot is no pulse";
     scheduler.advanceSeconds(2.4);
     EXPECT_EQ(layers().size(), 1);
     scheduler.advanceSeconds(0.2);
@@ -121,7 +124,7 @@ TEST_F(ReminderPulsesTest, WithoutActivityAPulseGoesOnAndAFinishedTimersFlashGoe
 TEST_F(ReminderPulsesTest, APulseStandsStillWhileItsNoteIsHiddenAndGoesOnWhenItShows)
 {
     const NoteReminder reminder = openAnchoredNote();
-    manager->reminderSurfacing().surfaceReminder(noteID, reminder);
+    desktop->reminderSurfacing().surfaceReminder(noteID, reminder);
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
     QPointer<ReminderHighlightLayer> layer = layers().first();
@@ -129,12 +132,12 @@ TEST_F(ReminderPulsesTest, APulseStandsStillWhileItsNoteIsHiddenAndGoesOnWhenItS
     const double shown = layer->currentOpacity();
     EXPECT_GT(shown, 0);
 
-    NoteWindow *noteWindow = manager->window(noteID);
+    NoteWindow *noteWindow = desktop->window(noteID);
     noteWindow->hide();
     scheduler.advanceSeconds(0.5);
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->currentOpacity(), shown) << "no frames for a hidden window";
-    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id));
+    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().contains(reminder.id));
 
     noteWindow->show();
     scheduler.advanceSeconds(0.2);
@@ -145,35 +148,35 @@ TEST_F(ReminderPulsesTest, AnAnchorWhoseTextWentFlashesTheWholeNote)
 {
     NoteReminder reminder = openAnchoredNote();
     reminder.anchor->id = Identifier::make();
-    manager->reminderSurfacing().surfaceReminder(noteID, reminder);
+    desktop->reminderSurfacing().surfaceReminder(noteID, reminder);
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
-    EXPECT_EQ(layers().first()->parentWidget(), manager->window(noteID));
-    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id));
+    EXPECT_EQ(layers().first()->parentWidget(), desktop->window(noteID));
+    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().contains(reminder.id));
 }
 
 TEST_F(ReminderPulsesTest, PulsesStopForSleepAndComeBackAfterWakingOnce)
 {
     const NoteReminder reminder = openAnchoredNote();
     TestSleepMonitor sleep;
-    manager->reminderSurfacing().followSleepForReminderPulses(&sleep);
-    manager->reminderSurfacing().surfaceReminder(noteID, reminder);
+    desktop->reminderSurfacing().followSleepForReminderPulses(&sleep);
+    desktop->reminderSurfacing().surfaceReminder(noteID, reminder);
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
 
     sleep.sleep();
-    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().isEmpty());
+    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().isEmpty());
     EXPECT_TRUE(layers().isEmpty());
     sleep.wake();
     scheduler.runDue();
-    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().contains(reminder.id));
+    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().contains(reminder.id));
     EXPECT_EQ(layers().size(), 1);
 
     // Removing every reminder stops the pulses, and a later wake brings nothing back.
-    manager->noteReminders().removeAllReminders();
-    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().isEmpty());
+    desktop->noteReminders().removeAllReminders();
+    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().isEmpty());
     sleep.sleep();
     sleep.wake();
     scheduler.runDue();
-    EXPECT_TRUE(manager->reminderSurfacing().activeReminderPulses().isEmpty());
+    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().isEmpty());
 }

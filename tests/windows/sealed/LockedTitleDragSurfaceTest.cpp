@@ -61,14 +61,14 @@ protected:
         NoteRecord record = note(QStringLiteral("sealed"), {100, 100, 320, 400});
         record.isLocked = true;
         seedNotes({record});
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.makeStackController = [this](StackWindowServices &) {
                 return std::make_unique<ScriptedStack>(&answer, &stackExists, &calls);
             };
         };
-        startManager();
+        startDesktop();
         scheduler.runDue();
-        window = manager->window(record.id);
+        window = desktop->window(record.id);
         ASSERT_TRUE(window);
         strip = window->findChild<NoteRootView *>()->sealedView()->dragSurface();
         ASSERT_TRUE(strip);
@@ -142,7 +142,7 @@ TEST_F(LockedTitleDragSurfaceTest, ASettlingStackHoldsTheNoteAndANoteOutsideOneM
 TEST_F(LockedTitleDragSurfaceTest, TheRimCarriesTheStackFromThePressWithoutACursorOfItsOwn)
 {
     NoteEdgeDragStrip *rim = window->findChild<NoteRootView *>()->edgeStrip();
-    auto *stack = static_cast<ScriptedStack *>(&manager->stack());
+    auto *stack = static_cast<ScriptedStack *>(&desktop->stack());
     const QPoint before = window->pos();
     const int cursors = CursorStack::pushCount();
     const auto moveTo = [rim](QPoint at) {

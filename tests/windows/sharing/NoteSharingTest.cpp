@@ -36,15 +36,14 @@ public:
 class NoteSharingTest : public WindowsFixture
 {
 protected:
-    NoteWindowManager &start(const QList<NoteRecord> &notes)
+    TestDesktop &start(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.phoneMessenger = &phone;
         };
-        NoteWindowManager &windows = startManager();
-        QObject::connect(&windows, &NoteWindowManager::alertRequested, &windows,
-                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        TestDesktop &windows = startDesktop();
+        windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
         return windows;
     }
 
@@ -63,7 +62,7 @@ TEST_F(NoteSharingTest, ShareAndCopyTextsNameTheNoteDifferently)
     titled.floatingTextBoxes = {box};
     NoteRecord placeholder = note(u"body"_s, {400, 400, 300, 300}, false);
     placeholder.title = u"Untitled 3"_s;
-    NoteWindowManager &windows = start({untitled, titled, placeholder});
+    TestDesktop &windows = start({untitled, titled, placeholder});
 
     const std::optional<QString> shared = windows.noteSharing().noteShareText(untitled.id);
     ASSERT_TRUE(shared);
@@ -81,7 +80,7 @@ TEST_F(NoteSharingTest, ShareAndCopyTextsNameTheNoteDifferently)
 TEST_F(NoteSharingTest, TheOpenEditorsUnsavedTextIsWhatLeaves)
 {
     const NoteRecord open = note(u"saved"_s, {100, 100, 300, 300});
-    NoteWindowManager &windows = start({open});
+    TestDesktop &windows = start({open});
     MirvoTextView *text = windows.noteTextView(open.id);
     ASSERT_NE(text, nullptr);
     QTextCursor end(asTextEdit(*text).document());
@@ -94,7 +93,7 @@ TEST_F(NoteSharingTest, LockedOrMissingNotesAreRefused)
 {
     NoteRecord locked = note(u"secret"_s, {100, 100, 300, 300}, false);
     locked.isLocked = true;
-    NoteWindowManager &windows = start({locked});
+    TestDesktop &windows = start({locked});
 
     EXPECT_FALSE(windows.noteSharing().noteShareText(locked.id));
     ASSERT_EQ(alerts.size(), 1);
@@ -115,7 +114,7 @@ TEST_F(NoteSharingTest, UnreadableRichTextSharesNoBodyAndCannotBeCopied)
     NoteRecord broken = note(u"plain"_s, {100, 100, 300, 300}, false);
     broken.title = u"Broken"_s;
     broken.richTextDataV2 = QByteArray("rtfd not really");
-    NoteWindowManager &windows = start({broken});
+    TestDesktop &windows = start({broken});
     EXPECT_EQ(windows.noteSharing().noteShareText(broken.id), u"Note Title: Broken"_s);
     EXPECT_EQ(windows.noteSharing().noteCopyText(broken.id).error(),
               NoteCopyFailure::unreadableRichText);
@@ -125,7 +124,7 @@ TEST_F(NoteSharingTest, AFirstSendAsksForTheNumberAndConfirmsBeforeSending)
 {
     NoteRecord plan = note(u"pack"_s, {100, 100, 300, 300}, false);
     plan.title = u"Plan"_s;
-    NoteWindowManager &windows = start({plan});
+    TestDesktop &windows = start({plan});
 
     // Too few digits: the alert, nothing saved.
     windows.noteSharing().sendNoteToPhone(plan.id);
@@ -159,7 +158,7 @@ TEST_F(NoteSharingTest, WithoutAReachablePhoneTheUserIsToldSo)
 {
     phone.outcome = PhoneMessenger::Outcome::NotAvailable;
     const NoteRecord plan = note(u"pack"_s, {100, 100, 300, 300}, false);
-    NoteWindowManager &windows = start({plan});
+    TestDesktop &windows = start({plan});
     assignPreference(*store, &AppPreferences::phoneNumber, std::optional(u"5551234567"_s));
 
     windows.noteSharing().sendNoteToPhone(plan.id);
@@ -173,7 +172,7 @@ TEST_F(NoteSharingTest, SaveAsTextWritesTheShareText)
 {
     NoteRecord plan = note(u"pack"_s, {100, 100, 300, 300}, false);
     plan.title = u"Plan"_s;
-    NoteWindowManager &windows = start({plan});
+    TestDesktop &windows = start({plan});
     const QString path = dir.filePath(u"plan.txt"_s);
     ASSERT_TRUE(windows.noteSharing().saveNoteText(plan.id, path));
     EXPECT_EQ(bytesOf(path), QByteArray("Note Title: Plan\n\npack"));

@@ -40,7 +40,7 @@ protected:
         WindowsFixture::SetUp();
         record = note(u"host"_s, {100, 200, 330, 480});
         seedNotes({record});
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.openLibrary = [this] {
                 shellCalls.append(u"library"_s);
             };
@@ -50,18 +50,18 @@ protected:
                     [] { return true; });
             };
         };
-        startManager();
+        startDesktop();
     }
 
     MirvoTextView *textView() const
     {
-        NoteWindow *noteWindow = manager->window(record.id);
+        NoteWindow *noteWindow = desktop->window(record.id);
         return noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
     }
 
     void perform(const QString &id, Rect anchor = {})
     {
-        manager->slashCommands().performSlashAction(catalogueAction(id), record.id, anchor);
+        desktop->slashCommands().performSlashAction(catalogueAction(id), record.id, anchor);
         letTheUndoStepClose();
         letTheUndoStepClose();
         scheduler.advanceSeconds(1);
@@ -198,13 +198,13 @@ TEST_F(SlashActionsTest, WindowBehavioursFlipAndNeverLeaveFloatingAndGluedTogeth
     EXPECT_TRUE(stored(record.id).isFloating);
     EXPECT_FALSE(stored(record.id).isGluedToDesktop) << "floating clears the glue";
 
-    manager->noteContextPopovers().pendingGlueState.insert(record.id, false);
+    desktop->noteContextPopovers().pendingGlueState.insert(record.id, false);
     perform(u"glue"_s);
     EXPECT_TRUE(stored(record.id).isGluedToDesktop);
     EXPECT_FALSE(stored(record.id).isFloating) << "gluing clears the float";
-    EXPECT_FALSE(manager->noteContextPopovers().pendingGlueState.contains(record.id));
+    EXPECT_FALSE(desktop->noteContextPopovers().pendingGlueState.contains(record.id));
 
-    manager->noteContextPopovers().setNoteFloating(record.id, true);
+    desktop->noteContextPopovers().setNoteFloating(record.id, true);
     EXPECT_TRUE(stored(record.id).isFloating);
     EXPECT_FALSE(stored(record.id).isGluedToDesktop);
 
@@ -216,29 +216,29 @@ TEST_F(SlashActionsTest, WindowBehavioursFlipAndNeverLeaveFloatingAndGluedTogeth
 
 TEST_F(SlashActionsTest, FavoriteTogglesAndBringsAFadedWindowIn)
 {
-    NoteWindow *noteWindow = manager->window(record.id);
+    NoteWindow *noteWindow = desktop->window(record.id);
     ASSERT_TRUE(noteWindow);
     noteWindow->setWindowOpacity(0.3);
     perform(u"favorite"_s);
     EXPECT_TRUE(stored(record.id).isPinned);
     EXPECT_TRUE(processEventsUntil([&] { return noteWindow->windowOpacity() >= 1.0; }));
-    EXPECT_TRUE(manager->noteFavorites().hasFavoriteNotes());
+    EXPECT_TRUE(desktop->noteFavorites().hasFavoriteNotes());
 
     noteWindow->setWindowOpacity(0.3);
     perform(u"favorite"_s);
     EXPECT_FALSE(stored(record.id).isPinned);
-    EXPECT_FALSE(manager->noteFavorites().hasFavoriteNotes());
+    EXPECT_FALSE(desktop->noteFavorites().hasFavoriteNotes());
     letTheUndoStepClose();
     EXPECT_LT(noteWindow->windowOpacity(), 1.0) << "unfavouriting leaves the window alone";
 }
 
 TEST_F(SlashActionsTest, FavoritingAClosedNoteOpensIt)
 {
-    manager->closeNote(record.id, false, false);
-    ASSERT_FALSE(manager->window(record.id));
-    manager->noteFavorites().setNoteFavorite(record.id, true, true);
+    desktop->closeNote(record.id, false, false);
+    ASSERT_FALSE(desktop->window(record.id));
+    desktop->noteFavorites().setNoteFavorite(record.id, true, true);
     EXPECT_TRUE(stored(record.id).isPinned);
-    EXPECT_TRUE(manager->window(record.id));
+    EXPECT_TRUE(desktop->window(record.id));
 }
 
 TEST_F(SlashActionsTest, UnfavoritingEveryNoteIsOneStepThatUndoAndRedoAlternate)
@@ -259,7 +259,7 @@ TEST_F(SlashActionsTest, UnfavoritingEveryNoteIsOneStepThatUndoAndRedoAlternate)
     ASSERT_EQ(pinned(), favorites);
 
     QUndoStack undo;
-    manager->noteFavorites().unfavoriteAllNotes(&undo);
+    desktop->noteFavorites().unfavoriteAllNotes(&undo);
     EXPECT_TRUE(pinned().isEmpty());
     EXPECT_EQ(undo.count(), 1);
     EXPECT_EQ(undo.undoText(), u"Unfavorite"_s);
@@ -273,14 +273,14 @@ TEST_F(SlashActionsTest, UnfavoritingEveryNoteIsOneStepThatUndoAndRedoAlternate)
 
     QUndoStack untouched;
     undo.redo();
-    manager->noteFavorites().unfavoriteAllNotes(&untouched);
+    desktop->noteFavorites().unfavoriteAllNotes(&untouched);
     EXPECT_EQ(untouched.count(), 0) << "no favourites, no step";
 }
 
 TEST_F(SlashActionsTest, ShellEntriesRunTheirHooksAndCollapsePeeksWithoutTheSpring)
 {
     int preferencesOpened = 0;
-    manager->openPreferencesAction = [&] {
+    desktop->openPreferencesAction() = [&] {
         ++preferencesOpened;
     };
     perform(u"preferences"_s);
@@ -297,7 +297,7 @@ TEST_F(SlashActionsTest, ShellEntriesRunTheirHooksAndCollapsePeeksWithoutTheSpri
 
 TEST_F(SlashActionsTest, ExportItemsLeadToTheFolderPanelAndWaitForTheirWriters)
 {
-    std::unique_ptr<QMenu> menu(manager->slashCommands().makeSlashExportMenu(record.id));
+    std::unique_ptr<QMenu> menu(desktop->slashCommands().makeSlashExportMenu(record.id));
     QStringList titles;
     QStringList enabled;
     for (const QAction *item : menu->actions()) {
@@ -310,17 +310,16 @@ TEST_F(SlashActionsTest, ExportItemsLeadToTheFolderPanelAndWaitForTheirWriters)
 
     // Each item passes the guards of its format: a closed note is refused by all three.
     QStringList refusals;
-    QObject::connect(manager.get(), &NoteWindowManager::alertRequested, manager.get(),
-                     [&](const AlertRequest &alert) { refusals.append(alert.informativeText); });
-    manager->closeNote(record.id, false, false);
+    desktop->onAlert([&](const AlertRequest &alert) { refusals.append(alert.informativeText); });
+    desktop->closeNote(record.id, false, false);
     for (QAction *item : menu->actions())
-        manager->slashCommands().handleSlashExportItem(item);
+        desktop->slashCommands().handleSlashExportItem(item);
     EXPECT_EQ(refusals, QStringList(3, u"Open the note before exporting."_s));
 
     QAction stray(u"Other"_s);
     stray.setData(42);
-    manager->slashCommands().handleSlashExportItem(&stray);
-    manager->slashCommands().handleSlashExportItem(nullptr);
+    desktop->slashCommands().handleSlashExportItem(&stray);
+    desktop->slashCommands().handleSlashExportItem(nullptr);
     EXPECT_EQ(refusals.size(), 3) << "an item without a target is ignored";
 }
 
@@ -338,7 +337,7 @@ TEST_F(SlashActionsTest, TextCommandsRunOnTheRememberedRangeOrNotAtAll)
     for (const auto &[remembered, restored] : cases) {
         view->rememberedSelection().setExternal(remembered);
         std::optional<TextRange> ranOn;
-        manager->noteFormatting().focusNoteTextAndRun(
+        desktop->noteFormatting().focusNoteTextAndRun(
             record.id, [&](MirvoTextView &v) { ranOn = v.selectedRange(); });
         EXPECT_FALSE(ranOn) << "the command waits for the next turn";
         ASSERT_TRUE(processEventsUntil([&] {
@@ -353,8 +352,8 @@ TEST_F(SlashActionsTest, TextCommandsRunOnTheRememberedRangeOrNotAtAll)
     const auto count = [&](MirvoTextView &, TextRange) {
         ++runs;
     };
-    manager->noteFormatting().applyToSelection(record.id, count);
+    desktop->noteFormatting().applyToSelection(record.id, count);
     view->setSelectedRangeQuietly({0, 5});
-    manager->noteFormatting().applyToSelection(record.id, count);
+    desktop->noteFormatting().applyToSelection(record.id, count);
     EXPECT_EQ(runs, 1) << "an empty selection runs nothing";
 }

@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.titleRailEnvironment = &environment;
         };
         const NoteRecord a = note(QStringLiteral("A"), {500, 300, 300, 400});
@@ -54,15 +54,15 @@ protected:
         noteA = a.id;
         noteB = b.id;
         seedNotes({a, b});
-        startManager();
+        startDesktop();
         // The windows come forward after the presentation delay; the rails take their inputs.
         scheduler.advanceSeconds(0.1);
-        railA = manager->titleRail(noteA);
+        railA = desktop->titleRail(noteA);
         ASSERT_NE(railA, nullptr);
         ASSERT_TRUE(railA->isActive());
     }
 
-    Rect frameOf(const QUuid &id) const { return manager->window(id)->frame(); }
+    Rect frameOf(const QUuid &id) const { return desktop->window(id)->frame(); }
 
     // Puts the pointer over the note's title and lets the sampler and the hover intent run.
     void restOnTitle(const QUuid &id)
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(TitleRailCoordinatorTest, RestingOnTheTitleShowsTheRailBesideTheNote)
 {
-    TitleRailHub &hub = manager->titleRailHub();
+    TitleRailHub &hub = desktop->titleRailHub();
     EXPECT_TRUE(hub.isPointerTimerRunning());
     EXPECT_EQ(hub.registered().size(), 2);
 
@@ -115,10 +115,10 @@ TEST_F(TitleRailCoordinatorTest, TheRailKeepsClearOfTheNotesKeywordPopover)
     ASSERT_LT(left.maxX(), frame.midX());
     const auto popoverAt = [this](const std::optional<Rect> &popover) {
         if (popover)
-            manager->keywordPopoverFrames.insert(noteA, *popover);
+            desktop->keywordPopoverFrames().insert(noteA, *popover);
         else
-            manager->keywordPopoverFrames.remove(noteA);
-        Q_EMIT manager->chromeEvents().keywordPopoverMoved(noteA);
+            desktop->keywordPopoverFrames().remove(noteA);
+        Q_EMIT desktop->chromeEvents().keywordPopoverMoved(noteA);
     };
 
     // Over the rail's side: it moves to the other.
@@ -145,14 +145,14 @@ TEST_F(TitleRailCoordinatorTest, LeavingHidesAfterADelayWithASlideTowardTheNote)
     EXPECT_TRUE(railA->isShown());
     // Coming back within the delay keeps it: the title band's strip reports the pointer entering.
     environment.pointer = {frameOf(noteA).midX(), frameOf(noteA).maxY() - 10};
-    titleRailEnterTitleBand(*manager->window(noteA));
+    titleRailEnterTitleBand(*desktop->window(noteA));
     EXPECT_TRUE(railA->isHoveringTitle());
     scheduler.advanceSeconds(0.3);
     EXPECT_TRUE(railA->isShown());
     EXPECT_FALSE(railA->isHidingAnimated());
 
     moveToDesktop();
-    manager->titleRailHub().pointerTimerTick();
+    desktop->titleRailHub().pointerTimerTick();
     scheduler.advanceSeconds(TitleRailCoordinator::hideDelaySeconds);
     EXPECT_FALSE(railA->isShown());
     EXPECT_TRUE(railA->isHidingAnimated());
@@ -164,7 +164,7 @@ TEST_F(TitleRailCoordinatorTest, LeavingHidesAfterADelayWithASlideTowardTheNote)
     EXPECT_FALSE(railA->isHidingAnimated());
     EXPECT_FALSE(panel->isVisible());
     EXPECT_DOUBLE_EQ(panel->alpha(), 0);
-    EXPECT_EQ(manager->titleRailHub().activeOwner(), nullptr);
+    EXPECT_EQ(desktop->titleRailHub().activeOwner(), nullptr);
 }
 
 TEST_F(TitleRailCoordinatorTest, ReduceMotionHidesAtOnce)
@@ -201,7 +201,7 @@ TEST_F(TitleRailCoordinatorTest, AnotherNotesRailGoesFirst)
 {
     restOnTitle(noteA);
     ASSERT_TRUE(railA->isShown());
-    TitleRailCoordinator *railB = manager->titleRail(noteB);
+    TitleRailCoordinator *railB = desktop->titleRail(noteB);
     // On the way from A's title to B's, away from A's rail.
     const Rect frameA = frameOf(noteA);
     environment.pointer = {frameA.maxX() + 50, frameA.maxY() - 10};
@@ -211,7 +211,7 @@ TEST_F(TitleRailCoordinatorTest, AnotherNotesRailGoesFirst)
     scheduler.advanceSeconds(0.5);
     EXPECT_FALSE(railA->isShown());
     EXPECT_TRUE(railB->isShown());
-    EXPECT_EQ(manager->titleRailHub().activeOwner(), railB);
+    EXPECT_EQ(desktop->titleRailHub().activeOwner(), railB);
 }
 
 TEST_F(TitleRailCoordinatorTest, FolderMenuTicksFoldersAndOffersANewOne)
@@ -260,7 +260,7 @@ TEST_F(TitleRailCoordinatorTest, FolderMenuTicksFoldersAndOffersANewOne)
 TEST_F(TitleRailCoordinatorTest, TheCollapseChipPeeksTheNoteWhenSpringIsOff)
 {
     QStringList peeks;
-    manager->peekShortcut().adoptPeek(std::make_unique<RecordingPeek>(peeks));
+    desktop->peekShortcut().adoptPeek(std::make_unique<RecordingPeek>(peeks));
     AppPreferences preferences = store->preferences();
     preferences.springEnabled = false;
     store->setPreferences(preferences);
@@ -284,23 +284,23 @@ TEST_F(TitleRailCoordinatorTest, TheNoteMayCloseWhileItsFolderMenuIsOpen)
     const QPointer<TitleRailCoordinator> rail = railA;
     QObject::connect(railA, &TitleRailCoordinator::folderMenuAboutToShow, [&](QWidget *menu) {
         QTimer::singleShot(0, menu, [&, menu] {
-            manager->closeNote(noteA, false, false);
+            desktop->closeNote(noteA, false, false);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             menu->close();
         });
     });
     railA->folderChipPressed();
     EXPECT_FALSE(rail) << "the rail went with its window while its menu ran";
-    EXPECT_EQ(manager->titleRail(noteA), nullptr);
+    EXPECT_EQ(desktop->titleRail(noteA), nullptr);
 }
 
 TEST_F(TitleRailCoordinatorTest, AChipClickTakesTheKeyboardFromTheTextForGood)
 {
     int libraryOpened = 0;
-    manager->shell().openLibrary = [&] {
+    desktop->shell().openLibrary = [&] {
         ++libraryOpened;
     };
-    NoteWindow *window = manager->window(noteA);
+    NoteWindow *window = desktop->window(noteA);
     window->textView()->setFocus();
     ASSERT_EQ(window->focusWidget(), window->textView());
     restOnTitle(noteA);
@@ -332,7 +332,7 @@ TEST_F(TitleRailCoordinatorTest, DragOfTheNoteFadesTheHeldRailThenRemovesIt)
     restOnTitle(noteA);
     scheduler.advanceSeconds(0.3);
     ASSERT_TRUE(railA->isShown());
-    NoteWindow *window = manager->window(noteA);
+    NoteWindow *window = desktop->window(noteA);
     Q_EMIT window->dragDidBegin();
     EXPECT_TRUE(railA->railHeldOpenForDrag());
     EXPECT_TRUE(railA->ignoresMouseEvents());
@@ -352,13 +352,13 @@ TEST_F(TitleRailCoordinatorTest, DragOfTheNoteFadesTheHeldRailThenRemovesIt)
     // Another note's drag dismisses a shown rail at once.
     restOnTitle(noteA);
     ASSERT_TRUE(railA->isShown());
-    Q_EMIT manager->window(noteB)->dragDidBegin();
+    Q_EMIT desktop->window(noteB)->dragDidBegin();
     EXPECT_FALSE(railA->isShown());
 }
 
 TEST_F(TitleRailCoordinatorTest, ContextMenuHoldsTheRailUntilItCloses)
 {
-    Q_EMIT manager->window(noteA)->contextMenuWillOpen();
+    Q_EMIT desktop->window(noteA)->contextMenuWillOpen();
     ASSERT_TRUE(railA->isShown()) << "held rails come at once, pointer or not";
     EXPECT_TRUE(railA->isTrackingParentMenu());
     scheduler.advanceSeconds(1);
@@ -374,14 +374,14 @@ TEST_F(TitleRailCoordinatorTest, ContextMenuHoldsTheRailUntilItCloses)
 
 TEST_F(TitleRailCoordinatorTest, TheLastDeactivationStopsTheSampler)
 {
-    TitleRailHub &hub = manager->titleRailHub();
+    TitleRailHub &hub = desktop->titleRailHub();
     TitleRailInputs off;
     railA->applyInputs(off);
     EXPECT_TRUE(hub.isPointerTimerRunning());
-    manager->titleRail(noteB)->applyInputs(off);
+    desktop->titleRail(noteB)->applyInputs(off);
     EXPECT_FALSE(hub.isPointerTimerRunning());
     EXPECT_FALSE(hub.hasSystemObservers());
-    manager->refreshTitleRailInputs(noteA);
+    desktop->refreshTitleRailInputs(noteA);
     EXPECT_TRUE(hub.isPointerTimerRunning());
     EXPECT_TRUE(hub.hasSystemObservers());
 }
@@ -392,7 +392,7 @@ TEST_F(TitleRailCoordinatorTest, WhileEveryRailRestsTheSamplerWaitsForThePointer
     moveToDesktop();
     // The tick after this one finds every rail at rest and waits.
     scheduler.advanceSeconds(2 * TitleRailHub::pointerIntervalSeconds);
-    TitleRailHub &hub = manager->titleRailHub();
+    TitleRailHub &hub = desktop->titleRailHub();
     EXPECT_EQ(environment.moves.activityUsers, 1);
     EXPECT_TRUE(hub.isPointerTimerRunning());
     // A move brings the next tick at the usual interval.
@@ -431,7 +431,7 @@ TEST_F(TitleRailCoordinatorTest, WhileEveryRailRestsTheSamplerWaitsForThePointer
     ASSERT_EQ(environment.moves.activityUsers, 1);
     TitleRailInputs off;
     railA->applyInputs(off);
-    manager->titleRail(noteB)->applyInputs(off);
+    desktop->titleRail(noteB)->applyInputs(off);
     EXPECT_EQ(environment.moves.activityUsers, 0);
     EXPECT_FALSE(hub.isPointerTimerRunning());
 }
@@ -440,13 +440,13 @@ TEST_F(TitleRailCoordinatorTest, FadedNoteHidesItsRailAndDesktopSettleHoldsItBac
 {
     restOnTitle(noteA);
     ASSERT_TRUE(railA->isShown());
-    manager->window(noteA)->setAlphaValue(0);
+    desktop->window(noteA)->setAlphaValue(0);
     EXPECT_FALSE(railA->isShown());
     EXPECT_FALSE(railA->panel()->isVisible());
-    manager->window(noteA)->setAlphaValue(1);
+    desktop->window(noteA)->setAlphaValue(1);
 
     environment.desktops.switchTo(1);
-    EXPECT_TRUE(manager->titleRailHub().isSettlingDesktop());
+    EXPECT_TRUE(desktop->titleRailHub().isSettlingDesktop());
     restOnTitle(noteA);
     EXPECT_FALSE(railA->isShown());
     scheduler.advanceSeconds(TitleRailHub::desktopSettleSeconds);
@@ -458,12 +458,12 @@ TEST_F(TitleRailCoordinatorTest, TheRailHidesWhenTheContextPanelCloses)
 {
     using Closer = std::function<void(ContextMenuPanel &)>;
     const Closer closers[] = {
-        [this](ContextMenuPanel &) { manager->closeContextPopover(noteA, true, true); },
+        [this](ContextMenuPanel &) { desktop->closeContextPopover(noteA, true, true); },
         [](ContextMenuPanel &panel) { panel.close(); },
     };
     for (const Closer &close : closers) {
-        manager->noteContextPopovers().presentContextPopoverCentered(noteA, false);
-        ContextMenuPanel *panel = manager->contextPopovers.value(noteA);
+        desktop->noteContextPopovers().presentContextPopoverCentered(noteA, false);
+        ContextMenuPanel *panel = desktop->contextPopovers().value(noteA);
         ASSERT_TRUE(panel);
         ASSERT_TRUE(railA->isShown()) << "the open panel holds the rail, the pointer away";
         close(*panel);

@@ -81,10 +81,10 @@ TEST(LiveEditorBudgetTest, GrowsWithInstalledMemory)
 class EditorUnloadTest : public WindowsFixture
 {
 protected:
-    NoteWindowManager &startWithNotes(const QList<NoteRecord> &notes)
+    TestDesktop &startWithNotes(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         scheduler.advanceSeconds(1);
         for (const NoteRecord &record : notes)
             EXPECT_TRUE(waitUntilExposed(*windows.window(record.id)));
@@ -92,7 +92,7 @@ protected:
     }
 
     // Out of sight, and not the window the keyboard is in.
-    NoteWindow &hide(NoteWindowManager &windows, const QUuid &noteID)
+    NoteWindow &hide(TestDesktop &windows, const QUuid &noteID)
     {
         NoteWindow *noteWindow = windows.window(noteID);
         noteWindow->orderOut();
@@ -110,7 +110,7 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
 {
     const NoteRecord open = note(QStringLiteral("first line\nsecond line"), {100, 200, 330, 480});
     seedNotes({open});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     scheduler.advanceSeconds(1);
     windows.noteInserts().insertDivider(open.id);
     MirvoTextView *textView = windows.liveTextView(open.id);
@@ -170,7 +170,7 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
 TEST_F(EditorUnloadTest, ReloadingANoteThatIsNotUnloadedDoesNothing)
 {
     const NoteRecord open = note(QStringLiteral("text"), {100, 200, 330, 480});
-    NoteWindowManager &windows = startWithNotes({open});
+    TestDesktop &windows = startWithNotes({open});
     MirvoTextView *before = windows.shownTextView(open.id);
     windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.cancel();
     windows.liveEditorBudget().reloadUnloadedEditor(open.id);
@@ -184,7 +184,7 @@ TEST_F(EditorUnloadTest, EditorsInUseOrOnScreenAreNotUnloaded)
     const NoteRecord titled = note(QStringLiteral("titled"), {500, 200, 330, 480});
     const NoteRecord importing = note(QStringLiteral("importing"), {900, 200, 330, 480});
     const NoteRecord typing = note(QStringLiteral("typing"), {100, 300, 330, 480});
-    NoteWindowManager &windows = startWithNotes({shown, titled, importing, typing});
+    TestDesktop &windows = startWithNotes({shown, titled, importing, typing});
     NoteWindow *keyboardWindow = windows.window(typing.id);
     keyboardWindow->makeKeyWindow();
     ASSERT_TRUE(processEventsUntil([keyboardWindow] { return keyboardWindow->isKeyWindow(); }));
@@ -211,7 +211,7 @@ TEST_F(EditorUnloadTest, AnUnloadedNoteGetsItsEditorBackWhenAskedForOrBroughtFor
     const NoteRecord inserted = note(QStringLiteral("inserted"), {100, 200, 330, 480});
     const NoteRecord keyed = note(QStringLiteral("keyed"), {500, 200, 330, 480});
     const NoteRecord shown = note(QStringLiteral("shown"), {900, 200, 330, 480});
-    NoteWindowManager &windows = startWithNotes({inserted, keyed, shown});
+    TestDesktop &windows = startWithNotes({inserted, keyed, shown});
     for (const NoteRecord &record : {inserted, keyed, shown}) {
         NoteWindow &noteWindow = hide(windows, record.id);
         ASSERT_TRUE(windows.liveEditorBudget().canUnloadEditor(record.id, noteWindow, false));

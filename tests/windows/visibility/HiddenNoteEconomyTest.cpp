@@ -34,13 +34,13 @@ protected:
         return notes;
     }
 
-    NoteWindowManager &startHidden(const QList<NoteRecord> &notes, double installedGiB)
+    TestDesktop &startHidden(const QList<NoteRecord> &notes, double installedGiB)
     {
         seedNotes(notes);
-        adjustShell = [installedGiB](NoteWindowManager::Shell &shell) {
+        adjustShell = [installedGiB](NoteWindowShell &shell) {
             shell.installedMemoryGiB = installedGiB;
         };
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         scheduler.advanceSeconds(1);
         for (const NoteRecord &record : notes) {
             if (NoteWindow *noteWindow = windows.window(record.id))
@@ -61,7 +61,7 @@ protected:
         return windows;
     }
 
-    void typeUndoably(NoteWindowManager &windows, const QUuid &noteID)
+    void typeUndoably(TestDesktop &windows, const QUuid &noteID)
     {
         windows.shownTextView(noteID)->insertPlainText(QStringLiteral(" typed"));
         letTheUndoStepClose();
@@ -72,7 +72,7 @@ protected:
 TEST_F(HiddenNoteEconomyTest, ABudgetPassUnloadsOnlyTheEditorsOverBudgetOldestFirst)
 {
     const QList<NoteRecord> notes = openNotes(13);
-    NoteWindowManager &windows = startHidden(notes, 4);
+    TestDesktop &windows = startHidden(notes, 4);
     ASSERT_EQ(windows.liveEditorBudget().budget, 12);
 
     windows.liveEditorBudget().enforceLiveEditorBudget();
@@ -85,7 +85,7 @@ TEST_F(HiddenNoteEconomyTest, ABudgetPassUnloadsOnlyTheEditorsOverBudgetOldestFi
 
 TEST_F(HiddenNoteEconomyTest, TheLastBudgetRequestDecidesWhenThePassRuns)
 {
-    NoteWindowManager &windows = startHidden(openNotes(13), 4);
+    TestDesktop &windows = startHidden(openNotes(13), 4);
     windows.liveEditorBudget().scheduleLiveEditorBudgetEnforcement(3);
     windows.liveEditorBudget().scheduleLiveEditorBudgetEnforcement(0.2);
     scheduler.advanceSeconds(0.19);
@@ -100,7 +100,7 @@ TEST_F(HiddenNoteEconomyTest, OpeningShowingAndFocusingNotesAskForOneBudgetPassA
     QList<NoteRecord> notes = openNotes(13);
     const NoteRecord closed = note(QStringLiteral("closed"), {600, 300, 330, 480}, false);
     notes.append(closed);
-    NoteWindowManager &windows = startHidden(notes, 4);
+    TestDesktop &windows = startHidden(notes, 4);
     const QUuid newest = notes[12].id;
 
     windows.openNoteWindow(newest, false, false, false);
@@ -124,7 +124,7 @@ TEST_F(HiddenNoteEconomyTest, OpeningShowingAndFocusingNotesAskForOneBudgetPassA
 TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditorsAndWindows)
 {
     const QList<NoteRecord> notes = openNotes(16);
-    NoteWindowManager &windows = startHidden(notes, 4);
+    TestDesktop &windows = startHidden(notes, 4);
     windows.voiceMemos().setVoiceRecorder(
         std::make_unique<FakeVoiceRecorder>(dataFolder() + u"/staging"));
     const QUuid withPanel = notes[0].id;
@@ -157,7 +157,7 @@ TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditor
 TEST_F(HiddenNoteEconomyTest, ANoteShownAndHiddenAgainIsNotUnloadedOrParkedOnTheOldTimes)
 {
     const QList<NoteRecord> notes = openNotes(1);
-    NoteWindowManager &windows = startHidden(notes, 64);
+    TestDesktop &windows = startHidden(notes, 64);
     const QUuid noteID = notes[0].id;
     NoteWindow &noteWindow = *windows.window(noteID);
     windows.hiddenNoteWork().scheduleHiddenEditorUnload(noteWindow);
@@ -180,7 +180,7 @@ TEST_F(HiddenNoteEconomyTest, ANoteShownAndHiddenAgainIsNotUnloadedOrParkedOnThe
 TEST_F(HiddenNoteEconomyTest, AHiddenNoteLosesItsUndoHistoryAfterAMinuteUnlessShownByThen)
 {
     const QList<NoteRecord> notes = openNotes(2);
-    NoteWindowManager &windows = startHidden(notes, 64);
+    TestDesktop &windows = startHidden(notes, 64);
     const QUuid hidden = notes[0].id;
     const QUuid shownAgain = notes[1].id;
     typeUndoably(windows, hidden);
@@ -202,7 +202,7 @@ TEST_F(HiddenNoteEconomyTest, AHiddenNoteLosesItsUndoHistoryAfterAMinuteUnlessSh
 TEST_F(HiddenNoteEconomyTest, AFailedSaveKeepsTheUndoHistoryAndTheFilesItMayBringBack)
 {
     const QList<NoteRecord> notes = openNotes(1);
-    NoteWindowManager &windows = startHidden(notes, 64);
+    TestDesktop &windows = startHidden(notes, 64);
     const QUuid noteID = notes[0].id;
     typeUndoably(windows, noteID);
     const QUuid attachmentID = QUuid::createUuid();
@@ -218,9 +218,9 @@ TEST_F(HiddenNoteEconomyTest, AFailedSaveKeepsTheUndoHistoryAndTheFilesItMayBrin
 TEST_F(HiddenNoteEconomyTest, AHiddenEditorGoesAfterAMinuteAndTheWindowAfterTenKeepingTheNote)
 {
     const QList<NoteRecord> notes = openNotes(1);
-    NoteWindowManager &windows = startHidden(notes, 64);
+    TestDesktop &windows = startHidden(notes, 64);
     const QUuid noteID = notes[0].id;
-    windows.userHiddenNoteIDs.insert(noteID);
+    windows.userHiddenNotes().insert(noteID);
     NoteWindow &noteWindow = *windows.window(noteID);
     windows.hiddenNoteWork().scheduleHiddenEditorUnload(noteWindow);
     windows.hiddenNoteWork().scheduleHiddenWindowPark(noteWindow);
@@ -245,7 +245,7 @@ TEST_F(HiddenNoteEconomyTest, AHiddenEditorGoesAfterAMinuteAndTheWindowAfterTenK
 TEST_F(HiddenNoteEconomyTest, AShownWindowIsNeverParkedAndItsItemsAreNotScheduled)
 {
     const QList<NoteRecord> notes = openNotes(1);
-    NoteWindowManager &windows = startHidden(notes, 64);
+    TestDesktop &windows = startHidden(notes, 64);
     NoteWindow &noteWindow = *windows.window(notes[0].id);
     noteWindow.orderFrontRegardless();
     ASSERT_TRUE(waitUntilExposed(noteWindow));

@@ -43,23 +43,23 @@ TEST_F(MemoryReliefTest, WarningsAreRelievedAtMostOncePerQuietSpellAndCriticalAl
 {
     const MemoryPressureEvents warning{true, false};
     const MemoryPressureEvents critical{true, true};
-    manager->noteVisibility().handleMemoryPressure(warning);
+    desktop->noteVisibility().handleMemoryPressure(warning);
     EXPECT_EQ(reliefs.count(), 1);
     scheduler.advanceSeconds(1);
-    manager->noteVisibility().handleMemoryPressure(warning);
+    desktop->noteVisibility().handleMemoryPressure(warning);
     EXPECT_EQ(reliefs.count(), 1) << "1 s after a relief";
     scheduler.advanceSeconds(0.5);
-    manager->noteVisibility().handleMemoryPressure(warning);
+    desktop->noteVisibility().handleMemoryPressure(warning);
     EXPECT_EQ(reliefs.count(), 2) << "1.5 s after a relief";
     scheduler.advanceSeconds(0.1);
-    manager->noteVisibility().handleMemoryPressure(critical);
+    desktop->noteVisibility().handleMemoryPressure(critical);
     EXPECT_EQ(reliefs.count(), 3);
 
-    const auto before = manager->noteVisibility().lastMemoryPressureHandledAt;
+    const auto before = desktop->noteVisibility().lastMemoryPressureHandledAt;
     scheduler.advanceSeconds(5);
-    manager->noteVisibility().handleMemoryPressure({});
+    desktop->noteVisibility().handleMemoryPressure({});
     EXPECT_EQ(reliefs.count(), 3);
-    EXPECT_EQ(manager->noteVisibility().lastMemoryPressureHandledAt, before);
+    EXPECT_EQ(desktop->noteVisibility().lastMemoryPressureHandledAt, before);
 }
 
 TEST_F(MemoryReliefTest, QueuedFilesAndUndoStepsGoOnlyOnceTheEditsAreSaved)
@@ -68,20 +68,20 @@ TEST_F(MemoryReliefTest, QueuedFilesAndUndoStepsGoOnlyOnceTheEditsAreSaved)
     store->updateNote(record.id, true, [](NoteRecord &r) { r.text = QStringLiteral("edited"); });
     letTheUndoStepClose();
     const NoteHistoryDriver undo(
-        *manager->window(record.id)->findChild<MirvoTextView *>()->mirvoUndoManager());
+        *desktop->window(record.id)->findChild<MirvoTextView *>()->mirvoUndoManager());
     NoteUndoRegistration::registerChange(
         undo.history(), [] {}, [] {});
     letTheUndoStepClose();
     ASSERT_TRUE(undo.canUndo());
 
     writer.failWrites = true;
-    manager->noteVisibility().relieveMemoryPressure();
+    desktop->noteVisibility().relieveMemoryPressure();
     EXPECT_TRUE(QFile::exists(removed));
     EXPECT_EQ(store->attachmentPurgeQueue().pending.size(), 1);
     EXPECT_TRUE(undo.canUndo());
 
     writer.failWrites = false;
-    manager->noteVisibility().relieveMemoryPressure();
+    desktop->noteVisibility().relieveMemoryPressure();
     EXPECT_FALSE(QFile::exists(removed));
     EXPECT_TRUE(store->attachmentPurgeQueue().pending.isEmpty());
     EXPECT_FALSE(undo.canUndo());
@@ -91,7 +91,7 @@ TEST_F(MemoryReliefTest, TheFullPictureLeavesTheNotesAlone)
 {
     const QString removed = queueRemovedAttachment();
     showFullPicture();
-    manager->noteVisibility().relieveMemoryPressure();
+    desktop->noteVisibility().relieveMemoryPressure();
     EXPECT_EQ(reliefs.count(), 1) << "the caches are still emptied";
     EXPECT_TRUE(QFile::exists(removed));
 }

@@ -10,19 +10,19 @@ using NoteWindowVisibilityTest = VisibilityFixture;
 TEST_F(NoteWindowVisibilityTest, SeenOnlyWhenShownUnminimisedOpaqueAndExposed)
 {
     NoteWindow *window = openNotes({note("a", Rect(100, 100, 300, 300))}).first();
-    EXPECT_TRUE(manager->noteVisibility().isEffectivelyVisible(*window));
+    EXPECT_TRUE(desktop->noteVisibility().isEffectivelyVisible(*window));
 
     window->setAlphaValue(0.05);
-    EXPECT_FALSE(manager->noteVisibility().isEffectivelyVisible(*window));
+    EXPECT_FALSE(desktop->noteVisibility().isEffectivelyVisible(*window));
     window->setAlphaValue(0.051);
-    EXPECT_TRUE(manager->noteVisibility().isEffectivelyVisible(*window));
+    EXPECT_TRUE(desktop->noteVisibility().isEffectivelyVisible(*window));
 
-    manager->minimizedNoteIDs.insert(*window->noteID);
-    EXPECT_FALSE(manager->noteVisibility().isEffectivelyVisible(*window));
-    manager->minimizedNoteIDs.clear();
+    desktop->minimizedNotes().insert(*window->noteID);
+    EXPECT_FALSE(desktop->noteVisibility().isEffectivelyVisible(*window));
+    desktop->minimizedNotes().clear();
 
     window->orderOut();
-    EXPECT_FALSE(manager->noteVisibility().isEffectivelyVisible(*window));
+    EXPECT_FALSE(desktop->noteVisibility().isEffectivelyVisible(*window));
 }
 
 TEST_F(NoteWindowVisibilityTest, OnlyNoteWindowsInFrontAtTheSameLevelOrAboveBury)
@@ -34,32 +34,32 @@ TEST_F(NoteWindowVisibilityTest, OnlyNoteWindowsInFrontAtTheSameLevelOrAboveBury
     NoteWindow *front = windows[1];
 
     stackFrontToBack({front, back});
-    const auto order = manager->noteVisibility().visibleWindowsFrontToBack();
+    const auto order = desktop->noteVisibility().visibleWindowsFrontToBack();
     ASSERT_TRUE(order.has_value());
-    EXPECT_TRUE(manager->noteVisibility().isWindowBuried(*back, order));
-    EXPECT_FALSE(manager->noteVisibility().isWindowBuried(*front, order));
-    EXPECT_FALSE(manager->noteVisibility().isVisibleAndUnburied(*back, order));
-    EXPECT_TRUE(manager->noteVisibility().isVisibleAndUnburied(*front, order));
+    EXPECT_TRUE(desktop->noteVisibility().isWindowBuried(*back, order));
+    EXPECT_FALSE(desktop->noteVisibility().isWindowBuried(*front, order));
+    EXPECT_FALSE(desktop->noteVisibility().isVisibleAndUnburied(*back, order));
+    EXPECT_TRUE(desktop->noteVisibility().isVisibleAndUnburied(*front, order));
 
     // Behind it, however large, never counts.
     stackFrontToBack({back, front});
-    EXPECT_FALSE(manager->noteVisibility().isWindowBuried(*back));
+    EXPECT_FALSE(desktop->noteVisibility().isWindowBuried(*back));
 
     stackFrontToBack({front, back});
     front->setAlphaValue(0.05);
-    EXPECT_FALSE(manager->noteVisibility().isWindowBuried(*back)) << "a faded cover";
+    EXPECT_FALSE(desktop->noteVisibility().isWindowBuried(*back)) << "a faded cover";
     front->setAlphaValue(1);
-    manager->minimizedNoteIDs.insert(frontNote.id);
-    EXPECT_FALSE(manager->noteVisibility().isWindowBuried(*back)) << "a minimised cover";
-    manager->minimizedNoteIDs.clear();
+    desktop->minimizedNotes().insert(frontNote.id);
+    EXPECT_FALSE(desktop->noteVisibility().isWindowBuried(*back)) << "a minimised cover";
+    desktop->minimizedNotes().clear();
 
     store->updateNote(backNote.id, false, [](NoteRecord &r) { r.isFloating = true; });
-    EXPECT_FALSE(manager->noteVisibility().isWindowBuried(*back)) << "a cover at a lower level";
+    EXPECT_FALSE(desktop->noteVisibility().isWindowBuried(*back)) << "a cover at a lower level";
     store->updateNote(frontNote.id, false, [](NoteRecord &r) { r.isFloating = true; });
-    EXPECT_TRUE(manager->noteVisibility().isWindowBuried(*back)) << "both floating";
+    EXPECT_TRUE(desktop->noteVisibility().isWindowBuried(*back)) << "both floating";
 
     probe.available = false;
-    EXPECT_FALSE(manager->noteVisibility().isWindowBuried(*back)) << "no stacking order";
+    EXPECT_FALSE(desktop->noteVisibility().isWindowBuried(*back)) << "no stacking order";
 }
 
 TEST_F(NoteWindowVisibilityTest, ABurstOfWindowEventsGivesOnePassAfterTheLast)
@@ -68,13 +68,13 @@ TEST_F(NoteWindowVisibilityTest, ABurstOfWindowEventsGivesOnePassAfterTheLast)
     stackFrontToBack({});
     const int readsBefore = probe.readCount;
 
-    manager->noteVisibility().scheduleBuriedWindowReevaluation(3);
-    manager->noteVisibility().scheduleBuriedWindowReevaluation(0.2);
+    desktop->noteVisibility().scheduleBuriedWindowReevaluation(3);
+    desktop->noteVisibility().scheduleBuriedWindowReevaluation(0.2);
     scheduler.advanceSeconds(0.2);
     EXPECT_EQ(probe.readCount, readsBefore + 1);
     scheduler.advanceSeconds(5);
     EXPECT_EQ(probe.readCount, readsBefore + 1);
-    EXPECT_FALSE(manager->noteVisibility().pendingBuriedWindowReevaluation.isPending());
+    EXPECT_FALSE(desktop->noteVisibility().pendingBuriedWindowReevaluation.isPending());
 }
 
 TEST_F(NoteWindowVisibilityTest, NothingIsReevaluatedWhileDraggingOrInTheFullPicture)
@@ -83,16 +83,16 @@ TEST_F(NoteWindowVisibilityTest, NothingIsReevaluatedWhileDraggingOrInTheFullPic
     openNotes({record});
     const int readsBefore = probe.readCount;
 
-    manager->noteVisibility().scheduleBuriedWindowReevaluation(0.35);
-    manager->observedNoteState().setDraggingNoteID(record.id);
-    manager->noteVisibility().scheduleBuriedWindowReevaluation(0.35);
-    EXPECT_FALSE(manager->noteVisibility().pendingBuriedWindowReevaluation.isPending());
+    desktop->noteVisibility().scheduleBuriedWindowReevaluation(0.35);
+    desktop->observedNoteState().setDraggingNoteID(record.id);
+    desktop->noteVisibility().scheduleBuriedWindowReevaluation(0.35);
+    EXPECT_FALSE(desktop->noteVisibility().pendingBuriedWindowReevaluation.isPending());
     scheduler.advanceSeconds(1);
     EXPECT_EQ(probe.readCount, readsBefore);
 
-    manager->observedNoteState().setDraggingNoteID(std::nullopt);
+    desktop->observedNoteState().setDraggingNoteID(std::nullopt);
     showFullPicture();
-    manager->noteVisibility().scheduleBuriedWindowReevaluation(0.35);
+    desktop->noteVisibility().scheduleBuriedWindowReevaluation(0.35);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(probe.readCount, readsBefore);
 }
@@ -107,7 +107,7 @@ TEST_F(NoteWindowVisibilityTest, LeavingTheProgramAbandonsTheRemainingActivation
             if (++ran == 3)
                 applicationActive = false;
         });
-    manager->noteVisibility().runActivationSteps(steps, 0);
+    desktop->noteVisibility().runActivationSteps(steps, 0);
     EXPECT_EQ(ran, 1);
     scheduler.advanceSeconds(NoteVisibility::activationStepSeconds);
     EXPECT_EQ(ran, 2);

@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.windowStackProbe = &probe;
             shell.applicationIsActive = [this] { return applicationActive; };
         };
@@ -23,11 +23,11 @@ protected:
     QList<NoteWindow *> openNotes(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        startManager();
+        startDesktop();
         QList<NoteWindow *> windows;
         for (const NoteRecord &record : notes) {
-            manager->openNoteWindow(record.id, false, false, false);
-            NoteWindow *window = manager->window(record.id);
+            desktop->openNoteWindow(record.id, false, false, false);
+            NoteWindow *window = desktop->window(record.id);
             EXPECT_TRUE(waitUntilExposed(*window));
             window->setFrame(record.frame);
             windows.append(window);

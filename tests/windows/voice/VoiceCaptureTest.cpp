@@ -40,12 +40,11 @@ protected:
         WindowsFixture::SetUp();
         record = note(u"before"_s, {100, 200, 330, 480});
         seedNotes({record});
-        startManager();
+        startDesktop();
         auto owned = std::make_unique<FakeVoiceRecorder>(staging());
         recorder = owned.get();
-        manager->voiceMemos().setVoiceRecorder(std::move(owned));
-        QObject::connect(manager.get(), &NoteWindowManager::alertRequested, manager.get(),
-                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        desktop->voiceMemos().setVoiceRecorder(std::move(owned));
+        desktop->onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
     }
 
     QString staging() const { return StorePaths(dataFolder()).voiceRecordings; }
@@ -53,7 +52,7 @@ protected:
     // Recording into the note, the recorder started.
     void startRecording(const QUuid &noteID)
     {
-        manager->voiceMemos().startVoiceRecording(noteID);
+        desktop->voiceMemos().startVoiceRecording(noteID);
         ASSERT_TRUE(recorder->pendingAnswer);
         recorder->answer(StartResult::started);
     }
@@ -63,18 +62,18 @@ protected:
     {
         auto service = std::make_unique<FakeSpeechService>();
         FakeSpeechService *lent = service.get();
-        manager->noteDictation().setDictationServices(std::move(service), std::make_unique<FakeMicrophone>(),
-                                      available);
+        desktop->noteDictation().setDictationServices(
+            std::move(service), std::make_unique<FakeMicrophone>(), available);
         return lent;
     }
     // The note's pill and banner.
     RecordingIndicatorMount *pillMount(const QUuid &noteID) const
     {
-        return manager->window(noteID)->findChild<RecordingIndicatorMount *>();
+        return desktop->window(noteID)->findChild<RecordingIndicatorMount *>();
     }
     MicSessionWarningBanner *banner(const QUuid &noteID) const
     {
-        return manager->window(noteID)->findChild<MicSessionWarningBanner *>();
+        return desktop->window(noteID)->findChild<MicSessionWarningBanner *>();
     }
 
     QList<FloatingVideo> memos(const QUuid &noteID) const { return stored(noteID).floatingVideos; }
@@ -111,12 +110,12 @@ protected:
 TEST_F(VoiceCaptureTest, AStoppedRecordingBecomesAnAudioObjectOfTheNoteByARename)
 {
     startRecording(record.id);
-    EXPECT_EQ(manager->voiceMemos().activeRecordingNoteID(), record.id);
+    EXPECT_EQ(desktop->voiceMemos().activeRecordingNoteID(), record.id);
     const QString recorded = recorder->path(*recorder->current);
-    manager->voiceMemos().stopVoiceRecording();
+    desktop->voiceMemos().stopVoiceRecording();
 
-    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID());
-    EXPECT_FALSE(manager->voiceMemos().voiceRecordingEndsAt());
+    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID());
+    EXPECT_FALSE(desktop->voiceMemos().voiceRecordingEndsAt());
     const QList<FloatingVideo> saved = memos(record.id);
     ASSERT_EQ(saved.size(), 1);
     const FloatingVideo &memo = saved.first();
@@ -125,7 +124,7 @@ TEST_F(VoiceCaptureTest, AStoppedRecordingBecomesAnAudioObjectOfTheNoteByARename
     EXPECT_EQ(memo.naturalHeight, 48);
     EXPECT_EQ(memo.fileExtension, u"m4a");
     EXPECT_EQ(memo.sizeBytes, 2048);
-    EXPECT_EQ(memo.filename, manager->voiceMemos().voiceMemoFileName());
+    EXPECT_EQ(memo.filename, desktop->voiceMemos().voiceMemoFileName());
     EXPECT_TRUE(memo.filename.startsWith(u"Voice Memo ") && memo.filename.endsWith(u".m4a"));
     EXPECT_EQ(memo.addedAt, scheduler.clock().now());
     EXPECT_EQ(bytesOf(attachmentPath(memo)), QByteArray(2048, 'a'));
@@ -136,27 +135,27 @@ TEST_F(VoiceCaptureTest, AStoppedRecordingBecomesAnAudioObjectOfTheNoteByARename
 TEST_F(VoiceCaptureTest, TextTypedWhileRecordingStaysWhenTheMemoArrives)
 {
     startRecording(record.id);
-    MirvoTextView *textView = manager->noteTextView(record.id);
+    MirvoTextView *textView = desktop->noteTextView(record.id);
     ASSERT_TRUE(textView);
     QTextCursor cursor(textView->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(u" after"_s);
-    manager->voiceMemos().stopVoiceRecording();
+    desktop->voiceMemos().stopVoiceRecording();
     EXPECT_EQ(memos(record.id).size(), 1);
     EXPECT_EQ(stored(record.id).text, u"before after");
-    EXPECT_EQ(manager->noteTextView(record.id)->toPlainText(), u"before after");
+    EXPECT_EQ(desktop->noteTextView(record.id)->toPlainText(), u"before after");
 }
 
 TEST_F(VoiceCaptureTest, ANoteWithoutAWindowGetsItsMemoAtFortyFortyAndAClosedNoteKeepsItsMemo)
 {
     // Closing the note being recorded into saves the memo first.
     startRecording(record.id);
-    manager->closeNote(record.id, true, false);
-    ASSERT_FALSE(manager->window(record.id));
+    desktop->closeNote(record.id, true, false);
+    ASSERT_FALSE(desktop->window(record.id));
     ASSERT_EQ(memos(record.id).size(), 1) << "a note with a memo is not blank";
 
     startRecording(record.id);
-    manager->voiceMemos().stopVoiceRecording();
+    desktop->voiceMemos().stopVoiceRecording();
     ASSERT_EQ(memos(record.id).size(), 2);
     EXPECT_EQ(memos(record.id).last().x, 40);
     EXPECT_EQ(memos(record.id).last().y, 40);
@@ -167,69 +166,69 @@ TEST_F(VoiceCaptureTest, OneRecordingAtATimeAndAStopWhileStartingCancelsTheLateS
     const NoteRecord other = note(u"other"_s, {500, 200, 330, 480});
     store->insertNote(other);
     startRecording(record.id);
-    manager->voiceMemos().startVoiceRecording(other.id);
-    EXPECT_EQ(manager->voiceMemos().activeRecordingNoteID(), record.id)
+    desktop->voiceMemos().startVoiceRecording(other.id);
+    EXPECT_EQ(desktop->voiceMemos().activeRecordingNoteID(), record.id)
         << "the second start is ignored";
-    manager->voiceMemos().cancelVoiceRecording();
-    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID());
+    desktop->voiceMemos().cancelVoiceRecording();
+    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID());
     EXPECT_TRUE(QDir(staging()).isEmpty()) << "a cancel discards the audio";
 
-    manager->voiceMemos().startVoiceRecording(other.id);
+    desktop->voiceMemos().startVoiceRecording(other.id);
     const QString starting = recorder->path(*recorder->current);
-    manager->voiceMemos().stopVoiceRecording();
-    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID()) << "the state clears at once";
+    desktop->voiceMemos().stopVoiceRecording();
+    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID()) << "the state clears at once";
     const int cancels = recorder->cancels;
     recorder->answer(StartResult::started);
     EXPECT_EQ(recorder->cancels, cancels + 1);
     EXPECT_FALSE(QFileInfo::exists(starting));
-    EXPECT_FALSE(manager->voiceMemos().voiceRecordingEndsAt());
+    EXPECT_FALSE(desktop->voiceMemos().voiceRecordingEndsAt());
     EXPECT_TRUE(memos(other.id).isEmpty());
 }
 
 TEST_F(VoiceCaptureTest, TheCapIsThreeHoursFromTheStartAndEachExtensionAddsAnHour)
 {
     const Date start = scheduler.clock().now();
-    manager->voiceMemos().startVoiceRecording(record.id);
-    EXPECT_FALSE(manager->voiceMemos().voiceRecordingEndsAt())
+    desktop->voiceMemos().startVoiceRecording(record.id);
+    EXPECT_FALSE(desktop->voiceMemos().voiceRecordingEndsAt())
         << "no end while the recorder starts";
-    manager->voiceMemos().extendVoiceRecording();
-    EXPECT_EQ(manager->voiceMemos().voiceRecordingEndsAt(),
+    desktop->voiceMemos().extendVoiceRecording();
+    EXPECT_EQ(desktop->voiceMemos().voiceRecordingEndsAt(),
               Date(start.secondsSinceReference() + 3600));
-    manager->voiceMemos().cancelVoiceRecording();
+    desktop->voiceMemos().cancelVoiceRecording();
 
     startRecording(record.id);
-    EXPECT_EQ(manager->voiceMemos().voiceRecordingEndsAt(),
+    EXPECT_EQ(desktop->voiceMemos().voiceRecordingEndsAt(),
               Date(start.secondsSinceReference() + 3 * 3600));
-    manager->voiceMemos().extendVoiceRecording();
-    manager->voiceMemos().extendVoiceRecording();
-    EXPECT_EQ(manager->voiceMemos().voiceRecordingEndsAt(),
+    desktop->voiceMemos().extendVoiceRecording();
+    desktop->voiceMemos().extendVoiceRecording();
+    EXPECT_EQ(desktop->voiceMemos().voiceRecordingEndsAt(),
               Date(start.secondsSinceReference() + 5 * 3600));
 
     scheduler.advanceSeconds(5 * 3600 - 1);
-    EXPECT_EQ(manager->voiceMemos().activeRecordingNoteID(), record.id);
+    EXPECT_EQ(desktop->voiceMemos().activeRecordingNoteID(), record.id);
     EXPECT_TRUE(memos(record.id).isEmpty());
     scheduler.advanceSeconds(1);
-    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID()) << "the cap stops the recording";
+    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID()) << "the cap stops the recording";
     EXPECT_EQ(memos(record.id).size(), 1) << "and saves it as a stop would";
 }
 
 TEST_F(VoiceCaptureTest, AnUnavailableMicrophoneOrAFailureWithoutAudioSaysRecordingCouldNotStart)
 {
-    manager->voiceMemos().startVoiceRecording(record.id);
+    desktop->voiceMemos().startVoiceRecording(record.id);
     recorder->answer(StartResult::unavailable);
-    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID());
+    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID());
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.last().message, u"Couldn't start recording");
 
     startRecording(record.id);
     const QUuid requestID = *recorder->current;
     // An older request's callback changes nothing.
-    manager->voiceMemos().handleVoiceRecorderUnexpectedStop(QUuid::createUuid(), {});
-    EXPECT_EQ(manager->voiceMemos().activeRecordingNoteID(), record.id);
+    desktop->voiceMemos().handleVoiceRecorderUnexpectedStop(QUuid::createUuid(), {});
+    EXPECT_EQ(desktop->voiceMemos().activeRecordingNoteID(), record.id);
     VoiceRecorderStop failed;
     failed.path = recorder->path(requestID); // empty
-    manager->voiceMemos().handleVoiceRecorderUnexpectedStop(requestID, failed);
-    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID());
+    desktop->voiceMemos().handleVoiceRecorderUnexpectedStop(requestID, failed);
+    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID());
     ASSERT_EQ(alerts.size(), 2);
     EXPECT_EQ(alerts.last().message, u"Couldn't start recording");
 }
@@ -242,7 +241,7 @@ TEST_F(VoiceCaptureTest, AFailedRecordingWithAudioIsOfferedAndACompletedOneIsSav
     VoiceRecorderStop failed;
     failed.path = recorder->path(requestID);
     failed.description = u"The device went away."_s;
-    manager->voiceMemos().handleVoiceRecorderUnexpectedStop(requestID, failed);
+    desktop->voiceMemos().handleVoiceRecorderUnexpectedStop(requestID, failed);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.last().message, u"Couldn't save the voice memo");
     EXPECT_EQ(alerts.last().informativeText, u"The device went away.");
@@ -255,7 +254,7 @@ TEST_F(VoiceCaptureTest, AFailedRecordingWithAudioIsOfferedAndACompletedOneIsSav
     VoiceRecorderStop completed;
     completed.kind = VoiceRecorderStop::Kind::completed;
     completed.path = recorder->path(requestID);
-    manager->voiceMemos().handleVoiceRecorderUnexpectedStop(requestID, completed);
+    desktop->voiceMemos().handleVoiceRecorderUnexpectedStop(requestID, completed);
     EXPECT_EQ(memos(record.id).size(), 1);
 }
 
@@ -263,12 +262,12 @@ TEST_F(VoiceCaptureTest, TheSizeLimitsRefuseWithTheirMessagesAndAnEmptyRecording
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QString fits = sizedFile(u"mirvo-voice-a.m4a"_s, 300'000'000);
-    manager->voiceMemos().saveVoiceMemo(fits, record.id);
+    desktop->voiceMemos().saveVoiceMemo(fits, record.id);
     ASSERT_EQ(memos(record.id).size(), 1) << "exactly the largest recording is accepted";
     EXPECT_TRUE(alerts.isEmpty());
 
     const QString tooLarge = sizedFile(u"mirvo-voice-b.m4a"_s, 300'000'001);
-    manager->voiceMemos().saveVoiceMemo(tooLarge, record.id);
+    desktop->voiceMemos().saveVoiceMemo(tooLarge, record.id);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.last().message, u"File is too large");
     EXPECT_TRUE(
@@ -276,17 +275,17 @@ TEST_F(VoiceCaptureTest, TheSizeLimitsRefuseWithTheirMessagesAndAnEmptyRecording
     EXPECT_TRUE(QFileInfo::exists(tooLarge)) << "kept until the user decides";
 
     // The note holds 300,000,000 bytes; 299,000,000 more bring it to 599,000,000.
-    manager->voiceMemos().saveVoiceMemo(sizedFile(u"mirvo-voice-c.m4a"_s, 299'000'000), record.id);
+    desktop->voiceMemos().saveVoiceMemo(sizedFile(u"mirvo-voice-c.m4a"_s, 299'000'000), record.id);
     ASSERT_EQ(memos(record.id).size(), 2);
-    manager->voiceMemos().saveVoiceMemo(sizedFile(u"mirvo-voice-d.m4a"_s, 1'000'001), record.id);
+    desktop->voiceMemos().saveVoiceMemo(sizedFile(u"mirvo-voice-d.m4a"_s, 1'000'001), record.id);
     ASSERT_EQ(alerts.size(), 2);
     EXPECT_EQ(alerts.last().message, u"Note size limit reached");
     EXPECT_TRUE(alerts.last().informativeText.contains(u"This note has 599 MB of attachments."));
-    manager->voiceMemos().saveVoiceMemo(sizedFile(u"mirvo-voice-e.m4a"_s, 1'000'000), record.id);
+    desktop->voiceMemos().saveVoiceMemo(sizedFile(u"mirvo-voice-e.m4a"_s, 1'000'000), record.id);
     EXPECT_EQ(memos(record.id).size(), 3);
 
     const QString empty = sizedFile(u"mirvo-voice-f.m4a"_s, 0);
-    manager->voiceMemos().saveVoiceMemo(empty, record.id);
+    desktop->voiceMemos().saveVoiceMemo(empty, record.id);
     ASSERT_EQ(alerts.size(), 3);
     EXPECT_EQ(alerts.last().message, u"Couldn't save the voice memo");
     EXPECT_EQ(alerts.last().buttons, QStringList{u"OK"_s}) << "nothing to keep";
@@ -299,19 +298,19 @@ TEST_F(VoiceCaptureTest, TheKeepOrDeleteQuestionComesBackUntilTheMemoIsSavedElse
     QTemporaryDir elsewhere;
     std::optional<QString> chosen;
     QStringList suggested;
-    manager->voiceMemos().voiceMemoSavePanel = [&](const QString &name) {
+    desktop->voiceMemos().voiceMemoSavePanel = [&](const QString &name) {
         suggested << name;
         return chosen;
     };
     const QString path = sizedFile(u"mirvo-voice-g.m4a"_s, 10);
     writeBytes(path, "new memo");
-    manager->voiceMemos().saveVoiceMemo(path, QUuid::createUuid());
+    desktop->voiceMemos().saveVoiceMemo(path, QUuid::createUuid());
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.last().informativeText, u"This note no longer exists");
 
     answerLastAlert(0); // the panel is cancelled
     ASSERT_EQ(alerts.size(), 2) << "asked again";
-    EXPECT_EQ(suggested, QStringList{manager->voiceMemos().voiceMemoFileName()});
+    EXPECT_EQ(suggested, QStringList{desktop->voiceMemos().voiceMemoFileName()});
     answerLastAlert(-1); // closed without a button
     ASSERT_EQ(alerts.size(), 3);
 
@@ -324,7 +323,7 @@ TEST_F(VoiceCaptureTest, TheKeepOrDeleteQuestionComesBackUntilTheMemoIsSavedElse
     EXPECT_FALSE(QFileInfo::exists(path));
 
     const QString second = sizedFile(u"mirvo-voice-h.m4a"_s, 10);
-    manager->voiceMemos().offerToKeepVoiceMemo(second, u"x.m4a"_s, u"t"_s, u"m"_s);
+    desktop->voiceMemos().offerToKeepVoiceMemo(second, u"x.m4a"_s, u"t"_s, u"m"_s);
     // A folder that cannot be written: the failure is told, then the question is back.
     chosen = elsewhere.filePath(u"missing/memo.m4a"_s);
     answerLastAlert(0);
@@ -340,9 +339,9 @@ TEST_F(VoiceCaptureTest, TheKeepOrDeleteQuestionComesBackUntilTheMemoIsSavedElse
 TEST_F(VoiceCaptureTest, ALockedNoteThatIsNotUnlockedGetsNoMemoButTheQuestion)
 {
     store->updateNote(record.id, false, [](NoteRecord &note) { note.isLocked = true; });
-    ASSERT_TRUE(manager->isNoteSealed(record.id));
+    ASSERT_TRUE(desktop->isNoteSealed(record.id));
     const QString path = sizedFile(u"mirvo-voice-i.m4a"_s, 10);
-    manager->voiceMemos().saveVoiceMemo(path, record.id);
+    desktop->voiceMemos().saveVoiceMemo(path, record.id);
     EXPECT_TRUE(memos(record.id).isEmpty());
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.last().buttons, (QStringList{u"Save As…"_s, u"Delete"_s}));
@@ -352,29 +351,29 @@ TEST_F(VoiceCaptureTest, ALockedNoteThatIsNotUnlockedGetsNoMemoButTheQuestion)
 TEST_F(VoiceCaptureTest, AQuitSavesTheRecordingAndKeepsUnansweredMemosForTheNextLaunch)
 {
     QTemporaryDir state;
-    manager->voiceMemos().voiceMemoRescueFolder = state.filePath(u"Voice Memos"_s);
+    desktop->voiceMemos().voiceMemoRescueFolder = state.filePath(u"Voice Memos"_s);
     startRecording(record.id);
-    ASSERT_TRUE(manager->noteFlush().flushForQuit());
-    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID());
+    ASSERT_TRUE(desktop->noteFlush().flushForQuit());
+    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID());
     const QList<NoteRecord> written = notesOnDisk();
     ASSERT_EQ(written.size(), 1);
     EXPECT_EQ(written.first().floatingVideos.size(), 1) << "in the note before it was written";
 
     // A question nobody answered when the process ends: the memo waits in the rescue folder.
     const QString pending = sizedFile(u"mirvo-voice-j.m4a"_s, 10);
-    manager->voiceMemos().offerToKeepVoiceMemo(pending, u"Voice Memo 1.m4a"_s, u"t"_s, u"m"_s);
-    manager->noteFlush().willTerminate();
+    desktop->voiceMemos().offerToKeepVoiceMemo(pending, u"Voice Memo 1.m4a"_s, u"t"_s, u"m"_s);
+    desktop->noteFlush().willTerminate();
     EXPECT_FALSE(QFileInfo::exists(pending));
     const QString kept =
-        QDir(manager->voiceMemos().voiceMemoRescueFolder).filePath(u"Voice Memo 1.m4a"_s);
+        QDir(desktop->voiceMemos().voiceMemoRescueFolder).filePath(u"Voice Memo 1.m4a"_s);
     ASSERT_TRUE(QFileInfo::exists(kept));
     EXPECT_EQ(QFileInfo(kept).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
-    EXPECT_EQ(QFileInfo(manager->voiceMemos().voiceMemoRescueFolder).permissions() & 0x0777,
+    EXPECT_EQ(QFileInfo(desktop->voiceMemos().voiceMemoRescueFolder).permissions() & 0x0777,
               QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
 
     // The next launch asks about it.
     alerts.clear();
-    manager->voiceMemos().offerRescuedVoiceMemos();
+    desktop->voiceMemos().offerRescuedVoiceMemos();
     ASSERT_EQ(alerts.size(), 1);
     answerLastAlert(1);
     EXPECT_FALSE(QFileInfo::exists(kept));
@@ -383,14 +382,14 @@ TEST_F(VoiceCaptureTest, AQuitSavesTheRecordingAndKeepsUnansweredMemosForTheNext
 TEST_F(VoiceCaptureTest, ATranscriptIsStoredTrimmedAndOnlyWhenItSaysSomething)
 {
     QList<SpeechTranscriptionService::FileAnswer> answers;
-    manager->voiceMemos().setVoiceMemoTranscriber(
+    desktop->voiceMemos().setVoiceMemoTranscriber(
         [&answers](const QString &, SpeechTranscriptionService::FileAnswer answer) {
             answers.append(std::move(answer));
         });
 
     for (const QString &spoken : {u"  \n "_s, u"  buy milk\n"_s}) {
         startRecording(record.id);
-        manager->voiceMemos().stopVoiceRecording();
+        desktop->voiceMemos().stopVoiceRecording();
         ASSERT_FALSE(answers.isEmpty());
         answers.takeLast()(spoken);
     }
@@ -402,8 +401,8 @@ TEST_F(VoiceCaptureTest, ATranscriptIsStoredTrimmedAndOnlyWhenItSaysSomething)
 
 TEST_F(VoiceCaptureTest, ThePopoversMicRecordsFromItsMenuAndStopsWithoutOne)
 {
-    manager->noteContextPopovers().presentContextPopoverCentered(record.id, false);
-    ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
+    desktop->noteContextPopovers().presentContextPopoverCentered(record.id, false);
+    ContextMenuPanel *panel = desktop->contextPopovers().value(record.id);
     auto *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
     ASSERT_TRUE(popover);
     PopoverQuickActions *actions =
@@ -415,22 +414,22 @@ TEST_F(VoiceCaptureTest, ThePopoversMicRecordsFromItsMenuAndStopsWithoutOne)
     EXPECT_FALSE(menu->actions().at(1)->isEnabled()) << "no speech model serves the C locale";
     menu->actions().at(0)->trigger();
     scheduler.runDue();
-    EXPECT_EQ(manager->voiceMemos().activeRecordingNoteID(), record.id);
+    EXPECT_EQ(desktop->voiceMemos().activeRecordingNoteID(), record.id);
     recorder->answer(StartResult::started);
     // The popover stays open and shows the recording.
     scheduler.runDue();
     DraggableToolbarIcon *mic = actions->row()->iconView(NoteToolbarIcon::Mic);
     EXPECT_EQ(mic->toolTip(), u"Stop Recording"_s);
     ASSERT_TRUE(mic->accessibilityPress());
-    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID());
+    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID());
     EXPECT_EQ(memos(record.id).size(), 1);
     delete menu;
 }
 
 TEST_F(VoiceCaptureTest, DictateToNoteIsOfferedWhereALanguageIsServedAndStartsDictation)
 {
-    manager->noteContextPopovers().presentContextPopoverCentered(record.id, false);
-    ContextMenuPanel *panel = manager->contextPopovers.value(record.id);
+    desktop->noteContextPopovers().presentContextPopoverCentered(record.id, false);
+    ContextMenuPanel *panel = desktop->contextPopovers().value(record.id);
     auto *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
     ASSERT_TRUE(popover);
     PopoverQuickActions *actions =
@@ -445,9 +444,9 @@ TEST_F(VoiceCaptureTest, DictateToNoteIsOfferedWhereALanguageIsServedAndStartsDi
     menu->actions().at(1)->trigger();
     scheduler.runDue();
     ASSERT_EQ(service->starts, 1);
-    EXPECT_TRUE(manager->noteDictation().isDictationTargeting(record.id));
+    EXPECT_TRUE(desktop->noteDictation().isDictationTargeting(record.id));
     service->answerWithSession();
-    EXPECT_EQ(manager->noteDictation().dictatingNoteID(), record.id);
+    EXPECT_EQ(desktop->noteDictation().dictatingNoteID(), record.id);
 }
 
 TEST_F(VoiceCaptureTest, ThePillShowsAboveTheNoteAndStopsWhatItShows)
@@ -456,21 +455,21 @@ TEST_F(VoiceCaptureTest, ThePillShowsAboveTheNoteAndStopsWhatItShows)
     RecordingIndicatorMount *mount = pillMount(record.id);
     ASSERT_TRUE(mount);
     EXPECT_FALSE(mount->isShowing());
-    manager->noteDictation().startDictation(record.id);
+    desktop->noteDictation().startDictation(record.id);
     scheduler.runDue();
     service->answerWithSession();
     ASSERT_TRUE(mount->isShowing());
     EXPECT_EQ(mount->pill()->mode(), RecordingIndicatorPill::Mode::dictating);
     EXPECT_EQ(mount->pill()->toolTip(), u"Stop dictation"_s);
-    const Rect note = manager->window(record.id)->frame();
+    const Rect note = desktop->window(record.id)->frame();
     EXPECT_DOUBLE_EQ(mount->panel()->frame().midX(), note.midX());
 
     // A recording takes the microphone from the dictation, and the pill turns red.
     startRecording(record.id);
-    EXPECT_FALSE(manager->noteDictation().dictation().isDictating());
+    EXPECT_FALSE(desktop->noteDictation().dictation().isDictating());
     EXPECT_EQ(mount->pill()->mode(), RecordingIndicatorPill::Mode::recording);
     QTest::mouseClick(mount->pill(), Qt::LeftButton, {}, QPoint(29, 19));
-    EXPECT_FALSE(manager->voiceMemos().activeRecordingNoteID());
+    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID());
     EXPECT_FALSE(mount->isShowing());
     EXPECT_EQ(memos(record.id).size(), 1);
 }
@@ -484,13 +483,13 @@ TEST_F(VoiceCaptureTest, TheBannerCountsDownTheRecordingsLastMinutesAndExtends)
     EXPECT_TRUE(shown->text().isEmpty());
     scheduler.advanceSeconds(61);
     EXPECT_EQ(shown->text(), u"Recording stops in 4:59"_s);
-    const Date endsAt = *manager->voiceMemos().voiceRecordingEndsAt();
+    const Date endsAt = *desktop->voiceMemos().voiceRecordingEndsAt();
     QTest::mouseClick(shown->extendButton(), Qt::LeftButton);
     EXPECT_TRUE(shown->text().isEmpty());
-    EXPECT_NEAR(manager->voiceMemos().voiceRecordingEndsAt()->secondsSinceReference(),
+    EXPECT_NEAR(desktop->voiceMemos().voiceRecordingEndsAt()->secondsSinceReference(),
                 endsAt.secondsSinceReference() + 3600, 0.01);
     // Another note's banner never shows this recording.
-    manager->voiceMemos().stopVoiceRecording();
+    desktop->voiceMemos().stopVoiceRecording();
     EXPECT_TRUE(shown->text().isEmpty());
 }
 
@@ -518,7 +517,7 @@ static void expectWholeTextShown(const MicSessionWarningBanner &banner)
 
 TEST_F(VoiceCaptureTest, TheBannerShowsItsWholeCountdownOnTheNarrowestNote)
 {
-    manager->window(record.id)->resize(int(NotePlacement::minimumNoteSize.width), 300);
+    desktop->window(record.id)->resize(int(NotePlacement::minimumNoteSize.width), 300);
     QCoreApplication::processEvents();
     startRecording(record.id);
     MicSessionWarningBanner *shown = banner(record.id);
@@ -528,10 +527,10 @@ TEST_F(VoiceCaptureTest, TheBannerShowsItsWholeCountdownOnTheNarrowestNote)
     ASSERT_EQ(shown->text(), u"Recording stops in 4:59"_s);
     QCoreApplication::processEvents();
     expectWholeTextShown(*shown);
-    manager->voiceMemos().stopVoiceRecording();
+    desktop->voiceMemos().stopVoiceRecording();
 
     FakeSpeechService *service = lendDictation(true);
-    manager->noteDictation().dictation().startDictation(record.id);
+    desktop->noteDictation().dictation().startDictation(record.id);
     scheduler.runDue();
     ASSERT_EQ(service->starts, 1);
     service->answerWithSession();
@@ -541,7 +540,7 @@ TEST_F(VoiceCaptureTest, TheBannerShowsItsWholeCountdownOnTheNarrowestNote)
     expectWholeTextShown(*shown);
 
     // On a wide note it is one row again.
-    manager->window(record.id)->resize(480, 300);
+    desktop->window(record.id)->resize(480, 300);
     QCoreApplication::processEvents();
     expectWholeTextShown(*shown);
     EXPECT_NEAR(shown->extendButton()->geometry().center().y(), shown->rect().center().y(), 1);

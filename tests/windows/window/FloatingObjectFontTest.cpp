@@ -15,7 +15,7 @@ protected:
         NoteRecord record = note(QStringLiteral("set"), {100, 200, 300, 400});
         record.fontChoice = choice;
         seedNotes({record});
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         return *new QWidget(windows.window(record.id));
     }
 };

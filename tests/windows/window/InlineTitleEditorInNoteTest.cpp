@@ -24,9 +24,9 @@ TEST_F(InlineTitleEditorInNoteTest, UndoStaysInTheEditorAndFlushingEndsIt)
 {
     const NoteRecord record = note(u"note"_s, {40, 100, 330, 480});
     seedNotes({record});
-    startManager();
+    startDesktop();
     scheduler.runDue();
-    NoteWindow &window = *manager->window(record.id);
+    NoteWindow &window = *desktop->window(record.id);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     MirvoTextView &text = *asTextView(window.textView());
     textEditOf(text).setFocus();

@@ -30,7 +30,7 @@ TEST_F(NoteChromeEventsTest, NoteWindowsAndTheContextPanelPostTheirEvents)
 {
     const NoteRecord record = note(QStringLiteral("body"), {100, 200, 300, 400});
     seedNotes({record});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     NoteWindow *noteWindow = windows.window(record.id);
     ASSERT_NE(noteWindow, nullptr);
     NoteChromeEvents &events = windows.chromeEvents();

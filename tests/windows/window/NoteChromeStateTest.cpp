@@ -20,7 +20,7 @@ protected:
 
 TEST_F(NoteChromeStateTest, ReplacingTheForcedTitlesWritesOnlyTheNotesThatEnteredOrLeft)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     NoteChromeState *first = windows.chromeStates().chromeState(a);
     EXPECT_EQ(windows.chromeStates().chromeState(a), first) << "one state per note";
     EXPECT_FALSE(first->forceTitleVisible());
@@ -46,7 +46,7 @@ TEST_F(NoteChromeStateTest, ForcingTheTitleShowsItOnTheOpenWindow)
 {
     const NoteRecord record = note(QStringLiteral("body"), {100, 200, 300, 400});
     seedNotes({record});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     ASSERT_NE(windows.window(record.id), nullptr);
     auto *root = windows.window(record.id)->findChild<NoteRootView *>();
     ASSERT_NE(root, nullptr);
@@ -63,7 +63,7 @@ TEST_F(NoteChromeStateTest, ForcingTheTitleShowsItOnTheOpenWindow)
 
 TEST_F(NoteChromeStateTest, OneNoteHoldsTheStackTitleHover)
 {
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     windows.chromeStates().updateStackTitleHover(true, a);
     windows.chromeStates().updateStackTitleHover(true, b);
     EXPECT_FALSE(windows.chromeStates().chromeState(a)->stackTitleHovered());
@@ -90,7 +90,7 @@ TEST_F(NoteChromeStateTest, TearingDownAWindowDropsItsStates)
 {
     const NoteRecord record = note(QStringLiteral("body"), {100, 200, 300, 400});
     seedNotes({record});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     windows.chromeStates().updateStackTitleHover(true, record.id);
     const QPointer<NoteChromeState> chrome = windows.chromeStates().chromeState(record.id);
     const QPointer<NoteContentCoverState> cover =

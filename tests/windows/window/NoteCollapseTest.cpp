@@ -36,8 +36,8 @@ protected:
         const NoteRecord record = note(QStringLiteral("Hello"), frame);
         noteID = record.id;
         seedNotes({record});
-        startManager();
-        NoteWindow *noteWindow = manager->window(noteID);
+        startDesktop();
+        NoteWindow *noteWindow = desktop->window(noteID);
         noteWindow->pointerButtons = &pointer;
         return *noteWindow;
     }
@@ -52,7 +52,7 @@ TEST_F(NoteCollapseTest, CollapseShrinksToTheBandAndKeepsTheExpandedFrame)
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
     QSignalSpy began(&noteWindow, &NoteWindow::collapseDidBegin);
 
-    manager->noteFrames().toggleCollapse(noteID);
+    desktop->noteFrames().toggleCollapse(noteID);
     EXPECT_TRUE(noteWindow.collapseAnimationInFlight);
     EXPECT_FALSE(noteWindow.toggleCollapsed(false)) << "no second toggle during the animation";
     scheduler.advanceSeconds(NoteWindow::collapseAnimationSeconds / 2);
@@ -64,13 +64,13 @@ TEST_F(NoteCollapseTest, CollapseShrinksToTheBandAndKeepsTheExpandedFrame)
     EXPECT_EQ(began.count(), 1);
     EXPECT_FALSE(noteWindow.collapseAnimationInFlight);
     EXPECT_EQ(noteWindow.frame(), Rect(100, 563, 300, 37)) << "the top edge stays";
-    EXPECT_TRUE(manager->observedNoteState().collapsedNoteIDs.contains(noteID));
+    EXPECT_TRUE(desktop->observedNoteState().collapsedNoteIDs.contains(noteID));
     runDebouncedSave();
     const NoteRecord onDisk = notesOnDisk().value(0);
     EXPECT_TRUE(onDisk.isCollapsed);
     EXPECT_EQ(onDisk.frame, Rect(100, 200, 300, 400));
 
-    manager->noteFrames().toggleCollapse(noteID);
+    desktop->noteFrames().toggleCollapse(noteID);
     finishAnimation();
     EXPECT_EQ(noteWindow.frame(), Rect(100, 200, 300, 400));
     EXPECT_FALSE(stored(noteID).isCollapsed);
@@ -82,7 +82,7 @@ TEST_F(NoteCollapseTest, ACollapsedWindowTakesTheHeightOfItsTitleBandWhenThatCha
 {
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
     noteWindow.currentTitleBandHeight.reset();
-    manager->noteFrames().toggleCollapse(noteID);
+    desktop->noteFrames().toggleCollapse(noteID);
     finishAnimation();
     ASSERT_EQ(noteWindow.frame(), Rect(100, 563, 300, 37));
 
@@ -103,11 +103,11 @@ TEST_F(NoteCollapseTest, ACollapsedWindowTakesTheHeightOfItsTitleBandWhenThatCha
 TEST_F(NoteCollapseTest, ExpandingWithoutAUsableStoredHeightOpensTo300BelowTheTopEdge)
 {
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
-    manager->noteFrames().toggleCollapse(noteID);
+    desktop->noteFrames().toggleCollapse(noteID);
     finishAnimation();
     store->updateNote(noteID, false, [](NoteRecord &record) { record.frame.size.height = 40; });
 
-    manager->noteFrames().toggleCollapse(noteID);
+    desktop->noteFrames().toggleCollapse(noteID);
     finishAnimation();
     EXPECT_EQ(noteWindow.frame(), Rect(100, 300, 300, 300));
 }
@@ -116,10 +116,10 @@ TEST_F(NoteCollapseTest, AStackMemberNeverCollapses)
 {
     adjustShell = PlacedStacks::install<>;
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
-    PlacedStacks::of(*manager).place(noteID, StackMemberPlacement{});
-    manager->noteFrames().toggleCollapse(noteID);
+    PlacedStacks::of(*desktop).place(noteID, StackMemberPlacement{});
+    desktop->noteFrames().toggleCollapse(noteID);
     EXPECT_FALSE(noteWindow.collapseAnimationInFlight);
-    EXPECT_FALSE(manager->observedNoteState().collapsedNoteIDs.contains(noteID));
+    EXPECT_FALSE(desktop->observedNoteState().collapsedNoteIDs.contains(noteID));
 }
 
 TEST_F(NoteCollapseTest, ADoubleClickOnTheBandTogglesAndTheRestOfTheClickIsIgnored)
@@ -143,7 +143,7 @@ TEST_F(NoteCollapseTest, AFortyMoveDragWritesTheFrameOnceAfterTheRelease)
         moveByHand(noteWindow, QPoint(2, 1));
         scheduler.advanceSeconds(0.02);
     }
-    EXPECT_EQ(manager->observedNoteState().draggingNoteID(), noteID);
+    EXPECT_EQ(desktop->observedNoteState().draggingNoteID(), noteID);
     scheduler.advanceSeconds(1.0);
     EXPECT_EQ(storeChanges.count(), 0) << "nothing is written while the button is held";
 
@@ -156,13 +156,13 @@ TEST_F(NoteCollapseTest, AFortyMoveDragWritesTheFrameOnceAfterTheRelease)
     EXPECT_EQ(stored(noteID).frame, Rect(180, 160, 300, 400));
     EXPECT_EQ(dragBegan.count(), 1);
     EXPECT_EQ(dragEnded.count(), 1);
-    EXPECT_FALSE(manager->observedNoteState().draggingNoteID());
+    EXPECT_FALSE(desktop->observedNoteState().draggingNoteID());
 }
 
 TEST_F(NoteCollapseTest, AHeldResizeOfACollapsedNoteKeepsItsExpandedFrame)
 {
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
-    manager->noteFrames().toggleCollapse(noteID);
+    desktop->noteFrames().toggleCollapse(noteID);
     finishAnimation();
     pointer.pressed = true;
     noteWindow.resize(noteWindow.width() + 40, noteWindow.height());
@@ -199,7 +199,7 @@ TEST_F(NoteCollapseTest, WindowsStayWithinTheirScreen)
 TEST_F(NoteCollapseTest, CloseStyleMenuOffersTheDefaultOnlyForANoteWithItsOwnStyle)
 {
     openNote({100, 200, 300, 400});
-    std::unique_ptr<QMenu> menu(manager->closeButtonStyleMenu(noteID, nullptr));
+    std::unique_ptr<QMenu> menu(desktop->closeButtonStyleMenu(noteID, nullptr));
     ASSERT_EQ(menu->actions().size(), 1);
     auto *picker = menu->findChild<CloseStylePickerView *>();
     ASSERT_TRUE(picker);
@@ -216,7 +216,7 @@ TEST_F(NoteCollapseTest, CloseStyleMenuOffersTheDefaultOnlyForANoteWithItsOwnSty
         << "the default style is never stored";
 
     choose(CloseButtonXStyle::Pixel);
-    menu.reset(manager->closeButtonStyleMenu(noteID, nullptr));
+    menu.reset(desktop->closeButtonStyleMenu(noteID, nullptr));
     ASSERT_EQ(menu->actions().size(), 3);
     EXPECT_EQ(menu->findChild<CloseStylePickerView *>()->currentStyle(), CloseButtonXStyle::Pixel);
     menu->actions().at(2)->trigger();
@@ -232,10 +232,10 @@ TEST_F(NoteCollapseTest, OnlyASideWithinHalfAPointOfTheCapIsRepaired)
     };
     for (const Case c : {Case{15999.6, true}, Case{15999.4, false}}) {
         NoteRecord record = note(QStringLiteral("closed"), {100, 100, 300, c.height}, false);
-        manager.reset();
+        desktop.reset();
         seedNotes({record});
-        startManager();
-        manager->noteFrames().repairHardCappedFrames();
+        startDesktop();
+        desktop->noteFrames().repairHardCappedFrames();
         EXPECT_EQ(stored(record.id).frame.size.height != c.height, c.repaired) << c.height;
     }
 }
@@ -246,16 +246,16 @@ TEST_F(NoteCollapseTest, ACollapsedNoteWithAVisibleTitleOpensAtItsBandHeight)
     record.isCollapsed = true;
     noteID = record.id;
     seedNotes({record});
-    startManager(false);
+    startDesktop(false);
     AppPreferences preferences = store->preferences();
     preferences.notesWithVisibleTitles = {record.id};
     store->setPreferences(preferences);
-    manager->start();
+    desktop->start();
     // The editor is built, handed its title, then taken in by the window.
     scheduler.advanceSeconds(1);
     QCoreApplication::processEvents();
     scheduler.advanceSeconds(1);
-    NoteWindow *noteWindow = manager->window(noteID);
+    NoteWindow *noteWindow = desktop->window(noteID);
     ASSERT_NE(noteWindow, nullptr);
     ASSERT_TRUE(noteWindow->currentTitleBandHeight);
     EXPECT_DOUBLE_EQ(*noteWindow->currentTitleBandHeight, EmbeddedTitleMetrics::stripHeight());

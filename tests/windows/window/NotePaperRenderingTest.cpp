@@ -62,7 +62,7 @@ TEST_F(NotePaperRenderingTest, EveryColourAndThemePaintsItsResolvedPaper)
         notes.append(record);
     }
     seedNotes(notes);
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     // The launch opens the windows past its first few on later turns.
     scheduler.runDue();
 

@@ -48,19 +48,19 @@ protected:
         seedNotes({record});
         if (peeked)
             peekedID = record.id;
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.makeStackController = [this](StackWindowServices &) {
                 return std::make_unique<OnePeekedNoteStack>(&peekedID, &calls);
             };
         };
-        startManager();
+        startDesktop();
         // The stacks come back on the launch's next turn.
         scheduler.runDue();
         // The arrow stands on the close-button edge when the pile lies away from the badges.
         AppPreferences preferences = store->preferences();
         preferences.chromeBadgesOnLeft = true;
         store->setPreferences(preferences);
-        window = manager->window(record.id);
+        window = desktop->window(record.id);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         scheduler.runDue();
         return window->findChild<NoteRootView *>()->peekEdgePair();

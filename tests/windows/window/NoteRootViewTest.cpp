@@ -37,9 +37,11 @@ protected:
         NoteRecord record = note(QStringLiteral("hover"), {100, 100, 320, 400});
         id = record.id;
         seedNotes({record});
-        adjustShell = [this](NoteWindowManager::Shell &shell) { shell.authentication = &owner; };
-        startManager();
-        root = manager->window(id)->findChild<NoteRootView *>();
+        adjustShell = [this](NoteWindowShell &shell) {
+            shell.authentication = &owner;
+        };
+        startDesktop();
+        root = desktop->window(id)->findChild<NoteRootView *>();
         ASSERT_TRUE(root);
     }
 
@@ -92,15 +94,15 @@ TEST_F(NoteRootViewTest, AHeldButtonFreezesTheHoverUntilTheNextFreeMove)
 TEST_F(NoteRootViewTest, TheEndOfADragReadsTheHoverFromTheWindow)
 {
     moveTo(300);
-    manager->observedNoteState().setDraggingNoteID(id);
+    desktop->observedNoteState().setDraggingNoteID(id);
     QCursor::setPos(root->mapToGlobal(QPoint(100, 20)));
-    manager->observedNoteState().setDraggingNoteID(std::nullopt);
+    desktop->observedNoteState().setDraggingNoteID(std::nullopt);
     EXPECT_EQ(hover(), std::make_pair(false, true)) << "on the next turn, not inside the change";
     scheduler.runDue();
     EXPECT_EQ(hover(), std::make_pair(true, false));
 
     // A window faded out clears both.
-    manager->window(id)->setWindowOpacity(0.01);
+    desktop->window(id)->setWindowOpacity(0.01);
     root->refreshHoverFromWindow();
     EXPECT_EQ(hover(), std::make_pair(false, false));
 }
@@ -108,9 +110,9 @@ TEST_F(NoteRootViewTest, TheEndOfADragReadsTheHoverFromTheWindow)
 TEST_F(NoteRootViewTest, APressedNoteShrinksAndALockedNoteShowsItsSealUntilUnlocked)
 {
     AccessibilitySettings::setReduceMotion(true);
-    manager->chromeStates().chromeState(id)->setPressed(true);
+    desktop->chromeStates().chromeState(id)->setPressed(true);
     EXPECT_DOUBLE_EQ(root->pressScale(), NoteRootView::pressedScale);
-    manager->chromeStates().chromeState(id)->setPressed(false);
+    desktop->chromeStates().chromeState(id)->setPressed(false);
     EXPECT_DOUBLE_EQ(root->pressScale(), 1.0);
 
     store->updateNote(id, [this](NoteRecord &record) { record = sealedNote(record, crypto); });
@@ -125,7 +127,7 @@ TEST_F(NoteRootViewTest, APressedNoteShrinksAndALockedNoteShowsItsSealUntilUnloc
     EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock note")});
     EXPECT_TRUE(root->state()->showLocked) << "asking is not unlocking";
 
-    manager->observedNoteState().setUnlockedNoteIDs({id});
+    desktop->observedNoteState().setUnlockedNoteIDs({id});
     EXPECT_FALSE(root->sealedView()->isVisibleTo(root));
     EXPECT_TRUE(root->editorSurface()->isVisibleTo(root));
     EXPECT_DOUBLE_EQ(root->bodyReveal(), 0.0) << "hidden at once";
@@ -142,7 +144,7 @@ TEST_F(NoteRootViewTest, TheTextsChromeMovesTheWindowAndItsBandCollapsesTheNote)
         << "no paper band above the text";
 
     // The offscreen platform runs no window moves: the window follows the pointer itself.
-    NoteWindow *noteWindow = manager->window(id);
+    NoteWindow *noteWindow = desktop->window(id);
     const QPoint before = noteWindow->pos();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(8, 150));
     QTest::mouseMove(viewport, QPoint(38, 170));
@@ -178,7 +180,7 @@ TEST_F(NoteRootViewTest, ASealedNotesTitleBandMovesTheWindowAndADoubleClickColla
     ASSERT_TRUE(QTest::qWaitForWindowExposed(root->window()));
 
     // The offscreen platform runs no window moves: the window follows the pointer itself.
-    NoteWindow *noteWindow = manager->window(id);
+    NoteWindow *noteWindow = desktop->window(id);
     QWindow *native = noteWindow->windowHandle();
     QWidget *strip = root->sealedView()->dragSurface();
     const QPoint before = noteWindow->pos();
@@ -201,7 +203,7 @@ TEST_F(NoteRootViewTest, TheStackFadeCoverComesWithItsFirstUseOverTheSealAndInTh
     store->updateNote(id, [this](NoteRecord &record) { record = sealedNote(record, crypto); });
     ASSERT_TRUE(root->sealedView());
 
-    NoteContentCoverState *state = manager->chromeStates().contentCoverState(id);
+    NoteContentCoverState *state = desktop->chromeStates().contentCoverState(id);
     state->setVisible(true);
     auto *cover = root->findChild<StackFadeContentCover *>();
     ASSERT_TRUE(cover);

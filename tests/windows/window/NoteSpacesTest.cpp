@@ -67,11 +67,11 @@ protected:
     {
         const NoteRecord record = note(QStringLiteral("away"), {100, 200, 300, 400});
         seedNotes({record});
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         noteID = record.id;
         NoteWindow &noteWindow = *windows.window(record.id);
         noteWindow.virtualDesktops = &desktops;
-        windows.userHiddenNoteIDs.insert(record.id);
+        windows.userHiddenNotes().insert(record.id);
         return noteWindow;
     }
 
@@ -88,7 +88,7 @@ TEST_F(NoteSpacesTest, ANoteBroughtToTheDesktopInViewIsShownAndReportsItsArrival
     noteWindow.bringToActiveSpace([this] { ++arrivals; });
     EXPECT_EQ(desktops.moveRequests, 1);
     EXPECT_TRUE(noteWindow.isVisible());
-    EXPECT_FALSE(manager->userHiddenNoteIDs.contains(noteID));
+    EXPECT_FALSE(desktop->userHiddenNotes().contains(noteID));
     scheduler.advanceSeconds(3 * NoteWindow::spaceArrivalPollSeconds);
     EXPECT_EQ(arrivals, 0) << "still on its way";
     scheduler.advanceSeconds(NoteWindow::spaceArrivalPollSeconds);
@@ -131,12 +131,12 @@ TEST_F(NoteSpacesTest, AWindowThatNeverArrivesOrIsOnEveryDesktopGetsNoCompletion
 TEST_F(NoteSpacesTest, ShowingANoteOnAnotherDesktopPullsItOverButLeavesOneInViewAlone)
 {
     NoteWindow &noteWindow = openNoteOnAnotherDesktop();
-    EXPECT_TRUE(manager->openNoteWindow(noteID, true, false, false));
+    EXPECT_TRUE(desktop->openNoteWindow(noteID, true, false, false));
     EXPECT_EQ(desktops.moveRequests, 1);
     EXPECT_TRUE(noteWindow.isVisible());
 
     desktops.onActiveDesktop = true;
-    EXPECT_TRUE(manager->openNoteWindow(noteID, true, false, false));
+    EXPECT_TRUE(desktop->openNoteWindow(noteID, true, false, false));
     EXPECT_EQ(desktops.moveRequests, 1);
 }
 
@@ -158,8 +158,8 @@ TEST_F(NoteSpacesTest, OnlyAVisibleNoteOnTheDesktopInViewCounts)
 TEST_F(NoteSpacesTest, OnlyTheExactLegacyValueMakesThePeekKeyBringTheProgramForward)
 {
     RecordingShortcutRegistry registry;
-    startManager(false);
-    manager->shell().globalShortcuts = &registry;
+    startDesktop(false);
+    desktop->shell().globalShortcuts = &registry;
     const auto peekActivatesApp = [&registry] {
         const auto peek = std::ranges::find(registry.bindings, 4U, &GlobalShortcutBinding::id);
         return peek != registry.bindings.end() && peek->activatesApp;
@@ -168,11 +168,11 @@ TEST_F(NoteSpacesTest, OnlyTheExactLegacyValueMakesThePeekKeyBringTheProgramForw
         {"legacy", true}, {"Legacy", false}, {"", false}, {"legacy ", false}};
     for (const auto &[value, legacy] : cases) {
         qputenv("MIRVO_FULLSCREEN_PEEK_ACTIVATION", value);
-        manager->shellPresence().applyShortcutPreferences();
+        desktop->shellPresence().applyShortcutPreferences();
         EXPECT_EQ(peekActivatesApp(), legacy) << value;
     }
     qunsetenv("MIRVO_FULLSCREEN_PEEK_ACTIVATION");
-    manager->shellPresence().applyShortcutPreferences();
+    desktop->shellPresence().applyShortcutPreferences();
     EXPECT_FALSE(peekActivatesApp());
 }
 
@@ -180,9 +180,9 @@ TEST_F(NoteSpacesTest, AStackMemberLeavingForTheDesktopInViewTakesItsPilesChrome
 {
     adjustShell = PlacedStacks::install<>;
     NoteWindow &noteWindow = openNoteOnAnotherDesktop();
-    PlacedStacks &stacks = PlacedStacks::of(*manager);
+    PlacedStacks &stacks = PlacedStacks::of(*desktop);
     QList<QUuid> tornDown;
-    manager->shell().tearDownStackChrome = [&tornDown](const QUuid &stackID) {
+    desktop->shell().tearDownStackChrome = [&tornDown](const QUuid &stackID) {
         tornDown.append(stackID);
     };
     StackMemberPlacement inPile;

@@ -40,8 +40,8 @@ protected:
             lines.append(QStringLiteral("line %1").arg(i));
         const NoteRecord record = note(lines.join(u'\n'), {100, 100, 300, 400});
         seedNotes({record});
-        startManager();
-        NoteWindow &window = *manager->window(record.id);
+        startDesktop();
+        NoteWindow &window = *desktop->window(record.id);
         EXPECT_TRUE(waitUntilExposed(window));
         return window;
     }
@@ -84,7 +84,7 @@ TEST_F(NoteWindowFlightTest, AResetBringsTheCaretAndScrollToTheStartAndUndoesALa
 
 TEST_F(NoteWindowFlightTest, ContentWithoutANoteScrollViewIsLeftAloneAndNothingWaits)
 {
-    startManager();
+    startDesktop();
     QWidget plain;
     const qsizetype pending = scheduler.pendingCount();
     resetNoteEditorAfterFlight(plain, scheduler);
@@ -137,5 +137,5 @@ TEST_F(NoteWindowFlightTest, AWindowClosedWithItsContentFrozenGoesCleanly)
     NoteWindow &window = openLongNote();
     window.setContentFrozen(true);
     ASSERT_TRUE(window.isContentFrozen());
-    manager.reset();
+    desktop.reset();
 }

@@ -28,7 +28,7 @@ TEST_F(NoteWindowHostTest, AViewReachesItsNoteOnlyInANoteWindowWithANoteAndAMana
     NoteRecord record = note(QStringLiteral("hosted"), {100, 200, 300, 400});
     record.reminders = {NoteReminder{QUuid::createUuid()}};
     seedNotes({record});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     NoteWindow &window = *windows.window(record.id);
     auto *text = asNoteTextView(window.textView());
     ASSERT_NE(text, nullptr);
@@ -40,7 +40,7 @@ TEST_F(NoteWindowHostTest, AViewReachesItsNoteOnlyInANoteWindowWithANoteAndAMana
     EXPECT_EQ(remindersOfNote(*text).value_or(QList<NoteReminder>()).size(), 1);
 
     // Without its manager the window still hosts the view, whose note lookups then find none.
-    window.windowManager = nullptr;
+    window.windowManager.clear();
     EXPECT_EQ(NoteWindowHost::of(&asTextEdit(*text)), &window.host());
     EXPECT_FALSE(HostedNote::of(&asTextEdit(*text)));
     EXPECT_FALSE(remindersOfNote(*text));

@@ -70,7 +70,7 @@ TEST_F(NoteWindowImagesTest, ANoteOpenedWithImagesPausesItsGIFsAndLetsPicturesGo
     const FloatingImage large = inlineImage(pngOf({2000, 1000}), {2000, 1000}, 160);
     record.floatingImages = {gif, large};
     seedNotes({record});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     NoteWindow *window = windows.window(record.id);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
@@ -115,7 +115,7 @@ TEST_F(NoteWindowImagesTest, RemovedImagesLoseTheirFilesWithTheWindowUnlessStill
     NoteRecord other = note(QStringLiteral("the same picture"), {500, 100, 330, 480}, false);
     other.floatingImages = {shared};
     seedNotes({record, other});
-    NoteWindowManager &windows = startManager();
+    TestDesktop &windows = startDesktop();
     auto *text = asNoteTextView(windows.window(record.id)->textView());
     ASSERT_NE(text, nullptr);
     ImageHosting *hosting = ImageHosting::of(floatingObjectHost(*text));

@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         WindowsFixture::SetUp();
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.makeStackController = [this](StackWindowServices &) {
                 return std::make_unique<KeyTableStacks>(peekReturns);
             };
@@ -66,12 +66,12 @@ protected:
         for (qsizetype i = 0; i < count; ++i)
             notes.append(note(QStringLiteral("note %1").arg(i), {40.0 + 60 * i, 100, 330, 480}));
         seedNotes(notes);
-        startManager();
+        startDesktop();
         // The launch opens the windows past its first few on later turns.
         scheduler.runDue();
         QList<NoteWindow *> windows;
         for (const NoteRecord &record : notes) {
-            NoteWindow *window = manager->window(record.id);
+            NoteWindow *window = desktop->window(record.id);
             EXPECT_NE(window, nullptr);
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
             if (focusText)
@@ -99,7 +99,7 @@ TEST_F(NoteWindowKeyTableTest, EachKeyOfTheTableReachesItsCommandThroughTheWindo
     MirvoTextView *searched = nullptr;
     qsizetype notesBefore = 0;
     const auto textOf = [this](const QUuid &id) -> MirvoTextView & {
-        return text(*manager->window(id));
+        return text(*desktop->window(id));
     };
     const auto typed = [](NoteWindow &window) {
         QTest::keyClicks(window.textView(), QStringLiteral("xy"));
@@ -115,7 +115,9 @@ TEST_F(NoteWindowKeyTableTest, EachKeyOfTheTableReachesItsCommandThroughTheWindo
         data->setText(QStringLiteral("Bold"));
         QGuiApplication::clipboard()->setMimeData(data);
     };
-    const auto findBarOf = [this](const QUuid &id) { return findBarShown(*manager->window(id)); };
+    const auto findBarOf = [this](const QUuid &id) {
+        return findBarShown(*desktop->window(id));
+    };
     const struct
     {
         const char *name;
@@ -166,7 +168,7 @@ TEST_F(NoteWindowKeyTableTest, EachKeyOfTheTableReachesItsCommandThroughTheWindo
          Qt::ControlModifier,
          {},
          [this](const QUuid &id) {
-             return manager->minimizedNoteIDs.contains(id);
+             return desktop->minimizedNotes().contains(id);
          }},
         {"Ctrl+N makes a new note",
          Qt::Key_N,
@@ -180,11 +182,11 @@ TEST_F(NoteWindowKeyTableTest, EachKeyOfTheTableReachesItsCommandThroughTheWindo
          Qt::ControlModifier,
          {},
          [this](const QUuid &id) {
-             return !manager->window(id);
+             return !desktop->window(id);
          }},
     };
     const QList<NoteWindow *> windows = openNotes(std::size(rows));
-    manager->codeBlockSearch().openCodeBlockSearch = [&searched](MirvoTextView &view) {
+    desktop->codeBlockSearch().openCodeBlockSearch = [&searched](MirvoTextView &view) {
         searched = &view;
     };
     for (qsizetype i = 0; i < qsizetype(std::size(rows)); ++i) {
@@ -246,7 +248,7 @@ TEST_F(NoteWindowKeyTableTest, CtrlZOnAButtonOfTheNotesPanelUndoesTheNoteThenBee
     QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, QPoint(4, 200));
     QPointer<ContextMenuPanel> panel;
     ASSERT_TRUE(processEventsUntil([&] {
-        panel = manager->contextPopovers.value(*window.noteID);
+        panel = desktop->contextPopovers().value(*window.noteID);
         return panel && panel->isVisible();
     }));
     int beeps = 0;
@@ -269,7 +271,7 @@ TEST_F(NoteWindowKeyTableTest, ASecondaryClickOnALockedNoteOffersOnlyUnlockNote)
 {
     AskedOwner owner;
     const auto stacks = adjustShell;
-    adjustShell = [&](NoteWindowManager::Shell &shell) {
+    adjustShell = [&](NoteWindowShell &shell) {
         stacks(shell);
         shell.authentication = &owner;
     };
@@ -294,13 +296,13 @@ TEST_F(NoteWindowKeyTableTest, ASecondaryClickOnALockedNoteOffersOnlyUnlockNote)
         EXPECT_TRUE(unlock->isEnabled());
         unlock->trigger();
         menu->close();
-        EXPECT_FALSE(manager->contextPopovers.value(id)) << "a locked note opens no panel";
+        EXPECT_FALSE(desktop->contextPopovers().value(id)) << "a locked note opens no panel";
     }
     ASSERT_TRUE(processEventsUntil([&] { return !owner.reasons.isEmpty(); }));
     EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock note")})
         << "the second request waits for the first";
     EXPECT_EQ(willOpen.count(), 2);
-    manager.reset();
+    desktop.reset();
 }
 
 TEST_F(NoteWindowKeyTableTest, ReturnWithTheScrollViewFocusedPutsTheCaretInTheText)

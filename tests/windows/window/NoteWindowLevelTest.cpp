@@ -44,8 +44,8 @@ protected:
             adjust(record);
         noteID = record.id;
         seedNotes({record});
-        startManager();
-        NoteWindow &noteWindow = *manager->window(noteID);
+        startDesktop();
+        NoteWindow &noteWindow = *desktop->window(noteID);
         noteWindow.virtualDesktops = &desktops;
         return noteWindow;
     }
@@ -69,13 +69,13 @@ TEST_F(NoteWindowLevelTest, ShowingOnAllDesktopsReachesTheWindowManagerOnceAndCo
     EXPECT_TRUE(desktops.onAll.value(noteWindow.windowHandle()));
     EXPECT_EQ(desktops.requests, 1);
 
-    manager->noteWindowLevels().applyWindowLevel(noteID);
+    desktop->noteWindowLevels().applyWindowLevel(noteID);
     EXPECT_EQ(desktops.requests, 1) << "nothing is written the second time";
 
     // The window manager forgets a hidden window's desktops: a shown one says them again.
     noteWindow.orderOut();
     desktops.onAll.clear();
-    manager->openNoteWindow(noteID, false, false, false);
+    desktop->openNoteWindow(noteID, false, false, false);
     EXPECT_TRUE(desktops.onAll.value(noteWindow.windowHandle()));
 
     change([](NoteRecord &record) { record.showsOnAllSpaces = false; });
@@ -95,11 +95,11 @@ TEST_F(NoteWindowLevelTest, AGluedNoteStaysAmongOrdinaryWindowsAndGoesToTheBackW
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Normal) << "glued is never floating";
     ZOrderSpy spy;
     noteWindow.installEventFilter(&spy);
-    manager->noteWindowLevels().applyWindowLevel(noteID);
+    desktop->noteWindowLevels().applyWindowLevel(noteID);
     EXPECT_EQ(spy.changes, 1) << "sent behind the others";
 
     noteWindow.hide();
-    manager->noteWindowLevels().applyWindowLevel(noteID);
+    desktop->noteWindowLevels().applyWindowLevel(noteID);
     EXPECT_EQ(spy.changes, 1) << "a hidden window is not ordered";
 }
 
@@ -109,10 +109,10 @@ TEST_F(NoteWindowLevelTest, AStackDecidesForItsMemberAndTheNotesOwnFlagComesBack
     NoteWindow &noteWindow = openNote([](NoteRecord &record) { record.isFloating = true; });
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Floating);
 
-    PlacedStacks &stacks = PlacedStacks::of(*manager);
+    PlacedStacks &stacks = PlacedStacks::of(*desktop);
     StackMemberPlacement member;
     stacks.place(noteID, member);
-    manager->noteWindowLevels().applyWindowLevel(noteID);
+    desktop->noteWindowLevels().applyWindowLevel(noteID);
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Normal);
     EXPECT_TRUE(stored(noteID).isFloating);
 
@@ -120,12 +120,12 @@ TEST_F(NoteWindowLevelTest, AStackDecidesForItsMemberAndTheNotesOwnFlagComesBack
     member.membersFloatOnTop = true;
     member.membersShowOnAllDesktops = true;
     stacks.place(noteID, member);
-    manager->noteWindowLevels().applyWindowLevel(noteID);
+    desktop->noteWindowLevels().applyWindowLevel(noteID);
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Floating);
     EXPECT_TRUE(desktops.onAll.value(noteWindow.windowHandle()));
 
     stacks.place(noteID, std::nullopt);
-    manager->noteWindowLevels().applyWindowLevel(noteID);
+    desktop->noteWindowLevels().applyWindowLevel(noteID);
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Floating);
     EXPECT_FALSE(desktops.onAll.value(noteWindow.windowHandle()));
 }
@@ -133,8 +133,8 @@ TEST_F(NoteWindowLevelTest, AStackDecidesForItsMemberAndTheNotesOwnFlagComesBack
 TEST_F(NoteWindowLevelTest, TheOpenPopoverFollowsItsNotesLevelAndDesktops)
 {
     NoteWindow &noteWindow = openNote([](NoteRecord &record) { record.isFloating = true; });
-    manager->noteContextPopovers().presentContextPopoverCentered(noteID, false);
-    ContextMenuPanel *popover = manager->contextPopovers.value(noteID);
+    desktop->noteContextPopovers().presentContextPopoverCentered(noteID, false);
+    ContextMenuPanel *popover = desktop->contextPopovers().value(noteID);
     ASSERT_NE(popover, nullptr);
     EXPECT_TRUE(WindowLevelFlags::isFloating(*popover)) << "opened on its note's level";
 

@@ -15,7 +15,7 @@ protected:
     NoteWindow &openedWindow(const QList<NoteRecord> &notes, int index)
     {
         seedNotes(notes);
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         NoteWindow *window = windows.window(notes.at(index).id);
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -30,14 +30,14 @@ TEST_F(NoteWindowPreDispatchTest, AKeyOrAPressInANoteMakesItTheLastViewedNote)
     const QList<NoteRecord> notes = {note("first", {100, 100, 330, 480}),
                                      note("second", {500, 100, 330, 480})};
     NoteWindow &second = openedWindow(notes, 1);
-    manager->recordLastViewed(notes.at(0).id);
+    desktop->recordLastViewed(notes.at(0).id);
 
     QTest::keyClick(second.windowHandle(), Qt::Key_Shift);
-    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, notes.at(1).id);
+    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, notes.at(1).id);
 
-    manager->recordLastViewed(notes.at(0).id);
+    desktop->recordLastViewed(notes.at(0).id);
     QTest::mouseClick(second.windowHandle(), Qt::LeftButton, {}, QPoint(150, 300));
-    EXPECT_EQ(manager->lastViewedNote().lastViewedNoteID, notes.at(1).id);
+    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, notes.at(1).id);
 }
 
 // The title band has the title menu; the note's rim below it opens the panel.
@@ -50,12 +50,12 @@ TEST_F(NoteWindowPreDispatchTest, ASecondaryClickOnTheRimBelowTheTitleBandOpensT
         QTest::mousePress(window.windowHandle(), button, {}, QPoint(4, 200));
         QTest::mouseRelease(window.windowHandle(), button, {}, QPoint(4, 200));
         ASSERT_TRUE(processEventsUntil([&] {
-            const QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(notes[0].id);
+            const QPointer<ContextMenuPanel> panel = desktop->contextPopovers().value(notes[0].id);
             return panel && panel->isVisible();
         }));
-        manager->contextPopovers.value(notes[0].id)->close();
+        desktop->contextPopovers().value(notes[0].id)->close();
         ASSERT_TRUE(processEventsUntil([&] {
-            const QPointer<ContextMenuPanel> panel = manager->contextPopovers.value(notes[0].id);
+            const QPointer<ContextMenuPanel> panel = desktop->contextPopovers().value(notes[0].id);
             return !panel || !panel->isVisible();
         }));
     }

@@ -32,7 +32,7 @@ protected:
         QTest::mouseClick(&row(index), Qt::LeftButton, modifiers, row(index).rect().center());
     }
 
-    bool isOpen(int index) { return manager->windowsForStacks().hasNoteWindow(members.at(index)); }
+    bool isOpen(int index) { return desktop->windowsForStacks().hasNoteWindow(members.at(index)); }
 
     void waitLessThanADoubleClick()
     {

@@ -99,11 +99,11 @@ protected:
     void start(std::unique_ptr<SystemSleepMonitor> sleep,
                std::unique_ptr<ClockChangeMonitor> clockChanges = nullptr)
     {
-        startManager();
+        startDesktop();
         CountdownFinishScheduler::Hooks hooks;
         hooks.showNote = [this](const QUuid &noteID) {
             shownNotes.append(noteID);
-            manager->openNoteWindow(noteID, false, false, true);
+            desktop->openNoteWindow(noteID, false, false, true);
         };
         hooks.isUnlocked = [this](const QUuid &noteID) {
             return unlocked.contains(noteID);
@@ -139,7 +139,7 @@ TEST_F(CountdownFinishSchedulerTest, AClosedNoteComesForwardOnceAndItsNoticeIsWi
     const NoteRecord groceries = closedNote(u"Groceries"_s, {countdown(30, u"bark"_s, u" Tea "_s)});
     seedNotes({groceries});
     start();
-    ASSERT_EQ(manager->window(groceries.id), nullptr);
+    ASSERT_EQ(desktop->window(groceries.id), nullptr);
     // The notice is asked for ahead, with what it may show.
     ASSERT_EQ(notices.handedOver.size(), 1);
     ASSERT_EQ(notices.handedOver.last().size(), 1);
@@ -156,9 +156,9 @@ TEST_F(CountdownFinishSchedulerTest, AClosedNoteComesForwardOnceAndItsNoticeIsWi
     EXPECT_TRUE(notices.withdrawn.isEmpty());
     scheduler.advanceSeconds(0.1);
     EXPECT_EQ(notices.withdrawn, QList<QUuid>{groceries.floatingCountdowns[0].id});
-    ASSERT_NE(asWidget(manager->window(groceries.id)), nullptr);
-    EXPECT_TRUE(asWidget(manager->window(groceries.id))->isVisible());
-    EXPECT_FALSE(asWidget(manager->window(groceries.id))->isActiveWindow())
+    ASSERT_NE(asWidget(desktop->window(groceries.id)), nullptr);
+    EXPECT_TRUE(asWidget(desktop->window(groceries.id))->isVisible());
+    EXPECT_FALSE(asWidget(desktop->window(groceries.id))->isActiveWindow())
         << "surfacing takes no keys";
     EXPECT_TRUE(stored(groceries.id).isOpen);
     EXPECT_EQ(sounds.played, QStringList{u":/sounds/bark.wav"_s});
@@ -336,7 +336,7 @@ TEST_F(CountdownFinishSchedulerTest, ATargetSetOnItsCardIsWatchedOnceTheNoteHasI
 
     // The card tells the scheduler nothing itself: its change reaches the note, and the note's
     // change is looked at on the next turn.
-    auto *text = textViewOf(manager->window(open.id));
+    auto *text = textViewOf(desktop->window(open.id));
     ASSERT_NE(text, nullptr);
     CountdownHosting &hosting = *CountdownHosting::of(floatingObjectHost(*text));
     FixedDatePrompt prompt(Date(launchTime + 120));

@@ -48,9 +48,9 @@ protected:
 
     void start()
     {
-        startManager();
+        startDesktop();
         finishes = std::make_unique<FocusTimerFinishScheduler>(*store, scheduler, sounds);
-        finishes->start(&manager->services(), &sleep, nullptr);
+        finishes->start(&desktop->services(), &sleep, nullptr);
     }
 
     FloatingFocusTimer storedTimer(const QUuid &noteID) const
@@ -60,7 +60,7 @@ protected:
 
     bool isShown(const QUuid &noteID) const
     {
-        const QWidget *window = asWidget(manager->window(noteID));
+        const QWidget *window = asWidget(desktop->window(noteID));
         return window && window->isVisible();
     }
 
@@ -154,7 +154,7 @@ TEST_F(FocusTimerFinishSchedulerTest, ACardOnScreenFinishesItsOwnPhaseOnce)
     EXPECT_EQ(timer.runMark, Date(phaseEnd + 300)) << "on screen, the break starts by itself";
 
     // Closed before the scheduler's look, the note is neither finished again nor surfaced.
-    manager->closeNote(record.id, false, false);
+    desktop->closeNote(record.id, false, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     scheduler.advanceSeconds(10);
     EXPECT_EQ(storedTimer(record.id), timer);

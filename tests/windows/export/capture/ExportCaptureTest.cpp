@@ -25,7 +25,7 @@ protected:
     MirvoTextView &open(const NoteRecord &record)
     {
         seedNotes({record});
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         NoteWindow *window = windows.window(record.id);
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(waitUntilExposed(*window));

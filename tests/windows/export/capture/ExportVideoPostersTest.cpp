@@ -24,8 +24,8 @@ protected:
         WindowsFixture::SetUp();
         record = note(QStringLiteral("clips"), {100, 100, 400, 480});
         seedNotes({record});
-        startManager();
-        text = asNoteTextView(manager->window(record.id)->textView());
+        startDesktop();
+        text = asNoteTextView(desktop->window(record.id)->textView());
         ASSERT_NE(text, nullptr);
         hosting = VideoHosting::of(floatingObjectHost(*text));
         hosting->playerFactory = [](const QString &path, bool, QObject *parent) -> MediaPlayer * {
@@ -79,7 +79,7 @@ protected:
 TEST_F(ExportVideoPostersTest, VideosGetTheirStillsOneAfterTheOtherAndAVideoThatGoesCountsAsDone)
 {
     bool done = false;
-    manager->noteExport().prepareVideoPostersForExport(*text, [&done] { done = true; });
+    desktop->noteExport().prepareVideoPostersForExport(*text, [&done] { done = true; });
     ASSERT_EQ(tool->count(FakeMediaTool::Call::Kind::poster), 1) << "one still at a time";
     tool->open(FakeMediaTool::Call::Kind::poster)->answerPoster(still());
     EXPECT_FALSE(view(videos[0].id)->exportPoster().isNull());

@@ -58,9 +58,9 @@ AttributedText redactedTextWithImage()
 class MarkdownExportTest : public ExportFixture
 {
 protected:
-    NoteWindowManager &start(const QList<NoteRecord> &notes)
+    TestDesktop &start(const QList<NoteRecord> &notes)
     {
-        adjustShell = [this](NoteWindowManager::Shell &shell) {
+        adjustShell = [this](NoteWindowShell &shell) {
             shell.revealFile = [this](const QString &path) {
                 revealed.append(path);
             };
@@ -100,7 +100,7 @@ protected:
 TEST_F(MarkdownExportTest, ATakenNameNumbersFolderAndFileAndNoAttachmentsLeaveNoFolder)
 {
     const NoteRecord plan = titled(u"Plan"_s, AttributedText(u"Hello"_s));
-    NoteWindowManager &windows = start({plan});
+    TestDesktop &windows = start({plan});
     ASSERT_TRUE(QDir(destination.path()).mkdir(u"Plan"_s));
 
     windows.noteExport().exportNoteAsMarkdownInto(plan.id, destination.path());
@@ -116,7 +116,7 @@ TEST_F(MarkdownExportTest, ATakenNameNumbersFolderAndFileAndNoAttachmentsLeaveNo
 TEST_F(MarkdownExportTest, RedactedTextIsMaskedAndTheInlineImageLiesBeside)
 {
     const NoteRecord plan = titled(u"Plan"_s, redactedTextWithImage());
-    NoteWindowManager &windows = start({plan});
+    TestDesktop &windows = start({plan});
 
     windows.noteExport().exportNoteAsMarkdownInto(plan.id, destination.path());
 
@@ -139,7 +139,7 @@ TEST_F(MarkdownExportTest, RedactedTextIsMaskedAndTheInlineImageLiesBeside)
 TEST_F(MarkdownExportTest, DividerMarkersGoBeforeTheFirstLine22PointsBelowOrAtTheEnd)
 {
     NoteRecord record = titled(QString(), AttributedText(u"one\ntwo\nthree"_s));
-    NoteWindowManager &windows = start({record});
+    TestDesktop &windows = start({record});
     MirvoTextView *view = windows.noteTextView(record.id);
     ASSERT_NE(view, nullptr);
     QTextCursor second(asTextEdit(*view).document()->findBlockByNumber(1));
@@ -162,7 +162,7 @@ TEST_F(MarkdownExportTest, DividerMarkersGoBeforeTheFirstLine22PointsBelowOrAtTh
 TEST_F(MarkdownExportTest, TheFolderPanelOfThePanelAndInsertMenusExportsOnlyWhenAccepted)
 {
     const NoteRecord plan = titled(u"Plan"_s, AttributedText(u"Hello"_s));
-    NoteWindowManager &windows = start({plan});
+    TestDesktop &windows = start({plan});
 
     windows.noteExport().exportMarkdown(plan.id);
     answerFolderPanel(std::nullopt);
@@ -188,7 +188,7 @@ TEST_F(MarkdownExportTest, TheFolderPanelOfThePanelAndInsertMenusExportsOnlyWhen
 TEST_F(MarkdownExportTest, AClosedNoteExportsFromTheLibraryThroughAWindowThatThenCloses)
 {
     const NoteRecord plan = titled(u"Plan"_s, AttributedText(u"Hello"_s), false);
-    NoteWindowManager &windows = start({plan});
+    TestDesktop &windows = start({plan});
     windows.noteExport().exportFromLibrary(plan.id);
     scheduler.advanceSeconds(NoteExport::exportMenuDelaySeconds);
     QMenu *menu = nullptr;
@@ -211,7 +211,7 @@ TEST_F(MarkdownExportTest, FailuresAreReportedAndLeaveNothingBehind)
     const NoteRecord closed = titled(u"Closed"_s, AttributedText(u"text"_s), false);
     NoteRecord locked = titled(u"Locked"_s, AttributedText(u"text"_s), false);
     locked.isLocked = true;
-    NoteWindowManager &windows = start({closed, locked});
+    TestDesktop &windows = start({closed, locked});
 
     windows.noteExport().exportNoteAsMarkdownInto(closed.id, destination.path());
     EXPECT_EQ(failure(), u"Couldn't safely read the note’s formatted text."_s);
@@ -233,7 +233,7 @@ TEST_F(MarkdownExportTest, TheCopyRefusesLockedNotesAndDropsAPlaceholderTitleFro
     const NoteRecord untitled = titled(u"Untitled 2"_s, AttributedText(u"body"_s), false);
     NoteRecord locked = titled(u"Locked"_s, AttributedText(u"text"_s), false);
     locked.isLocked = true;
-    NoteWindowManager &windows = start({untitled, locked});
+    TestDesktop &windows = start({untitled, locked});
 
     EXPECT_EQ(windows.noteExport().markdownTextForCopy(untitled.id), u"body\n"_s);
     EXPECT_EQ(stored(untitled.id).title, u"Untitled 2"_s);
@@ -253,7 +253,7 @@ TEST_F(MarkdownExportTest, LinkedNotesReadTheirTitlesFromTheStore)
     gone.id = Identifier::make();
     gone.targetNoteID = Identifier::make();
     plan.floatingNoteReferences = {linked, gone};
-    NoteWindowManager &windows = start({budget, plan});
+    TestDesktop &windows = start({budget, plan});
 
     const std::expected<QString, NoteCopyFailure> copied =
         windows.noteExport().markdownTextForCopy(plan.id);

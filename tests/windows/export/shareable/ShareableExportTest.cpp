@@ -35,15 +35,14 @@ QString storedPath(const QString &folder, const QUuid &id)
 class ShareableExportTest : public WindowsFixture
 {
 protected:
-    NoteWindowManager &startSharing(const QList<NoteRecord> &notes)
+    TestDesktop &startSharing(const QList<NoteRecord> &notes)
     {
         seedNotes(notes);
-        NoteWindowManager &windows = startManager();
+        TestDesktop &windows = startDesktop();
         windows.shell().revealFile = [this](const QString &path) {
             revealed.append(path);
         };
-        QObject::connect(&windows, &NoteWindowManager::alertRequested,
-                         [this](const AlertRequest &alert) { alerts.append(alert); });
+        windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
         return windows;
     }
 
@@ -70,7 +69,7 @@ TEST_F(ShareableExportTest, RefusesLockedAndRedactedNotesButNotTranslucentHighli
     opaque.richTextDataV2 = textWithBackground(0.6);
     NoteRecord translucent = note(QString(), Rect{0, 0, 300, 300}, false);
     translucent.richTextDataV2 = textWithBackground(0.5);
-    NoteWindowManager &windows = startSharing({locked, opaque, translucent});
+    TestDesktop &windows = startSharing({locked, opaque, translucent});
 
     windows.noteExport().exportShareableNote(locked.id);
     windows.noteExport().exportShareableNote(opaque.id);
@@ -117,7 +116,7 @@ TEST_F(ShareableExportTest, WritesTheNoteAndItsLinkedNotesAsOneFile)
     chip.fileExtension = QStringLiteral("BIN");
     linked.fileAttachments = {chip};
     root.isPinned = true;
-    NoteWindowManager &windows = startSharing({root, linked, locked});
+    TestDesktop &windows = startSharing({root, linked, locked});
     writeBytes(storedPath(attachmentsFolder(), chip.id), "chip bytes");
 
     windows.noteExport().exportShareableNote(root.id);
@@ -171,7 +170,7 @@ TEST_F(ShareableExportTest, AMissingAttachmentFileStopsTheExportBeforeThePanel)
     FloatingVideo video;
     video.id = Identifier::make();
     root.floatingVideos = {video};
-    NoteWindowManager &windows = startSharing({root});
+    TestDesktop &windows = startSharing({root});
 
     windows.noteExport().exportShareableNote(root.id);
     ASSERT_EQ(alerts.size(), 1);

@@ -81,7 +81,7 @@ protected:
     ShareableImportResult import(const QString &path)
     {
         std::optional<ShareableImportResult> result;
-        manager->noteExport().importShareableNote(
+        desktop->noteExport().importShareableNote(
             path, [&](const ShareableImportResult &done) { result = done; });
         EXPECT_TRUE(processEventsUntil([&] { return result.has_value(); }));
         return result.value_or(ShareableImportResult::failed(QStringLiteral("no answer")));
@@ -103,7 +103,7 @@ protected:
 
 TEST_F(ShareableImportTest, ANoteWithAnImageAndItsLinkedNoteArriveAsNewNotes)
 {
-    startManager();
+    startDesktop();
     const QByteArray picture = pngBytes(40, 30);
     NoteRecord b = note(QStringLiteral("B"), Rect(0, 0, 300, 200), false);
     NoteRecord a = note(QStringLiteral("A"), Rect(0, 0, 100, 100), false);
@@ -153,7 +153,7 @@ TEST_F(ShareableImportTest, TheNoteLimitCountsTheStoreAndTheBundle)
     for (int i = 0; i < 199; ++i)
         seeded.append(note(QString::number(i), Rect(0, 0, 300, 300), false));
     seedNotes(seeded);
-    startManager();
+    startDesktop();
 
     const QString two = package({note(QStringLiteral("1"), Rect(0, 0, 300, 300), false),
                                  note(QStringLiteral("2"), Rect(0, 0, 300, 300), false)});
@@ -174,7 +174,7 @@ TEST_F(ShareableImportTest, AReadOnlyStoreRefusesWithNothingLeftBehind)
 {
     QDir().mkpath(dataFolder());
     writeBytes(dataFolder() + u"/notes.json", R"({"formatVersion": 99, "notes": []})");
-    startManager();
+    startDesktop();
     ASSERT_TRUE(store->isReadOnlyForNewerFormat());
     NoteRecord a = note(QStringLiteral("A"), Rect(0, 0, 300, 300), false);
     FloatingImage image;
@@ -194,7 +194,7 @@ TEST_F(ShareableImportTest, AReadOnlyStoreRefusesWithNothingLeftBehind)
 
 TEST_F(ShareableImportTest, PackagesThatAreNoneOrTooLargeAreRefusedBeforeAnyCopy)
 {
-    startManager();
+    startDesktop();
     NoteRecord a = note(QStringLiteral("A"), Rect(0, 0, 300, 300), false);
     FileAttachment chip;
     chip.id = Identifier::make();
@@ -263,7 +263,7 @@ TEST_F(ShareableImportTest, PackagesThatAreNoneOrTooLargeAreRefusedBeforeAnyCopy
 
 TEST_F(ShareableImportTest, AttachmentsThatCannotBeTakenInAreLeftOutAndCounted)
 {
-    startManager();
+    startDesktop();
     QTemporaryDir outside;
     const QString secret = outside.filePath(QStringLiteral("secret.png"));
     writeBytes(secret, pngBytes(10, 10));
