@@ -1,0 +1,46 @@
+#include "widgets/glyphs/SvgDrawing.h"
+
+#include "platform/modules/ModuleLibrary.h"
+#include "widgets/glyphs/SvgFunctions.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
+#include <QtCore/QString>
+
+namespace {
+
+// Null without the module: then no drawing is valid.
+const SvgFunctions *module()
+{
+    using Entry = const SvgFunctions *(*)();
+    static const SvgFunctions *const functions = [] {
+        const auto entry = reinterpret_cast<Entry>(ModuleLibrary::resolve(
+            ModuleLibrary::candidates(QLatin1StringView("libmirvo_svg.so")), "mirvoSvgFunctions"));
+        return entry ? entry() : nullptr;
+    }();
+    return functions;
+}
+
+} // namespace
+
+SvgDrawing::SvgDrawing(const QByteArray &svg)
+    : m_drawing(module() ? module()->parse(svg) : nullptr, Release{module()})
+{
+}
+
+SvgDrawing SvgDrawing::fromFile(const QString &path)
+{
+    QFile file(path);
+    return SvgDrawing(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+}
+
+void SvgDrawing::render(QPainter *painter, const QRectF &bounds) const
+{
+    if (m_drawing)
+        m_drawing.get_deleter().functions->render(m_drawing.get(), painter, bounds);
+}
+
+void SvgDrawing::Release::operator()(void *drawing) const
+{
+    functions->release(drawing);
+}
