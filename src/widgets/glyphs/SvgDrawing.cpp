@@ -25,8 +25,7 @@ const SvgFunctions *module()
 
 SvgDrawing::SvgDrawing(const QByteArray &svg)
     : m_drawing(module() ? module()->parse(svg) : nullptr, Release{module()})
-{
-}
+{}
 
 SvgDrawing SvgDrawing::fromFile(const QString &path)
 {
