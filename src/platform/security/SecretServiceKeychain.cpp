@@ -20,13 +20,9 @@ KeychainError describe(const QString &what, const QString &message)
 // Null without the module: then every request fails.
 const SecretServiceRequests *module()
 {
-    using Entry = const SecretServiceRequests *(*)();
-    static const SecretServiceRequests *const requests = [] {
-        const auto entry = reinterpret_cast<Entry>(ModuleLibrary::resolve(
-            ModuleLibrary::candidates(QLatin1StringView("libmirvo_keychain.so")),
-            "mirvoSecretServiceRequests"));
-        return entry ? entry() : nullptr;
-    }();
+    static const SecretServiceRequests *const requests =
+        ModuleLibrary::table<SecretServiceRequests>(QLatin1StringView("libmirvo_keychain.so"),
+                                                    "mirvoSecretServiceRequests");
     return requests;
 }
 

@@ -12,12 +12,8 @@ namespace {
 // Null without the module: then no drawing is valid.
 const SvgFunctions *module()
 {
-    using Entry = const SvgFunctions *(*)();
-    static const SvgFunctions *const functions = [] {
-        const auto entry = reinterpret_cast<Entry>(ModuleLibrary::resolve(
-            ModuleLibrary::candidates(QLatin1StringView("libmirvo_svg.so")), "mirvoSvgFunctions"));
-        return entry ? entry() : nullptr;
-    }();
+    static const SvgFunctions *const functions = ModuleLibrary::table<SvgFunctions>(
+        QLatin1StringView("libmirvo_svg.so"), "mirvoSvgFunctions");
     return functions;
 }
 

@@ -10,14 +10,10 @@ namespace {
 
 SecretServiceOutcome::Status statusOf(QKeychain::Error error)
 {
-    switch (error) {
-    case QKeychain::NoError:
-        return SecretServiceOutcome::Status::Done;
-    case QKeychain::EntryNotFound:
-        return SecretServiceOutcome::Status::NotFound;
-    default:
-        return SecretServiceOutcome::Status::Failed;
-    }
+    using Status = SecretServiceOutcome::Status;
+    if (error == QKeychain::NoError)
+        return Status::Done;
+    return error == QKeychain::EntryNotFound ? Status::NotFound : Status::Failed;
 }
 
 // Starts `job` for `account` and answers `done` with its outcome once it finishes; the job
