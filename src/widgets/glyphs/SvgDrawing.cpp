@@ -7,21 +7,14 @@
 #include <QtCore/QFile>
 #include <QtCore/QString>
 
-namespace {
-
-// Null without the module: then no drawing is valid.
-const SvgFunctions *module()
+SvgDrawing::SvgDrawing(const QByteArray &svg)
 {
+    // Null without the module: then no drawing is valid.
     static const SvgFunctions *const functions = ModuleLibrary::table<SvgFunctions>(
         QLatin1StringView("libmirvo_svg.so"), "mirvoSvgFunctions");
-    return functions;
+    if (functions)
+        m_drawing = {functions->parse(svg), Release{functions}};
 }
-
-} // namespace
-
-SvgDrawing::SvgDrawing(const QByteArray &svg)
-    : m_drawing(module() ? module()->parse(svg) : nullptr, Release{module()})
-{}
 
 SvgDrawing SvgDrawing::fromFile(const QString &path)
 {
