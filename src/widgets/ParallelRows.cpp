@@ -1,10 +1,9 @@
 #include "widgets/ParallelRows.h"
 
-#include <QtConcurrent/QtConcurrentMap>
+#include <QtCore/QSemaphore>
 #include <QtCore/QThreadPool>
 #include <algorithm>
-#include <utility>
-#include <vector>
+#include <atomic>
 
 namespace ParallelRows {
 
@@ -21,19 +20,30 @@ void forEachBand(int count, const std::function<void(int begin, int end)> &work)
 {
     if (count <= 0)
         return;
-    const int threads = std::max(QThreadPool::globalInstance()->maxThreadCount(), 1);
+    QThreadPool *const pool = QThreadPool::globalInstance();
+    const int threads = std::max(pool->maxThreadCount(), 1);
     const int bands = std::clamp(count / minimumBand, 1, threads * bandsPerThread);
     if (bands == 1) {
         work(0, count);
         return;
     }
-    std::vector<std::pair<int, int>> ranges;
-    ranges.reserve(std::size_t(bands));
-    for (int band = 0; band < bands; ++band)
-        ranges.emplace_back(int(qint64(count) * band / bands),
-                            int(qint64(count) * (band + 1) / bands));
-    QtConcurrent::blockingMap(
-        ranges, [&work](const std::pair<int, int> &range) { work(range.first, range.second); });
+    // The calling thread and the pool's idle threads take the bands in turn. None waits for a
+    // thread to come free, so a call from one of the pool's own threads cannot stall.
+    std::atomic<int> next = 0;
+    const auto takeBands = [&] {
+        for (int band = next++; band < bands; band = next++)
+            work(int(qint64(count) * band / bands), int(qint64(count) * (band + 1) / bands));
+    };
+    QSemaphore finished;
+    const auto help = [&] {
+        takeBands();
+        finished.release();
+    };
+    int helpers = 0;
+    while (helpers < threads - 1 && pool->tryStart(help))
+        ++helpers;
+    takeBands();
+    finished.acquire(helpers);
 }
 
 } // namespace ParallelRows

@@ -8,7 +8,7 @@ binary=$1
 needed=$(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [ -n "$needed" ] || { echo "FAIL: no libraries read from $binary"; exit 1; }
 failed=0
-for library in libQt6Multimedia libQt6Network libQt6Pdf libcrypto libzip libtesseract; do
+for library in libQt6Multimedia libQt6Network libQt6Pdf libQt6Svg libcrypto libqt6keychain libzip libtesseract; do
     if grep -q "^$library\." <<<"$needed"; then
         echo "FAIL: $binary needs $library at launch"
         failed=1

@@ -17,4 +17,12 @@ QStringList candidates(QLatin1StringView fileName);
 // which is logged. Safe from any thread.
 QFunctionPointer resolve(const QStringList &candidates, const char *symbol);
 
+// The table of functions that the module `fileName` hands the program from its entry point
+// `symbol`; null where no candidate has it.
+template<class Table> const Table *table(QLatin1StringView fileName, const char *symbol)
+{
+    const auto entry = reinterpret_cast<const Table *(*)()>(resolve(candidates(fileName), symbol));
+    return entry ? entry() : nullptr;
+}
+
 } // namespace ModuleLibrary

@@ -4,12 +4,7 @@
 
 const NetworkFunctions *NetworkModule::functions()
 {
-    using Entry = const NetworkFunctions *(*)();
-    static const NetworkFunctions *const functions = [] {
-        const auto entry = reinterpret_cast<Entry>(ModuleLibrary::resolve(
-            ModuleLibrary::candidates(QLatin1StringView("libmirvo_network.so")),
-            "mirvoNetworkFunctions"));
-        return entry ? entry() : nullptr;
-    }();
+    static const NetworkFunctions *const functions = ModuleLibrary::table<NetworkFunctions>(
+        QLatin1StringView("libmirvo_network.so"), "mirvoNetworkFunctions");
     return functions;
 }

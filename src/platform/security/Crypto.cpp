@@ -12,13 +12,8 @@ namespace {
 // Null without the module: then nothing can be sealed or opened.
 const CryptoFunctions *module()
 {
-    using Entry = const CryptoFunctions *(*)();
-    static const CryptoFunctions *const functions = [] {
-        const auto entry = reinterpret_cast<Entry>(ModuleLibrary::resolve(
-            ModuleLibrary::candidates(QLatin1StringView("libmirvo_crypto.so")),
-            "mirvoCryptoFunctions"));
-        return entry ? entry() : nullptr;
-    }();
+    static const CryptoFunctions *const functions = ModuleLibrary::table<CryptoFunctions>(
+        QLatin1StringView("libmirvo_crypto.so"), "mirvoCryptoFunctions");
     return functions;
 }
 

@@ -1,32 +1,29 @@
 #include "platform/security/SecretServiceKeychain.h"
 
 #include "model/values/Logging.h"
+#include "platform/modules/ModuleLibrary.h"
+#include "platform/security/SecretServiceRequests.h"
 
 #include <QtCore/QThread>
 #include <chrono>
 #include <future>
-#include <qt6keychain/keychain.h>
-
-struct SecretServiceKeychain::Outcome
-{
-    QKeychain::Error error = QKeychain::NoError;
-    QString message;
-    QByteArray secret;
-};
 
 namespace {
+
+using Status = SecretServiceOutcome::Status;
 
 KeychainError describe(const QString &what, const QString &message)
 {
     return KeychainError{what + QStringLiteral(": ") + message};
 }
 
-template<class Job> Job *prepared(Job *job, const QString &account)
+// Null without the module: then every request fails.
+const SecretServiceRequests *module()
 {
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(account);
-    return job;
+    static const SecretServiceRequests *const requests =
+        ModuleLibrary::table<SecretServiceRequests>(QLatin1StringView("libmirvo_keychain.so"),
+                                                    "mirvoSecretServiceRequests");
+    return requests;
 }
 
 } // namespace
@@ -47,23 +44,29 @@ SecretServiceKeychain::~SecretServiceKeychain()
     m_thread->wait();
 }
 
-SecretServiceKeychain::Outcome SecretServiceKeychain::run(
-    const std::function<void(QObject *, std::function<void(Outcome)>)> &start)
+SecretServiceOutcome SecretServiceKeychain::run(
+    const std::function<void(QObject *, std::function<void(SecretServiceOutcome)>)> &start)
 {
     if (QThread::currentThread() == m_thread.get())
-        return Outcome{
-            QKeychain::OtherError, QStringLiteral("called from the keychain thread"), {}};
-    auto promise = std::make_shared<std::promise<Outcome>>();
-    std::future<Outcome> future = promise->get_future();
+        return SecretServiceOutcome{
+            Status::Failed, QStringLiteral("called from the keychain thread"), {}};
+    if (!module())
+        return SecretServiceOutcome{
+            Status::Failed, QStringLiteral("the keychain module is not installed"), {}};
+    auto promise = std::make_shared<std::promise<SecretServiceOutcome>>();
+    std::future<SecretServiceOutcome> future = promise->get_future();
     QMetaObject::invokeMethod(
         m_context,
         [context = m_context, start, promise] {
-            start(context, [promise](Outcome outcome) { promise->set_value(std::move(outcome)); });
+            start(context, [promise](SecretServiceOutcome outcome) {
+                promise->set_value(std::move(outcome));
+            });
         },
         Qt::QueuedConnection);
     if (future.wait_for(m_requestTimeout) != std::future_status::ready) {
         qCWarning(lcLocking) << "keychain request timed out";
-        return Outcome{QKeychain::OtherError, QStringLiteral("the keyring did not answer"), {}};
+        return SecretServiceOutcome{
+            Status::Failed, QStringLiteral("the keyring did not answer"), {}};
     }
     return future.get();
 }
@@ -71,16 +74,12 @@ SecretServiceKeychain::Outcome SecretServiceKeychain::run(
 std::expected<std::optional<QByteArray>, KeychainError>
 SecretServiceKeychain::read(const QString &service, const QString &account)
 {
-    const Outcome outcome = run([service, account](QObject *context, auto done) {
-        auto *job = prepared(new QKeychain::ReadPasswordJob(service, context), account);
-        QObject::connect(job, &QKeychain::Job::finished, context, [job, done] {
-            done(Outcome{job->error(), job->errorString(), job->binaryData()});
-        });
-        job->start();
+    const SecretServiceOutcome outcome = run([service, account](QObject *context, auto done) {
+        module()->read(context, service, account, std::move(done));
     });
-    if (outcome.error == QKeychain::EntryNotFound)
+    if (outcome.status == Status::NotFound)
         return std::optional<QByteArray>();
-    if (outcome.error != QKeychain::NoError)
+    if (outcome.status != Status::Done)
         return std::unexpected(describe(QStringLiteral("keychain read failed"), outcome.message));
     return std::optional<QByteArray>(outcome.secret);
 }
@@ -89,15 +88,11 @@ std::expected<void, KeychainError> SecretServiceKeychain::store(const QString &s
                                                                 const QString &account,
                                                                 const QByteArray &secret)
 {
-    const Outcome outcome = run([service, account, secret](QObject *context, auto done) {
-        auto *job = prepared(new QKeychain::WritePasswordJob(service, context), account);
-        job->setBinaryData(secret);
-        QObject::connect(job, &QKeychain::Job::finished, context, [job, done] {
-            done(Outcome{job->error(), job->errorString(), {}});
+    const SecretServiceOutcome outcome =
+        run([service, account, secret](QObject *context, auto done) {
+            module()->write(context, service, account, secret, std::move(done));
         });
-        job->start();
-    });
-    if (outcome.error != QKeychain::NoError)
+    if (outcome.status != Status::Done)
         return std::unexpected(describe(QStringLiteral("keychain write failed"), outcome.message));
     return {};
 }
@@ -105,14 +100,10 @@ std::expected<void, KeychainError> SecretServiceKeychain::store(const QString &s
 std::expected<void, KeychainError> SecretServiceKeychain::remove(const QString &service,
                                                                  const QString &account)
 {
-    const Outcome outcome = run([service, account](QObject *context, auto done) {
-        auto *job = prepared(new QKeychain::DeletePasswordJob(service, context), account);
-        QObject::connect(job, &QKeychain::Job::finished, context, [job, done] {
-            done(Outcome{job->error(), job->errorString(), {}});
-        });
-        job->start();
+    const SecretServiceOutcome outcome = run([service, account](QObject *context, auto done) {
+        module()->remove(context, service, account, std::move(done));
     });
-    if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound)
+    if (outcome.status == Status::Failed)
         return std::unexpected(describe(QStringLiteral("keychain delete failed"), outcome.message));
     return {};
 }

@@ -7,10 +7,11 @@
 
 class QThread;
 class QObject;
+struct SecretServiceOutcome;
 
-// The desktop keyring over the Secret Service (QtKeychain). Requests run on a worker thread of
-// their own with its event loop, so a caller waits without spinning a nested event loop.
-// Secrets are never written to a plain-text fallback.
+// The desktop keyring over the Secret Service (QtKeychain, in the keychain module loaded with the
+// first request). Requests run on a worker thread of their own with its event loop, so a caller
+// waits without spinning a nested event loop. Secrets are never written to a plain-text fallback.
 class SecretServiceKeychain final : public Keychain
 {
 public:
@@ -29,8 +30,9 @@ private:
     std::expected<void, KeychainError> store(const QString &service, const QString &account,
                                              const QByteArray &secret) override;
 
-    struct Outcome;
-    Outcome run(const std::function<void(QObject *context, std::function<void(Outcome)>)> &start);
+    SecretServiceOutcome
+    run(const std::function<void(QObject *context, std::function<void(SecretServiceOutcome)>)>
+            &start);
 
     std::unique_ptr<QThread> m_thread;
     std::chrono::milliseconds m_requestTimeout;

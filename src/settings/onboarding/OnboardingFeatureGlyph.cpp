@@ -1,6 +1,7 @@
 #include "settings/onboarding/OnboardingFeatureGlyph.h"
 
 #include "platform/time/Scheduler.h"
+#include "widgets/glyphs/SvgDrawing.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 
 #include <QtCore/QHash>
@@ -9,7 +10,6 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
-#include <QtSvg/QSvgRenderer>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -23,12 +23,13 @@ constexpr std::array<double, 23> alarmAngles{0, -1, -2.6, -4.1, -4.8, -4, -2.2, 
 constexpr double alarmLift = 0.35;
 
 // Each image is parsed once; a name without one draws nothing.
-QSvgRenderer *artwork(const QString &name)
+SvgDrawing *artwork(const QString &name)
 {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
+    static QHash<QString, std::shared_ptr<SvgDrawing>> cache;
     auto found = cache.find(name);
     if (found == cache.end()) {
-        auto renderer = std::make_shared<QSvgRenderer>(u":/welcome/"_qs + name + u".svg"_qs);
+        auto renderer = std::make_shared<SvgDrawing>(
+            SvgDrawing::fromFile(u":/welcome/"_qs + name + u".svg"_qs));
         found = cache.insert(name, renderer->isValid() ? renderer : nullptr);
     }
     return found->get();
@@ -38,7 +39,7 @@ QSvgRenderer *artwork(const QString &name)
 void drawTinted(QPainter &painter, const QString &name, const QRectF &box, const QColor &tint,
                 double opacity)
 {
-    QSvgRenderer *renderer = artwork(name);
+    SvgDrawing *renderer = artwork(name);
     if (!renderer || opacity <= 0)
         return;
     const double scale = painter.worldTransform().m11() * painter.device()->devicePixelRatioF();

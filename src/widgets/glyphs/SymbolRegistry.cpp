@@ -1,5 +1,7 @@
 #include "widgets/glyphs/SymbolRegistry.h"
 
+#include "widgets/glyphs/SvgDrawing.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
@@ -10,7 +12,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
-#include <QtSvg/QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -35,9 +36,9 @@ bool isSymbolName(QStringView name)
     }) && !name.contains(u"..");
 }
 
-QHash<QString, std::shared_ptr<QSvgRenderer>> &symbolRenderers()
+QHash<QString, std::shared_ptr<SvgDrawing>> &symbolRenderers()
 {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
+    static QHash<QString, std::shared_ptr<SvgDrawing>> cache;
     return cache;
 }
 
@@ -64,17 +65,17 @@ std::unordered_map<SymbolImageKey, QImage, SymbolImageKeyHash> &tintedImages()
 }
 
 // Null for a name without art.
-QSvgRenderer *rendererOf(QStringView name)
+SvgDrawing *rendererOf(QStringView name)
 {
     if (!isSymbolName(name))
         return nullptr;
-    QHash<QString, std::shared_ptr<QSvgRenderer>> &renderers = symbolRenderers();
+    QHash<QString, std::shared_ptr<SvgDrawing>> &renderers = symbolRenderers();
     const QString key = name.toString();
     if (const auto found = renderers.constFind(key); found != renderers.constEnd())
         return found->get();
-    std::shared_ptr<QSvgRenderer> renderer;
+    std::shared_ptr<SvgDrawing> renderer;
     if (QFileInfo::exists(fileOf(name))) {
-        renderer = std::make_shared<QSvgRenderer>(fileOf(name));
+        renderer = std::make_shared<SvgDrawing>(SvgDrawing::fromFile(fileOf(name)));
         if (!renderer->isValid())
             renderer.reset();
     }
@@ -103,7 +104,7 @@ QStringList names()
 QImage tintedImage(QStringView name, int pixels, const QColor &color)
 {
     std::unordered_map<SymbolImageKey, QImage, SymbolImageKeyHash> &cache = tintedImages();
-    QSvgRenderer *renderer = rendererOf(name);
+    SvgDrawing *renderer = rendererOf(name);
     if (!renderer)
         return {};
     pixels = std::clamp(pixels, 1, largestPixels);

@@ -1,6 +1,7 @@
 #include "capture/keywords/graph/KeywordGraphEdgeLayer.h"
 
-#include <QtConcurrent/QtConcurrentMap>
+#include "widgets/ParallelRows.h"
+
 #include <QtGui/QColor>
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,6 @@ constexpr double dashOn = 3;
 constexpr double dashPeriod = 7;
 // Fewer lines are drawn on the calling thread: handing them out would cost more.
 constexpr size_t linesWorthSharing = 64;
-constexpr int rowsPerBand = 64;
 
 // Each byte of a packed pixel times `factor` / 256 (factor 0 to 256).
 Q_ALWAYS_INLINE quint32 scaled(quint32 pixel, quint32 factor)
@@ -248,12 +248,8 @@ void KeywordGraphEdgeLayer::drawQueuedLines()
     } else {
         // Bands of rows on the pool's threads: each takes every line in order, so where lines
         // cross they blend as if drawn one after another.
-        QList<int> bandTops;
-        for (int top = 0; top < rows; top += rowsPerBand)
-            bandTops.append(top);
-        QtConcurrent::blockingMap(bandTops, [&](int top) {
-            walkEach(m_queued, canvas, top, std::min(rows, top + rowsPerBand));
-        });
+        ParallelRows::forEachBand(
+            rows, [&](int begin, int end) { walkEach(m_queued, canvas, begin, end); });
     }
     m_queued.clear();
 }

@@ -1,9 +1,10 @@
 #include "objects/media/video/FloatingAudioIconButton.h"
 
+#include "widgets/glyphs/SvgDrawing.h"
+
 #include <QtCore/QtMath>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtSvg/QSvgRenderer>
 
 namespace {
 
@@ -76,7 +77,7 @@ void FloatingAudioIconButton::paintEvent(QPaintEvent *)
     layer.fill(Qt::transparent);
     {
         QPainter glyphPainter(&layer);
-        QSvgRenderer(QStringLiteral(":/media/%1.svg").arg(m_glyph))
+        SvgDrawing::fromFile(QStringLiteral(":/media/%1.svg").arg(m_glyph))
             .render(&glyphPainter, QRectF(0, 0, side, side));
         glyphPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         glyphPainter.fillRect(QRectF(0, 0, side, side), m_tint);

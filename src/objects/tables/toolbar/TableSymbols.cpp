@@ -1,9 +1,10 @@
 #include "objects/tables/toolbar/TableSymbols.h"
 
+#include "widgets/glyphs/SvgDrawing.h"
+
 #include <QtCore/QCache>
 #include <QtCore/QHash>
 #include <QtGui/QPainter>
-#include <QtSvg/QSvgRenderer>
 #include <cmath>
 
 namespace {
@@ -69,7 +70,7 @@ QPixmap pixmap(const QString &name, const QColor &tint, double side, double devi
     QPixmap made(pixels, pixels);
     made.fill(Qt::transparent);
     {
-        QSvgRenderer renderer(svgFor(*drawing, tint));
+        const SvgDrawing renderer(svgFor(*drawing, tint));
         QPainter painter(&made);
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(0, 0, pixels, pixels));
