@@ -1,7 +1,8 @@
 #include "editor/textview/TintedKnobScroller.h"
 
+#include "widgets/painting/RoundedFillStamp.h"
+
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <QtWidgets/QStyleOptionSlider>
 
 TintedKnobScroller::TintedKnobScroller(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
@@ -100,7 +101,5 @@ void TintedKnobScroller::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(m_presentationAlpha);
     const double radius = std::min(knob.width(), knob.height()) * 0.5;
-    QPainterPath path;
-    path.addRoundedRect(QRectF(knob), radius, radius);
-    painter.fillPath(path, knobFill());
+    RoundedFillStamp::fillSmooth(painter, QRectF(knob), radius, knobFill());
 }

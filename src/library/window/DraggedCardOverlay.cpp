@@ -10,13 +10,13 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/CardFonts.h"
 #include "widgets/ScheduledTween.h"
+#include "widgets/painting/RoundedFillStamp.h"
 #include "widgets/painting/RoundedRectShadow.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <algorithm>
 #include <array>
 
@@ -170,9 +170,7 @@ void DraggedCardOverlay::Private::paintBadge(QPainter &painter, const QRectF &ca
         painter, badge,
         {overlayBadgeShadowShape.blurRadius, radius, overlayBadgeShadowShape.offset}, Qt::black,
         overlayBadgeShadowOpacity);
-    QPainterPath capsule;
-    capsule.addRoundedRect(badge, radius, radius);
-    painter.fillPath(capsule, q.palette().color(QPalette::Highlight));
+    RoundedFillStamp::fillSmooth(painter, badge, radius, q.palette().color(QPalette::Highlight));
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(badge, Qt::AlignCenter, text);

@@ -14,6 +14,7 @@
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/glyphs/GearSpin.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -35,9 +36,7 @@ QColor faded(QColor color, double alpha)
 void fillPill(QPainter &painter, const QRectF &area, const QColor &color)
 {
     const double radius = std::min(area.width(), area.height()) / 2;
-    QPainterPath pill;
-    pill.addRoundedRect(area, radius, radius);
-    painter.fillPath(pill, color);
+    RoundedFillStamp::fillSmooth(painter, area, radius, color);
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "widgets/glyphs/GearSpin.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <cmath>
 
 namespace {
@@ -22,9 +22,7 @@ void fillButton(QPainter &painter, const QRectF &button, const QColor &color, do
     const double radius = std::min(fill.width(), fill.height()) * 0.5;
     QColor tint = color;
     tint.setAlphaF(alpha);
-    QPainterPath path;
-    path.addRoundedRect(fill, radius, radius);
-    painter.fillPath(path, tint);
+    RoundedFillStamp::fillSmooth(painter, fill, radius, tint);
 }
 
 } // namespace

@@ -23,6 +23,19 @@
 
 template class FloatingKindSlot<FloatingShape, FloatingShapeView>;
 
+namespace {
+
+// The record keeps the body's top-left; the view's frame may be larger, around the body.
+void placeBodyAtFrameCentre(FloatingShape &record, const FloatingShapeView &view)
+{
+    const Size body = view.bodySize();
+    const Rect frame = view.frame();
+    record.x = FieldRules::clampedCoordinate(frame.midX() - body.width / 2);
+    record.y = FieldRules::clampedCoordinate(frame.midY() - body.height / 2);
+}
+
+} // namespace
+
 ShapeHosting &ShapeHosting::install(FloatingObjectHost &host)
 {
     auto [installed, hosting, adapter] = KindInstall<ShapeHosting>::start(host);
@@ -284,11 +297,9 @@ void ShapeHosting::commitFloatingShapeFrame(const QUuid &id, const QString &acti
     const FloatingShapeView *live = view(id);
     if (!live)
         return;
-    const Size body = live->bodySize();
-    const Rect frame = live->frame();
     change(id, [&](FloatingShape &record) -> std::optional<QString> {
-        record.x = FieldRules::clampedCoordinate(frame.midX() - body.width / 2);
-        record.y = FieldRules::clampedCoordinate(frame.midY() - body.height / 2);
+        placeBodyAtFrameCentre(record, *live);
+        const Size body = live->bodySize();
         record.width = body.width;
         record.height = body.height;
         return actionName;
@@ -300,12 +311,9 @@ void ShapeHosting::commitFloatingShapeRotation(const QUuid &id)
     const FloatingShapeView *live = view(id);
     if (!live)
         return;
-    const Size body = live->bodySize();
-    const Rect frame = live->frame();
     change(id, [&](FloatingShape &record) -> std::optional<QString> {
         record.rotation = FloatingShape::normalizedRotation(live->rotation());
-        record.x = FieldRules::clampedCoordinate(frame.midX() - body.width / 2);
-        record.y = FieldRules::clampedCoordinate(frame.midY() - body.height / 2);
+        placeBodyAtFrameCentre(record, *live);
         return QStringLiteral("Rotate Shape");
     });
 }

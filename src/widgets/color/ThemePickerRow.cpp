@@ -4,9 +4,9 @@
 #include "widgets/color/ChooserInks.h"
 #include "widgets/color/SwatchPaint.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 
 namespace {
 
@@ -33,7 +33,8 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF box(QRectF(rect()).center() - QPointF(6.5, 6.5), QSizeF(13, 13));
-        SymbolRegistry::draw(painter, u"minus.circle.fill", box, QColor::fromRgbF(1, 0.23f, 0.19f, 0.85f));
+        SymbolRegistry::draw(painter, u"minus.circle.fill", box,
+                             QColor::fromRgbF(1, 0.23f, 0.19f, 0.85f));
     }
     bool hitButton(const QPoint &position) const override
     {
@@ -111,9 +112,7 @@ void ThemePickerRow::paintEvent(QPaintEvent *)
     if (m_hovered && !m_suppressHover) {
         QColor highlight = primary;
         highlight.setAlphaF(0.06f);
-        QPainterPath background;
-        background.addRoundedRect(QRectF(rect()).adjusted(4, 0, -4, 0), 6, 6);
-        painter.fillPath(background, highlight);
+        RoundedFillStamp::fillSmooth(painter, QRectF(rect()).adjusted(4, 0, -4, 0), 6, highlight);
     }
 
     const QRectF swatch(leading, (height() - swatchSide) / 2.0, swatchSide, swatchSide);

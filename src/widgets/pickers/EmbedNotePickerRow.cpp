@@ -1,10 +1,10 @@
 #include "widgets/pickers/EmbedNotePickerRow.h"
 
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/painting/RoundedFillStamp.h"
 #include "widgets/pickers/PickerGlyphs.h"
 
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 
 namespace {
 
@@ -47,7 +47,8 @@ bool EmbedNotePickerRow::isActive() const
 
 QSize EmbedNotePickerRow::sizeHint() const
 {
-    return {2 * (outerInset + labelInset) + iconColumn + spacing + fontMetrics().horizontalAdvance(text()),
+    return {2 * (outerInset + labelInset) + iconColumn + spacing +
+                fontMetrics().horizontalAdvance(text()),
             minimumRowHeight};
 }
 
@@ -58,9 +59,8 @@ void EmbedNotePickerRow::paint(QPainter &painter, const QRect &rect, QStringView
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (active) {
-        QPainterPath background;
-        background.addRoundedRect(label, cornerRadius, cornerRadius);
-        painter.fillPath(background, palette.color(QPalette::Highlight));
+        RoundedFillStamp::fillSmooth(painter, label, cornerRadius,
+                                     palette.color(QPalette::Highlight));
     }
     const QColor foreground = active ? QColor(Qt::white) : palette.color(QPalette::WindowText);
     const QRectF iconBox(label.left() + labelInset, label.center().y() - iconColumn / 2.0,
@@ -74,8 +74,7 @@ void EmbedNotePickerRow::paint(QPainter &painter, const QRect &rect, QStringView
     painter.setPen(foreground);
     const QRectF titleBox(iconBox.right() + spacing, label.top(),
                           label.right() - labelInset - iconBox.right() - spacing, label.height());
-    const QString shown =
-        QFontMetricsF(font).elidedText(title, Qt::ElideRight, titleBox.width());
+    const QString shown = QFontMetricsF(font).elidedText(title, Qt::ElideRight, titleBox.width());
     painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     painter.restore();
 }

@@ -1,14 +1,14 @@
 #include "widgets/pickers/FolderMultiPickerRow.h"
 
 #include "platform/desktop/fonts/Fonts.h"
-#include "widgets/glyphs/ChipGlyphs.h"
 #include "widgets/WidgetAccessibility.h"
+#include "widgets/glyphs/ChipGlyphs.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 
 FolderMultiPickerRow::FolderMultiPickerRow(const QString &name, bool isOn, QWidget *parent)
     : QWidget(parent), m_name(name), m_isOn(isOn)
@@ -75,9 +75,8 @@ void FolderMultiPickerRow::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QColor content = palette().color(QPalette::WindowText);
     if (m_isHovered) {
-        QPainterPath highlight;
-        highlight.addRoundedRect(QRectF(rect()).adjusted(7, 1, -7, -1), 4, 4);
-        painter.fillPath(highlight, palette().color(QPalette::Highlight));
+        RoundedFillStamp::fillSmooth(painter, QRectF(rect()).adjusted(7, 1, -7, -1), 4,
+                                     palette().color(QPalette::Highlight));
         content = palette().color(QPalette::HighlightedText);
     }
     const QRectF symbolBox(12, height() / 2.0 - 7, 15, 14);

@@ -1,11 +1,11 @@
 #include "widgets/pickers/InstalledFontDropdownRow.h"
 
 #include "platform/desktop/fonts/Fonts.h"
-#include "widgets/pickers/InstalledFontDropdown.h"
 #include "widgets/glyphs/SymbolGlyphs.h"
+#include "widgets/painting/RoundedFillStamp.h"
+#include "widgets/pickers/InstalledFontDropdown.h"
 
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <cmath>
 
 namespace {
@@ -40,9 +40,8 @@ void InstalledFontDropdownRow::paint(QPainter *painter, const QStyleOptionViewIt
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (active) {
-        QPainterPath background;
-        background.addRoundedRect(row, fontRowCornerRadius, fontRowCornerRadius);
-        painter->fillPath(background, option.palette.color(QPalette::Highlight));
+        RoundedFillStamp::fillSmooth(*painter, row, fontRowCornerRadius,
+                                     option.palette.color(QPalette::Highlight));
     }
     const QColor foreground = active ? QColor(Qt::white) : option.palette.color(QPalette::Text);
     const QRectF label = row.adjusted(labelInsetX, labelInsetY, -labelInsetX, -labelInsetY);

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/painting/ColorMixing.h"
+#include "widgets/painting/RoundedFillStamp.h"
 #include "widgets/pickers/PickerGlyphs.h"
 
 #include <QtGui/QPainter>
@@ -68,7 +69,7 @@ QListWidget *pickerList(QWidget *parent)
 }
 
 PickerCircleButton::PickerCircleButton(const QString &symbol, double symbolPoints,
-                                                 const QString &label, QWidget *parent)
+                                       const QString &label, QWidget *parent)
     : QAbstractButton(parent), m_symbol(symbol), m_symbolPoints(symbolPoints)
 {
     setFixedSize(24, 24);
@@ -91,8 +92,7 @@ void PickerCircleButton::paintEvent(QPaintEvent *)
                        QRectF(QPointF(12 - side / 2, 12 - side / 2), QSizeF(side, side)), primary);
 }
 
-PickerSymbolButton::PickerSymbolButton(const QString &symbol, const QString &label,
-                                                 QWidget *parent)
+PickerSymbolButton::PickerSymbolButton(const QString &symbol, const QString &label, QWidget *parent)
     : QAbstractButton(parent), m_symbol(symbol)
 {
     setFixedSize(14, 14);
@@ -105,11 +105,12 @@ PickerSymbolButton::PickerSymbolButton(const QString &symbol, const QString &lab
 void PickerSymbolButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PickerGlyphs::draw(painter, m_symbol, QRectF(rect()), palette().color(QPalette::PlaceholderText));
+    PickerGlyphs::draw(painter, m_symbol, QRectF(rect()),
+                       palette().color(QPalette::PlaceholderText));
 }
 
-PickerSymbol::PickerSymbol(const QString &symbol, int side, QPalette::ColorRole role,
-                                     double alpha, QWidget *parent)
+PickerSymbol::PickerSymbol(const QString &symbol, int side, QPalette::ColorRole role, double alpha,
+                           QWidget *parent)
     : QWidget(parent), m_symbol(symbol), m_role(role), m_alpha(alpha)
 {
     setFixedSize(side, side);
@@ -122,8 +123,7 @@ void PickerSymbol::paintEvent(QPaintEvent *)
                        ColorMixing::withAlpha(palette().color(m_role), m_alpha));
 }
 
-PickerCategoryTab::PickerCategoryTab(const QString &symbol, const QString &title,
-                                               QWidget *parent)
+PickerCategoryTab::PickerCategoryTab(const QString &symbol, const QString &title, QWidget *parent)
     : QAbstractButton(parent), m_symbol(symbol)
 {
     setCheckable(true);
@@ -141,16 +141,14 @@ void PickerCategoryTab::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor accent = palette().color(QPalette::Highlight);
     if (isChecked()) {
-        QPainterPath background;
-        background.addRoundedRect(QRectF(rect()), 6, 6);
-        painter.fillPath(background, ColorMixing::withAlpha(accent, 0.18));
+        RoundedFillStamp::fillSmooth(painter, QRectF(rect()), 6,
+                                     ColorMixing::withAlpha(accent, 0.18));
     }
     const QColor color = isChecked() ? accent : palette().color(QPalette::PlaceholderText);
     constexpr double side = 15;
-    PickerGlyphs::draw(painter, m_symbol,
-                       QRectF(QRectF(rect()).center() - QPointF(side / 2, side / 2),
-                              QSizeF(side, side)),
-                       color);
+    PickerGlyphs::draw(
+        painter, m_symbol,
+        QRectF(QRectF(rect()).center() - QPointF(side / 2, side / 2), QSizeF(side, side)), color);
 }
 
 void PickerSearchBox::paintEvent(QPaintEvent *)

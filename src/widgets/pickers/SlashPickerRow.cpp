@@ -1,10 +1,10 @@
 #include "widgets/pickers/SlashPickerRow.h"
 
 #include "widgets/accessibility/ValuedAccessible.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <mutex>
 #include <utility>
 
@@ -72,9 +72,7 @@ void SlashPickerRow::paintEvent(QPaintEvent *)
     painter.setOpacity(isEnabled() ? 1.0 : 0.45);
     const QRectF area = QRectF(rect()).adjusted(4, 1, -4, -1);
     if (m_highlighted && isEnabled()) {
-        QPainterPath shape;
-        shape.addRoundedRect(area, 6, 6);
-        painter.fillPath(shape, m_colors.selectedFill);
+        RoundedFillStamp::fillSmooth(painter, area, 6, m_colors.selectedFill);
     }
     painter.setPen(m_colors.text);
     QFont symbolFont = font();

@@ -2,13 +2,13 @@
 
 #include "widgets/CursorOnHover.h"
 #include "widgets/glyphs/SymbolRegistry.h"
+#include "widgets/painting/RoundedFillStamp.h"
 #include "widgets/toolbar/ToolbarReorderState.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <cmath>
 
 namespace {
@@ -95,9 +95,7 @@ void DraggableToolbarIcon::paintEvent(QPaintEvent *)
     if (const double opacity = backgroundOpacity(); opacity > 0) {
         QColor fill = palette().color(QPalette::WindowText);
         fill.setAlphaF(float(opacity));
-        QPainterPath square;
-        square.addRoundedRect(bounds, cornerRadius, cornerRadius);
-        painter.fillPath(square, fill);
+        RoundedFillStamp::fillSmooth(painter, bounds, cornerRadius, fill);
     }
     QColor ink = m_tint.value_or(palette().color(QPalette::PlaceholderText));
     if (!m_available)

@@ -1,9 +1,9 @@
 #include "library/minis/widgetcards/ProgressBarNode.h"
 
 #include "library/minis/widgetcards/ProgressMiniSource.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 
 namespace {
 
@@ -12,9 +12,7 @@ void fillCapsule(QPainter &painter, const QRectF &rect, const QColor &color)
     if (rect.width() <= 0)
         return;
     const double radius = std::min(rect.width(), rect.height()) / 2;
-    QPainterPath capsule;
-    capsule.addRoundedRect(rect, radius, radius);
-    painter.fillPath(capsule, color);
+    RoundedFillStamp::fillSmooth(painter, rect, radius, color);
 }
 
 } // namespace

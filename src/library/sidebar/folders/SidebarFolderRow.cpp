@@ -15,13 +15,13 @@
 #include "widgets/accessibility/NamedActionsAccessible.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/painting/ColorMixing.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QDrag>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <QtWidgets/QScrollArea>
 
 namespace {
@@ -249,14 +249,11 @@ void SidebarFolderRow::paintEvent(QPaintEvent *)
                          folderRowLineHeight);
         // A soft glow of the accent around the line.
         for (double spread = folderRowLineShadow; spread > 0; spread -= 1) {
-            QPainterPath glow;
             const QRectF around = bar.adjusted(-spread, -spread, spread, spread);
-            glow.addRoundedRect(around, around.height() / 2, around.height() / 2);
-            painter.fillPath(glow, ColorMixing::withOpacity(accent, 0.5 / (2 * spread + 1)));
+            RoundedFillStamp::fillSmooth(painter, around, around.height() / 2,
+                                         ColorMixing::withOpacity(accent, 0.5 / (2 * spread + 1)));
         }
-        QPainterPath line;
-        line.addRoundedRect(bar, folderRowLineHeight / 2, folderRowLineHeight / 2);
-        painter.fillPath(line, accent);
+        RoundedFillStamp::fillSmooth(painter, bar, folderRowLineHeight / 2, accent);
     }
 }
 

@@ -9,10 +9,10 @@
 #include "objects/media/video/FloatingAudioIconButton.h"
 #include "objects/media/video/FloatingAudioScrubber.h"
 #include "platform/media/MediaPlayer.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <QtWidgets/QLabel>
 #include <cmath>
 
@@ -253,9 +253,8 @@ void FloatingAudioControlsView::paintEvent(QPaintEvent *)
     const Colors now = colors();
     const QRectF bounds = rect();
     const double radius = bounds.height() / 2;
-    QPainterPath capsule;
-    capsule.addRoundedRect(bounds, radius, radius);
-    painter.fillPath(capsule, now.background.withAlpha(0.94).toQColor());
+    RoundedFillStamp::fillSmooth(painter, bounds, radius,
+                                 now.background.withAlpha(0.94).toQColor());
     painter.setBrush(Qt::NoBrush);
     const struct
     {

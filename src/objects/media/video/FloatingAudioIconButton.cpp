@@ -1,10 +1,10 @@
 #include "objects/media/video/FloatingAudioIconButton.h"
 
 #include "widgets/glyphs/SvgDrawing.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtCore/QtMath>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 
 namespace {
 
@@ -62,9 +62,8 @@ void FloatingAudioIconButton::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = QRectF(rect()).adjusted(1, 1, -1, -1);
     if (isDown() || m_hovering) {
-        QPainterPath capsule;
-        capsule.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
-        painter.fillPath(capsule, isDown() ? m_pressedBackground : m_hoverBackground);
+        RoundedFillStamp::fillSmooth(painter, bounds, bounds.height() / 2,
+                                     isDown() ? m_pressedBackground : m_hoverBackground);
     }
     if (m_glyph.isEmpty())
         return;

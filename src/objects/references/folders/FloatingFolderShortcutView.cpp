@@ -6,10 +6,10 @@
 #include "model/appearance/fonts/PresetFont.h"
 #include "objects/references/frame/CardPainting.h"
 #include "widgets/CardSymbols.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <QtWidgets/QMenu>
 #include <algorithm>
 #include <cmath>
@@ -71,9 +71,8 @@ void FloatingFolderShortcutView::paintContent(QPainter &painter, const QRectF &b
     const QColor ink = text ? noteTextColor(*text) : palette().text().color();
     const double inkOpacity = text ? noteTextOpacity(*text) : 1.0;
     const bool lit = isHovering() && !isResizing() && !isHoveringHandle();
-    QPainterPath chip;
-    chip.addRoundedRect(bodyRect, 12, 12);
-    painter.fillPath(chip, withOpacity(ink, isPressedLook() ? 0.2 : lit ? 0.14 : 0.1));
+    const double chipOpacity = isPressedLook() ? 0.2 : lit ? 0.14 : 0.1;
+    RoundedFillStamp::fillSmooth(painter, bodyRect, 12, withOpacity(ink, chipOpacity));
     painter.setPen(QPen(withOpacity(ink, inkOpacity * 0.24), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(bodyRect.adjusted(0.5, 0.5, -0.5, -0.5), 11.5, 11.5);

@@ -6,6 +6,7 @@
 #include "model/values/Rgb.h"
 #include "objects/references/frame/CardPainting.h"
 #include "widgets/CardSymbols.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -40,10 +41,9 @@ void FloatingNoteReferenceView::paintContent(QPainter &painter, const QRectF &bo
     QPainterPath body;
     body.addRoundedRect(bodyRect, 16, 16);
     // The shadow: the target's header colour, one point down.
-    QPainterPath shade;
-    shade.addRoundedRect(bodyRect.adjusted(-1, 0, 1, 2), 17, 17);
-    painter.fillPath(shade, m_info ? hexColor(m_info->headerHex, opacity * 0.16)
-                                   : withOpacity(Qt::black, 0.16));
+    RoundedFillStamp::fillSmooth(painter, bodyRect.adjusted(-1, 0, 1, 2), 17,
+                                 m_info ? hexColor(m_info->headerHex, opacity * 0.16)
+                                        : withOpacity(Qt::black, 0.16));
     painter.save();
     if (isPressedLook())
         painter.setOpacity(0.68);

@@ -2,11 +2,11 @@
 
 #include "objects/tables/toolbar/TableSymbols.h"
 #include "platform/desktop/fonts/Fonts.h"
+#include "widgets/painting/RoundedFillStamp.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
 #include <cmath>
 
 namespace {
@@ -92,9 +92,7 @@ void ToolbarButton::paintEvent(QPaintEvent *)
     painter.setOpacity(alpha());
     const QRectF bounds = rect();
     if (const QColor background = currentBackground(); background.alpha() > 0) {
-        QPainterPath path;
-        path.addRoundedRect(bounds, buttonCornerRadius, buttonCornerRadius);
-        painter.fillPath(path, background);
+        RoundedFillStamp::fillSmooth(painter, bounds, buttonCornerRadius, background);
     }
     const double side = m_label ? labelledSymbolSide : iconOnlySymbolSide;
     const QRectF symbol =
