@@ -45,7 +45,7 @@ NoteStack *StacksFixture::stackAt(const QList<std::pair<QUuid, Rect>> &members)
     for (const auto &[id, frame] : members) {
         ids.append(id);
         layout.insert(id, frame);
-        manager->windowsForStacks().placeNoteWindow(id, frame);
+        placeWindow(id, frame);
     }
     NoteStack *stack = registeredStack(ids);
     controller().setLayout(layout);
@@ -64,4 +64,34 @@ bool StackedDesktopFixture::noteWindowExposed(const QUuid &noteID)
 {
     const QWidget *window = manager->window(noteID);
     return window && waitUntilExposed(*window);
+}
+
+void StackedDesktopFixture::placeWindow(const QUuid &noteID, const Rect &frame)
+{
+    manager->windowsForStacks().placeNoteWindow(noteID, frame);
+}
+
+quint64 StackedDesktopFixture::windowNumber(const QUuid &noteID) const
+{
+    return manager->windowsForStacks().noteWindowNumber(noteID);
+}
+
+bool StackedDesktopFixture::isWindowVisible(const QUuid &noteID) const
+{
+    return manager->windowsForStacks().isNoteWindowVisible(noteID);
+}
+
+void StackedDesktopFixture::orderWindowOut(const QUuid &noteID)
+{
+    manager->windowsForStacks().orderNoteWindowOut(noteID);
+}
+
+bool StackedDesktopFixture::openWindow(const QUuid &noteID)
+{
+    return manager->windowsForStacks().openNoteWindow(noteID);
+}
+
+void StackedDesktopFixture::setWindowAlpha(QWidget &window, double alpha)
+{
+    manager->windowsForStacks().setWindowAlpha(window, alpha);
 }

@@ -40,9 +40,8 @@ protected:
         seedNotes(records);
         startStacks();
         const auto allOpen = [&] {
-            return std::ranges::all_of(records, [this](const NoteRecord &record) {
-                return manager->window(record.id) != nullptr;
-            });
+            return std::ranges::all_of(
+                records, [this](const NoteRecord &record) { return hasWindow(record.id); });
         };
         for (int turn = 0; turn < 50 && !allOpen(); ++turn)
             scheduler.advanceSeconds(0.1);
@@ -61,6 +60,17 @@ protected:
 
     // Whether the note's window is open and the window system has exposed it.
     bool noteWindowExposed(const QUuid &noteID);
+
+    // The note's window as the stacks ask of it, for tests that need nothing else of their
+    // window services: open, placed at once, its native id, shown, ordered out, opened; and
+    // any window's alpha as the stacks set it.
+    bool hasWindow(const QUuid &noteID) const { return manager->window(noteID) != nullptr; }
+    void placeWindow(const QUuid &noteID, const Rect &frame);
+    quint64 windowNumber(const QUuid &noteID) const;
+    bool isWindowVisible(const QUuid &noteID) const;
+    void orderWindowOut(const QUuid &noteID);
+    bool openWindow(const QUuid &noteID);
+    void setWindowAlpha(QWidget &window, double alpha);
 
     // A window-modal alert over a note window, as the program shows its questions.
     static QPointer<QMessageBox> showSheetOver(QWidget &window)
