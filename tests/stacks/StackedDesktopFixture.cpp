@@ -91,6 +91,21 @@ bool StackedDesktopFixture::openWindow(const QUuid &noteID)
     return manager->windowsForStacks().openNoteWindow(noteID);
 }
 
+QWidget *StackedDesktopFixture::titleField(const QUuid &noteID)
+{
+    return manager->windowsForStacks().noteTitleField(noteID);
+}
+
+bool StackedDesktopFixture::isContextPopoverShown(const QUuid &noteID) const
+{
+    return manager->windowsForStacks().isNoteContextPopoverShown(noteID);
+}
+
+void StackedDesktopFixture::revealTitleCloseButton(const QUuid &noteID, double seconds)
+{
+    manager->windowsForStacks().revealNoteTitleCloseButton(noteID, seconds);
+}
+
 void StackedDesktopFixture::setWindowAlpha(QWidget &window, double alpha)
 {
     manager->windowsForStacks().setWindowAlpha(window, alpha);
