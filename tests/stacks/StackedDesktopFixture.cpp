@@ -81,6 +81,11 @@ bool StackedDesktopFixture::isWindowVisible(const QUuid &noteID) const
     return manager->windowsForStacks().isNoteWindowVisible(noteID);
 }
 
+void StackedDesktopFixture::orderWindowFront(const QUuid &noteID)
+{
+    manager->windowsForStacks().orderNoteWindowFront(noteID);
+}
+
 void StackedDesktopFixture::orderWindowOut(const QUuid &noteID)
 {
     manager->windowsForStacks().orderNoteWindowOut(noteID);
@@ -89,6 +94,11 @@ void StackedDesktopFixture::orderWindowOut(const QUuid &noteID)
 bool StackedDesktopFixture::openWindow(const QUuid &noteID)
 {
     return manager->windowsForStacks().openNoteWindow(noteID);
+}
+
+void StackedDesktopFixture::closeWindowKeepingNote(const QUuid &noteID)
+{
+    manager->windowsForStacks().closeWindowKeepingNote(noteID);
 }
 
 QWidget *StackedDesktopFixture::titleField(const QUuid &noteID)

@@ -62,15 +62,17 @@ protected:
     bool noteWindowExposed(const QUuid &noteID);
 
     // The note's window as the stacks ask of it, for tests that need nothing else of their
-    // window services: open, placed at once, its native id, shown, ordered out, opened, its
-    // title field, whether its context popover shows and its title close button revealed; and
-    // any window's alpha as the stacks set it.
+    // window services: open, placed at once, its native id, shown, ordered front or out,
+    // opened, closed keeping its note, its title field, whether its context popover shows and
+    // its title close button revealed; and any window's alpha as the stacks set it.
     bool hasWindow(const QUuid &noteID) const { return manager->window(noteID) != nullptr; }
     void placeWindow(const QUuid &noteID, const Rect &frame);
     quint64 windowNumber(const QUuid &noteID) const;
     bool isWindowVisible(const QUuid &noteID) const;
+    void orderWindowFront(const QUuid &noteID);
     void orderWindowOut(const QUuid &noteID);
     bool openWindow(const QUuid &noteID);
+    void closeWindowKeepingNote(const QUuid &noteID);
     QWidget *titleField(const QUuid &noteID);
     bool isContextPopoverShown(const QUuid &noteID) const;
     void revealTitleCloseButton(const QUuid &noteID, double seconds);
