@@ -3,7 +3,6 @@
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/arrange/ArrangeUndo.h"
 #include "windows/placement/ManyNotesOpener.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -108,8 +107,7 @@ TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherStandInARowInTheOrderGivenAnd
     desktop->manyNotesOpener().openManyNotes({first.id, second.id, Identifier::make(), third.id});
 
     for (const NoteRecord &record : {first, second, third})
-        ASSERT_TRUE(desktop->windowsForStacks().hasNoteWindow(record.id))
-            << record.text.toStdString();
+        ASSERT_TRUE(hasWindow(record.id)) << record.text.toStdString();
     const QHash<QUuid, Rect> targets = flownTargets();
     EXPECT_EQ(targets.size(), 3);
     EXPECT_EQ(targets.value(first.id), Rect(28, 547, 300, 300));

@@ -6,7 +6,6 @@
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/services/StackServices.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QFile>
 #include <limits>
@@ -99,11 +98,11 @@ TEST_F(BubblePersistenceTest, LaunchReopensTheWindowOfEachBubbledNote)
     seedNotes({closed});
     writeFileWithBubbles({{closed.id, 1600, 300, std::nullopt, std::nullopt}});
     launch();
-    ASSERT_TRUE(desktop->windowsForStacks().hasNoteWindow(closed.id));
+    ASSERT_TRUE(hasWindow(closed.id));
     // Collapsed again without a fade: the window is out of sight and the bubble is made, its
     // stored origin remembered. The Spring gathers it at once and waits behind its pill, so the
     // bubble is folded away out of sight.
-    EXPECT_FALSE(desktop->windowsForStacks().noteWindowWidget(closed.id)->isVisible());
+    EXPECT_FALSE(isWindowVisible(closed.id));
     StackBubblePanel *panel = controller().bubbles.noteBubblePanels.value(closed.id);
     ASSERT_TRUE(panel);
     EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(closed.id), Point(1600, 300));
@@ -119,7 +118,7 @@ TEST_F(BubblePersistenceTest, WhatTheTourLessonsBorrowIsNeverWrittenAndIsGivenBa
     const NoteRecord a = note(QStringLiteral("A"), {100, 500, 300, 300});
     seedNotes({a});
     launch();
-    ASSERT_TRUE(desktop->windowsForStacks().hasNoteWindow(a.id));
+    ASSERT_TRUE(hasWindow(a.id));
     StackController &stacks = controller();
     services().lendSpringToTour(a.id);
     stacks.stackBubbles().collapseNoteToBubble(a.id, std::nullopt, false);
@@ -137,10 +136,10 @@ TEST_F(BubblePersistenceTest, WhatTheTourLessonsBorrowIsNeverWrittenAndIsGivenBa
     services().takeSpringBackFromTour();
     EXPECT_FALSE(services().springExists());
     EXPECT_FALSE(services().hasBubbleForNote(a.id));
-    EXPECT_TRUE(desktop->windowsForStacks().noteWindowWidget(a.id)->isVisible());
+    EXPECT_TRUE(isWindowVisible(a.id));
     EXPECT_FALSE(written().spring);
     EXPECT_EQ(written().bubbledNotes.value_or(QList<BubbledNote>()), QList<BubbledNote>());
     // Given back once: a second time changes nothing.
     services().takeSpringBackFromTour();
-    EXPECT_TRUE(desktop->windowsForStacks().noteWindowWidget(a.id)->isVisible());
+    EXPECT_TRUE(isWindowVisible(a.id));
 }

@@ -6,7 +6,6 @@
 #include "stacks/flight/FrameFlights.h"
 #include "stacks/geometry/GeometryGuard.h"
 #include "stacks/geometry/StackCompression.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <cmath>
@@ -104,7 +103,7 @@ TEST_P(CompressStackExpandTest, ExpandingFollowsTheCompressedStacksMoveAndStaysO
     QHash<QUuid, Rect> before = controller().layout();
     for (auto it = before.begin(); it != before.end(); ++it) {
         it.value() = it.value().offsetBy(0, -250);
-        desktop->windowsForStacks().placeNoteWindow(it.key(), it.value());
+        placeWindow(it.key(), it.value());
     }
     controller().setLayout(before);
     controller().stackCompression().compressStack(*stack, false);

@@ -9,7 +9,6 @@
 #include "stacks/persistence/StackPersistence.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "windows/manager/NoteFlush.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -247,6 +246,7 @@ public:
     using DropCommitTest::a;
     using DropCommitTest::b;
     using DropCommitTest::c;
+    using DropCommitTest::closeWindowKeepingNote;
     using DropCommitTest::d;
     using DropCommitTest::desktop;
     using DropCommitTest::desktops;
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         RefusedDrop{"TargetWindowClosed",
                     [](RefusedDropTest &t) {
-                        t.desktop->windowsForStacks().closeWindowKeepingNote(t.b.id);
+                        t.closeWindowKeepingNote(t.b.id);
                         return std::pair(t.a.id, t.b.id);
                     }},
         RefusedDrop{"TargetFadedToHalf",

@@ -7,7 +7,6 @@
 #include "widgets/popovers/AnchoredAlert.h"
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QMessageBox>
@@ -170,7 +169,7 @@ TEST_F(DropGlowTest, TakesTheColourNotesAccent)
 TEST_F(DropGlowTest, TheDraggedWindowTurnsOpaqueOnceAndGetsItsAlphaBackWhenTheDragEnds)
 {
     start();
-    desktop->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
+    setWindowAlpha(window(dragged), 0.6);
 
     present(Phase::tracking(target.id));
     EXPECT_TRUE(session().draggedAlphaBoosted);
@@ -190,7 +189,7 @@ TEST_F(DropGlowTest, TheDraggedWindowTurnsOpaqueOnceAndGetsItsAlphaBackWhenTheDr
 TEST_F(DropGlowTest, AJoinDuringTheSessionPutsTheAlphaBackOnce)
 {
     start();
-    desktop->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
+    setWindowAlpha(window(dragged), 0.6);
     present(Phase::armed(target.id));
 
     controller().stackDrops().restoreDraggedWindowAlpha(dragged.id);
@@ -198,7 +197,7 @@ TEST_F(DropGlowTest, AJoinDuringTheSessionPutsTheAlphaBackOnce)
     landAnimations(session());
     EXPECT_EQ(window(dragged).alphaValue(), 0.6);
 
-    desktop->windowsForStacks().setWindowAlpha(window(dragged), 0.8);
+    setWindowAlpha(window(dragged), 0.8);
     controller().stackDrops().restoreDraggedWindowAlpha(dragged.id);
     controller().stackDrops().dropSession.reset();
     EXPECT_EQ(window(dragged).alphaValue(), 0.8);
@@ -208,7 +207,7 @@ TEST_F(DropGlowTest, UnderReduceMotionEverythingHappensAtOnce)
 {
     start();
     setFlightsReduceMotion([] { return true; });
-    desktop->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
+    setWindowAlpha(window(dragged), 0.6);
 
     present(Phase::armed(target.id));
     const QPointer<StackGlowPanel> panel = glow();
@@ -223,7 +222,7 @@ TEST_F(DropGlowTest, UnderReduceMotionEverythingHappensAtOnce)
 TEST_F(DropGlowTest, ASheetOverATargetRemovesTheGlowAtOnceWithoutTheAlphaBoost)
 {
     start();
-    desktop->windowsForStacks().setWindowAlpha(window(dragged), 0.6);
+    setWindowAlpha(window(dragged), 0.6);
     const QPointer<QMessageBox> sheet = showSheetOver(window(target));
 
     present(Phase::armed(target.id));

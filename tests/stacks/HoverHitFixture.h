@@ -6,7 +6,6 @@
 #include "editor/host/NoteWindowHost.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindowWidget.h"
 
 // A pile in two columns on the real controller, in stack order front, head, middle, back: the
@@ -41,8 +40,7 @@ protected:
 
     StackedWindow listed(const QUuid &noteID) const
     {
-        return {desktop->windowsForStacks().noteWindowNumber(noteID), StackedWindow::Kind::Own,
-                *desktop->noteWindowFrame(noteID)};
+        return {windowNumber(noteID), StackedWindow::Kind::Own, *desktop->noteWindowFrame(noteID)};
     }
     // The members as the window system stacks them, front first.
     QList<StackedWindow> pileWindows() const

@@ -6,7 +6,6 @@
 #include "widgets/chips/StackPeekActionsPanel.h"
 #include "windows/peekchip/PeekReturnChipCoordinator.h"
 #include "windows/peekchip/PeekReturnChipMount.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
@@ -89,7 +88,7 @@ TEST_F(PeekReturnChipTest, TheChipStandsAboveTheInnerEdgeOrBesideTheTopWithoutRo
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const Rect frame(500, c.noteTop - 300, 300, 300);
-        desktop->windowsForStacks().placeNoteWindow(peeked.id, frame);
+        placeWindow(peeked.id, frame);
         ASSERT_EQ(peekedWindow().frame(), frame);
         stack->peekedOutIDs.removeAll(peeked.id);
         peekOut(c.side);
@@ -111,16 +110,16 @@ TEST_F(PeekReturnChipTest, TheChipStandsAboveTheInnerEdgeOrBesideTheTopWithoutRo
 
 TEST_F(PeekReturnChipTest, TheChipFollowsTheNoteWindowsMovesResizesAndVisibility)
 {
-    desktop->windowsForStacks().placeNoteWindow(peeked.id, {500, 500, 300, 300});
+    placeWindow(peeked.id, {500, 500, 300, 300});
     peekOut(PeekSide::Right);
     scheduler.advanceSeconds(settleSeconds);
     ASSERT_TRUE(chipOnScreen());
 
-    desktop->windowsForStacks().placeNoteWindow(peeked.id, {640, 420, 300, 300});
+    placeWindow(peeked.id, {640, 420, 300, 300});
     EXPECT_EQ(chipCentre(), (Point{640 + 20.5, 720 + 20.5}));
     const QRect placed = chip().panel()->geometry();
     EXPECT_NEAR(placed.center().x(), 640 + 20.5, 1);
-    desktop->windowsForStacks().placeNoteWindow(peeked.id, {640, 420, 300, 450});
+    placeWindow(peeked.id, {640, 420, 300, 450});
     EXPECT_EQ(chipCentre(), (Point{640 - 21.5, 870 - 14.5})) << "grown up to the top: beside";
 
     peekedWindow().hide();
@@ -175,7 +174,7 @@ TEST_F(PeekReturnChipTest, TheChipTakesItsNotesTransparencyAndHidesWhenItIsGone)
 
 TEST_F(PeekReturnChipTest, TwoSideChangesDuringTheFadeOutTurnTheChipOnceToTheLast)
 {
-    desktop->windowsForStacks().placeNoteWindow(peeked.id, {500, 500, 300, 300});
+    placeWindow(peeked.id, {500, 500, 300, 300});
     peekOut(PeekSide::Right);
     scheduler.advanceSeconds(settleSeconds);
     ASSERT_TRUE(controller().memberPeeks().peekChipDirectionSinks.contains(peeked.id));

@@ -8,7 +8,6 @@
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/fan/FanBubbleHost.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +29,7 @@ protected:
     // The loose note's bubble, its window out of sight, the remove button on the right.
     SpringMemberRef collapsedLooseNote()
     {
-        desktop->windowsForStacks().orderNoteWindowOut(loose.id);
+        orderWindowOut(loose.id);
         bubbleFor(loose.id, {400, 120})->bubbleView().configureRemoveX(true, false);
         return SpringMemberRef::note(loose.id);
     }
@@ -129,7 +128,7 @@ TEST_F(SpringDissolveTest, RemovingAPilesBubbleClosesThePileAndKeepsItsNotesAndS
     EXPECT_EQ(stacks.peek().lastClosedStack->stackID, stackID);
     EXPECT_TRUE(stacks.savedStacks.entryWithID(stackID));
     for (const QUuid &noteID : memberIDs) {
-        EXPECT_FALSE(desktop->windowsForStacks().hasNoteWindow(noteID));
+        EXPECT_FALSE(hasWindow(noteID));
         EXPECT_TRUE(store->noteByID(noteID));
     }
     EXPECT_FALSE(stacks.springState().dissolveKeepsFanInPlace);

@@ -6,7 +6,6 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -271,7 +270,7 @@ TEST_F(SpringDockBackTest, ANoteWindowReleasedOverTheAnchorCollapsesIntoTheSprin
     spring().setMembers({first});
     const NoteRecord record = note(u"dropped"_s, {400, 300, 300, 400});
     store->insertNote(record);
-    ASSERT_TRUE(desktop->windowsForStacks().openNoteWindow(record.id));
+    ASSERT_TRUE(openWindow(record.id));
 
     controller().stackBubbles().dropNoteOnBubbleTarget(record.id, BubbleDropTarget::spring());
 

@@ -10,7 +10,6 @@
 #include "widgets/popovers/BubbleTooltipController.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/services/StackServices.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -206,7 +205,7 @@ TEST_F(SpringFormingTest, TheFanBubbleDroppedOnABubbleFormsTheSpringWithIt)
 TEST_F(SpringFormingTest, ANoteWindowDroppedOnTheFanBubbleCollapsesIntoTheNewSpring)
 {
     StackController &stacks = controller();
-    ASSERT_TRUE(desktop->windowsForStacks().hasNoteWindow(openNote.id));
+    ASSERT_TRUE(hasWindow(openNote.id));
     stacks.stackBubbles().dropNoteOnBubbleTarget(openNote.id, BubbleDropTarget::fanBubble());
     EXPECT_TRUE(services().hasBubbleForNote(openNote.id));
     EXPECT_EQ(spring().members(), QList{SpringMemberRef::note(openNote.id)});
@@ -216,7 +215,7 @@ TEST_F(SpringFormingTest, ANoteWindowDroppedOnTheFanBubbleCollapsesIntoTheNewSpr
 TEST_F(SpringFormingTest, ACollapsedNoteFormsTheSpringByItselfOnceItsBubbleHasDocked)
 {
     StackController &stacks = controller();
-    ASSERT_TRUE(desktop->windowsForStacks().hasNoteWindow(openNote.id));
+    ASSERT_TRUE(hasWindow(openNote.id));
     ASSERT_TRUE(stacks.stackBubbles().collapseNoteToBubble(openNote.id));
     scheduler.advanceSeconds(0.17);
     EXPECT_TRUE(spring().members().isEmpty());

@@ -9,7 +9,6 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "stacks/spring/menus/SpringMenus.h"
 #include "windows/services/StackServices.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QVariant>
 #include <QtGui/QAction>
@@ -226,7 +225,7 @@ TEST_F(SpringMenusTest, RemoveBubbleClosesAHiddenNoteWithItsBubble)
 
     stacks.springMenus().actOnBubbleMenuItem(*remove);
     EXPECT_FALSE(services().hasBubbleForNote(docked.id));
-    EXPECT_FALSE(desktop->windowsForStacks().hasNoteWindow(docked.id));
+    EXPECT_FALSE(hasWindow(docked.id));
     EXPECT_TRUE(store->noteByID(docked.id)) << "closed, not deleted";
     EXPECT_TRUE(services().hasBubbleForNote(alsoDocked.id));
 

@@ -8,7 +8,6 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 #include "windows/services/StackServices.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <gtest/gtest.h>
 
@@ -88,9 +87,9 @@ TEST_F(SpringMoveTest, CollapsingANoteOnTheOtherMonitorBringsTheSpringThere)
     const NoteRecord onRight = note(u"on R"_s, {2000, 300, 300, 250});
     seedNotes({onRight});
     start();
-    for (int turn = 0; turn < 50 && !desktop->windowsForStacks().hasNoteWindow(onRight.id); ++turn)
+    for (int turn = 0; turn < 50 && !hasWindow(onRight.id); ++turn)
         scheduler.advanceSeconds(0.1);
-    ASSERT_TRUE(desktop->windowsForStacks().hasNoteWindow(onRight.id));
+    ASSERT_TRUE(hasWindow(onRight.id));
     // Unfolded on the right half of L, its one member in its slot.
     const SpringMemberRef docked = noteMember({1300, 100 + step});
     formSpring({1300, 100}, {docked});

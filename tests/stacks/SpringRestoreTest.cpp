@@ -7,7 +7,6 @@
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/fan/FanBubbleHost.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
@@ -51,9 +50,8 @@ protected:
         ASSERT_TRUE(processEventsUntil([this] {
             scheduler.runDue();
             return controller().persistence.hasFinishedInitialRestore &&
-                   std::ranges::all_of(notes, [this](const NoteRecord &record) {
-                       return desktop->windowsForStacks().hasNoteWindow(record.id);
-                   });
+                   std::ranges::all_of(
+                       notes, [this](const NoteRecord &record) { return hasWindow(record.id); });
         }));
     }
 
@@ -69,7 +67,7 @@ protected:
     {
         for (qsizetype i = 0; i < count; ++i) {
             noteBubble({800, 20 + 64.2 * double(i)}, notes.at(i).id);
-            desktop->windowsForStacks().orderNoteWindowOut(notes.at(i).id);
+            orderWindowOut(notes.at(i).id);
         }
     }
 
@@ -123,7 +121,7 @@ TEST_F(SpringRestoreTest, TwelveSavedMembersGiveAColumnOfTenAndTheLastTwoComeBac
         << "the pinned overflow is expanded like the rest";
     for (qsizetype i = 10; i < 12; ++i) {
         EXPECT_FALSE(controller().bubbles.noteBubblePanels.value(notes.at(i).id)) << i;
-        EXPECT_TRUE(desktop->windowsForStacks().isNoteWindowVisible(notes.at(i).id)) << i;
+        EXPECT_TRUE(isWindowVisible(notes.at(i).id)) << i;
     }
     for (const qsizetype kept : {0, 2, 9})
         EXPECT_TRUE(controller().bubbles.noteBubblePanels.value(notes.at(kept).id)) << kept;

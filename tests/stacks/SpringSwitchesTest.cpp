@@ -10,7 +10,6 @@
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/services/StackServices.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <gtest/gtest.h>
@@ -74,13 +73,11 @@ TEST_F(SpringSwitchesTest, SwitchingOffGivesTheMembersBackAndClosesWhatTheFreeBu
     EXPECT_TRUE(stacks.springState().members().isEmpty());
     for (const NoteRecord &member : {docked, alsoDocked}) {
         EXPECT_FALSE(hasBubble(member));
-        ASSERT_TRUE(desktop->windowsForStacks().hasNoteWindow(member.id))
-            << "a member comes back as its window";
+        ASSERT_TRUE(hasWindow(member.id)) << "a member comes back as its window";
         EXPECT_TRUE(waitUntilExposed(*desktop->window(member.id)));
     }
     EXPECT_FALSE(hasBubble(free));
-    EXPECT_FALSE(desktop->windowsForStacks().hasNoteWindow(free.id))
-        << "the free bubble's note is closed";
+    EXPECT_FALSE(hasWindow(free.id)) << "the free bubble's note is closed";
     EXPECT_TRUE(store->noteByID(free.id)) << "and kept";
     EXPECT_GT(stacks.persistence.scheduledSaveRequests, saves);
 }

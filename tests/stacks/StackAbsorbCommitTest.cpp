@@ -6,7 +6,6 @@
 #include "stacks/arrange/ArrangeCommands.h"
 #include "stacks/drag/StackDrag.h"
 #include "stacks/drop/StackDrops.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QMessageBox>
 
@@ -188,7 +187,7 @@ class RefusedAbsorbTest : public StackAbsorbCommitTest,
 {
 public:
     using StackAbsorbCommitTest::a;
-    using StackAbsorbCommitTest::desktop;
+    using StackAbsorbCommitTest::closeWindowKeepingNote;
     using StackAbsorbCommitTest::desktops;
     using StackAbsorbCommitTest::dragged;
     using StackAbsorbCommitTest::loose;
@@ -216,8 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     Releases, RefusedAbsorbTest,
     ::testing::Values(RefusedAbsorb{"CandidateClosed",
                                     [](RefusedAbsorbTest &t) {
-                                        t.desktop->windowsForStacks().closeWindowKeepingNote(
-                                            t.loose.id);
+                                        t.closeWindowKeepingNote(t.loose.id);
                                     }},
                       RefusedAbsorb{"CandidateOnAnotherDesktop",
                                     [](RefusedAbsorbTest &t) {

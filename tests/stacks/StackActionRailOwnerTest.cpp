@@ -15,7 +15,6 @@
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/services/StackServices.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QWidget>

@@ -17,7 +17,6 @@
 #include "store/NoteStore.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/chrome/NoteChromeStates.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"
 
@@ -231,8 +230,7 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
         const void *bubbleKey = bubble.data();
         controller().bubbles.displacedBubbleHomes.insert(bubbleKey, Point{300, 300});
         ASSERT_TRUE(controller().springDock().isSpringMember(member));
-        ASSERT_FALSE(desktop->windowsForStacks().isNoteWindowVisible(front.id) ||
-                     desktop->windowsForStacks().isNoteWindowVisible(back.id));
+        ASSERT_FALSE(isWindowVisible(front.id) || isWindowVisible(back.id));
         controller().stackLifecycle().suppressCollapsedReshowOnDissolve = c.suppressReshow;
 
         controller().stackLifecycle().dissolveStack(stack, false, false, c.preserveSavedEntry);
@@ -243,13 +241,14 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
         EXPECT_FALSE(controller().bubbles.displacedBubbleHomes.contains(bubbleKey));
         EXPECT_FALSE(controller().springState().members().contains(member));
         for (const NoteRecord &record : {front, back}) {
-            EXPECT_EQ(desktop->windowsForStacks().isNoteWindowVisible(record.id), c.membersShown)
+            EXPECT_EQ(isWindowVisible(record.id), c.membersShown) << record.title.toStdString();
+            EXPECT_EQ(desktop->window(record.id)->windowOpacity(), 1)
                 << record.title.toStdString();
             EXPECT_EQ(desktop->window(record.id)->windowOpacity(), 1) << record.title.toStdString();
         }
         controller().stackLifecycle().suppressCollapsedReshowOnDissolve = false;
         for (const NoteRecord &record : {front, back})
-            desktop->windowsForStacks().orderNoteWindowFront(record.id);
+            orderWindowFront(record.id);
     }
 }
 
@@ -266,8 +265,7 @@ TEST_F(StackDissolveTest, ADissolveDuringTheCollapseFadeLeavesEveryMemberShownAn
     scheduler.advanceSeconds(2);
 
     for (const NoteRecord &record : {front, back}) {
-        EXPECT_TRUE(desktop->windowsForStacks().isNoteWindowVisible(record.id))
-            << record.title.toStdString();
+        EXPECT_TRUE(isWindowVisible(record.id)) << record.title.toStdString();
         EXPECT_EQ(desktop->window(record.id)->windowOpacity(), 1) << record.title.toStdString();
         EXPECT_FALSE(desktop->chromeStates().contentCoverState(record.id)->isVisible())
             << record.title.toStdString();

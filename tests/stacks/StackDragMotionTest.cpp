@@ -1,7 +1,6 @@
 #include "StackDragMotionFixture.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/drag/StackDrag.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <cmath>
 #include <limits>
@@ -71,7 +70,7 @@ TEST_F(StackDragMotionTest, ALoneCarriedMemberOrACompressedStackFollowsExactly)
         }
         controller().stackDrag().settleStackDrag(*stack);
         for (const NoteRecord *record : {&a, &b, &c})
-            desktop->windowsForStacks().placeNoteWindow(record->id, record->frame);
+            placeWindow(record->id, record->frame);
         QHash<QUuid, Rect> layout = controller().layout();
         for (const NoteRecord *record : {&a, &b, &c})
             layout.insert(record->id, record->frame);

@@ -4,7 +4,6 @@
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/StackHoverRegistry.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <chrono>
 
@@ -99,7 +98,7 @@ TEST_F(StackDragSettleTest, SettlingTwiceDoesNothingTheSecondTime)
 {
     dragAndRelease({600, 500});
     controller().stackDrag().settleStackDrag(*stack);
-    desktop->windowsForStacks().placeNoteWindow(a.id, {900, 100, 300, 300});
+    placeWindow(a.id, {900, 100, 300, 300});
     const QHash<QUuid, Rect> layout = controller().layout();
     const qsizetype restacks = stacking.restacks.size();
     stack->hover.memberHoverSuppressedUntil = 0;

@@ -12,7 +12,6 @@
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/LastViewedNote.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"
 
@@ -96,7 +95,7 @@ protected:
         ++stack.presentationTransitionGeneration;
         stack.isCollapsed = true;
         for (const QUuid &member : std::as_const(stack.orderedNoteIDs))
-            desktop->windowsForStacks().orderNoteWindowOut(member);
+            orderWindowOut(member);
     }
 
     double alpha(const QUuid &noteID) const { return desktop->window(noteID)->alphaValue(); }
@@ -136,7 +135,7 @@ TEST_F(StackExpandTest, OnItsOwnDisplayOrWithNoneAskedForTheFramesStayAsTheyWere
     NoteStack *stack = collapsedPile(2);
     const QHash<QUuid, Rect> layout = controller().layout();
     // A member moved while out of sight goes back to its place in the pile.
-    desktop->windowsForStacks().placeNoteWindow(ids[1], Rect(900, 300, 300, 400));
+    placeWindow(ids[1], Rect(900, 300, 300, 400));
 
     ScreenInfo sameDisplay = leftScreen;
     sameDisplay.visibleFrame = leftScreen.frame;

@@ -3,7 +3,6 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/displays/StackDisplays.h"
 #include "windows/placement/DisplayRecovery.h"
-#include "windows/services/StackWindowServices.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ protected:
         // The launch opens the windows in batches.
         scheduler.advanceSeconds(1);
         for (const NoteRecord &record : std::as_const(notes))
-            EXPECT_TRUE(desktop->windowsForStacks().hasNoteWindow(record.id));
+            EXPECT_TRUE(hasWindow(record.id));
         QList<NoteStack *> stacks;
         for (int p = 0; p < piles; ++p) {
             const NoteRecord &front = notes.at(3 + 2 * p);

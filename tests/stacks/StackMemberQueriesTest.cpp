@@ -7,7 +7,6 @@
 #include "stacks/ordering/StackZOrder.h"
 #include "stacks/peek/NoteStackPeekState.h"
 #include "windows/chrome/NoteChromeStates.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QSignalSpy>
@@ -124,7 +123,7 @@ TEST_F(StackMemberQueriesTest, WindowNumbersFollowTheRegistryAndTheRightSideIsTh
 {
     QList<quint64> expected;
     for (const QUuid &noteID : desktop->noteWindowIDs())
-        expected.append(desktop->windowsForStacks().noteWindowNumber(noteID));
+        expected.append(windowNumber(noteID));
     EXPECT_EQ(controller().stackZOrder().noteWindowNumbers(), expected);
     EXPECT_EQ(expected.size(), 4);
 

@@ -1,14 +1,12 @@
 #include "StackPressFixture.h"
 #include "stacks/press/MemberPresses.h"
-#include "windows/services/StackWindowServices.h"
 
 class StackPileHitTestsTest : public StackPressFixture
 {
 protected:
     StackedWindow member(const QUuid &noteID)
     {
-        return {desktop->windowsForStacks().noteWindowNumber(noteID), StackedWindow::Kind::Own,
-                *desktop->noteWindowFrame(noteID)};
+        return {windowNumber(noteID), StackedWindow::Kind::Own, *desktop->noteWindowFrame(noteID)};
     }
     static StackedWindow foreign(const Rect &frame, double opacity = 1, int layer = 0)
     {

@@ -15,7 +15,6 @@
 #include "widgets/stackstrips/StackHandleStripView.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "widgets/stacktitle/StackTitleEditorPanel.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 #include "windows/window/WindowLevelFlags.h"
 
@@ -96,7 +95,7 @@ TEST_F(StackStripsTest, BuriedBandsGetStripsFirstOrderedAboveTheirPileAndThinBan
     QHash<QUuid, Rect> layout = controller().layout();
     layout.insert(b.id, Rect(100, 302, 280, 400));
     controller().setLayout(layout);
-    desktop->windowsForStacks().placeNoteWindow(b.id, layout.value(b.id));
+    placeWindow(b.id, layout.value(b.id));
     const QPointer<StackMemberStripPanel> dropped = strip;
     updateStrips();
     EXPECT_TRUE(stack->chrome.memberStripPanels.isEmpty());
@@ -165,7 +164,7 @@ TEST_F(StackStripsTest, ATwoColumnPileHasAHeadPerColumnAndStripsOnlyWithinAColum
     QHash<QUuid, Rect> layout = controller().layout();
     for (auto it = frames.cbegin(); it != frames.cend(); ++it) {
         layout.insert(it.key(), it.value());
-        desktop->windowsForStacks().placeNoteWindow(it.key(), it.value());
+        placeWindow(it.key(), it.value());
     }
     controller().setLayout(layout);
     stack->orderedNoteIDs = {a.id, d.id, b.id, c.id};
@@ -184,7 +183,7 @@ TEST_F(StackStripsTest, ATwoColumnPileHasAHeadPerColumnAndStripsOnlyWithinAColum
     EXPECT_EQ(controller().stackStrips().handleStripFrame(*stack, false), Rect(700, 720, 320, 40));
 
     // Live columns read the windows; the grouping stays with the resting frames.
-    desktop->windowsForStacks().placeNoteWindow(b.id, Rect(160, 400, 280, 400));
+    placeWindow(b.id, Rect(160, 400, 280, 400));
     const auto live = controller().stackStrips().pileColumns(*stack, true);
     ASSERT_EQ(live.size(), 2);
     EXPECT_EQ(live[0].last(), std::pair(b.id, Rect(160, 400, 280, 400)));
@@ -285,7 +284,7 @@ TEST_F(StackStripsTest, PileGeometryAnswersForChromeHoverAndPeekChips)
 
     // A peeked-out member right of the pile: left edge 500, top 800.
     stack->peekedOutIDs = {c.id};
-    desktop->windowsForStacks().placeNoteWindow(c.id, Rect(500, 420, 320, 380));
+    placeWindow(c.id, Rect(500, 420, 320, 380));
     EXPECT_EQ(controller().pileGeometry().peekChipZone(c.id), Rect(501.75, 800.5, 37.5, 40));
     EXPECT_TRUE(controller().pileGeometry().pointerOnStackChrome(*stack, Point(510, 830)));
     changeScreens({{Rect(0, 0, 1440, 900), Rect(0, 0, 1440, 820), screens.screens.first().name}});

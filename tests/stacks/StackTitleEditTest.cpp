@@ -7,7 +7,6 @@
 #include "store/NoteStore.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stacktitle/StackTitleEditorPanel.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QInputMethodEvent>
@@ -34,8 +33,7 @@ protected:
         for (const QUuid &id : {front.id, back.id})
             store->setTitleVisible(id, true);
         scheduler.advanceSeconds(1);
-        EXPECT_TRUE(processEventsUntil(
-            [this] { return desktop->windowsForStacks().noteTitleField(back.id); }));
+        EXPECT_TRUE(processEventsUntil([this] { return titleField(back.id); }));
         NoteStack *stack = registeredStack({front.id, back.id});
         controller().stackTitleEditing().beginMemberTitleEditing(
             back.id, *stack, {Point(150, 500), false, 2, false});
@@ -45,7 +43,7 @@ protected:
     StackTitleEditorPanel *panel(NoteStack &stack) { return stack.chrome.titleEditorPanel.data(); }
     QLineEdit *field(NoteStack &stack) { return panel(stack) ? panel(stack)->editField() : nullptr; }
     QString storedTitle() { return store->noteByID(back.id)->title; }
-    QWidget *sourceField() { return desktop->windowsForStacks().noteTitleField(back.id); }
+    QWidget *sourceField() { return titleField(back.id); }
 };
 
 TEST_F(StackTitleEditTest, TheEditorLiesOverTheMembersTitleAndHoldsTheKeyboard)
@@ -239,7 +237,7 @@ TEST_F(StackTitleEditTest, TheEditorFollowsTheMembersWindow)
 {
     NoteStack *stack = startEditing();
     ASSERT_NE(panel(*stack), nullptr);
-    desktop->windowsForStacks().placeNoteWindow(back.id, {130, 150, 300, 400});
+    placeWindow(back.id, {130, 150, 300, 400});
     QWidget &source = *sourceField();
     EXPECT_TRUE(processEventsUntil([&] {
         return panel(*stack) &&
@@ -255,8 +253,7 @@ TEST_F(StackTitleEditTest, ATuckedMemberWithoutAStripIsNotEdited)
     startStacks();
     store->setTitleVisible(back.id, true);
     scheduler.advanceSeconds(1);
-    ASSERT_TRUE(
-        processEventsUntil([this] { return desktop->windowsForStacks().noteTitleField(back.id); }));
+    ASSERT_TRUE(processEventsUntil([this] { return titleField(back.id); }));
     NoteStack *stack = registeredStack({front.id, back.id});
     stack->isCompressed = true;
     controller().stackTitleEditing().beginMemberTitleEditing(back.id, *stack,

@@ -44,7 +44,7 @@ NoteStack *StacksFixture::stackAt(const QList<std::pair<QUuid, Rect>> &members)
     for (const auto &[id, frame] : members) {
         ids.append(id);
         layout.insert(id, frame);
-        desktop->windowsForStacks().placeNoteWindow(id, frame);
+        placeWindow(id, frame);
     }
     NoteStack *stack = registeredStack(ids);
     controller().setLayout(layout);
@@ -63,4 +63,59 @@ bool StackedDesktopFixture::noteWindowExposed(const QUuid &noteID)
 {
     const QWidget *window = desktop->window(noteID);
     return window && waitUntilExposed(*window);
+}
+
+void StackedDesktopFixture::placeWindow(const QUuid &noteID, const Rect &frame)
+{
+    desktop->windowsForStacks().placeNoteWindow(noteID, frame);
+}
+
+quint64 StackedDesktopFixture::windowNumber(const QUuid &noteID) const
+{
+    return desktop->windowsForStacks().noteWindowNumber(noteID);
+}
+
+bool StackedDesktopFixture::isWindowVisible(const QUuid &noteID) const
+{
+    return desktop->windowsForStacks().isNoteWindowVisible(noteID);
+}
+
+void StackedDesktopFixture::orderWindowFront(const QUuid &noteID)
+{
+    desktop->windowsForStacks().orderNoteWindowFront(noteID);
+}
+
+void StackedDesktopFixture::orderWindowOut(const QUuid &noteID)
+{
+    desktop->windowsForStacks().orderNoteWindowOut(noteID);
+}
+
+bool StackedDesktopFixture::openWindow(const QUuid &noteID)
+{
+    return desktop->windowsForStacks().openNoteWindow(noteID);
+}
+
+void StackedDesktopFixture::closeWindowKeepingNote(const QUuid &noteID)
+{
+    desktop->windowsForStacks().closeWindowKeepingNote(noteID);
+}
+
+QWidget *StackedDesktopFixture::titleField(const QUuid &noteID)
+{
+    return desktop->windowsForStacks().noteTitleField(noteID);
+}
+
+bool StackedDesktopFixture::isContextPopoverShown(const QUuid &noteID) const
+{
+    return desktop->windowsForStacks().isNoteContextPopoverShown(noteID);
+}
+
+void StackedDesktopFixture::revealTitleCloseButton(const QUuid &noteID, double seconds)
+{
+    desktop->windowsForStacks().revealNoteTitleCloseButton(noteID, seconds);
+}
+
+void StackedDesktopFixture::setWindowAlpha(QWidget &window, double alpha)
+{
+    desktop->windowsForStacks().setWindowAlpha(window, alpha);
 }

@@ -42,9 +42,8 @@ protected:
         seedNotes(records);
         startStacks();
         const auto allOpen = [&] {
-            return std::ranges::all_of(records, [this](const NoteRecord &record) {
-                return desktop->window(record.id) != nullptr;
-            });
+            return std::ranges::all_of(
+                records, [this](const NoteRecord &record) { return hasWindow(record.id); });
         };
         for (int turn = 0; turn < 50 && !allOpen(); ++turn)
             scheduler.advanceSeconds(0.1);
@@ -63,6 +62,23 @@ protected:
 
     // Whether the note's window is open and the window system has exposed it.
     bool noteWindowExposed(const QUuid &noteID);
+
+    // The note's window as the stacks ask of it, for tests that need nothing else of their
+    // window services: open, placed at once, its native id, shown, ordered front or out,
+    // opened, closed keeping its note, its title field, whether its context popover shows and
+    // its title close button revealed; and any window's alpha as the stacks set it.
+    bool hasWindow(const QUuid &noteID) const { return desktop->window(noteID) != nullptr; }
+    void placeWindow(const QUuid &noteID, const Rect &frame);
+    quint64 windowNumber(const QUuid &noteID) const;
+    bool isWindowVisible(const QUuid &noteID) const;
+    void orderWindowFront(const QUuid &noteID);
+    void orderWindowOut(const QUuid &noteID);
+    bool openWindow(const QUuid &noteID);
+    void closeWindowKeepingNote(const QUuid &noteID);
+    QWidget *titleField(const QUuid &noteID);
+    bool isContextPopoverShown(const QUuid &noteID) const;
+    void revealTitleCloseButton(const QUuid &noteID, double seconds);
+    void setWindowAlpha(QWidget &window, double alpha);
 
     // A window-modal alert over a note window, as the program shows its questions.
     static QPointer<QMessageBox> showSheetOver(QWidget &window)

@@ -7,7 +7,7 @@
 #include "stacks/persistence/StackPersistenceState.h"
 #include "store/NoteStore.h"
 #include "windows/context/NoteContextPopovers.h"
-#include "windows/services/StackWindowServices.h"
+#include "windows/manager/NoteWindowManager.h"
 
 #include <QtGui/QAction>
 
@@ -125,16 +125,16 @@ TEST_F(StackSortTest, APeekedMembersPopoverClosesFirstAndTheMemberSortsBackIntoT
     QHash<QUuid, Rect> layout = controller().layout();
     layout.remove(id(2));
     controller().setLayout(layout);
-    desktop->windowsForStacks().placeNoteWindow(id(2), besidePile);
+    placeWindow(id(2), besidePile);
     desktop->noteContextPopovers().presentContextPopoverCentered(id(2), false);
-    ASSERT_TRUE(desktop->windowsForStacks().isNoteContextPopoverShown(id(2)));
+    ASSERT_TRUE(isContextPopoverShown(id(2)));
 
     controller().stackMenus().actionSortByTitle(*item());
     ASSERT_TRUE(processEventsUntil([this] {
         scheduler.advanceSeconds(0.05);
         return stack->orderedNoteIDs == ids({2, 1, 0});
     }));
-    EXPECT_FALSE(desktop->windowsForStacks().isNoteContextPopoverShown(id(2)));
+    EXPECT_FALSE(isContextPopoverShown(id(2)));
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
     EXPECT_EQ(controller().layout().value(id(2)), frontFrame);
 }

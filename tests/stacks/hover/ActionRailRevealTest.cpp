@@ -212,7 +212,7 @@ TEST_F(ActionRailRevealTest, PushingAgainstTheScreenEdgeByTheRailHidesItUntilThe
     QHash<QUuid, Rect> layout = controller().layout();
     for (const QUuid &id : {front.id, back.id}) {
         layout[id] = layout.value(id).offsetBy(-454, 0);
-        desktop->windowsForStacks().placeNoteWindow(id, layout[id]);
+        placeWindow(id, layout[id]);
     }
     controller().setLayout(layout);
     controller().stackChrome().refreshStackChrome(*stack, 0, true);
@@ -239,8 +239,8 @@ TEST_F(ActionRailRevealTest, AnotherProgramsWindowOverThePileHidesTheRail)
     reduceMotion(true);
     revealByResting();
     const auto listed = [this](const QUuid &noteID) {
-        return StackedWindow{desktop->windowsForStacks().noteWindowNumber(noteID),
-                             StackedWindow::Kind::Own, *desktop->noteWindowFrame(noteID)};
+        return StackedWindow{windowNumber(noteID), StackedWindow::Kind::Own,
+                             *desktop->noteWindowFrame(noteID)};
     };
     probe.available = true;
     probe.topmostFirst = {{9001, StackedWindow::Kind::Foreign, Rect(600, 450, 200, 150)},

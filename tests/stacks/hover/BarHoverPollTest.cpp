@@ -11,7 +11,6 @@
 #include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
@@ -55,8 +54,8 @@ TEST_F(BarHoverPollTest, WithNoEligibleStackTheFirstTickSettlesEveryFlightAndSto
     // Back is lifted on its way up; front is peeked out at the screen side.
     const Rect lifted = back.frame.offsetBy(0, 6);
     const Rect peeked(1200, 300, 300, 400);
-    desktop->windowsForStacks().placeNoteWindow(back.id, lifted);
-    desktop->windowsForStacks().placeNoteWindow(front.id, peeked);
+    placeWindow(back.id, lifted);
+    placeWindow(front.id, peeked);
     stack->peekedOutIDs = {front.id};
     addHoverFlight(back.id, lifted.offsetBy(0, 2));
     addHoverFlight(front.id, peeked);
@@ -181,14 +180,14 @@ TEST_F(BarHoverPollTest, ARevivalRestartsThePollOnlyWhileTheApplicationIsPresent
     stopPoll();
     environment.active = false;
     for (const QUuid &id : desktop->noteWindowIDs())
-        desktop->windowsForStacks().setWindowAlpha(*desktop->window(id), 0);
+        setWindowAlpha(*desktop->window(id), 0);
     controller().pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
     scheduler.advanceSeconds(BarHoverPollPace::revivalDelay);
     EXPECT_FALSE(controller().pileHover().barHoverPollRevivalWork.isPending());
     EXPECT_FALSE(pollRuns()) << "inactive, and no note shows on the desktop";
 
     // A note showing on the desktop is enough; a second revival replaces the first.
-    desktop->windowsForStacks().setWindowAlpha(*desktop->window(third.id), 1);
+    setWindowAlpha(*desktop->window(third.id), 1);
     controller().hover.lastMemberHoverCursor = {5, 5};
     controller().pileHover().scheduleBarHoverPollRevival(BarHoverPollPace::revivalDelay);
     scheduler.advanceSeconds(0.1);

@@ -28,7 +28,7 @@ protected:
     }
     void showCloseButton(const QUuid &noteID)
     {
-        desktop->windowsForStacks().revealNoteTitleCloseButton(noteID, 0.18);
+        revealTitleCloseButton(noteID, 0.18);
         ASSERT_EQ(closeButton(noteID).alphaValue(), 1);
     }
     // The centre of the note's title band, on screen.
@@ -50,7 +50,7 @@ TEST_F(MemberHoverLiftDropTest, SnappingBackFallsBackOnTheLiftAndSparesAPeekedOu
     layout.remove(middle.id);
     controller().setLayout(layout);
     const Rect moved(150, 500, 280, 400);
-    desktop->windowsForStacks().placeNoteWindow(middle.id, moved);
+    placeWindow(middle.id, moved);
     controller().pileHover().clearMemberHoverLift(true, false, false);
     EXPECT_EQ(frameOf(middle.id), moved.offsetBy(0, -6));
     EXPECT_FALSE(controller().hover.hoveredMemberID);
@@ -60,7 +60,7 @@ TEST_F(MemberHoverLiftDropTest, SnappingBackFallsBackOnTheLiftAndSparesAPeekedOu
     landFlightOf(back.id);
     stack->peekedOutIDs.append(back.id);
     const Rect peeked(700, 300, 320, 380);
-    desktop->windowsForStacks().placeNoteWindow(back.id, peeked);
+    placeWindow(back.id, peeked);
     controller().pileHover().clearMemberHoverLift(true, true, false);
     EXPECT_EQ(frameOf(back.id), peeked);
     EXPECT_FALSE(controller().hover.hoveredMemberID);
@@ -91,8 +91,8 @@ TEST_F(MemberHoverLiftDropTest, DroppingTheLiftEndsThePilesFlightsSnappingThemOn
         EXPECT_EQ(flightDepthOf(back.id), 0);
         EXPECT_EQ(frameOf(middle.id), c.snapToRest ? middle.frame : middlePartway);
         EXPECT_EQ(frameOf(back.id), c.snapToRest ? back.frame : backPartway);
-        desktop->windowsForStacks().placeNoteWindow(middle.id, middle.frame);
-        desktop->windowsForStacks().placeNoteWindow(back.id, back.frame);
+        placeWindow(middle.id, middle.frame);
+        placeWindow(back.id, back.frame);
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(MemberHoverLiftDropTest, CompressingAndExpandingDropTheLiftAndHideTheBuri
         } else {
             // The compressed pile holds its buried members' buttons back from a reveal; one
             // left showing still goes as the pile spreads out.
-            desktop->windowsForStacks().revealNoteTitleCloseButton(back.id, 0.18);
+            revealTitleCloseButton(back.id, 0.18);
             EXPECT_EQ(closeButton(back.id).alphaValue(), 0);
             closeButton(back.id).setAlphaValue(1);
         }

@@ -126,7 +126,7 @@ TEST_F(MemberHoverLiftTest, APeekedOutMemberOrAColumnHeadIsNeverLifted)
     landFlightOf(middle.id);
     stack->peekedOutIDs.append(middle.id);
     const Rect peeked(700, 300, 280, 400);
-    desktop->windowsForStacks().placeNoteWindow(middle.id, peeked);
+    placeWindow(middle.id, peeked);
     hoverOff();
     EXPECT_FALSE(controller().hover.hoveredMemberID);
     EXPECT_FALSE(flightOf(middle.id));

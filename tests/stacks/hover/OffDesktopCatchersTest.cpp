@@ -9,6 +9,7 @@
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
+#include "windows/services/StackWindowServices.h"
 
 #include <chrono>
 

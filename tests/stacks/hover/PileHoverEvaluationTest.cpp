@@ -7,7 +7,6 @@
 #include "stacks/hover/StackHoverRegistry.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 // Which buried member the pointer lifts, from the pointer's place alone, on the real controller:
@@ -42,7 +41,7 @@ protected:
     // Top joins the pile behind back, its strip 30 pt above back's.
     void growPile()
     {
-        desktop->windowsForStacks().placeNoteWindow(top.id, top.frame);
+        placeWindow(top.id, top.frame);
         QHash<QUuid, Rect> layout = controller().layout();
         layout.insert(top.id, top.frame);
         stack->orderedNoteIDs.append(top.id);

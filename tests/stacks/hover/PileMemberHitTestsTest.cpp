@@ -51,7 +51,7 @@ TEST_F(PileMemberHitTestsTest, AWindowWithoutARecordedBandShowsThirtyPoints)
 TEST_F(PileMemberHitTestsTest, AMemberInFlightIsFoundWhereItStandsAndWhereItWillRest)
 {
     stack = startPile();
-    desktop->windowsForStacks().placeNoteWindow(head.id, {900, 100, 300, 400});
+    placeWindow(head.id, {900, 100, 300, 400});
     EXPECT_EQ(under({1000, 490}), head.id);
     EXPECT_EQ(under({600, 490}), head.id);
 }

@@ -11,7 +11,6 @@
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/chrome/NoteChromeStates.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindowWidget.h"
 
@@ -71,10 +70,7 @@ protected:
         return rail;
     }
 
-    bool shown(const NoteRecord &record)
-    {
-        return desktop->windowsForStacks().isNoteWindowVisible(record.id);
-    }
+    bool shown(const NoteRecord &record) { return isWindowVisible(record.id); }
     double alpha(const NoteRecord &record)
     {
         return asWidget(desktop->window(record.id))->windowOpacity();

@@ -69,8 +69,8 @@ TEST_F(PeekWholeStackHideTest, ThreeMembersBehindTheRailOfACompressedPileFadeInT
 
 TEST_F(PeekWholeStackHideTest, ALoneShowingMemberFadesFromTheCallAndGoesAt018)
 {
-    desktop->windowsForStacks().orderNoteWindowOut(b.id);
-    desktop->windowsForStacks().orderNoteWindowOut(c.id);
+    orderWindowOut(b.id);
+    orderWindowOut(c.id);
     int completions = 0;
 
     peek().hideWholeStack(*stack, true, [&completions] { ++completions; });
@@ -146,7 +146,7 @@ TEST_F(PeekWholeStackHideTest, BuriedMembersAreCoveredUntilTheEndUnlessANewerCov
     for (const bool newerCovers : {false, true}) {
         SCOPED_TRACE(newerCovers);
         for (const NoteRecord &member : {a, b, c})
-            desktop->windowsForStacks().openNoteWindow(member.id);
+            openWindow(member.id);
         peek().changeWholeStackPeek([](auto &peeks) { peeks.clear(); });
 
         peek().hideWholeStack(*stack, true);
@@ -285,12 +285,12 @@ TEST_F(PeekWholeStackHideTest, WhatIsNotHiddenRunsTheCompletionAtOnceOrIsShownIn
         {"all ordered out", true,
          [this] {
              for (const NoteRecord &member : {a, b, c})
-                 desktop->windowsForStacks().orderNoteWindowOut(member.id);
+                 orderWindowOut(member.id);
          }},
         {"all faded to 0.01", true,
          [this] {
              for (const NoteRecord &member : {a, b, c})
-                 desktop->windowsForStacks().setWindowAlpha(*desktop->window(member.id), 0.01);
+                 setWindowAlpha(*desktop->window(member.id), 0.01);
          }},
         {"shortcut from another program", false,
          [] {
@@ -312,8 +312,8 @@ TEST_F(PeekWholeStackHideTest, WhatIsNotHiddenRunsTheCompletionAtOnceOrIsShownIn
         }
         scheduler.advanceSeconds(1);
         for (const NoteRecord &member : {a, b, c}) {
-            desktop->windowsForStacks().openNoteWindow(member.id);
-            desktop->windowsForStacks().setWindowAlpha(*desktop->window(member.id), 1);
+            openWindow(member.id);
+            setWindowAlpha(*desktop->window(member.id), 1);
         }
     }
 }
@@ -400,7 +400,7 @@ TEST_F(PeekWholeStackHideTest, TheRailAndBarCollapseAndCtrlMHideTheStackWithTheS
         EXPECT_FALSE(shown(a) || shown(b) || shown(c));
         EXPECT_FALSE(desktop->minimizedNotes().contains(b.id));
         for (const NoteRecord &member : {a, b, c})
-            desktop->windowsForStacks().openNoteWindow(member.id);
+            openWindow(member.id);
     }
     // With the Spring on, Ctrl+M is the collapse's.
     setSpringEnabled(true);
@@ -416,7 +416,7 @@ TEST_F(PeekWholeStackHideTest, ClosingAStackFadesItThenClosesIt)
     scheduler.advanceSeconds(0.5);
     EXPECT_EQ(controller().liveStack(stackID), nullptr);
     for (const NoteRecord &member : {a, b, c})
-        EXPECT_FALSE(desktop->windowsForStacks().hasNoteWindow(member.id));
+        EXPECT_FALSE(hasWindow(member.id));
     ASSERT_TRUE(peek().lastClosedStack.has_value());
     EXPECT_EQ(peek().lastClosedStack->stackID, stackID);
     ASSERT_TRUE(controller().savedStacks.entryWithID(stackID));
@@ -433,7 +433,7 @@ TEST_F(PeekWholeStackHideTest, AStackWithNothingInViewClosesAtOnce)
         {"ordered out",
          [this] {
              for (const NoteRecord &member : {a, b, c})
-                 desktop->windowsForStacks().orderNoteWindowOut(member.id);
+                 orderWindowOut(member.id);
          }},
         {"collapsed",
          [this] {
@@ -444,14 +444,14 @@ TEST_F(PeekWholeStackHideTest, AStackWithNothingInViewClosesAtOnce)
         SCOPED_TRACE(name);
         if (!controller().isLive(stack)) {
             for (const NoteRecord &member : {a, b, c})
-                desktop->windowsForStacks().openNoteWindow(member.id);
+                openWindow(member.id);
             stack = stackAt({{a.id, a.frame}, {b.id, b.frame}, {c.id, c.frame}});
         }
         arrange();
         const QUuid stackID = stack->id;
         controller().savedStackOpening().closeStack(*stack);
         EXPECT_EQ(controller().liveStack(stackID), nullptr);
-        EXPECT_FALSE(desktop->windowsForStacks().hasNoteWindow(a.id));
+        EXPECT_FALSE(hasWindow(a.id));
     }
 }
 
@@ -466,7 +466,7 @@ TEST_F(PeekWholeStackHideTest, ACollapsedStacksBubbleComesFullyIntoViewUnderANew
         peek().changeWholeStackPeek([this](auto &peeks) {
             peeks[stack->id] = {{a.id}, {a.id}, {{a.id, 0.3}}, true, 4};
         });
-        desktop->windowsForStacks().setWindowAlpha(bubble, from);
+        setWindowAlpha(bubble, from);
 
         peek().showCollapsedStack(*stack);
         startClock();
@@ -530,7 +530,7 @@ TEST_F(PeekWholeStackHideTest, UnderAFoldedSpringOnlyAPinnedStackShowsItsBubble)
         spring.snoozedUntil.reset();
         if (snoozed)
             spring.snoozedUntil = scheduler.clock().now().addingSeconds(600);
-        desktop->windowsForStacks().setWindowAlpha(bubble, 0.5);
+        setWindowAlpha(bubble, 0.5);
 
         peek().showCollapsedStack(*stack);
         scheduler.advanceSeconds(0.5);

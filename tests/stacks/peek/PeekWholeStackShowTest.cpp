@@ -8,7 +8,6 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/LastViewedNote.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"
 
@@ -47,7 +46,7 @@ protected:
     void hideAsThePeekDoes(NoteStack &stack, const QList<QUuid> &members)
     {
         for (const QUuid &member : members)
-            desktop->windowsForStacks().orderNoteWindowOut(member);
+            orderWindowOut(member);
         peek().changeWholeStackPeek([&](PeekController::WholeStackPeeks &peeks) {
             PeekController::WholeStackPeekState &state = peeks[stack.id];
             state.noteIDs = QSet<QUuid>(members.cbegin(), members.cend());
@@ -251,7 +250,7 @@ TEST_F(PeekWholeStackShowTest, PeekFullyShownNeedsEveryWindowShownAboveAlmostOpa
     EXPECT_FALSE(peek().allMembersFullyShown(ids));
     EXPECT_FALSE(peek().allMembersFullyShown({QUuid::createUuid()}));
     desktop->window(ids[1])->setAlphaValue(1);
-    desktop->windowsForStacks().orderNoteWindowOut(ids[1]);
+    orderWindowOut(ids[1]);
     EXPECT_FALSE(peek().allMembersFullyShown(ids));
     Q_UNUSED(stack);
 }

@@ -2,7 +2,6 @@
 #include "library/list/LibraryPointerEventState.h"
 #include "library/list/LibraryScrollGuard.h"
 #include "library/stacks/StackLibraryThumbnail.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QGuiApplication>
@@ -32,7 +31,7 @@ protected:
         QTest::mouseClick(&row(index), Qt::LeftButton, modifiers, row(index).rect().center());
     }
 
-    bool isOpen(int index) { return desktop->windowsForStacks().hasNoteWindow(members.at(index)); }
+    bool isOpen(int index) { return desktop->window(members.at(index)) != nullptr; }
 
     void waitLessThanADoubleClick()
     {
