@@ -4,6 +4,7 @@
 #include "model/values/Json.h"
 #include "model/values/Logging.h"
 #include "platform/files/FileVersion.h"
+#include "platform/files/FolderEntries.h"
 #include "store/files/StoreFiles.h"
 #include "store/files/StorePaths.h"
 
@@ -83,10 +84,11 @@ QSet<QUuid> idsWithInlineRichText(const QJsonArray &notes)
 }
 
 // A listing is kept only for a folder last changed a while ago: a change within the same tick
-// of the file system's clock as the listing would leave the folder's version as it was.
+// of the file system's clock as the listing would leave the folder's version as it was. The
+// coarsest clock a data folder may sit on ticks every two seconds (FAT).
 bool hasSettled(const FileVersion &folder)
 {
-    return folder.modifiedNs < (QDateTime::currentMSecsSinceEpoch() - 1000) * 1'000'000;
+    return folder.modifiedNs < (QDateTime::currentMSecsSinceEpoch() - 3000) * 1'000'000;
 }
 
 } // namespace
@@ -178,12 +180,11 @@ RichTextSidecars::Listing RichTextSidecars::listFolder(const QString &path)
         listing.m_ids.emplace(); // no folder yet: no note has a sidecar
         return listing;
     }
-    if (!folder.isDir() || !folder.isReadable())
+    const std::optional<QStringList> names = FolderEntries::names(path);
+    if (!names)
         return listing; // every file is tried, as without a listing
     listing.m_ids.emplace();
-    const QStringList names = QDir(path).entryList(
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QString &name : names) {
+    for (const QString &name : *names) {
         // "<ID>.rtfd.bin" or "<ID>.rtfd.bin.bak"; any other name after an ID only costs a try.
         if (const std::optional<QUuid> id = Identifier::parse(QStringView(name).left(36)))
             listing.m_ids->insert(*id);
@@ -215,15 +216,15 @@ std::optional<QByteArray> RichTextSidecars::readSidecarOrBackup(const QUuid &id,
 
 std::optional<QByteArray> RichTextSidecars::loadWithFallbacks(const QUuid &id) const
 {
-    if (folderMayHoldFilesOf(id)) {
-        if (auto bytes = readIfPossible(sidecarPath(id)))
-            return bytes;
-        if (auto bytes = readIfPossible(backupPath(id))) {
-            qCCritical(lcSaveLoad).noquote()
-                << QStringLiteral("materializeRichText: sidecar missing for %1; restored from .bak")
-                       .arg(Identifier::text(id));
-            return bytes;
-        }
+    // Always tried: a listing that missed a file would load the fallback, and the next save would
+    // write it over the note's own rich text.
+    if (auto bytes = readIfPossible(sidecarPath(id)))
+        return bytes;
+    if (auto bytes = readIfPossible(backupPath(id))) {
+        qCCritical(lcSaveLoad).noquote()
+            << QStringLiteral("materializeRichText: sidecar missing for %1; restored from .bak")
+                   .arg(Identifier::text(id));
+        return bytes;
     }
     if (auto bytes = inlineRichTextInFile(m_notesPath, m_notesFileIndex, id))
         return bytes;
