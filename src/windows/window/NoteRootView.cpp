@@ -146,8 +146,6 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
         if (m_cover || !coverState->isVisible())
             return;
         m_cover = new StackFadeContentCover(coverState, this);
-        // Over the text and the sealed face, under the rim and everything above it.
-        m_cover->stackUnder(m_edgeStrip);
         m_cover->setGeometry(rect());
         if (m_state)
             m_cover->setColors(m_state->cover);

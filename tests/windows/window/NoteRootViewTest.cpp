@@ -217,10 +217,10 @@ TEST_F(NoteRootViewTest, TheStackFadeCoverComesWithItsFirstUseOverTheSealAndInTh
         root->findChild<NoteEdgeDragStrip *>({}, Qt::FindDirectChildrenOnly),
         root->findChild<HiddenTitleCloseOverlay *>({}, Qt::FindDirectChildrenOnly),
         root->findChild<NoteTitleBadgeAccessory *>({}, Qt::FindDirectChildrenOnly)};
-    for (const QWidget *above : rim) {
-        ASSERT_TRUE(above);
-        EXPECT_LT(children.indexOf(cover), children.indexOf(above))
-            << "the cover lies under " << above->metaObject()->className();
+    for (const QWidget *part : rim) {
+        ASSERT_TRUE(part);
+        EXPECT_GT(children.indexOf(cover), children.indexOf(part))
+            << "a shown cover lies over " << part->metaObject()->className();
     }
 
     state->setVisible(false);
