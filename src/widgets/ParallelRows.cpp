@@ -4,6 +4,8 @@
 #include <QtCore/QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
 
 namespace ParallelRows {
 
@@ -28,11 +30,23 @@ void forEachBand(int count, const std::function<void(int begin, int end)> &work)
         return;
     }
     // The calling thread and the pool's idle threads take the bands in turn. None waits for a
-    // thread to come free, so a call from one of the pool's own threads cannot stall.
+    // thread to come free, so a call from one of the pool's own threads cannot stall. A band
+    // that throws stops the others taking more; the first exception reaches the caller once
+    // every thread is done with this frame.
     std::atomic<int> next = 0;
+    std::exception_ptr failure;
+    std::mutex failureLock;
     const auto takeBands = [&] {
-        for (int band = next++; band < bands; band = next++)
-            work(int(qint64(count) * band / bands), int(qint64(count) * (band + 1) / bands));
+        for (int band = next++; band < bands; band = next++) {
+            try {
+                work(int(qint64(count) * band / bands), int(qint64(count) * (band + 1) / bands));
+            } catch (...) {
+                next = bands;
+                const std::lock_guard lock(failureLock);
+                if (!failure)
+                    failure = std::current_exception();
+            }
+        }
     };
     QSemaphore finished;
     const auto help = [&] {
@@ -40,10 +54,12 @@ void forEachBand(int count, const std::function<void(int begin, int end)> &work)
         finished.release();
     };
     int helpers = 0;
-    while (helpers < threads - 1 && pool->tryStart(help))
+    while (helpers < std::min(threads, bands) - 1 && pool->tryStart(help))
         ++helpers;
     takeBands();
     finished.acquire(helpers);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace ParallelRows

@@ -4,6 +4,7 @@
 #include <QtCore/QThreadPool>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <vector>
 
 TEST(ParallelRowsTest, EveryRowFallsInExactlyOneBand)
@@ -37,4 +38,18 @@ TEST(ParallelRowsTest, FinishesWhenEveryThreadOfThePoolCallsIt)
         });
     ASSERT_TRUE(finished.tryAcquire(threads, 30000)) << "a call waited for a busy pool";
     EXPECT_EQ(rows, qint64(threads) * 4000);
+}
+
+TEST(ParallelRowsTest, ABandThatThrowsReachesTheCallerOnceEveryBandIsDone)
+{
+    std::atomic<int> running = 0;
+    const auto work = [&](int begin, int) {
+        ++running;
+        const bool fails = begin == 0;
+        --running;
+        if (fails)
+            throw std::runtime_error("band failed");
+    };
+    EXPECT_THROW(ParallelRows::forEachBand(100003, work), std::runtime_error);
+    EXPECT_EQ(running, 0) << "a thread still ran a band after the call returned";
 }
