@@ -10,6 +10,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -39,7 +40,7 @@ TEST(GlobalHotKeyService, GrabsWorkOnARealXServer)
 
     EXPECT_TRUE(passesOnOwnXvfb({.marker = liveVariable,
                                  .filter = QStringLiteral("GlobalHotKeyServiceLive.*"),
-                                 .tests = 4,
+                                 .tests = 5,
                                  .screen = QStringLiteral("640x480x24"),
                                  .timeoutMs = 60000}));
 }
@@ -193,6 +194,11 @@ public:
         }
         return m_presses;
     }
+    void forgetPresses()
+    {
+        presses();
+        m_presses.clear();
+    }
 
 private:
     void roundTrip()
@@ -241,4 +247,68 @@ TEST_F(GlobalHotKeyServiceLive, KeysTypedAfterAShortcutWaitForItsAction)
     service->resumeKeyboard();
     EXPECT_TRUE(QTest::qWaitFor([&] { return typedIntoOther() == QList<quint8>{a, b}; }, 10000));
     EXPECT_EQ(window.typed, u"ab");
+}
+
+// However the program fares with a press it took, the keys typed after it reach the window that
+// has the keyboard, in order: a grab dropped while the server froze the keyboard for its press,
+// and a press whose action or verdict never comes.
+TEST_F(GlobalHotKeyServiceLive, AFrozenKeyboardIsAlwaysLetGo)
+{
+    OtherProgramWindow other;
+    const quint8 j = keyCodeOf('j'), a = keyCodeOf('a'), b = keyCodeOf('b');
+    const QList<quint32> alt{keyCodeOf(0xffe9)};
+    const auto typedIntoOther = [&] {
+        QList<quint8> typed = other.presses();
+        typed.removeIf([&](quint8 code) { return code != a && code != b; });
+        return typed;
+    };
+    const struct
+    {
+        const char *name;
+        QStringList keys;
+        std::function<void()> before;
+        std::function<void()> whileFrozen;
+    } cases[] = {
+        {"a hot key released as it was pressed",
+         {"key", "ctrl+j", "type", "ab"},
+         [&] {
+             ASSERT_TRUE(service->grab(1, {j, control}).has_value());
+         },
+         [&] {
+             service->releaseAll();
+         }},
+        {"a tap watch dropped as it was pressed",
+         {"key", "alt", "type", "ab"},
+         [&] { service->watchTaps(alt, 60000, 60000); },
+         [&] {
+             service->unwatchTaps();
+         }},
+        {"a hot key whose action never ends",
+         {"key", "ctrl+j", "type", "ab"},
+         [&] {
+             ASSERT_TRUE(service->grab(1, {j, control}).has_value());
+         },
+         [] {
+         }},
+        {"a tap whose verdict never comes",
+         {"key", "alt", "type", "ab"},
+         [&] { service->watchTaps(alt, 60000, 60000); },
+         [] {
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        other.forgetPresses();
+        c.before();
+        // The program reads nothing while xdotool types: the server freezes on the press.
+        xdotool(c.keys);
+        c.whileFrozen();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return typedIntoOther() == QList<quint8>{a, b};
+            },
+            GlobalHotKeyService::keptBackLimitMs + 10000));
+        service->releaseAll();
+        service->unwatchTaps();
+    }
 }
