@@ -5,6 +5,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <xcb/xcb.h>
@@ -199,34 +200,19 @@ void XcbGlobalHotKeyService::unwatchTaps()
     }
 }
 
-// The passive grab ends with the key's release and would let the keys after it go: an active
-// one of this program takes its place. The release alone is let through, to be judged.
-void XcbGlobalHotKeyService::takeTapPress(quint8 keyCode)
+// The keyboard stays frozen on the press; the physical keyboards' raw keys still come, and
+// the tap is judged on them.
+void XcbGlobalHotKeyService::takeTapPress()
 {
     unwatchTaps();
-    m_tapKey = keyCode;
-    keepKeysBack(KeptBack::ByTapPress, m_tapMs);
-    xcb_discard_reply(m_connection, xcb_grab_keyboard(m_connection, 0, m_root, XCB_CURRENT_TIME,
-                                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC)
-                                        .sequence);
-    xcb_allow_events(m_connection, XCB_ALLOW_SYNC_KEYBOARD, XCB_CURRENT_TIME);
-    xcb_flush(m_connection);
-}
-
-bool XcbGlobalHotKeyService::judgeAfterTapPress(quint8 type, quint8 keyCode)
-{
-    if (m_keptBack != KeptBack::ByTapPress)
-        return false;
-    if (type == XCB_KEY_RELEASE && keyCode == m_tapKey)
-        keepKeysBack(KeptBack::ByTapRelease); // until letTapGo
-    else
-        letKeptKeysGo(); // a chord: the key goes on with the modifier in its state
-    return true;
+    keepKeysBack(KeptBack::ByTapPress, std::min(m_tapMs, keptBackLimitMs));
 }
 
 void XcbGlobalHotKeyService::letTapGo()
 {
-    if (m_keptBack == KeptBack::ByTapPress || m_keptBack == KeptBack::ByTapRelease)
+    // The press may reach this program after its verdict: it then goes on at once.
+    unwatchTaps();
+    if (m_keptBack == KeptBack::ByTapPress)
         letKeptKeysGo();
 }
 
@@ -272,15 +258,12 @@ void XcbGlobalHotKeyService::letKeptKeysGo()
     m_keptBackLimit.stop();
     if (!m_connection || by == KeptBack::Nothing)
         return;
-    if (by == KeptBack::ByHotKey) {
-        xcb_allow_events(m_connection, XCB_ALLOW_ASYNC_KEYBOARD, XCB_CURRENT_TIME);
-    } else {
-        // The event the keyboard froze on goes on as if never taken, past every grab of ours.
-        // Before the key after a taken press has come there is none: the grab is dropped.
-        xcb_allow_events(m_connection, XCB_ALLOW_REPLAY_KEYBOARD, XCB_CURRENT_TIME);
-        if (by == KeptBack::ByTapPress)
-            xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
-    }
+    // A tap's press goes on as if never taken, to the focused window; a key after it then meets
+    // the other programs' grabs on the root, as a window manager's Alt+Tab.
+    xcb_allow_events(m_connection,
+                     by == KeptBack::ByHotKey ? XCB_ALLOW_ASYNC_KEYBOARD
+                                              : XCB_ALLOW_REPLAY_KEYBOARD,
+                     XCB_CURRENT_TIME);
     xcb_flush(m_connection);
 }
 
@@ -306,8 +289,6 @@ bool XcbGlobalHotKeyService::nativeEventFilter(const QByteArray &eventType, void
     // Keys come to the root through this program's grabs alone.
     if (key->event != m_root)
         return false;
-    if (!m_heldFor && judgeAfterTapPress(type, key->detail))
-        return true;
     // Qt reads a key for the window it names: a held keyboard's keys are named for the window
     // holding it, once the hot keys have had them.
     const auto handToHolder = [this, key] {
@@ -341,7 +322,7 @@ bool XcbGlobalHotKeyService::nativeEventFilter(const QByteArray &eventType, void
         return false;
     }
     if (modifiers == 0 && m_tapKeys.contains(key->detail)) {
-        takeTapPress(key->detail);
+        takeTapPress();
         return true;
     }
     // A grab dropped just as the server froze the keyboard for its press: the press goes on.

@@ -12,8 +12,8 @@ struct xcb_connection_t;
 // with and without Caps Lock and Num Lock, so the locks never swallow a shortcut. The grabs are
 // synchronous: the server queues the keys after a press until resumeKeyboard, however long this
 // program takes to read it. The keyboard is held through an active grab on the root window,
-// whose keys are handed to the held window. A tapped modifier's press is taken the same way;
-// an active grab of the keyboard then outlasts the release, which ends a passive one.
+// whose keys are handed to the held window. A tapped modifier's press is taken the same way and
+// kept until the tap's verdict, which comes from the raw keys.
 class XcbGlobalHotKeyService final : public GlobalHotKeyService, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -36,7 +36,7 @@ public:
 
 private:
     // What froze the keyboard, and so how it is let go.
-    enum class KeptBack { Nothing, ByHotKey, ByTapPress, ByTapRelease };
+    enum class KeptBack { Nothing, ByHotKey, ByTapPress };
 
     quint16 lockVariant(int index) const;
     int variantCount() const { return m_numLockMask ? 4 : 2; }
@@ -46,9 +46,7 @@ private:
     void ungrab(HotKeyChord chord, int variantCount);
     void release(quint32 id);
     bool isHotKey(HotKeyChord chord) const;
-    void takeTapPress(quint8 keyCode);
-    // True when the key event is the one a taken tap press let through.
-    bool judgeAfterTapPress(quint8 type, quint8 keyCode);
+    void takeTapPress();
     void keepKeysBack(KeptBack by, int forAtMostMs = keptBackLimitMs);
     void letKeptKeysGo();
 
@@ -61,7 +59,6 @@ private:
     QTimer m_keptBackLimit;
     QList<quint32> m_tapKeys; // the modifier keys taken after a first tap
     QTimer m_tapWatchEnd;
-    quint8 m_tapKey = 0; // the key of the taken tap press
     int m_tapMs = 0;
     // Auto-repeat arrives as release and press with one time stamp; those presses are dropped.
     quint8 m_releasedKey = 0;

@@ -181,8 +181,9 @@ void JotDoubleTapMonitor::handleRawRelease(double at)
 void JotDoubleTapMonitor::cancelRawTap()
 {
     m_tap.reset();
+    // A chord after a taken press goes on at once, with the press before it.
     if (m_tapHold)
-        m_tapHold->unwatchTaps();
+        m_tapHold->letTapGo();
 }
 
 // Control is the Meta key here, as in every stored shortcut.

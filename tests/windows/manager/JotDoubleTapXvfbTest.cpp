@@ -37,7 +37,8 @@ std::string describe(const QList<LandedPress> &presses)
 {
     std::string text;
     for (const LandedPress &press : presses)
-        text += std::to_string(press.keyCode) + (press.withAlt ? "+alt " : " ");
+        text += std::to_string(press.keyCode) + (press.withAlt ? "+alt" : "") +
+                (press.byRootGrab ? "@root " : " ");
     return text;
 }
 
@@ -54,8 +55,9 @@ bool type(const QStringList &arguments)
 
 // Two taps of Alt open the bar, and what is typed right after the second tap reaches it, in
 // order, though the bar takes the keyboard only once the program has read that tap. Any other
-// sequence leaves the keys to the window that has the keyboard, chords with Alt in their state,
-// nothing lost or doubled; and the keyboard is never left frozen.
+// sequence leaves the keys to the window that has the keyboard, Alt's presses too and chords
+// with Alt in their state, or to a window manager's grab of the chord; nothing lost, doubled or
+// reordered; and the keyboard is never left frozen.
 TEST(JotDoubleTapLive, KeysTypedAfterTheTapsReachTheBarOrTheirWindow)
 {
     if (!qEnvironmentVariableIsSet(jotDoubleTapLiveVariable))
@@ -65,13 +67,17 @@ TEST(JotDoubleTapLive, KeysTypedAfterTheTapsReachTheBarOrTheirWindow)
     X11GlobalPressMonitor rawKeys;
     ASSERT_TRUE(rawKeys.hasRawKeys());
     OtherProgramWindow other;
+    const quint8 tab = keyCodeOnDisplay(0xff09);
+    other.grabOnRoot(tab, XCB_MOD_MASK_1);
     TypedInto bar;
     bar.create();
     const quint8 a = keyCodeOnDisplay('a'), b = keyCodeOnDisplay('b'), x = keyCodeOnDisplay('x');
-    const quint8 tab = keyCodeOnDisplay(0xff09), end = keyCodeOnDisplay('z');
-    const quint8 altKey = keyCodeOnDisplay(0xffe9);
+    const quint8 end = keyCodeOnDisplay('z');
+    const LandedPress alt{keyCodeOnDisplay(0xffe9)};
+    // A taken press let go carries its own modifier in its state: the server had read it.
+    const LandedPress altLetGo{alt.keyCode, true};
     const QStringList tap{"key", "alt", "sleep", "0.12"};
-    const QList<LandedPress> ab{{a, false}, {b, false}};
+    const QList<LandedPress> ab{{a}, {b}};
 
     bool barTakesKeyboard = true;
     int opened = 0;
@@ -92,24 +98,27 @@ TEST(JotDoubleTapLive, KeysTypedAfterTheTapsReachTheBarOrTheirWindow)
         QList<LandedPress> intoOther;
         bool barTakesKeyboard = true;
     } cases[] = {
-        {"a double tap, then a line", tap + secondTap, 1, "ab", {}},
-        {"a double tap, and nothing takes the keyboard", tap + secondTap, 1, "", ab, false},
-        {"one tap, then a line", tap + line, 0, "", ab},
-        {"a tap, then Alt+Tab", tap + QStringList{"key", "alt+Tab"}, 0, "", {{tab, true}}},
-        {"a tap, then Alt+x",
-         tap + QStringList{"key", "alt+x"} + line,
+        {"a double tap, then a line", tap + secondTap, 1, "ab", {alt}},
+        {"a double tap, and nothing takes the keyboard", tap + secondTap, 1, "",
+         QList{alt, altLetGo} + ab, false},
+        {"one tap, then a line", tap + line, 0, "", QList{alt} + ab},
+        {"a tap, then Alt+Tab",
+         tap + QStringList{"key", "alt+Tab"},
          0,
          "",
-         {{x, true}, {a, false}, {b, false}}},
+         {alt, altLetGo, {tab, true, true}}},
+        {"a tap, then Alt+x", tap + QStringList{"key", "alt+x"} + line, 0, "",
+         QList{alt, altLetGo, {x, true}} + ab},
         {"a tap, then Alt held with letters",
          tap + QStringList{"keydown", "alt", "sleep", "0.05", "key", "a", "b", "keyup", "alt"},
          0,
          "",
-         {{a, true}, {b, true}}},
+         {alt, altLetGo, {a, true}, {b, true}}},
         {"two taps too far apart", QStringList{"key", "alt", "sleep", "0.4"} + secondTap, 0, "",
-         ab},
+         QList{alt, alt} + ab},
         {"a second press held past a tap",
-         tap + QStringList{"keydown", "alt", "sleep", "0.3", "keyup", "alt"} + line, 0, "", ab},
+         tap + QStringList{"keydown", "alt", "sleep", "0.3", "keyup", "alt"} + line, 0, "",
+         QList{alt, altLetGo} + ab},
     };
     // xdotool's first key on a new display loads its keymap, which would come between the taps.
     ASSERT_TRUE(type({"key", "z"}));
@@ -136,10 +145,9 @@ TEST(JotDoubleTapLive, KeysTypedAfterTheTapsReachTheBarOrTheirWindow)
             ASSERT_TRUE(
                 QTest::qWaitFor([&] { return other.presses().contains(LandedPress{end}); }, 10000))
                 << describe(other.presses());
-            // Alt is pressed and released around the keys that matter.
             if (tapsMissed && attempt < 3)
                 continue;
-            QList<LandedPress> landed = other.presses({altKey});
+            QList<LandedPress> landed = other.presses();
             landed.removeAll(LandedPress{end});
             EXPECT_EQ(landed, c.intoOther) << describe(landed);
             EXPECT_EQ(opened, c.opens);
