@@ -194,6 +194,7 @@ void AppDelegate::startNotes()
             self->m_statusItem->closeMenu();
     };
     shell.globalShortcuts = m_globalShortcuts.get();
+    shell.tapHold = m_hotKeys.get();
     shell.recentlyDeleted = m_recentlyDeleted.get();
     shell.startSchedulers = [self] {
         if (self)

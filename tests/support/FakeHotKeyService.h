@@ -20,6 +20,9 @@ public:
     }
     void releaseAll() override { grabs.clear(); }
     void resumeKeyboard() override { ++resumes; }
+    void watchTaps(const QList<quint32> &, int, int) override {}
+    void unwatchTaps() override {}
+    void letTapGo() override {}
     bool holdKeyboard(QWindow &) override { return false; }
     void releaseKeyboard() override {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/input/KeyboardHold.h"
+#include "platform/input/ModifierTapHold.h"
 
 #include <QtCore/QObject>
 #include <expected>
@@ -24,8 +25,9 @@ enum class HotKeyError {
 // Keys that reach the program while another one is in front. Each id holds at most one chord.
 // While the keyboard is held, the hot keys still fire. From a press on, the display keeps every
 // later key back until resumeKeyboard, so that what is typed right after a shortcut waits for
-// what it opens; a keyboard hold taken before then receives those keys.
-class GlobalHotKeyService : public QObject, public KeyboardHold
+// what it opens; a keyboard hold taken before then receives those keys. Keys kept back, by a
+// hot key or a tap, go on after keptBackLimitMs whatever the program does.
+class GlobalHotKeyService : public QObject, public KeyboardHold, public ModifierTapHold
 {
     Q_OBJECT
 public:
@@ -38,6 +40,7 @@ public:
     // Every press is followed by one call, once its action has run; nothing happens when no
     // keys are kept back.
     virtual void resumeKeyboard() = 0;
+    static constexpr int keptBackLimitMs = 1000;
 
     // The X11 service on the xcb platform; elsewhere one that reports itself unavailable.
     static std::unique_ptr<GlobalHotKeyService> createForPlatform();
@@ -61,6 +64,9 @@ public:
     }
     void releaseAll() override {}
     void resumeKeyboard() override {}
+    void watchTaps(const QList<quint32> &, int, int) override {}
+    void unwatchTaps() override {}
+    void letTapGo() override {}
     bool holdKeyboard(QWindow &) override { return false; }
     void releaseKeyboard() override {}
 };

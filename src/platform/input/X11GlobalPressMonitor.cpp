@@ -142,15 +142,18 @@ void X11GlobalPressMonitor::select()
     // Motion (and smooth scrolling) only while a highlight waits for the user.
     if (m_activityUsers > 0)
         bits |= XCB_INPUT_XI_EVENT_MASK_RAW_MOTION;
-    // Keys are selected only while a modifier is watched.
-    if (m_keyUsers > 0)
-        bits |= XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE;
+    // Keys are selected only while a modifier is watched, from the physical keyboards: their
+    // raw events go on while a grab freezes the combined keyboard, so a tap is judged without
+    // waiting for the server to let it go.
+    const quint32 keyBits = m_keyUsers > 0 ? XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS |
+                                                 XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE
+                                           : 0;
     struct
     {
         xcb_input_event_mask_t head;
         quint32 bits;
-    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, bits};
-    xcb_input_xi_select_events(m_connection, m_root, 1, &mask.head);
+    } masks[]{{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, bits}, {{XCB_INPUT_DEVICE_ALL, 1}, keyBits}};
+    xcb_input_xi_select_events(m_connection, m_root, 2, &masks[0].head);
     xcb_flush(m_connection);
 }
 
@@ -199,6 +202,9 @@ void X11GlobalPressMonitor::reportKey(const xcb_ge_generic_event_t &event)
     if (m_keyUsers == 0)
         return;
     const auto &key = reinterpret_cast<const xcb_input_raw_key_press_event_t &>(event);
+    // A combined keyboard repeats the key of the physical one it came from.
+    if (key.deviceid != key.sourceid)
+        return;
     Q_EMIT rawKey(key.detail, key.time, event.event_type == XCB_INPUT_RAW_KEY_PRESS);
 }
 

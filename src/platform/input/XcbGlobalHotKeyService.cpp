@@ -5,7 +5,9 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
@@ -60,6 +62,15 @@ XcbGlobalHotKeyService::XcbGlobalHotKeyService()
     m_connection = x11->connection();
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
     m_numLockMask = findNumLockMask(m_connection);
+    m_keptBackLimit.setSingleShot(true);
+    connect(&m_keptBackLimit, &QTimer::timeout, this, [this] {
+        // A press held past a tap is not worth a word.
+        if (m_keptBack != KeptBack::ByTapPress)
+            qCWarning(lcShortcuts) << "keys kept back too long go on";
+        letKeptKeysGo();
+    });
+    m_tapWatchEnd.setSingleShot(true);
+    connect(&m_tapWatchEnd, &QTimer::timeout, this, &XcbGlobalHotKeyService::unwatchTaps);
     qGuiApp->installNativeEventFilter(this);
 }
 
@@ -68,7 +79,8 @@ XcbGlobalHotKeyService::~XcbGlobalHotKeyService()
     if (!m_connection)
         return;
     releaseAll();
-    resumeKeyboard();
+    unwatchTaps();
+    letKeptKeysGo();
     releaseKeyboard();
     if (qGuiApp)
         qGuiApp->removeNativeEventFilter(this);
@@ -80,32 +92,40 @@ quint16 XcbGlobalHotKeyService::lockVariant(int index) const
     return variants[index];
 }
 
+int XcbGlobalHotKeyService::sendGrabs(HotKeyChord chord, quint32 (&sequences)[4])
+{
+    // Without a Num Lock modifier its two variants repeat the first two.
+    const int count = variantCount();
+    for (int i = 0; i < count; ++i) {
+        sequences[i] =
+            xcb_grab_key_checked(m_connection, 0, m_root, chord.modifiers | lockVariant(i),
+                                 chord.keyCode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC)
+                .sequence;
+    }
+    return count;
+}
+
 std::expected<void, HotKeyError> XcbGlobalHotKeyService::grab(quint32 id, HotKeyChord chord)
 {
     if (!m_connection)
         return std::unexpected(HotKeyError::Unavailable);
     release(id);
-    const quint16 modifiers = chord.modifiers & ~(lockMask | m_numLockMask);
-    // Without a Num Lock modifier its two variants repeat the first two.
-    const int variantCount = m_numLockMask ? 4 : 2;
-    xcb_void_cookie_t cookies[4];
-    for (int i = 0; i < variantCount; ++i) {
-        cookies[i] = xcb_grab_key_checked(m_connection, 0, m_root, modifiers | lockVariant(i),
-                                          chord.keyCode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC);
-    }
+    const HotKeyChord grabbed{chord.keyCode,
+                              quint16(chord.modifiers & ~(lockMask | m_numLockMask))};
+    quint32 sequences[4];
+    const int count = sendGrabs(grabbed, sequences);
     std::optional<HotKeyError> failure;
-    for (int i = 0; i < variantCount; ++i) {
-        if (xcb_generic_error_t *error = xcb_request_check(m_connection, cookies[i])) {
+    for (int i = 0; i < count; ++i) {
+        if (xcb_generic_error_t *error = xcb_request_check(m_connection, {sequences[i]})) {
             if (!failure)
                 failure = error->error_code == badAccess ? HotKeyError::AlreadyTaken
                                                          : HotKeyError::GrabFailed;
             std::free(error);
         }
     }
-    const HotKeyChord grabbed{chord.keyCode, modifiers};
     if (failure) {
         // Grabs that did succeed would leave the key half-taken.
-        ungrab(grabbed, variantCount);
+        ungrab(grabbed, count);
         return std::unexpected(*failure);
     }
     m_grabs.insert(id, grabbed);
@@ -126,12 +146,18 @@ void XcbGlobalHotKeyService::release(quint32 id)
         return;
     const HotKeyChord chord = *it;
     m_grabs.erase(it);
-    // Another id may hold the same chord; then the key stays grabbed.
-    for (const HotKeyChord &other : std::as_const(m_grabs)) {
-        if (other == chord)
-            return;
+    // Another id, or the watched taps, may hold the same chord; then the key stays grabbed.
+    if (!isHotKey(chord) && !(chord.modifiers == 0 && m_tapKeys.contains(chord.keyCode)))
+        ungrab(chord, variantCount());
+}
+
+bool XcbGlobalHotKeyService::isHotKey(HotKeyChord chord) const
+{
+    for (const HotKeyChord &grabbed : std::as_const(m_grabs)) {
+        if (grabbed == chord)
+            return true;
     }
-    ungrab(chord, m_numLockMask ? 4 : 2);
+    return false;
 }
 
 void XcbGlobalHotKeyService::releaseAll()
@@ -141,12 +167,61 @@ void XcbGlobalHotKeyService::releaseAll()
         release(id);
 }
 
+void XcbGlobalHotKeyService::watchTaps(const QList<quint32> &keyCodes, int forMs, int tapMs)
+{
+    if (!m_connection)
+        return;
+    unwatchTaps();
+    m_tapMs = tapMs;
+    for (const quint32 keyCode : keyCodes) {
+        const HotKeyChord chord{quint8(keyCode), 0};
+        if (isHotKey(chord))
+            continue;
+        // No reply is awaited: a key another program holds is just not taken, and its tap is
+        // then judged as it goes by.
+        quint32 sequences[4];
+        const int count = sendGrabs(chord, sequences);
+        for (int i = 0; i < count; ++i)
+            xcb_discard_reply(m_connection, sequences[i]);
+        m_tapKeys << keyCode;
+    }
+    xcb_flush(m_connection);
+    m_tapWatchEnd.start(forMs);
+}
+
+void XcbGlobalHotKeyService::unwatchTaps()
+{
+    m_tapWatchEnd.stop();
+    const QList<quint32> keys = std::exchange(m_tapKeys, {});
+    for (const quint32 keyCode : keys) {
+        const HotKeyChord chord{quint8(keyCode), 0};
+        if (!isHotKey(chord))
+            ungrab(chord, variantCount());
+    }
+}
+
+// The keyboard stays frozen on the press; the physical keyboards' raw keys still come, and
+// the tap is judged on them.
+void XcbGlobalHotKeyService::takeTapPress()
+{
+    unwatchTaps();
+    keepKeysBack(KeptBack::ByTapPress, std::min(m_tapMs, keptBackLimitMs));
+}
+
+void XcbGlobalHotKeyService::letTapGo()
+{
+    // The press may reach this program after its verdict: it then goes on at once.
+    unwatchTaps();
+    if (m_keptBack == KeptBack::ByTapPress)
+        letKeptKeysGo();
+}
+
 bool XcbGlobalHotKeyService::holdKeyboard(QWindow &window)
 {
     if (!m_connection)
         return false;
     // Owner events: keys for a window of ours still go there; the others come to the root.
-    // Taken while a hot key's own grab is active, that grab becomes this one.
+    // Taken while a grab of ours is active, that grab becomes this one.
     xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(
         m_connection,
         xcb_grab_keyboard(m_connection, 1, m_root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC,
@@ -156,19 +231,39 @@ bool XcbGlobalHotKeyService::holdKeyboard(QWindow &window)
     std::free(reply);
     m_heldFor = held ? quint32(window.winId()) : 0;
     // An asynchronous grab lets the keys kept back go on, to this hold.
-    if (held)
-        m_keysKeptBack = false;
+    if (held) {
+        m_keptBack = KeptBack::Nothing;
+        m_keptBackLimit.stop();
+    }
     if (!held)
         qCInfo(lcShortcuts) << "keyboard hold refused";
     return held;
 }
 
+void XcbGlobalHotKeyService::keepKeysBack(KeptBack by, int forAtMostMs)
+{
+    m_keptBack = by;
+    m_keptBackLimit.start(forAtMostMs);
+}
+
 void XcbGlobalHotKeyService::resumeKeyboard()
 {
-    if (!m_connection || !m_keysKeptBack)
+    if (m_keptBack == KeptBack::ByHotKey)
+        letKeptKeysGo();
+}
+
+void XcbGlobalHotKeyService::letKeptKeysGo()
+{
+    const KeptBack by = std::exchange(m_keptBack, KeptBack::Nothing);
+    m_keptBackLimit.stop();
+    if (!m_connection || by == KeptBack::Nothing)
         return;
-    m_keysKeptBack = false;
-    xcb_allow_events(m_connection, XCB_ALLOW_ASYNC_KEYBOARD, XCB_CURRENT_TIME);
+    // A tap's press goes on as if never taken, to the focused window; a key after it then meets
+    // the other programs' grabs on the root, as a window manager's Alt+Tab.
+    xcb_allow_events(m_connection,
+                     by == KeptBack::ByHotKey ? XCB_ALLOW_ASYNC_KEYBOARD
+                                              : XCB_ALLOW_REPLAY_KEYBOARD,
+                     XCB_CURRENT_TIME);
     xcb_flush(m_connection);
 }
 
@@ -184,13 +279,14 @@ void XcbGlobalHotKeyService::releaseKeyboard()
 bool XcbGlobalHotKeyService::nativeEventFilter(const QByteArray &eventType, void *message,
                                                qintptr *)
 {
-    if (eventType != "xcb_generic_event_t" || (m_grabs.isEmpty() && !m_heldFor))
+    if (eventType != "xcb_generic_event_t")
         return false;
     auto *event = static_cast<xcb_generic_event_t *>(message);
     const quint8 type = event->response_type & 0x7f;
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return false;
     auto *key = reinterpret_cast<xcb_key_press_event_t *>(event);
+    // Keys come to the root through this program's grabs alone.
     if (key->event != m_root)
         return false;
     // Qt reads a key for the window it names: a held keyboard's keys are named for the window
@@ -213,7 +309,7 @@ bool XcbGlobalHotKeyService::nativeEventFilter(const QByteArray &eventType, void
     const bool mouseButtonHeld = key->state & buttonMasks;
     for (auto it = m_grabs.cbegin(); it != m_grabs.cend(); ++it) {
         if (it->keyCode == key->detail && it->modifiers == modifiers) {
-            m_keysKeptBack = true;
+            keepKeysBack(KeptBack::ByHotKey);
             if (repeat)
                 resumeKeyboard();
             else
@@ -221,8 +317,18 @@ bool XcbGlobalHotKeyService::nativeEventFilter(const QByteArray &eventType, void
             return true;
         }
     }
-    handToHolder();
-    return false;
+    if (m_heldFor) {
+        handToHolder();
+        return false;
+    }
+    if (modifiers == 0 && m_tapKeys.contains(key->detail)) {
+        takeTapPress();
+        return true;
+    }
+    // A grab dropped just as the server froze the keyboard for its press: the press goes on.
+    xcb_allow_events(m_connection, XCB_ALLOW_REPLAY_KEYBOARD, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+    return true;
 }
 
 std::unique_ptr<GlobalHotKeyService> GlobalHotKeyService::createForPlatform()

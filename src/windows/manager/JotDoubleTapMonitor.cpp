@@ -2,6 +2,7 @@
 
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "platform/input/GlobalPressMonitor.h"
+#include "platform/input/ModifierTapHold.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
@@ -19,6 +20,9 @@ constexpr quint32 keysymAltL = 0xffe9;
 constexpr quint32 keysymAltR = 0xffea;
 constexpr quint32 keysymSuperL = 0xffeb;
 constexpr quint32 keysymSuperR = 0xffec;
+
+constexpr int gapMs = int(ModifierDoubleTap::maximumGapSeconds * 1000);
+constexpr int tapMs = int(ModifierDoubleTap::maximumTapSeconds * 1000);
 
 bool isModifierKey(int key)
 {
@@ -40,9 +44,9 @@ bool isModifierKey(int key)
 } // namespace
 
 JotDoubleTapMonitor::JotDoubleTapMonitor(QObject *parent, GlobalPressMonitor *rawKeys,
-                                         ActiveDesktopWindow *desktop)
+                                         ActiveDesktopWindow *desktop, ModifierTapHold *tapHold)
     : QObject(parent), m_rawKeys(rawKeys && rawKeys->hasRawKeys() ? rawKeys : nullptr),
-      m_desktop(desktop)
+      m_tapHold(m_rawKeys ? tapHold : nullptr), m_desktop(desktop)
 {
 }
 
@@ -77,6 +81,10 @@ void JotDoubleTapMonitor::stop()
     if (m_rawConnection) {
         disconnect(m_rawConnection);
         m_rawKeys->stopKeys();
+    }
+    if (m_tapHold) {
+        m_tapHold->unwatchTaps();
+        m_tapHold->letTapGo();
     }
     m_lastRawTime.reset();
     m_lastRawKey.reset();
@@ -145,15 +153,37 @@ void JotDoubleTapMonitor::handleRawKey(quint32 keycode, quint32 timeMs, bool pre
         if (pressed) {
             resetOnActiveWindowChange();
             m_tap.press(at);
-        } else if (m_tap.release(at) && m_action) {
-            const std::function<void()> action = m_action;
-            action();
+        } else {
+            handleRawRelease(at);
         }
         return;
     }
     // Another key going down, or another modifier going either way, cancels.
     if (pressed || m_modifierCodes.contains(keycode))
-        m_tap.reset();
+        cancelRawTap();
+}
+
+void JotDoubleTapMonitor::handleRawRelease(double at)
+{
+    if (m_tap.release(at) && m_action) {
+        // A copy: the action may restart the monitor.
+        const std::function<void()> action = m_action;
+        action();
+    }
+    if (!m_tapHold)
+        return;
+    // A second press was taken so that the keys after its release wait for this verdict.
+    m_tapHold->letTapGo();
+    if (m_tap.awaitsSecondTap())
+        m_tapHold->watchTaps(m_watchedCodes, gapMs, tapMs);
+}
+
+void JotDoubleTapMonitor::cancelRawTap()
+{
+    m_tap.reset();
+    // A chord after a taken press goes on at once, with the press before it.
+    if (m_tapHold)
+        m_tapHold->letTapGo();
 }
 
 // Control is the Meta key here, as in every stored shortcut.

@@ -10,18 +10,22 @@
 
 class ActiveDesktopWindow;
 class GlobalPressMonitor;
+class ModifierTapHold;
 
 // Runs an action on a double tap of one modifier key (left or right alike), in any program
 // where the display's raw keys can be read, else while this program is in front. Any other
 // key, another modifier going down or up, or another window becoming active cancels a
-// half-done double tap. Events always go on to the windows unchanged.
+// half-done double tap. Events go on to the windows unchanged; with a tap hold, the keys typed
+// right after a second tap's release wait for the action, and then go on to what it opened.
 class JotDoubleTapMonitor : public QObject
 {
     Q_OBJECT
 public:
     // Without a raw key source (or one that has none) only the program's own keys are seen.
+    // The tap hold serves the raw keys alone.
     explicit JotDoubleTapMonitor(QObject *parent = nullptr, GlobalPressMonitor *rawKeys = nullptr,
-                                 ActiveDesktopWindow *desktop = nullptr);
+                                 ActiveDesktopWindow *desktop = nullptr,
+                                 ModifierTapHold *tapHold = nullptr);
     ~JotDoubleTapMonitor() override;
 
     // Replaces whatever was watched; `Off` watches nothing.
@@ -35,6 +39,8 @@ private:
     bool isWatchedKey(int key) const;
     void startRawKeys();
     void handleRawKey(quint32 keycode, quint32 timeMs, bool pressed);
+    void handleRawRelease(double at);
+    void cancelRawTap();
     // A press in another active window than the last one starts afresh.
     void resetOnActiveWindowChange();
 
@@ -44,6 +50,7 @@ private:
     bool m_filtering = false;
     QMetaObject::Connection m_activation;
     GlobalPressMonitor *m_rawKeys = nullptr;
+    ModifierTapHold *m_tapHold = nullptr;
     ActiveDesktopWindow *m_desktop = nullptr;
     QMetaObject::Connection m_rawConnection;
     QList<quint32> m_watchedCodes;

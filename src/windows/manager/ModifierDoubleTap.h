@@ -15,6 +15,8 @@ public:
     // True when this release completes a double tap; the state is then idle again.
     bool release(double at);
     void reset();
+    // A first tap is done and the gap for the second runs.
+    bool awaitsSecondTap() const { return m_firstReleaseAt && !m_pressStartedAt; }
     bool isIdle() const { return !m_pressStartedAt && !m_firstReleaseAt; }
 
 private:

@@ -54,7 +54,7 @@ ShellPresence::ShellPresence(const NoteWindowRoomContext &context)
       m_modifierDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
                                                          &desktopActiveWindow(m_shell))),
       m_jotDoubleTapMonitor(new JotDoubleTapMonitor(this, &GlobalPressMonitor::system(),
-                                                    &desktopActiveWindow(m_shell)))
+                                                    &desktopActiveWindow(m_shell), m_shell.tapHold))
 {}
 
 void ShellPresence::applyShortcutPreferences()

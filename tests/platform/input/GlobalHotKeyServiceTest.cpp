@@ -1,3 +1,4 @@
+#include "KeyLanding.h"
 #include "XvfbChild.h"
 #include "platform/input/GlobalHotKeyService.h"
 
@@ -10,6 +11,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -39,7 +41,7 @@ TEST(GlobalHotKeyService, GrabsWorkOnARealXServer)
 
     EXPECT_TRUE(passesOnOwnXvfb({.marker = liveVariable,
                                  .filter = QStringLiteral("GlobalHotKeyServiceLive.*"),
-                                 .tests = 4,
+                                 .tests = 5,
                                  .screen = QStringLiteral("640x480x24"),
                                  .timeoutMs = 60000}));
 }
@@ -55,18 +57,6 @@ protected:
             GTEST_SKIP() << "runs in the child started by GrabsWorkOnARealXServer";
         service = GlobalHotKeyService::createForPlatform();
         ASSERT_TRUE(service->isAvailable());
-    }
-
-    static quint8 keyCodeOf(quint32 keySym)
-    {
-        xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-        xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(connection);
-        xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, keySym);
-        const quint8 code = codes ? codes[0] : 0;
-        std::free(codes);
-        xcb_key_symbols_free(symbols);
-        xcb_disconnect(connection);
-        return code;
     }
 
     static void xdotool(const QStringList &arguments)
@@ -85,7 +75,7 @@ protected:
 TEST_F(GlobalHotKeyServiceLive, PressReachesTheGrabWhateverTheLocks)
 {
     QSignalSpy pressed(service.get(), &GlobalHotKeyService::pressed);
-    ASSERT_TRUE(service->grab(7, {keyCodeOf('n'), quint16(control | alt)}).has_value());
+    ASSERT_TRUE(service->grab(7, {keyCodeOnDisplay('n'), quint16(control | alt)}).has_value());
 
     const struct
     {
@@ -113,7 +103,7 @@ TEST_F(GlobalHotKeyServiceLive, KeyHeldByAnotherProgramIsReportedTaken)
 {
     xcb_connection_t *other = xcb_connect(nullptr, nullptr);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
-    const quint8 m = keyCodeOf('m');
+    const quint8 m = keyCodeOnDisplay('m');
     xcb_generic_error_t *error =
         xcb_request_check(other, xcb_grab_key_checked(other, 0, root, control | alt, m,
                                                       XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
@@ -132,7 +122,7 @@ TEST_F(GlobalHotKeyServiceLive, KeyHeldByAnotherProgramIsReportedTaken)
 TEST_F(GlobalHotKeyServiceLive, ReleasedAndRegrabbedKeysFollowTheirIds)
 {
     QSignalSpy pressed(service.get(), &GlobalHotKeyService::pressed);
-    const quint8 j = keyCodeOf('j');
+    const quint8 j = keyCodeOnDisplay('j');
     ASSERT_TRUE(service->grab(1, {j, control}).has_value());
     ASSERT_TRUE(service->grab(1, {j, quint16(control | alt)}).has_value()); // replaces ctrl+j
 
@@ -153,73 +143,16 @@ TEST_F(GlobalHotKeyServiceLive, ReleasedAndRegrabbedKeysFollowTheirIds)
     xcb_disconnect(other);
 }
 
-namespace {
-
-// A window of ours that keeps the text of the keys it gets.
-class TypedInto final : public QWindow
-{
-public:
-    QString typed;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override { typed += event->text(); }
-};
-
-// Another program's window with the keyboard, on a connection of its own.
-class OtherProgramWindow
-{
-public:
-    OtherProgramWindow()
-    {
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-        const uint32_t keyPresses = XCB_EVENT_MASK_KEY_PRESS;
-        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 100,
-                          100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                          XCB_CW_EVENT_MASK, &keyPresses);
-        xcb_map_window(m_connection, m_window);
-        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
-        roundTrip();
-    }
-    ~OtherProgramWindow() { xcb_disconnect(m_connection); }
-
-    // The key codes of every press the window got until the server answered a request sent now.
-    QList<quint8> presses()
-    {
-        roundTrip();
-        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
-            if ((event->response_type & 0x7f) == XCB_KEY_PRESS)
-                m_presses << reinterpret_cast<xcb_key_press_event_t *>(event)->detail;
-            std::free(event);
-        }
-        return m_presses;
-    }
-
-private:
-    void roundTrip()
-    {
-        std::free(
-            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    }
-
-    xcb_connection_t *m_connection = xcb_connect(nullptr, nullptr);
-    xcb_window_t m_window = xcb_generate_id(m_connection);
-    QList<quint8> m_presses;
-};
-
-} // namespace
-
 // Keys typed right after a shortcut, before this program has read its press, wait for its
 // action: a keyboard hold taken then receives them, and without one they go on to the window
 // that has the keyboard. None goes elsewhere or is lost.
 TEST_F(GlobalHotKeyServiceLive, KeysTypedAfterAShortcutWaitForItsAction)
 {
-    ASSERT_TRUE(service->grab(1, {keyCodeOf('j'), control}).has_value());
+    ASSERT_TRUE(service->grab(1, {keyCodeOnDisplay('j'), control}).has_value());
     OtherProgramWindow other;
-    const quint8 a = keyCodeOf('a'), b = keyCodeOf('b');
+    const quint8 a = keyCodeOnDisplay('a'), b = keyCodeOnDisplay('b');
     const auto typedIntoOther = [&] {
-        QList<quint8> typed = other.presses();
-        typed.removeIf([&](quint8 code) { return code != a && code != b; });
-        return typed;
+        return other.pressesOf({a, b});
     };
     TypedInto window;
     window.create();
@@ -241,4 +174,66 @@ TEST_F(GlobalHotKeyServiceLive, KeysTypedAfterAShortcutWaitForItsAction)
     service->resumeKeyboard();
     EXPECT_TRUE(QTest::qWaitFor([&] { return typedIntoOther() == QList<quint8>{a, b}; }, 10000));
     EXPECT_EQ(window.typed, u"ab");
+}
+
+// However the program fares with a press it took, the keys typed after it reach the window that
+// has the keyboard, in order: a grab dropped while the server froze the keyboard for its press,
+// and a press whose action or verdict never comes.
+TEST_F(GlobalHotKeyServiceLive, AFrozenKeyboardIsAlwaysLetGo)
+{
+    OtherProgramWindow other;
+    const quint8 j = keyCodeOnDisplay('j'), a = keyCodeOnDisplay('a'), b = keyCodeOnDisplay('b');
+    const QList<quint32> alt{keyCodeOnDisplay(0xffe9)};
+    const auto typedIntoOther = [&] {
+        return other.pressesOf({a, b});
+    };
+    const struct
+    {
+        const char *name;
+        QStringList keys;
+        std::function<void()> before;
+        std::function<void()> whileFrozen;
+    } cases[] = {
+        {"a hot key released as it was pressed",
+         {"key", "ctrl+j", "type", "ab"},
+         [&] {
+             ASSERT_TRUE(service->grab(1, {j, control}).has_value());
+         },
+         [&] {
+             service->releaseAll();
+         }},
+        {"a tap watch dropped as it was pressed",
+         {"key", "alt", "type", "ab"},
+         [&] { service->watchTaps(alt, 60000, 60000); },
+         [&] {
+             service->unwatchTaps();
+         }},
+        {"a hot key whose action never ends",
+         {"key", "ctrl+j", "type", "ab"},
+         [&] {
+             ASSERT_TRUE(service->grab(1, {j, control}).has_value());
+         },
+         [] {
+         }},
+        {"a tap whose verdict never comes",
+         {"key", "alt", "type", "ab"},
+         [&] { service->watchTaps(alt, 60000, 60000); },
+         [] {
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        other.forgetPresses();
+        c.before();
+        // The program reads nothing while xdotool types: the server freezes on the press.
+        xdotool(c.keys);
+        c.whileFrozen();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return typedIntoOther() == QList<quint8>{a, b};
+            },
+            GlobalHotKeyService::keptBackLimitMs + 10000));
+        service->releaseAll();
+        service->unwatchTaps();
+    }
 }

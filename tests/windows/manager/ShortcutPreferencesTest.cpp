@@ -34,6 +34,9 @@ public:
     }
     void releaseAll() override { grabs.clear(); }
     void resumeKeyboard() override {}
+    void watchTaps(const QList<quint32> &, int, int) override {}
+    void unwatchTaps() override {}
+    void letTapGo() override {}
     bool holdKeyboard(QWindow &) override { return false; }
     void releaseKeyboard() override {}
     void press(quint32 id, bool mouseButtonHeld = false) { Q_EMIT pressed(id, mouseButtonHeld); }

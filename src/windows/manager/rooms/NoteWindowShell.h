@@ -15,6 +15,7 @@ class GlobalShortcutRegistry;
 class KeywordPopoverPresenting;
 class KeywordServices;
 class LinkOpener;
+class ModifierTapHold;
 class NoteWindowManager;
 class OnboardingTour;
 class PhoneMessenger;
@@ -45,6 +46,8 @@ struct NoteWindowShell
     std::function<void()> closeMenu;
     std::function<void()> openLibrary;
     GlobalShortcutRegistry *globalShortcuts = nullptr;
+    // Keeps what is typed after the jot bar's double tap for the bar.
+    ModifierTapHold *tapHold = nullptr;
     // Starts the program at login, or stops doing so.
     std::function<void(bool)> setLaunchAtLogin;
     // The displays and the pointer; the desktop's by default.
