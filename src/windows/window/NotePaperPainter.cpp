@@ -110,7 +110,7 @@ void paintEdgeOverlays(QPainter &painter, const QRectF &bounds, const StickySurf
 // Three box blurs approximate a Gaussian. Works on every byte of each pixel, so it serves
 // alpha masks and premultiplied colour alike. Columns are blurred a row at a time, with a sum
 // per column, and a row the same as the one before it takes that one's result: the paper's
-// long plain middle costs little more than a copy.
+// long plain middle costs little more than a copy, along its rows and down its columns.
 void boxBlur(QImage &image, int boxRadius)
 {
     if (boxRadius <= 0 || image.isNull())
@@ -143,18 +143,32 @@ void boxBlur(QImage &image, int boxRadius)
                 std::memcpy(row, row - stride, size_t(rowBytes));
                 continue;
             }
+            // The window slides in bytes, a pixel's channels apart.
+            const int lead = (boxRadius + 1) * channels;
+            const int trail = boxRadius * channels;
             for (int c = 0; c < channels; ++c) {
                 int sum = 0;
                 for (int x = 0; x <= boxRadius && x < width; ++x)
                     sum += held[x * channels + c];
-                for (int x = 0; x < width; ++x) {
+                // Where the window lies wholly inside the row, neither end needs a check.
+                const int firstWhole = std::min(boxRadius, width);
+                const int lastWhole = std::max(firstWhole, width - boxRadius - 1);
+                int x = 0;
+                for (; x < firstWhole; ++x) {
                     row[x * channels + c] = quotient[sum];
-                    const int leaving = x - boxRadius;
-                    const int entering = x + boxRadius + 1;
-                    if (leaving >= 0)
-                        sum -= held[leaving * channels + c];
-                    if (entering < width)
-                        sum += held[entering * channels + c];
+                    if (x + boxRadius + 1 < width)
+                        sum += held[x * channels + c + lead];
+                }
+                for (int i = x * channels + c; x < lastWhole; ++x, i += channels) {
+                    row[i] = quotient[sum];
+                    sum += held[i + lead] - held[i - trail];
+                }
+                for (; x < width; ++x) {
+                    row[x * channels + c] = quotient[sum];
+                    if (x >= boxRadius)
+                        sum -= held[x * channels + c - trail];
+                    if (x + boxRadius + 1 < width)
+                        sum += held[x * channels + c + lead];
                 }
             }
         }
@@ -167,12 +181,24 @@ void boxBlur(QImage &image, int boxRadius)
             for (int i = 0; i < rowBytes; ++i)
                 sums[i] += held[i];
         }
+        // Where the row entering the window is the same as the one leaving it, the sums hold
+        // and the next row is a copy of this one.
+        bool sumsHeld = false;
         for (int y = 0; y < height; ++y) {
             uchar *row = pixels + y * stride;
-            for (int i = 0; i < rowBytes; ++i)
-                row[i] = quotient[sums[i]];
+            if (sumsHeld) {
+                std::memcpy(row, row - stride, size_t(rowBytes));
+            } else {
+                for (int i = 0; i < rowBytes; ++i)
+                    row[i] = quotient[sums[i]];
+            }
             const int leaving = y - boxRadius;
             const int entering = y + boxRadius + 1;
+            sumsHeld = leaving >= 0 && entering < height &&
+                       std::memcmp(source + qsizetype(leaving) * rowBytes,
+                                   source + qsizetype(entering) * rowBytes, size_t(rowBytes)) == 0;
+            if (sumsHeld)
+                continue;
             if (leaving >= 0) {
                 const uchar *held = source + qsizetype(leaving) * rowBytes;
                 for (int i = 0; i < rowBytes; ++i)
