@@ -45,17 +45,21 @@ void NoteStore::savePendingCloudDeletes()
     const bool wasClean = pendingCloudWorkIsSettled();
 
     const QString path = m_paths.cloudPendingWork;
+    const QByteArray bytes = work.isEmpty() ? QByteArray() : work.encode();
     StoreResult<void> written;
-    if (work.isEmpty()) {
+    if (bytes == m_cloudPendingWorkStored) {
+        // The file holds this already: neither checked nor written again.
+    } else if (work.isEmpty()) {
         QFile file(path);
         if (QFileInfo::exists(path) && !file.remove())
             written =
                 std::unexpected(StoreError{StoreError::Code::WriteFailed, file.errorString()});
     } else {
-        written = StoreFiles::writeFileAtomically(path, work.encode());
+        written = StoreFiles::writeFileAtomically(path, bytes);
     }
 
     if (!written) {
+        m_cloudPendingWorkStored.reset();
         m_cloudPendingDeletesSaveFailed = true;
         qCCritical(lcSaveLoad) << "Could not persist pending sync deletions:"
                                << privateHash(written.error().describe());
@@ -63,6 +67,7 @@ void NoteStore::savePendingCloudDeletes()
         updateSuddenTermination();
         return;
     }
+    m_cloudPendingWorkStored = bytes;
     m_cloudPendingDeletesSaveFailed = false;
     m_cloudPendingDeletesReadFailed = false;
     m_cloudPendingDeletesNeedSave = false;
@@ -86,6 +91,7 @@ bool NoteStore::loadPendingCloudDeletes()
 {
     const QString path = m_paths.cloudPendingWork;
     if (!QFileInfo::exists(path)) {
+        m_cloudPendingWorkStored = QByteArray();
         m_cloudPendingDeletesReadFailed = false;
         m_cloudPendingWorkWasRead = true;
         const bool deletionsOrUploads =
@@ -104,6 +110,7 @@ bool NoteStore::loadPendingCloudDeletes()
         bytes ? CloudPendingWork::decode(*bytes)
               : std::unexpected(JsonError{{}, bytes.error().describe()});
     if (!decoded) {
+        m_cloudPendingWorkStored.reset();
         m_cloudPendingDeletesReadFailed = true;
         updateSuddenTermination();
         qCCritical(lcSaveLoad) << "Could not read pending sync deletions; sync must remain paused";
@@ -111,6 +118,7 @@ bool NoteStore::loadPendingCloudDeletes()
     }
 
     const CloudPendingWork &work = *decoded;
+    m_cloudPendingWorkStored = *bytes;
     m_cloudPendingDeletesReadFailed = false;
     m_cloudPendingWorkWasRead = true;
     m_cloudPendingAccountRecordName = work.accountRecordName;

@@ -546,6 +546,8 @@ private:
     QMap<QString, CloudDeletionIntent> m_archivedCloudDeletions;
     // Until the file was read, memory may lack what it holds.
     bool m_cloudPendingWorkWasRead = false;
+    // What its file holds, as last read or written (empty: no file); none when not known.
+    std::optional<QByteArray> m_cloudPendingWorkStored;
     ScheduledWork m_pendingCloudMetadataRetry;
     int m_cloudMetadataRetryAttempt = 0;
     RedactionScanCache m_redactionScanCache;

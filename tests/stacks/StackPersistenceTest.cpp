@@ -7,6 +7,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 // The stacks file through the real controller on a temporary data folder and manual clock.
 class StackPersistenceTest : public StacksFixture
@@ -139,6 +140,23 @@ TEST_F(StackPersistenceTest, AnOrdinalPast64BitsIsRenumberedAndTheSpringLosesOnl
     ASSERT_EQ(written->spring->members.size(), 1);
     EXPECT_EQ(written->spring->members.first().stackID, kept);
     EXPECT_EQ(written->spring->members.first().pinned, true);
+}
+
+TEST_F(StackPersistenceTest, SavesThatChangeNothingLeaveTheFileAsTheLaunchFoundIt)
+{
+    const QByteArray stored = R"({"bookmarks":[],"bubbledNotes":[],"schemaVersion":8,"stacks":[]})";
+    writeBytes(stacksPath(), stored);
+    const QDateTime longAgo = QDateTime::fromSecsSinceEpoch(1'000'000'000);
+    QFile aged(stacksPath());
+    ASSERT_TRUE(aged.open(QIODevice::ReadWrite) &&
+                aged.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    aged.close();
+    launch();
+    scheduler.advanceSeconds(1);
+    controller().persistStacksNow();
+    EXPECT_EQ(fileBytes(stacksPath()), stored);
+    EXPECT_EQ(QFileInfo(stacksPath()).lastModified(), longAgo);
+    EXPECT_FALSE(TerminationGuard::shared().hasPendingEdits());
 }
 
 TEST_F(StackPersistenceTest, LiveRecordsLeaveDefaultsOut)

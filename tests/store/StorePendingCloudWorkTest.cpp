@@ -100,6 +100,31 @@ TEST_F(StorePendingCloudWorkTest, AFileWithNothingPendingIsReadAndRemoved)
     EXPECT_TRUE(store->loadPendingCloudDeletes());
 }
 
+TEST_F(StorePendingCloudWorkTest, SavesThatOweNothingNewLeaveTheFileAsItWas)
+{
+    const NoteRecord doomed = note(QStringLiteral("doomed"));
+    writeNotesFile(QStringLiteral("notes.json"), {doomed, note(QStringLiteral("kept"))});
+    startStore();
+    store->deleteNote(doomed.id, false);
+    ASSERT_TRUE(store->flushPendingSaves());
+    const QByteArray owed = fileBytes(pendingFile);
+    const QDateTime longAgo = QDateTime::fromSecsSinceEpoch(1'000'000'000);
+    QFile aged(path(pendingFile));
+    ASSERT_TRUE(aged.open(QIODevice::ReadWrite) &&
+                aged.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    aged.close();
+
+    store->createNote(Rect(0, 0, 200, 200));
+    runDebouncedSave();
+    ASSERT_TRUE(store->flushPendingSaves());
+    EXPECT_EQ(fileBytes(pendingFile), owed);
+    EXPECT_EQ(QFileInfo(path(pendingFile)).lastModified(), longAgo);
+    EXPECT_TRUE(store->suddenTerminationAllowed());
+
+    store->acknowledgeCloudPush({}, {doomed.id}, {}, {}, {}, {});
+    EXPECT_FALSE(pendingFileExists());
+}
+
 TEST_F(StorePendingCloudWorkTest, AnUnreadableFileKeepsSyncPausedAndIsNeverReplaced)
 {
     const NoteRecord doomed = note(QStringLiteral("doomed"));

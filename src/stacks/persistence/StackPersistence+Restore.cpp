@@ -166,6 +166,7 @@ void StackPersistence::restoreStacks()
             return finish();
         }
     }
+    persistence.storedBytes = **bytes;
     restoreEntries(std::move(read));
 }
 

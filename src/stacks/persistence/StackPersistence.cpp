@@ -249,14 +249,19 @@ void StackPersistence::persistStacksNow(
     if (persistence.springTourLoan)
         leaveOutTourLoan(*persistence.springTourLoan, file);
     if (persistence.hasFinishedInitialRestore) {
-        const auto written = StacksFile(windows.store().paths().dataFolder)
-                                 .write(StackPersistenceJson::encode(file));
+        const QByteArray bytes = StackPersistenceJson::encode(file);
+        // The same bytes again are not written: a rewrite would only put them at risk.
+        const auto written = bytes == persistence.storedBytes
+                                 ? std::expected<void, QString>()
+                                 : StacksFile(windows.store().paths().dataFolder).write(bytes);
         if (written) {
+            persistence.storedBytes = bytes;
             persistence.lastStackPersistenceSnapshot = file;
             persistence.failedWrites = 0;
             if (savedStacks.saveError())
                 savedStacks.setSaveError(std::nullopt);
         } else {
+            persistence.storedBytes.reset();
             // What failed; the alerts put their own sentence in front of it.
             savedStacks.setSaveError(written.error());
             qWarning().noquote()

@@ -4,6 +4,7 @@
 #include "platform/process/TerminationGuard.h"
 #include "platform/time/ScheduledWork.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QUuid>
 #include <optional>
@@ -41,6 +42,8 @@ struct StackPersistenceState
     qint64 scheduledSaveRequests = 0;
     qint64 immediateSaveRequests = 0;
     std::optional<StackPersistenceFile> lastStackPersistenceSnapshot;
+    // What stacks.json holds, as read at launch or last written; none when not known.
+    std::optional<QByteArray> storedBytes;
     // The bubbled notes the file listed that launch could not rebuild, written back beside the
     // live bubbles until their notes come back.
     std::optional<QList<StackPersistenceFile::BubbledNote>> keptBubbledNotes;
