@@ -40,9 +40,16 @@ void FloatingObjectHost::select(FloatingKind kind, const std::optional<QUuid> &i
 
 std::optional<std::pair<FloatingKind, QUuid>> FloatingObjectHost::selectedObject() const
 {
+    if (const auto selected = selectedObjectWithSlot())
+        return std::pair{selected->kind, selected->id};
+    return std::nullopt;
+}
+
+std::optional<FloatingObjectHost::SelectedObject> FloatingObjectHost::selectedObjectWithSlot() const
+{
     for (FloatingKindSlotBase *s : installedSlots())
         if (const auto id = s->selectedID())
-            return std::pair{s->kind(), *id};
+            return SelectedObject{*s, s->kind(), *id};
     return std::nullopt;
 }
 

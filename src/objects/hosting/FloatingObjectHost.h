@@ -93,6 +93,14 @@ public:
     std::function<void()> onSingleSelection;
     // The selected object in kind order, if any.
     std::optional<std::pair<FloatingKind, QUuid>> selectedObject() const;
+    // The same object with its kind's slot, for code that goes on to act on the slot.
+    struct SelectedObject
+    {
+        FloatingKindSlotBase &slot;
+        FloatingKind kind;
+        QUuid id;
+    };
+    std::optional<SelectedObject> selectedObjectWithSlot() const;
     // Ends every single selection and shows every view unselected.
     void deselectAll();
     // Select All, once the text view has set it: most kinds' single selections end (a selected

@@ -256,11 +256,10 @@ void FloatingSelection::clearFloatingSelectionInOtherNotes()
 bool FloatingSelection::insertOrOpenFootnoteForSelection()
 {
     FloatingObjectHost &host = m_textView.floatingObjectHost();
-    const auto selected = host.selectedObject();
+    const auto selected = host.selectedObjectWithSlot();
     if (!selected)
         return false;
-    const auto &[kind, id] = *selected;
-    FloatingKindSlotBase &slot = host.slot(kind);
+    const auto &[slot, kind, id] = *selected;
     // An image needs its view as well; the multi-selection is never consulted.
     if (!slot.carriesFootnotes() || !slot.recordIDs().contains(id) ||
         (kind == FloatingKind::image && !slot.liveView(id)))

@@ -1,10 +1,8 @@
 #include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "objects/dividers/DividerHosting.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/views/FloatingViewReach.h"
 #include "windows/insert/NoteInserts.h"
@@ -72,8 +70,9 @@ TEST_F(NoteWindowManagerObjectsTest, AMovedDividerIsStoredAndBackAfterRelaunch)
     TestDesktop &relaunched = startDesktop();
     MirvoTextView *textView = noteTextViewOf(relaunched, open.id);
     ASSERT_NE(textView, nullptr);
-    ASSERT_NE(DividerHosting::of(*textView), nullptr);
-    const FloatingObjectView *view = floatingObjectHost(*textView).liveView(inserted.id);
+    const DividerHosting *relaunchedDividers = DividerHosting::of(*textView);
+    ASSERT_NE(relaunchedDividers, nullptr);
+    const FloatingObjectView *view = liveFloatingView(relaunchedDividers->slotBase(), inserted.id);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(floatingViewFrame(*view).y(), inserted.y + 40);
 }

@@ -59,11 +59,10 @@ bool FloatingSelection::handleFloatingObjectDeletion()
 bool FloatingSelection::deleteSelectedFloatingObject()
 {
     FloatingObjectHost &host = m_textView.floatingObjectHost();
-    const auto selected = host.selectedObject();
+    const auto selected = host.selectedObjectWithSlot();
     if (!selected)
         return false;
-    const auto &[kind, id] = *selected;
-    FloatingKindSlotBase &slot = host.slot(kind);
+    const auto &[slot, kind, id] = *selected;
     // A note or folder embed that is gone still takes the key, and nothing changes.
     const bool embed = kind == FloatingKind::noteReference || kind == FloatingKind::folderShortcut;
     if (!slot.recordIDs().contains(id))
