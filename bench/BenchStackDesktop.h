@@ -8,7 +8,7 @@
 #include "stacks/NoteStack.h"
 #include "stacks/StackRegistry.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindowLends.h"
+#include "windows/window/reach/NoteWindowLends.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>

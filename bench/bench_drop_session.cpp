@@ -3,7 +3,7 @@
 #include "stacks/StackRegistry.h"
 #include "stacks/drop/StackDrops.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

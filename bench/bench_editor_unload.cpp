@@ -5,7 +5,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/visibility/NoteVisibility.h"
-#include "windows/window/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtCore/QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -7,7 +7,7 @@
 #include "stacks/flight/StackFlights.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/NoteFlightWindow.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>

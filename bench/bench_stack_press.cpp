@@ -6,7 +6,7 @@
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackWindowServices.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>

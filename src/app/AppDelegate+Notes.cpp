@@ -82,7 +82,7 @@
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/voice/NoteDictation.h"
 #include "windows/voice/VoiceMemos.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

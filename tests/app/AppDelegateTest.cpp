@@ -10,7 +10,7 @@
 #include "windows/manager/NoteActivation.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/preferences/NotesForPreferences.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

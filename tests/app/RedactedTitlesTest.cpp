@@ -2,7 +2,7 @@
 #include "app/menus/MenuBarMenuController.h"
 #include "app/menus/WindowManagerMenuSource.h"
 #include "model/richtext/StoredRichText.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtWidgets/QMenu>
 

@@ -11,7 +11,7 @@
 #include "widgets/stackrail/RailMotion.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindowLends.h"
+#include "windows/window/reach/NoteWindowLends.h"
 
 // A pile of two notes with its hidden action rail, the pointer, the application's state, the
 // desktops and the window stack lent by the test, Reduce Motion off. The front note rests 30 pt

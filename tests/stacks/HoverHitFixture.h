@@ -6,7 +6,7 @@
 #include "editor/host/NoteWindowHost.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 // A pile in two columns on the real controller, in stack order front, head, middle, back: the
 // front note with two buried members behind it at the left, another column's head at the

@@ -7,8 +7,8 @@
 #include "platform/desktop/windows/WindowStackProbe.h"
 #include "stacks/hover/PileHover.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindowLends.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowLends.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <chrono>
 

@@ -8,8 +8,8 @@
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverRegistry.h"
 #include "windows/services/NoteFlightWindow.h"
-#include "windows/window/NoteWindowLends.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowLends.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <algorithm>
 

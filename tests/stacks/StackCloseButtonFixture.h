@@ -7,7 +7,7 @@
 #include "platform/desktop/ScreenSpace.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>

@@ -242,8 +242,7 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
         EXPECT_FALSE(controller().springState().members().contains(member));
         for (const NoteRecord &record : {front, back}) {
             EXPECT_EQ(isWindowVisible(record.id), c.membersShown) << record.title.toStdString();
-            EXPECT_EQ(desktop->window(record.id)->windowOpacity(), 1)
-                << record.title.toStdString();
+            EXPECT_EQ(desktop->window(record.id)->windowOpacity(), 1) << record.title.toStdString();
             EXPECT_EQ(desktop->window(record.id)->windowOpacity(), 1) << record.title.toStdString();
         }
         controller().stackLifecycle().suppressCollapsedReshowOnDissolve = false;

@@ -11,7 +11,7 @@
 #include "stacks/hover/PileHover.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/window/NoteWindowLends.h"
+#include "windows/window/reach/NoteWindowLends.h"
 
 // A pile of two open notes with its rail (hidden until `showRail`), the front note 30 pt
 // below the back one, and a loose note apart; window orders are recorded, the pointer and

@@ -17,7 +17,7 @@
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/visibility/HiddenNotes.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/visibility/LiveEditorBudget.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QLayout>

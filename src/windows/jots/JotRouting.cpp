@@ -16,7 +16,7 @@
 #include "windows/notes/NewNotes.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/JotBarControl.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>

@@ -18,7 +18,7 @@
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/notes/NewNotesPeers.h"
 #include "windows/services/FullPictureOverview.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>

@@ -14,7 +14,7 @@
 #include "windows/reminderpanel/ReminderPanels.h"
 #include "windows/services/PanelContentMakers.h"
 #include "windows/services/TitleBadgeServices.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtWidgets/QWidget>
 #include <algorithm>

@@ -12,11 +12,11 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/window/NoteEditorSurface.h"
 #include "windows/window/NoteWindowAdapters.h"
-#include "windows/window/NoteWindowLends.h"
-#include "windows/window/NoteWindowPresence.h"
-#include "windows/window/NoteWindowWidget.h"
 #include "windows/window/PaperStyle.h"
 #include "windows/window/WindowLevelFlags.h"
+#include "windows/window/reach/NoteWindowLends.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QTimer>

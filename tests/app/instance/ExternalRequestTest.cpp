@@ -11,7 +11,7 @@
 #include "store/NoteStore.h"
 #include "store/archive/ShareablePackageWriter.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

@@ -7,7 +7,7 @@
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/view/FloatingTableView.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>

@@ -10,7 +10,7 @@
 #include "widgets/toolbar/DraggableToolbarIcon.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QFocusEvent>

@@ -5,7 +5,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 // The tour over the real window manager: the note it stands by is kept from closing while a
 // note-centred step is shown, and finishing stores that the tour was seen.

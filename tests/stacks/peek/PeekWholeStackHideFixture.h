@@ -12,7 +12,7 @@
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/window/NoteContentCoverState.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "widgets/popovers/AlertHost.h"
 #include "widgets/popovers/AnchoredAlert.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>

@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "model/note/NoteFolder.h"
 #include "widgets/popovers/NewFolderPrompt.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>

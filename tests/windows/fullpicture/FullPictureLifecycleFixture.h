@@ -6,7 +6,7 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/StackServices.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QSet>
 #include <QtWidgets/QApplication>

@@ -21,7 +21,7 @@
 #include "windows/services/StackServices.h"
 #include "windows/services/library/NotesForLibraryPeers.h"
 #include "windows/slash/NoteFavorites.h"
-#include "windows/window/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QAccessible>

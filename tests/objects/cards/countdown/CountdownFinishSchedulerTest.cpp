@@ -10,7 +10,7 @@
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/time/ClockChangeMonitor.h"
 #include "platform/time/SystemSleepMonitor.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QJsonObject>
 #include <QtTest/QTest>

@@ -2,7 +2,7 @@
 #include "RecordingSoundPlayer.h"
 #include "objects/cards/focustimer/FocusTimerFinishScheduler.h"
 #include "platform/time/SystemSleepMonitor.h"
-#include "windows/window/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 using namespace Qt::StringLiterals;
 
