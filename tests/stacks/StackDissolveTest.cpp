@@ -243,7 +243,6 @@ TEST_F(StackDissolveTest, ACollapsedStackDockedInTheSpringLeavesNoBubbleAndShows
         for (const NoteRecord &record : {front, back}) {
             EXPECT_EQ(isWindowVisible(record.id), c.membersShown) << record.title.toStdString();
             EXPECT_EQ(desktop->window(record.id)->windowOpacity(), 1) << record.title.toStdString();
-            EXPECT_EQ(desktop->window(record.id)->windowOpacity(), 1) << record.title.toStdString();
         }
         controller().stackLifecycle().suppressCollapsedReshowOnDissolve = false;
         for (const NoteRecord &record : {front, back})
