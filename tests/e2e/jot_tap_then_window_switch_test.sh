@@ -9,6 +9,8 @@ preferences="$(e2e_data_folder)/preferences.json"
 jq '. + {schemaVersion: 4, jotDoubleTapModifier: "option", fanDoubleTapModifier: "control"}' \
     "$preferences" >"$preferences.new"
 mv "$preferences.new" "$preferences"
+# The watch's grab is logged once it is sent, so the chord follows it without a guess at timing.
+export QT_LOGGING_RULES="com.mirvo.app.Shortcuts.debug=true"
 e2e_start_mirvo
 e2e_wait_for_log "window manager started"
 
@@ -29,7 +31,10 @@ e2e_wait_for activate_alpha || e2e_fail "Alpha did not become the active window"
 xdotool key shift
 for round in 1 2 3; do
     active=$(xdotool getactivewindow)
-    xdotool key alt sleep 0.1 key alt+Tab
+    xdotool key alt
+    e2e_wait_for '[ "$(tail -c +$((MIRVO_LOG_START + 1)) "$MIRVO_LOG" | grep -c "taps watched")" -ge $round ]' ||
+        e2e_fail "round $round: the tap of Alt was not watched"
+    xdotool key alt+Tab
     e2e_wait_for '[ "$(xdotool getactivewindow)" != "$active" ]' ||
         e2e_fail "round $round: Alt+Tab after a tap of Alt switched no window"
     [ -z "$(e2e_windows_named '^Mirvo Jot Bar$')" ] || e2e_fail "round $round: a jot bar opened"

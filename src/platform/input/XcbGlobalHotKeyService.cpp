@@ -187,6 +187,7 @@ void XcbGlobalHotKeyService::watchTaps(const QList<quint32> &keyCodes, int forMs
     }
     xcb_flush(m_connection);
     m_tapWatchEnd.start(forMs);
+    qCDebug(lcShortcuts) << "taps watched";
 }
 
 void XcbGlobalHotKeyService::unwatchTaps()
