@@ -40,7 +40,7 @@ NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
         if (!m_manager.stack().openNoteSettings(id, gear))
             m_manager.noteContextPopovers().presentContextPopoverFromView(id, gear);
     };
-    m_stack->gearButton()->observe(manager.chromeEvents());
+    m_stack->observe(manager.chromeEvents());
     m_stack->onRelayout = [this] {
         place();
     };

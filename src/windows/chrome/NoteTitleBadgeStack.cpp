@@ -4,11 +4,12 @@
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/opacity/OpacityFader.h"
-#include "windows/window/NoteRootViewState.h"
 #include "windows/chrome/NoteSettingsButton.h"
 #include "windows/chrome/PulsingHighlightLayer.h"
 #include "windows/chrome/ReturnGlyphButton.h"
 #include "windows/chrome/StatusBadgeButton.h"
+#include "windows/window/NoteChromeEvents.h"
+#include "windows/window/NoteRootViewState.h"
 
 #include <cmath>
 
@@ -29,6 +30,12 @@ int badgeCount(const NoteRecord &note, bool includesLockBadge)
 QRect outward(const QRectF &frame)
 {
     return frame.toAlignedRect();
+}
+
+Rgb gearTint(const NoteRecord &note)
+{
+    const double textOpacity = NoteRootViewState::clampedTextOpacity(note.textOpacity);
+    return ColorMath::colorFromHex(note.chromeAccentPalette().settingsHex).withAlpha(textOpacity);
 }
 
 // The arrow of a note that has one, in the note's badge accent.
@@ -66,18 +73,23 @@ TitleBadgeStackFacts TitleBadgeStackFacts::derive(const Membership &membership, 
 
 NoteTitleBadgeStack::NoteTitleBadgeStack(Scheduler &scheduler, QWidget *parent)
     : QWidget(parent), m_scheduler(scheduler), m_badgeOpacity(new OpacityFader(1, this)),
-      m_gearOpacity(new OpacityFader(1, this)), m_gear(new NoteSettingsButton(scheduler, this))
+      m_gearOpacity(new OpacityFader(1, this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setObjectName(QStringLiteral("title-badges"));
     connect(m_badgeOpacity, &OpacityFader::valueChanged, this,
             &NoteTitleBadgeStack::applyOpacities);
     connect(m_gearOpacity, &OpacityFader::valueChanged, this, &NoteTitleBadgeStack::applyOpacities);
-    m_gear->onClick = [this](QWidget *gear) {
-        if (onGearClick)
-            onGearClick(gear);
-    };
-    m_gear->hide();
+}
+
+void NoteTitleBadgeStack::observe(const NoteChromeEvents &events)
+{
+    m_chromeEvents = &events;
+    // The note's popover opened before its gear was wanted: the gear comes open.
+    connect(&events, &NoteChromeEvents::contextPopoverDidOpen, this, [this](const QUuid &noteID) {
+        if (!m_gear && m_hasInputs && noteID == m_inputs.note.id)
+            makeGear(true).setMenuOpen(true);
+    });
 }
 
 bool NoteTitleBadgeStack::accessible(const NoteRecord &note, bool unlocked)
@@ -185,12 +197,12 @@ void NoteTitleBadgeStack::setInputs(const Inputs &inputs)
     m_lastDefaultShowsGear = showsGear;
     if (first)
         m_presentedShowsGear = showsGear;
-    rebuild();
+    rebuild(first);
     if (!first && changed && !inputs.stack.stackedMember)
         reflowGear(showsGear);
 }
 
-void NoteTitleBadgeStack::rebuild()
+void NoteTitleBadgeStack::rebuild(bool first)
 {
     const NoteRecord &note = m_inputs.note;
     m_statusBadges = TitleStatusBadge::forNote(
@@ -210,14 +222,14 @@ void NoteTitleBadgeStack::rebuild()
     for (qsizetype i = 0; i < m_badges.size(); ++i)
         m_badges[i]->setBadge(m_statusBadges[i]);
 
-    const double textOpacity = NoteRootViewState::clampedTextOpacity(note.textOpacity);
-    const Rgb gearTint =
-        ColorMath::colorFromHex(note.chromeAccentPalette().settingsHex).withAlpha(textOpacity);
-    m_gear->setTint(gearTint);
-    m_gear->setGlyphSide(m_inputs.titleShown ? 21.5 : 19.5);
-    m_gear->setNoteID(note.id);
-    m_gear->setChromeVisible(m_lastDefaultShowsGear, true, gearVisibilitySeconds);
-    updateGearHighlight(gearTint);
+    if (m_gear || m_lastDefaultShowsGear) {
+        NoteSettingsButton &gear = makeGear(!first);
+        gear.setTint(gearTint(note));
+        gear.setGlyphSide(m_inputs.titleShown ? 21.5 : 19.5);
+        gear.setNoteID(note.id);
+        gear.setChromeVisible(m_lastDefaultShowsGear, true, gearVisibilitySeconds);
+    }
+    updateGearHighlight(gearTint(note));
     if (m_return && m_inputs.stack.returnArrow)
         m_return->setLook(returnLook(m_inputs));
     placeItems();
@@ -236,7 +248,7 @@ void NoteTitleBadgeStack::placeItems()
             m_badges[item.badgeIndex]->setGeometry(outward(item.frame));
             break;
         case ItemKind::Gear:
-            m_gear->setGeometry(outward(item.frame));
+            makeGear(true).setGeometry(outward(item.frame));
             if (m_gearHighlight) {
                 QRectF pulse(QPointF(), QSizeF(gearHighlightSide, gearHighlightSide));
                 pulse.moveCenter(item.frame.center());
@@ -250,7 +262,8 @@ void NoteTitleBadgeStack::placeItems()
             break;
         }
     }
-    m_gear->setVisible(gearPlaced);
+    if (m_gear)
+        m_gear->setVisible(gearPlaced);
     if (m_gearHighlight)
         m_gearHighlight->setVisible(gearPlaced);
     if (m_return)
@@ -279,9 +292,36 @@ void NoteTitleBadgeStack::applyOpacities()
 {
     for (StatusBadgeButton *badge : std::as_const(m_badges))
         badge->setOpacity(overallOpacity * m_badgeOpacity->value());
-    m_gear->setChromeAlpha(overallOpacity * m_gearOpacity->value());
+    if (m_gear)
+        m_gear->setChromeAlpha(overallOpacity * m_gearOpacity->value());
     if (m_return)
         m_return->setOpacity(overallOpacity);
+}
+
+// Most title strips never show the gear: it is made the first time it is wanted, shown or opened
+// by the note's popover. Until then a gear would have been asked to hide once the row had
+// inputs, and its fade would have ended there.
+NoteSettingsButton &NoteTitleBadgeStack::makeGear(bool askedToHide)
+{
+    if (m_gear)
+        return *m_gear;
+    m_gear = new NoteSettingsButton(m_scheduler, this);
+    m_gear->onClick = [this](QWidget *gear) {
+        if (onGearClick)
+            onGearClick(gear);
+    };
+    if (m_chromeEvents)
+        m_gear->observe(*m_chromeEvents);
+    // Below the badges, where a gear made with the row lies.
+    m_gear->lower();
+    m_gear->hide();
+    if (askedToHide)
+        m_gear->setChromeVisible(false, false, gearVisibilitySeconds);
+    m_gear->setTint(gearTint(m_inputs.note));
+    m_gear->setGlyphSide(m_inputs.titleShown ? 21.5 : 19.5);
+    m_gear->setNoteID(m_inputs.note.id);
+    m_gear->setChromeAlpha(overallOpacity * m_gearOpacity->value());
+    return *m_gear;
 }
 
 // Only a note pulled out of a stack shows the arrow: it is made the first time it is placed.

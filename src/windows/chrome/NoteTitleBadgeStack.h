@@ -4,11 +4,13 @@
 #include "windows/chrome/TitleStatusBadges.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtCore/QRectF>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <optional>
 
+class NoteChromeEvents;
 class NoteSettingsButton;
 class OpacityFader;
 class PulsingHighlightLayer;
@@ -103,6 +105,8 @@ public:
 
     void setInputs(const Inputs &inputs);
     const Inputs &inputs() const { return m_inputs; }
+    // The popover notifications the gear follows.
+    void observe(const NoteChromeEvents &events);
 
     // The gear and the badges call back through these.
     std::function<void(TitleBadgeAction)> onBadgeAction;
@@ -121,6 +125,7 @@ public:
     double gearReflowOpacity() const;
     int reflowGeneration() const { return m_generation; }
     QList<StatusBadgeButton *> badgeButtons() const { return m_badges; }
+    // Null until the gear is first wanted: asked to show, or opened by the note's popover.
     NoteSettingsButton *gearButton() const { return m_gear; }
     // Null until the return arrow is first placed in the row.
     ReturnGlyphButton *returnButton() const { return m_return; }
@@ -137,7 +142,7 @@ public:
     static QList<Item> arrangement(const Inputs &inputs, int badgeCount, bool shownGear);
 
 private:
-    void rebuild();
+    void rebuild(bool first);
     void reflowGear(bool showsGear);
     void finishGearSwap(int generation, bool showsGear);
     void scheduleRelayout(int generation, std::function<void()> completion);
@@ -145,6 +150,7 @@ private:
     void applyOpacities();
     void placeItems();
     void updateGearHighlight(const Rgb &tint);
+    NoteSettingsButton &makeGear(bool askedToHide);
     ReturnGlyphButton &makeReturnButton();
 
     Scheduler &m_scheduler;
@@ -159,7 +165,8 @@ private:
     OpacityFader *m_badgeOpacity;
     OpacityFader *m_gearOpacity;
     QList<StatusBadgeButton *> m_badges;
-    NoteSettingsButton *m_gear;
+    QPointer<const NoteChromeEvents> m_chromeEvents;
+    NoteSettingsButton *m_gear = nullptr;
     PulsingHighlightLayer *m_gearHighlight = nullptr;
     ReturnGlyphButton *m_return = nullptr;
 };

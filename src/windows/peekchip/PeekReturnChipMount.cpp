@@ -14,13 +14,9 @@
 
 PeekReturnChipMount::PeekReturnChipMount(NoteWindowManager &manager, NoteViewModel &model,
                                          QWidget &noteView)
-    : QObject(&noteView), m_manager(&manager), m_model(&model),
-      m_anchor(new MountAnchorView(&noteView)),
+    : QObject(&noteView), m_manager(&manager), m_model(&model), m_noteView(&noteView),
       m_coordinator(new PeekReturnChipCoordinator(manager, this))
 {
-    m_anchor->onWindowChange = [this] {
-        refresh();
-    };
     connect(&model, &NoteViewModel::changed, this, &PeekReturnChipMount::refresh);
     connect(manager.chromeStates().chromeState(model.id()), &NoteChromeState::changed, this,
             &PeekReturnChipMount::refresh);
@@ -44,11 +40,27 @@ void PeekReturnChipMount::refresh()
         inputs.textHex = state.textHex;
         inputs.textOpacity = state.textOpacity;
     }
-    auto *window = qobject_cast<NoteWindow *>(m_anchor->knownWindow());
+    if (inputs.peekedOutSide)
+        followWindow();
+    auto *window = m_anchor ? qobject_cast<NoteWindow *>(m_anchor->knownWindow()) : nullptr;
     if (m_updatedOnce && inputs == m_coordinator->inputs() &&
         window == m_coordinator->parentWindow())
         return;
     m_updatedOnce = true;
     m_coordinator->setParentWindow(window);
     m_coordinator->update(inputs);
+}
+
+// The chip shows only beside a note peeked out of its stack: the window is followed from the
+// first peek on, and most notes never need it.
+void PeekReturnChipMount::followWindow()
+{
+    if (m_anchor || !m_noteView)
+        return;
+    m_anchor = new MountAnchorView(m_noteView);
+    m_anchor->onWindowChange = [this] {
+        refresh();
+    };
+    // A child added to a shown view stays hidden until shown, and hidden it hears no shows.
+    m_anchor->show();
 }

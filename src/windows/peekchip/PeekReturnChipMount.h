@@ -9,10 +9,10 @@ class NoteWindowManager;
 class PeekReturnChipCoordinator;
 class QWidget;
 
-// Ties a note's return chip to the note's view: it follows the window the view sits in and,
-// whenever the note, its chrome state or the preferences change, reads again whether the note
-// is peeked out of its stack, to which side, and in which text colour, and hands that to the
-// chip's coordinator. Lives and dies with the view.
+// Ties a note's return chip to the note's view: from the note's first peek on it follows the
+// window the view sits in, and whenever the note, its chrome state or the preferences change it
+// reads again whether the note is peeked out of its stack, to which side, and in which text
+// colour, and hands that to the chip's coordinator. Lives and dies with the view.
 class PeekReturnChipMount final : public QObject
 {
     Q_OBJECT
@@ -25,9 +25,12 @@ public:
     void refresh();
 
 private:
+    void followWindow();
+
     QPointer<NoteWindowManager> m_manager;
     QPointer<NoteViewModel> m_model;
-    MountAnchorView *m_anchor;
+    QPointer<QWidget> m_noteView;
+    MountAnchorView *m_anchor = nullptr;
     PeekReturnChipCoordinator *m_coordinator;
     bool m_updatedOnce = false;
 };

@@ -19,17 +19,12 @@
 
 RecordingIndicatorMount::RecordingIndicatorMount(NoteWindowManager &manager, const QUuid &noteID,
                                                  QWidget &rootView)
-    : QObject(&rootView), m_manager(&manager), m_noteID(noteID), m_rootView(&rootView),
-      m_fade(new QVariantAnimation(this))
+    : QObject(&rootView), m_manager(&manager), m_noteID(noteID), m_rootView(&rootView)
 {
     connect(&manager.voiceMemos(), &VoiceMemos::activeRecordingNoteIDChanged, this,
             &RecordingIndicatorMount::update);
     connect(&manager.noteDictation(), &NoteDictation::dictationChanged, this,
             &RecordingIndicatorMount::update);
-    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        if (m_panel)
-            m_panel->setAlpha(value.toDouble());
-    });
     rootView.installEventFilter(this);
 }
 
@@ -132,6 +127,14 @@ void RecordingIndicatorMount::hidePanel()
 
 void RecordingIndicatorMount::fadeTo(double alpha, int milliseconds, bool hideAfter)
 {
+    // Made with the first fade: most notes are never recorded into.
+    if (!m_fade) {
+        m_fade = new QVariantAnimation(this);
+        connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+            if (m_panel)
+                m_panel->setAlpha(value.toDouble());
+        });
+    }
     m_fade->stop();
     disconnect(m_fade, &QVariantAnimation::finished, this, nullptr);
     const auto done = [this, alpha, hideAfter] {

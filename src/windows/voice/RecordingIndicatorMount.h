@@ -50,7 +50,7 @@ private:
     QPointer<QWidget> m_watchedWindow;
     std::unique_ptr<StackPeekActionsPanel> m_panel;
     RecordingIndicatorPill *m_pill = nullptr;
-    QVariantAnimation *m_fade;
+    QVariantAnimation *m_fade = nullptr;
     Mode m_mode = Mode::recording;
     bool m_isVisible = false;
     std::optional<Mode> m_announcedMode;

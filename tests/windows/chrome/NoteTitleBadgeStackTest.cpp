@@ -6,6 +6,7 @@
 #include "windows/chrome/ReturnGlyphButton.h"
 #include "windows/chrome/StatusBadgeButton.h"
 #include "windows/chrome/StatusBadgeLabel.h"
+#include "windows/window/NoteChromeEvents.h"
 
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -281,6 +282,39 @@ TEST_F(GearReflowTest, AStackedMemberStartsNoReflow)
     EXPECT_EQ(stack.reflowGeneration(), 0);
     EXPECT_FALSE(stack.gearButton()->isVisibleTo(&stack));
     EXPECT_EQ(stack.badgeButtons().size(), 1);
+}
+
+// The gear is made late; it must come as one made with the row would be by then.
+TEST_F(GearReflowTest, AGearFirstWantedByTheNotesPopoverComesOpenAndHidesWhenItCloses)
+{
+    NoteChromeEvents events;
+    stack.observe(events);
+    Q_EMIT events.contextPopoverDidOpen(QUuid::createUuid());
+    EXPECT_FALSE(stack.gearButton()) << "another note's popover";
+
+    Q_EMIT events.contextPopoverDidOpen(inputs.note.id);
+    NoteSettingsButton *gear = stack.gearButton();
+    ASSERT_TRUE(gear);
+    EXPECT_TRUE(gear->isMenuOpen());
+    EXPECT_TRUE(gear->isChromeVisible()) << "an open popover keeps the gear shown";
+    EXPECT_EQ(gear->noteID(), inputs.note.id);
+    NoteTitleBadgeStack madeWithTheRow{scheduler};
+    NoteTitleBadgeStack::Inputs hovered = inputs;
+    hovered.noTitleAreaHovered = true;
+    madeWithTheRow.setInputs(hovered);
+    ASSERT_TRUE(madeWithTheRow.gearButton());
+    EXPECT_EQ(gear->tint(), madeWithTheRow.gearButton()->tint());
+    EXPECT_EQ(madeWithTheRow.gearButton()->visibilityAlpha(), 1) << "shown from the start";
+
+    Q_EMIT events.contextPopoverDidClose(inputs.note.id);
+    EXPECT_FALSE(gear->isMenuOpen());
+    EXPECT_FALSE(gear->isChromeVisible()) << "the row asked it to hide before it was made";
+    hover(true);
+    scheduler.advanceSeconds(0.06);
+    scheduler.runDue();
+    EXPECT_EQ(stack.gearButton(), gear) << "made once";
+    EXPECT_TRUE(gear->isChromeVisible());
+    EXPECT_TRUE(gear->isVisibleTo(&stack));
 }
 
 TEST(NoteTitleBadgeStackWidget, TheReturnArrowIsMadeWhereTheRowFirstPlacesItAndReturnsTheNote)
