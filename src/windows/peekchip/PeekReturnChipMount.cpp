@@ -22,8 +22,8 @@ PeekReturnChipMount::PeekReturnChipMount(NoteWindowManager &manager, NoteViewMod
         refresh();
     };
     connect(&model, &NoteViewModel::changed, this, &PeekReturnChipMount::refresh);
-    connect(manager.chromeStates().chromeState(model.id()), &NoteChromeState::changed, this,
-            &PeekReturnChipMount::refresh);
+    connect(manager.room<NoteChromeStates>().chromeState(model.id()), &NoteChromeState::changed,
+            this, &PeekReturnChipMount::refresh);
     connect(&manager.store(), &NoteStore::preferencesChanged, this, &PeekReturnChipMount::refresh);
     refresh();
 }
