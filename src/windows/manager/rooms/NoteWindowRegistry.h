@@ -15,7 +15,6 @@
 
 class ContextMenuPanel;
 class CrashReportSource;
-class Date;
 class DeviceOwnerAuthentication;
 class GlobalPressMonitor;
 class JotBarControl;
@@ -23,16 +22,9 @@ class MirvoTextView;
 class NotePreviewCache;
 class NoteWindow;
 class OnboardingTour;
-class QWidget;
 class StackServices;
-struct AlertRequest;
 struct NoteRecord;
-struct NoteReminder;
-struct NoteReminderRecurrence;
 struct Rect;
-struct ScreenInfo;
-struct TextRange;
-enum class ReminderSound;
 
 // What a room of the window manager may ask of the open note windows, of the other rooms and of
 // the features still kept by the manager: the one way a room reaches the rest.
