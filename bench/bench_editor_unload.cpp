@@ -48,14 +48,14 @@ void BM_UnloadLargeHiddenNote(benchmark::State &state)
     NoteWindow *window = desktop.window(note.id);
     orderOutNoteWindow(*window);
     for (auto _ : state) {
-        desktop.liveEditorBudget().unloadEditor(note.id, *window,
-                                                LiveEditorBudget::budgetSnapshotLimit);
+        desktop.room<LiveEditorBudget>().unloadEditor(note.id, *window,
+                                                      LiveEditorBudget::budgetSnapshotLimit);
         state.PauseTiming();
-        if (!desktop.liveEditorBudget().editorUnloadedNoteIDs.contains(note.id)) {
+        if (!desktop.room<LiveEditorBudget>().editorUnloadedNoteIDs.contains(note.id)) {
             state.SkipWithError("the editor was not unloaded");
             break;
         }
-        desktop.liveEditorBudget().reloadUnloadedEditor(note.id);
+        desktop.room<LiveEditorBudget>().reloadUnloadedEditor(note.id);
         settle();
         state.ResumeTiming();
     }
@@ -90,14 +90,14 @@ void BM_HiddenNotesResidentMemory(benchmark::State &state)
         }
         settle();
         const double before = trimmedResidentMiB();
-        desktop.noteVisibility().unloadHiddenEditorsNow();
+        desktop.room<NoteVisibility>().unloadHiddenEditorsNow();
         settle();
         const double after = trimmedResidentMiB();
         state.counters["rss_before_MiB"] = before;
         state.counters["rss_after_MiB"] = after;
         state.counters["open"] = open;
         state.counters["unloaded"] =
-            double(desktop.liveEditorBudget().editorUnloadedNoteIDs.size());
+            double(desktop.room<LiveEditorBudget>().editorUnloadedNoteIDs.size());
     }
 }
 BENCHMARK(BM_HiddenNotesResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -40,7 +40,7 @@ void BM_LibraryPreviewRefreshOfStaleNotes(benchmark::State &state)
         TestDesktop desktop(*bench.store, Scheduler::main(), bench.defaults, {});
         LibrarySelection selection;
         LibraryRecentsHold recents([] { return false; });
-        LibraryView view(desktop.notesForLibrary(), selection, recents,
+        LibraryView view(desktop.room<NotesForLibrary>(), selection, recents,
                          LibrarySection(LibrarySection::Kind::all), true);
         const LibraryPreviewRefresh &refresh = view.previewRefresh();
         const auto complete = [&] {

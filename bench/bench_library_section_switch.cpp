@@ -50,7 +50,7 @@ void BM_LibrarySectionSwitch(benchmark::State &state)
     bench.store->addNotesToFolder(filed, work.id);
 
     TestDesktop desktop(*bench.store, Scheduler::main(), bench.defaults, {});
-    auto *window = new LibraryWindow(desktop.notesForLibrary());
+    auto *window = new LibraryWindow(desktop.room<NotesForLibrary>());
     const QDeadlineTimer revealed(5000);
     while (!window->didReveal() && !revealed.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

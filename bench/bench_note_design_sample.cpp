@@ -29,7 +29,7 @@ struct BenchNoteDesignDesktop : BenchPreferencesDesktop
         editors = std::make_unique<PreferencesPreviewEditorService>(
             bench.scheduler, *bench.store, bench.defaults, [](const QUuid &) {});
         DefaultNoteEditorService::install(editors.get());
-        windows->notesForPreferences().setPendingPreferencesTab(PrefsTab::DefaultNote);
+        windows->room<NotesForPreferences>().setPendingPreferencesTab(PrefsTab::DefaultNote);
         return true;
     }
 };
@@ -50,8 +50,9 @@ void BM_NoteDesignFirstShow(benchmark::State &state)
     if (!desktop.start(state))
         return;
     for (auto _ : state) {
-        desktop.windows->notesForPreferences().setPendingPreferencesTab(PrefsTab::DefaultNote);
-        PreferencesWindow window(desktop.windows->notesForPreferences());
+        desktop.windows->room<NotesForPreferences>().setPendingPreferencesTab(
+            PrefsTab::DefaultNote);
+        PreferencesWindow window(desktop.windows->room<NotesForPreferences>());
         BenchPreferencesDesktop::showPaintAndHide(window);
     }
 }
@@ -64,7 +65,7 @@ void BM_NoteDesignSampleKeystroke(benchmark::State &state)
     BenchNoteDesignDesktop desktop;
     if (!desktop.start(state))
         return;
-    PreferencesWindow window(desktop.windows->notesForPreferences());
+    PreferencesWindow window(desktop.windows->room<NotesForPreferences>());
     window.show();
     QCoreApplication::processEvents();
     QWidget *view = findNoteTextView(window);

@@ -58,7 +58,7 @@ void BM_OpenPopoverToFirstPaint(benchmark::State &state)
     }
     QImage canvas(NoteContextPopover::width, 900, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        run.desktop->noteContextPopovers().presentContextPopoverCentered(run.note.id, false);
+        run.desktop->room<NoteContextPopovers>().presentContextPopoverCentered(run.note.id, false);
         ContextMenuPanel *panel = run.desktop->contextPopovers().value(run.note.id);
         if (!panel) {
             state.SkipWithError("no popover opened");
@@ -80,7 +80,7 @@ void BM_RefreshAfterOneStoreChange(benchmark::State &state)
         state.SkipWithError("the note did not open");
         return;
     }
-    run.desktop->noteContextPopovers().presentContextPopoverCentered(run.note.id, false);
+    run.desktop->room<NoteContextPopovers>().presentContextPopoverCentered(run.note.id, false);
     ContextMenuPanel *panel = run.desktop->contextPopovers().value(run.note.id);
     auto *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
     if (!popover) {

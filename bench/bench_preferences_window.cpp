@@ -23,7 +23,7 @@ void BM_PreferencesFirstShow(benchmark::State &state)
     if (!desktop.start(state))
         return;
     for (auto _ : state) {
-        PreferencesWindow window(desktop.windows->notesForPreferences());
+        PreferencesWindow window(desktop.windows->room<NotesForPreferences>());
         window.resize(700, 660);
         BenchPreferencesDesktop::showPaintAndHide(window);
     }
@@ -38,7 +38,7 @@ void BM_PreferencesTabSwitch(benchmark::State &state)
     BenchPreferencesDesktop desktop;
     if (!desktop.start(state))
         return;
-    PreferencesWindow window(desktop.windows->notesForPreferences());
+    PreferencesWindow window(desktop.windows->room<NotesForPreferences>());
     window.resize(700, 660);
     window.show();
     QCoreApplication::processEvents();
@@ -63,8 +63,8 @@ void BM_NoteDesignSliderMove(benchmark::State &state)
     BenchPreferencesDesktop desktop;
     if (!desktop.start(state))
         return;
-    desktop.windows->notesForPreferences().setPendingPreferencesTab(PrefsTab::DefaultNote);
-    PreferencesWindow window(desktop.windows->notesForPreferences());
+    desktop.windows->room<NotesForPreferences>().setPendingPreferencesTab(PrefsTab::DefaultNote);
+    PreferencesWindow window(desktop.windows->room<NotesForPreferences>());
     window.show();
     QCoreApplication::processEvents();
     auto *tab = window.findChild<NoteDesignTab *>();
@@ -90,7 +90,7 @@ void BM_PreferencesPartyFrame(benchmark::State &state)
     BenchPreferencesDesktop desktop;
     if (!desktop.start(state))
         return;
-    PreferencesWindow window(desktop.windows->notesForPreferences());
+    PreferencesWindow window(desktop.windows->room<NotesForPreferences>());
     window.resize(700, 660);
     window.show();
     QCoreApplication::processEvents();

@@ -100,7 +100,7 @@ void BM_LaunchWarmUpOfStaleNotes(benchmark::State &state)
         state.ResumeTiming();
         QElapsedTimer slice;
         slice.start();
-        desktop.previews().warmPreviewsAtLaunch();
+        desktop.room<NotePreviews>().warmPreviewsAtLaunch();
         firstSliceMs = std::max(firstSliceMs, slice.nsecsElapsed() / 1e6);
         while (!warmed()) {
             slice.restart();
@@ -173,8 +173,8 @@ void BM_NotePreviewsOfObjectNotes(benchmark::State &state)
     TestDesktop desktop(*bench.store, Scheduler::main(), bench.defaults, {});
     qsizetype objects = 0;
     for (auto _ : state) {
-        const QList<NotePreview> previews = desktop.previews().notePreviews(
-            desktop.previews().fanOrderedNotes(FolderFilter::all()), false, true);
+        const QList<NotePreview> previews = desktop.room<NotePreviews>().notePreviews(
+            desktop.room<NotePreviews>().fanOrderedNotes(FolderFilter::all()), false, true);
         objects = 0;
         for (const NotePreview &preview : previews)
             objects += preview.topStructureds.size();

@@ -11,7 +11,7 @@
 
 void AppDelegate::installCodeBlockSearch()
 {
-    m_windowManager->codeBlockSearch().openCodeBlockSearch = [](MirvoTextView &text) {
+    m_windowManager->room<CodeBlockSearch>().openCodeBlockSearch = [](MirvoTextView &text) {
         const NoteWindowHost *host = NoteWindowHost::of(&asTextEdit(text));
         const std::optional<QUuid> noteID = host ? host->hostedNoteID() : std::nullopt;
         if (noteID)

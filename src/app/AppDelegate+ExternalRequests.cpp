@@ -45,7 +45,7 @@ void AppDelegate::newNoteFromLauncher()
 {
     activateApplication();
     // Always a note on the desktop, never one routed into the library.
-    m_windowManager->newNotes().performNewNoteCommand(true, false);
+    m_windowManager->room<NewNotes>().performNewNoteCommand(true, false);
 }
 
 void AppDelegate::openNoteFromExternalReference(const QUuid &noteID)
@@ -67,7 +67,7 @@ void AppDelegate::reopen()
         m_windowManager->openLibrary();
         return;
     }
-    m_windowManager->peekShortcut().peekLastNote();
+    m_windowManager->room<PeekShortcut>().peekLastNote();
 }
 
 void AppDelegate::importSharedNoteBundle(const QString &path)
@@ -85,11 +85,11 @@ void AppDelegate::importNextSharedNoteBundle()
     }
     m_importingBundle = true;
     QPointer<AppDelegate> self(this);
-    m_windowManager->noteExport().importShareableNote(m_waitingBundles.takeFirst(),
-                                                      [self](const ShareableImportResult &result) {
-                                                          if (self)
-                                                              self->finishSharedNoteBundle(result);
-                                                      });
+    m_windowManager->room<NoteExport>().importShareableNote(
+        m_waitingBundles.takeFirst(), [self](const ShareableImportResult &result) {
+            if (self)
+                self->finishSharedNoteBundle(result);
+        });
 }
 
 void AppDelegate::finishSharedNoteBundle(const ShareableImportResult &result)

@@ -40,7 +40,7 @@ void AppDelegate::startFinishSchedulers()
     m_reminderNotifications->isSealedNote = [windows, store = m_store.get()](const QUuid &noteID) {
         const std::optional<NoteRecord> note = store->noteByID(noteID);
         return note && note->isLocked &&
-               !windows->observedNoteState().unlockedNoteIDs.contains(noteID);
+               !windows->room<ObservedNoteState>().unlockedNoteIDs.contains(noteID);
     };
     CountdownFinishScheduler::Hooks hooks;
     // Surfacing fades a closed note in without taking the keyboard; the notice's action
@@ -49,7 +49,7 @@ void AppDelegate::startFinishSchedulers()
         windows->openNoteWindow(noteID, false, false, true);
     };
     hooks.isUnlocked = [windows](const QUuid &noteID) {
-        return windows->observedNoteState().unlockedNoteIDs.contains(noteID);
+        return windows->room<ObservedNoteState>().unlockedNoteIDs.contains(noteID);
     };
     m_countdowns = std::make_unique<CountdownFinishScheduler>(*m_store, Scheduler::main(),
                                                               *m_reminderNotifications,
@@ -59,7 +59,7 @@ void AppDelegate::startFinishSchedulers()
     // Every clicker's sound and haptics follow the preferences.
     ClickerFeedback::followStore(m_store.get());
     m_sleepMonitor = std::make_unique<LogindSleepMonitor>();
-    windows->fanBubbleHost().setFanBubbleWakeMonitor(m_sleepMonitor.get());
+    windows->room<FanBubbleHost>().setFanBubbleWakeMonitor(m_sleepMonitor.get());
     m_clockChanges = std::make_unique<ClockChangeMonitor>(Scheduler::main());
     // Cards on screen hear of the same clock, zone and wake events as the finish schedulers.
     FloatingObjectVisibility::setTimeSources(m_clockChanges.get(), m_sleepMonitor.get());
@@ -67,10 +67,10 @@ void AppDelegate::startFinishSchedulers()
     QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake, &windows->titleRailHub(),
                      &TitleRailHub::scheduleGeometryRefreshForAll);
     // A note left open through a long sleep is relocked as soon as the machine is back.
-    QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake, &windows->noteLocks(),
-                     &NoteLocks::relockIdleNotes);
+    QObject::connect(m_sleepMonitor.get(), &SystemSleepMonitor::didWake,
+                     &windows->room<NoteLocks>(), &NoteLocks::relockIdleNotes);
     // Reminder highlights stop for sleep and come back with their notes after waking.
-    windows->reminderSurfacing().followSleepForReminderPulses(m_sleepMonitor.get());
+    windows->room<ReminderSurfacing>().followSleepForReminderPulses(m_sleepMonitor.get());
     startReminders();
     m_countdowns->start(m_sleepMonitor.get(), m_clockChanges.get());
     m_focusTimerFinishes->start(&windows->services(), m_sleepMonitor.get(), m_clockChanges.get());
@@ -107,7 +107,7 @@ void AppDelegate::startReminders()
                              store->noteByID(noteID).value_or(NoteRecord{}).reminders;
                          const auto found = std::ranges::find(reminders, reminderID, &NoteReminder::id);
                          if (found != reminders.cend())
-                             windows->reminderSurfacing().surfaceReminder(noteID, *found);
+                             windows->room<ReminderSurfacing>().surfaceReminder(noteID, *found);
                          else
                              windows->surfaceNoteForReminder(noteID);
                          windows->openNoteWindow(noteID, true, false, false);
@@ -133,7 +133,7 @@ void AppDelegate::startReminders()
                      m_localNotifications.get(), rearm);
     QObject::connect(m_clockChanges.get(), &ClockChangeMonitor::timeZoneChanged,
                      m_localNotifications.get(), rearm);
-    m_reminders->start(&windows->noteReminders(), m_sleepMonitor.get(), m_clockChanges.get());
+    m_reminders->start(&windows->room<NoteReminders>(), m_sleepMonitor.get(), m_clockChanges.get());
 }
 
 void AppDelegate::resyncRemindersAfterAuthorization()

@@ -42,7 +42,7 @@ void LaunchServices::evaluateHousekeeping(NoteWindowManager &manager)
 
 void LaunchServices::warmPreviews(NoteWindowManager &manager)
 {
-    manager.previews().warmPreviewsAtLaunch();
+    manager.room<NotePreviews>().warmPreviewsAtLaunch();
 }
 
 void AppDelegate::setLaunchServices(std::unique_ptr<LaunchServices> services)
@@ -82,12 +82,12 @@ void AppDelegate::startDeferredServices()
     StartupTrace::mark("desktop search started");
     // The system's records of an earlier run's crash, read off the main thread.
     m_crashReporter->ingestSystemDiagnostics(QCoreApplication::applicationFilePath());
-    m_windowManager->noteVisibility().startMemoryPressureMonitoring(
+    m_windowManager->room<NoteVisibility>().startMemoryPressureMonitoring(
         std::make_unique<MemoryPressureMonitor>(MemoryPressureMonitor::Paths::system(),
                                                 Scheduler::main()));
     scheduleLaunchFollowUps();
     // Memos the last run could not save when it ended.
-    m_windowManager->voiceMemos().offerRescuedVoiceMemos();
+    m_windowManager->room<VoiceMemos>().offerRescuedVoiceMemos();
     tellOfTakenShortcuts();
     // A diagnostic written to disk and flushed: no open note waits for it.
     ExceptionRecorder(ExceptionRecorder::logsFolderIn(m_folders.state))

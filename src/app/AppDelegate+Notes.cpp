@@ -296,10 +296,10 @@ void AppDelegate::startNotes()
     shell.openLibrary = [self] {
         if (!self || !self->m_windowManager)
             return;
-        self->m_windowManager->libraryWindowOpener().showLibraryWindow([self] {
+        self->m_windowManager->room<LibraryWindowOpener>().showLibraryWindow([self] {
             if (!self || !self->m_windowManager)
                 return;
-            self->m_library = LibraryWindow::open(self->m_windowManager->notesForLibrary(),
+            self->m_library = LibraryWindow::open(self->m_windowManager->room<NotesForLibrary>(),
                                                   self->m_defaults.get());
         });
     };
@@ -309,7 +309,7 @@ void AppDelegate::startNotes()
     });
     shell.overlayIsUp = [self] {
         return self && self->m_windowManager &&
-               self->m_windowManager->fullPicturePresence().isFullPictureShown();
+               self->m_windowManager->room<FullPicturePresence>().isFullPictureShown();
     };
     m_tour = std::make_unique<OnboardingManager>(Scheduler::main());
     shell.onboardingTour = m_tour.get();
@@ -337,13 +337,14 @@ void AppDelegate::startNotes()
         if (!self || !self->m_windowManager)
             return;
         NoteWindowManager &manager = *self->m_windowManager;
-        manager.notesForPreferences().openPreferences([self, &manager] {
+        manager.room<NotesForPreferences>().openPreferences([self, &manager] {
             if (self)
-                self->m_preferences = &PreferencesWindowOpener::open(manager.notesForPreferences());
+                self->m_preferences =
+                    &PreferencesWindowOpener::open(manager.room<NotesForPreferences>());
         });
     };
     createJotBar();
-    m_tour->attach(m_windowManager->notesForTour());
+    m_tour->attach(m_windowManager->room<NotesForTour>());
     m_tour->setTray({[self] {
                          if (self)
                              self->m_statusItem->startPulse();
@@ -369,13 +370,13 @@ void AppDelegate::startNotes()
             &AlertPresenter::present);
     installKeywords();
     if (!m_folders.state.isEmpty())
-        m_windowManager->voiceMemos().voiceMemoRescueFolder =
+        m_windowManager->room<VoiceMemos>().voiceMemoRescueFolder =
             QDir(m_folders.state).filePath(QStringLiteral("Voice Memos"));
     // An open footnote balloon hands over what was typed before the editors are flushed.
     // Before the window manager, whose flush writes the notes the draft joins.
     m_quit->addParticipant(m_jotBar.get());
     m_quit->addParticipant(&FootnotePopoverPresenter::shared());
-    m_quit->addParticipant(&m_windowManager->noteFlush());
+    m_quit->addParticipant(&m_windowManager->room<NoteFlush>());
     // The stacks file is written after the notes, whichever way the program ends.
     if (FlushParticipant *stacksFile = AppStacks::stacksFileFlush(m_windowManager->stack()))
         m_quit->addParticipant(stacksFile);
@@ -386,13 +387,13 @@ void AppDelegate::startNotes()
     // Notes deleted elsewhere lose their windows when the program comes forward.
     connect(this, &AppDelegate::didBecomeActive, m_windowManager.get(),
             &NoteWindowManager::closeWindowsOfMissingNotes);
-    connect(this, &AppDelegate::didBecomeActive, &m_windowManager->noteVisibility(),
+    connect(this, &AppDelegate::didBecomeActive, &m_windowManager->room<NoteVisibility>(),
             &NoteVisibility::resumeVisibleNotesOnActivation);
     // Leaving the front brings the disk up to date (the answer matters only when quitting),
     // then lets go of what the hidden notes hold.
     connect(this, &AppDelegate::willResignActive, m_windowManager.get(), [this] {
-        m_windowManager->noteFlush().flushAllEditors(false);
-        m_windowManager->noteVisibility().trimAfterResigningActive();
+        m_windowManager->room<NoteFlush>().flushAllEditors(false);
+        m_windowManager->room<NoteVisibility>().trimAfterResigningActive();
     });
     connect(m_windowManager.get(), &NoteWindowManager::launchWindowsPainted, this,
             &AppDelegate::startDeferredServices);
@@ -407,7 +408,7 @@ void AppDelegate::createJotBar()
     m_jotBar = std::make_unique<JotBarPanelController>(
         *m_store, Scheduler::main(), ActiveDesktopWindow::system(), GlobalPressMonitor::system(),
         *m_hotKeys);
-    m_jotBar->setWindowManager(&m_windowManager->jotRouting());
+    m_jotBar->setWindowManager(&m_windowManager->room<JotRouting>());
     m_jotBar->setOnJotSubmitted([this] { m_tour->noteJotSubmitted(); });
     const QPointer<JotBarPanelController> bar(m_jotBar.get());
     m_tour->setJotBar({[bar]() -> QWidget * { return bar ? bar->panel() : nullptr; },
@@ -427,8 +428,9 @@ void AppDelegate::installLocalKeyMonitor()
     });
     // The monitor logs the key and brings the program forward itself.
     m_localKeys->setNewNoteCommand(
-        [this] { m_windowManager->newNotes().performNewNoteCommand(false, false); });
-    m_localKeys->setDictationToggle([this] { m_windowManager->noteDictation().toggleDictation(); });
+        [this] { m_windowManager->room<NewNotes>().performNewNoteCommand(false, false); });
+    m_localKeys->setDictationToggle(
+        [this] { m_windowManager->room<NoteDictation>().toggleDictation(); });
     // The jot keys reach a window of ours only where the desktop grants no global key.
     m_localKeys->setJotShortcut([this] { return m_store->preferences().jotShortcut; });
     m_localKeys->setJotToggle([this] {
@@ -494,12 +496,12 @@ void AppDelegate::startSync()
         if (!self)
             return false;
         if (self->m_windowManager)
-            return self->m_windowManager->noteFlush().flushAllEditors(false);
+            return self->m_windowManager->room<NoteFlush>().flushAllEditors(false);
         return self->m_store->flushPendingSaves();
     };
     services.commitPendingEdits = [self](const QUuid &noteID) {
         return !self || !self->m_windowManager ||
-               self->m_windowManager->noteFlush().commitPendingEdits(noteID);
+               self->m_windowManager->room<NoteFlush>().commitPendingEdits(noteID);
     };
     services.mayRetireWelcomeNote = [self](const QUuid &noteID) {
         if (!self || !self->m_windowManager)
@@ -507,7 +509,7 @@ void AppDelegate::startSync()
         const std::optional<NoteRecord> note = self->m_store->noteByID(noteID);
         if (!note || !WelcomeNote::isUntouchedWelcomeNote(*note) ||
             isKeyWindow(asWidget(self->m_windowManager->window(noteID))) ||
-            !self->m_windowManager->noteFlush().commitPendingEdits(noteID))
+            !self->m_windowManager->room<NoteFlush>().commitPendingEdits(noteID))
             return false;
         const std::optional<NoteRecord> fresh = self->m_store->noteByID(noteID);
         return fresh && WelcomeNote::isUntouchedWelcomeNote(*fresh);

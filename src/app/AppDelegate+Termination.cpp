@@ -66,7 +66,8 @@ std::expected<QString, QString> AppDelegate::writeEmergencyCopy()
         notes.append(m_store->materializedRecord(note));
     // A quick jot that could not reach its note goes along as a note of its own.
     if (const std::optional<QString> jot =
-            m_windowManager ? m_windowManager->noteFlush().pendingFanQuickJotText() : std::nullopt)
+            m_windowManager ? m_windowManager->room<NoteFlush>().pendingFanQuickJotText()
+                            : std::nullopt)
         notes.append(RescuedDraftNote::make(*jot, Scheduler::main().clock().now()));
     const StoreResult<QByteArray> bytes = NotesFile::encode(notes, *m_crypto);
     if (!bytes)

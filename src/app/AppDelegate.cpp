@@ -129,7 +129,7 @@ AppDelegate::~AppDelegate()
     if (m_tour)
         m_tour->stop();
     if (m_windowManager) {
-        m_quit->removeParticipant(&m_windowManager->noteFlush());
+        m_quit->removeParticipant(&m_windowManager->room<NoteFlush>());
         if (FlushParticipant *stacksFile = AppStacks::stacksFileFlush(m_windowManager->stack()))
             m_quit->removeParticipant(stacksFile);
     }

@@ -28,12 +28,12 @@ TEST(CodeBlockSearchWiring, CtrlShiftFOpensTheNotesPanelWhichClosesWithTheNote)
     ASSERT_EQ(delegate.store()->notes().size(), 1);
     const QUuid id = delegate.store()->notes().constFirst().id;
 
-    delegate.windowManager()->codeBlockSearch().showCodeBlockSearch(id);
+    delegate.windowManager()->room<CodeBlockSearch>().showCodeBlockSearch(id);
     CodeBlockSearchController *search = CodeBlockSearchController::openFor(id);
     ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->panel().isVisible());
 
-    ASSERT_TRUE(delegate.windowManager()->noteDeletion().deleteNote(id));
+    ASSERT_TRUE(delegate.windowManager()->room<NoteDeletion>().deleteNote(id));
     EXPECT_EQ(CodeBlockSearchController::openFor(id), nullptr)
         << "a deleted note's code is no longer listed";
 

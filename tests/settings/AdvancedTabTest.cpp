@@ -83,7 +83,7 @@ TEST_F(AdvancedTabTest, TheBlankNoteCountFollowsNoteEdits)
 TEST_F(AdvancedTabTest, ArchivesAreCountedAndOnlyOldOnesCleared)
 {
     startIfNeeded();
-    const QString folder = desktop->noteArchiver().archivesFolder();
+    const QString folder = desktop->room<NoteArchiver>().archivesFolder();
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Archive old_files")));
     const QByteArray header("Mirvo Archive v1\nBody");
     writeArchive(folder + QStringLiteral("/Archive old.txt"), header);

@@ -252,19 +252,19 @@ TEST_F(FeedbackComposerTest, RequestsOpenTheComposerOnTheAboutTabOnceEach)
     };
     startIfNeeded();
     // Posted before the window exists.
-    desktop->notesForPreferences().setPendingFeedbackPrefill(QStringLiteral("REPORT"));
+    desktop->room<NotesForPreferences>().setPendingFeedbackPrefill(QStringLiteral("REPORT"));
     PreferencesWindow &prefs = openWindow();
     FeedbackComposerWindow &feedback = FeedbackComposerWindow::shared();
     EXPECT_EQ(prefs.selectedTab(), PrefsTab::About);
     EXPECT_TRUE(feedback.isVisible());
     ASSERT_TRUE(feedback.composer());
     EXPECT_TRUE(feedback.composer()->isIncidentShown());
-    EXPECT_FALSE(desktop->notesForPreferences().pendingFeedbackPrefill());
+    EXPECT_FALSE(desktop->room<NotesForPreferences>().pendingFeedbackPrefill());
 
     // While open, a plain request replaces the composer with an empty one.
     feedback.composer()->descriptionEditor().setPlainText(QStringLiteral("typed"));
-    desktop->notesForPreferences().setPendingFeedbackOpen(true);
-    EXPECT_FALSE(desktop->notesForPreferences().pendingFeedbackOpen());
+    desktop->room<NotesForPreferences>().setPendingFeedbackOpen(true);
+    EXPECT_FALSE(desktop->room<NotesForPreferences>().pendingFeedbackOpen());
     EXPECT_FALSE(feedback.composer()->isIncidentShown());
     EXPECT_TRUE(feedback.composer()->descriptionEditor().toPlainText().isEmpty());
     EXPECT_FALSE(feedback.composer()->sendButton().isEnabled());

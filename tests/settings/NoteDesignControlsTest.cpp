@@ -288,10 +288,10 @@ TEST_F(NoteDesignControlsTest, ThePickerWritesAtOnceAndTheResetLetsTheColourPane
     EXPECT_EQ(control.word(), "Custom");
 
     using Target = NoteFormatting::ColorPanelTarget;
-    desktop->noteFormatting().colorPanelTarget = Target{Target::Kind::DefaultBackground, {}};
+    desktop->room<NoteFormatting>().colorPanelTarget = Target{Target::Kind::DefaultBackground, {}};
     click(*control.resetButton());
     EXPECT_FALSE(preferences().customDefaultTextColorHex);
-    EXPECT_EQ(desktop->noteFormatting().colorPanelTarget,
+    EXPECT_EQ(desktop->room<NoteFormatting>().colorPanelTarget,
               (Target{Target::Kind::DefaultBackground, {}}))
         << "the panel edits something else and stays";
     EXPECT_TRUE(control.isPickerShown()) << "the reset leaves the picker open";
@@ -299,10 +299,10 @@ TEST_F(NoteDesignControlsTest, ThePickerWritesAtOnceAndTheResetLetsTheColourPane
         << "and the picker shows the automatic colour";
 
     storePreferences([](AppPreferences &p) { p.customDefaultTextColorHex = u"010203"_qs; });
-    desktop->noteFormatting().colorPanelTarget = Target{Target::Kind::DefaultText, {}};
+    desktop->room<NoteFormatting>().colorPanelTarget = Target{Target::Kind::DefaultText, {}};
     click(*control.resetButton());
     EXPECT_FALSE(preferences().customDefaultTextColorHex);
-    EXPECT_EQ(desktop->noteFormatting().colorPanelTarget, std::nullopt);
+    EXPECT_EQ(desktop->room<NoteFormatting>().colorPanelTarget, std::nullopt);
 }
 
 TEST_F(NoteDesignControlsTest, TheCustomColourButtonStandsForThemesAndCustomColours)

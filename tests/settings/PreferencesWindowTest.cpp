@@ -67,14 +67,14 @@ TEST_F(PreferencesWindowTest, ARequestedTabIsTakenOnShowAndWhileOpen)
     EXPECT_EQ(prefs.selectedTab(), PrefsTab::FullPicture);
     EXPECT_EQ(prefs.displayedTab(), PrefsTab::FullPicture);
     EXPECT_EQ(prefs.windowTitle(), "Fan & Spring");
-    EXPECT_EQ(desktop->notesForPreferences().pendingPreferencesTab(), std::nullopt)
+    EXPECT_EQ(desktop->room<NotesForPreferences>().pendingPreferencesTab(), std::nullopt)
         << "the request is cleared";
     EXPECT_EQ(windowFrame().size, prefs.clampedWindowSize(PrefsTab::FullPicture));
 
-    desktop->notesForPreferences().setPendingPreferencesTab(PrefsTab::General);
+    desktop->room<NotesForPreferences>().setPendingPreferencesTab(PrefsTab::General);
     settle();
     EXPECT_EQ(prefs.selectedTab(), PrefsTab::General);
-    EXPECT_EQ(desktop->notesForPreferences().pendingPreferencesTab(), std::nullopt);
+    EXPECT_EQ(desktop->room<NotesForPreferences>().pendingPreferencesTab(), std::nullopt);
     EXPECT_TRUE(breadcrumbs.contains("Preferences tab changed: Fan & Spring -> General"));
 }
 
@@ -247,11 +247,11 @@ TEST_F(PreferencesWindowTest, EveryOpenerReachesTheOneWindowOnItsTab)
     open();
     window.reset();
     desktop->openPreferencesAction() = [this] {
-        desktop->notesForPreferences().openPreferences(
-            [this] { PreferencesWindowOpener::open(desktop->notesForPreferences()); });
+        desktop->room<NotesForPreferences>().openPreferences(
+            [this] { PreferencesWindowOpener::open(desktop->room<NotesForPreferences>()); });
     };
     EXPECT_TRUE(desktop->canOpenPreferences());
-    EXPECT_TRUE(desktop->notesForLibrary().libraryCanOpenSettings());
+    EXPECT_TRUE(desktop->room<NotesForLibrary>().libraryCanOpenSettings());
     desktop->openFanPreferences();
     settle();
     QWidget *found = nullptr;
@@ -261,9 +261,9 @@ TEST_F(PreferencesWindowTest, EveryOpenerReachesTheOneWindowOnItsTab)
     }
     ASSERT_TRUE(found);
     EXPECT_EQ(static_cast<PreferencesWindow *>(found)->selectedTab(), PrefsTab::FullPicture);
-    desktop->notesForLibrary().libraryOpenSettings();
+    desktop->room<NotesForLibrary>().libraryOpenSettings();
     settle();
-    EXPECT_EQ(&PreferencesWindowOpener::open(desktop->notesForPreferences()), found)
+    EXPECT_EQ(&PreferencesWindowOpener::open(desktop->room<NotesForPreferences>()), found)
         << "still the one window";
     delete found;
 }

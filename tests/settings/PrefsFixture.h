@@ -59,9 +59,9 @@ protected:
     {
         startIfNeeded();
         if (requested)
-            desktop->notesForPreferences().setPendingPreferencesTab(*requested);
+            desktop->room<NotesForPreferences>().setPendingPreferencesTab(*requested);
         if (!window)
-            window = std::make_unique<PreferencesWindow>(desktop->notesForPreferences());
+            window = std::make_unique<PreferencesWindow>(desktop->room<NotesForPreferences>());
         window->show();
         settle();
         return *window;

@@ -209,9 +209,9 @@ TEST_F(SyncCardTest, TheAccountGoesToTheEngineAndThePasswordIsNeverShownAgain)
 TEST_F(SyncCardTest, TheFieldsShowTheStoredAccount)
 {
     startIfNeeded();
-    desktop->notesForPreferences().preferencesUserDefaults().setValue<QString>(
+    desktop->room<NotesForPreferences>().preferencesUserDefaults().setValue<QString>(
         CloudAccountStore::serverURLKey, QStringLiteral("https://notes.example.org"));
-    desktop->notesForPreferences().preferencesUserDefaults().setValue<QString>(
+    desktop->room<NotesForPreferences>().preferencesUserDefaults().setValue<QString>(
         CloudAccountStore::userNameKey, QStringLiteral("ben"));
     SyncCard &sync = card();
     EXPECT_EQ(sync.serverField()->text(), QStringLiteral("https://notes.example.org"));

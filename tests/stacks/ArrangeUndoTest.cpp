@@ -311,7 +311,7 @@ TEST_F(ArrangeUndoTest, ANamedStackComesBackWithItsIdNameOrderAndRestingFrames)
     EXPECT_EQ(frameOf(a), restA);
     EXPECT_EQ(frameOf(c), restC);
     EXPECT_EQ(frameOf(d), d.frame);
-    EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(b.id));
+    EXPECT_TRUE(desktop->room<NoteChromeStates>().isTitleForcedVisible(b.id));
 
     // The snapshot is spent: a second restore moves nothing.
     window(d).setFrame(Rect(10, 10, 300, 400));

@@ -104,7 +104,8 @@ TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherStandInARowInTheOrderGivenAnd
     const NoteRecord bystander = note(QStringLiteral("bystander"), {40, 40, 200, 200});
     start({first, second, third, bystander});
 
-    desktop->manyNotesOpener().openManyNotes({first.id, second.id, Identifier::make(), third.id});
+    desktop->room<ManyNotesOpener>().openManyNotes(
+        {first.id, second.id, Identifier::make(), third.id});
 
     for (const NoteRecord &record : {first, second, third})
         ASSERT_TRUE(hasWindow(record.id)) << record.text.toStdString();
@@ -129,7 +130,7 @@ TEST_F(ArrangeVisibleNotesTest, NotesOpenedTogetherWithReduceMotionAreSetInPlace
     start(notes);
     setFlightsReduceMotion([] { return true; });
 
-    desktop->manyNotesOpener().openManyNotes({notes[0].id, notes[1].id, notes[2].id});
+    desktop->room<ManyNotesOpener>().openManyNotes({notes[0].id, notes[1].id, notes[2].id});
 
     EXPECT_EQ(desktop->window(notes[0].id)->frame(), Rect(28, 547, 300, 300));
     EXPECT_EQ(desktop->window(notes[2].id)->frame(), Rect(668, 547, 300, 300));

@@ -128,14 +128,14 @@ TEST_F(BubbleDisplaysTest, GatheringLinesUpTheVisibleBubblesAndKeepsTheirNewPlac
     StackBubblePanel &collapsed = stackBubble(stack, {2200, 600});
     EXPECT_EQ(controller().stackBubbles().visibleBubblePanels(),
               (QList<StackBubblePanel *>{&onRight, &collapsed}));
-    EXPECT_EQ(desktop->displayRecovery().noteCountsOnScreen(leftMonitor).bubbles, 0);
+    EXPECT_EQ(desktop->room<DisplayRecovery>().noteCountsOnScreen(leftMonitor).bubbles, 0);
 
     // A bubble still waiting for R is gathered too, and waits no more; a hidden one is left.
     changeScreens({leftMonitor});
     ASSERT_TRUE(displacedHome(onRight));
     const Point hiddenWaits = hidden.origin();
     const qint64 saves = controller().persistence.scheduledSaveRequests;
-    desktop->displayRecovery().gatherNotes(leftMonitor);
+    desktop->room<DisplayRecovery>().gatherNotes(leftMonitor);
     EXPECT_EQ(onRight.origin(), slot(leftMonitor, 0));
     EXPECT_EQ(collapsed.origin(), slot(leftMonitor, 1));
     EXPECT_EQ(hidden.origin(), hiddenWaits);
@@ -146,7 +146,7 @@ TEST_F(BubbleDisplaysTest, GatheringLinesUpTheVisibleBubblesAndKeepsTheirNewPlac
     EXPECT_EQ(stack.bubbleOrigin, slot(leftMonitor, 1));
     EXPECT_FALSE(displacedHome(onRight));
     EXPECT_GT(controller().persistence.scheduledSaveRequests, saves);
-    EXPECT_EQ(desktop->displayRecovery().noteCountsOnScreen(leftMonitor).bubbles, 2);
+    EXPECT_EQ(desktop->room<DisplayRecovery>().noteCountsOnScreen(leftMonitor).bubbles, 2);
 
     // R's return does not take them back.
     changeScreens({leftMonitor, rightMonitor});

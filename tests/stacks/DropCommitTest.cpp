@@ -207,7 +207,7 @@ TEST_F(DropCommitTest, AQuitWhileTheDropStillFliesSavesWhereTheMembersAreGoing)
     }
     scheduler.advanceSeconds(0.2);
 
-    ASSERT_TRUE(desktop->noteFlush().flushForQuit());
+    ASSERT_TRUE(desktop->room<NoteFlush>().flushForQuit());
     ASSERT_TRUE(controller().stackPersistence().flushForQuit());
     QHash<QUuid, Rect> onDisk;
     for (const NoteRecord &record : notesOnDisk())

@@ -82,7 +82,7 @@ protected:
         EXPECT_TRUE(panel->columnRects().isEmpty());
         EXPECT_TRUE(orderedDirectlyAbove(*panel, window(target)));
         EXPECT_EQ(session().glowNoteID, target.id);
-        EXPECT_EQ(desktop->observedNoteState().dropGlowSuppressedRadioNoteID(), dragged.id);
+        EXPECT_EQ(desktop->room<ObservedNoteState>().dropGlowSuppressedRadioNoteID(), dragged.id);
         // The first appearance eases in from nothing.
         EXPECT_EQ(strengthOf(*panel), (Strength{0, 0}));
         landAnimations(*panel);
@@ -231,7 +231,7 @@ TEST_F(DropGlowTest, ASheetOverATargetRemovesTheGlowAtOnceWithoutTheAlphaBoost)
     EXPECT_EQ(session().glowNoteID, std::nullopt);
     EXPECT_FALSE(session().draggedAlphaBoosted);
     EXPECT_EQ(window(dragged).alphaValue(), 0.6);
-    EXPECT_EQ(desktop->observedNoteState().dropGlowSuppressedRadioNoteID(), dragged.id);
+    EXPECT_EQ(desktop->room<ObservedNoteState>().dropGlowSuppressedRadioNoteID(), dragged.id);
     sheet->done(0);
 }
 

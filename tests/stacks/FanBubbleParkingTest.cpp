@@ -37,8 +37,8 @@ TEST_F(FanBubbleParkingTest, AParkedBubbleStaysHiddenAfterTheShowingFadeItReplac
         p.alwaysShowFanBubble = true;
         p.springEnabled = true;
     });
-    desktop->fanBubbleHost().updateFanBubble(false);
-    FanBubblePanel *panel = desktop->fanBubbleHost().fanBubblePanel();
+    desktop->room<FanBubbleHost>().updateFanBubble(false);
+    FanBubblePanel *panel = desktop->room<FanBubbleHost>().fanBubblePanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(services().isFanParkedForReveal());
 

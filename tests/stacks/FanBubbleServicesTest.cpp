@@ -128,16 +128,16 @@ TEST_F(FanBubbleServicesTest, ShowingTheFanBubbleLiftsTheBubblesUnderItsPlace)
     AppPreferences preferences = store->preferences();
     preferences.alwaysShowFanBubble = false;
     store->setPreferences(preferences);
-    desktop->fanBubbleHost().updateFanBubble(false);
-    ASSERT_FALSE(desktop->fanBubbleHost().fanBubblePanel());
+    desktop->room<FanBubbleHost>().updateFanBubble(false);
+    ASSERT_FALSE(desktop->room<FanBubbleHost>().fanBubblePanel());
 
     const QUuid under = QUuid::createUuid();
     noteBubble(nearFan(5, 5), under);
     preferences.alwaysShowFanBubble = true;
     store->setPreferences(preferences);
-    desktop->fanBubbleHost().updateFanBubble(false);
-    ASSERT_TRUE(desktop->fanBubbleHost().fanBubblePanel());
-    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel()->origin(), fanOrigin);
+    desktop->room<FanBubbleHost>().updateFanBubble(false);
+    ASSERT_TRUE(desktop->room<FanBubbleHost>().fanBubblePanel());
+    EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubblePanel()->origin(), fanOrigin);
     EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(under), oneSlotUp(nearFan(5, 5)));
 }
 
@@ -230,13 +230,13 @@ TEST_F(FanBubbleServicesTest, FanSettingsLeavesABreadcrumbAndOpensTheFullPicture
     chooseFromMenu(2);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(breadcrumbs, QStringList{QStringLiteral("Fan Settings selected from Fan bubble")});
-    EXPECT_EQ(desktop->notesForPreferences().pendingPreferencesTab(), PrefsTab::FullPicture);
+    EXPECT_EQ(desktop->room<NotesForPreferences>().pendingPreferencesTab(), PrefsTab::FullPicture);
 
     // Without a recorder nothing is left, and the tab still opens.
     desktop->shell().recordBreadcrumb = nullptr;
-    desktop->notesForPreferences().setPendingPreferencesTab(std::nullopt);
+    desktop->room<NotesForPreferences>().setPendingPreferencesTab(std::nullopt);
     chooseFromMenu(2);
-    EXPECT_EQ(desktop->notesForPreferences().pendingPreferencesTab(), PrefsTab::FullPicture);
+    EXPECT_EQ(desktop->room<NotesForPreferences>().pendingPreferencesTab(), PrefsTab::FullPicture);
 }
 
 TEST_F(FanBubbleServicesTest, TheShownFanBubbleCountsAmongTheDesktopsBubbles)
@@ -247,7 +247,8 @@ TEST_F(FanBubbleServicesTest, TheShownFanBubbleCountsAmongTheDesktopsBubbles)
         services().visibleBubbleFrames(),
         QList<Rect>({Rect(nearFan(-200, 0), {StackBubbleLook::viewSide, StackBubbleLook::viewSide}),
                      shown.frame()}));
-    EXPECT_EQ(desktop->displayRecovery().noteCountsOnScreen(screens.screens.first()).bubbles, 2);
+    EXPECT_EQ(desktop->room<DisplayRecovery>().noteCountsOnScreen(screens.screens.first()).bubbles,
+              2);
 
     // Waiting unseen for the edge reveal, it does not.
     shown.setAlpha(0);

@@ -153,7 +153,8 @@ TEST_F(FanRevealPillsTest, ACustomColourIsUsedAsItIsAndAnyOtherTextGivesTheTuned
                 EXPECT_EQ(accent, custom);
                 continue;
             }
-            const Rgb tint = ColorMath::colorFromHex(desktop->fanBubbleHost().fanBubbleTintColor());
+            const Rgb tint =
+                ColorMath::colorFromHex(desktop->room<FanBubbleHost>().fanBubbleTintColor());
             EXPECT_EQ(accent, StackBarTheme{dark}.accentColor(tint));
             if (!dark) {
                 const ColorMath::Hsv hsv =

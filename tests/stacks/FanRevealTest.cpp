@@ -255,7 +255,7 @@ TEST_F(FanRevealTest, TheMovedBubbleBecomesTheCornerAndTheSpotsFollowItsSide)
 
     // Without a panel the spots and the corner stay.
     delete &lent;
-    ASSERT_FALSE(desktop->fanBubbleHost().fanBubblePanel());
+    ASSERT_FALSE(desktop->room<FanBubbleHost>().fanBubblePanel());
     controller().springReveal().rebuildFanRevealSpots();
     EXPECT_EQ(controller().spring.fanRevealCornerOrigin, Point(40, 12));
     EXPECT_EQ(controller().spring.fanRevealSpots, expectedSpots(true));

@@ -19,18 +19,19 @@ TEST_F(HiddenBubblesTest, ABubbleHiddenAtQuitStaysHiddenUntilTheHiddenNotesShow)
     startStacks();
     // The bubble stands before the launch applies the snapshot, as the stacks file puts it.
     StackBubblePanel &panel = noteBubble({300, 300}, bubbled.id);
-    for (int turn = 0; turn < 50 && desktop->launchVisibility().pendingLaunchVisibility; ++turn)
+    for (int turn = 0; turn < 50 && desktop->room<LaunchVisibility>().pendingLaunchVisibility;
+         ++turn)
         scheduler.advanceSeconds(0.1);
-    ASSERT_FALSE(desktop->launchVisibility().pendingLaunchVisibility);
+    ASSERT_FALSE(desktop->room<LaunchVisibility>().pendingLaunchVisibility);
     EXPECT_FALSE(panel.isVisible());
     // A note without a bubble is not kept as hidden.
-    EXPECT_EQ(desktop->launchVisibility().userHiddenBubbleNoteIDs, QSet<QUuid>{bubbled.id});
-    EXPECT_EQ(desktop->launchVisibility().captureLaunchVisibility().hiddenBubbleNoteIDs,
+    EXPECT_EQ(desktop->room<LaunchVisibility>().userHiddenBubbleNoteIDs, QSet<QUuid>{bubbled.id});
+    EXPECT_EQ(desktop->room<LaunchVisibility>().captureLaunchVisibility().hiddenBubbleNoteIDs,
               QSet<QUuid>{bubbled.id});
 
-    desktop->hiddenNotes().showHiddenNotes();
+    desktop->room<HiddenNotes>().showHiddenNotes();
     EXPECT_TRUE(panel.isVisible());
-    EXPECT_TRUE(desktop->launchVisibility().userHiddenBubbleNoteIDs.isEmpty());
+    EXPECT_TRUE(desktop->room<LaunchVisibility>().userHiddenBubbleNoteIDs.isEmpty());
     EXPECT_TRUE(
-        desktop->launchVisibility().captureLaunchVisibility().hiddenBubbleNoteIDs.isEmpty());
+        desktop->room<LaunchVisibility>().captureLaunchVisibility().hiddenBubbleNoteIDs.isEmpty());
 }

@@ -31,7 +31,7 @@ protected:
         folderID = store->createFolder(QStringLiteral("Work"), std::nullopt).id;
         store->addNotesToFolder(ids.mid(0, count), folderID);
     }
-    LibraryServices &library() { return desktop->notesForLibrary(); }
+    LibraryServices &library() { return desktop->room<NotesForLibrary>(); }
     std::optional<QString> hex(int i) const { return stored(ids.at(i)).customColorHex; }
 };
 

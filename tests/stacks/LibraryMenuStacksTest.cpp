@@ -13,7 +13,7 @@ TEST_F(LibraryMenuStacksTest, TheMenuListsTheCatalogueAndMovesNotesAsOneStep)
     const Entry trip = namedEntry({ids[0], ids[3]}, QStringLiteral("Trip"));
     const Entry unnamed = savedEntry({ids[1]}, 2);
     controller().savedStacks.setEntries({trip, unnamed});
-    LibraryServices &library = desktop->notesForLibrary();
+    LibraryServices &library = desktop->room<NotesForLibrary>();
 
     EXPECT_EQ(library.librarySavedStacks(),
               (QList<SavedStackListing>{{trip.id, QStringLiteral("Trip"), 2},

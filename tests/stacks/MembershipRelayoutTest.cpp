@@ -158,16 +158,16 @@ TEST_F(MembershipRelayoutTest, TitlesAreForcedOnceTheFlightHasLandedOnlyWhileThe
 {
     start(3, {300, 400});
     NoteStack *stack = stackOfAll();
-    desktop->chromeStates().setForceTitleVisibleNoteIDs({});
+    desktop->room<NoteChromeStates>().setForceTitleVisibleNoteIDs({});
     relayout(*stack, {200, 100, 300, 400});
     scheduler.advanceSeconds(0.46);
-    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(notes.at(0).id));
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().isTitleForcedVisible(notes.at(0).id));
     scheduler.advanceSeconds(0.02);
     for (const NoteRecord &record : std::as_const(notes))
-        EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(record.id));
+        EXPECT_TRUE(desktop->room<NoteChromeStates>().isTitleForcedVisible(record.id));
 
     relayout(*stack, {300, 100, 300, 400});
     controller().stackLifecycle().dissolveStack(stack, false, false, false);
     scheduler.advanceSeconds(0.5);
-    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(notes.at(0).id));
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().isTitleForcedVisible(notes.at(0).id));
 }

@@ -182,10 +182,10 @@ TEST_F(OpenSavedStackTest, ALiveStackOfTheSameMembersIsShown)
 
     desktop->windowsForStacks().orderNoteWindowOut(a.id);
     desktop->windowsForStacks().orderNoteWindowOut(b.id);
-    desktop->launchVisibility().userHiddenStackIDs.insert(stack->id);
+    desktop->room<LaunchVisibility>().userHiddenStackIDs.insert(stack->id);
     controller().savedStackOpening().openSavedStack(stack->id, true, std::nullopt);
     EXPECT_TRUE(isShown(a) && isShown(b));
-    EXPECT_FALSE(desktop->launchVisibility().userHiddenStackIDs.contains(stack->id));
+    EXPECT_FALSE(desktop->room<LaunchVisibility>().userHiddenStackIDs.contains(stack->id));
     EXPECT_EQ(frameOf(a), Rect(100, 300, 300, 400));
     EXPECT_EQ(frameOf(b), Rect(100, 334, 300, 400));
     EXPECT_EQ(entry(stack->id).lastUsedAt, now());

@@ -55,7 +55,7 @@ TEST_F(SpringAnchorTest, FormingKeepsTheLiveMembersAndMakesAFoldedAnchorWhereAsk
     };
     anchor.bubbleView().callbacks().onOpenSettings();
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(desktop->notesForPreferences().pendingPreferencesTab(), PrefsTab::FullPicture);
+    EXPECT_EQ(desktop->room<NotesForPreferences>().pendingPreferencesTab(), PrefsTab::FullPicture);
 
     // A Spring has one anchor.
     controller().springDock().formSpring(false, true, {600, 600});

@@ -99,8 +99,8 @@ TEST_F(SpringChromeTest, TheUsersSpringColourIsTakenExactlyElseTheFanBubblesTint
             preferences.isDarkMode = c.dark;
         });
         // The window manager recolours the Spring with its own fan bubble.
-        desktop->fanBubbleHost().applyFanBubbleColor();
-        const Rgb tint = desktop->fanBubbleHost().fanBubbleColor().color;
+        desktop->room<FanBubbleHost>().applyFanBubbleColor();
+        const Rgb tint = desktop->room<FanBubbleHost>().fanBubbleColor().color;
         const Rgb expected =
             c.exact ? Rgb::fromBytes(0x12, 0xAB, 0x3C) : StackBarTheme{c.dark}.accentColor(tint);
         EXPECT_EQ(anchor.bubbleView().exactAccent(), c.exact) << c.name;

@@ -164,7 +164,7 @@ TEST_F(SpringDissolveFanTest, TheFanBubblesPlaceFollowsHowTheSpringEnded)
         {"a Spring without the fan bubble", true, true, false, {}},
     };
     for (const Case &c : cases) {
-        desktop->fanBubbleHost().storeFanBubbleOrigin(corner);
+        desktop->room<FanBubbleHost>().storeFanBubbleOrigin(corner);
         showFanBubble();
         ASSERT_TRUE(fan) << c.name;
         fan->setOrigin(standing);

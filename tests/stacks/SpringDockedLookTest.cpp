@@ -129,7 +129,7 @@ TEST_F(SpringDockedLookTest, TheFanBubbleOffersItsButtonOnlyWhileACollapseAloneH
     SpringController &spring = formSpring();
     spring.setMembers({noteMember()});
     // Held first: once "Always Show Bubble" is off nothing else keeps the fan bubble.
-    desktop->fanBubbleHost().setFanBubbleHeldByCollapse(true);
+    desktop->room<FanBubbleHost>().setFanBubbleHeldByCollapse(true);
     AppPreferences preferences = store->preferences();
     preferences.alwaysShowFanBubble = false;
     store->setPreferences(preferences);
@@ -156,7 +156,7 @@ TEST_F(SpringDockedLookTest, TheFanBubbleOffersItsButtonOnlyWhileACollapseAloneH
         SCOPED_TRACE(c.name);
         preferences.alwaysShowFanBubble = c.alwaysShow;
         store->setPreferences(preferences);
-        desktop->fanBubbleHost().setFanBubbleHeldByCollapse(c.held);
+        desktop->room<FanBubbleHost>().setFanBubbleHeldByCollapse(c.held);
         spring.isCollapsed = c.collapsed;
         spring.includesFan = c.includesFan;
         // What the window manager asks after updating the fan bubble; its update itself would

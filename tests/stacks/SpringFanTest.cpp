@@ -63,13 +63,13 @@ TEST_F(SpringFanTest, AnUnfoldedSpringTakesTheFanBubbleAtSlotZeroAndGivesTheSlot
     EXPECT_FALSE(spring.fanArrangedOrigin);
     EXPECT_EQ(memberOrigin(members.at(0)), slot(0));
     EXPECT_EQ(memberOrigin(members.at(1)), slot(1));
-    EXPECT_FALSE(desktop->fanBubbleHost().fanBubblePanel());
+    EXPECT_FALSE(desktop->room<FanBubbleHost>().fanBubblePanel());
 }
 
 TEST_F(SpringFanTest, TheWindowManagersUpdateDocksABubbleItKeepsShownInTheSpring)
 {
     SpringController &spring = unfoldedSpringOfTwo();
-    desktop->fanBubbleHost().updateFanBubble(false);
+    desktop->room<FanBubbleHost>().updateFanBubble(false);
     EXPECT_TRUE(spring.includesFan);
     EXPECT_EQ(fan->origin(), slot(0));
 }
@@ -98,7 +98,7 @@ TEST_F(SpringFanTest, TheFanViewClosingBringsTheFanBubbleIntoASpringThatLacksIt)
 {
     // Without a Spring the bubble stays at its corner.
     const Point corner = fan->origin();
-    desktop->fanBubbleHost().collapseFullPictureToFanBubble();
+    desktop->room<FanBubbleHost>().collapseFullPictureToFanBubble();
     EXPECT_EQ(fan->origin(), corner);
     EXPECT_TRUE(fan->isOrderedIn());
 
@@ -110,7 +110,7 @@ TEST_F(SpringFanTest, TheFanViewClosingBringsTheFanBubbleIntoASpringThatLacksIt)
         spring.isCollapsed = true;
         spring.includesFan = false;
         spring.flourishActive = false;
-        desktop->fanBubbleHost().collapseFullPictureToFanBubble();
+        desktop->room<FanBubbleHost>().collapseFullPictureToFanBubble();
         EXPECT_TRUE(spring.includesFan);
         EXPECT_EQ(spring.flourishActive, !reduce);
         delete anchor.data();
@@ -135,13 +135,13 @@ TEST_F(SpringFanTest, TheRemoveButtonLetsGoOnlyOfABubbleACollapseHoldsInAnUnfold
         controller().springDock().includeFanInSpring();
         ASSERT_TRUE(spring.includesFan);
         setAlwaysShowFanBubble(c.alwaysShow);
-        desktop->fanBubbleHost().setFanBubbleHeldByCollapse(c.held);
+        desktop->room<FanBubbleHost>().setFanBubbleHeldByCollapse(c.held);
         spring.isCollapsed = c.collapsed;
 
         fan->bubbleView().callbacks().onRemoveFromSpring();
         EXPECT_TRUE(spring.includesFan);
-        EXPECT_EQ(desktop->fanBubbleHost().fanBubbleHeldByCollapse(), c.held);
-        EXPECT_TRUE(desktop->fanBubbleHost().fanBubblePanel());
+        EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubbleHeldByCollapse(), c.held);
+        EXPECT_TRUE(desktop->room<FanBubbleHost>().fanBubblePanel());
         spring.includesFan = false;
         delete anchor.data();
         setAlwaysShowFanBubble(true);
@@ -155,15 +155,15 @@ TEST_F(SpringFanTest, ThePressedRemoveButtonTakesTheFanBubbleOutAndGreysOutOnIts
     SpringController &spring = unfoldedSpringOfTwo({1370, 16});
     controller().springDock().includeFanInSpring();
     setAlwaysShowFanBubble(false);
-    desktop->fanBubbleHost().setFanBubbleHeldByCollapse(true);
+    desktop->room<FanBubbleHost>().setFanBubbleHeldByCollapse(true);
     const QPointer<FanBubblePanel> shown = fan;
     shown->bubbleView().setRemoveX(true, true);
 
     shown->bubbleView().callbacks().onRemoveFromSpring();
     EXPECT_FALSE(spring.includesFan);
-    EXPECT_FALSE(desktop->fanBubbleHost().fanBubbleHeldByCollapse());
+    EXPECT_FALSE(desktop->room<FanBubbleHost>().fanBubbleHeldByCollapse());
     // Taken down, the panel goes once the event loop runs.
-    EXPECT_FALSE(desktop->fanBubbleHost().fanBubblePanel());
+    EXPECT_FALSE(desktop->room<FanBubbleHost>().fanBubblePanel());
     ASSERT_TRUE(shown);
     EXPECT_FALSE(shown->bubbleView().removeXEnabled());
     EXPECT_FALSE(shown->bubbleView().removeXOnLeft());

@@ -91,7 +91,7 @@ TEST_F(SpringFormingTest, TheFanBubbleFormsNoSpringWhenItCannot)
     const Case cases[] = {
         {"the Spring off", [&] { setSpringEnabled(false); }, note},
         {"the fan bubble hidden", [&] { fan->orderOut(); }, note},
-        {"no fan bubble", [&] { desktop->fanBubbleHost().hideFanBubble(); }, note},
+        {"no fan bubble", [&] { desktop->room<FanBubbleHost>().hideFanBubble(); }, note},
         {"a note in a stack", [] {}, SpringMemberRef::note(stacked)},
     };
     for (const Case &c : cases) {

@@ -22,7 +22,7 @@ protected:
     {
         StackFanBubbleFixture::SetUp();
         launchWithFanBubble([](AppPreferences &preferences) { preferences.springEnabled = true; });
-        desktop->fanBubbleHost().hideFanBubble();
+        desktop->room<FanBubbleHost>().hideFanBubble();
     }
 
     void TearDown() override

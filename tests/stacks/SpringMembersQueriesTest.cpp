@@ -105,7 +105,7 @@ TEST_F(SpringMembersQueriesTest, TheColumnIsTheFanBubbleThenTheDockedMembersBubb
 
     spring().setMembers({});
     EXPECT_EQ(windowsOf(stacks.springDock().springColumnPanels()), QList<QWidget *>{fan});
-    desktop->fanBubbleHost().hideFanBubble();
+    desktop->room<FanBubbleHost>().hideFanBubble();
     EXPECT_TRUE(stacks.springDock().springColumnPanels().isEmpty())
         << "included, but no fan bubble stands";
 }

@@ -174,7 +174,7 @@ TEST_F(SpringRestoreTest, TheFanBubbleLeadsTheColumnUnlessTheRecordSaysOtherwise
 
         EXPECT_EQ(spring().includesFan, c.includesFan) << c.name;
         EXPECT_EQ(spring().members(), noteRefs(0, 1)) << c.name;
-        EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel() != nullptr, c.includesFan)
+        EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubblePanel() != nullptr, c.includesFan)
             << c.name << ": the fan bubble is made for the Spring";
     }
 }

@@ -242,7 +242,8 @@ TEST_F(SpringRevealPillsTest, APillTakesTheCustomColourWhenItIsSixHexDigitsElseT
             });
             controller().springReveal().syncSpringRevealHintPanels();
             ASSERT_EQ(pills().size(), 2);
-            const Rgb tint = ColorMath::colorFromHex(desktop->fanBubbleHost().fanBubbleTintColor());
+            const Rgb tint =
+                ColorMath::colorFromHex(desktop->room<FanBubbleHost>().fanBubbleTintColor());
             const Rgb expected =
                 c.custom ? Rgb::fromBytes(0xff, 0x88, 0) : StackBarTheme{dark}.accentColor(tint);
             for (const SpringRevealHintPanel *pill : pills())

@@ -62,13 +62,13 @@ TEST_F(SpringSwitchesTest, SwitchingOffGivesTheMembersBackAndClosesWhatTheFreeBu
         stacks, scheduler,
         {SpringMemberRef::note(docked.id), SpringMemberRef::note(alsoDocked.id)});
     stacks.springState().isCollapsed = true;
-    desktop->fanBubbleHost().setFanBubbleHeldByCollapse(true);
+    desktop->room<FanBubbleHost>().setFanBubbleHeldByCollapse(true);
     const qint64 saves = stacks.persistence.scheduledSaveRequests;
 
     services().setSpringEnabled(false);
     EXPECT_FALSE(store->preferences().springEnabled);
     EXPECT_FALSE(store->preferences().alwaysShowFanBubble);
-    EXPECT_FALSE(desktop->fanBubbleHost().fanBubbleHeldByCollapse());
+    EXPECT_FALSE(desktop->room<FanBubbleHost>().fanBubbleHeldByCollapse());
     EXPECT_FALSE(stacks.springState().exists());
     EXPECT_TRUE(stacks.springState().members().isEmpty());
     for (const NoteRecord &member : {docked, alsoDocked}) {
@@ -85,11 +85,11 @@ TEST_F(SpringSwitchesTest, SwitchingOffGivesTheMembersBackAndClosesWhatTheFreeBu
 TEST_F(SpringSwitchesTest, SwitchingOffWhileOffOnlyLetsTheFanBubbleGo)
 {
     startWithBubbles(false);
-    desktop->fanBubbleHost().setFanBubbleHeldByCollapse(true);
+    desktop->room<FanBubbleHost>().setFanBubbleHeldByCollapse(true);
 
     services().setSpringEnabled(false);
     EXPECT_FALSE(store->preferences().alwaysShowFanBubble);
-    EXPECT_FALSE(desktop->fanBubbleHost().fanBubbleHeldByCollapse());
+    EXPECT_FALSE(desktop->room<FanBubbleHost>().fanBubbleHeldByCollapse());
     EXPECT_TRUE(hasBubble(free)) << "no bubble is removed";
     EXPECT_TRUE(hasBubble(docked));
 }
@@ -98,7 +98,7 @@ TEST_F(SpringSwitchesTest, SwitchingOffWhileOffOnlyLetsTheFanBubbleGo)
 TEST_F(SpringSwitchesTest, EachSwitchIsOneChangeOfThePreferencesAndReachesTheFullPicture)
 {
     startWithBubbles(true);
-    desktop->fullPictureHost().toggleFullPicture();
+    desktop->room<FullPictureHost>().toggleFullPicture();
     TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_TRUE(overview);
     QList<AppPreferences> heard;

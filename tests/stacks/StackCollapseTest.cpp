@@ -136,9 +136,9 @@ TEST_F(StackCollapseTest, TheBuriedMembersFadeFirstUnderCoversThenTheFrontOneAnd
     ASSERT_GE(announced.size(), 1);
     EXPECT_EQ(announced.at(0).at(0).toString(), u"Stack collapsed, 3 notes"_s);
     // Buried members hide their text while they fade; the front one keeps it.
-    EXPECT_TRUE(desktop->chromeStates().contentCoverState(b.id)->isVisible());
-    EXPECT_TRUE(desktop->chromeStates().contentCoverState(c.id)->isVisible());
-    EXPECT_FALSE(desktop->chromeStates().contentCoverState(a.id)->isVisible());
+    EXPECT_TRUE(desktop->room<NoteChromeStates>().contentCoverState(b.id)->isVisible());
+    EXPECT_TRUE(desktop->room<NoteChromeStates>().contentCoverState(c.id)->isVisible());
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().contentCoverState(a.id)->isVisible());
 
     scheduler.advanceSeconds(0.1);
     EXPECT_LT(alpha(b), 1);
@@ -153,8 +153,8 @@ TEST_F(StackCollapseTest, TheBuriedMembersFadeFirstUnderCoversThenTheFrontOneAnd
     scheduler.advanceSeconds(0.3);
     EXPECT_FALSE(shown(a));
     EXPECT_EQ(alpha(a), 1);
-    EXPECT_FALSE(desktop->chromeStates().contentCoverState(b.id)->isVisible());
-    EXPECT_FALSE(desktop->chromeStates().contentCoverState(c.id)->isVisible());
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().contentCoverState(b.id)->isVisible());
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().contentCoverState(c.id)->isVisible());
     EXPECT_EQ(completions, 1);
 
     // Collapsing again changes nothing and completes nothing.
@@ -199,7 +199,8 @@ TEST_F(StackCollapseTest, ACollapseAndAnExpandCutEachOtherShortCleanly)
             SCOPED_TRACE(member.title.toStdString());
             EXPECT_EQ(shown(member), seen);
             EXPECT_EQ(alpha(member), 1);
-            EXPECT_FALSE(desktop->chromeStates().contentCoverState(member.id)->isVisible());
+            EXPECT_FALSE(
+                desktop->room<NoteChromeStates>().contentCoverState(member.id)->isVisible());
         }
     };
     // Expanded during the first fade, then during the second; the Spring keeps the bubble.
@@ -280,7 +281,7 @@ TEST_F(StackCollapseTest, UnderReduceMotionTheMembersGoAtOnceAndTheCompletionOnT
 
     controller().stackBubbles().collapseStack(stack, true, [&completions] { ++completions; });
     EXPECT_FALSE(shown(a) || shown(b) || shown(c));
-    EXPECT_FALSE(desktop->chromeStates().contentCoverState(b.id)->isVisible());
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().contentCoverState(b.id)->isVisible());
     EXPECT_EQ(completions, 0);
     scheduler.advanceSeconds(0);
     EXPECT_EQ(completions, 1);
@@ -343,7 +344,7 @@ TEST_F(StackCollapseTest, ARememberedOriginOnAGoneDisplayIsTheBubblesHomeToRetur
 TEST_F(StackCollapseTest, CtrlMOnAMemberFoldsItsStackWhileTheSpringIsOn)
 {
     NoteStack &stack = pile();
-    desktop->noteClosing().minimizeNote(b.id);
+    desktop->room<NoteClosing>().minimizeNote(b.id);
     EXPECT_TRUE(stack.isCollapsed);
     EXPECT_FALSE(desktop->minimizedNotes().contains(b.id));
 
@@ -351,7 +352,7 @@ TEST_F(StackCollapseTest, CtrlMOnAMemberFoldsItsStackWhileTheSpringIsOn)
     for (const NoteRecord &member : {a, b, c})
         desktop->windowsForStacks().orderNoteWindowFront(member.id);
     setSpringEnabled(false);
-    desktop->noteClosing().minimizeNote(b.id);
+    desktop->room<NoteClosing>().minimizeNote(b.id);
     EXPECT_FALSE(stack.isCollapsed);
     // Without the Spring the whole stack hides instead.
     EXPECT_TRUE(controller().peek().isWholeStackPeekedOut(stack));

@@ -265,7 +265,7 @@ TEST_F(StackDissolveTest, ADissolveDuringTheCollapseFadeLeavesEveryMemberShownAn
     for (const NoteRecord &record : {front, back}) {
         EXPECT_TRUE(isWindowVisible(record.id)) << record.title.toStdString();
         EXPECT_EQ(desktop->window(record.id)->windowOpacity(), 1) << record.title.toStdString();
-        EXPECT_FALSE(desktop->chromeStates().contentCoverState(record.id)->isVisible())
+        EXPECT_FALSE(desktop->room<NoteChromeStates>().contentCoverState(record.id)->isVisible())
             << record.title.toStdString();
     }
 }

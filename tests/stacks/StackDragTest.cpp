@@ -76,7 +76,7 @@ TEST_F(StackDragTest, AReleaseSettlesFourTenthsLaterOrAtOnceWhenCompressedAndOnl
     EXPECT_TRUE(services().isDraggingStackOf(b.id));
     EXPECT_FALSE(services().isDraggingStackOf(d.id));
     EXPECT_TRUE(services().isDraggingAnyStack());
-    EXPECT_TRUE(desktop->observedNoteState().isNoteOrStackDragging())
+    EXPECT_TRUE(desktop->room<ObservedNoteState>().isNoteOrStackDragging())
         << "the notes' editors hold their offers";
     EXPECT_EQ(CursorStack::pushCount(), cursors + 1) << "one closed hand for the whole drag";
     for (const NoteRecord *record : {&a, &b, &c})
@@ -98,7 +98,7 @@ TEST_F(StackDragTest, AReleaseSettlesFourTenthsLaterOrAtOnceWhenCompressedAndOnl
     }
     EXPECT_EQ(CursorStack::pushCount(), cursors);
     EXPECT_FALSE(services().isDraggingAnyStack());
-    EXPECT_FALSE(desktop->observedNoteState().isNoteOrStackDragging());
+    EXPECT_FALSE(desktop->room<ObservedNoteState>().isNoteOrStackDragging());
 
     controller().stackCompression().compressStack(*stack, false);
     const QHash<QUuid, Rect> compressed = controller().layout();
@@ -275,7 +275,7 @@ TEST_F(StackDragTest, TheStartRecordsTheFrontAndFadesOrLocksTheBar)
     bar->setWindowOpacity(1);
 
     dragTo(*stack, {520, 480});
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, a.id);
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, a.id);
     EXPECT_EQ(controller().peek().lastStackDragPeekTarget->representativeNoteID, a.id);
     EXPECT_FALSE(stack->drag.stackBarDragLocksVertical);
     scheduler.advanceSeconds(0.12);

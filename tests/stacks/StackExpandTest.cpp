@@ -101,7 +101,7 @@ protected:
     double alpha(const QUuid &noteID) const { return desktop->window(noteID)->alphaValue(); }
     bool covered(const QUuid &noteID) const
     {
-        return desktop->chromeStates().contentCoverState(noteID)->isVisible();
+        return desktop->room<NoteChromeStates>().contentCoverState(noteID)->isVisible();
     }
     bool shown(const QUuid &noteID) const { return desktop->window(noteID)->isVisible(); }
     void setReduceMotion(bool on)
@@ -228,31 +228,31 @@ TEST_F(StackExpandTest, FocusingTheFrontPullsMembersOverAndKeysTheFrontOnlyWhenA
     for (const QUuid &member : std::as_const(ids))
         desktop->window(member)->virtualDesktops = &desktops;
     desktops.elsewhere.insert(desktop->window(ids[2])->windowHandle());
-    desktop->lastViewedNote().lastViewedNoteID.reset();
+    desktop->room<LastViewedNote>().lastViewedNoteID.reset();
 
     controller().stackBubbles().expandStack(*stack, false, false);
     EXPECT_TRUE(desktops.elsewhere.contains(desktop->window(ids[2])->windowHandle()))
         << "without focus the member stays on its desktop";
-    EXPECT_FALSE(desktop->lastViewedNote().lastViewedNoteID);
+    EXPECT_FALSE(desktop->room<LastViewedNote>().lastViewedNoteID);
 
     collapse(*stack);
     controller().stackBubbles().expandStack(*stack, true, false);
     EXPECT_FALSE(desktops.elsewhere.contains(desktop->window(ids[2])->windowHandle()));
     EXPECT_TRUE(shown(ids[2]));
-    EXPECT_FALSE(desktop->lastViewedNote().lastViewedNoteID)
+    EXPECT_FALSE(desktop->room<LastViewedNote>().lastViewedNoteID)
         << "the front takes the keyboard only with activation";
 
     collapse(*stack);
     controller().stackBubbles().expandStack(*stack, true, true);
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, ids[0]);
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, ids[0]);
     EXPECT_TRUE(processEventsUntil(
         [&] { return QApplication::activeWindow() == desktop->window(ids[0]); }));
 
     collapse(*stack);
-    desktop->lastViewedNote().lastViewedNoteID.reset();
+    desktop->room<LastViewedNote>().lastViewedNoteID.reset();
     stack->membersGluedToDesktop = true;
     controller().stackBubbles().expandStack(*stack, true, true);
-    EXPECT_FALSE(desktop->lastViewedNote().lastViewedNoteID)
+    EXPECT_FALSE(desktop->room<LastViewedNote>().lastViewedNoteID)
         << "a glued stack's front is not keyed";
 }
 

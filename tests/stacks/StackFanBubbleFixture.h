@@ -44,7 +44,7 @@ protected:
         QObject::disconnect(launch);
         EXPECT_TRUE(launched);
         scheduler.advanceSeconds(FanBubbleHost::fanBubbleFadeSeconds);
-        fan = desktop->fanBubbleHost().fanBubblePanel();
+        fan = desktop->room<FanBubbleHost>().fanBubblePanel();
         EXPECT_TRUE(fan);
         return *fan;
     }
@@ -52,8 +52,8 @@ protected:
     // The bubble the manager shows now, made again if a test's change took it down.
     void showFanBubble()
     {
-        desktop->fanBubbleHost().updateFanBubble(true);
-        fan = desktop->fanBubbleHost().fanBubblePanel();
+        desktop->room<FanBubbleHost>().updateFanBubble(true);
+        fan = desktop->room<FanBubbleHost>().fanBubblePanel();
     }
 
     QPointer<FanBubblePanel> fan;

@@ -73,7 +73,7 @@ TEST_F(StackGatherTest, StacksContinueTheCascadeAfterTheNotes)
     controller().setLayout(layout);
     controller().stackDisplays().displacedStackDisplayHomes.insert(withPeek->id, {});
 
-    desktop->displayRecovery().gatherNotes(display);
+    desktop->room<DisplayRecovery>().gatherNotes(display);
     EXPECT_EQ(controller().layout().value(collapsed->orderedNoteIDs.first()), collapsedFront)
         << "a collapsed stack keeps its place and no slot";
     NoteStack *gathered = stacks.at(1);

@@ -114,7 +114,7 @@ TEST_F(StackHoverTrackerTest, ABadgeStripShowsOnlyForAHiddenTitleWithSomethingTo
     EXPECT_EQ(overlay->geometry().right(), content.right() - PeekBadgeOverlay::sideInset);
     EXPECT_EQ(overlay->y(), content.top() + 1);
 
-    desktop->chromeStates().setForceTitleVisible(true, pinned.id);
+    desktop->room<NoteChromeStates>().setForceTitleVisible(true, pinned.id);
     controller().pileHover().updatePeekBadgeOverlay(pinned.id, pinnedWindow, *stack);
     EXPECT_FALSE(stack->peek.peekBadgeOverlays.contains(pinned.id));
     EXPECT_TRUE(pinnedWindow.findChildren<QWidget *>(QStringLiteral("peek-badge-overlay")).isEmpty());

@@ -47,15 +47,15 @@ TEST_F(StackMemberChromeTest, OneNoteAtATimeHidesItsChip)
     const QUuid b = QUuid::createUuid();
     controller().memberChrome().setChipSuppressedNoteID(a);
     controller().memberChrome().setChipSuppressedNoteID(b);
-    EXPECT_FALSE(desktop->chromeStates().chromeState(a)->chipSuppressed());
-    EXPECT_TRUE(desktop->chromeStates().chromeState(b)->chipSuppressed());
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().chromeState(a)->chipSuppressed());
+    EXPECT_TRUE(desktop->room<NoteChromeStates>().chromeState(b)->chipSuppressed());
     int changes = 0;
-    QObject::connect(desktop->chromeStates().chromeState(b), &NoteChromeState::changed,
+    QObject::connect(desktop->room<NoteChromeStates>().chromeState(b), &NoteChromeState::changed,
                      [&changes] { ++changes; });
     controller().memberChrome().setChipSuppressedNoteID(b);
     EXPECT_EQ(changes, 0);
     controller().memberChrome().setChipSuppressedNoteID(std::nullopt);
-    EXPECT_FALSE(desktop->chromeStates().chromeState(b)->chipSuppressed());
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().chromeState(b)->chipSuppressed());
 }
 
 TEST_F(StackMemberChromeTest, SlidingPeekFlagsFollowTheSlidingSet)
@@ -64,10 +64,10 @@ TEST_F(StackMemberChromeTest, SlidingPeekFlagsFollowTheSlidingSet)
     const QUuid a = QUuid::createUuid();
     controller().memberChrome().setNoteChromeFlag(true, a);
     EXPECT_TRUE(controller().memberChrome().slidingPeekIDs.contains(a));
-    EXPECT_TRUE(desktop->chromeStates().chromeState(a)->isSlidingPeek());
+    EXPECT_TRUE(desktop->room<NoteChromeStates>().chromeState(a)->isSlidingPeek());
     controller().memberChrome().setNoteChromeFlag(false, a);
     EXPECT_FALSE(controller().memberChrome().slidingPeekIDs.contains(a));
-    EXPECT_FALSE(desktop->chromeStates().chromeState(a)->isSlidingPeek());
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().chromeState(a)->isSlidingPeek());
     EXPECT_EQ(controller().memberChrome().nextContentCoverGeneration(a), 1);
     EXPECT_EQ(controller().memberChrome().nextContentCoverGeneration(a), 2);
 }

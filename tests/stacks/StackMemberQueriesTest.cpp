@@ -27,7 +27,7 @@ protected:
         d.isPinned = true;
         seedNotes({a, b, c, d});
         startStacks();
-        desktop->chromeStates().setForceTitleVisibleNoteIDs({});
+        desktop->room<NoteChromeStates>().setForceTitleVisibleNoteIDs({});
     }
 
     void place(const NoteRecord &record, const Rect &frame)
@@ -94,8 +94,8 @@ TEST_F(StackMemberQueriesTest, AdoptingForcesTuckedTitlesBadgesThePeekedAndTrack
     EXPECT_TRUE(controller().stackLifecycle().adoptWindowFramesAsPile(*stack, false));
     EXPECT_FALSE(controller().layout().contains(d.id));
     for (const NoteRecord *record : {&a, &b, &c})
-        EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(record->id));
-    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(d.id));
+        EXPECT_TRUE(desktop->room<NoteChromeStates>().isTitleForcedVisible(record->id));
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().isTitleForcedVisible(d.id));
     // The pinned note shows its badges while its title is hidden.
     EXPECT_TRUE(stack->peek.peekBadgeOverlays.contains(d.id));
     EXPECT_EQ(stack->hover.hoverTrackers.size(), 3);
@@ -106,17 +106,18 @@ TEST_F(StackMemberQueriesTest, AdoptingWithOneOpenMemberWindowChangesNothing)
     NoteStack *stack = registeredStack({a.id, QUuid::createUuid()});
     EXPECT_FALSE(controller().stackLifecycle().adoptWindowFramesAsPile(*stack, false));
     EXPECT_FALSE(controller().layout().contains(a.id));
-    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(a.id));
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().isTitleForcedVisible(a.id));
 }
 
 TEST_F(StackMemberQueriesTest, ForcingATitleAlreadyForcedPublishesNothing)
 {
-    QSignalSpy changed(desktop->chromeStates().chromeState(a.id), &NoteChromeState::changed);
+    QSignalSpy changed(desktop->room<NoteChromeStates>().chromeState(a.id),
+                       &NoteChromeState::changed);
     controller().memberChrome().forceTitlesVisible({a.id});
     EXPECT_EQ(changed.size(), 1);
     controller().memberChrome().forceTitlesVisible({a.id, b.id});
     EXPECT_EQ(changed.size(), 1);
-    EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(b.id));
+    EXPECT_TRUE(desktop->room<NoteChromeStates>().isTitleForcedVisible(b.id));
 }
 
 TEST_F(StackMemberQueriesTest, WindowNumbersFollowTheRegistryAndTheRightSideIsTheFallback)

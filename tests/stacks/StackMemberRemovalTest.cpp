@@ -95,7 +95,7 @@ TEST_F(StackMemberRemovalTest, ClosingAMemberOfThreeClosesRanksThenFadesAndClose
 
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, c.id}));
     EXPECT_FALSE(controller().layout().contains(b.id));
-    EXPECT_EQ(desktop->observedNoteState().radioSuppressedForCloseNoteID(), b.id);
+    EXPECT_EQ(desktop->room<ObservedNoteState>().radioSuppressedForCloseNoteID(), b.id);
     ASSERT_EQ(animator->legs.size(), 1);
     EXPECT_DOUBLE_EQ(animator->legs[0].seconds, 0.24);
     // The front stays where the front of the pile was; every member takes its size.
@@ -117,7 +117,7 @@ TEST_F(StackMemberRemovalTest, ClosingAMemberOfThreeClosesRanksThenFadesAndClose
     EXPECT_FALSE(stored(b.id).isOpen);
     ASSERT_FALSE(alphas.isEmpty());
     EXPECT_EQ(alphas.last(), 1);
-    EXPECT_FALSE(desktop->observedNoteState().radioSuppressedForCloseNoteID());
+    EXPECT_FALSE(desktop->room<ObservedNoteState>().radioSuppressedForCloseNoteID());
     EXPECT_TRUE(controller().closeFadeGenerations.isEmpty());
 }
 
@@ -174,7 +174,7 @@ TEST_F(StackMemberRemovalTest, ShowingTheNoteDuringTheFadeCancelsIt)
 
     desktop->openNoteWindow(b.id, false, false, false);
     EXPECT_EQ(window(b).windowOpacity(), 1);
-    EXPECT_FALSE(desktop->observedNoteState().radioSuppressedForCloseNoteID());
+    EXPECT_FALSE(desktop->room<ObservedNoteState>().radioSuppressedForCloseNoteID());
     fadeTo(fade, 0.8);
     EXPECT_EQ(window(b).windowOpacity(), 1);
     fadeTo(fade, 1);

@@ -101,7 +101,7 @@ TEST_F(StackNotesTest, TwoVisibleNotesBecomeOnePileAtTheLeftMarginThatTheyFlyInt
     NoteStack *stack = newest();
     ASSERT_TRUE(stack);
     // The most recently viewed in front.
-    const QList<QUuid> order = desktop->screenArrangement().visibleNoteIDsOnScreen(laptop);
+    const QList<QUuid> order = desktop->room<ScreenArrangement>().visibleNoteIDsOnScreen(laptop);
     EXPECT_EQ(stack->orderedNoteIDs, order);
     const Rect front(28, 307, 305, 455);
     const Rect back(28, 350, 305, 455);
@@ -110,7 +110,7 @@ TEST_F(StackNotesTest, TwoVisibleNotesBecomeOnePileAtTheLeftMarginThatTheyFlyInt
     EXPECT_EQ(stack->preStackFrames.value(b.id), b.frame);
     ASSERT_EQ(announced.count(), 1);
     EXPECT_EQ(announced.first().first().toString(), QStringLiteral("Stacked 2 notes"));
-    EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(a.id));
+    EXPECT_TRUE(desktop->room<NoteChromeStates>().isTitleForcedVisible(a.id));
 
     // The windows stay until the fly-in, then land on their pile frames.
     EXPECT_TRUE(animator->legs.isEmpty());
@@ -133,14 +133,14 @@ TEST_F(StackNotesTest, OnlyNotesShownOnTheTargetScreenAreStacked)
                Point(1200, 500)};
     QApplication::setActiveWindow(nullptr);
     EXPECT_FALSE(controller().arrangeCommands().canStackVisibleNotes());
-    desktop->shellPresence().stackVisibleNotesFromShortcut();
+    desktop->room<ShellPresence>().stackVisibleNotesFromShortcut();
     EXPECT_TRUE(controller().stacks.isEmpty());
 
     screens.pointer = Point(10, 10);
     window(b).setAlphaValue(0);
     EXPECT_FALSE(controller().arrangeCommands().canStackVisibleNotes());
     window(b).setAlphaValue(1);
-    desktop->shellPresence().stackVisibleNotesFromShortcut();
+    desktop->room<ShellPresence>().stackVisibleNotesFromShortcut();
     ASSERT_TRUE(newest());
     EXPECT_EQ(newest()->orderedNoteIDs, (QList<QUuid>{a.id, b.id}));
 }
@@ -165,7 +165,7 @@ TEST_F(StackNotesTest, ThirtyOneVisibleNotesStandInTwoColumnsOf29And2)
     EXPECT_EQ(left.orderedNoteIDs.size(), 29);
     EXPECT_EQ(right.orderedNoteIDs.size(), 2);
     EXPECT_EQ(left.orderedNoteIDs + right.orderedNoteIDs,
-              desktop->screenArrangement().visibleNoteIDsOnScreen(laptop));
+              desktop->room<ScreenArrangement>().visibleNoteIDsOnScreen(laptop));
     // Columns as wide as their front windows, 20 apart.
     EXPECT_EQ(controller().layout().value(left.orderedNoteIDs.first()).x(), 28);
     EXPECT_EQ(controller().layout().value(right.orderedNoteIDs.first()).x(), 28 + 230 + 20);
@@ -223,7 +223,7 @@ TEST_F(StackNotesTest, StackingTheScreenDissolvesTheStacksItsNotesWereIn)
     EXPECT_FALSE(controller().stacks.contains(old));
     ASSERT_EQ(controller().stacks.size(), 1);
     EXPECT_EQ(newest()->orderedNoteIDs,
-              desktop->screenArrangement().visibleNoteIDsOnScreen(laptop));
+              desktop->room<ScreenArrangement>().visibleNoteIDsOnScreen(laptop));
     EXPECT_EQ(newest()->orderedNoteIDs.size(), 3);
 }
 
@@ -272,7 +272,7 @@ TEST_F(StackNotesTest, ACollapsedNoteIsExpandedBeforeItsFrameIsRemembered)
     ASSERT_LT(window(c).frame().height(), 100);
     controller().arrangeCommands().stackNotes({c.id, a.id}, laptop, std::nullopt, true,
                                               std::nullopt, {});
-    EXPECT_FALSE(desktop->observedNoteState().collapsedNoteIDs.contains(c.id));
+    EXPECT_FALSE(desktop->room<ObservedNoteState>().collapsedNoteIDs.contains(c.id));
     // Opened in place: the same top edge, the window's expanded frame remembered.
     const Rect remembered = newest()->preStackFrames.value(c.id);
     EXPECT_EQ(remembered.maxY(), c.frame.maxY());
@@ -402,7 +402,7 @@ protected:
         } else {
             for (const InsertCommand &command : InsertCommand::catalogue()) {
                 if (command.title == u"Stack Open Notes")
-                    desktop->slashCommands().performSlashAction(command.action, a.id, {});
+                    desktop->room<SlashCommands>().performSlashAction(command.action, a.id, {});
             }
         }
     }

@@ -38,7 +38,7 @@ protected:
 TEST_F(StackPeekOutTest, APeekFliesTheMemberBesideThePileOutOfTheLayoutAndSettlesIt)
 {
     startPile();
-    desktop->chromeStates().setForceTitleVisible(true, b.id);
+    desktop->room<NoteChromeStates>().setForceTitleVisible(true, b.id);
     QStringList said;
     QObject::connect(&controller(), &StackController::announced,
                      [&said](const QString &text) { said.append(text); });
@@ -53,8 +53,8 @@ TEST_F(StackPeekOutTest, APeekFliesTheMemberBesideThePileOutOfTheLayoutAndSettle
     ASSERT_EQ(legsOf(b).size(), 1);
     EXPECT_DOUBLE_EQ(legsOf(b).first()->seconds, 0.22);
     EXPECT_TRUE(controller().memberChrome().slidingPeekIDs.contains(b.id));
-    EXPECT_TRUE(desktop->chromeStates().chromeState(b.id)->isSlidingPeek());
-    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(b.id));
+    EXPECT_TRUE(desktop->room<NoteChromeStates>().chromeState(b.id)->isSlidingPeek());
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().isTitleForcedVisible(b.id));
     EXPECT_EQ(said, QStringList{QStringLiteral("Peeked note out of stack")});
     // The rest of the pile closes up with the peek's own pace.
     for (const NoteRecord *member : {&a, &c}) {
@@ -69,7 +69,7 @@ TEST_F(StackPeekOutTest, APeekFliesTheMemberBesideThePileOutOfTheLayoutAndSettle
     EXPECT_EQ(completions, 0);
     scheduler.advanceSeconds(MemberPeeks::peekSettleDelay / 2);
     EXPECT_FALSE(controller().memberChrome().slidingPeekIDs.contains(b.id));
-    EXPECT_FALSE(desktop->chromeStates().chromeState(b.id)->isSlidingPeek());
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().chromeState(b.id)->isSlidingPeek());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(windowOf(b).frame(), target);
 }

@@ -140,7 +140,7 @@ TEST_F(StackPressTrackerTest, ABuriedMemberShowsPressedUntilTheRelease)
     NoteRecord third = note(QStringLiteral("third"), {100, 160, 300, 400});
     stack = startWithPile({front, back, third});
     track({.allowsStackDrag = true, .showsPressFeedback = true});
-    EXPECT_TRUE(desktop->chromeStates().chromeState(back.id)->pressed());
+    EXPECT_TRUE(desktop->room<NoteChromeStates>().chromeState(back.id)->pressed());
     releaseAt(back.id, pressPoint);
-    EXPECT_FALSE(desktop->chromeStates().chromeState(back.id)->pressed());
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().chromeState(back.id)->pressed());
 }

@@ -116,7 +116,7 @@ TEST_F(StackRegistryTest, DissolvingReleasesTheMembersAndUnregisters)
     controller().savedStacks.upsert(own);
     controller().setLayout({{f, {100, 100, 300, 400}}, {b, {100, 110, 300, 400}}});
     controller().memberChrome().setNoteChromeFlag(true, b);
-    desktop->chromeStates().setForceTitleVisible(true, b);
+    desktop->room<NoteChromeStates>().setForceTitleVisible(true, b);
     const qint64 savesBefore = controller().persistence.scheduledSaveRequests;
     const QPointer<NoteStack> watched(stack);
     const ScheduledWork retry = scheduler.schedule(Clock::seconds(1), stack, [] {});
@@ -130,9 +130,9 @@ TEST_F(StackRegistryTest, DissolvingReleasesTheMembersAndUnregisters)
     EXPECT_FALSE(desktop->stackPlacement(f));
     EXPECT_FALSE(stored(f).isFloating);
     EXPECT_FALSE(stored(f).showsOnAllSpaces);
-    EXPECT_FALSE(desktop->chromeStates().chromeState(b)->isSlidingPeek());
-    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(b));
-    EXPECT_FALSE(desktop->chromeStates().forceTitleVisibleNoteIDs().contains(b));
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().chromeState(b)->isSlidingPeek());
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().isTitleForcedVisible(b));
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().forceTitleVisibleNoteIDs().contains(b));
     EXPECT_EQ(controller().savedStacks.entries().size(), 1);
     EXPECT_EQ(controller().persistence.scheduledSaveRequests, savesBefore + 1);
     EXPECT_FALSE(retry.isPending());

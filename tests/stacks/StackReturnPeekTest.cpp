@@ -94,7 +94,7 @@ TEST_F(StackReturnPeekTest, AReturnFliesTheNoteBackIntoThePileAndAnnouncesIt)
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
     EXPECT_FALSE(stack->peekedOutFrames.contains(back.id));
     EXPECT_EQ(controller().memberPeeks().peekedOutState(back.id), false);
-    EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(back.id));
+    EXPECT_TRUE(desktop->room<NoteChromeStates>().isTitleForcedVisible(back.id));
     EXPECT_GT(membershipRevision(back.id), revision);
     EXPECT_NEAR(stack->ordering.spaceDetachSuppressedUntil, now() + 0.56, 1e-6);
     EXPECT_TRUE(stack->chrome.barRevealSuppressedUntilPointerExit);
@@ -125,7 +125,7 @@ TEST_F(StackReturnPeekTest, TheReturnedNoteTextGoesBackToItsStartUnlessItPeeksOu
 TEST_F(StackReturnPeekTest, AnOpenContextPopoverClosesBeforeTheReturn)
 {
     peekBackOut();
-    desktop->noteContextPopovers().presentContextPopoverCentered(back.id, false);
+    desktop->room<NoteContextPopovers>().presentContextPopoverCentered(back.id, false);
     ASSERT_TRUE(desktop->windowsForStacks().isNoteContextPopoverShown(back.id));
 
     controller().memberPeeks().returnPeekedNote(back.id, *stack, false);
@@ -297,9 +297,9 @@ TEST_F(StackReturnPeekTest, RecallingAlsoReleasesAPeekedMemberWithoutAWindow)
 TEST_F(StackReturnPeekTest, NoReturnForTheDraggedNoteOrWhileTheStackIsDragged)
 {
     peekBackOut();
-    desktop->observedNoteState().setDraggingNoteID(back.id);
+    desktop->room<ObservedNoteState>().setDraggingNoteID(back.id);
     EXPECT_FALSE(controller().memberPeeks().returnPeekedNoteIfOut(back.id));
-    desktop->observedNoteState().setDraggingNoteID(std::nullopt);
+    desktop->room<ObservedNoteState>().setDraggingNoteID(std::nullopt);
 
     stack->drag.dragSession = StackDragSession{};
     EXPECT_FALSE(controller().memberPeeks().returnPeekedNoteIfOut(back.id));

@@ -27,7 +27,7 @@ protected:
     void changeScreens(QList<ScreenInfo> connected)
     {
         screens.screens = std::move(connected);
-        desktop->displayRecovery().handleScreenParametersChange();
+        desktop->room<DisplayRecovery>().handleScreenParametersChange();
     }
     void setReturnHome(bool on)
     {

@@ -87,7 +87,7 @@ TEST_F(StackedNoteCloseTest, ClosingTheFrontNoteWithTheShortcutClosesRanksAndRec
     ASSERT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id}));
     const Rect front = controller().layout().value(a.id);
 
-    desktop->noteClosing().closeNoteFromShortcut(a.id);
+    desktop->room<NoteClosing>().closeNoteFromShortcut(a.id);
 
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{b.id, c.id}));
     ASSERT_EQ(animator->legs.size(), 1);

@@ -20,5 +20,5 @@ void StacksFixture::setFlightsReduceMotion(std::function<bool()> reduceMotion)
 
 int StackedDesktopFixture::membershipRevision(const QUuid &noteID)
 {
-    return desktop->chromeStates().chromeState(noteID)->stackMembershipRevision();
+    return desktop->room<NoteChromeStates>().chromeState(noteID)->stackMembershipRevision();
 }

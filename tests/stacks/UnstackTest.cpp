@@ -145,15 +145,15 @@ TEST_F(UnstackTest, TheNotesKeepTheirStackedLookUntilTheyHaveLanded)
 
     animator->landNew();
     scheduler.advanceSeconds(0.45);
-    EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(a.id));
+    EXPECT_TRUE(desktop->room<NoteChromeStates>().isTitleForcedVisible(a.id));
     EXPECT_EQ(desktop->windowsForStacks().noteWindowLevel(a.id), memberLevel);
     EXPECT_TRUE(controller().memberChrome().deferredStackChromeBumpIDs.contains(c.id));
 
     scheduler.advanceSeconds(0.06);
-    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(a.id));
-    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(c.id));
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().isTitleForcedVisible(a.id));
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().isTitleForcedVisible(c.id));
     EXPECT_EQ(desktop->windowsForStacks().noteWindowLevel(a.id), looseLevel);
-    EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(b.id));
+    EXPECT_TRUE(desktop->room<NoteChromeStates>().isTitleForcedVisible(b.id));
     EXPECT_TRUE(controller().memberChrome().deferredStackChromeBumpIDs.isEmpty());
 }
 
@@ -168,7 +168,7 @@ TEST_F(UnstackTest, AStackWithOneOpenMemberFliesNothingAndLooksLooseAtOnce)
 
     EXPECT_FALSE(controller().stackHolding(a.id));
     EXPECT_TRUE(animator->legs.isEmpty());
-    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(a.id));
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().isTitleForcedVisible(a.id));
     EXPECT_TRUE(controller().memberChrome().deferredStackChromeBumpIDs.isEmpty());
     EXPECT_EQ(window(a).frame(), a.frame);
 }

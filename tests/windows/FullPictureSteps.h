@@ -9,16 +9,16 @@
 
 inline void WindowsFixture::showFullPicture()
 {
-    desktop->fullPictureHost().presentFullPicture({}, 0, false, true);
+    desktop->room<FullPictureHost>().presentFullPicture({}, 0, false, true);
 }
 
 inline void WindowsFixture::closeFullPicture()
 {
-    desktop->fullPictureHost().hideFullPicture(0, {});
+    desktop->room<FullPictureHost>().hideFullPicture(0, {});
     scheduler.advanceSeconds(0.001);
 }
 
 inline bool WindowsFixture::fullPictureCommandTaken() const
 {
-    return desktop->fullPictureHost().lastFullPictureCommandAt.has_value();
+    return desktop->room<FullPictureHost>().lastFullPictureCommandAt.has_value();
 }

@@ -77,7 +77,7 @@ void WindowManagerMenuSource::openHelp()
 {
     if (!m_manager.openPreferencesAction)
         return;
-    m_manager.notesForPreferences().setPendingPreferencesTab(PrefsTab::About);
+    m_manager.room<NotesForPreferences>().setPendingPreferencesTab(PrefsTab::About);
     m_manager.openPreferencesAction();
 }
 
@@ -85,14 +85,14 @@ void WindowManagerMenuSource::sendFeedback()
 {
     if (!m_manager.openPreferencesAction)
         return;
-    m_manager.notesForPreferences().setPendingPreferencesTab(PrefsTab::About);
-    m_manager.notesForPreferences().setPendingFeedbackOpen(true);
+    m_manager.room<NotesForPreferences>().setPendingPreferencesTab(PrefsTab::About);
+    m_manager.room<NotesForPreferences>().setPendingFeedbackOpen(true);
     m_manager.openPreferencesAction();
 }
 
 void WindowManagerMenuSource::restartTour()
 {
-    m_manager.notesForTour().replayOnboardingTour();
+    m_manager.room<NotesForTour>().replayOnboardingTour();
 }
 
 void WindowManagerMenuSource::openLibrary()
@@ -102,17 +102,17 @@ void WindowManagerMenuSource::openLibrary()
 
 void WindowManagerMenuSource::toggleFullPicture()
 {
-    m_manager.fullPictureHost().toggleFullPicture();
+    m_manager.room<FullPictureHost>().toggleFullPicture();
 }
 
 bool WindowManagerMenuSource::canStackOpenNotes() const
 {
-    return m_manager.screenArrangement().canStackVisibleNotes();
+    return m_manager.room<ScreenArrangement>().canStackVisibleNotes();
 }
 
 void WindowManagerMenuSource::stackOpenNotes()
 {
-    m_manager.screenArrangement().stackVisibleNotes();
+    m_manager.room<ScreenArrangement>().stackVisibleNotes();
 }
 
 int WindowManagerMenuSource::noteCount() const
@@ -122,13 +122,13 @@ int WindowManagerMenuSource::noteCount() const
 
 bool WindowManagerMenuSource::hasVisibleNotes() const
 {
-    return m_manager.hiddenNotes().isAnyNoteShowing();
+    return m_manager.room<HiddenNotes>().isAnyNoteShowing();
 }
 
 bool WindowManagerMenuSource::hasHiddenItems() const
 {
-    return !m_manager.hiddenNotes().hiddenNotesToShow().isEmpty() ||
-           !m_manager.hiddenNotes().hiddenBubblesToShow().isEmpty();
+    return !m_manager.room<HiddenNotes>().hiddenNotesToShow().isEmpty() ||
+           !m_manager.room<HiddenNotes>().hiddenBubblesToShow().isEmpty();
 }
 
 bool WindowManagerMenuSource::hasOpenNoteWindows() const
@@ -199,18 +199,18 @@ void WindowManagerMenuSource::newNote()
 {
     if (m_activate)
         m_activate();
-    m_manager.newNotes().performNewNoteCommand(true, false);
+    m_manager.room<NewNotes>().performNewNoteCommand(true, false);
 }
 
 void WindowManagerMenuSource::closeAllNotes()
 {
-    m_manager.noteFlush().flushAllEditors(false);
+    m_manager.room<NoteFlush>().flushAllEditors(false);
     // Closing everything leaves the last viewed note as it was, though windows coming forward
     // on the way record themselves.
-    const std::optional<QUuid> lastViewed = m_manager.lastViewedNote().lastViewedNoteID;
+    const std::optional<QUuid> lastViewed = m_manager.room<LastViewedNote>().lastViewedNoteID;
     for (const QUuid &id : m_manager.openWindowIDs()) {
         // The tour's note stays while a step is shown on it.
-        if (!m_manager.notesForTour().isTourTargetNote(id))
+        if (!m_manager.room<NotesForTour>().isTourTargetNote(id))
             m_manager.closeNote(id, true, false);
     }
     if (lastViewed)
@@ -219,12 +219,12 @@ void WindowManagerMenuSource::closeAllNotes()
 
 void WindowManagerMenuSource::hideAllNotes()
 {
-    m_manager.hiddenNotes().hideAllNotes();
+    m_manager.room<HiddenNotes>().hideAllNotes();
 }
 
 void WindowManagerMenuSource::showHiddenNotes()
 {
-    m_manager.hiddenNotes().showHiddenNotes();
+    m_manager.room<HiddenNotes>().showHiddenNotes();
 }
 
 void WindowManagerMenuSource::newFolder()
@@ -239,5 +239,5 @@ void WindowManagerMenuSource::openNote(const QUuid &noteId)
 
 void WindowManagerMenuSource::openFolderNotes(const QUuid &folderId)
 {
-    m_manager.manyNotesOpener().openNotesInFolder(folderId);
+    m_manager.room<ManyNotesOpener>().openNotesInFolder(folderId);
 }

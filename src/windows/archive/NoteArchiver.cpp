@@ -101,8 +101,8 @@ bool NoteArchiver::archiveNote(const QUuid &noteID, std::function<void(bool)> la
         if (!self)
             return false;
         self->m_windows.closeContextPopover(noteID, false, true, {});
-        self->m_windows.voiceMemos().stopVoiceCaptureIfTargeting(noteID);
-        if (!self->m_windows.noteFlush().commitPendingEdits(noteID)) {
+        self->m_windows.room<VoiceMemos>().stopVoiceCaptureIfTargeting(noteID);
+        if (!self->m_windows.room<NoteFlush>().commitPendingEdits(noteID)) {
             self->m_windows.showCouldNotSaveOpenNoteAlert();
             return false;
         }
@@ -250,7 +250,7 @@ void NoteArchiver::finishArchivingNote(bool result, const QUuid &noteID, const N
         if (m_store.noteByID(noteID))
             m_windows.openNoteWindow(noteID, true, true, true);
     };
-    if (!result || !m_windows.noteFlush().commitPendingEdits(noteID)) {
+    if (!result || !m_windows.room<NoteFlush>().commitPendingEdits(noteID)) {
         keepNote();
         return;
     }

@@ -44,7 +44,7 @@ QMenu *NoteResizeCornerOverlay::makeArrangementMenu()
                 if (w.noteID)
                     s.unstackNoteStack(*w.noteID);
             }));
-    } else if (manager && manager->screenArrangement().activeSpaceVisibleWindowCount() > 1) {
+    } else if (manager && manager->room<ScreenArrangement>().activeSpaceVisibleWindowCount() > 1) {
         add(tr("Stack Open Notes"), available,
             onStack([](StackServices &s, NoteWindow &) { s.stackVisibleNotes(); }));
     }
@@ -54,7 +54,7 @@ QMenu *NoteResizeCornerOverlay::makeArrangementMenu()
     add(tr("Restore Previous Layout"), available && stack->hasArrangementSnapshot(),
         onStack([](StackServices &s, NoteWindow &) { s.restorePreviousLayout(); }));
     add(tr("Save Current Layout…"),
-        available && manager->screenArrangement().activeSpaceVisibleWindowCount() > 0,
+        available && manager->room<ScreenArrangement>().activeSpaceVisibleWindowCount() > 0,
         onStack([](StackServices &s, NoteWindow &w) { s.promptAndSaveCurrentLayout(&w); }));
     const QList<SavedLayoutListing> layouts =
         stack ? stack->savedLayouts() : QList<SavedLayoutListing>{};

@@ -159,7 +159,8 @@ void NoteResizeCornerOverlay::applyFrame(const Rect &frame, bool singleStep)
     }
     // A step outside a gesture is final at once.
     if (note->noteID && note->windowManager)
-        note->windowManager->noteFrames().noteWindowFrameDidChange(*note->noteID, note->frame());
+        note->windowManager->room<NoteFrames>().noteWindowFrameDidChange(*note->noteID,
+                                                                         note->frame());
     if (stack)
         stack->finishMemberResize(*note->noteID);
 }

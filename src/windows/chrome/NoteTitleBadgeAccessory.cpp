@@ -30,7 +30,7 @@ NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
         QPointer<NoteWindowManager> manager(&m_manager);
         m_manager.scheduler().post(&m_manager, [manager, id = m_inputs->note.id, action] {
             if (manager)
-                manager->noteReminders().performTitleBadgeAction(id, action);
+                manager->room<NoteReminders>().performTitleBadgeAction(id, action);
         });
     };
     m_stack->onGearClick = [this](QWidget *gear) {
@@ -38,7 +38,7 @@ NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
             return;
         const QUuid id = m_inputs->note.id;
         if (!m_manager.stack().openNoteSettings(id, gear))
-            m_manager.noteContextPopovers().presentContextPopoverFromView(id, gear);
+            m_manager.room<NoteContextPopovers>().presentContextPopoverFromView(id, gear);
     };
     m_stack->observe(manager.chromeEvents());
     m_stack->onRelayout = [this] {
@@ -48,7 +48,7 @@ NoteTitleBadgeAccessory::NoteTitleBadgeAccessory(NoteWindowManager &manager,
         connect(chrome, &NoteChromeState::changed, this, &NoteTitleBadgeAccessory::evaluate);
     connect(&manager.store(), &NoteStore::preferencesChanged, this,
             &NoteTitleBadgeAccessory::evaluate);
-    connect(&manager.notesForTour(), &NotesForTour::onboardingTourChanged, this,
+    connect(&manager.room<NotesForTour>(), &NotesForTour::onboardingTourChanged, this,
             &NoteTitleBadgeAccessory::evaluate);
 }
 
@@ -80,11 +80,11 @@ void NoteTitleBadgeAccessory::evaluate()
     const QUuid &id = inputs.note.id;
     NoteTitleBadgeStack::Inputs stack{TitleBadgeNote(inputs)};
     stack.noTitleAreaHovered = titleAreaHovered(inputs, m_chrome && m_chrome->stackTitleHovered());
-    stack.unlocked = m_manager.observedNoteState().unlockedNoteIDs.contains(id);
-    stack.collapsed = m_manager.observedNoteState().collapsedNoteIDs.contains(id);
+    stack.unlocked = m_manager.room<ObservedNoteState>().unlockedNoteIDs.contains(id);
+    stack.collapsed = m_manager.room<ObservedNoteState>().collapsedNoteIDs.contains(id);
     stack.badgesOnLeft = m_manager.store().preferences().chromeBadgesOnLeft;
     stack.paperIsDark = inputs.note.isPaperDark();
-    stack.tourPointsAtGear = m_manager.notesForTour().tourPointsAtSettingsOf(id);
+    stack.tourPointsAtGear = m_manager.room<NotesForTour>().tourPointsAtSettingsOf(id);
     // Until stacks exist no note is in one: the stack facts keep their defaults.
     m_stack->setInputs(stack);
     m_scale->setScale(inputs.titleShown ? 1.0 : hiddenTitleScale, stack.badgesOnLeft);

@@ -77,7 +77,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
         noteWindow->raise();
 
     auto *panel = new ContextMenuPanel(noteWindow);
-    m_manager.noteContextPopovers().fillContextPanel(*panel, noteID, showsNoteInfo);
+    m_manager.room<NoteContextPopovers>().fillContextPanel(*panel, noteID, showsNoteInfo);
     const QPointer<NoteWindowManager> manager(&m_manager);
     panel->undoManagerProvider = [manager, noteID]() -> NoteUndo * {
         MirvoTextView *text = manager ? manager->noteTextView(noteID) : nullptr;
@@ -91,7 +91,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
             manager->contextPopovers.remove(noteID);
         close(noteID, true, false, {});
     });
-    m_manager.noteWindowLevels().placePopoverWithNote(*panel, noteID);
+    m_manager.room<NoteWindowLevels>().placePopoverWithNote(*panel, noteID);
 
     const Rect note = noteWindow->frame();
     const double height = ContextPopoverPlacement::panelHeight(fittedHeight(*panel));
@@ -127,7 +127,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
     });
 
     m_manager.contextPopovers.insert(noteID, panel);
-    m_manager.chromeStates().setStackTitleChromePinned(true, noteID);
+    m_manager.room<NoteChromeStates>().setStackTitleChromePinned(true, noteID);
     Q_EMIT m_manager.chromeEvents().contextPopoverDidOpen(noteID);
     if (text) {
         NoteTitleStrip::of(*text).setContextPopoverPinsCloseButton(true);
@@ -138,7 +138,7 @@ void ContextPopoverPresenter::present(const QUuid &noteID, QWidget &anchorView,
 
     const QPointer<ContextPopoverWatch> watch =
         new ContextPopoverWatch(m_manager, noteID, *panel, *noteWindow, anchor, m_pressMonitor);
-    m_manager.noteContextPopovers().contextPopoverCleanup.insert(noteID, [watch] {
+    m_manager.room<NoteContextPopovers>().contextPopoverCleanup.insert(noteID, [watch] {
         if (watch)
             watch->stop();
     });
@@ -148,11 +148,12 @@ void ContextPopoverPresenter::close(const QUuid &noteID, bool force, bool animat
                                     const std::function<void()> &completion)
 {
     if (!force) {
-        if (m_manager.noteContextPopovers().hasAttachedSheet(noteID) ||
-            m_manager.noteContextPopovers().isFolderPromptOpen(noteID))
+        if (m_manager.room<NoteContextPopovers>().hasAttachedSheet(noteID) ||
+            m_manager.room<NoteContextPopovers>().isFolderPromptOpen(noteID))
             return;
         const OnboardingTour &tour = m_manager.onboardingTour();
-        if (tour.isActive() && m_manager.noteContextPopovers().tourStepHoldsContextPopover()) {
+        if (tour.isActive() &&
+            m_manager.room<NoteContextPopovers>().tourStepHoldsContextPopover()) {
             if (completion)
                 completion();
             return;
@@ -166,7 +167,7 @@ void ContextPopoverPresenter::close(const QUuid &noteID, bool force, bool animat
     if (text)
         TextCaret::of(*text).endContextPopoverCaret();
     if (const std::function<void()> cleanup =
-            m_manager.noteContextPopovers().contextPopoverCleanup.take(noteID))
+            m_manager.room<NoteContextPopovers>().contextPopoverCleanup.take(noteID))
         cleanup();
     // Gone from the registry before the fade: opening the note's popover again makes a new one.
     m_manager.contextPopovers.remove(noteID);
@@ -177,7 +178,7 @@ void ContextPopoverPresenter::close(const QUuid &noteID, bool force, bool animat
     } else if (completion) {
         completion();
     }
-    m_manager.chromeStates().setStackTitleChromePinned(false, noteID);
+    m_manager.room<NoteChromeStates>().setStackTitleChromePinned(false, noteID);
     Q_EMIT m_manager.chromeEvents().contextPopoverDidClose(noteID);
     if (text) {
         NoteTitleStrip::of(*text).setContextPopoverPinsCloseButton(false);
@@ -214,7 +215,7 @@ void ContextPopoverPresenter::checkNoteInfoReadiness(const QUuid &noteID, Clock:
         if (const ContextMenuPanel *open = m_manager.contextPopovers.value(noteID);
             open && open->isVisible())
             close(noteID, true, false, {});
-        m_manager.noteContextPopovers().presentContextPopoverCentered(noteID, true);
+        m_manager.room<NoteContextPopovers>().presentContextPopoverCentered(noteID, true);
         return;
     }
     const double limit = awaitsUnlock ? noteInfoGiveUpWhileLockedSeconds : noteInfoGiveUpSeconds;
@@ -245,12 +246,12 @@ void ContextPopoverPresenter::fadeOut(QWidget &panel, bool animated,
 
 void ContextPopoverPresenter::settlePendingGlue(const QUuid &noteID)
 {
-    if (!m_manager.noteContextPopovers().pendingGlueState.contains(noteID))
+    if (!m_manager.room<NoteContextPopovers>().pendingGlueState.contains(noteID))
         return;
     // Applied on the next turn, once the panel no longer stands over the window.
     const QPointer<NoteWindowManager> manager(&m_manager);
     m_manager.scheduler().post(&m_manager, [manager, noteID] {
         if (manager)
-            manager->noteContextPopovers().applyPendingGlueNow(noteID);
+            manager->room<NoteContextPopovers>().applyPendingGlueNow(noteID);
     });
 }

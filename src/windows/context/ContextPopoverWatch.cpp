@@ -83,7 +83,7 @@ bool ContextPopoverWatch::isPointerInside(const QPoint &global) const
 bool ContextPopoverWatch::popoverIsShownAndFree() const
 {
     return !isStopped() && m_manager && m_panel && m_panel->isVisible() &&
-           !m_manager->noteContextPopovers().contextPopoverIsHeldOpen(m_noteID);
+           !m_manager->room<NoteContextPopovers>().contextPopoverIsHeldOpen(m_noteID);
 }
 
 bool ContextPopoverWatch::eventFilter(QObject *watched, QEvent *event)
@@ -118,7 +118,7 @@ bool ContextPopoverWatch::handleMouseDown(QWidget &receiver, const QMouseEvent &
     const QPoint global = press.globalPosition().toPoint();
     Press facts;
     facts.insidePopover = isPointerInside(global);
-    facts.held = m_manager->noteContextPopovers().contextPopoverIsHeldOpen(m_noteID);
+    facts.held = m_manager->room<NoteContextPopovers>().contextPopoverIsHeldOpen(m_noteID);
     facts.inSheet = isSheet(*receiver.window());
     facts.rightButton = press.button() == Qt::RightButton;
     facts.inNoteWindow = m_noteWindow && receiver.window() == m_noteWindow;

@@ -13,12 +13,12 @@
 
 bool NoteContextPopovers::isRecordingInto(const QUuid &noteID) const
 {
-    return m_windows.voiceMemos().activeRecordingNoteID() == noteID;
+    return m_windows.room<VoiceMemos>().activeRecordingNoteID() == noteID;
 }
 
 void NoteContextPopovers::toggleVoiceRecording(const QUuid &noteID)
 {
-    m_windows.voiceMemos().toggleVoiceRecording(noteID);
+    m_windows.room<VoiceMemos>().toggleVoiceRecording(noteID);
 }
 
 bool NoteContextPopovers::isDictatingInto(const QUuid &noteID) const
@@ -52,6 +52,6 @@ void NoteContextPopovers::newNoteFromPopover(const QUuid &noteID)
 {
     closePopover(noteID, [self = QPointer(this)] {
         if (self)
-            self->m_windows.newNotes().performNewNoteCommand(false, false);
+            self->m_windows.room<NewNotes>().performNewNoteCommand(false, false);
     });
 }

@@ -11,7 +11,7 @@
 void NoteContextPopovers::showEmbedNotePicker(const QUuid &noteID, const Rect &anchor)
 {
     const QPointer<NoteContextPopovers> self(this);
-    m_windows.slashCommands().presentSlashEmbedPicker(noteID, anchor, [self, noteID] {
+    m_windows.room<SlashCommands>().presentSlashEmbedPicker(noteID, anchor, [self, noteID] {
         if (self)
             self->closeContextPopover(noteID, false, true);
     });
@@ -19,7 +19,7 @@ void NoteContextPopovers::showEmbedNotePicker(const QUuid &noteID, const Rect &a
 
 void NoteContextPopovers::performInsertButton(InsertButtonID button, const QUuid &noteID)
 {
-    m_windows.slashCommands().performInsertButton(button, noteID);
+    m_windows.room<SlashCommands>().performInsertButton(button, noteID);
 }
 
 void NoteContextPopovers::applyListStyle(const QUuid &noteID,

@@ -10,7 +10,7 @@
 void NoteContextPopovers::revealObjectInNote(const QUuid &noteID, const QUuid &objectID)
 {
     // The card route's way: the overview out of the way and the note's stack back first.
-    m_windows.fullPictureHost().openNoteAndRevealObjectFromPopover(noteID, objectID);
+    m_windows.room<FullPictureHost>().openNoteAndRevealObjectFromPopover(noteID, objectID);
 }
 
 void NoteContextPopovers::revealAttachmentFile(const QUuid &, const QString &path)
@@ -28,7 +28,8 @@ void NoteContextPopovers::previewAttachmentFiles(const QUuid &, const QStringLis
 
 void NoteContextPopovers::openReminderPanel(const QUuid &noteID)
 {
-    closePopover(noteID, [this, noteID] { m_windows.noteReminders().requestReminderPanel(noteID); });
+    closePopover(noteID,
+                 [this, noteID] { m_windows.room<NoteReminders>().requestReminderPanel(noteID); });
 }
 
 void NoteContextPopovers::openLinkedNote(const QUuid &noteID, const QUuid &targetNoteID)

@@ -43,7 +43,7 @@ bool NoteContextPopovers::offers(NotePopoverHost::Operation operation) const
     case Operation::lockNote:
         return m_locks.offersNoteLocking();
     case Operation::showCodeBlockSearch:
-        return m_windows.codeBlockSearch().offersCodeBlockSearch();
+        return m_windows.room<CodeBlockSearch>().offersCodeBlockSearch();
     case Operation::openReminderPanel:
         return m_peers.offersReminderPanel();
     case Operation::redactSelection:
@@ -131,7 +131,7 @@ void NoteContextPopovers::moveNoteWindow(const QUuid &noteID, Point origin)
 
 void NoteContextPopovers::toggleCollapse(const QUuid &noteID)
 {
-    m_windows.noteFrames().toggleCollapse(noteID);
+    m_windows.room<NoteFrames>().toggleCollapse(noteID);
 }
 
 void NoteContextPopovers::closePopover(const QUuid &noteID, const std::function<void()> &then)
@@ -252,5 +252,5 @@ bool NoteContextPopovers::archiveNote(const QUuid &noteID, std::function<void(bo
 
 void NoteContextPopovers::showCodeBlockSearch(const QUuid &noteID)
 {
-    m_windows.codeBlockSearch().showCodeBlockSearch(noteID);
+    m_windows.room<CodeBlockSearch>().showCodeBlockSearch(noteID);
 }

@@ -124,7 +124,7 @@ void NoteContextPopovers::applyPendingGlueState(const QUuid &noteID, bool glued)
         if (glued)
             note.isFloating = false;
     });
-    m_windows.noteWindowLevels().applyWindowLevel(noteID);
+    m_windows.room<NoteWindowLevels>().applyWindowLevel(noteID);
 }
 
 void NoteContextPopovers::applyPendingGlueNow(const QUuid &noteID)
@@ -150,7 +150,7 @@ void NoteContextPopovers::setNoteLevelFlags(const QUuid &noteID,
                                             const std::function<void(NoteRecord &)> &change)
 {
     m_store.updateNote(noteID, true, change);
-    m_windows.noteWindowLevels().applyWindowLevel(noteID);
+    m_windows.room<NoteWindowLevels>().applyWindowLevel(noteID);
 }
 
 void NoteContextPopovers::setNoteFloating(const QUuid &noteID, bool floating)

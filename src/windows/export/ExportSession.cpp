@@ -48,7 +48,7 @@ std::optional<NoteRecord> ExportSession::recheckNote(NoteExport &exporter, const
     const std::optional<NoteRecord> note = exporter.store().noteByID(noteID);
     if (!note || windows.isNoteSealed(*note))
         return std::nullopt;
-    if (!windows.noteFlush().commitPendingEdits(noteID))
+    if (!windows.room<NoteFlush>().commitPendingEdits(noteID))
         return std::nullopt;
     return exporter.store().noteByID(noteID);
 }

@@ -9,7 +9,7 @@
 
 MirvoTextView *NoteExport::exportPreflightTextView(const QUuid &noteID)
 {
-    if (!m_windows.noteFlush().commitPendingEdits(noteID)) {
+    if (!m_windows.room<NoteFlush>().commitPendingEdits(noteID)) {
         m_windows.showCouldNotSaveOpenNoteAlert();
         return nullptr;
     }

@@ -121,7 +121,7 @@ void NoteExport::exportNoteInFormat(const QUuid &noteID, LibraryExportFormat for
 
 NoteWindow *NoteExport::exportWindow(const QUuid &noteID)
 {
-    m_windows.liveEditorBudget().reloadUnloadedEditor(noteID);
+    m_windows.room<LiveEditorBudget>().reloadUnloadedEditor(noteID);
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return nullptr;

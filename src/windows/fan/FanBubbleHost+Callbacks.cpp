@@ -13,7 +13,7 @@ void FanBubbleHost::fanBubbleTapped()
 {
     if (m_windows.onboardingTour().consumeFanBubbleTap())
         return;
-    m_windows.fullPictureHost().toggleFullPicture();
+    m_windows.room<FullPictureHost>().toggleFullPicture();
 }
 
 void FanBubbleHost::fanBubbleMoved(Point origin)

@@ -14,7 +14,7 @@ void FanBubbleHost::fadeOutFanBubbleForFullPicture()
         return;
     const QPointer<FanBubbleHost> self(this);
     fadeFanBubble(0, [self] {
-        if (self && self->m_windows.fullPicturePresence().isFullPictureShown() &&
+        if (self && self->m_windows.room<FullPicturePresence>().isFullPictureShown() &&
             self->m_fanBubblePanel)
             self->m_fanBubblePanel->orderOut();
     });
@@ -27,7 +27,7 @@ void FanBubbleHost::collapseFullPictureToFanBubble()
     m_fanBubbleHeldByCollapse = true;
     m_windows.stopAttachmentAudioPlayback();
     const QPointer<FanBubbleHost> self(this);
-    const bool hiding = m_windows.fullPictureHost().hideFullPicture(
+    const bool hiding = m_windows.room<FullPictureHost>().hideFullPicture(
         fullPictureCollapseFadeSeconds, [self, springIncludedFan] {
             if (self)
                 self->m_windows.stack().receiveFanCollapse(springIncludedFan);

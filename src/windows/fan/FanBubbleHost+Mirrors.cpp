@@ -39,7 +39,7 @@ void FanBubbleHost::layoutFanBubble()
     std::optional<ScreenInfo> own;
     if (panel && m_store.preferences().alwaysShowFanBubble && !m_windows.stack().isSpringFormed() &&
         !m_windows.stack().isFanParkedForReveal() &&
-        !m_windows.fullPicturePresence().isFullPictureShown() && isShownClearly(*panel))
+        !m_windows.room<FullPicturePresence>().isFullPictureShown() && isShownClearly(*panel))
         own = screenOfPanel(*panel, layout);
     if (!own) {
         takeDownFanMirrors();
@@ -68,7 +68,7 @@ FanBubblePanel *FanBubbleHost::makeFanMirrorPanel()
     auto *mirror = new FanBubblePanel(
         [self] {
             if (self)
-                self->m_windows.fullPictureHost().toggleFullPicture();
+                self->m_windows.room<FullPictureHost>().toggleFullPicture();
         },
         {}, m_scheduler, VirtualDesktops::system());
     // A mirror stays where the main bubble puts it.

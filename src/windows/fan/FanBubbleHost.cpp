@@ -72,7 +72,7 @@ void FanBubbleHost::updateFanBubble(bool force)
     if (!stacks.isSpringFormed() && !stacks.isFanParkedForReveal()) {
         placeFanBubble(panel);
         // Nothing forced it while the Full Picture is up: it stays unseen until that goes.
-        if (force || !m_windows.fullPicturePresence().isFullPictureShown()) {
+        if (force || !m_windows.room<FullPicturePresence>().isFullPictureShown()) {
             panel.orderFront();
             fadeFanBubble(1);
         } else {
@@ -154,7 +154,8 @@ void FanBubbleHost::trackFanBubbleDisplayHome(FanBubblePanel &panel)
     const QPointer<FanBubbleHost> self(this);
     panel.installDisplayHomeObserver(
         [self] {
-            return !self || self->m_windows.displayRecovery().shouldSuppressFramePersistence();
+            return !self ||
+                   self->m_windows.room<DisplayRecovery>().shouldSuppressFramePersistence();
         },
         [self] { return self ? self->m_windows.screens().screens : QList<ScreenInfo>(); });
 }

@@ -11,12 +11,12 @@
 
 FanBubblePanel *NoteWindowManager::fanBubblePanel() const
 {
-    return fanBubbleHost().fanBubblePanel();
+    return room<FanBubbleHost>().fanBubblePanel();
 }
 
 void NoteWindowManager::openFanPreferences()
 {
-    notesForPreferences().setPendingPreferencesTab(PrefsTab::FullPicture);
+    room<NotesForPreferences>().setPendingPreferencesTab(PrefsTab::FullPicture);
     if (openPreferencesAction)
         openPreferencesAction();
 }

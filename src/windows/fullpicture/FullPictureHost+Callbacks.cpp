@@ -64,7 +64,7 @@ FullPictureOverviewCallbacks FullPictureHost::fullPictureCallbacks()
         m.confirmDeleteEmptyFullPictureCard(noteID, std::move(done));
     });
     callbacks.onDeleteCard = live([](Host &m, const QUuid &noteID, Completion done) {
-        m.m_windows.noteDeletion().confirmDeleteNote(noteID, false, std::move(done));
+        m.m_windows.room<NoteDeletion>().confirmDeleteNote(noteID, false, std::move(done));
     });
     callbacks.onLayoutModeChange = live([](Host &m, FullPictureLayoutMode mode) {
         assignPreference(m.m_store, &AppPreferences::lastFullPictureMode, mode);
@@ -91,7 +91,7 @@ FullPictureOverviewCallbacks FullPictureHost::fullPictureCallbacks()
         m.m_store.renameFolder(folderID, name);
     });
     callbacks.onDeleteFolder = live([](Host &m, const QUuid &folderID, Completion done) {
-        m.m_windows.noteDeletion().confirmDeleteFolder(folderID, std::move(done));
+        m.m_windows.room<NoteDeletion>().confirmDeleteFolder(folderID, std::move(done));
     });
     callbacks.onReorderFolder =
         live([](Host &m, const QUuid &folderID, const std::optional<QUuid> &targetID) {
@@ -111,7 +111,8 @@ FullPictureOverviewCallbacks FullPictureHost::fullPictureCallbacks()
         assignPreference(m.m_store, &AppPreferences::gridSidebarOffsetX, offset.width());
         assignPreference(m.m_store, &AppPreferences::gridSidebarOffsetY, offset.height());
     });
-    callbacks.onCreateNote = live([](Host &m) { m.m_windows.newNotes().makeNoteInFullPicture(); });
+    callbacks.onCreateNote =
+        live([](Host &m) { m.m_windows.room<NewNotes>().makeNoteInFullPicture(); });
     if (m_shell.openLibrary)
         callbacks.onOpenLibrary = live([self](Host &m) {
             // Gone already: the library stays closed.
@@ -125,14 +126,14 @@ FullPictureOverviewCallbacks FullPictureHost::fullPictureCallbacks()
             m.m_windows.recordBreadcrumb(QStringLiteral("Fan Settings selected from Fan bar"));
             if (m.m_fullPictureController)
                 m.m_fullPictureController->hide(fullPictureHideSeconds, {});
-            m.m_windows.notesForPreferences().setPendingPreferencesTab(PrefsTab::FullPicture);
+            m.m_windows.room<NotesForPreferences>().setPendingPreferencesTab(PrefsTab::FullPicture);
             m.m_windows.libraryOpenSettings();
         });
     callbacks.onOpenAll = live([](Host &m) { m.openAllFullPictureNotes(); });
     callbacks.onViewDismiss =
         live([](Host &m) { m.hideFullPicture(fullPictureViewHideSeconds, {}); });
     callbacks.onCollapse =
-        live([](Host &m) { m.m_windows.fanBubbleHost().collapseFullPictureToFanBubble(); });
+        live([](Host &m) { m.m_windows.room<FanBubbleHost>().collapseFullPictureToFanBubble(); });
     callbacks.onRemoveNoteFromFolder =
         live([](Host &m, const QUuid &noteID, const QUuid &folderID) {
             m.m_store.removeNotesFromFolder({noteID}, folderID);
@@ -164,7 +165,7 @@ FullPictureOverviewCallbacks FullPictureHost::fullPictureCallbacks()
     // The controller's.
     callbacks.onDismiss = live([](Host &m) { m.fullPictureDidDismiss(); });
     callbacks.onDismissWillBegin =
-        live([](Host &m) { m.m_windows.fanBubbleHost().fullPictureWillDismiss(); });
+        live([](Host &m) { m.m_windows.room<FanBubbleHost>().fullPictureWillDismiss(); });
     callbacks.onFanFocusCommitted =
         live([](Host &m, const QUuid &noteID) { m.m_windows.recordLastViewed(noteID); });
     callbacks.fanOriginFor = [self](const ScreenInfo &screen) -> std::optional<Point> {

@@ -73,13 +73,13 @@ bool FullPictureHost::commitFanQuickJot(const QUuid &noteID, const QString &text
         // A sealed note is never written to; the text goes whole into a new note, if allowed.
         if (!allowsNewNote)
             return false;
-        return m_windows.jotRouting()
+        return m_windows.room<JotRouting>()
             .jotToNote(text, std::nullopt, true, reminder, recurrence, hasReminder)
             .has_value();
     }
 
-    const std::optional<QUuid> receiver =
-        m_windows.jotRouting().jotToNote(text, noteID, false, reminder, recurrence, hasReminder);
+    const std::optional<QUuid> receiver = m_windows.room<JotRouting>().jotToNote(
+        text, noteID, false, reminder, recurrence, hasReminder);
     if (!receiver)
         return false;
     if (*receiver != noteID) {
@@ -87,7 +87,7 @@ bool FullPictureHost::commitFanQuickJot(const QUuid &noteID, const QString &text
         return true;
     }
     m_windows.recordLastViewed(noteID);
-    m_windows.noteFlush().flushEditorContent(noteID);
+    m_windows.room<NoteFlush>().flushEditorContent(noteID);
     refreshFullPictureCard(noteID);
     if (m_fullPictureController)
         m_fullPictureController->refreshFanFullPreview(noteID);
@@ -104,7 +104,7 @@ void FullPictureHost::confirmDeleteEmptyFullPictureCard(const QUuid &noteID,
     // about.
     const bool stillEmpty =
         NoteTitles::isPlaceholderTitle(record->title) && record->isEmptyNote({});
-    m_windows.noteDeletion().confirmDeleteNote(noteID, !stillEmpty, std::move(completion));
+    m_windows.room<NoteDeletion>().confirmDeleteNote(noteID, !stillEmpty, std::move(completion));
 }
 
 void FullPictureHost::handleFullPictureCardAction(const QUuid &noteID, GridCardAction action)
@@ -122,26 +122,26 @@ void FullPictureHost::handleFullPictureCardAction(const QUuid &noteID, GridCardA
     case GridCardAction::ToggleLock: {
         const std::optional<NoteRecord> record = m_store.noteByID(noteID);
         if (!record || !record->isLocked) {
-            m_windows.noteLocks().confirmLockNote(noteID);
+            m_windows.room<NoteLocks>().confirmLockNote(noteID);
         } else if (m_windows.isNoteUnlocked(noteID)) {
-            m_windows.noteLocks().relockNote(noteID);
+            m_windows.room<NoteLocks>().relockNote(noteID);
             refreshFullPictureCardList();
         } else {
             // Asks the owner; the cards follow whatever the answer was.
-            m_windows.noteLocks().unlockNote(noteID, tr("Unlock note"),
-                                             [self = QPointer(this)](bool) {
-                                                 if (self)
-                                                     self->refreshFullPictureCardList();
-                                             });
+            m_windows.room<NoteLocks>().unlockNote(noteID, tr("Unlock note"),
+                                                   [self = QPointer(this)](bool) {
+                                                       if (self)
+                                                           self->refreshFullPictureCardList();
+                                                   });
         }
         return;
     }
     case GridCardAction::Duplicate:
-        m_windows.noteDuplication().duplicateNote(noteID);
+        m_windows.room<NoteDuplication>().duplicateNote(noteID);
         refreshFullPictureCardList();
         return;
     case GridCardAction::Delete:
-        m_windows.noteDeletion().confirmDeleteNote(noteID, false, {});
+        m_windows.room<NoteDeletion>().confirmDeleteNote(noteID, false, {});
         return;
     case GridCardAction::OpenReminderManager:
         openNoteReminders(noteID, std::nullopt);

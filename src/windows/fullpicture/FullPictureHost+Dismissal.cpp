@@ -35,7 +35,7 @@ void FullPictureHost::fullPictureDidDismiss()
     restoreNotesAfterFullPicture();
     // The overview empties its own thumbnail cache as it goes.
     schedulePreviewCacheDrop();
-    m_windows.fanBubbleHost().fanBubbleClosedAfterFullPicture();
+    m_windows.room<FanBubbleHost>().fanBubbleClosedAfterFullPicture();
 }
 
 void FullPictureHost::returnKeyboardAfterFan()

@@ -49,7 +49,7 @@ void FullPictureHost::fadeOutNotesForFullPicture()
     }
     if (fullPictureHiddenAlphas.isEmpty())
         return;
-    m_windows.observedNoteState().setNotesHiddenForFullPicture(
+    m_windows.room<ObservedNoteState>().setNotesHiddenForFullPicture(
         QSet<QUuid>(fullPictureHiddenAlphas.keyBegin(), fullPictureHiddenAlphas.keyEnd()));
 
     QList<NoteWindowAlphaFade::Target> targets;
@@ -88,7 +88,7 @@ void FullPictureHost::restoreNotesAfterFullPicture()
     if (fullPictureHiddenAlphas.isEmpty())
         return;
     const QHash<QUuid, double> hidden = std::exchange(fullPictureHiddenAlphas, {});
-    m_windows.observedNoteState().setNotesHiddenForFullPicture({});
+    m_windows.room<ObservedNoteState>().setNotesHiddenForFullPicture({});
     // Mapped again, a note is where the window manager would send the keyboard the overview
     // had; it refuses the keyboard until it has faded back, so the keyboard can go home.
     QList<QPointer<NoteWindow>> reshown;
@@ -130,9 +130,9 @@ void FullPictureHost::restoreNoteFromFullPictureFade(const QUuid &noteID)
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
-    QSet<QUuid> stillHidden = m_windows.observedNoteState().notesHiddenForFullPicture();
+    QSet<QUuid> stillHidden = m_windows.room<ObservedNoteState>().notesHiddenForFullPicture();
     stillHidden.remove(noteID);
-    m_windows.observedNoteState().setNotesHiddenForFullPicture(stillHidden);
+    m_windows.room<ObservedNoteState>().setNotesHiddenForFullPicture(stillHidden);
     fullPictureNoteFade().release(*noteWindow);
     noteWindow->setIgnoresMouseEvents(false);
     noteWindow->setAlphaValue(alpha);

@@ -32,7 +32,7 @@ void FullPictureHost::openNoteFromFullPicture(const QUuid &noteID)
 
     if (record->isLocked) {
         // Unlocking asks in front of everything: the note opens once the overview is gone.
-        const bool wasCollapsed = m_windows.observedNoteState().isNoteCollapsed(noteID);
+        const bool wasCollapsed = m_windows.room<ObservedNoteState>().isNoteCollapsed(noteID);
         m_windows.stopAttachmentAudioPlayback();
         const QPointer<FullPictureHost> self(this);
         hideFullPictureThen([self, wasCollapsed, noteID] {
@@ -47,7 +47,7 @@ void FullPictureHost::openNoteFromFullPicture(const QUuid &noteID)
         refreshFullPictureAfterStaleSelection();
         return;
     }
-    m_windows.noteFrames().expandIfCollapsed(noteID);
+    m_windows.room<NoteFrames>().expandIfCollapsed(noteID);
     restoreNoteFromFullPictureFade(noteID);
     if (NoteWindow *noteWindow = m_windows.window(noteID))
         orderFrontOnActiveSpace(*noteWindow);
@@ -71,7 +71,7 @@ void FullPictureHost::openNoteAfterFullPictureDismiss(bool wasCollapsed, const Q
         return;
     }
     if (wasCollapsed)
-        m_windows.noteFrames().expandIfCollapsed(noteID);
+        m_windows.room<NoteFrames>().expandIfCollapsed(noteID);
     restoreNoteFromFullPictureFade(noteID);
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
@@ -81,7 +81,7 @@ void FullPictureHost::openNoteAfterFullPictureDismiss(bool wasCollapsed, const Q
     const QPointer<FullPictureHost> self(this);
     m_scheduler.post(this, [self, noteID] {
         if (self)
-            self->m_windows.noteLocks().unlockNote(noteID, tr("Unlock note"));
+            self->m_windows.room<NoteLocks>().unlockNote(noteID, tr("Unlock note"));
     });
 }
 

@@ -28,7 +28,7 @@ void FullPictureHost::presentFullPicture(const QList<NotePreview> &previews, int
     if (JotBarControl *jotBar = m_windows.jotBar())
         jotBar->dismiss();
     const AppPreferences preferences = m_store.preferences();
-    FanBubbleHost &fan = m_windows.fanBubbleHost();
+    FanBubbleHost &fan = m_windows.room<FanBubbleHost>();
     fan.setFanBubbleHeldByCollapse(
         fan.fanBubbleHeldByCollapse() && !preferences.alwaysShowFanBubble &&
         m_windows.stack().isSpringFormed() && m_windows.stack().springIncludesFan());
@@ -90,7 +90,7 @@ void FullPictureHost::presentFullPicture(const QList<NotePreview> &previews, int
     if (preferences.alwaysShowFanBubble)
         showFanBubbleForFullPicture();
     else
-        m_windows.fanBubbleHost().fadeOutFanBubbleForFullPicture();
+        m_windows.room<FanBubbleHost>().fadeOutFanBubbleForFullPicture();
 }
 
 ActiveDesktopWindow &FullPictureHost::activeDesktop() const
@@ -174,7 +174,7 @@ void FullPictureHost::showFanBubbleForFullPicture()
 {
     if (m_windows.stack().isSpringFormed() || m_windows.stack().isFanParkedForReveal())
         return;
-    FanBubbleHost &fan = m_windows.fanBubbleHost();
+    FanBubbleHost &fan = m_windows.room<FanBubbleHost>();
     if (!fan.fanBubblePanel())
         fan.updateFanBubble(true);
     fan.fadeFanBubble(1.0);
@@ -185,7 +185,7 @@ void FullPictureHost::showFanBubbleForFullPicture()
 
 void FullPictureHost::markFanBubbleOpenForFullPicture()
 {
-    FanBubblePanel *panel = m_windows.fanBubbleHost().fanBubblePanel();
+    FanBubblePanel *panel = m_windows.room<FanBubbleHost>().fanBubblePanel();
     if (!panel)
         return;
     FanBubbleView &view = panel->bubbleView();

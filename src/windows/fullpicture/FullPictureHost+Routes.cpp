@@ -30,7 +30,7 @@ void FullPictureHost::openNoteReminders(const QUuid &noteID,
             return;
         self->m_scheduler.schedule(Clock::seconds(delay), self, [self, noteID] {
             if (self)
-                self->m_windows.noteReminders().requestReminderPanel(noteID);
+                self->m_windows.room<NoteReminders>().requestReminderPanel(noteID);
         });
     });
 }

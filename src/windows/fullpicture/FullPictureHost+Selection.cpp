@@ -20,8 +20,8 @@
 void FullPictureHost::selectFullPictureNote(const QUuid &noteID)
 {
     if (!m_store.noteExists(noteID) &&
-        m_windows.notesForTour().onboardingDemoNoteColors.contains(noteID) &&
-        !m_windows.notesForTour().makeOnboardingDemoNote(noteID))
+        m_windows.room<NotesForTour>().onboardingDemoNoteColors.contains(noteID) &&
+        !m_windows.room<NotesForTour>().makeOnboardingDemoNote(noteID))
         return;
     const std::optional<NoteRecord> record =
         fullPictureChoice(noteID, QLatin1StringView("selection ignored"));

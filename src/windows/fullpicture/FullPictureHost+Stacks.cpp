@@ -37,7 +37,7 @@ bool FullPictureHost::openNotesAsStack(const QList<QUuid> &noteIDs,
     for (const QUuid &noteID : std::as_const(stored)) {
         m_windows.openNoteWindow(noteID, false, false, false);
         // A note folded to its title joins the stack at its full size.
-        if (m_windows.observedNoteState().isNoteCollapsed(noteID))
+        if (m_windows.room<ObservedNoteState>().isNoteCollapsed(noteID))
             m_peers.windowsForStacks().expandNoteWindowForStacking(noteID);
     }
     m_scheduler.post(this, [self = QPointer(this), stored, folderID] {

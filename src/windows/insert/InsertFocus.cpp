@@ -12,8 +12,8 @@ namespace InsertFocus {
 void bringForward(NoteWindowRegistry &windows, const QUuid &noteID, MirvoTextView &textView)
 {
     if (NoteWindow *noteWindow = windows.window(noteID))
-        windows.noteActivation().activateAndOrderFrontNoteWindow(noteWindow, true, false,
-                                                                 *noteWindow);
+        windows.room<NoteActivation>().activateAndOrderFrontNoteWindow(noteWindow, true, false,
+                                                                       *noteWindow);
     text(textView);
 }
 

@@ -20,16 +20,16 @@ std::optional<QUuid> NoteInserts::insertNewNoteEmbed(const QUuid &noteID)
         textView ? NoteReferenceHosting::of(floatingObjectHost(*textView)) : nullptr;
     if (!embeds)
         return std::nullopt;
-    if (m_windows.newNotes().atNoteLimit()) {
+    if (m_windows.room<NewNotes>().atNoteLimit()) {
         // No note to embed yet: the embed follows only once the prompt made room.
         const QPointer<NoteInserts> self(this);
-        m_windows.newNotes().presentNoteLimitPrompt([self, noteID] {
+        m_windows.room<NewNotes>().presentNoteLimitPrompt([self, noteID] {
             if (self)
                 self->insertNewNoteEmbed(noteID);
         });
         return std::nullopt;
     }
-    const std::optional<NoteRecord> created = m_windows.newNotes().createNoteInLibrary();
+    const std::optional<NoteRecord> created = m_windows.room<NewNotes>().createNoteInLibrary();
     if (!created)
         return std::nullopt;
     InsertFocus::text(*textView);

@@ -37,6 +37,6 @@ void JotRouting::addJotReminder(const QUuid &noteID, const QString &jotText,
         reminder.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     reminder.anchorTextPreview = placement.anchorTextPreview;
     reminder.inlineSourceText = placement.inlineSourceText;
-    m_windows.noteReminders().addReminder(noteID, reminder, placement.range,
-                                          placement.placeCaretAfterAnchor);
+    m_windows.room<NoteReminders>().addReminder(noteID, reminder, placement.range,
+                                                placement.placeCaretAfterAnchor);
 }

@@ -48,7 +48,7 @@ bool JotRouting::isNoteUnlocked(const QUuid &noteID) const
 
 bool JotRouting::isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate)
 {
-    return m_windows.noteReminders().isDuplicateReminder(noteID, candidate);
+    return m_windows.room<NoteReminders>().isDuplicateReminder(noteID, candidate);
 }
 
 bool JotRouting::hasVisibleWindow(const QUuid &noteID) const
@@ -97,7 +97,7 @@ std::optional<QUuid> JotRouting::jotToNote(const QString &text, const std::optio
         return std::nullopt;
     const QWidget *noteWindow = asWidget(m_windows.window(id));
     // A veiled or peeked note (below full opacity) takes the jot without coming forward.
-    if (!m_windows.fullPicturePresence().isFullPictureShown() && noteWindow &&
+    if (!m_windows.room<FullPicturePresence>().isFullPictureShown() && noteWindow &&
         noteWindow->isVisible() && noteWindow->windowOpacity() == 1.0) {
         const QPointer<JotRouting> self(this);
         m_scheduler.schedule(Clock::seconds(jotNoteActivationDelaySeconds), this, [self, id] {
@@ -113,10 +113,10 @@ JotRouting::jotIntoNewNote(const QString &text, const std::optional<Date> &remin
                            const std::optional<NoteReminderRecurrence> &recurrence,
                            bool inlineEmbed)
 {
-    if (m_windows.newNotes().atNoteLimit()) {
+    if (m_windows.room<NewNotes>().atNoteLimit()) {
         const QPointer<JotRouting> self(this);
-        m_windows.newNotes().presentNoteLimitPrompt([self, text, reminderDate, recurrence,
-                                                     inlineEmbed] {
+        m_windows.room<NewNotes>().presentNoteLimitPrompt([self, text, reminderDate, recurrence,
+                                                           inlineEmbed] {
             if (self)
                 self->jotToNote(text, std::nullopt, true, reminderDate, recurrence, inlineEmbed);
         });
@@ -143,7 +143,7 @@ bool JotRouting::writeJotToDisk(const QUuid &noteID)
 {
     // The editor would hand the jot on only once typing pauses, the store write it 0.2 s later:
     // a crash in between would lose a jot the bar already called added.
-    if (!m_windows.noteFlush().flushEditorContent(noteID))
+    if (!m_windows.room<NoteFlush>().flushEditorContent(noteID))
         return false;
     m_store.saveNotesNow();
     return !m_store.notesSaveFailed();
@@ -174,7 +174,7 @@ void JotRouting::activateNewJotNoteWindow(const QUuid &noteID)
     if (!noteWindow)
         return;
     noteWindow->setWindowOpacity(1.0);
-    if (m_windows.fullPicturePresence().isFullPictureShown())
+    if (m_windows.room<FullPicturePresence>().isFullPictureShown())
         return;
     activateJotNoteWindow(noteID);
 }

@@ -15,11 +15,11 @@ void openNoteRevealingKeyword(NoteWindowManager &windows, const QUuid &noteID,
             return;
         manager->openNoteRestoringStack(noteID, true, false, [manager, noteID, pillID, term] {
             if (manager)
-                manager->keywordReveal().revealKeywordInNote(noteID, pillID, term);
+                manager->room<KeywordReveal>().revealKeywordInNote(noteID, pillID, term);
         });
     };
     windows.stopAttachmentAudioPlayback();
-    windows.fullPictureHost().hideFullPictureThen(open);
+    windows.room<FullPictureHost>().hideFullPictureThen(open);
 }
 
 void openKeywordDefinition(NoteWindowManager &windows, const KeywordIndex::Keyword &keyword)

@@ -28,10 +28,10 @@ void LaunchPrompts::scheduleLaunchPrompts()
     const AppPreferences &preferences = m_store.preferences();
     if (!preferences.hasChosenDefaultTheme) {
         m_scheduler.schedule(Clock::seconds(firstRunFlowDelaySeconds), this,
-                             [this] { m_windows.welcomeNote().presentWelcomePicker(); });
+                             [this] { m_windows.room<WelcomeNote>().presentWelcomePicker(); });
     } else if (!preferences.hasSeenOnboarding) {
         m_scheduler.schedule(Clock::seconds(firstRunFlowDelaySeconds), this,
-                             [this] { m_windows.welcomeNote().startOnboardingTour(); });
+                             [this] { m_windows.room<WelcomeNote>().startOnboardingTour(); });
     }
 
     applyCloudConsentGate();
@@ -59,7 +59,7 @@ void LaunchPrompts::deliverLaunchPrompt(double delaySeconds, std::function<void(
         Clock::seconds(delaySeconds), this, [this, prompt = std::move(prompt)]() mutable {
             m_dueLaunchPrompts.append(std::move(prompt));
             if (m_dueLaunchPrompts.size() == 1)
-                m_windows.launchSequence().performWhenScreenIsClear(
+                m_windows.room<LaunchSequence>().performWhenScreenIsClear(
                     [this] { runNextLaunchPrompt(); });
         });
 }
@@ -76,7 +76,8 @@ void LaunchPrompts::runNextLaunchPrompt()
         return;
     // A turn later the alert just asked for is on screen, and the next one waits for it.
     m_scheduler.post(this, [this] {
-        m_windows.launchSequence().performWhenScreenIsClear([this] { runNextLaunchPrompt(); });
+        m_windows.room<LaunchSequence>().performWhenScreenIsClear(
+            [this] { runNextLaunchPrompt(); });
     });
 }
 
@@ -154,7 +155,7 @@ void LaunchPrompts::presentCrashReportPrompt()
         alert.finished = [self, report](int button) {
             if (!self || button != 0)
                 return;
-            self->m_windows.notesForPreferences().setPendingFeedbackPrefill(report);
+            self->m_windows.room<NotesForPreferences>().setPendingFeedbackPrefill(report);
             self->m_windows.libraryOpenSettings();
         };
     }
@@ -170,7 +171,7 @@ void LaunchPrompts::enableCloudSyncFromOffer()
     m_shell.cloudSync->enable([self](const CloudSyncEnableResult::Value &result) {
         if (!self)
             return;
-        self->m_windows.launchSequence().performWhenScreenIsClear(
+        self->m_windows.room<LaunchSequence>().performWhenScreenIsClear(
             [self, result] { self->presentSyncEnableOutcome(result); });
     });
 }

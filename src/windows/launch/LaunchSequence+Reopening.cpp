@@ -115,12 +115,12 @@ void LaunchSequence::restoreStacksAndFanBubble()
 {
     // Stacks first, so a stack hidden at quit is hidden again before anyone sees its members.
     m_windows.stack().restoreStacks();
-    m_windows.fanBubbleHost().updateFanBubble(false);
+    m_windows.room<FanBubbleHost>().updateFanBubble(false);
 }
 
 void LaunchSequence::finishLaunch()
 {
-    m_windows.noteFrames().repairHardCappedFrames();
+    m_windows.room<NoteFrames>().repairHardCappedFrames();
     m_visibility.applyLaunchVisibility();
     StartupTrace::mark("launch windows restored");
     Q_EMIT launchFinished();

@@ -43,7 +43,7 @@ void LaunchSequence::start()
     m_peers.bindViewModelsToStore();
     // Opacities a killed run left raised by a peek go back before any note shows.
     if (PeekServices *peeks = m_defaults.contains(PeekDefaults::raisedOpacitiesKey)
-                                  ? m_windows.peekShortcut().peek()
+                                  ? m_windows.room<PeekShortcut>().peek()
                                   : nullptr)
         peeks->restoreBoostedOpacities();
     if (m_shell.recentlyDeleted)
@@ -58,7 +58,7 @@ void LaunchSequence::start()
     m_lastViewed.restoreLastViewedAtLaunch();
     StartupTrace::mark("window manager bound to the store");
 
-    WelcomeNote &welcome = m_windows.welcomeNote();
+    WelcomeNote &welcome = m_windows.room<WelcomeNote>();
     const std::optional<QUuid> welcomeNoteID = welcome.ensureWelcomeNote();
     if (welcomeNoteID) {
         const bool themeChosen = m_store.preferences().hasChosenDefaultTheme;
@@ -77,7 +77,7 @@ void LaunchSequence::start()
     StartupTrace::mark("first note windows built");
 
     // Before sync starts: the consent gate may turn it off.
-    m_windows.launchPrompts().scheduleLaunchPrompts();
+    m_windows.room<LaunchPrompts>().scheduleLaunchPrompts();
     // Reminders, countdowns, focus timers and sync wait for the launch windows to paint; a
     // reminder that fell due while the program was closed goes off then.
     LaunchPhase::afterLaunchPaint(this, [this] {
@@ -138,8 +138,8 @@ void LaunchSequence::bringReopenedNotesForward()
     const std::optional<NoteRecord> record = last ? m_store.noteByID(*last) : std::nullopt;
     NoteWindow *lastWindow = last ? m_windows.window(*last) : nullptr;
     if (record && lastWindow && !m_visibility.isLaunchVeiled(*last) && !record->isGluedToDesktop) {
-        m_windows.noteActivation().activateAndOrderFrontNoteWindow(lastWindow, true, false,
-                                                                   *lastWindow);
+        m_windows.room<NoteActivation>().activateAndOrderFrontNoteWindow(lastWindow, true, false,
+                                                                         *lastWindow);
         return;
     }
     m_windows.activateApplication();

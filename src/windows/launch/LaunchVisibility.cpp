@@ -102,7 +102,7 @@ void LaunchVisibility::applyLaunchVisibility()
     // Minimised notes and members of hidden stacks alone come back soon enough to keep theirs.
     if (!snapshot.hiddenNoteIDs.isEmpty() || !snapshot.hiddenStackIDs.isEmpty() ||
         !snapshot.hiddenBubbleNoteIDs.isEmpty())
-        m_windows.noteVisibility().trimBackgroundResources(true);
+        m_windows.room<NoteVisibility>().trimBackgroundResources(true);
 }
 
 void LaunchVisibility::restoreLaunchVeiledAlphas()

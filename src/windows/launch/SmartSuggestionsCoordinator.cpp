@@ -74,7 +74,7 @@ void SmartSuggestionsCoordinator::evaluate()
                          return;
                      // Each note is checked again: one written in meanwhile stays.
                      for (const QUuid &noteID : empty)
-                         manager->noteDeletion().deleteNoteIfStillBlank(noteID);
+                         manager->room<NoteDeletion>().deleteNoteIfStillBlank(noteID);
                      if (self)
                          self->recordDismissal(SuggestionKind::ManyEmptyNotes);
                  }});
@@ -86,11 +86,12 @@ void SmartSuggestionsCoordinator::evaluate()
         const auto [attachments, archives] = watcher->result();
         suggestFromFolders(attachments, archives);
     });
-    watcher->setFuture(QtConcurrent::run([attachments = m_store.paths().attachments,
-                                          archives = m_manager->noteArchiver().archivesFolder()] {
-        const qint64 attachmentsBytes = Housekeeping::folderSize(attachments);
-        return std::pair(attachmentsBytes, Housekeeping::folderSize(archives));
-    }));
+    watcher->setFuture(
+        QtConcurrent::run([attachments = m_store.paths().attachments,
+                           archives = m_manager->room<NoteArchiver>().archivesFolder()] {
+            const qint64 attachmentsBytes = Housekeeping::folderSize(attachments);
+            return std::pair(attachmentsBytes, Housekeeping::folderSize(archives));
+        }));
 }
 
 void SmartSuggestionsCoordinator::suggestFromFolders(qint64 attachmentsBytes, qint64 archivesBytes)
@@ -103,7 +104,7 @@ void SmartSuggestionsCoordinator::suggestFromFolders(qint64 attachmentsBytes, qi
                  tr("Attachments are using %1").arg(Housekeeping::attachmentsSizeText(attachmentsBytes)),
                  tr("Clean up unused files"), tr("Open Settings"), [self, manager] {
                      if (manager) {
-                         manager->notesForPreferences().setPendingPreferencesTab(
+                         manager->room<NotesForPreferences>().setPendingPreferencesTab(
                              PrefsTab::Advanced);
                          if (manager->openPreferencesAction)
                              manager->openPreferencesAction();
@@ -121,7 +122,7 @@ void SmartSuggestionsCoordinator::suggestFromFolders(qint64 attachmentsBytes, qi
                  tr("You can open it in the file manager to review or clean up older files."),
                  tr("Open"), [self, manager] {
                      if (manager)
-                         manager->noteArchiver().revealArchivesFolder();
+                         manager->room<NoteArchiver>().revealArchivesFolder();
                      if (self)
                          self->recordDismissal(SuggestionKind::LargeArchives);
                  }});

@@ -61,8 +61,8 @@ void WelcomeNote::previewWelcomeTheme(WelcomeThemeChoice theme)
     const bool dark = theme == WelcomeThemeChoice::Dark;
     if (m_store.preferences().isDarkMode == dark)
         return;
-    m_windows.shellPresence().setDarkMode(dark);
-    m_windows.shellPresence().refreshDockIcon();
+    m_windows.room<ShellPresence>().setDarkMode(dark);
+    m_windows.room<ShellPresence>().refreshDockIcon();
     // The identifier stays: every later change of theme re-stamps the note again.
     if (welcomeNoteIDForThemeRestamp)
         restampWelcomeNote(*welcomeNoteIDForThemeRestamp);
@@ -76,10 +76,10 @@ void WelcomeNote::previewWelcomeCloseButton(CloseButtonXStyle style, bool onRigh
 
 void WelcomeNote::confirmWelcomeSetup(const WelcomeSetupChoices &choices, bool skipTour)
 {
-    m_windows.shellPresence().setDarkMode(choices.theme == WelcomeThemeChoice::Dark);
+    m_windows.room<ShellPresence>().setDarkMode(choices.theme == WelcomeThemeChoice::Dark);
     assignPreference(m_store, &AppPreferences::themeFollowsSystem, choices.themeFollowsSystem);
     if (choices.themeFollowsSystem)
-        m_windows.shellPresence().syncDarkModeWithSystem();
+        m_windows.room<ShellPresence>().syncDarkModeWithSystem();
     if (const std::optional<QUuid> welcomeID = std::exchange(welcomeNoteIDForThemeRestamp, {}))
         restampWelcomeNote(*welcomeID);
 
@@ -93,9 +93,9 @@ void WelcomeNote::confirmWelcomeSetup(const WelcomeSetupChoices &choices, bool s
     assignPreference(m_store, &AppPreferences::closeButtonXStyle, choices.closeButtonStyle);
     if (m_store.preferences().launchAtLogin != choices.launchAtLogin) {
         assignPreference(m_store, &AppPreferences::launchAtLogin, choices.launchAtLogin);
-        m_windows.shellPresence().applyShortcutPreferences();
+        m_windows.room<ShellPresence>().applyShortcutPreferences();
     }
-    m_windows.shellPresence().refreshDockIcon();
+    m_windows.room<ShellPresence>().refreshDockIcon();
     assignPreference(m_store, &AppPreferences::hasChosenDefaultTheme, true);
     m_welcomePickerOpen = false;
     revealDeferredWelcomeNote();

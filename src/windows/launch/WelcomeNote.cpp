@@ -132,7 +132,7 @@ void WelcomeNote::clearUntouchedWelcomeNote()
     const std::optional<QUuid> noteID = std::exchange(onboardingWelcomeNoteID, {});
     if (!noteID)
         return;
-    m_windows.titleCommits().commitTitle(*noteID);
+    m_windows.room<TitleCommits>().commitTitle(*noteID);
     const std::optional<NoteRecord> record = m_store.noteByID(*noteID);
     if (!record || record->isLocked || record->encryptedPayload)
         return;
@@ -162,7 +162,7 @@ void WelcomeNote::clearUntouchedWelcomeNote()
         typing.setForeground(qtColor(ink));
         typing.setFontUnderline(preferences.defaultUnderline);
         // After the write: storing the emptied text resets the caret's format to the note's.
-        m_windows.noteFlush().flushEditorContent(*noteID);
+        m_windows.room<NoteFlush>().flushEditorContent(*noteID);
         TypingAttributes::of(*textView).setSanitized(typing);
     } else {
         m_store.updateNote(*noteID, true, [](NoteRecord &note) {
@@ -178,7 +178,7 @@ void WelcomeNote::clearUntouchedWelcomeNote()
 
     if (!titledWelcome)
         return;
-    const QString title = m_windows.titleCommits().uniqueNoteTitle(QString(), *noteID);
+    const QString title = m_windows.room<TitleCommits>().uniqueNoteTitle(QString(), *noteID);
     m_store.updateNote(*noteID, true, [title](NoteRecord &note) { note.title = title; });
     m_windows.refreshWindowTitle(*noteID);
 }

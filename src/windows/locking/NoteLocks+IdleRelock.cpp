@@ -13,14 +13,14 @@ void NoteLocks::startIdleRelockTimer()
     m_idleRelockSweep = m_scheduler.schedule(Clock::seconds(idleRelockSweepSeconds), this, [this] {
         m_idleRelockSweep = {};
         relockIdleNotes();
-        if (!m_windows.observedNoteState().unlockedNotes().isEmpty())
+        if (!m_windows.room<ObservedNoteState>().unlockedNotes().isEmpty())
             startIdleRelockTimer();
     });
 }
 
 void NoteLocks::stopIdleRelockTimerIfIdle()
 {
-    if (!m_windows.observedNoteState().unlockedNotes().isEmpty())
+    if (!m_windows.room<ObservedNoteState>().unlockedNotes().isEmpty())
         return;
     m_idleRelockSweep.cancel();
     m_idleRelockSweep = {};

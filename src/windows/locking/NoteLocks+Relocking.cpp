@@ -19,7 +19,7 @@ bool NoteLocks::relockNote(const QUuid &noteID)
         return false;
     m_windows.closeContextPopover(noteID, true, true, {});
     rememberScrollOffsetBeforeLock(noteID);
-    m_windows.voiceMemos().stopVoiceCaptureIfTargeting(noteID);
+    m_windows.room<VoiceMemos>().stopVoiceCaptureIfTargeting(noteID);
     if (!editsAreSafeToSeal(noteID)) {
         touchUnlockTimestamp(noteID);
         return false;
@@ -128,7 +128,7 @@ void NoteLocks::forgetUnlockState(const QUuid &noteID)
         crypto->forget(noteID);
     m_pendingUnlocks.remove(noteID);
     m_relocksToldAboutKeyring.remove(noteID);
-    ObservedNoteState &observed = m_windows.observedNoteState();
+    ObservedNoteState &observed = m_windows.room<ObservedNoteState>();
     observed.setUnlockedNoteIDs(observed.unlockedNotes() - QSet<QUuid>{noteID});
     m_unlockTimestamps.remove(noteID);
     m_unlockedContentRevisions.remove(noteID);

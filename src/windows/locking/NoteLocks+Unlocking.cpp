@@ -118,7 +118,7 @@ void NoteLocks::clearLockWithoutPayload(const QUuid &noteID)
 
 void NoteLocks::presentUnlockedNote(const QUuid &noteID)
 {
-    ObservedNoteState &observed = m_windows.observedNoteState();
+    ObservedNoteState &observed = m_windows.room<ObservedNoteState>();
     observed.setUnlockedNoteIDs(observed.unlockedNotes() + QSet<QUuid>{noteID});
     m_unlockTimestamps.insert(noteID, m_scheduler.clock().suspendAwareNow());
     m_unlockedContentRevisions.insert(noteID, m_store.contentRevision(noteID));

@@ -59,7 +59,7 @@ void NoteLocks::confirmLockNote(const QUuid &noteID)
 bool NoteLocks::editsAreSafeToSeal(const QUuid &noteID)
 {
     // Content still on its way to the record would be written after the seal, in the clear.
-    if (m_windows.noteFlush().flushAllEditors(true) &&
+    if (m_windows.room<NoteFlush>().flushAllEditors(true) &&
         !EditorPersistenceSafety::shared().hasLease(noteID))
         return true;
     m_windows.showCouldNotSaveOpenNoteAlert();
@@ -75,7 +75,7 @@ void NoteLocks::lockNote(const QUuid &noteID)
     m_windows.closeContextPopover(noteID, true, true, {});
     rememberScrollOffsetBeforeLock(noteID);
     // The memo joins the note before the seal; recorded on, it could not be added.
-    m_windows.voiceMemos().stopVoiceCaptureIfTargeting(noteID);
+    m_windows.room<VoiceMemos>().stopVoiceCaptureIfTargeting(noteID);
     if (!editsAreSafeToSeal(noteID))
         return;
     const std::optional<NoteRecord> current = m_store.noteByID(noteID);

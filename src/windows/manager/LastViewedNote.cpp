@@ -24,7 +24,7 @@ void LastViewedNote::recordLastViewed(const QUuid &noteID)
     writeLastUsedNoteID(noteID);
     m_store.recordLastViewed(noteID);
     // A note outside the stack last dragged takes the peek shortcut's attention from it.
-    if (PeekServices *peeks = m_windows.peekShortcut().peekIfMade())
+    if (PeekServices *peeks = m_windows.room<PeekShortcut>().peekIfMade())
         peeks->forgetStackDragPeekTargetUnlessMember(noteID);
 }
 
@@ -57,7 +57,7 @@ void LastViewedNote::restoreLastViewedAtLaunch()
     resolveLastViewedNoteID();
     // Only a target kept from an earlier run makes the peek (and the stacks) this early.
     if (PeekServices *peeks = m_defaults.contains(PeekDefaults::stackDragTargetStackKey)
-                                  ? m_windows.peekShortcut().peek()
+                                  ? m_windows.room<PeekShortcut>().peek()
                                   : nullptr)
         peeks->restoreStackDragPeekTarget();
 }
@@ -76,7 +76,7 @@ std::optional<QUuid> LastViewedNote::resolveLastViewedNoteID()
 void LastViewedNote::forgetLastViewed()
 {
     lastViewedNoteID = std::nullopt;
-    if (PeekServices *peeks = m_windows.peekShortcut().peek())
+    if (PeekServices *peeks = m_windows.room<PeekShortcut>().peek())
         peeks->forgetStackDragPeekTarget();
     writeLastUsedNoteID(std::nullopt);
 }

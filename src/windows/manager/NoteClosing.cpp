@@ -32,7 +32,7 @@ void NoteClosing::closeNote(const QUuid &noteID, bool discardIfBlank, bool markV
 {
     m_windows.onboardingTour().handleTargetNoteRemoved(noteID);
     // A recording into the note is saved into it first; it counts for the blank check.
-    m_windows.voiceMemos().stopVoiceCaptureIfTargeting(noteID);
+    m_windows.room<VoiceMemos>().stopVoiceCaptureIfTargeting(noteID);
     // Closed, the note no longer holds the place its expanded bubble left.
     m_windows.stack().releaseExpandedBubbleSlot(noteID);
     // A stacked note fades out while its stack closes ranks; the fade closes it.
@@ -45,9 +45,9 @@ void NoteClosing::closeNote(const QUuid &noteID, bool discardIfBlank, bool markV
     m_windows.stack().removeClosingNoteFromStacks(noteID);
     // What the window still holds reaches the record before it leaves; the blank check needs
     // the typed text at once, tear-down saves the rest.
-    m_windows.noteFrames().flushPendingFrames();
+    m_windows.room<NoteFrames>().flushPendingFrames();
     if (discardIfBlank)
-        m_windows.noteFlush().flushEditorContent(noteID);
+        m_windows.room<NoteFlush>().flushEditorContent(noteID);
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note) {
         m_windows.tearDownNoteWindow(noteID);
@@ -56,14 +56,14 @@ void NoteClosing::closeNote(const QUuid &noteID, bool discardIfBlank, bool markV
     // A blank note is deleted instead. One whose deletion is refused (text still being
     // composed, no safe recovery copy) stays open: closing it would take that text along.
     if (discardIfBlank && isBlankForClose(*note)) {
-        m_windows.noteDeletion().deleteNote(noteID);
+        m_windows.room<NoteDeletion>().deleteNote(noteID);
         return;
     }
     if (markViewed)
         m_windows.recordLastViewed(noteID);
     // Its body is sealed again before the window goes; one that cannot be stays unlocked
     // until the idle sweep tries again.
-    m_windows.noteLocks().relockNote(noteID);
+    m_windows.room<NoteLocks>().relockNote(noteID);
     finishClosingNote(noteID);
 }
 
@@ -82,7 +82,7 @@ void NoteClosing::finishClosingNote(const QUuid &noteID)
     for (const NoteReminder &orphan : std::as_const(orphans)) {
         const auto answer = [self, noteID, reminderID = orphan.id](bool remove) {
             if (self && remove)
-                self->m_windows.noteReminders().deleteReminder(noteID, reminderID);
+                self->m_windows.room<NoteReminders>().deleteReminder(noteID, reminderID);
         };
         if (ask)
             ask(orphan, answer);
@@ -98,7 +98,7 @@ void NoteClosing::finishClosingNote(const QUuid &noteID)
 void NoteClosing::closeNoteFromShortcut(const QUuid &noteID)
 {
     // The tour's note stays while a step is shown on it.
-    if (m_windows.notesForTour().isTourTargetNote(noteID))
+    if (m_windows.room<NotesForTour>().isTourTargetNote(noteID))
         return;
     // A member pulled out of its pile is let go of rather than closed.
     if (m_windows.stack().releasePulledOutMember(noteID))
@@ -125,7 +125,7 @@ void NoteClosing::closeNoteFromShortcut(const QUuid &noteID)
 
 void NoteClosing::minimizeNote(const QUuid &noteID)
 {
-    if (m_windows.notesForTour().isTourTargetNote(noteID))
+    if (m_windows.room<NotesForTour>().isTourTargetNote(noteID))
         return;
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow || !noteWindow->isVisible() || m_windows.minimizedNotes().contains(noteID))
@@ -135,7 +135,7 @@ void NoteClosing::minimizeNote(const QUuid &noteID)
     if (m_windows.stack().collapseStackOfNote(noteID) || m_windows.stack().hideStackOfNote(noteID))
         return;
     m_windows.finishFloatingObjectEdits(noteID, true, false);
-    m_windows.noteFlush().flushEditorContent(noteID);
+    m_windows.room<NoteFlush>().flushEditorContent(noteID);
     noteWindow->orderOut();
     m_windows.minimizedNotes().insert(noteID);
     // The quit flow records it, so the next launch brings it back minimised.
@@ -144,7 +144,7 @@ void NoteClosing::minimizeNote(const QUuid &noteID)
 
 bool NoteClosing::isBlankForClose(const NoteRecord &note) const
 {
-    const QString title = m_windows.titleCommits().pendingTitle(note.id).value_or(note.title);
+    const QString title = m_windows.room<TitleCommits>().pendingTitle(note.id).value_or(note.title);
     // The store writes the shown "Untitled N" into the record: that is no title of the user's.
     if (note.isLocked || !NoteTitles::isPlaceholderTitle(title) || !note.floatingImages.isEmpty() ||
         note.hasEmbeddedContent() || !note.reminders.isEmpty())

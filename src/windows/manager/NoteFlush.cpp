@@ -71,8 +71,8 @@ NoteFlush::FlushOutcome NoteFlush::flushEverything(bool endEditing)
     if (!outcome.editorsCommitted)
         qCWarning(lcSaveLoad) << "flush: an editor could not hand its text to the store";
     // A window moved moments ago: its frame reaches the record before the write.
-    m_windows.noteFrames().flushPendingFrames();
-    m_windows.titleCommits().flushPendingTitleCommits();
+    m_windows.room<NoteFrames>().flushPendingFrames();
+    m_windows.room<TitleCommits>().flushPendingTitleCommits();
     m_editorCommits->run(EditorCommitList::Stage::AfterFrames, endEditing);
     outcome.saved = m_store.flushPendingSaves();
     StartupTrace::mark("notes written");
@@ -111,7 +111,7 @@ bool NoteFlush::commitPendingEdits(const QUuid &noteID)
         m_peers.finishFloatingObjectEdits(noteID, false, false);
         flushPendingEditorPersistence(*textView);
     }
-    m_windows.titleCommits().flushPendingTitleCommits();
+    m_windows.room<TitleCommits>().flushPendingTitleCommits();
     if (!flushEditorContent(noteID))
         return false;
     syncChecklists(noteID);
@@ -134,7 +134,7 @@ bool NoteFlush::flushEditorContent(const QUuid &noteID)
 
 std::optional<QString> NoteFlush::pendingFanQuickJotText() const
 {
-    const FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController();
+    const FullPictureOverview *overview = m_windows.room<FullPictureHost>().fullPictureController();
     const std::optional<FullPictureOverview::QuickJotDraft> draft =
         overview ? overview->pendingFanQuickJot() : std::nullopt;
     return draft ? std::optional(draft->text) : std::nullopt;
@@ -152,18 +152,18 @@ std::expected<void, FlushFailure> NoteFlush::flushForQuit()
 {
     // A jot that cannot reach its note would be lost with the program; everything else is
     // still written.
-    FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController();
+    FullPictureOverview *overview = m_windows.room<FullPictureHost>().fullPictureController();
     const bool quickJotSaved = !overview || overview->commitPendingFanQuickJot();
     if (!quickJotSaved)
         qCWarning(lcSaveLoad) << "flush: the Full Picture's quick jot could not be saved";
     // A recording reaches its note before the notes are written.
-    m_windows.voiceMemos().stopVoiceCaptureForQuit();
+    m_windows.room<VoiceMemos>().stopVoiceCaptureForQuit();
     // A glue chosen in an open popover waits for its close, which would come too late.
     settleOpenPopoversForQuit();
     // An archive whose copies are still being made is finished before anything else is saved.
-    m_windows.noteArchiver().finishArchivesUnderWay();
+    m_windows.room<NoteArchiver>().finishArchivesUnderWay();
     // Opacities a peek raised go back to their records before the notes are written.
-    if (PeekServices *peeks = m_windows.peekShortcut().peekIfMade())
+    if (PeekServices *peeks = m_windows.room<PeekShortcut>().peekIfMade())
         peeks->writeBackBoostedOpacities();
     const FlushOutcome outcome = flushEverything(true);
     if (!outcome.saved || !quickJotSaved)
@@ -175,7 +175,7 @@ std::expected<void, FlushFailure> NoteFlush::flushForQuit()
 
 void NoteFlush::quitApproved()
 {
-    m_windows.launchVisibility().saveLaunchVisibility();
+    m_windows.room<LaunchVisibility>().saveLaunchVisibility();
     // The last flush follows on the next turn; a long text's remaining slices would come first.
     for (const QUuid &noteID : m_windows.openWindowIDs())
         if (NoteEditorSurface *surface = editorSurfaceOf(m_windows.window(noteID)))
@@ -184,7 +184,7 @@ void NoteFlush::quitApproved()
 
 void NoteFlush::willTerminate()
 {
-    m_windows.launchVisibility().saveLaunchVisibility();
-    m_windows.voiceMemos().stopVoiceCaptureForQuit();
-    m_windows.voiceMemos().rescueOfferedVoiceMemos();
+    m_windows.room<LaunchVisibility>().saveLaunchVisibility();
+    m_windows.room<VoiceMemos>().stopVoiceCaptureForQuit();
+    m_windows.room<VoiceMemos>().rescueOfferedVoiceMemos();
 }

@@ -63,11 +63,11 @@ void NoteKeyFocus::noteWindowDidBecomeKey(const QUuid &noteID)
         return;
     // A buried window clicked to the front has its editor at once, not its picture until the
     // next visibility pass.
-    m_windows.liveEditorBudget().reloadUnloadedEditor(noteID);
+    m_windows.room<LiveEditorBudget>().reloadUnloadedEditor(noteID);
     // The keyboard coming back as the overview goes is no opening of the note.
-    if (!m_windows.fullPictureHost().isKeyboardReturningFromFullPicture())
+    if (!m_windows.room<FullPictureHost>().isKeyboardReturningFromFullPicture())
         m_windows.noteDidShow(noteID);
-    m_windows.liveEditorBudget().scheduleLiveEditorBudgetEnforcement(
+    m_windows.room<LiveEditorBudget>().scheduleLiveEditorBudgetEnforcement(
         LiveEditorBudget::budgetPassDelaySeconds);
     // A key note with nothing focused puts the caret in its text, unless a collapse took it away.
     NoteWindow *noteWindow = m_windows.window(noteID);
@@ -96,13 +96,13 @@ void NoteKeyFocus::noteWindowDidResignKey(const QUuid &noteID)
     if (!record || !record->isGluedToDesktop)
         return;
     // On a later turn, once the activation has settled on its new window, if any.
-    m_scheduler.post(this,
-                     [this, noteID] { m_windows.noteWindowLevels().reburyDesktopNote(noteID); });
+    m_scheduler.post(
+        this, [this, noteID] { m_windows.room<NoteWindowLevels>().reburyDesktopNote(noteID); });
 }
 
 void NoteKeyFocus::noteWindowReceivedKeyDown(const QUuid &noteID)
 {
-    if (m_windows.lastViewedNote().lastViewedNoteID == noteID)
+    if (m_windows.room<LastViewedNote>().lastViewedNoteID == noteID)
         return;
     // A locked note is not viewed until it is open.
     if (m_windows.isNoteSealed(noteID))

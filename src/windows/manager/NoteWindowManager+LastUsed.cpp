@@ -9,20 +9,20 @@
 
 void NoteWindowManager::recordLastViewed(const QUuid &noteID)
 {
-    lastViewedNote().recordLastViewed(noteID);
+    room<LastViewedNote>().recordLastViewed(noteID);
 }
 
 std::optional<QUuid> NoteWindowManager::lastUsedNoteID()
 {
-    return lastViewedNote().resolveLastViewedNoteID();
+    return room<LastViewedNote>().resolveLastViewedNoteID();
 }
 
 void NoteWindowManager::noteDidShow(const QUuid &noteID)
 {
-    if (PeekServices *peeks = peekShortcut().peekIfMade())
+    if (PeekServices *peeks = room<PeekShortcut>().peekIfMade())
         peeks->noteDidShow(noteID);
     recordLastViewed(noteID);
-    noteLocks().touchUnlockTimestamp(noteID);
+    room<NoteLocks>().touchUnlockTimestamp(noteID);
 }
 
 bool NoteWindowManager::isNoteSealed(const QUuid &noteID) const
@@ -33,5 +33,5 @@ bool NoteWindowManager::isNoteSealed(const QUuid &noteID) const
 
 bool NoteWindowManager::isNoteSealed(const NoteRecord &record) const
 {
-    return record.isLocked && !observedNoteState().unlockedNoteIDs.contains(record.id);
+    return record.isLocked && !room<ObservedNoteState>().unlockedNoteIDs.contains(record.id);
 }

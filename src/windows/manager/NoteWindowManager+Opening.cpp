@@ -33,18 +33,18 @@ bool NoteWindowManager::openNoteWindow(const QUuid &noteID, bool activate, bool 
     NoteWindow *built = makeNoteWindow(noteID, *record);
     m_windows.insert(noteID, built);
     m_windowOrder.append(noteID);
-    displayRecovery().recordOpenedNoteGeometry(noteID, built->frame());
+    room<DisplayRecovery>().recordOpenedNoteGeometry(noteID, built->frame());
     // Opening the note is seeing its conflict copy notice.
     m_store.conflictCopyNotices().remove(noteID);
     m_store.updateNote(noteID, true, &NoteStore::markOpen);
-    noteWindowLevels().applyWindowLevel(noteID);
+    room<NoteWindowLevels>().applyWindowLevel(noteID);
     presentNewNoteWindow(*built, activate, animated, fadeIn);
     if (activate)
         noteDidShow(noteID);
 
     m_constructingWindowNoteIDs.remove(noteID);
     Q_EMIT windowsChanged();
-    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(
+    room<LiveEditorBudget>().scheduleLiveEditorBudgetEnforcement(
         LiveEditorBudget::budgetPassDelaySeconds);
     return true;
 }

@@ -38,18 +38,18 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
     stack().removeNoteBubble(noteID, true, false);
     // Shown, the note is no longer letting go of anything: the editor is back before the
     // window is seen, and no hidden-note work fires on it later.
-    hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
-    liveEditorBudget().reloadUnloadedEditor(noteID);
-    QSet<QUuid> collapsed = observedNoteState().collapsedNoteIDs;
+    room<HiddenNoteWork>().cancelHiddenNoteWork(noteID, true);
+    room<LiveEditorBudget>().reloadUnloadedEditor(noteID);
+    QSet<QUuid> collapsed = room<ObservedNoteState>().collapsedNoteIDs;
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     window.noteIsCollapsed = record && record->isCollapsed;
     if (window.noteIsCollapsed)
         collapsed.insert(noteID);
     else
         collapsed.remove(noteID);
-    observedNoteState().setCollapsedNoteIDs(collapsed);
+    room<ObservedNoteState>().setCollapsedNoteIDs(collapsed);
 
-    noteFrames().repairHardCappedLooseNoteFrame(window);
+    room<NoteFrames>().repairHardCappedLooseNoteFrame(window);
     // A window left where no screen shows it (a display went away) comes back onto one. A
     // stack member keeps its place in the pile, a collapsed band its own frame.
     if (!stackPlacement(noteID) && !window.noteIsCollapsed) {
@@ -71,13 +71,13 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
         moved = true;
         window.bringToActiveSpace([this, noteID, movedWindow = QPointer<NoteWindow>(&window)] {
             if (movedWindow && m_windows.value(noteID) == movedWindow)
-                noteWindowLevels().applyWindowLevel(noteID);
+                room<NoteWindowLevels>().applyWindowLevel(noteID);
         });
     }
-    noteActivation().activateAndOrderFrontNoteWindow(&window, activate, false, window);
+    room<NoteActivation>().activateAndOrderFrontNoteWindow(&window, activate, false, window);
     // A window pulled over from another desktop gets its level once it is there.
     if (!moved)
-        noteWindowLevels().applyWindowLevel(noteID);
+        room<NoteWindowLevels>().applyWindowLevel(noteID);
     if (fade)
         ::fadeWindowIn(window, fadeInMs);
 
@@ -86,9 +86,9 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
     m_store.updateNote(noteID, true, &NoteStore::markOpen);
     if (activate)
         noteDidShow(noteID);
-    else if (PeekServices *peeks = peekShortcut().peekIfMade())
+    else if (PeekServices *peeks = room<PeekShortcut>().peekIfMade())
         peeks->noteDidShow(noteID);
-    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(
+    room<LiveEditorBudget>().scheduleLiveEditorBudgetEnforcement(
         LiveEditorBudget::budgetPassDelaySeconds);
 }
 
@@ -107,22 +107,25 @@ void NoteWindowManager::presentNewNoteWindow(NoteWindow &window, bool activate, 
     if (animated && !screens().screens.isEmpty() && NoteFrameRules::isUsableRect(frame)) {
         window.setAlphaValue(0);
         if (AccessibilitySettings::reduceMotion()) {
-            noteActivation().activateAndOrderFrontNoteWindow(&window, activate, false, window);
+            room<NoteActivation>().activateAndOrderFrontNoteWindow(&window, activate, false,
+                                                                   window);
             ::fadeWindowIn(window, reducedMotionFadeMs);
         } else {
             window.setFrame(frame.offsetBy(0, presentationSlideDistance));
-            noteActivation().activateAndOrderFrontNoteWindow(&window, activate, false, window);
+            room<NoteActivation>().activateAndOrderFrontNoteWindow(&window, activate, false,
+                                                                   window);
             window.flyFrame(window.sanitizeFrame(frame),
                             [self = QPointer<NoteWindowManager>(this),
                              presented = QPointer<NoteWindow>(&window)] {
                                 if (self && presented)
-                                    self->noteFrames().repairHardCappedLooseNoteFrame(*presented);
+                                    self->room<NoteFrames>().repairHardCappedLooseNoteFrame(
+                                        *presented);
                             });
             ::fadeWindowIn(window, presentationSlideMs);
         }
     } else {
         window.setAlphaValue(fadeIn ? 0 : 1);
-        noteActivation().activateAndOrderFrontNoteWindow(&window, activate, false, window);
+        room<NoteActivation>().activateAndOrderFrontNoteWindow(&window, activate, false, window);
         if (fadeIn)
             ::fadeWindowIn(window, fadeInMs);
     }

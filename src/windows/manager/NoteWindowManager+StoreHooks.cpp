@@ -12,9 +12,11 @@ void NoteWindowManager::connectStoreHooks()
     connect(&m_store, &NoteStore::foldersChanged, this, &NoteWindowManager::foldersDidChange);
     connect(&m_store, &NoteStore::notesDeletedFromCloud, this,
             &NoteWindowManager::dropWindowsOfNotesDeletedFromCloud);
-    connect(&m_store, &NoteStore::notesChanged, &noteLocks(), &NoteLocks::touchEditedUnlockedNotes);
+    connect(&m_store, &NoteStore::notesChanged, &room<NoteLocks>(),
+            &NoteLocks::touchEditedUnlockedNotes);
     // A fetched body replaced the opened one: it must be unlocked again.
-    connect(&m_store, &NoteStore::noteUnlockRevoked, &noteLocks(), &NoteLocks::forgetUnlockState);
+    connect(&m_store, &NoteStore::noteUnlockRevoked, &room<NoteLocks>(),
+            &NoteLocks::forgetUnlockState);
 }
 
 void NoteWindowManager::foldersDidChange()

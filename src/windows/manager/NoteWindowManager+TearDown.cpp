@@ -24,19 +24,19 @@
 
 void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
 {
-    voiceMemos().stopVoiceCaptureIfTargeting(noteID);
+    room<VoiceMemos>().stopVoiceCaptureIfTargeting(noteID);
     // A surfacing ends with its window.
-    reminderSurfacing().forgetReminderSurfacing(noteID);
+    room<ReminderSurfacing>().forgetReminderSurfacing(noteID);
     // Open edits land in the record first, while the views that hold them still exist.
     CodeBlockViewers::flushAllPendingEdits();
     finishFloatingObjectEdits(noteID, true, false);
-    noteFlush().syncChecklists(noteID);
-    noteFlush().syncCodeBlocks(noteID);
+    room<NoteFlush>().syncChecklists(noteID);
+    room<NoteFlush>().syncCodeBlocks(noteID);
     closeContextPopover(noteID, true, false);
     // A bubble stands for the window; it goes with it, its place remembered.
     if (m_stack)
         m_stack->removeNoteBubble(noteID, true, false);
-    noteFrames().cancelPendingFrame(noteID);
+    room<NoteFrames>().cancelPendingFrame(noteID);
     const QPointer<NoteWindow> noteWindow = m_windows.value(noteID);
     if (noteWindow) {
         noteWindow->orderOut();
@@ -49,22 +49,23 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     }
     m_windows.remove(noteID);
     m_windowOrder.removeAll(noteID);
-    hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
-    liveEditorBudget().forgetNote(noteID);
-    if (noteClosing().keyHandoffOnCloseNoteIDs.remove(noteID))
-        noteKeyFocus().promoteNextNoteWindowToKey();
-    displayRecovery().forgetNote(noteID);
-    chromeStates().dropForcedTitle(noteID);
-    if (PeekServices *peeks = peekShortcut().peekIfMade())
+    room<HiddenNoteWork>().cancelHiddenNoteWork(noteID, true);
+    room<LiveEditorBudget>().forgetNote(noteID);
+    if (room<NoteClosing>().keyHandoffOnCloseNoteIDs.remove(noteID))
+        room<NoteKeyFocus>().promoteNextNoteWindowToKey();
+    room<DisplayRecovery>().forgetNote(noteID);
+    room<NoteChromeStates>().dropForcedTitle(noteID);
+    if (PeekServices *peeks = room<PeekShortcut>().peekIfMade())
         peeks->clearPeekState(noteID);
     minimizedNoteIDs.remove(noteID);
-    observedNoteState().collapsedNoteIDs.remove(noteID);
-    chromeStates().discardChromeState(noteID);
+    room<ObservedNoteState>().collapsedNoteIDs.remove(noteID);
+    room<NoteChromeStates>().discardChromeState(noteID);
     if (NoteViewModel *model = m_viewModels.take(noteID))
         model->deleteLater();
-    noteFormatting().releaseColorPanel(
+    room<NoteFormatting>().releaseColorPanel(
         {NoteFormatting::ColorPanelTarget::Kind::NoteBackground, noteID});
-    noteFormatting().releaseColorPanel({NoteFormatting::ColorPanelTarget::Kind::NoteText, noteID});
+    room<NoteFormatting>().releaseColorPanel(
+        {NoteFormatting::ColorPanelTarget::Kind::NoteText, noteID});
     m_store.purgeDeferredAttachments(noteID);
     Q_EMIT windowsChanged();
 }

@@ -62,9 +62,9 @@ void NoteWindowManager::refreshTitleRailInputs(const QUuid &noteID)
         TitleRailInputs::forNote(*record, rootViewInputs(noteID), m_store.preferences());
     inputs.active = !isNoteSealed(noteID);
     inputs.suppressedForDropPreview =
-        observedNoteState().dropGlowSuppressedRadioNoteID() == noteID &&
-        observedNoteState().draggingNoteID() != noteID;
-    inputs.highlightsCollapseForTour = notesForTour().isSpringBubblesStepTarget(noteID);
+        room<ObservedNoteState>().dropGlowSuppressedRadioNoteID() == noteID &&
+        room<ObservedNoteState>().draggingNoteID() != noteID;
+    inputs.highlightsCollapseForTour = room<NotesForTour>().isSpringBubblesStepTarget(noteID);
     inputs.pinnedForTour = onboardingTour().pinsTitleControls(noteID);
     rail->applyInputs(inputs);
     if (const QWidget *chip = rail->chip(TitleRailCoordinator::ChipKind::Collapse);

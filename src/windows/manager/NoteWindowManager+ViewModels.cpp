@@ -93,7 +93,7 @@ void NoteWindowManager::syncViewModels()
         const QUuid id = update.model->id();
         update.model->setNote(std::move(update.note));
         if (update.levelChanged)
-            noteWindowLevels().applyWindowLevel(id);
+            room<NoteWindowLevels>().applyWindowLevel(id);
         if (!renumbered)
             refreshWindowTitle(id);
     }

@@ -61,7 +61,7 @@ Rect NoteWindowManager::nextNewNoteFrame() const
             taken.append(open->frame().origin);
     }
     // So are the places of notes the launch has yet to open.
-    for (const QUuid &id : launchSequence().launchNotesToOpen()) {
+    for (const QUuid &id : room<LaunchSequence>().launchNotesToOpen()) {
         if (const std::optional<NoteRecord> pending = m_store.noteByID(id);
             pending && pending->isOpen)
             taken.append(openingWindowFrame(pending->frame, pending->isCollapsed).origin);
@@ -88,7 +88,7 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
         frame = Rect(frame.minX(), frame.maxY() - restoredHeight, frame.size.width, restoredHeight);
         m_store.updateNote(noteID, true, [frame](NoteRecord &note) { note.frame = frame; });
     }
-    QHash<QUuid, Rect> &spawnFrames = fullPictureHost().pendingFullPictureSpawnFrames;
+    QHash<QUuid, Rect> &spawnFrames = room<FullPictureHost>().pendingFullPictureSpawnFrames;
     if (const auto spawn = spawnFrames.find(noteID); spawn != spawnFrames.end()) {
         frame = *spawn;
         spawnFrames.erase(spawn);
@@ -102,13 +102,13 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     // Built expanded: the band of a collapsed note is only its frame once it is collapsed.
     noteWindow->setFrame(placed);
     if (record.isCollapsed)
-        observedNoteState().collapsedNoteIDs.insert(noteID);
+        room<ObservedNoteState>().collapsedNoteIDs.insert(noteID);
     else
-        observedNoteState().collapsedNoteIDs.remove(noteID);
+        room<ObservedNoteState>().collapsedNoteIDs.remove(noteID);
 
     applyNoteWindowSizeLimits(*noteWindow);
     applyWindowTitle(*noteWindow, record);
-    chromeStates().prepareChromeState(noteID);
+    room<NoteChromeStates>().prepareChromeState(noteID);
 
     auto *model = new NoteViewModel(noteID, record, this);
     model->lastSyncedRevision = m_store.contentRevision(noteID);
@@ -117,17 +117,17 @@ NoteWindow *NoteWindowManager::makeNoteWindow(const QUuid &noteID, const NoteRec
     auto *layout = new QVBoxLayout(noteWindow);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new NoteRootView(*this, *model, noteWindow));
-    newNotes().connectNewNoteFromSelection(*noteWindow);
-    reminderPanels().connectReminderPanelRequests(*noteWindow);
+    room<NewNotes>().connectNewNoteFromSelection(*noteWindow);
+    room<ReminderPanels>().connectReminderPanelRequests(*noteWindow);
     m_chromeEvents->observe(*noteWindow);
     mountTitleRail(*noteWindow, noteID);
     connect(noteWindow, &NoteWindow::frameChangedByUser, this, [this, noteID](const Rect &changed) {
-        noteFrames().windowFrameChangedByUser(noteID, changed);
+        room<NoteFrames>().windowFrameChangedByUser(noteID, changed);
     });
     connect(noteWindow, &NoteWindow::screenDidChange, this,
             [this, noteWindow] { applyNoteWindowSizeLimits(*noteWindow); });
     addCloseShortcut(*noteWindow, noteID);
-    NoteWindowVisibilityWatch::install(*noteWindow, noteVisibility());
+    NoteWindowVisibilityWatch::install(*noteWindow, room<NoteVisibility>());
     return noteWindow;
 }
 
@@ -142,7 +142,8 @@ void NoteWindowManager::addCloseShortcut(NoteWindow &noteWindow, const QUuid &no
         noteWindow.addAction(action);
         connect(action, &QAction::triggered, this, [this, noteID, command] {
             // The window goes away: not inside its own key handling.
-            m_scheduler.post(this, [this, noteID, command] { (noteClosing().*command)(noteID); });
+            m_scheduler.post(this,
+                             [this, noteID, command] { (room<NoteClosing>().*command)(noteID); });
         });
     };
     add(Qt::CTRL | Qt::Key_W, &NoteClosing::closeNoteFromShortcut);
@@ -151,8 +152,8 @@ void NoteWindowManager::addCloseShortcut(NoteWindow &noteWindow, const QUuid &no
 
 void NoteWindowManager::applyNoteWindowSizeLimits(NoteWindow &noteWindow)
 {
-    const bool collapsed =
-        noteWindow.noteID && observedNoteState().collapsedNoteIDs.contains(*noteWindow.noteID);
+    const bool collapsed = noteWindow.noteID &&
+                           room<ObservedNoteState>().collapsedNoteIDs.contains(*noteWindow.noteID);
     const std::optional<StackMemberPlacement> member =
         noteWindow.noteID ? stackPlacement(*noteWindow.noteID) : std::nullopt;
     const NoteFrameRules::SizeLimits limits = NoteFrameRules::noteWindowSizeLimits(
@@ -208,12 +209,12 @@ NoteRootViewInputs NoteWindowManager::rootViewInputs(const QUuid &noteID)
     inputs.noteThemeIsDark = preferences.isDarkMode;
     inputs.badgesOnLeft = preferences.chromeBadgesOnLeft;
     inputs.titleShown = preferences.notesWithVisibleTitles.contains(noteID) ||
-                        chromeStates().isTitleForcedVisible(noteID);
-    inputs.unlocked = observedNoteState().unlockedNoteIDs.contains(noteID);
-    inputs.collapsed = observedNoteState().collapsedNoteIDs.contains(noteID);
+                        room<NoteChromeStates>().isTitleForcedVisible(noteID);
+    inputs.unlocked = room<ObservedNoteState>().unlockedNoteIDs.contains(noteID);
+    inputs.collapsed = room<ObservedNoteState>().collapsedNoteIDs.contains(noteID);
     // Stacks come on the launch's next turn; until then no note is peeked out of one.
     inputs.peekedOut = m_stack && m_stack->peekedOutState(noteID).value_or(false);
-    inputs.draggingThisNote = observedNoteState().draggingNoteID() == noteID;
+    inputs.draggingThisNote = room<ObservedNoteState>().draggingNoteID() == noteID;
     inputs.customSortActive =
         m_stack && m_stack->customSortState(noteID) != StackCustomSortNoteState::Inactive;
     inputs.reduceTransparency = AccessibilitySettings::reduceTransparency();

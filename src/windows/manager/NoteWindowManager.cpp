@@ -98,13 +98,13 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
         });
     // Block viewers hand their typing to the notes before the notes are written.
     CodeBlockViewers::useStore(&store);
-    noteFlush().editorCommits().add(EditorCommitList::Stage::BeforeNotes, this,
-                                    [](bool) { CodeBlockViewers::flushAllPendingEdits(); });
+    room<NoteFlush>().editorCommits().add(EditorCommitList::Stage::BeforeNotes, this,
+                                          [](bool) { CodeBlockViewers::flushAllPendingEdits(); });
     if (!m_shell->compositorRuns)
         m_shell->compositorRuns = &DesktopCompositor::isActive;
     // Listening from the start: a composition begun before the first commit still counts.
     CompositionProbe::shared();
-    noteFlush().readCodeBlocks =
+    room<NoteFlush>().readCodeBlocks =
         [](const MirvoTextView &view) -> std::optional<QList<CodeSnippet>> {
         const CodeBlockController &blocks = CodeBlockController::of(view);
         if (!blocks.hasList())
@@ -112,8 +112,8 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
         return blocks.codeBlocks();
     };
     // The recording row's title follows the recording.
-    NotePopoverHostChanges &popoverChanges = noteContextPopovers().popoverChanges();
-    connect(&voiceMemos(), &VoiceMemos::activeRecordingNoteIDChanged, &popoverChanges,
+    NotePopoverHostChanges &popoverChanges = room<NoteContextPopovers>().popoverChanges();
+    connect(&room<VoiceMemos>(), &VoiceMemos::activeRecordingNoteIDChanged, &popoverChanges,
             [this, &popoverChanges] {
                 for (const QUuid &noteID : contextPopovers.keys())
                     Q_EMIT popoverChanges.noteStateChanged(noteID);
@@ -124,15 +124,15 @@ NoteWindowManager::NoteWindowManager(NoteStore &store, Scheduler &scheduler, Use
     connect(m_chromeEvents, &NoteChromeEvents::liveResizeDidEnd, this,
             [this](const QUuid &noteID) { onboardingTour().noteLiveResizeDidEnd(noteID); });
     // The title controls the step talks about stay shown.
-    connect(&notesForTour(), &NotesForTour::onboardingTourChanged, this, [this] {
+    connect(&room<NotesForTour>(), &NotesForTour::onboardingTourChanged, this, [this] {
         for (const QUuid &noteID : std::as_const(m_windowOrder))
             refreshTitleRailInputs(noteID);
     });
-    displayRecovery().startDisplayRecovery();
+    room<DisplayRecovery>().startDisplayRecovery();
     connectStoreHooks();
-    fanBubbleHost().installDarkModeBubbleRepaint();
+    room<FanBubbleHost>().installDarkModeBubbleRepaint();
     // One bridge for the program: the cards in every note and the runs the cards start.
-    cardNoteActions().installProgramBridge();
+    room<CardNoteActions>().installProgramBridge();
 }
 
 GlobalPressMonitor *NoteWindowManager::pressesElsewhere() const
@@ -147,19 +147,19 @@ NoteWindowServices &NoteWindowManager::services() const
 
 NoteWindowManager::~NoteWindowManager()
 {
-    cardNoteActions().releaseProgramBridge();
+    room<CardNoteActions>().releaseProgramBridge();
     // A dictation lets go of its note's text view before the windows go.
-    noteDictation().discardController();
+    room<NoteDictation>().discardController();
     // The overview's callbacks still see a manager until its members go: it goes first.
-    fullPictureHost().discardOverviews();
+    room<FullPictureHost>().discardOverviews();
     // The copies under way finish; their staging folders go at the next launch.
-    noteArchiver().endArchiveQueue();
-    noteFrames().cancelPendingFrameWork();
+    room<NoteArchiver>().endArchiveQueue();
+    room<NoteFrames>().cancelPendingFrameWork();
     for (const QPointer<NoteWindow> &window : std::as_const(m_windows))
         delete window.data();
     for (const QPointer<NoteWindow> &window : std::as_const(m_closedWindows))
         delete window.data();
-    fanBubbleHost().discardFanBubblePanels();
+    room<FanBubbleHost>().discardFanBubblePanels();
 }
 
 DeviceOwnerAuthentication &NoteWindowManager::authentication() const
@@ -212,8 +212,8 @@ void NoteWindowManager::dropWindowsOfNotesDeletedFromCloud(const QSet<QUuid> &no
 {
     for (const QUuid &id : noteIDs) {
         stack().removeNoteFromStacks(id);
-        noteLocks().forgetUnlockState(id);
-        launchVisibility().forgetLaunchVeil(id);
+        room<NoteLocks>().forgetUnlockState(id);
+        room<LaunchVisibility>().forgetLaunchVeil(id);
         userHiddenNoteIDs.remove(id);
         if (window(id))
             tearDownNoteWindow(id);

@@ -73,7 +73,7 @@ class NoteWindowManager : public QObject, public NoteWindowRoomAccess
     void makeRooms();
 
 public:
-    // The rooms themselves, for another holder that gives them through the room accessors.
+    // The rooms themselves, for another holder that gives them through room<>() too.
     NoteWindowRooms &rooms() const override;
 
     using Shell = NoteWindowShell;

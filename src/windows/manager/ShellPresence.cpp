@@ -76,13 +76,13 @@ void ShellPresence::applyShortcutPreferences()
         bindings.append({newNoteHotKey, bound(preferences.newNoteGlobalShortcut),
                          [self](GlobalShortcutInvocation) {
                              if (self)
-                                 self->m_windows.newNotes().performNewNoteCommand(true, true);
+                                 self->m_windows.room<NewNotes>().performNewNoteCommand(true, true);
                          },
                          true, false, tr("New Note (Global)")});
         bindings.append({peekNoteHotKey, bound(preferences.peekNoteShortcut),
                          [self](GlobalShortcutInvocation invocation) {
                              if (self)
-                                 self->m_windows.peekShortcut().handlePeekCommand(invocation);
+                                 self->m_windows.room<PeekShortcut>().handlePeekCommand(invocation);
                          },
                          isLegacyFullscreenPeekActivation(), true, tr("Peek Note")});
         bindings.append(
@@ -90,7 +90,7 @@ void ShellPresence::applyShortcutPreferences()
              isAppLocalFullPictureShortcut(fullPicture) ? std::nullopt : bound(fullPicture),
              [self](GlobalShortcutInvocation) {
                  if (self)
-                     self->m_windows.fullPictureHost().toggleFullPictureFromShortcut();
+                     self->m_windows.room<FullPictureHost>().toggleFullPictureFromShortcut();
              },
              false, false, tr("Fan")});
         bindings.append({stackNotesHotKey, bound(preferences.stackNotesShortcut),
@@ -100,12 +100,12 @@ void ShellPresence::applyShortcutPreferences()
                          },
                          false, false, tr("Stack Notes")});
         m_shell.globalShortcuts->registerBindings(bindings);
-        Q_EMIT m_windows.notesForPreferences().globalShortcutsRegistered();
+        Q_EMIT m_windows.room<NotesForPreferences>().globalShortcutsRegistered();
     }
-    m_windows.fullPictureHost().installAppLocalFullPictureMonitor(fullPicture);
+    m_windows.room<FullPictureHost>().installAppLocalFullPictureMonitor(fullPicture);
     m_modifierDoubleTapMonitor->start(preferences.fanDoubleTapModifier, [self] {
         if (self)
-            self->m_windows.fullPictureHost().toggleFullPictureFromShortcut();
+            self->m_windows.room<FullPictureHost>().toggleFullPictureFromShortcut();
     });
     m_jotDoubleTapMonitor->start(JotOpeners::of(preferences).doubleTap, [self] {
         if (JotBarControl *jotBar = self ? self->m_windows.jotBar() : nullptr)
@@ -166,6 +166,6 @@ bool ShellPresence::eventFilter(QObject *watched, QEvent *event)
 
 void ShellPresence::stackVisibleNotesFromShortcut()
 {
-    if (m_windows.screenArrangement().canStackVisibleNotes())
-        m_windows.screenArrangement().stackVisibleNotes();
+    if (m_windows.room<ScreenArrangement>().canStackVisibleNotes())
+        m_windows.room<ScreenArrangement>().stackVisibleNotes();
 }

@@ -71,7 +71,7 @@ std::optional<NoteRecord> CardNoteActions::cardNoteRecord(const QUuid &noteID) c
 
 void CardNoteActions::refreshOverviewPreview(const QUuid &noteID, bool recordAsLastViewed)
 {
-    m_windows.fullPictureHost().refreshFullPictureCard(noteID);
+    m_windows.room<FullPictureHost>().refreshFullPictureCard(noteID);
     if (recordAsLastViewed)
         m_windows.recordLastViewed(noteID);
 }

@@ -80,5 +80,5 @@ void CardNoteActions::openNoteAtReminder(const QUuid &noteID, const QUuid &remin
     const std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (record && std::ranges::find(record->reminders, reminderID, &NoteReminder::id) !=
                       record->reminders.cend())
-        m_windows.fullPictureHost().openNoteFromCard(noteID, {});
+        m_windows.room<FullPictureHost>().openNoteFromCard(noteID, {});
 }

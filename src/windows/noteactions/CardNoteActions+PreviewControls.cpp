@@ -102,7 +102,7 @@ void CardNoteActions::performPreviewObjectControl(const QUuid &noteID, const QUu
         const FloatingNoteReference *reference =
             objectWithID(record->floatingNoteReferences, objectID);
         if (reference && m_store.noteExists(reference->targetNoteID))
-            m_windows.fullPictureHost().openNoteFromCard(reference->targetNoteID, {});
+            m_windows.room<FullPictureHost>().openNoteFromCard(reference->targetNoteID, {});
         return;
     }
     case Kind::openAttachment:
@@ -137,7 +137,7 @@ void CardNoteActions::performPreviewObjectControl(const QUuid &noteID, const QUu
     case Kind::openObjectFootnote:
         if (std::ranges::find(record->inlineFootnotes, control.itemID, &InlineFootnote::id) !=
             record->inlineFootnotes.cend())
-            m_windows.fullPictureHost().openNoteFromCard(
+            m_windows.room<FullPictureHost>().openNoteFromCard(
                 noteID, [self = QPointer(this), noteID, objectID, control] {
                     if (self)
                         self->presentObjectFootnoteInOpenNote(noteID, control.itemID, objectID);
@@ -153,7 +153,7 @@ void CardNoteActions::performPreviewObjectControl(const QUuid &noteID, const QUu
         const QList<FloatingChecklist> checklists = shown(record->floatingChecklists);
         const FloatingChecklist *checklist = objectWithID(checklists, objectID);
         if (checklist && checklist->items.size() < previewChecklistItemLimit)
-            m_windows.fullPictureHost().openNoteFromCard(
+            m_windows.room<FullPictureHost>().openNoteFromCard(
                 noteID, [self = QPointer(this), noteID, objectID] {
                     if (self)
                         self->beginNewItemInOpenChecklist(noteID, objectID);

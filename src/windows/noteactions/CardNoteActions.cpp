@@ -59,7 +59,7 @@ void CardNoteActions::releaseProgramBridge()
 
 void CardNoteActions::openNoteReminders(const QUuid &noteID, const std::optional<QUuid> &reminderID)
 {
-    m_windows.fullPictureHost().openNoteReminders(noteID, reminderID);
+    m_windows.room<FullPictureHost>().openNoteReminders(noteID, reminderID);
 }
 
 std::optional<QUuid> CardNoteActions::dictatingNoteID() const

@@ -27,7 +27,7 @@ void DataTransfer::exportNoteData()
             m_shell.beep();
         return;
     }
-    if (!m_windows.noteFlush().flushAllEditors(false)) {
+    if (!m_windows.room<NoteFlush>().flushAllEditors(false)) {
         presentSaveFailure();
         return;
     }

@@ -52,7 +52,7 @@ void DataTransfer::importNoteData()
         m_windows.postAlert(alert);
         return;
     }
-    if (!m_windows.noteFlush().flushAllEditors(false)) {
+    if (!m_windows.room<NoteFlush>().flushAllEditors(false)) {
         presentSaveFailure();
         return;
     }
@@ -61,7 +61,7 @@ void DataTransfer::importNoteData()
     m_isImportingData = true;
     m_store.withdrawFromIndexAndSync();
     m_store.suspendSaves();
-    m_windows.noteFlush().flushAllEditors(false);
+    m_windows.room<NoteFlush>().flushAllEditors(false);
     for (const QUuid &id : m_windows.openWindowIDs())
         m_windows.tearDownNoteWindow(id);
 

@@ -49,15 +49,15 @@ NoteDuplication::NoteDuplication(const NoteWindowRoomContext &context)
 void NoteDuplication::duplicateNote(const QUuid &noteID)
 {
     m_windows.closeContextPopover(noteID, false, true, {});
-    if (m_windows.newNotes().atNoteLimit()) {
-        m_windows.newNotes().presentNoteLimitPrompt([self = QPointer(this), noteID] {
+    if (m_windows.room<NewNotes>().atNoteLimit()) {
+        m_windows.room<NewNotes>().presentNoteLimitPrompt([self = QPointer(this), noteID] {
             if (self)
                 self->duplicateNote(noteID);
         });
         return;
     }
     // Composition still under way cancels the copy rather than leaving its text behind.
-    if (!m_windows.noteFlush().commitPendingEdits(noteID))
+    if (!m_windows.room<NoteFlush>().commitPendingEdits(noteID))
         return;
     std::optional<NoteRecord> source = m_store.noteByID(noteID);
     if (!source)

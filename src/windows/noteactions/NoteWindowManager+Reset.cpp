@@ -28,7 +28,7 @@ void NoteWindowManager::resetApp()
     // Over a copy: a closing panel leaves the registry.
     for (const QUuid &noteID : contextPopovers.keys())
         closeContextPopover(noteID, /*force=*/true, /*animated=*/false);
-    reminderPanels().dropAllReminderPanels();
+    room<ReminderPanels>().dropAllReminderPanels();
 
     // The editors' unsaved edits belonged to the notes being discarded: a lease left behind
     // would make the relaunch's quit refuse, leaving a program without windows.
@@ -44,7 +44,7 @@ void NoteWindowManager::resetApp()
     Q_EMIT windowsChanged();
 
     EditorFormattingStore::shared().clear();
-    lastViewedNote().forgetLastViewed();
+    room<LastViewedNote>().forgetLastViewed();
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (widget->isWindow() && NotesForPreferences::isPreferencesWindow(*widget))
             widget->close();
@@ -61,8 +61,8 @@ void NoteWindowManager::resetApp()
     setFlag(&AppPreferences::hasSeenOnboarding);
     setFlag(&AppPreferences::hasSeenSyncPrompt);
     m_store.flushPendingSaves();
-    shellPresence().applyDockIconVisibility();
-    shellPresence().applyShortcutPreferences();
+    room<ShellPresence>().applyDockIconVisibility();
+    room<ShellPresence>().applyShortcutPreferences();
 
     m_scheduler.schedule(std::chrono::milliseconds(relaunchDelayMs), this, [this] {
         if (m_shell->relaunch)

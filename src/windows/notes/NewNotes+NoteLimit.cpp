@@ -37,7 +37,7 @@ void NewNotes::presentNoteLimitPrompt(std::function<void()> retry)
     };
 
     if (untitledEmpty.isEmpty() && !titledEmpty.isEmpty()) {
-        m_windows.noteDeletion().offerTitledEmptyCleanup(titledEmpty, std::move(retryIfRoom));
+        m_windows.room<NoteDeletion>().offerTitledEmptyCleanup(titledEmpty, std::move(retryIfRoom));
         return;
     }
     AlertRequest alert;
@@ -65,8 +65,8 @@ void NewNotes::presentNoteLimitPrompt(std::function<void()> retry)
         if (!self || button != 0)
             return;
         for (const NoteRecord &note : untitledEmpty)
-            self->m_windows.noteDeletion().deleteNoteIfStillBlank(note.id);
-        self->m_windows.noteDeletion().offerTitledEmptyCleanup(titledEmpty, retryIfRoom);
+            self->m_windows.room<NoteDeletion>().deleteNoteIfStillBlank(note.id);
+        self->m_windows.room<NoteDeletion>().offerTitledEmptyCleanup(titledEmpty, retryIfRoom);
     };
     m_windows.postAlert(alert);
 }

@@ -131,8 +131,8 @@ void NewNotes::makeNewNote(bool titleFirst)
 void NewNotes::presentNewNote(const QUuid &noteID, bool titleFirst)
 {
     // An open overview shows the new note's card, centred.
-    if (FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController())
-        overview->setNotes(m_windows.fullPictureHost().fullPictureCardList(), noteID);
+    if (FullPictureOverview *overview = m_windows.room<FullPictureHost>().fullPictureController())
+        overview->setNotes(m_windows.room<FullPictureHost>().fullPictureCardList(), noteID);
     const QString name = noteID.toString(QUuid::WithoutBraces).toUpper();
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow) {
@@ -234,16 +234,17 @@ void NewNotes::makeNoteInFullPicture()
         });
         return;
     }
-    if (FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController())
+    if (FullPictureOverview *overview = m_windows.room<FullPictureHost>().fullPictureController())
         overview->flashNewNoteControl();
     // A card, not a window: the note opens when the user opens it.
     const QUuid id =
         m_store.createNote(m_windows.nextNewNoteFrame(), NoteStore::NewNoteWindow::staysClosed).id;
     // Read-only: the store kept nothing, so there is no card to file or show.
-    if (!m_store.noteExists(id) || !m_windows.fullPictureHost().fullPictureController())
+    if (!m_store.noteExists(id) || !m_windows.room<FullPictureHost>().fullPictureController())
         return;
 
-    const FolderFilter filter = m_windows.fullPictureHost().fullPictureController()->folderFilter();
+    const FolderFilter filter =
+        m_windows.room<FullPictureHost>().fullPictureController()->folderFilter();
     if (const std::optional<QUuid> folderID = filter.folderID())
         m_store.addNotesToFolder({id}, *folderID);
     const QString orderKey = FolderNoteOrders::keyFor(filter);
@@ -254,12 +255,12 @@ void NewNotes::makeNoteInFullPicture()
     preferences.folderNoteOrders.insert(orderKey, order);
     m_store.setPreferences(std::move(preferences));
     // What the preferences change set off may have closed the overview.
-    FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController();
+    FullPictureOverview *overview = m_windows.room<FullPictureHost>().fullPictureController();
     if (!overview)
         return;
     overview->setFolderNoteOrder(orderKey, order);
     overview->flashSpawnedNote(id);
-    overview->setNotes(m_windows.fullPictureHost().fullPictureCardList(), id,
+    overview->setNotes(m_windows.room<FullPictureHost>().fullPictureCardList(), id,
                        !AccessibilitySettings::reduceMotion());
 }
 

@@ -57,14 +57,14 @@ bool NoteDeletion::removeNote(const QUuid &noteID)
 {
     // What the window still holds reaches the record, and so the kept copy. Text still being
     // composed, or an editor that cannot hand its content on, keeps the note.
-    if (!m_windows.noteFlush().commitPendingEdits(noteID)) {
+    if (!m_windows.room<NoteFlush>().commitPendingEdits(noteID)) {
         qCInfo(lcWindows) << "delete refused: the note's edits are not committed";
         return false;
     }
     // A recording into the note goes with it into the kept copy.
-    m_windows.voiceMemos().stopVoiceCaptureIfTargeting(noteID);
+    m_windows.room<VoiceMemos>().stopVoiceCaptureIfTargeting(noteID);
     if (m_windows.isNoteUnlocked(noteID)) {
-        m_windows.noteLocks().relockNote(noteID);
+        m_windows.room<NoteLocks>().relockNote(noteID);
         if (m_windows.isNoteUnlocked(noteID)) {
             qCInfo(lcWindows) << "delete refused: the note could not be locked again";
             return false;
@@ -178,7 +178,7 @@ void NoteDeletion::deleteNoteIfStillBlank(const QUuid &noteID)
 {
     // What the editor still holds decides, not the record as last saved; text still being
     // composed is not blank.
-    if (!m_windows.noteFlush().commitPendingEdits(noteID))
+    if (!m_windows.room<NoteFlush>().commitPendingEdits(noteID))
         return;
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
     if (!note || !isBlankNote(*note, defaultImagesOf(m_store)))

@@ -71,7 +71,7 @@ void NoteFormatting::resetNoteTextColor(const QUuid &noteID)
 {
     // Text still in the editor must reach the record first; while some is being composed
     // nothing changes.
-    if (!m_windows.noteFlush().commitPendingEdits(noteID))
+    if (!m_windows.room<NoteFlush>().commitPendingEdits(noteID))
         return;
     releaseColorPanel({Kind::NoteText, noteID});
     m_store.updateNote(noteID, false, &clearCustomTextColor);

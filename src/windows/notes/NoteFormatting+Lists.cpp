@@ -66,8 +66,8 @@ void NoteFormatting::focusNoteTextAndRun(const QUuid &noteID,
     const QPointer<ContextMenuPanel> popover = m_windows.contextPopover(noteID);
     const bool popoverHasFocus = popover && popover->isActiveWindow();
     if (!popoverHasFocus)
-        m_windows.noteActivation().activateAndOrderFrontNoteWindow(noteWindow, true, false,
-                                                                   *noteWindow);
+        m_windows.room<NoteActivation>().activateAndOrderFrontNoteWindow(noteWindow, true, false,
+                                                                         *noteWindow);
     // After the activation and the popover's own event handling.
     const QPointer<NoteWindow> weakWindow(noteWindow);
     const QPointer<QTextEdit> weakEdit(&asTextEdit(*textView));

@@ -18,8 +18,8 @@ PeekReturnChipMount::PeekReturnChipMount(NoteWindowManager &manager, NoteViewMod
       m_coordinator(new PeekReturnChipCoordinator(manager, this))
 {
     connect(&model, &NoteViewModel::changed, this, &PeekReturnChipMount::refresh);
-    connect(manager.chromeStates().chromeState(model.id()), &NoteChromeState::changed, this,
-            &PeekReturnChipMount::refresh);
+    connect(manager.room<NoteChromeStates>().chromeState(model.id()), &NoteChromeState::changed,
+            this, &PeekReturnChipMount::refresh);
     connect(&manager.store(), &NoteStore::preferencesChanged, this, &PeekReturnChipMount::refresh);
     refresh();
 }

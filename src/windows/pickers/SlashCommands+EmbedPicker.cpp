@@ -79,7 +79,7 @@ void SlashCommands::presentSlashEmbedPicker(const QUuid &noteID, const Rect &anc
     const Size size = Size::from(QSizeF(EmbedNotePicker::pickerSize));
     const Rect area =
         visibleFrameHolding(m_shell.screens(), noteWindow->frame()).value_or(noteWindow->frame());
-    m_windowLookup.noteWindowLevels().placePopoverWithNote(*picker->panel(), noteID);
+    m_windowLookup.room<NoteWindowLevels>().placePopoverWithNote(*picker->panel(), noteID);
     picker->present(new PickerSurface(view),
                     SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area, size));
 }

@@ -74,7 +74,7 @@ void SlashCommands::showSlashFolderPicker(const QUuid &noteID, const Rect &ancho
                     SlashPickerPlacement::folderPanelHeight(int(model->folders().size()))};
     const Rect area =
         visibleFrameHolding(m_windows.screens(), noteWindow->frame()).value_or(noteWindow->frame());
-    m_windows.noteWindowLevels().placePopoverWithNote(*picker->panel(), noteID);
+    m_windows.room<NoteWindowLevels>().placePopoverWithNote(*picker->panel(), noteID);
     picker->present(new PickerSurface(view),
                     SlashPickerPlacement::besideCaret(anchor, PickerScreen::pointer(), area, size));
 }

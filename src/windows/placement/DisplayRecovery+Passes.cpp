@@ -154,7 +154,7 @@ void DisplayRecovery::evacuateNotes(const ScreenLayout &layout, const QSet<QStri
         if (!m_stashedHomeFrames.contains(noteID))
             m_stashedHomeFrames.insert(
                 noteID,
-                m_windows.noteFrames().savedNoteFrame(noteID).value_or(noteWindow->frame()));
+                m_windows.room<NoteFrames>().savedNoteFrame(noteID).value_or(noteWindow->frame()));
         noteWindow->setFrame(
             NotePlacement::cascadeSlotFrame(k++, receiver->visibleFrame, noteWindow->frame().size));
     }

@@ -82,7 +82,7 @@ void DisplayRecovery::handleScreenParametersChange()
 {
     m_screenParametersPass.cancel();
     // Moves the user made before the change are theirs; what follows is the system's doing.
-    m_windows.noteFrames().flushPendingFrames();
+    m_windows.room<NoteFrames>().flushPendingFrames();
     m_suppressFramePersistenceUntil =
         m_scheduler.clock().monotonicNow() + Clock::seconds(displayChangeSuppressionSeconds);
     for (const QUuid &noteID : m_windows.openWindowIDs()) {
@@ -100,9 +100,9 @@ void DisplayRecovery::handleScreenParametersChange()
     rescueOffscreenNotes(layout);
     m_windows.stack().followDisplayChange();
     keepAppWindowsOnScreen(layout);
-    m_windows.libraryWindowOpener().recoverAuxiliaryWindows();
+    m_windows.room<LibraryWindowOpener>().recoverAuxiliaryWindows();
     m_windows.stack().layoutSpringMirrors();
-    m_windows.fanBubbleHost().layoutFanBubble();
+    m_windows.room<FanBubbleHost>().layoutFanBubble();
 
     m_lastConnectedDisplays = current;
     m_noteDisplayGeometryFrames.clear();
@@ -176,7 +176,7 @@ void DisplayRecovery::forgetNote(const QUuid &noteID)
 void DisplayRecovery::recordOpenedNoteGeometry(const QUuid &noteID, const Rect &placedFrame)
 {
     m_noteDisplayGeometryFrames.insert(noteID, placedFrame);
-    const std::optional<Rect> saved = m_windows.noteFrames().savedNoteFrame(noteID);
+    const std::optional<Rect> saved = m_windows.room<NoteFrames>().savedNoteFrame(noteID);
     // Opened away from a display that is missing: the note goes back once a screen shows
     // its saved frame again.
     if (saved &&

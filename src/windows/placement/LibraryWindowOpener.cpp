@@ -63,7 +63,7 @@ void LibraryWindowOpener::showLibraryWindow(const std::function<void()> &openWin
 
     QWidget *library = libraryWindow();
     if (!library) {
-        if (!m_windows.noteActivation().isApplicationActive())
+        if (!m_windows.room<NoteActivation>().isApplicationActive())
             m_windows.activateApplication();
         if (openWindow)
             openWindow();
@@ -86,7 +86,7 @@ void LibraryWindowOpener::showLibraryWindow(const std::function<void()> &openWin
     library->show();
     library->raise();
     library->activateWindow();
-    if (!m_windows.noteActivation().isApplicationActive())
+    if (!m_windows.room<NoteActivation>().isApplicationActive())
         m_windows.activateApplication();
 }
 

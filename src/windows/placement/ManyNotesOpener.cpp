@@ -130,7 +130,7 @@ void ManyNotesOpener::openNotesCascaded(const QList<QUuid> &noteIDs)
 void ManyNotesOpener::openManyNotes(const QList<QUuid> &noteIDs)
 {
     // The screen in front before any note takes the keyboard from it.
-    std::optional<ScreenInfo> screen = m_windows.screenArrangement().arrangeTargetScreen();
+    std::optional<ScreenInfo> screen = m_windows.room<ScreenArrangement>().arrangeTargetScreen();
     QList<QUuid> opened;
     for (const QUuid &id : noteIDs) {
         if (m_windows.openNoteWindow(id, false, false, true) && m_windows.window(id) &&

@@ -49,7 +49,7 @@ NoteFrames::NoteFrames(const NoteWindowRoomContext &context, NoteFramesPeers &pe
 
 void NoteFrames::windowFrameChangedByUser(const QUuid &noteID, const Rect &frame)
 {
-    if (m_windows.observedNoteState().isNoteCollapsed(noteID))
+    if (m_windows.room<ObservedNoteState>().isNoteCollapsed(noteID))
         collapsedNoteFrameDidChange(noteID, frame);
     else
         noteWindowFrameDidChange(noteID, frame);
@@ -58,13 +58,13 @@ void NoteFrames::windowFrameChangedByUser(const QUuid &noteID, const Rect &frame
 void NoteFrames::rememberNoteGeometry(const QUuid &noteID, const Rect &frame)
 {
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    m_windows.displayRecovery().rememberNoteGeometry(noteID,
-                                                     noteWindow ? noteWindow->frame() : frame);
+    m_windows.room<DisplayRecovery>().rememberNoteGeometry(noteID, noteWindow ? noteWindow->frame()
+                                                                              : frame);
 }
 
 void NoteFrames::noteWindowFrameDidChange(const QUuid &noteID, const Rect &reported)
 {
-    if (m_windows.displayRecovery().isFrameChangeTheSystems(reported))
+    if (m_windows.room<DisplayRecovery>().isFrameChangeTheSystems(reported))
         return;
     rememberNoteGeometry(noteID, reported);
     Rect frame = reported;
@@ -77,9 +77,9 @@ void NoteFrames::noteWindowFrameDidChange(const QUuid &noteID, const Rect &repor
         }
         frame = pileFrame(*member);
     }
-    m_windows.displayRecovery().recordHomeDisplay(noteID, frame);
+    m_windows.room<DisplayRecovery>().recordHomeDisplay(noteID, frame);
     const NoteWindow *noteWindow = m_windows.window(noteID);
-    if (m_windows.observedNoteState().isNoteCollapsed(noteID) ||
+    if (m_windows.room<ObservedNoteState>().isNoteCollapsed(noteID) ||
         (noteWindow && noteWindow->collapseAnimationInFlight)) {
         cancelPendingFrame(noteID);
         return;
@@ -112,10 +112,10 @@ void NoteFrames::flushPendingFrames()
 
 void NoteFrames::collapsedNoteFrameDidChange(const QUuid &noteID, const Rect &collapsedFrame)
 {
-    if (m_windows.displayRecovery().isFrameChangeTheSystems(collapsedFrame))
+    if (m_windows.room<DisplayRecovery>().isFrameChangeTheSystems(collapsedFrame))
         return;
     rememberNoteGeometry(noteID, collapsedFrame);
-    m_windows.displayRecovery().recordHomeDisplay(noteID, collapsedFrame);
+    m_windows.room<DisplayRecovery>().recordHomeDisplay(noteID, collapsedFrame);
     std::optional<Rect> reference;
     if (const auto pending = m_pendingFrameUpdates.constFind(noteID);
         pending != m_pendingFrameUpdates.cend())
@@ -175,20 +175,20 @@ void NoteFrames::recordCollapsedState(const QUuid &noteID, bool collapsed,
         collapseRecordMutation(record, expandedFrame, collapsed);
     });
     // Only a note that entered or left the set re-reads it.
-    QSet<QUuid> collapsedNotes = m_windows.observedNoteState().collapsedNoteIDs;
+    QSet<QUuid> collapsedNotes = m_windows.room<ObservedNoteState>().collapsedNoteIDs;
     if (collapsed)
         collapsedNotes.insert(noteID);
     else
         collapsedNotes.remove(noteID);
-    m_windows.observedNoteState().setCollapsedNoteIDs(collapsedNotes);
+    m_windows.room<ObservedNoteState>().setCollapsedNoteIDs(collapsedNotes);
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow)
         return;
     noteWindow->noteIsCollapsed = collapsed;
     m_peers.applyNoteWindowSizeLimits(*noteWindow);
     if (!collapsed && expandedFrame &&
-        !m_windows.displayRecovery().shouldSuppressFramePersistence())
-        m_windows.displayRecovery().rememberNoteGeometry(noteID, *expandedFrame);
+        !m_windows.room<DisplayRecovery>().shouldSuppressFramePersistence())
+        m_windows.room<DisplayRecovery>().rememberNoteGeometry(noteID, *expandedFrame);
 }
 
 void NoteFrames::collapseRecordMutation(NoteRecord &record, const std::optional<Rect> &frame,
@@ -210,14 +210,15 @@ void NoteFrames::toggleCollapse(const QUuid &noteID)
     NoteWindow *noteWindow = m_windows.window(noteID);
     if (!noteWindow || !noteWindow->toggleCollapsed(false))
         return;
-    m_windows.announce(m_windows.observedNoteState().isNoteCollapsed(noteID) ? tr("Note collapsed")
-                                                                             : tr("Note expanded"));
+    m_windows.announce(m_windows.room<ObservedNoteState>().isNoteCollapsed(noteID)
+                           ? tr("Note collapsed")
+                           : tr("Note expanded"));
 }
 
 void NoteFrames::expandIfCollapsed(const QUuid &noteID)
 {
     NoteWindow *noteWindow = m_windows.window(noteID);
-    if (noteWindow && m_windows.observedNoteState().isNoteCollapsed(noteID))
+    if (noteWindow && m_windows.room<ObservedNoteState>().isNoteCollapsed(noteID))
         noteWindow->toggleCollapsed(false);
 }
 

@@ -7,7 +7,7 @@
 
 QPoint NoteWindowManager::alertAnchor() const
 {
-    if (const FullPictureOverview *overview = fullPictureHost().fullPictureController())
+    if (const FullPictureOverview *overview = room<FullPictureHost>().fullPictureController())
         return overview->panelGeometry().center();
     return QCursor::pos();
 }

@@ -66,7 +66,7 @@ void NotePreviews::warmPreviewsAtLaunch()
         return;
     // Once the overview shows, it warms what it needs itself.
     warmPreviews(std::move(stale), 0,
-                 [this] { return !m_windows.fullPicturePresence().isFullPictureShown(); });
+                 [this] { return !m_windows.room<FullPicturePresence>().isFullPictureShown(); });
 }
 
 void NotePreviews::warmPreviewsAroundSelection(const FolderFilter &filter, int index)

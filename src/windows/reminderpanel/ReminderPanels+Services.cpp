@@ -37,13 +37,13 @@ JotBarAccentPalette ReminderPanels::reminderPanelPalette(const QUuid &noteID) co
 void ReminderPanels::addPanelReminder(const QUuid &noteID, const NoteReminder &reminder,
                                       const std::optional<TextRange> &pendingRange)
 {
-    m_windows.noteReminders().addReminder(noteID, reminder, pendingRange, false);
+    m_windows.room<NoteReminders>().addReminder(noteID, reminder, pendingRange, false);
 }
 
 void ReminderPanels::setPanelRemindersEnabled(const QUuid &noteID,
                                               const std::optional<QUuid> &reminderID, bool enabled)
 {
-    m_windows.noteReminders().setRemindersEnabled(
+    m_windows.room<NoteReminders>().setRemindersEnabled(
         noteID, enabled, [&reminderID](const NoteReminder &reminder) {
             return !reminderID || reminder.id == *reminderID;
         });
@@ -56,7 +56,7 @@ void ReminderPanels::previewReminderSound(ReminderSound sound)
 
 bool ReminderPanels::isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate)
 {
-    return m_windows.noteReminders().isDuplicateReminder(noteID, candidate);
+    return m_windows.room<NoteReminders>().isDuplicateReminder(noteID, candidate);
 }
 
 bool ReminderPanels::updatePanelReminder(const QUuid &noteID, const QUuid &reminderID,
@@ -64,13 +64,13 @@ bool ReminderPanels::updatePanelReminder(const QUuid &noteID, const QUuid &remin
                                          const std::optional<NoteReminderRecurrence> &recurrence,
                                          ReminderSound sound)
 {
-    return m_windows.noteReminders().updateReminderSchedule(noteID, reminderID, fireDate,
-                                                            recurrence, sound);
+    return m_windows.room<NoteReminders>().updateReminderSchedule(noteID, reminderID, fireDate,
+                                                                  recurrence, sound);
 }
 
 void ReminderPanels::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
 {
-    m_windows.noteReminders().deleteReminder(noteID, reminderID);
+    m_windows.room<NoteReminders>().deleteReminder(noteID, reminderID);
 }
 
 std::optional<Rect> ReminderPanels::noteWindowFrame(const QUuid &noteID) const
@@ -80,7 +80,7 @@ std::optional<Rect> ReminderPanels::noteWindowFrame(const QUuid &noteID) const
 
 void ReminderPanels::moveNoteWindow(const QUuid &noteID, Point origin)
 {
-    m_windows.noteContextPopovers().moveNoteWindow(noteID, origin);
+    m_windows.room<NoteContextPopovers>().moveNoteWindow(noteID, origin);
 }
 
 Scheduler &ReminderPanels::scheduler() const

@@ -112,7 +112,7 @@ void ReminderPanels::showReminderPanel(const QUuid &noteID,
             watching->reportContentHeight(height);
     };
     m_shell.panelContent->reminderPanel(*panel, *this, request);
-    m_windows.noteWindowLevels().placePopoverWithNote(*panel, noteID);
+    m_windows.room<NoteWindowLevels>().placePopoverWithNote(*panel, noteID);
 
     const Rect visible = m_windows.visibleFrameOf(noteWindow->frame());
     const double height = std::min(ReminderPanelPlacement::openingHeight,

@@ -49,7 +49,7 @@ bool NoteReminders::hasEnabledReminders() const
 
 void NoteReminders::removeAllReminders()
 {
-    m_windows.reminderSurfacing().stopAllContinuousReminderPulses(false);
+    m_windows.room<ReminderSurfacing>().stopAllContinuousReminderPulses(false);
     QList<NoteRecord> notes;
     for (const NoteRecord &note : m_store.notes()) {
         if (!note.reminders.isEmpty() || !note.textReminderAnchorPositions.isEmpty())

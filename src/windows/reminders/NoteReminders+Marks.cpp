@@ -58,7 +58,7 @@ void NoteReminders::refreshInlineReminderMarker(const QUuid &noteID, const NoteR
             const std::optional<TextRange> replaced =
                 ReminderAnchorMarks::of(*textView).replaceReminderMarkerText(*range, std::nullopt,
                                                                              label, marking);
-            m_windows.noteFlush().flushEditorContent(noteID);
+            m_windows.room<NoteFlush>().flushEditorContent(noteID);
             // Steps recorded before no longer fit a text of another length.
             if (replaced && replaced->length != range->length)
                 noteUndo(*textView)->removeAll();
@@ -90,7 +90,7 @@ void NoteReminders::removeEndedReminderMark(const QUuid &noteID, const QUuid &an
     // Outside the history, as the reminder's end is no edit of the user's.
     if (MirvoTextView *textView = m_windows.shownTextView(noteID)) {
         if (ReminderAnchorMarks::of(*textView).removeReminderAnchorMarks(anchorID))
-            m_windows.noteFlush().flushEditorContent(noteID);
+            m_windows.room<NoteFlush>().flushEditorContent(noteID);
         return;
     }
     m_store.updateNote(noteID, true, [&anchorID](NoteRecord &record) {

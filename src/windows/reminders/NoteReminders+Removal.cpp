@@ -77,7 +77,7 @@ void NoteReminders::deleteReminder(const QUuid &noteID, const QUuid &reminderID)
                                 ReminderAnchorMarks::of(*textView).replaceReminderMarkerText(
                                     *range, std::nullopt, *removed.inlineSourceText, std::nullopt);
         if (phraseBack)
-            m_windows.noteFlush().flushEditorContent(noteID);
+            m_windows.room<NoteFlush>().flushEditorContent(noteID);
         else
             ReminderAnchorMarks::of(*textView).removeReminderAnchorMarks(*anchorID);
     }

@@ -58,14 +58,14 @@ void NoteReminders::showSlashReminderPicker(const QUuid &noteID, const Rect &anc
     const Rect frame = SlashPickerPlacement::reminderFrame(
         anchor, PickerScreen::pointer(),
         visibleFrameHolding(m_windows.screens(), noteWindow->frame()), size);
-    m_windows.noteWindowLevels().placePopoverWithNote(*picker->panel(), noteID);
+    m_windows.room<NoteWindowLevels>().placePopoverWithNote(*picker->panel(), noteID);
     picker->present(view, frame);
     const QPointer<ContextMenuPanel> panel(picker->panel());
-    m_windows.reminderPanels().reminderPanels.insert(noteID, panel);
+    m_windows.room<ReminderPanels>().reminderPanels.insert(noteID, panel);
     // The picker goes once dismissed; a newer one for the note keeps its own entry.
     connect(picker, &QObject::destroyed, this, [this, noteID, panel] {
-        if (m_windows.reminderPanels().reminderPanels.value(noteID) == panel)
-            m_windows.reminderPanels().reminderPanels.remove(noteID);
+        if (m_windows.room<ReminderPanels>().reminderPanels.value(noteID) == panel)
+            m_windows.room<ReminderPanels>().reminderPanels.remove(noteID);
     });
 }
 

@@ -25,7 +25,7 @@ bool NoteReminders::requestReminderPanel(const QUuid &noteID)
         return m_shell.titleBadgeServices->showReminderPanel(noteID);
     if (!m_shell.panelContent || !m_shell.panelContent->reminderPanel)
         return false;
-    m_windows.reminderPanels().showReminderPanel(noteID);
+    m_windows.room<ReminderPanels>().showReminderPanel(noteID);
     return true;
 }
 
@@ -89,13 +89,13 @@ void NoteReminders::performTitleBadgeAction(const QUuid &noteID, TitleBadgeActio
         done = requestReminderPanel(noteID);
         break;
     case TitleBadgeAction::Unlock:
-        m_windows.noteLocks().unlockNote(noteID, OwnerReasons::unlockNote.text());
+        m_windows.room<NoteLocks>().unlockNote(noteID, OwnerReasons::unlockNote.text());
         break;
     case TitleBadgeAction::Relock:
-        m_windows.noteLocks().relockNote(noteID);
+        m_windows.room<NoteLocks>().relockNote(noteID);
         break;
     case TitleBadgeAction::RemoveLock:
-        m_windows.noteLocks().removeLockFromNote(noteID);
+        m_windows.room<NoteLocks>().removeLockFromNote(noteID);
         break;
     }
     if (!done)

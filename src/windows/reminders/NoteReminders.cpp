@@ -104,7 +104,7 @@ void NoteReminders::resyncRemindersAfterAuthorization()
 
 void NoteReminders::surfaceReminder(const QUuid &noteID, const NoteReminder &reminder)
 {
-    m_windows.reminderSurfacing().surfaceReminder(noteID, reminder);
+    m_windows.room<ReminderSurfacing>().surfaceReminder(noteID, reminder);
 }
 
 bool NoteReminders::isDuplicateReminder(const QUuid &noteID, const NoteReminder &candidate)
@@ -153,7 +153,7 @@ void NoteReminders::addReminder(const QUuid &noteID, const NoteReminder &reminde
     m_store.updateNote(noteID, true,
                        [&added](NoteRecord &record) { record.reminders.append(added); });
     if (marked)
-        m_windows.noteFlush().flushEditorContent(noteID);
+        m_windows.room<NoteFlush>().flushEditorContent(noteID);
     refreshFloatingObjectReminderBadges(noteID);
     if (marked && placeCaretAfterAnchor) {
         setSelectedRangeQuietly(*textView, TextRange{marked->end(), 0});

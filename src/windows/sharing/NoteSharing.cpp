@@ -70,7 +70,7 @@ std::optional<AttributedText> NoteSharing::noteAttributedText(const NoteRecord &
 
 std::expected<NoteRecord, NoteCopyFailure> NoteSharing::noteForTextCopy(const QUuid &noteID)
 {
-    if (!m_windows.noteFlush().commitPendingEdits(noteID))
+    if (!m_windows.room<NoteFlush>().commitPendingEdits(noteID))
         return std::unexpected(NoteCopyFailure::unsavedEdits);
     std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (!record)
@@ -96,7 +96,7 @@ NoteSharing::noteAndTextForCopy(const QUuid &noteID)
 
 std::optional<NoteRecord> NoteSharing::noteForSharing(const QUuid &noteID)
 {
-    if (!m_windows.noteFlush().commitPendingEdits(noteID))
+    if (!m_windows.room<NoteFlush>().commitPendingEdits(noteID))
         return std::nullopt;
     std::optional<NoteRecord> record = m_store.noteByID(noteID);
     if (record && m_peers.isNoteSealed(*record)) {

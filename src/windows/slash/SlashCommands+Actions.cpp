@@ -52,7 +52,7 @@ void SlashCommands::performSlashAction(const InsertCommandAction &action, const 
                            presentSlashEmbedPicker(noteID, anchor);
                            break;
                        case Verb::stackAllOpenNotes:
-                           m_windows.screenArrangement().stackVisibleNotes();
+                           m_windows.room<ScreenArrangement>().stackVisibleNotes();
                            break;
                        case Verb::fileToFolder:
                            showSlashFolderPicker(noteID, anchor);

@@ -80,10 +80,10 @@ void SlashCommands::performNoteQuickAction(NoteQuickAction action, const QUuid &
         return;
     switch (action) {
     case NoteQuickAction::reminder:
-        m_windows.noteReminders().showSlashReminderPicker(noteID, anchor);
+        m_windows.room<NoteReminders>().showSlashReminderPicker(noteID, anchor);
         break;
     case NoteQuickAction::recordAudio:
-        m_windows.voiceMemos().startVoiceRecording(noteID);
+        m_windows.room<VoiceMemos>().startVoiceRecording(noteID);
         break;
     case NoteQuickAction::favorite:
         m_favorites.setNoteFavorite(noteID, !record->isPinned, true);
@@ -92,7 +92,7 @@ void SlashCommands::performNoteQuickAction(NoteQuickAction action, const QUuid &
         m_popovers.presentContextPopoverCentered(noteID, true);
         break;
     case NoteQuickAction::lock:
-        m_windows.noteLocks().confirmLockNote(noteID);
+        m_windows.room<NoteLocks>().confirmLockNote(noteID);
         break;
     }
 }
@@ -102,7 +102,7 @@ void SlashCommands::collapseNoteFromSlash(const QUuid &noteID)
     // With the Spring off nothing becomes a bubble: the note (or its stack) peeks instead.
     if (m_store.preferences().springEnabled && m_windows.stack().collapseNoteToBubble(noteID))
         return;
-    if (PeekServices *peeks = m_windows.peekShortcut().peek())
+    if (PeekServices *peeks = m_windows.room<PeekShortcut>().peek())
         peeks->peekNote(noteID, true);
 }
 
@@ -145,7 +145,7 @@ void SlashCommands::handleSlashExportItem(const QAction *item)
     if (!item || !item->data().canConvert<SlashExportTarget>())
         return;
     const auto target = item->data().value<SlashExportTarget>();
-    m_windows.noteExport().exportNoteInFormat(target.noteID, libraryFormat(target.format));
+    m_windows.room<NoteExport>().exportNoteInFormat(target.noteID, libraryFormat(target.format));
 }
 
 void SlashCommands::clearNoteFolders(const QUuid &noteID)

@@ -18,11 +18,12 @@ SlashCommandController::Situation slashSituation(const NoteWindowManager &window
     const std::optional<NoteRecord> note = store.noteByID(noteID);
     if (!note)
         return situation;
-    situation.accent = windows.reminderPanels().reminderPanelPalette(noteID).accent.toQColor();
+    situation.accent =
+        windows.room<ReminderPanels>().reminderPanelPalette(noteID).accent.toQColor();
     if (note->isPinned)
         situation.activeCommandIDs.insert(QStringLiteral("favorite"));
     const std::optional<StackWindowFlags> stack =
-        windows.noteContextPopovers().stackWindowFlags(noteID);
+        windows.room<NoteContextPopovers>().stackWindowFlags(noteID);
     const bool glued = stack ? stack->membersGluedToDesktop : note->isGluedToDesktop;
     const bool everywhere = stack ? stack->membersShowOnAllSpaces : note->showsOnAllSpaces;
     const bool floating = stack ? stack->membersFloatOnTop : note->isFloating;

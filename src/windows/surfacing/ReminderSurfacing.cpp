@@ -88,22 +88,22 @@ void ReminderSurfacing::surfaceNote(const QUuid &noteID,
     // Surfaced while it fades out on close: it stays open.
     m_windows.stack().cancelCloseFade(noteID);
     m_windows.stack().removeNoteBubble(noteID, true, false);
-    m_windows.hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
-    m_windows.liveEditorBudget().reloadUnloadedEditor(noteID);
+    m_windows.room<HiddenNoteWork>().cancelHiddenNoteWork(noteID, true);
+    m_windows.room<LiveEditorBudget>().reloadUnloadedEditor(noteID);
     // Not left invisible behind the Full Picture.
-    m_windows.fullPictureHost().restoreNoteFromFullPictureFade(noteID);
+    m_windows.room<FullPictureHost>().restoreNoteFromFullPictureFade(noteID);
 
     const bool wasVisible = noteWindow->isVisible();
     if (noteWindow->isMinimized())
         noteWindow->showNormal();
     m_windows.clearMinimized(noteID);
-    m_windows.noteFrames().expandIfCollapsed(noteID);
+    m_windows.room<NoteFrames>().expandIfCollapsed(noteID);
     noteWindow->reminderSurfacingActive = true;
     reminderSurfaces().add(noteID, noteWindow);
     surfaceReminderStackGroup(noteID);
 
     // A window just shown has not been seen whole yet: it fades in like one that was covered.
-    const NoteVisibility &visibility = m_windows.noteVisibility();
+    const NoteVisibility &visibility = m_windows.room<NoteVisibility>();
     const bool fullyVisible =
         !openedNow && wasVisible && noteWindow->alphaValue() >= 0.99 &&
         visibility.isVisibleAndUnburied(*noteWindow, visibility.visibleWindowsFrontToBack());
@@ -175,7 +175,7 @@ void ReminderSurfacing::endReminderSurfacing(const QUuid &noteID)
     noteWindow->reminderSurfacingActive = false;
     reminderSurfaces().remove(noteID);
     // The note's own level and desktops come back.
-    m_windows.noteWindowLevels().applyWindowLevel(noteID);
+    m_windows.room<NoteWindowLevels>().applyWindowLevel(noteID);
     // The pile takes its own order again; a folded one is put out of sight instead.
     if (endsGroup && !m_windows.stack().isStackOfNoteCollapsed(noteID).value_or(false))
         m_windows.stack().reorderStackOfNoteAfresh(noteID);

@@ -22,14 +22,14 @@ void TitleRailCoordinator::collapseChipPressed()
     hideRail(false);
     NoteWindowManager *manager = windowManager();
     if (manager && !manager->store().preferences().springEnabled) {
-        if (PeekServices *peek = manager->peekShortcut().peek())
+        if (PeekServices *peek = manager->room<PeekShortcut>().peek())
             peek->peekNote(m_noteID, true);
         else
             qCInfo(titleRailLog) << "Peek is not available";
         return;
     }
     if (manager && manager->stack().collapseNoteToBubble(m_noteID))
-        manager->notesForTour().noteCollapsedByUser(m_noteID);
+        manager->room<NotesForTour>().noteCollapsedByUser(m_noteID);
 }
 
 void TitleRailCoordinator::folderChipPressed()

@@ -14,8 +14,8 @@
 bool TitleRailCoordinator::anyDragRuns() const
 {
     NoteWindowManager *manager = windowManager();
-    return manager &&
-           (manager->observedNoteState().draggingNoteID() || manager->stack().isDraggingAnyStack());
+    return manager && (manager->room<ObservedNoteState>().draggingNoteID() ||
+                       manager->stack().isDraggingAnyStack());
 }
 
 bool TitleRailCoordinator::canPresentRail() const
@@ -50,7 +50,7 @@ void TitleRailCoordinator::trackPointer(Point p)
     const bool leftDown = environment().leftButtonPressed();
     NoteWindowManager *manager = windowManager();
     const std::optional<QUuid> dragging =
-        manager ? manager->observedNoteState().draggingNoteID() : std::nullopt;
+        manager ? manager->room<ObservedNoteState>().draggingNoteID() : std::nullopt;
     const int dragCode = TitleRailGeometry::dragTickCode(m_noteID, dragging, anyDragRuns());
     if (dragCode == 2)
         dismissForOtherDrag();

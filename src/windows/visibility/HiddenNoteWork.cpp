@@ -41,8 +41,8 @@ void HiddenNoteWork::scheduleHiddenWork(QHash<QUuid, ScheduledWork> &table, Note
 
 void HiddenNoteWork::scheduleHiddenUndoDrop(NoteWindow &window)
 {
-    if (m_windows.fullPicturePresence().isFullPictureShown() || !window.noteID ||
-        m_windows.noteVisibility().isEffectivelyVisible(window))
+    if (m_windows.room<FullPicturePresence>().isFullPictureShown() || !window.noteID ||
+        m_windows.room<NoteVisibility>().isEffectivelyVisible(window))
         return;
     scheduleHiddenWork(pendingHiddenUndoDrops, window, hiddenUndoDropSeconds,
                        &HiddenNoteWork::dropHiddenUndo);
@@ -50,7 +50,7 @@ void HiddenNoteWork::scheduleHiddenUndoDrop(NoteWindow &window)
 
 void HiddenNoteWork::scheduleHiddenEditorUnload(NoteWindow &window)
 {
-    if (m_windows.fullPicturePresence().isFullPictureShown() || !window.noteID ||
+    if (m_windows.room<FullPicturePresence>().isFullPictureShown() || !window.noteID ||
         !m_editors.canUnloadEditor(*window.noteID, window, false))
         return;
     scheduleHiddenWork(pendingHiddenEditorUnloads, window, hiddenEditorUnloadSeconds,
@@ -59,7 +59,7 @@ void HiddenNoteWork::scheduleHiddenEditorUnload(NoteWindow &window)
 
 void HiddenNoteWork::scheduleHiddenWindowPark(NoteWindow &window)
 {
-    if (m_windows.fullPicturePresence().isFullPictureShown() || !window.noteID ||
+    if (m_windows.room<FullPicturePresence>().isFullPictureShown() || !window.noteID ||
         !canParkHiddenWindow(*window.noteID, window))
         return;
     scheduleHiddenWork(pendingHiddenWindowParks, window, hiddenWindowParkSeconds,
@@ -69,11 +69,11 @@ void HiddenNoteWork::scheduleHiddenWindowPark(NoteWindow &window)
 void HiddenNoteWork::dropHiddenUndo(const QUuid &noteID, NoteWindow &window)
 {
     MirvoTextView *textView = m_editors.shownTextView(noteID);
-    if (m_windows.noteVisibility().isEffectivelyVisible(window) || !textView)
+    if (m_windows.room<NoteVisibility>().isEffectivelyVisible(window) || !textView)
         return;
     // The history goes only once everything it could restore is saved: an edit still held
     // back, or a save that failed, keeps both the history and the files it may bring back.
-    if (!m_windows.noteFlush().flushAllEditors(false) ||
+    if (!m_windows.room<NoteFlush>().flushAllEditors(false) ||
         EditorPersistenceSafety::shared().hasLease(noteID))
         return;
     noteUndo(*textView)->removeAll();
@@ -97,7 +97,7 @@ bool HiddenNoteWork::canParkHiddenWindow(const QUuid &noteID, NoteWindow &window
 {
     const StackServices *stacks = m_windows.stackIfMade();
     if (m_windows.window(noteID) != &window || m_editors.isInAnyStack(noteID) ||
-        m_windows.noteVisibility().isEffectivelyVisible(window) ||
+        m_windows.room<NoteVisibility>().isEffectivelyVisible(window) ||
         m_editors.isEditorHeldByUser(noteID, window) || !m_store.noteExists(noteID) ||
         m_editors.showsOpenCodeBlockViewer(noteID) || (stacks && stacks->hasBubbleForNote(noteID)))
         return false;
@@ -110,7 +110,7 @@ bool HiddenNoteWork::canParkHiddenWindow(const QUuid &noteID, NoteWindow &window
 
 void HiddenNoteWork::parkHiddenWindow(const QUuid &noteID)
 {
-    if (!m_windows.noteFlush().flushEditorContent(noteID) ||
+    if (!m_windows.room<NoteFlush>().flushEditorContent(noteID) ||
         EditorPersistenceSafety::shared().hasLease(noteID)) {
         pendingHiddenWindowParks.remove(noteID);
         return;
@@ -128,7 +128,7 @@ void HiddenNoteWork::parkAllHiddenWindows()
     }
     for (const auto &[noteID, noteWindow] : std::as_const(parkable)) {
         pendingHiddenWindowParks.take(noteID).cancel();
-        if (noteWindow && m_windows.noteFlush().flushEditorContent(noteID) &&
+        if (noteWindow && m_windows.room<NoteFlush>().flushEditorContent(noteID) &&
             !EditorPersistenceSafety::shared().hasLease(noteID))
             finishPark(noteID);
     }

@@ -56,7 +56,7 @@ QList<QUuid> HiddenNotes::hiddenBubblesToShow() const
 {
     QList<QUuid> hidden;
     const StackServices *stacks = m_windows.stackIfMade();
-    for (const QUuid &noteID : m_windows.launchVisibility().userHiddenBubbleNoteIDs) {
+    for (const QUuid &noteID : m_windows.room<LaunchVisibility>().userHiddenBubbleNoteIDs) {
         if (stacks && stacks->isNoteBubbleHidden(noteID))
             hidden.append(noteID);
     }
@@ -67,7 +67,7 @@ QList<QUuid> HiddenNotes::parkedHiddenNotes() const
 {
     QList<QUuid> parked;
     const QSet<QUuid> &userHidden = m_peers.userHiddenNotes();
-    for (const QUuid &noteID : m_windows.hiddenNoteWork().parkedHiddenNoteIDs) {
+    for (const QUuid &noteID : m_windows.room<HiddenNoteWork>().parkedHiddenNoteIDs) {
         const std::optional<NoteRecord> record = m_store.noteByID(noteID);
         if (userHidden.contains(noteID) && !m_windows.window(noteID) && record && record->isOpen)
             parked.append(noteID);
@@ -82,25 +82,26 @@ void HiddenNotes::hideAllNotes()
         // A note ordered out for the Full Picture is hidden too: its closing must not bring
         // it back.
         const bool outForFullPicture =
-            m_windows.fullPictureHost().fullPictureOrderedOutNoteIDs.removeOne(noteID);
+            m_windows.room<FullPictureHost>().fullPictureOrderedOutNoteIDs.removeOne(noteID);
         if (!noteWindow || (!noteWindow->isVisible() && !outForFullPicture))
             continue;
         noteWindow->orderOut();
         m_peers.userHiddenNotes().insert(noteID);
     }
     m_store.setLaunchVisibilityNeedsQuitFlow(true);
-    m_windows.noteFlush().flushAllEditors(false);
+    m_windows.room<NoteFlush>().flushAllEditors(false);
     // Nobody will see these editors for a while: they go at once rather than after a minute.
-    m_scheduler.post(this, [this] { m_windows.noteVisibility().trimBackgroundResources(true); });
+    m_scheduler.post(this,
+                     [this] { m_windows.room<NoteVisibility>().trimBackgroundResources(true); });
     m_windows.announce(tr("All notes hidden"));
 }
 
 void HiddenNotes::showHiddenNotes()
 {
-    PeekServices *peeks = m_windows.peekShortcut().peek();
+    PeekServices *peeks = m_windows.room<PeekShortcut>().peek();
     if (peeks && !hiddenBubblesToShow().isEmpty())
         peeks->reshowNoteBubbles();
-    m_windows.launchVisibility().userHiddenBubbleNoteIDs.clear();
+    m_windows.room<LaunchVisibility>().userHiddenBubbleNoteIDs.clear();
     if (peeks) {
         // The peek may take a stack off the hidden set while it shows it.
         const QSet<QUuid> hiddenStacks = m_peers.userHiddenStacks();
@@ -115,7 +116,7 @@ void HiddenNotes::showHiddenNotes()
     // A hidden note closed since is not brought back.
     m_peers.userHiddenNotes().removeIf(
         [this](const QUuid &noteID) { return !m_windows.window(noteID); });
-    m_windows.hiddenNoteWork().parkedHiddenNoteIDs.clear();
+    m_windows.room<HiddenNoteWork>().parkedHiddenNoteIDs.clear();
     if (!toShow.isEmpty()) {
         // The most recently viewed comes forward; on a tie the earlier one.
         QUuid front = toShow.first();
@@ -128,8 +129,8 @@ void HiddenNotes::showHiddenNotes()
             }
         }
         if (NoteWindow *noteWindow = m_windows.window(front))
-            m_windows.noteActivation().activateAndOrderFrontNoteWindow(noteWindow, true, false,
-                                                                       *noteWindow);
+            m_windows.room<NoteActivation>().activateAndOrderFrontNoteWindow(noteWindow, true,
+                                                                             false, *noteWindow);
     }
     // Many editors may have come back at once.
     m_editors.scheduleLiveEditorBudgetEnforcement(shownHiddenNotesBudgetDelaySeconds);

@@ -27,7 +27,7 @@ void LiveEditorBudget::scheduleLiveEditorBudgetEnforcement(double delaySeconds)
 
 void LiveEditorBudget::enforceLiveEditorBudget()
 {
-    if (m_windows.fullPicturePresence().isFullPictureShown())
+    if (m_windows.room<FullPicturePresence>().isFullPictureShown())
         return;
     QList<QPair<QUuid, NoteWindow *>> live;
     for (const QUuid &noteID : m_windows.openWindowIDs()) {
@@ -44,11 +44,11 @@ void LiveEditorBudget::enforceLiveEditorBudget()
         if (noteWindow->isKeyWindow() || QApplication::activeWindow() == noteWindow)
             kept.insert(noteID);
     }
-    if (const std::optional<QUuid> recording = m_windows.voiceMemos().activeRecordingNoteID())
+    if (const std::optional<QUuid> recording = m_windows.room<VoiceMemos>().activeRecordingNoteID())
         kept.insert(*recording);
     for (const QUuid &noteID : m_peers.notesWithContextPopover())
         kept.insert(noteID);
-    const auto &reminderPanels = m_windows.reminderPanels().reminderPanels;
+    const auto &reminderPanels = m_windows.room<ReminderPanels>().reminderPanels;
     for (auto it = reminderPanels.cbegin(); it != reminderPanels.cend(); ++it) {
         if (it.value())
             kept.insert(it.key());

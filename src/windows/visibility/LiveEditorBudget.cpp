@@ -115,12 +115,12 @@ void LiveEditorBudget::unloadEditor(const QUuid &noteID, NoteWindow &window, dou
     // Everything the editor holds reaches the record while its views still exist.
     CodeBlockViewers::flushAllPendingEdits();
     m_peers.finishFloatingObjectEdits(noteID, true, false);
-    m_windows.noteFlush().syncChecklists(noteID);
-    m_windows.noteFlush().syncCodeBlocks(noteID);
+    m_windows.room<NoteFlush>().syncChecklists(noteID);
+    m_windows.room<NoteFlush>().syncCodeBlocks(noteID);
     // An edit the store has not taken keeps the editor: dropping it could lose the edit.
-    if (!root || !m_windows.noteFlush().flushEditorContent(noteID) ||
+    if (!root || !m_windows.room<NoteFlush>().flushEditorContent(noteID) ||
         EditorPersistenceSafety::shared().hasLease(noteID)) {
-        m_windows.hiddenNoteWork().forgetHiddenEditorUnload(noteID);
+        m_windows.room<HiddenNoteWork>().forgetHiddenEditorUnload(noteID);
         return;
     }
     QImage snapshot;
@@ -136,9 +136,9 @@ void LiveEditorBudget::unloadEditor(const QUuid &noteID, NoteWindow &window, dou
     const bool saved = m_store.flushPendingSaves();
     // Only what the sidecar on disk already holds leaves memory.
     m_store.dropInMemoryRichText({noteID}, true);
-    m_windows.hiddenNoteWork().cancelHiddenUndoDrop(noteID);
+    m_windows.room<HiddenNoteWork>().cancelHiddenUndoDrop(noteID);
     // Not cancelled: when it fires it asks again whether the editor may go.
-    m_windows.hiddenNoteWork().forgetHiddenEditorUnload(noteID);
+    m_windows.room<HiddenNoteWork>().forgetHiddenEditorUnload(noteID);
     editorUnloadedNoteIDs.insert(noteID);
     // Files of removed objects go only once the notes that dropped them are on disk: the file
     // as it was would otherwise still name them.
@@ -153,7 +153,7 @@ void LiveEditorBudget::reloadUnloadedEditor(const QUuid &noteID)
     if (!editorUnloadedNoteIDs.contains(noteID) || !noteWindow || !model ||
         !m_store.noteExists(noteID))
         return;
-    m_windows.hiddenNoteWork().cancelHiddenEditorUnload(noteID);
+    m_windows.room<HiddenNoteWork>().cancelHiddenEditorUnload(noteID);
     m_store.ensureRichTextLoaded(noteID);
     QWidget *root = m_peers.makeNoteRootView(*model, *noteWindow);
     if (SnapshotCoverView *cover = directChild<SnapshotCoverView>(*noteWindow))
@@ -161,8 +161,8 @@ void LiveEditorBudget::reloadUnloadedEditor(const QUuid &noteID)
     else if (QLayout *layout = noteWindow->layout())
         layout->addWidget(root);
     editorUnloadedNoteIDs.remove(noteID);
-    m_windows.newNotes().connectNewNoteFromSelection(*noteWindow);
-    m_windows.reminderPanels().connectReminderPanelRequests(*noteWindow);
+    m_windows.room<NewNotes>().connectNewNoteFromSelection(*noteWindow);
+    m_windows.room<ReminderPanels>().connectReminderPanelRequests(*noteWindow);
     const std::optional<std::pair<int, int>> selection =
         m_unloadedSelections.contains(noteID) ? std::optional(m_unloadedSelections.take(noteID))
                                               : std::nullopt;
@@ -197,8 +197,8 @@ bool LiveEditorBudget::isEditorHeldByUser(const QUuid &noteID, const NoteWindow 
 {
     return window.isKeyWindow() || QApplication::activeWindow() == &window ||
            m_windows.contextPopover(noteID) ||
-           m_windows.reminderPanels().reminderPanels.value(noteID) ||
-           m_windows.voiceMemos().activeRecordingNoteID() == noteID;
+           m_windows.room<ReminderPanels>().reminderPanels.value(noteID) ||
+           m_windows.room<VoiceMemos>().activeRecordingNoteID() == noteID;
 }
 
 bool LiveEditorBudget::showsOpenCodeBlockViewer(const QUuid &noteID)
@@ -216,7 +216,7 @@ bool LiveEditorBudget::showsOpenCodeBlockViewer(const QUuid &noteID)
 
 bool LiveEditorBudget::canUnloadEditor(const QUuid &noteID, NoteWindow &window, bool allowVisible)
 {
-    const NoteVisibility &visibility = m_windows.noteVisibility();
+    const NoteVisibility &visibility = m_windows.room<NoteVisibility>();
     if (editorUnloadedNoteIDs.contains(noteID) || isInAnyStack(noteID) ||
         (!allowVisible &&
          visibility.isVisibleAndUnburied(window, visibility.visibleWindowsFrontToBack())) ||
@@ -229,7 +229,7 @@ bool LiveEditorBudget::canUnloadEditor(const QUuid &noteID, NoteWindow &window, 
         title && title->isInTitleEditSession())
         return false;
     const AttachmentIntake &intake = AttachmentIntake::of(*textView);
-    return !m_windows.titleCommits().hasPendingTitleCommit(noteID) &&
+    return !m_windows.room<TitleCommits>().hasPendingTitleCommit(noteID) &&
            intake.inFlightFileImportCount <= 0 &&
            intake.pendingMediaAttachmentReservations.isEmpty();
 }

@@ -49,7 +49,7 @@ void NoteVisibility::resumeVisibleNotesOnActivation()
 void NoteVisibility::runActivationSteps(QList<std::function<void()>> steps, qsizetype index)
 {
     // Leaving the program again abandons what is left.
-    if (!m_windows.noteActivation().isApplicationActive() || index >= steps.size())
+    if (!m_windows.room<NoteActivation>().isApplicationActive() || index >= steps.size())
         return;
     steps[index]();
     m_scheduler.schedule(Clock::seconds(activationStepSeconds), this,

@@ -14,7 +14,7 @@ void NoteVisibility::scheduleBuriedWindowReevaluation(double delaySeconds)
     pendingBuriedWindowReevaluation.cancel();
     pendingBuriedWindowReevaluation = {};
     // Frames mid-drag say nothing about where windows will rest.
-    if (m_windows.observedNoteState().isNoteOrStackDragging())
+    if (m_windows.room<ObservedNoteState>().isNoteOrStackDragging())
         return;
     pendingBuriedWindowReevaluation =
         m_scheduler.schedule(Clock::seconds(delaySeconds), this, [this] {
@@ -25,7 +25,7 @@ void NoteVisibility::scheduleBuriedWindowReevaluation(double delaySeconds)
 
 void NoteVisibility::reevaluateBuriedWindows()
 {
-    if (m_windows.fullPicturePresence().isFullPictureShown())
+    if (m_windows.room<FullPicturePresence>().isFullPictureShown())
         return;
     const NoteWindowOrder frontToBack = visibleWindowsFrontToBack();
     for (const QUuid &noteID : m_windows.openWindowIDs()) {

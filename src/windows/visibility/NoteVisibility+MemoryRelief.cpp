@@ -55,11 +55,11 @@ void NoteVisibility::handleMemoryPressure(const MemoryPressureEvents &events)
 void NoteVisibility::relieveMemoryPressure()
 {
     MemoryRelief::shared().relieve();
-    if (m_windows.fullPicturePresence().isFullPictureShown())
+    if (m_windows.room<FullPicturePresence>().isFullPictureShown())
         return;
     // What is dropped below can only go once it is safely on disk: a failed save keeps the
     // undo steps and the queued files that could bring the lost edits back.
-    const bool saved = m_windows.noteFlush().flushAllEditors(false);
+    const bool saved = m_windows.room<NoteFlush>().flushAllEditors(false);
     m_windows.fullPicturePreviewCache().clear();
     if (saved) {
         for (const QUuid &noteID : m_windows.openWindowIDs()) {

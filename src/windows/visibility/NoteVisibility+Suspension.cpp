@@ -40,7 +40,7 @@ MirvoTextView *textViewIn(const NoteWindow &window)
 
 void NoteVisibility::suspendNoteWindowMedia(NoteWindow &window, bool immediately)
 {
-    if (m_windows.fullPicturePresence().isFullPictureShown())
+    if (m_windows.room<FullPicturePresence>().isFullPictureShown())
         return;
     MirvoTextView *text = textViewIn(window);
     if (!text)
@@ -67,7 +67,7 @@ void NoteVisibility::resumeNoteWindowMedia(NoteWindow &window)
 
 void NoteVisibility::trimBackgroundResources(bool unloadHiddenEditors)
 {
-    if (m_windows.fullPicturePresence().isFullPictureShown())
+    if (m_windows.room<FullPicturePresence>().isFullPictureShown())
         return;
     m_windows.fullPicturePreviewCache().clear();
     for (const QUuid &noteID : m_windows.openWindowIDs()) {
@@ -97,7 +97,7 @@ void NoteVisibility::trimAfterResigningActive()
     pendingBackgroundTrim.cancel();
     pendingBackgroundTrim =
         m_scheduler.schedule(Clock::seconds(inactiveTrimDelaySeconds), this, [this] {
-            if (!m_windows.noteActivation().isApplicationActive())
+            if (!m_windows.room<NoteActivation>().isApplicationActive())
                 trimBackgroundResources(false);
         });
 }

@@ -28,13 +28,14 @@ void MicSessionWarningBanner::mountOnFirstSession(NoteWindowManager &manager,
         if (!manager || root->findChild<MicSessionWarningBanner *>(QString(),
                                                                    Qt::FindDirectChildrenOnly))
             return;
-        if (MicSessionWarning::hasLiveSession(noteID, manager->noteDictation().micSessions()))
+        if (MicSessionWarning::hasLiveSession(noteID, manager->room<NoteDictation>().micSessions()))
             new MicSessionWarningBanner(*manager, noteID, *root);
     };
-    const VoiceMemos &memos = manager.voiceMemos();
+    const VoiceMemos &memos = manager.room<VoiceMemos>();
     connect(&memos, &VoiceMemos::activeRecordingNoteIDChanged, &rootView, mountWhenLive);
     connect(&memos, &VoiceMemos::voiceRecordingEndsAtChanged, &rootView, mountWhenLive);
-    connect(&manager.noteDictation(), &NoteDictation::dictationChanged, &rootView, mountWhenLive);
+    connect(&manager.room<NoteDictation>(), &NoteDictation::dictationChanged, &rootView,
+            mountWhenLive);
     mountWhenLive();
 }
 
@@ -60,11 +61,11 @@ MicSessionWarningBanner::MicSessionWarningBanner(NoteWindowManager &manager, con
         " border-radius: 11px; background: rgba(255,255,255,0.18);"
         " border: 0.6px solid rgba(255,255,255,0.45); }"));
     connect(m_extend, &QPushButton::clicked, this, &MicSessionWarningBanner::extend);
-    connect(&manager.voiceMemos(), &VoiceMemos::activeRecordingNoteIDChanged, this,
+    connect(&manager.room<VoiceMemos>(), &VoiceMemos::activeRecordingNoteIDChanged, this,
             &MicSessionWarningBanner::refresh);
-    connect(&manager.voiceMemos(), &VoiceMemos::voiceRecordingEndsAtChanged, this,
+    connect(&manager.room<VoiceMemos>(), &VoiceMemos::voiceRecordingEndsAtChanged, this,
             &MicSessionWarningBanner::refresh);
-    connect(&manager.noteDictation(), &NoteDictation::dictationChanged, this,
+    connect(&manager.room<NoteDictation>(), &NoteDictation::dictationChanged, this,
             &MicSessionWarningBanner::refresh);
     m_fade->setOpacity(0);
     setGraphicsEffect(m_fade);
@@ -84,7 +85,7 @@ void MicSessionWarningBanner::refresh()
     if (!m_manager)
         return;
     m_now = m_manager->scheduler().clock().now();
-    const MicSessionWarning::Sessions sessions = m_manager->noteDictation().micSessions();
+    const MicSessionWarning::Sessions sessions = m_manager->room<NoteDictation>().micSessions();
     const std::optional<MicSessionWarning::Snapshot> shown =
         MicSessionWarning::snapshot(m_noteID, sessions, m_now);
     if (shown) {
@@ -120,9 +121,9 @@ void MicSessionWarningBanner::extend()
     if (!m_manager)
         return;
     if (m_dictation)
-        m_manager->noteDictation().dictation().extendSession();
+        m_manager->room<NoteDictation>().dictation().extendSession();
     else
-        m_manager->voiceMemos().extendVoiceRecording();
+        m_manager->room<VoiceMemos>().extendVoiceRecording();
 }
 
 void MicSessionWarningBanner::present(bool in)

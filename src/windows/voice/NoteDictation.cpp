@@ -71,7 +71,7 @@ std::optional<Date> NoteDictation::dictationEndsAt() const
 
 MicSessionWarning::Sessions NoteDictation::micSessions() const
 {
-    const VoiceMemos &memos = m_windows.voiceMemos();
+    const VoiceMemos &memos = m_windows.room<VoiceMemos>();
     return {memos.activeRecordingNoteID(), memos.voiceRecordingEndsAt(),
             m_dictation ? m_dictation->activeNoteID() : std::nullopt,
             m_dictation && m_dictation->isDictating(), dictationEndsAt()};
@@ -95,8 +95,8 @@ bool NoteDictation::isDictationAvailable() const
 
 void NoteDictation::startDictation(const QUuid &noteID)
 {
-    if (m_windows.voiceMemos().activeRecordingNoteID())
-        m_windows.voiceMemos().stopVoiceRecording();
+    if (m_windows.room<VoiceMemos>().activeRecordingNoteID())
+        m_windows.room<VoiceMemos>().stopVoiceRecording();
     dictation().startDictation(noteID);
 }
 

@@ -21,9 +21,9 @@ RecordingIndicatorMount::RecordingIndicatorMount(NoteWindowManager &manager, con
                                                  QWidget &rootView)
     : QObject(&rootView), m_manager(&manager), m_noteID(noteID), m_rootView(&rootView)
 {
-    connect(&manager.voiceMemos(), &VoiceMemos::activeRecordingNoteIDChanged, this,
+    connect(&manager.room<VoiceMemos>(), &VoiceMemos::activeRecordingNoteIDChanged, this,
             &RecordingIndicatorMount::update);
-    connect(&manager.noteDictation(), &NoteDictation::dictationChanged, this,
+    connect(&manager.room<NoteDictation>(), &NoteDictation::dictationChanged, this,
             &RecordingIndicatorMount::update);
     rootView.installEventFilter(this);
 }
@@ -51,7 +51,7 @@ void RecordingIndicatorMount::update()
 {
     if (!m_manager)
         return;
-    const MicSessionWarning::Sessions sessions = m_manager->noteDictation().micSessions();
+    const MicSessionWarning::Sessions sessions = m_manager->room<NoteDictation>().micSessions();
     const bool recording = sessions.recordingNoteID == m_noteID;
     const bool dictating = sessions.isDictating && sessions.dictationNoteID == m_noteID;
     applyState(dictating ? Mode::dictating : Mode::recording, recording || dictating);
@@ -179,9 +179,9 @@ void RecordingIndicatorMount::stopFromIndicator()
         return;
     // The mode of the moment of the click.
     if (m_mode == Mode::recording)
-        m_manager->voiceMemos().stopVoiceRecording();
+        m_manager->room<VoiceMemos>().stopVoiceRecording();
     else
-        m_manager->noteDictation().stopDictation();
+        m_manager->room<NoteDictation>().stopDictation();
 }
 
 bool RecordingIndicatorMount::eventFilter(QObject *watched, QEvent *event)

@@ -120,7 +120,7 @@ void VoiceMemos::saveVoiceMemo(const QString &path, const QUuid &noteID)
     memo.addedAt = m_scheduler.clock().now();
     memo.isAudioOnly = true;
     // What was typed meanwhile reaches the record first: the window takes the record back.
-    m_windows.noteFlush().flushEditorContent(noteID);
+    m_windows.room<NoteFlush>().flushEditorContent(noteID);
     QList<FloatingVideo> videos;
     if (const std::optional<NoteRecord> current = m_store.noteByID(noteID))
         videos = current->floatingVideos;

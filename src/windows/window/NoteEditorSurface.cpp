@@ -254,17 +254,17 @@ void NoteEditorSurface::applyChrome()
         suggestions->addReminder = [noteWindow](const NoteReminder &reminder,
                                                 const std::optional<TextRange> &range) {
             if (NoteWindow *window = noteWindow())
-                window->windowManager->noteReminders().addReminder(*window->noteID, reminder, range,
-                                                                   false);
+                window->windowManager->room<NoteReminders>().addReminder(*window->noteID, reminder,
+                                                                         range, false);
         };
         suggestions->isDuplicateReminder = [noteWindow](const NoteReminder &reminder) {
             NoteWindow *window = noteWindow();
-            return window && window->windowManager->noteReminders().isDuplicateReminder(
+            return window && window->windowManager->room<NoteReminders>().isDuplicateReminder(
                                  *window->noteID, reminder);
         };
         suggestions->confirmPalette = [noteWindow] {
             NoteWindow *window = noteWindow();
-            return window ? window->windowManager->reminderPanels().reminderPanelPalette(
+            return window ? window->windowManager->room<ReminderPanels>().reminderPanelPalette(
                                 *window->noteID)
                           : JotBarAccentPalette(std::nullopt, std::nullopt, std::nullopt, false,
                                                 false, false);
@@ -275,7 +275,7 @@ void NoteEditorSurface::applyChrome()
         slash->performSlashCommand = [weakView](const InsertCommand &command, const QRect &caret) {
             auto *window = weakView ? qobject_cast<NoteWindow *>(weakView->window()) : nullptr;
             if (window && window->noteID && window->windowManager)
-                window->windowManager->slashCommands().performSlashAction(
+                window->windowManager->room<SlashCommands>().performSlashAction(
                     command.action, *window->noteID, ScreenSpace::fromQt(QRectF(caret)));
         };
         slash->situation = [weakView] {

@@ -18,7 +18,7 @@ void NoteRootView::closeFromPeekEdge()
         return;
     const QUuid id = m_model->id();
     // The tour waits for its own step on this note.
-    if (m_manager.notesForTour().isTourTargetNote(id))
+    if (m_manager.room<NotesForTour>().isTourTargetNote(id))
         return;
     if (!m_manager.stack().peekedOutState(id).value_or(false)) {
         closeNoteSoon();

@@ -52,7 +52,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     : QWidget(parent), m_manager(manager), m_model(&model),
       m_stackStrip(std::make_unique<StackTitleStripDrag>(*this)),
       m_editor(new NoteEditorSurface(this)),
-      m_chrome(manager.chromeStates().chromeState(model.id())),
+      m_chrome(manager.room<NoteChromeStates>().chromeState(model.id())),
       m_edgeStrip(new NoteEdgeDragStrip(
           [this](const ChromeDragPhase &phase) {
               followChromeDrag(phase);
@@ -73,7 +73,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_editor->setScheduler(manager.scheduler());
     // The launch's windows show before their editors are built; what no exposure or activation
     // built by the end of the launch is built then.
-    if (manager.launchSequence().isReopeningAtLaunch()) {
+    if (manager.room<LaunchSequence>().isReopeningAtLaunch()) {
         m_editor->waitForExposure();
         connect(&manager, &NoteWindowManager::launchFinished, m_editor,
                 &NoteEditorSurface::buildWaitingEditor);
@@ -95,36 +95,36 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
             {.scheduleTitleCommit =
                  [weak](const QUuid &id, const QString &title) {
                      if (weak)
-                         weak->titleCommits().scheduleTitleCommit(id, title);
+                         weak->room<TitleCommits>().scheduleTitleCommit(id, title);
                  },
              .openReminderPanel = manager.offersReminderPanel()
                                       ? std::function<void(const QUuid &)>([weak](const QUuid &id) {
                                             if (weak)
-                                                weak->noteReminders().performTitleBadgeAction(
+                                                weak->room<NoteReminders>().performTitleBadgeAction(
                                                     id, TitleBadgeAction::OpenReminderPanel);
                                         })
                                       : std::function<void(const QUuid &)>(),
              .setPinned =
                  [weak](const QUuid &id, bool pinned) {
                      if (weak)
-                         weak->noteReminders().setPinned(id, pinned, true);
+                         weak->room<NoteReminders>().setPinned(id, pinned, true);
                  },
-             .lockNote = manager.noteLocks().offersNoteLocking()
+             .lockNote = manager.room<NoteLocks>().offersNoteLocking()
                              ? std::function<void(const QUuid &)>([weak](const QUuid &id) {
                                    if (weak)
-                                       weak->noteLocks().confirmLockNote(id);
+                                       weak->room<NoteLocks>().confirmLockNote(id);
                                })
                              : std::function<void(const QUuid &)>(),
              .removeLock =
                  [weak](const QUuid &id) {
                      if (weak)
-                         weak->noteReminders().performTitleBadgeAction(
+                         weak->room<NoteReminders>().performTitleBadgeAction(
                              id, TitleBadgeAction::RemoveLock);
                  },
              .deleteNote =
                  [weak](const QUuid &id) {
                      if (weak)
-                         weak->noteDeletion().confirmDeleteNote(id, false);
+                         weak->room<NoteDeletion>().confirmDeleteNote(id, false);
                  },
              .closeNote =
                  [this](const QUuid &) {
@@ -141,7 +141,8 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     m_hiddenTitleClose->raise();
     m_titleBadges->raise();
     // The cover shows only while the note's stack animates: it is made the first time it does.
-    NoteContentCoverState *coverState = manager.chromeStates().contentCoverState(model.id());
+    NoteContentCoverState *coverState =
+        manager.room<NoteChromeStates>().contentCoverState(model.id());
     const auto makeCover = [this, coverState] {
         if (m_cover || !coverState->isVisible())
             return;
@@ -183,7 +184,7 @@ NoteRootView::NoteRootView(NoteWindowManager &manager, NoteViewModel &model, QWi
     MicSessionWarningBanner::mountOnFirstSession(manager, model.id(), *this);
     new RecordingIndicatorMount(manager, model.id(), *this);
     connect(&manager.store(), &NoteStore::preferencesChanged, this, &NoteRootView::refresh);
-    connect(&manager.notesForTour(), &NotesForTour::onboardingTourChanged, this,
+    connect(&manager.room<NotesForTour>(), &NotesForTour::onboardingTourChanged, this,
             &NoteRootView::refresh);
     connect(m_pressScale, &OpacityFader::valueChanged, this, qOverload<>(&QWidget::update));
     connect(m_bodyReveal, &OpacityFader::valueChanged, this, &NoteRootView::applyBodyReveal);
@@ -531,7 +532,7 @@ void NoteRootView::updateSealedView()
 void NoteRootView::requestUnlock()
 {
     if (m_model)
-        m_manager.noteLocks().unlockNote(m_model->id(), OwnerReasons::unlockNote.text());
+        m_manager.room<NoteLocks>().unlockNote(m_model->id(), OwnerReasons::unlockNote.text());
 }
 
 void NoteRootView::applyBodyReveal()

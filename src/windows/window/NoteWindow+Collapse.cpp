@@ -27,7 +27,7 @@ bool NoteWindow::toggleCollapsed(bool fromClick)
     if (collapseAnimationInFlight || !noteID || !windowManager ||
         !windowManager->store().noteByID(*noteID) || windowManager->stackPlacement(*noteID))
         return false;
-    const Rect target = windowManager->observedNoteState().collapsedNoteIDs.contains(*noteID)
+    const Rect target = windowManager->room<ObservedNoteState>().collapsedNoteIDs.contains(*noteID)
                             ? recordExpansion()
                             : recordCollapse(frame());
     if (fromClick)
@@ -39,7 +39,7 @@ bool NoteWindow::toggleCollapsed(bool fromClick)
 Rect NoteWindow::expandForStacking()
 {
     if (!noteID || !windowManager ||
-        !windowManager->observedNoteState().collapsedNoteIDs.contains(*noteID))
+        !windowManager->room<ObservedNoteState>().collapsedNoteIDs.contains(*noteID))
         return frame();
     stopCollapseAnimation();
     collapseAnimationInFlight = false;
@@ -75,9 +75,9 @@ Rect NoteWindow::recordExpansion()
     const Rect fallback{current.minX(), current.minY(), current.size.width,
                         std::max(band, smallestRestoredHeight)};
     const Rect target =
-        windowManager->noteFrames().expandedFrameForCollapsedNote(*noteID, current, fallback);
+        windowManager->room<NoteFrames>().expandedFrameForCollapsedNote(*noteID, current, fallback);
     const QScopedValueRollback settingFrame(m_settingFrame, true);
-    windowManager->noteFrames().recordCollapsedState(*noteID, false, target);
+    windowManager->room<NoteFrames>().recordCollapsedState(*noteID, false, target);
     return target;
 }
 
@@ -91,7 +91,7 @@ Rect NoteWindow::recordCollapse(const Rect &expandedFrame)
     const Rect current = frame();
     const double band = currentTitleBandHeight.value_or(NoteFrameRules::collapsedBandHeight);
     const QScopedValueRollback settingFrame(m_settingFrame, true);
-    windowManager->noteFrames().recordCollapsedState(*noteID, true, expandedFrame);
+    windowManager->room<NoteFrames>().recordCollapsedState(*noteID, true, expandedFrame);
     return Rect(current.minX(), current.maxY() - band, current.size.width, band);
 }
 

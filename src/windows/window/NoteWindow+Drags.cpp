@@ -53,7 +53,7 @@ void NoteWindow::beginDragPause()
 {
     hasIssuedDragPause = true;
     if (windowManager && !liveResizePauseActive) {
-        windowManager->observedNoteState().setDraggingNoteID(noteID);
+        windowManager->room<ObservedNoteState>().setDraggingNoteID(noteID);
         if (noteID)
             windowManager->stack().noteWindowDragDidBegin(*noteID);
     }
@@ -106,8 +106,8 @@ void NoteWindow::endDragPause()
     hasIssuedDragPause = false;
     liveResizePauseActive = false;
     if (wasPaused && !wasResize && windowManager &&
-        windowManager->observedNoteState().draggingNoteID() == noteID)
-        windowManager->observedNoteState().setDraggingNoteID(std::nullopt);
+        windowManager->room<ObservedNoteState>().draggingNoteID() == noteID)
+        windowManager->room<ObservedNoteState>().setDraggingNoteID(std::nullopt);
     const std::optional<Rect> landed = std::exchange(pendingDragFrame, std::nullopt);
     // A resize of the band leaves the note's expanded frame as it was.
     if (noteID && landed && !(wasResize && noteIsCollapsed))
@@ -132,8 +132,8 @@ void NoteWindow::abandonDragPause()
     m_dragReleasePoll.cancel();
     // The desktop must not go on counting a drag of a window that is gone.
     if (hasIssuedDragPause && !liveResizePauseActive && windowManager &&
-        windowManager->observedNoteState().draggingNoteID() == noteID)
-        windowManager->observedNoteState().setDraggingNoteID(std::nullopt);
+        windowManager->room<ObservedNoteState>().draggingNoteID() == noteID)
+        windowManager->room<ObservedNoteState>().setDraggingNoteID(std::nullopt);
     hasIssuedDragPause = false;
     liveResizePauseActive = false;
     pendingDragFrame.reset();

@@ -24,7 +24,7 @@ bool NoteWindow::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (noteID && windowManager) {
             windowManager->recordLastViewed(*noteID);
-            windowManager->fullPictureHost().noteChosenDuringFanKeyboardLoan(*noteID);
+            windowManager->room<FullPictureHost>().noteChosenDuringFanKeyboardLoan(*noteID);
             if (mouse->button() == Qt::LeftButton)
                 windowManager->stack().handleStackMemberPress(*noteID);
         }
@@ -44,7 +44,7 @@ bool NoteWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         if (noteID && windowManager)
-            windowManager->noteKeyFocus().noteWindowReceivedKeyDown(*noteID);
+            windowManager->room<NoteKeyFocus>().noteWindowReceivedKeyDown(*noteID);
         return performKeyEquivalent(*key) || keepKeyForEditor(*key) || focusEditorOnReturn(*key) ||
                cancelOperationOnEscape(*key);
     }
@@ -95,8 +95,8 @@ void NoteWindow::openContextPopoverAtClick(const QPoint &globalPosition)
         return;
     if (windowManager->isNoteSealed(*noteID))
         return;
-    windowManager->noteContextPopovers().presentContextPopover(*noteID, *this, false,
-                                                               mapFromGlobal(globalPosition).x());
+    windowManager->room<NoteContextPopovers>().presentContextPopover(
+        *noteID, *this, false, mapFromGlobal(globalPosition).x());
 }
 
 void NoteWindow::contextMenuEvent(QContextMenuEvent *event)

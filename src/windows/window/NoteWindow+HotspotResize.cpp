@@ -45,7 +45,7 @@ void NoteWindow::collapseForHotspotResize(const Rect &restoreFrame)
 {
     if (collapseAnimationInFlight || !noteID || !windowManager ||
         windowManager->stackPlacement(*noteID) ||
-        windowManager->observedNoteState().collapsedNoteIDs.contains(*noteID))
+        windowManager->room<ObservedNoteState>().collapsedNoteIDs.contains(*noteID))
         return;
     animateFrame(recordCollapse(restoreFrame));
 }
@@ -53,7 +53,7 @@ void NoteWindow::collapseForHotspotResize(const Rect &restoreFrame)
 void NoteWindow::expandForHotspotResize()
 {
     if (!noteID || !windowManager ||
-        !windowManager->observedNoteState().collapsedNoteIDs.contains(*noteID))
+        !windowManager->room<ObservedNoteState>().collapsedNoteIDs.contains(*noteID))
         return;
     // The corner sizes the note from the next pointer move on: no animation to fight it.
     stopCollapseAnimation();

@@ -64,7 +64,7 @@ bool NoteWindow::performKeyEquivalent(const QKeyEvent &event)
     if (windowManager && isLocalNewNoteShortcut(*windowManager, event)) {
         if (!event.isAutoRepeat()) {
             qCInfo(lcNewNote) << "NoteWindow.performKeyEquivalent: Cmd+N delivered";
-            windowManager->newNotes().performNewNoteCommand(false, false);
+            windowManager->room<NewNotes>().performNewNoteCommand(false, false);
         }
         return true;
     }
@@ -87,7 +87,7 @@ bool NoteWindow::performKeyEquivalent(const QKeyEvent &event)
             return false;
         if (shifted && noteID) {
             if (windowManager)
-                windowManager->codeBlockSearch().showCodeBlockSearch(*noteID);
+                windowManager->room<CodeBlockSearch>().showCodeBlockSearch(*noteID);
             return true;
         }
         NoteFindBar::open(*text);

@@ -11,7 +11,7 @@ void NoteWindow::showUnlockMenu(const QPoint &globalPosition, const QUuid &noteI
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction *unlock = menu->addAction(tr("Unlock Note"));
-    unlock->setEnabled(windowManager && windowManager->noteLocks().offersNoteLocking());
+    unlock->setEnabled(windowManager && windowManager->room<NoteLocks>().offersNoteLocking());
     connect(unlock, &QAction::triggered, this,
             [this, noteID] { handleUnlockFromContextMenu(noteID); });
     menu->popup(globalPosition);
@@ -20,5 +20,5 @@ void NoteWindow::showUnlockMenu(const QPoint &globalPosition, const QUuid &noteI
 void NoteWindow::handleUnlockFromContextMenu(const QUuid &noteID)
 {
     if (windowManager)
-        windowManager->noteLocks().unlockNote(noteID, OwnerReasons::unlockNote.text());
+        windowManager->room<NoteLocks>().unlockNote(noteID, OwnerReasons::unlockNote.text());
 }

@@ -198,7 +198,7 @@ bool NoteWindow::canBecomeKeyWindow() const
         return true;
     if (noteID && windowManager->isBuriedInStack(*noteID))
         return false;
-    return !windowManager->noteKeyFocus().suppressNoteKeyPromotion;
+    return !windowManager->room<NoteKeyFocus>().suppressNoteKeyPromotion;
 }
 
 void NoteWindow::makeKeyWindow()
@@ -294,7 +294,7 @@ void NoteWindow::orderOut()
         return;
     }
     // Keep the window system from promoting another note while this one leaves.
-    windowManager->noteKeyFocus().suppressNoteKeyPromotion = true;
+    windowManager->room<NoteKeyFocus>().suppressNoteKeyPromotion = true;
     QList<QWidget *> candidates;
     for (QWidget *window : VisibleWindows::frontToBack()) {
         if (window == this || window->windowOpacity() <= minimumVisibleAlpha)
@@ -310,7 +310,7 @@ void NoteWindow::orderOut()
     if (key && key != this && !qobject_cast<NoteWindow *>(key) && keyIndex > 0) {
         // The window the system made key keeps the place it had in the stacking order.
         key->stackUnder(candidates.at(keyIndex - 1));
-        windowManager->noteKeyFocus().suppressNoteKeyPromotion = false;
+        windowManager->room<NoteKeyFocus>().suppressNoteKeyPromotion = false;
         for (QWidget *candidate : std::as_const(candidates)) {
             auto *note = qobject_cast<NoteWindow *>(candidate);
             if (note && note->isVisible() &&
@@ -323,7 +323,7 @@ void NoteWindow::orderOut()
     QPointer<NoteWindowManager> manager = windowManager;
     QTimer::singleShot(0, manager, [manager] {
         if (manager)
-            manager->noteKeyFocus().suppressNoteKeyPromotion = false;
+            manager->room<NoteKeyFocus>().suppressNoteKeyPromotion = false;
     });
 }
 
@@ -379,8 +379,8 @@ void NoteWindow::changeEvent(QEvent *event)
     if (event->type() != QEvent::ActivationChange || !noteID || !windowManager)
         return;
     if (isActiveWindow())
-        windowManager->noteKeyFocus().noteWindowDidBecomeKey(*noteID);
+        windowManager->room<NoteKeyFocus>().noteWindowDidBecomeKey(*noteID);
     else
-        windowManager->noteKeyFocus().noteWindowDidResignKey(*noteID);
+        windowManager->room<NoteKeyFocus>().noteWindowDidResignKey(*noteID);
 }
 

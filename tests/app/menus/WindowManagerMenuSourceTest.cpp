@@ -91,18 +91,18 @@ TEST_F(WindowManagerMenuSourceTest, CloseAllKeepsTheLastViewedNote)
     const NoteRecord third = note(QStringLiteral("Third"), {800, 100, 300, 300});
     seedNotes({first, second, third});
     startDesktop();
-    desktop->noteKeyFocus().noteWindowDidBecomeKey(second.id);
+    desktop->room<NoteKeyFocus>().noteWindowDidBecomeKey(second.id);
     WindowManagerMenuSource source(desktop->manager(), {});
 
     // As on a desktop, a window that closes hands the focus to another, which records itself.
     desktop->onWindowsChanged([this] {
         if (!desktop->openWindowIDs().isEmpty())
-            desktop->noteKeyFocus().noteWindowDidBecomeKey(desktop->openWindowIDs().first());
+            desktop->room<NoteKeyFocus>().noteWindowDidBecomeKey(desktop->openWindowIDs().first());
     });
     source.closeAllNotes();
     QCoreApplication::processEvents();
     EXPECT_FALSE(source.hasOpenNoteWindows());
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, second.id);
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, second.id);
     EXPECT_EQ(desktop->lastUsedNoteID(), second.id);
 }
 
@@ -116,7 +116,7 @@ TEST_F(WindowManagerMenuSourceTest, TheFanViewRowTogglesTheFullPicture)
     source.toggleFullPicture();
     ASSERT_NE(fullPictures.current, nullptr);
     EXPECT_TRUE(fullPictures.current->shown);
-    EXPECT_TRUE(desktop->fullPicturePresence().isFullPictureShown());
+    EXPECT_TRUE(desktop->room<FullPicturePresence>().isFullPictureShown());
 }
 
 TEST_F(WindowManagerMenuSourceTest, SettingsRunsThePreferencesOpenerOnceItHasOne)
@@ -141,10 +141,10 @@ TEST_F(WindowManagerMenuSourceTest, HelpAndFeedbackOpenThePreferencesOnTheAboutT
     EXPECT_FALSE(source.provides(StatusMenuCommand::SendFeedback));
     QList<std::pair<std::optional<PrefsTab>, bool>> opened;
     desktop->openPreferencesAction() = [&] {
-        opened.append({desktop->notesForPreferences().pendingPreferencesTab(),
-                       desktop->notesForPreferences().pendingFeedbackOpen()});
-        desktop->notesForPreferences().setPendingPreferencesTab(std::nullopt);
-        desktop->notesForPreferences().setPendingFeedbackOpen(false);
+        opened.append({desktop->room<NotesForPreferences>().pendingPreferencesTab(),
+                       desktop->room<NotesForPreferences>().pendingFeedbackOpen()});
+        desktop->room<NotesForPreferences>().setPendingPreferencesTab(std::nullopt);
+        desktop->room<NotesForPreferences>().setPendingFeedbackOpen(false);
     };
     EXPECT_TRUE(source.provides(StatusMenuCommand::Help));
     EXPECT_TRUE(source.provides(StatusMenuCommand::SendFeedback));

@@ -46,7 +46,7 @@ protected:
         bar = std::make_unique<JotBarPanelController>(*store, scheduler, activeDesktop, presses,
                                                       keyboard);
         if (withWindows) {
-            bar->setWindowManager(&windows.jotRouting());
+            bar->setWindowManager(&windows.room<JotRouting>());
             windows.setJotBar(bar.get());
         }
         activeDesktop.active = otherProgram;
@@ -597,7 +597,7 @@ TEST_F(JotBarPanelControllerTest, UnderAnApplicationModalAlertTheBarWaitsAndOpen
     TestDesktop &windows = startDesktop();
     bar = std::make_unique<JotBarPanelController>(*store, scheduler, activeDesktop, presses,
                                                   keyboard);
-    bar->setWindowManager(&windows.jotRouting());
+    bar->setWindowManager(&windows.room<JotRouting>());
     QMessageBox alert(QMessageBox::Information, u"Mirvo quit unexpectedly"_s, u"…"_s);
     alert.setWindowModality(Qt::ApplicationModal);
     alert.show();

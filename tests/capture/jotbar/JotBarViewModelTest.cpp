@@ -22,7 +22,7 @@ protected:
         seedNotes(notes);
         TestDesktop &windows = startDesktop();
         bar = std::make_unique<JotBarViewModel>(*store, scheduler.clock());
-        bar->setWindowManager(&windows.jotRouting());
+        bar->setWindowManager(&windows.room<JotRouting>());
         return *bar;
     }
     static QList<std::optional<QUuid>> rowIDs(const QList<JotBarViewModel::DestinationRow> &rows)

@@ -50,7 +50,7 @@ protected:
 
     RemindersPanelView *panelView() const
     {
-        ContextMenuPanel *panel = desktop->reminderPanels().reminderPanels.value(noteID);
+        ContextMenuPanel *panel = desktop->room<ReminderPanels>().reminderPanels.value(noteID);
         return panel ? panel->findChild<RemindersPanelView *>() : nullptr;
     }
 

@@ -54,7 +54,7 @@ protected:
         startDesktop();
         reminders = std::make_unique<ReminderScheduler>(
             *store, scheduler, center, [this](ReminderSound sound) { played.append(sound); });
-        reminders->start(&desktop->noteReminders(), nullptr, nullptr);
+        reminders->start(&desktop->room<NoteReminders>(), nullptr, nullptr);
     }
 
     void TearDown() override
@@ -95,11 +95,11 @@ TEST_F(ReminderSchedulerTest, AOneOffReminderSurfacesItsNotePlaysItsSoundAndGoes
 
     // Surfaced above the others on every desktop until the user clicks into it.
     NoteWindow *surfaced = desktop->window(bank.id);
-    EXPECT_TRUE(desktop->reminderSurfacing().isSurfacedForReminder(bank.id));
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().isSurfacedForReminder(bank.id));
     EXPECT_TRUE(WindowLevelFlags::isFloating(*surfaced));
     EXPECT_TRUE(surfaced->collectionBehavior() & CollectionBehavior::canJoinAllSpaces);
     QTest::mouseClick(surfaced, Qt::LeftButton, {}, QPoint(40, 200));
-    EXPECT_FALSE(desktop->reminderSurfacing().isSurfacedForReminder(bank.id));
+    EXPECT_FALSE(desktop->room<ReminderSurfacing>().isSurfacedForReminder(bank.id));
     EXPECT_FALSE(WindowLevelFlags::isFloating(*surfaced));
     EXPECT_FALSE(surfaced->collectionBehavior() & CollectionBehavior::canJoinAllSpaces);
 }
@@ -115,7 +115,7 @@ TEST_F(ReminderSchedulerTest, AFiredInlineReminderLeavesItsTaskInPlaceOfItsMarke
     inlined.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     inlined.anchorTextPreview = u"call mom"_s;
     inlined.inlineSourceText = u"call mom at 5pm"_s;
-    desktop->noteReminders().addReminder(errands.id, inlined, TextRange{5, 15}, false);
+    desktop->room<NoteReminders>().addReminder(errands.id, inlined, TextRange{5, 15}, false);
     ASSERT_TRUE(stored(errands.id).text.contains(u"🔔"_s));
 
     scheduler.advanceSeconds(5.1);
@@ -135,7 +135,7 @@ TEST_F(ReminderSchedulerTest, AFiredOneOffOnSelectedTextTakesItsMarkAlong)
     marked.isEnabled = true;
     marked.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     marked.anchorTextPreview = u"call mom"_s;
-    desktop->noteReminders().addReminder(errands.id, marked, TextRange{5, 8}, false);
+    desktop->room<NoteReminders>().addReminder(errands.id, marked, TextRange{5, 8}, false);
     ASSERT_EQ(stored(errands.id).textReminderAnchorPositions.size(), 1);
 
     scheduler.advanceSeconds(5.1);

@@ -85,7 +85,7 @@ protected:
 
     ContextMenuPanel *panel() const
     {
-        return desktop->reminderPanels().reminderPanels.value(noteID);
+        return desktop->room<ReminderPanels>().reminderPanels.value(noteID);
     }
     RemindersPanelView *view() const
     {
@@ -116,7 +116,7 @@ protected:
 
 TEST_F(RemindersPanelTest, OpensBesideTheNoteAndArrowsWalkTheKeyStops)
 {
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     const Rect note = desktop->window(noteID)->frame();
     const QRect shown = panel()->geometry();
@@ -143,7 +143,7 @@ TEST_F(RemindersPanelTest, OpensBesideTheNoteAndArrowsWalkTheKeyStops)
 TEST_F(RemindersPanelTest, ReturnSavesAWholeNoteReminderAndTheDraftStartsAgain)
 {
     scheduler.advanceSeconds(20);
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     press(Qt::Key_Return);
     ASSERT_EQ(reminders().size(), 1);
@@ -165,7 +165,7 @@ TEST_F(RemindersPanelTest, AFreshPanelOpenedMidMinuteReadsAQuarterOfAnHourAhead)
 {
     // The program's clock starts 40 s into a minute.
     ASSERT_NE(std::fmod(scheduler.clock().now().secondsSinceReference(), 60.0), 0.0);
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     const auto duePhrases = [this] {
         QStringList phrases;
@@ -185,7 +185,7 @@ TEST_F(RemindersPanelTest, ReturnWhileSaveIsDisabledIsTakenAndSavesNothing)
         ReminderDraft::fresh(scheduler.clock().now(), ReminderCalendar::current());
     noDays.mode = ReminderDraft::Mode::today;
     noDays.todayRepeatEnabled = true;
-    desktop->reminderPanels().showReminderPanel(noteID, std::nullopt, noDays);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID, std::nullopt, noDays);
     ASSERT_TRUE(view());
     EXPECT_FALSE(view()->canSave());
     // The panel's routing takes the key before the widget with the keyboard sees it.
@@ -203,7 +203,7 @@ TEST_F(RemindersPanelTest, ReturnWhileSaveIsDisabledIsTakenAndSavesNothing)
 TEST_F(RemindersPanelTest, ASaveForASelectionMarksThePhraseAndClosesThePanel)
 {
     const ReminderAnchorContext anchor = dentistAnchor();
-    desktop->reminderPanels().showReminderPanel(noteID, anchor);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID, anchor);
     ASSERT_TRUE(view());
     EXPECT_TRUE(view()->closesAfterSave());
     view()->save();
@@ -222,10 +222,11 @@ TEST_F(RemindersPanelTest, ASaveForASelectionMarksThePhraseAndClosesThePanel)
 
 TEST_F(RemindersPanelTest, ThePanelStandsOnTheJotBarsReminderSurface)
 {
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     const QImage shown = view()->grab().toImage();
-    const JotBarAccentPalette palette = desktop->reminderPanels().reminderPanelPalette(noteID);
+    const JotBarAccentPalette palette =
+        desktop->room<ReminderPanels>().reminderPanelPalette(noteID);
     for (const bool dark : {false, true}) {
         QImage surface(shown.size(), shown.format());
         QPainter painter(&surface);
@@ -248,18 +249,18 @@ TEST_F(RemindersPanelTest, ThePanelStandsOnTheJotBarsReminderSurface)
 
 TEST_F(RemindersPanelTest, EscapeClosesAndTheClosingClickDoesNotOpenItAgain)
 {
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     press(Qt::Key_Escape);
     EXPECT_FALSE(panel());
     // The click that closed it asks again at once: nothing opens; later it opens.
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     EXPECT_FALSE(panel());
     scheduler.advanceSeconds(0.4);
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     ASSERT_TRUE(panel());
     // Asked while it shows, it closes.
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     EXPECT_FALSE(panel());
 }
 
@@ -272,7 +273,7 @@ TEST_F(RemindersPanelTest, AnEarlyMorningTimeAsksWhichDayAndOffersOnlyWhatIsAhea
     ReminderDraft small = ReminderDraft::fresh(evening, calendar);
     small.mode = ReminderDraft::Mode::today;
     small.todayTime = calendar.settingTime(evening, 1, 30, 0).value();
-    desktop->reminderPanels().showReminderPanel(noteID, std::nullopt, small);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID, std::nullopt, small);
     ASSERT_TRUE(view());
     ASSERT_TRUE(view()->canSave());
     view()->save();
@@ -314,7 +315,7 @@ TEST_F(RemindersPanelTest, AfterMidnightFiveOClockSavesAtOnce)
     ReminderDraft early = five;
     early.todayTime = calendar.settingTime(night, 4, 59, 0).value();
     EXPECT_TRUE(early.earlyMorningCandidates(night, calendar));
-    desktop->reminderPanels().showReminderPanel(noteID, std::nullopt, five);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID, std::nullopt, five);
     ASSERT_TRUE(view());
     view()->save();
     EXPECT_FALSE(view()->pendingEarlyMorningChoice());
@@ -334,7 +335,7 @@ TEST_F(RemindersPanelTest, TheUpcomingListFoldsAfterThreeAndEditsInPlace)
             record.reminders.append(reminder);
         }
     });
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     ASSERT_TRUE(view()->showsUpcomingSection());
     UpcomingRemindersSection &list = *view()->upcomingSection();
@@ -351,7 +352,7 @@ TEST_F(RemindersPanelTest, TheUpcomingListFoldsAfterThreeAndEditsInPlace)
     EXPECT_EQ(reminders().size(), 4);
     EXPECT_TRUE(panel());
 
-    desktop->reminderPanels().setPanelRemindersEnabled(noteID, earliest.id, false);
+    desktop->room<ReminderPanels>().setPanelRemindersEnabled(noteID, earliest.id, false);
     EXPECT_FALSE(reminders().at(1).isEnabled);
     EXPECT_TRUE(reminders().at(0).isEnabled);
 
@@ -376,7 +377,7 @@ TEST_F(RemindersPanelTest, AnInlineReminderIsACapsuleThatTheHitTestReachesFourPo
     inlineReminder.nextFireDate = scheduler.clock().now().addingSeconds(3600);
     inlineReminder.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     inlineReminder.inlineSourceText = u"call the dentist"_s;
-    desktop->noteReminders().addReminder(noteID, inlineReminder, TextRange{0, 16}, false);
+    desktop->room<NoteReminders>().addReminder(noteID, inlineReminder, TextRange{0, 16}, false);
     MirvoTextView &view = *text();
     const QList<QRectF> lines = TextGeometry::of(view).trimmedLineRects(TextRange{0, 16});
     ASSERT_EQ(lines.size(), 1);
@@ -396,7 +397,7 @@ TEST_F(RemindersPanelTest, AnInlineReminderIsACapsuleThatTheHitTestReachesFourPo
 
 TEST_F(RemindersPanelTest, ThePopoversQuickActionOpensThePanelForTheWholeNote)
 {
-    NotePopoverHost &host = desktop->noteContextPopovers();
+    NotePopoverHost &host = desktop->room<NoteContextPopovers>();
     ASSERT_TRUE(host.offers(NotePopoverHost::Operation::openReminderPanel));
     host.openReminderPanel(noteID);
     ASSERT_TRUE(processEventsUntil([this] {
@@ -412,7 +413,7 @@ TEST_F(RemindersPanelTest, ThePopoversQuickActionOpensThePanelForTheWholeNote)
 
 TEST_F(RemindersPanelTest, TheHeroTimeTakesATypedTimeAndLeavesTheKeysToThePanel)
 {
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     TimeStepperField *field = view()->heroTimeField();
     ASSERT_TRUE(field);
@@ -441,7 +442,7 @@ TEST_F(RemindersPanelTest, TheHeroTimeTakesATypedTimeAndLeavesTheKeysToThePanel)
 
 TEST_F(RemindersPanelTest, TheHeroDayOpensTheFineTuneRowsWhoseArrowsAndRepeatMenuEditTheDraft)
 {
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     EXPECT_FALSE(view()->showsFineTune());
     view()->heroDayButton()->click();
@@ -475,7 +476,7 @@ TEST_F(RemindersPanelTest, TheHeroDayOpensTheFineTuneRowsWhoseArrowsAndRepeatMen
 
 TEST_F(RemindersPanelTest, TheHeroStopOpensTheCalendarWhoseDaysTheArrowsShiftNeverBeforeToday)
 {
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     EXPECT_EQ(view()->findChildren<PresetCellButton *>().size(), 4);
     const QList<KeyFocusRing *> rings = view()->findChildren<KeyFocusRing *>();
@@ -523,7 +524,7 @@ TEST_F(RemindersPanelTest, TheSoundRowPreviewsAChosenSoundButNotSilence)
 {
     RecordingSoundPlayer player;
     SoundPlayer::setShared(&player);
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     view()->expandFineTune();
     SettingMenuButton &sound = *view()->fineTuneSection()->soundButton();
@@ -547,7 +548,7 @@ TEST_F(RemindersPanelTest, TheSoundRowPreviewsAChosenSoundButNotSilence)
 
 TEST_F(RemindersPanelTest, TheChevronClosesTheRowsBehindAFadeThatComesBack)
 {
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     ASSERT_TRUE(view()->fineTuneChevron());
     EXPECT_EQ(view()->compactRepeatButton()->text(), u"Never"_s);
@@ -586,8 +587,8 @@ TEST_F(RemindersPanelTest, AHandOffOpensOnTheRowsAndKeepsThem)
 {
     ReminderDraft prepared =
         ReminderDraft::fresh(scheduler.clock().now(), ReminderCalendar::current());
-    desktop->reminderPanels().showReminderPanel(noteID, dentistAnchor(), prepared, std::nullopt,
-                                                true);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID, dentistAnchor(), prepared,
+                                                      std::nullopt, true);
     ASSERT_TRUE(view());
     EXPECT_TRUE(view()->showsFineTune());
     EXPECT_FALSE(view()->fineTuneChevron());
@@ -600,7 +601,7 @@ TEST_F(RemindersPanelTest, AHandOffOpensOnTheRowsAndKeepsThem)
 
 TEST_F(RemindersPanelTest, DraggingThePanelsBackgroundMovesTheNote)
 {
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     DragHandle &handle = *view()->noteDragHandle();
     EXPECT_EQ(handle.accessibilityLabel(), u"Move note"_s);
@@ -639,13 +640,13 @@ TEST_F(RemindersPanelTest, UpcomingRowsShowWhatTheyPointAtAndFollowThePointer)
         sound.isAudioOnly = true;
         record.floatingVideos.append(sound);
     });
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     ASSERT_TRUE(view());
     UpcomingRemindersSection &list = *view()->upcomingSection();
     // A paused reminder shows the crossed-out bell whatever it points at.
     EXPECT_EQ(list.rowSymbols(),
               (QStringList{u"note.text"_s, u"text.cursor"_s, u"bell.slash"_s}));
-    EXPECT_TRUE(desktop->reminderPanels().isAudioOnlyVideo(noteID, video));
+    EXPECT_TRUE(desktop->room<ReminderPanels>().isAudioOnlyVideo(noteID, video));
 
     const QUuid first = made[0].id;
     const QUuid second = made[1].id;

@@ -40,7 +40,7 @@ protected:
 
     LibraryStacksPane &showPane(int width = 900, int height = 700)
     {
-        pane = std::make_unique<LibraryStacksPane>(desktop->notesForLibrary(), &undo);
+        pane = std::make_unique<LibraryStacksPane>(desktop->room<NotesForLibrary>(), &undo);
         pane->resize(width, height);
         pane->show();
         EXPECT_TRUE(processEventsUntil([&] { return pane->isVisible(); }));

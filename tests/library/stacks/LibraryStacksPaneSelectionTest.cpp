@@ -150,7 +150,7 @@ TEST_F(LibraryStacksPaneSelectionTest, KeysRenameClearAndOpenUnlessATextFieldHas
     int selectAlls = 0, otherSelectAlls = 0;
     QObject::connect(&selectAll, &QShortcut::activated, [&] { ++selectAlls; });
     QObject::connect(&otherSelectAll, &QShortcut::activated, [&] { ++otherSelectAlls; });
-    pane = std::make_unique<LibraryStacksPane>(desktop->notesForLibrary(), &undo, &window);
+    pane = std::make_unique<LibraryStacksPane>(desktop->room<NotesForLibrary>(), &undo, &window);
     window.resize(900, 700);
     window.show();
     window.activateWindow();
@@ -387,7 +387,7 @@ protected:
 TEST_F(LibraryStacksPanePickerTest, ARequestWaitsForThePaneAndACancelLeavesNothing)
 {
     launchTripAndWork();
-    pane = std::make_unique<LibraryStacksPane>(desktop->notesForLibrary(), &undo);
+    pane = std::make_unique<LibraryStacksPane>(desktop->room<NotesForLibrary>(), &undo);
     pane->resize(900, 700);
     state().requestCreateStack();
     EXPECT_EQ(state().picker(), std::nullopt) << "not while the pane is hidden";

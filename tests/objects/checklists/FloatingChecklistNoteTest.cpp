@@ -97,7 +97,7 @@ TEST_F(FloatingChecklistNoteTest, InsertingTakesTheDefaultsAndPutsTheFirstRowInE
     MirvoTextView *textView = textViewOfNote(windows, open.id);
     ASSERT_NE(textView, nullptr);
 
-    windows.noteInserts().insertChecklist(open.id);
+    windows.room<NoteInserts>().insertChecklist(open.id);
     ChecklistHosting &checklists = *ChecklistHosting::of(textView->floatingObjectHost());
     const auto &lists = textView->floatingObjectHost().recordSlot<FloatingChecklist>();
     ASSERT_EQ(lists.records().size(), 1);

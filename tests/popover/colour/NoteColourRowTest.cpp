@@ -49,7 +49,7 @@ protected:
     {
         if (selectShape)
             selectFloatingShape(*textView(), shapeID);
-        desktop->noteContextPopovers().presentContextPopoverCentered(record.id, false);
+        desktop->room<NoteContextPopovers>().presentContextPopoverCentered(record.id, false);
         ContextMenuPanel *panel = desktop->contextPopovers().value(record.id);
         if (!panel || !waitUntilExposed(*panel))
             return nullptr;
@@ -76,9 +76,9 @@ protected:
 
 TEST_F(NoteColourRowTest, TwoShapeColourChangesUndoTwiceToTheOriginal)
 {
-    desktop->noteContextPopovers().setShapeColor(record.id, shapeID, u"AA0000"_s, true);
+    desktop->room<NoteContextPopovers>().setShapeColor(record.id, shapeID, u"AA0000"_s, true);
     undo().closeStep();
-    desktop->noteContextPopovers().setShapeColor(record.id, shapeID, u"00AA00"_s, true);
+    desktop->room<NoteContextPopovers>().setShapeColor(record.id, shapeID, u"00AA00"_s, true);
     undo().closeStep();
     ASSERT_EQ(shapeColour(), u"00AA00"_s);
     EXPECT_EQ(undo().undoActionName(), u"Shape Color"_s);
@@ -179,7 +179,7 @@ TEST_F(NoteColourRowTest, TextColourPickerWritesTheCustomColourAndResetClearsIt)
 
 TEST_F(NoteColourRowTest, ThemeListByDisplayNameHidesAndRestoresThemes)
 {
-    ThemeListPanel panel(desktop->noteContextPopovers(), record.id);
+    ThemeListPanel panel(desktop->room<NoteContextPopovers>(), record.id);
     QList<ThemePickerRow *> rows = panel.rows();
     ASSERT_EQ(rows.size(), 29);
     QCollator collator;
@@ -208,7 +208,7 @@ TEST_F(NoteColourRowTest, ThemeRowAppliesTheThemeAndTheCheckMarkFollows)
 {
     store->updateNote(record.id, true,
                       [](NoteRecord &note) { note.customColorHex = u"336699"_s; });
-    ThemeListPanel panel(desktop->noteContextPopovers(), record.id);
+    ThemeListPanel panel(desktop->room<NoteContextPopovers>(), record.id);
     for (const ThemePickerRow *row : panel.rows())
         EXPECT_FALSE(row->isSelected()) << "a custom colour shows no check mark";
     ThemePickerRow *dracula = nullptr;
@@ -225,7 +225,7 @@ TEST_F(NoteColourRowTest, ThemeRowAppliesTheThemeAndTheCheckMarkFollows)
 
 TEST_F(NoteColourRowTest, ThemeRowsShowNoHoverWhileTheListScrolls)
 {
-    ThemeListPanel panel(desktop->noteContextPopovers(), record.id);
+    ThemeListPanel panel(desktop->room<NoteContextPopovers>(), record.id);
     panel.resize(268, 246);
     panel.show();
     ASSERT_TRUE(waitUntilExposed(panel));
@@ -261,7 +261,7 @@ TEST_F(NoteColourRowTest, CustomColourBindingAndSavedColours)
     for (int index = 0; index < 256; ++index)
         preferences.savedNoteColorHexes.append(u"%1"_s.arg(index, 6, 16, QChar(u'0')).toUpper());
     store->setPreferences(preferences);
-    NoteColourPickerContent content(desktop->noteContextPopovers(), record.id,
+    NoteColourPickerContent content(desktop->room<NoteContextPopovers>(), record.id,
                                     NoteColorPickerSection::Custom);
     content.picker()->saveButton()->click();
     const QStringList saved = store->preferences().savedNoteColorHexes;

@@ -41,7 +41,7 @@ protected:
 
     PopoverHeaderRow *open(const QUuid &noteID)
     {
-        desktop->noteContextPopovers().presentContextPopoverCentered(noteID, false);
+        desktop->room<NoteContextPopovers>().presentContextPopoverCentered(noteID, false);
         ContextMenuPanel *panel = desktop->contextPopovers().value(noteID);
         auto *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
         return popover ? static_cast<PopoverHeaderRow *>(

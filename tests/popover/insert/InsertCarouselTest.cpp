@@ -35,7 +35,7 @@ protected:
 
     InsertCarousel *open(const QUuid &noteID)
     {
-        desktop->noteContextPopovers().presentContextPopoverCentered(noteID, false);
+        desktop->room<NoteContextPopovers>().presentContextPopoverCentered(noteID, false);
         ContextMenuPanel *panel = desktop->contextPopovers().value(noteID);
         NoteContextPopover *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
         return popover ? static_cast<InsertCarousel *>(
@@ -101,14 +101,14 @@ TEST_F(InsertCarouselTest, ShowsTheFirstPageAndKeepsThePageAcrossPopovers)
 
     // The left chevron on the first page wraps to the last.
     grid->chevron(true)->click();
-    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 2);
+    EXPECT_EQ(desktop->room<NoteContextPopovers>().lastInsertCarouselPage(), 2);
     closeAll();
     grid = open(other.id);
     ASSERT_TRUE(grid);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(shownPage(*grid).first(), u"Shape"_s) << "another note's popover shows that page";
     grid->chevron(false)->click();
-    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 0);
+    EXPECT_EQ(desktop->room<NoteContextPopovers>().lastInsertCarouselPage(), 0);
 }
 
 TEST_F(InsertCarouselTest, ADragOntoAnotherButtonSwapsThemAndAShortOneIsAClick)
@@ -169,18 +169,19 @@ TEST_F(InsertCarouselTest, RestingOnAChevronTurnsOnePageAndADropThereSwapsNothin
     dragTo(*grid, bullets, {360, 30});
     EXPECT_TRUE(grid->chevron(false)->isHovered());
     scheduler.advanceSeconds(0.3);
-    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 0);
+    EXPECT_EQ(desktop->room<NoteContextPopovers>().lastInsertCarouselPage(), 0);
     scheduler.advanceSeconds(0.03);
-    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 1);
+    EXPECT_EQ(desktop->room<NoteContextPopovers>().lastInsertCarouselPage(), 1);
     scheduler.advanceSeconds(2);
-    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 1) << "one page per rest";
+    EXPECT_EQ(desktop->room<NoteContextPopovers>().lastInsertCarouselPage(), 1)
+        << "one page per rest";
 
     // Off and back turns another; the drop on the chevron swaps nothing and unlights it.
     mouse(bullets, QEvent::MouseMove, QPointF(30, 30) - grid->toGrid(bullets, {}), Qt::LeftButton);
     mouse(bullets, QEvent::MouseMove, QPointF(360, 30) - grid->toGrid(bullets, {}),
           Qt::LeftButton);
     scheduler.advanceSeconds(0.4);
-    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 2);
+    EXPECT_EQ(desktop->room<NoteContextPopovers>().lastInsertCarouselPage(), 2);
     release(bullets);
     EXPECT_FALSE(grid->chevron(false)->isHovered());
     EXPECT_EQ(storedOrder(), before);
@@ -203,12 +204,12 @@ TEST_F(InsertCarouselTest, AStalePageIsClampedForTurnsAndDrops)
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->pageCount(), 4);
     grid->chevron(true)->click();
-    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 3);
+    EXPECT_EQ(desktop->room<NoteContextPopovers>().lastInsertCarouselPage(), 3);
 
     // Reset on the fourth page leaves three: the grid shows the third and stores it.
     grid->resetInsertLayout();
     EXPECT_EQ(storedOrder(), AppPreferences::defaultInsertButtonOrder());
-    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 2);
+    EXPECT_EQ(desktop->room<NoteContextPopovers>().lastInsertCarouselPage(), 2);
     // A drop there finds the button under it.
     InsertCell &video = *grid->cell(B::Video);
     dragTo(*grid, video, {10, 10});
@@ -216,7 +217,7 @@ TEST_F(InsertCarouselTest, AStalePageIsClampedForTurnsAndDrops)
     release(video);
     EXPECT_EQ(storedOrder().at(16), B::Video);
     grid->chevron(true)->click();
-    EXPECT_EQ(desktop->noteContextPopovers().lastInsertCarouselPage(), 1)
+    EXPECT_EQ(desktop->room<NoteContextPopovers>().lastInsertCarouselPage(), 1)
         << "back from the page on screen";
 }
 

@@ -66,7 +66,7 @@ protected:
 
     ContextMenuPanel *openPopover()
     {
-        desktop->noteContextPopovers().presentContextPopoverCentered(record.id, false);
+        desktop->room<NoteContextPopovers>().presentContextPopoverCentered(record.id, false);
         return desktop->contextPopovers().value(record.id);
     }
 
@@ -77,7 +77,7 @@ protected:
     {
         ContextMenuPanel *panel = openPopover();
         ASSERT_TRUE(panel);
-        QPointer<QMenu> menu = make(desktop->noteContextPopovers(), record.id, panel);
+        QPointer<QMenu> menu = make(desktop->room<NoteContextPopovers>(), record.id, panel);
         QAction *item = itemTitled(*menu, title);
         ASSERT_TRUE(item) << title.toStdString();
         item->trigger();
@@ -113,7 +113,8 @@ TEST_F(InsertMenusTest, EachMenuListsItsChoicesInOrderAtOneWidth)
         TintedMenus::menuTint(stored(record.id).textColorHex(store->preferences().isDarkMode));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<QMenu> menu(c.make(desktop->noteContextPopovers(), record.id, nullptr));
+        std::unique_ptr<QMenu> menu(
+            c.make(desktop->room<NoteContextPopovers>(), record.id, nullptr));
         EXPECT_EQ(rowsOf(*menu), c.rows);
         std::optional<double> width;
         for (QAction *action : menu->actions()) {
@@ -208,7 +209,7 @@ TEST_F(InsertMenusTest, DismissingAMenuLeavesThePopoverAndTheNoteAsTheyWere)
     ASSERT_TRUE(panel);
     const NoteRecord before = stored(record.id);
     for (MakeMenu make : menus) {
-        QPointer<QMenu> menu = make(desktop->noteContextPopovers(), record.id, panel);
+        QPointer<QMenu> menu = make(desktop->room<NoteContextPopovers>(), record.id, panel);
         TintedMenus::popUpAtPointer(*menu);
         ASSERT_TRUE(processEventsUntil([&] { return menu->isVisible(); }));
         menu->hide();

@@ -104,7 +104,7 @@ protected:
     }
     NoteContextPopover *open(bool onNoteInfo = false)
     {
-        desktop->noteContextPopovers().presentContextPopoverCentered(record.id, onNoteInfo);
+        desktop->room<NoteContextPopovers>().presentContextPopoverCentered(record.id, onNoteInfo);
         ContextMenuPanel *panel = desktop->contextPopovers().value(record.id);
         return panel ? panel->findChild<NoteContextPopover *>() : nullptr;
     }

@@ -80,7 +80,7 @@ protected:
 
     ContextMenuPanel *open()
     {
-        desktop->noteContextPopovers().presentContextPopoverCentered(record.id, false);
+        desktop->room<NoteContextPopovers>().presentContextPopoverCentered(record.id, false);
         return desktop->contextPopovers().value(record.id);
     }
     static NoteContextPopover *popoverIn(QWidget *panel)
@@ -247,12 +247,12 @@ TEST_F(NoteContextPopoverTest, TheQuitSavesAGlueStillWaitingForThePopoversClose)
 {
     NoteContextPopover *popover = popoverIn(open());
     ASSERT_TRUE(popover);
-    desktop->noteContextPopovers().setPendingGlue(record.id, true);
+    desktop->room<NoteContextPopovers>().setPendingGlue(record.id, true);
     ASSERT_FALSE(stored(record.id).isGluedToDesktop) << "waits for the close";
-    ASSERT_TRUE(desktop->noteFlush().flushForQuit().has_value());
+    ASSERT_TRUE(desktop->room<NoteFlush>().flushForQuit().has_value());
     EXPECT_TRUE(stored(record.id).isGluedToDesktop);
     EXPECT_FALSE(desktop->contextPopovers().value(record.id)) << "the popover is closed";
-    EXPECT_TRUE(desktop->noteContextPopovers().pendingGlueState.isEmpty());
+    EXPECT_TRUE(desktop->room<NoteContextPopovers>().pendingGlueState.isEmpty());
 }
 
 TEST_F(NoteContextPopoverTest, TheWindowTogglesWriteThroughTheManagerAtTheClose)
@@ -286,9 +286,9 @@ TEST_F(NoteContextPopoverTest, TheWindowTogglesWriteThroughTheManagerAtTheClose)
         scheduler.runDue();
         EXPECT_EQ(stored(record.id).isGluedToDesktop, c.glued);
         EXPECT_EQ(stored(record.id).isFloating, c.floating);
-        EXPECT_TRUE(desktop->noteContextPopovers().pendingGlueState.isEmpty());
-        desktop->noteContextPopovers().setNoteFloating(record.id, false);
-        desktop->noteContextPopovers().applyPendingGlueState(record.id, false);
+        EXPECT_TRUE(desktop->room<NoteContextPopovers>().pendingGlueState.isEmpty());
+        desktop->room<NoteContextPopovers>().setNoteFloating(record.id, false);
+        desktop->room<NoteContextPopovers>().applyPendingGlueState(record.id, false);
     }
 }
 

@@ -18,7 +18,7 @@ protected:
         TestDesktop &windows = startDesktop(false);
         windows.shell().onboardingTour = &tour;
         windows.start();
-        tour.attach(windows.notesForTour());
+        tour.attach(windows.room<NotesForTour>());
         tour.setKeyboardProbe([] { return KeyboardDemoLayout(); });
         tour.start();
         scheduler.advanceSeconds(1);
@@ -42,8 +42,8 @@ TEST_F(TourOnNoteWindowsTest, TheTargetNoteStaysWhileItsStepsAreShown)
     const QUuid target = tour.targetNoteID();
     const QUuid other = target == first.id ? second.id : first.id;
 
-    windows.noteClosing().closeNoteFromShortcut(target);
-    windows.noteClosing().minimizeNote(target);
+    windows.room<NoteClosing>().closeNoteFromShortcut(target);
+    windows.room<NoteClosing>().minimizeNote(target);
     windows.windowsForStacks().closeNoteFromTitle(target);
     scheduler.advanceSeconds(1);
     QCoreApplication::processEvents();
@@ -61,7 +61,7 @@ TEST_F(TourOnNoteWindowsTest, TheTargetNoteStaysWhileItsStepsAreShown)
     // closes as usual.
     while (tour.stepIndex() < int(OnboardingStep::FanMode))
         next();
-    windows.noteClosing().closeNoteFromShortcut(target);
+    windows.room<NoteClosing>().closeNoteFromShortcut(target);
     scheduler.advanceSeconds(1);
     EXPECT_FALSE(stored(target).isOpen);
 }

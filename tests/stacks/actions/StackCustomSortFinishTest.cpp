@@ -55,7 +55,7 @@ TEST_F(StackCustomSortFinishTest, EscapeAfterTwoSwapsKeepsThemAndSendsThePeekedM
     EXPECT_EQ(stack->peekedOutFrames.value(c.id), out);
     EXPECT_TRUE(stack->dragPoppedIDs.contains(c.id));
     EXPECT_FALSE(controller().layout().contains(c.id));
-    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(c.id));
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().isTitleForcedVisible(c.id));
     const FakeFrameAnimator::Leg *leg = lastLegOf(c);
     ASSERT_NE(leg, nullptr);
     EXPECT_DOUBLE_EQ(leg->seconds, 0.22);

@@ -47,7 +47,7 @@ TEST_F(StackCustomSortTest, APlainPileIsSortedAtOnceWithEveryTitleShownAndOneDon
     EXPECT_FALSE(stack->customSort.isCustomSortPreparing);
     EXPECT_EQ(stack->customSort.customSortMembershipSnapshot, QSet<QUuid>({a.id, b.id, c.id}));
     for (const NoteRecord *record : {&a, &b, &c}) {
-        EXPECT_TRUE(desktop->chromeStates().isTitleForcedVisible(record->id));
+        EXPECT_TRUE(desktop->room<NoteChromeStates>().isTitleForcedVisible(record->id));
         EXPECT_EQ(shownState(*record), State::Available);
     }
     ASSERT_NE(doneCarrier(), nullptr);

@@ -126,7 +126,7 @@ TEST_F(StackSortTest, APeekedMembersPopoverClosesFirstAndTheMemberSortsBackIntoT
     layout.remove(id(2));
     controller().setLayout(layout);
     placeWindow(id(2), besidePile);
-    desktop->noteContextPopovers().presentContextPopoverCentered(id(2), false);
+    desktop->room<NoteContextPopovers>().presentContextPopoverCentered(id(2), false);
     ASSERT_TRUE(isContextPopoverShown(id(2)));
 
     controller().stackMenus().actionSortByTitle(*item());

@@ -24,7 +24,7 @@ class MemberHoverLiftDropTest : public MemberLiftFixture
 protected:
     bool titleHovered(const QUuid &noteID)
     {
-        return desktop->chromeStates().chromeState(noteID)->stackTitleHovered();
+        return desktop->room<NoteChromeStates>().chromeState(noteID)->stackTitleHovered();
     }
     void showCloseButton(const QUuid &noteID)
     {
@@ -128,7 +128,7 @@ TEST_F(MemberHoverLiftDropTest, AnOpenTitleMenuKeepsItsCloseButtonWhileTheOthers
     openPile(true);
     showCloseButton(middle.id);
     showCloseButton(back.id);
-    desktop->chromeStates().updateStackTitleHover(true, back.id);
+    desktop->room<NoteChromeStates>().updateStackTitleHover(true, back.id);
     QMenu menu;
     menu.addAction(QStringLiteral("Rename"));
     bool middleKept = false;

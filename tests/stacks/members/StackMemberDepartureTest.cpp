@@ -43,7 +43,7 @@ TEST_F(StackMemberDepartureTest, KeepingTheRestLeavesAStackThatTheNextReconcileL
         note.isFloating = true;
         note.showsOnAllSpaces = true;
     });
-    desktop->chromeStates().setForceTitleVisible(true, b.id);
+    desktop->room<NoteChromeStates>().setForceTitleVisible(true, b.id);
     peekOut(*stack, b, Rect(700, 100, 300, 400));
     stack->dragPoppedIDs.insert(b.id);
     compress(*stack);
@@ -61,7 +61,7 @@ TEST_F(StackMemberDepartureTest, KeepingTheRestLeavesAStackThatTheNextReconcileL
     EXPECT_EQ(controller().persistence.immediateSaveRequests, writes + 1);
     const NoteRecord left = stored(b.id);
     EXPECT_FALSE(left.isFloating || left.isGluedToDesktop || left.showsOnAllSpaces);
-    EXPECT_FALSE(desktop->chromeStates().chromeState(b.id)->forceTitleVisible());
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().chromeState(b.id)->forceTitleVisible());
     EXPECT_TRUE(stack->ordering.needsDeferredSpaceReflow);
     EXPECT_TRUE(animator->legs.isEmpty());
 
@@ -125,7 +125,7 @@ TEST_F(StackMemberDepartureTest, DeletedAndVanishedNotesLeaveTheirStack)
     c.text.clear();
     NoteStack *stack = pileOf({a, b, c});
 
-    ASSERT_TRUE(desktop->noteDeletion().deleteNote(c.id));
+    ASSERT_TRUE(desktop->room<NoteDeletion>().deleteNote(c.id));
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id}));
     EXPECT_FALSE(savedMembers().contains(c.id));
 
@@ -142,7 +142,7 @@ TEST_F(StackMemberDepartureTest, TheCloseShortcutLetsGoOfAPulledOutMemberAndClos
     NoteStack *stack = pileOf({a, b, c});
     pullOut(*stack, c);
 
-    desktop->noteClosing().closeNoteFromShortcut(c.id);
+    desktop->room<NoteClosing>().closeNoteFromShortcut(c.id);
     EXPECT_TRUE(desktop->window(c.id));
     EXPECT_TRUE(stored(c.id).isOpen);
     EXPECT_FALSE(services().isStackMember(c.id));

@@ -143,7 +143,7 @@ TEST_F(StackMemberLookupsTest, ASealedNoteTakesBadgePressesInTheTopFortyPointsOf
     EXPECT_FALSE(controller().memberMoves().pressHitsTitleAccessory(a.id, QPointF(width - 40, 36)));
     EXPECT_FALSE(controller().memberMoves().pressHitsTitleAccessory(a.id, QPointF(width - 30, 41)));
 
-    desktop->observedNoteState().unlockedNoteIDs.insert(a.id);
+    desktop->room<ObservedNoteState>().unlockedNoteIDs.insert(a.id);
     EXPECT_FALSE(controller().memberMoves().pressHitsTitleAccessory(a.id, inRow))
         << "an open note takes only its accessory's presses";
 }
@@ -153,7 +153,7 @@ TEST_F(StackMemberLookupsTest, APressOnAMembersBadgeRowHitsThePeekBadge)
     NoteRecord pinned = a;
     pinned.isPinned = true;
     start({pinned, b});
-    desktop->chromeStates().setForceTitleVisible(false, a.id);
+    desktop->room<NoteChromeStates>().setForceTitleVisible(false, a.id);
     controller().pileHover().updatePeekBadgeOverlay(a.id, windowOf(a.id), *stack);
     const QWidget *overlay = stack->peek.peekBadgeOverlays.value(a.id);
     ASSERT_TRUE(overlay);

@@ -69,7 +69,7 @@ TEST_F(StackMoveBatchTest, ASingleMemberDraggedOffThePilePopsOutWhereItWasLeft)
     EXPECT_TRUE(stack->dragPoppedIDs.contains(b.id));
     EXPECT_FALSE(controller().layout().contains(b.id));
     EXPECT_FALSE(stack->hover.hoverTrackers.contains(b.id));
-    EXPECT_FALSE(desktop->chromeStates().isTitleForcedVisible(b.id));
+    EXPECT_FALSE(desktop->room<NoteChromeStates>().isTitleForcedVisible(b.id));
     EXPECT_EQ(windowOf(b).frame(), dropped);
     // The others close ranks over 0.26 s.
     ASSERT_FALSE(legsOf(c).isEmpty());

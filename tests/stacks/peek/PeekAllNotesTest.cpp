@@ -65,7 +65,10 @@ protected:
 
     // The peek key pressed over the program with a button held: the peek learns that the
     // program was in front. That path only ever brings the last viewed note up, already shown.
-    void pressPeekKeyOverTheProgram() { desktop->peekShortcut().handlePeekCommand({true, true}); }
+    void pressPeekKeyOverTheProgram()
+    {
+        desktop->room<PeekShortcut>().handlePeekCommand({true, true});
+    }
 
     void arrangeAsTheyStand(const QList<NoteRecord> &records)
     {
@@ -165,7 +168,7 @@ TEST_F(PeekAllNotesTest, HidingLocksAnUnlockedNoteAgain)
     const NoteRecord sealed = sealedNote(a, crypto);
     open({sealed, b});
     // Open as an unlock leaves it: its key held.
-    desktop->observedNoteState().unlockedNoteIDs.insert(sealed.id);
+    desktop->room<ObservedNoteState>().unlockedNoteIDs.insert(sealed.id);
     crypto.cacheKey(sealed.id, crypto.storedKey(sealed.id).value());
 
     peek().hideVisibleNotes({sealed.id, b.id}, {});

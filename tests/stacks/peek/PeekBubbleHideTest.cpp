@@ -73,7 +73,7 @@ TEST_F(PeekBubbleHideTest, AnUnlockedNoteIsLockedAgainBeforeTheFade)
     const NoteRecord sealed =
         sealedNote(note(QStringLiteral("sealed"), {300, 300, 300, 300}), crypto);
     start({sealed});
-    desktop->noteLocks().unlockNote(sealed.id, QStringLiteral("Unlock note"));
+    desktop->room<NoteLocks>().unlockNote(sealed.id, QStringLiteral("Unlock note"));
     ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     ASSERT_TRUE(processEventsUntil([&] { return desktop->isNoteUnlocked(sealed.id); }));

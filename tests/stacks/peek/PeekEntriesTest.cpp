@@ -68,7 +68,7 @@ protected:
 TEST_F(PeekEntriesTest, ALooseNoteFadesOutOnAForcedPressAndIsOrderedOutOnlyFromAnotherProgram)
 {
     start({loose});
-    ASSERT_FALSE(desktop->peekShortcut().appWasAlreadyActive());
+    ASSERT_FALSE(desktop->room<PeekShortcut>().appWasAlreadyActive());
     ASSERT_EQ(alpha(loose.id), 1.0);
 
     peek().peekNote(loose.id, false);
@@ -111,7 +111,7 @@ TEST_F(PeekEntriesTest, AnUnlockedNoteIsLockedAgainWhenThePeekHidesIt)
 {
     const NoteRecord sealed = sealedNote(note(u"secret"_s, {100, 100, 330, 480}), crypto);
     start({sealed});
-    desktop->noteLocks().unlockNote(sealed.id, u"Unlock note"_s);
+    desktop->room<NoteLocks>().unlockNote(sealed.id, u"Unlock note"_s);
     ASSERT_TRUE(processEventsUntil([&] { return !owner.reasons.isEmpty(); }));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     ASSERT_TRUE(desktop->isNoteUnlocked(sealed.id));

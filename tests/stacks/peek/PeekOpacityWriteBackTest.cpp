@@ -73,7 +73,7 @@ TEST_F(PeekOpacityWriteBackTest, TheQuitFlushWritesEveryRaisedOpacityBackBeforeT
         peeks[stackID].originalOpacities.insert(member.id, 0.2);
     });
 
-    ASSERT_TRUE(desktop->noteFlush().flushForQuit().has_value());
+    ASSERT_TRUE(desktop->room<NoteFlush>().flushForQuit().has_value());
     EXPECT_DOUBLE_EQ(opacityOnDisk(faint), 0.3);
     EXPECT_DOUBLE_EQ(opacityOnDisk(member), 0.2);
     EXPECT_TRUE(peek().wholeStackPeek().value(stackID).originalOpacities.isEmpty());

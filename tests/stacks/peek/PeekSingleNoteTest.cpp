@@ -119,14 +119,14 @@ TEST_F(PeekSingleNoteTest, ImmediateIsOpaqueAtOnceWithoutTheKeyboardAndActivatin
     EXPECT_TRUE(windowOf(plain).isVisible());
     EXPECT_DOUBLE_EQ(windowOf(plain).alphaValue(), 1);
     EXPECT_TRUE(windowOf(plain).isEditorBlurred());
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, plain.id);
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, plain.id);
 
     peek().showSingleNote(faint.id, false, SingleNotePresentation::Activating, false);
     NoteWindow &faded = windowOf(faint);
     EXPECT_TRUE(faded.isVisible());
     EXPECT_DOUBLE_EQ(faded.alphaValue(), 0);
     EXPECT_EQ(faded.focusWidget(), faded.textView());
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, faint.id);
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, faint.id);
     scheduler.advanceSeconds(0.11);
     EXPECT_GT(faded.alphaValue(), 0);
     EXPECT_LT(faded.alphaValue(), 1);

@@ -41,7 +41,7 @@ protected:
     NoteWindow &window(const NoteRecord &record) { return *desktop->window(record.id); }
     bool covered(const NoteRecord &record)
     {
-        return desktop->chromeStates().contentCoverState(record.id)->isVisible();
+        return desktop->room<NoteChromeStates>().contentCoverState(record.id)->isVisible();
     }
     std::optional<QString> storedTarget(const char *key) const
     {
@@ -301,7 +301,7 @@ TEST_F(PeekStateTest, ForgettingTheLastViewedNoteForgetsTheTarget)
         PeekController::StackDragPeekTarget{QUuid::createUuid(), a.id};
     peek().persistStackDragPeekTarget();
 
-    desktop->lastViewedNote().forgetLastViewed();
+    desktop->room<LastViewedNote>().forgetLastViewed();
     EXPECT_FALSE(peek().lastStackDragPeekTarget);
     EXPECT_FALSE(defaults.contains(PeekController::stackDragTargetStackKey));
 }

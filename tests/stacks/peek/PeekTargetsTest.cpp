@@ -104,7 +104,7 @@ TEST_F(PeekTargetsTest, ABubbleTouchedTwiceInARowIsTheSameAsLast)
     EXPECT_FALSE(peek().recordBubbleInteraction(BubblePeekTarget::stack(stack->id), a.id));
     // Every kind makes its note the single peeked note, and the one viewed last.
     EXPECT_EQ(peek().singleNoteID, a.id);
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, a.id);
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, a.id);
     EXPECT_FALSE(peek().recordBubbleInteraction(BubblePeekTarget::note(loose.id), loose.id));
     EXPECT_EQ(peek().lastBubbleInteractionNoteID, loose.id);
 }
@@ -149,14 +149,14 @@ TEST_F(PeekTargetsTest, HiddenBubblesFadeBackInAndAFoldedSpringShowsOnlyItsPins)
     const QPointer<StackBubblePanel> docked = bubbleFor(c.id, {500, 120});
     const QPointer<StackBubblePanel> shown = bubbleFor(b.id, {600, 120});
     shown->orderFront();
-    desktop->launchVisibility().userHiddenBubbleNoteIDs.insert(loose.id);
+    desktop->room<LaunchVisibility>().userHiddenBubbleNoteIDs.insert(loose.id);
     SpringController &spring = controller().springState();
     spring.isCollapsed = true;
     spring.pinnedMembers = {SpringMemberRef::note(loose.id)};
     spring.snoozedUntil = Date(launchTime + 600);
 
     peek().reshowNoteBubbles();
-    EXPECT_TRUE(desktop->launchVisibility().userHiddenBubbleNoteIDs.isEmpty());
+    EXPECT_TRUE(desktop->room<LaunchVisibility>().userHiddenBubbleNoteIDs.isEmpty());
     EXPECT_FALSE(hidden->isVisible()) << "a snoozed Spring shows none";
 
     spring.snoozedUntil.reset();

@@ -77,7 +77,7 @@ protected:
     }
     bool covered(const NoteRecord &record)
     {
-        return desktop->chromeStates().contentCoverState(record.id)->isVisible();
+        return desktop->room<NoteChromeStates>().contentCoverState(record.id)->isVisible();
     }
     // Shown windows whose fade has begun.
     int fading(const QList<NoteRecord> &records)

@@ -255,7 +255,7 @@ TEST_F(PeekWholeStackHideTest, CtrlMOnACollapsedStacksMemberMinimisesTheWindow)
 {
     stack->isCollapsed = true;
     EXPECT_FALSE(desktop->stack().hideStackOfNote(b.id));
-    desktop->noteClosing().minimizeNote(b.id);
+    desktop->room<NoteClosing>().minimizeNote(b.id);
     EXPECT_TRUE(desktop->minimizedNotes().contains(b.id));
     EXPECT_FALSE(shown(b));
 }
@@ -387,7 +387,7 @@ TEST_F(PeekWholeStackHideTest, TheRailAndBarCollapseAndCtrlMHideTheStackWithTheS
          }},
         {"Ctrl+M",
          [this] {
-             desktop->noteClosing().minimizeNote(b.id);
+             desktop->room<NoteClosing>().minimizeNote(b.id);
          }},
     };
     for (const auto &[name, press] : triggers) {

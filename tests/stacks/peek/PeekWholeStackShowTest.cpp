@@ -63,7 +63,7 @@ protected:
     double alpha(const QUuid &noteID) { return desktop->window(noteID)->windowOpacity(); }
     bool covered(const QUuid &noteID)
     {
-        return desktop->chromeStates().contentCoverState(noteID)->isVisible();
+        return desktop->room<NoteChromeStates>().contentCoverState(noteID)->isVisible();
     }
     qsizetype countAtAlpha(const QList<QUuid> &noteIDs, double value)
     {
@@ -85,7 +85,7 @@ TEST_F(PeekWholeStackShowTest, PeekHiddenStackFadesBackUnderCoversThenEnds)
     // The front member takes the keyboard: the lowest on screen, the last made.
     EXPECT_TRUE(processEventsUntil(
         [&] { return QApplication::activeWindow() == desktop->window(ids[2]); }));
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, std::optional<QUuid>(ids[2]));
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, std::optional<QUuid>(ids[2]));
 
     EXPECT_FALSE(record(stack).isPeekedOut);
     EXPECT_EQ(record(stack).transitionGeneration, 6u);
@@ -108,7 +108,7 @@ TEST_F(PeekWholeStackShowTest, PeekHiddenStackFadesBackUnderCoversThenEnds)
     EXPECT_FALSE(covered(ids[1]));
     EXPECT_TRUE(record(stack).noteIDs.isEmpty());
     EXPECT_TRUE(record(stack).editNoteIDs.isEmpty());
-    EXPECT_FALSE(desktop->launchVisibility().userHiddenStackIDs.contains(stack.id));
+    EXPECT_FALSE(desktop->room<LaunchVisibility>().userHiddenStackIDs.contains(stack.id));
 }
 
 TEST_F(PeekWholeStackShowTest, PeekFivePiledAndTwoBesideEndAtTheRevealsTimes)
@@ -162,8 +162,8 @@ TEST_F(PeekWholeStackShowTest, PeekImmediateShowIsOpaqueAtOnceWithoutActivating)
     for (const QUuid &member : ids)
         EXPECT_NE(QApplication::activeWindow(), desktop->window(member));
     // Reported shown all the same.
-    ASSERT_TRUE(desktop->lastViewedNote().lastViewedNoteID);
-    EXPECT_TRUE(ids.contains(*desktop->lastViewedNote().lastViewedNoteID));
+    ASSERT_TRUE(desktop->room<LastViewedNote>().lastViewedNoteID);
+    EXPECT_TRUE(ids.contains(*desktop->room<LastViewedNote>().lastViewedNoteID));
 }
 
 TEST_F(PeekWholeStackShowTest, PeekHideDuringTheRevealSilencesItsLaterSteps)

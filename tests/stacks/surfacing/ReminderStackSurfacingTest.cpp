@@ -70,14 +70,14 @@ TEST_F(ReminderStackSurfacingTest, AMemberBringsItsPileForwardPeeksOutLaterAndTh
 {
     startPile();
     RaiseLog log({{&windowOf(a), u"A"_s}, {&windowOf(b), u"B"_s}, {&windowOf(c), u"C"_s}});
-    desktop->reminderSurfacing().surfaceReminder(b.id, fullNoteReminder());
+    desktop->room<ReminderSurfacing>().surfaceReminder(b.id, fullNoteReminder());
 
-    EXPECT_EQ(desktop->reminderSurfacing().stackReminderSurfaceGroup,
+    EXPECT_EQ(desktop->room<ReminderSurfacing>().stackReminderSurfaceGroup,
               (QSet<QUuid>{a.id, b.id, c.id}));
     EXPECT_LT(log.lastRaise(u"C"_s), log.lastRaise(u"A"_s)) << log.raised.join(u' ').toStdString();
     EXPECT_LT(log.lastRaise(u"A"_s), log.lastRaise(u"B"_s)) << log.raised.join(u' ').toStdString();
     for (const NoteRecord *member : {&a, &b, &c}) {
-        EXPECT_TRUE(desktop->reminderSurfacing().isSurfacedForReminder(member->id));
+        EXPECT_TRUE(desktop->room<ReminderSurfacing>().isSurfacedForReminder(member->id));
         EXPECT_TRUE(windowOf(*member).reminderSurfacingActive);
         EXPECT_TRUE(floats(*member));
     }
@@ -88,39 +88,39 @@ TEST_F(ReminderStackSurfacingTest, AMemberBringsItsPileForwardPeeksOutLaterAndTh
     EXPECT_TRUE(layersOn(b).isEmpty());
     scheduler.advanceSeconds(0.02);
     EXPECT_EQ(stack->peekedOutIDs, QList<QUuid>{b.id});
-    EXPECT_EQ(desktop->reminderSurfacing().stackReminderPeekedNoteID, b.id);
+    EXPECT_EQ(desktop->room<ReminderSurfacing>().stackReminderPeekedNoteID, b.id);
     EXPECT_EQ(windowOf(b).alphaValue(), 1);
     EXPECT_EQ(layersOn(b).size(), 1) << "highlighted once peeked out";
-    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().size() == 1);
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().size() == 1);
     landAndSettle();
 
     // A key press in A's window ends A's surfacing, and with it B's and C's.
     QTest::keyClick(&windowOf(a), Qt::Key_Shift);
     for (const NoteRecord *member : {&a, &b, &c}) {
-        EXPECT_FALSE(desktop->reminderSurfacing().isSurfacedForReminder(member->id));
+        EXPECT_FALSE(desktop->room<ReminderSurfacing>().isSurfacedForReminder(member->id));
         EXPECT_FALSE(windowOf(*member).reminderSurfacingActive);
         EXPECT_FALSE(floats(*member));
     }
-    EXPECT_FALSE(desktop->reminderSurfacing().stackReminderSurfaceGroup);
-    EXPECT_FALSE(desktop->reminderSurfacing().stackReminderPeekedNoteID);
+    EXPECT_FALSE(desktop->room<ReminderSurfacing>().stackReminderSurfaceGroup);
+    EXPECT_FALSE(desktop->room<ReminderSurfacing>().stackReminderPeekedNoteID);
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty()) << "B went back into the pile";
-    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().isEmpty());
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().isEmpty());
 }
 
 TEST_F(ReminderStackSurfacingTest, APeekDueAfterTheSurfacingEndedDoesNothing)
 {
     RecordingWindowStacking stacking;
     startPile([&stacking](NoteWindowShell &shell) { shell.windowStacking = &stacking; });
-    desktop->reminderSurfacing().surfaceReminder(c.id, fullNoteReminder());
+    desktop->room<ReminderSurfacing>().surfaceReminder(c.id, fullNoteReminder());
     scheduler.advanceSeconds(0.2);
     stacking.restacks.clear();
-    desktop->reminderSurfacing().endReminderSurfacing(c.id);
+    desktop->room<ReminderSurfacing>().endReminderSurfacing(c.id);
     EXPECT_FALSE(stacking.restacks.isEmpty()) << "the pile takes its own order again";
     scheduler.advanceSeconds(0.5);
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
-    EXPECT_FALSE(desktop->reminderSurfacing().stackReminderPeekedNoteID);
+    EXPECT_FALSE(desktop->room<ReminderSurfacing>().stackReminderPeekedNoteID);
     EXPECT_TRUE(layersOn(c).isEmpty());
-    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().isEmpty());
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().isEmpty());
 }
 
 TEST_F(ReminderStackSurfacingTest, AMemberAlreadyPeekedOutIsHighlightedWithoutAnotherPeek)
@@ -129,15 +129,15 @@ TEST_F(ReminderStackSurfacingTest, AMemberAlreadyPeekedOutIsHighlightedWithoutAn
     controller().memberPeeks().peekMemberOut(b.id, *stack, false);
     landAndSettle();
     const qsizetype legs = animator->legs.size();
-    desktop->reminderSurfacing().surfaceReminder(b.id, fullNoteReminder());
+    desktop->room<ReminderSurfacing>().surfaceReminder(b.id, fullNoteReminder());
     scheduler.advanceSeconds(0.36);
     EXPECT_EQ(animator->legs.size(), legs);
-    EXPECT_FALSE(desktop->reminderSurfacing().stackReminderPeekedNoteID)
+    EXPECT_FALSE(desktop->room<ReminderSurfacing>().stackReminderPeekedNoteID)
         << "not the surfacing's to return";
     EXPECT_EQ(layersOn(b).size(), 1);
 
-    desktop->reminderSurfacing().endReminderSurfacing(c.id);
-    EXPECT_FALSE(desktop->reminderSurfacing().isSurfacedForReminder(b.id));
+    desktop->room<ReminderSurfacing>().endReminderSurfacing(c.id);
+    EXPECT_FALSE(desktop->room<ReminderSurfacing>().isSurfacedForReminder(b.id));
     EXPECT_EQ(stack->peekedOutIDs, QList<QUuid>{b.id}) << "left out as the user put it";
 }
 
@@ -146,16 +146,16 @@ TEST_F(ReminderStackSurfacingTest, AFoldedStackSpreadsOutAndIsPutAwayAgainAfterT
     startPile();
     controller().stackCollapsing().collapseStack(*stack, false);
     ASSERT_FALSE(windowOf(a).isVisible());
-    desktop->reminderSurfacing().surfaceReminder(a.id, fullNoteReminder());
+    desktop->room<ReminderSurfacing>().surfaceReminder(a.id, fullNoteReminder());
     EXPECT_FALSE(stack->isCollapsed);
-    EXPECT_EQ(desktop->reminderSurfacing().stackReminderSurfaceGroup,
+    EXPECT_EQ(desktop->room<ReminderSurfacing>().stackReminderSurfaceGroup,
               (QSet<QUuid>{a.id, b.id, c.id}));
     EXPECT_TRUE(windowOf(a).isVisible() && windowOf(c).isVisible());
 
     scheduler.advanceSeconds(0.4);
     landAndSettle();
     controller().stackCollapsing().collapseStack(*stack, false);
-    desktop->reminderSurfacing().endReminderSurfacing(a.id);
+    desktop->room<ReminderSurfacing>().endReminderSurfacing(a.id);
     // A, peeked out when the stack folded, went back into the pile and shows until the
     // folded stack puts its members out of sight again.
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
@@ -169,14 +169,15 @@ TEST_F(ReminderStackSurfacingTest, AFoldedStackSpreadsOutAndIsPutAwayAgainAfterT
 TEST_F(ReminderStackSurfacingTest, AClosedWindowLeavesTheGroup)
 {
     startPile();
-    desktop->reminderSurfacing().surfaceReminder(a.id, fullNoteReminder());
-    desktop->reminderSurfacing().forgetReminderSurfacing(c.id);
-    EXPECT_EQ(desktop->reminderSurfacing().stackReminderSurfaceGroup, (QSet<QUuid>{a.id, b.id}));
-    EXPECT_FALSE(desktop->reminderSurfacing().isSurfacedForReminder(c.id));
+    desktop->room<ReminderSurfacing>().surfaceReminder(a.id, fullNoteReminder());
+    desktop->room<ReminderSurfacing>().forgetReminderSurfacing(c.id);
+    EXPECT_EQ(desktop->room<ReminderSurfacing>().stackReminderSurfaceGroup,
+              (QSet<QUuid>{a.id, b.id}));
+    EXPECT_FALSE(desktop->room<ReminderSurfacing>().isSurfacedForReminder(c.id));
     EXPECT_FALSE(windowOf(c).reminderSurfacingActive);
-    desktop->reminderSurfacing().forgetReminderSurfacing(a.id);
-    desktop->reminderSurfacing().forgetReminderSurfacing(b.id);
-    EXPECT_FALSE(desktop->reminderSurfacing().stackReminderSurfaceGroup);
+    desktop->room<ReminderSurfacing>().forgetReminderSurfacing(a.id);
+    desktop->room<ReminderSurfacing>().forgetReminderSurfacing(b.id);
+    EXPECT_FALSE(desktop->room<ReminderSurfacing>().stackReminderSurfaceGroup);
 }
 
 // A saved stack of two or more notes comes back around a closed note before its window opens;
@@ -198,16 +199,16 @@ TEST_P(SavedStackSurfacingTest, ReopensOnlyAStackOfSeveralNotes)
     const QList<QUuid> saved = GetParam() == 1 ? QList<QUuid>{a.id} : QList<QUuid>{a.id, b.id};
     controller().savedStacks.setEntries({savedEntry(saved)});
 
-    desktop->reminderSurfacing().surfaceReminder(a.id, fullNoteReminder());
+    desktop->room<ReminderSurfacing>().surfaceReminder(a.id, fullNoteReminder());
     ASSERT_TRUE(desktop->window(a.id));
     EXPECT_TRUE(stored(a.id).isOpen);
-    EXPECT_TRUE(desktop->reminderSurfacing().isSurfacedForReminder(a.id));
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().isSurfacedForReminder(a.id));
     const bool reopened = saved.size() > 1;
     EXPECT_EQ(desktop->stack().isStackMember(a.id), reopened);
     EXPECT_EQ(desktop->window(b.id) != nullptr, reopened);
-    EXPECT_EQ(desktop->reminderSurfacing().stackReminderSurfaceGroup.has_value(), reopened);
+    EXPECT_EQ(desktop->room<ReminderSurfacing>().stackReminderSurfaceGroup.has_value(), reopened);
     if (reopened) {
-        EXPECT_EQ(desktop->reminderSurfacing().stackReminderSurfaceGroup,
+        EXPECT_EQ(desktop->room<ReminderSurfacing>().stackReminderSurfaceGroup,
                   (QSet<QUuid>{a.id, b.id}));
     }
 }

@@ -96,7 +96,7 @@ TEST_F(NoteResizeCornerTest, DraggingResizesFromTheTopLeftWithinTheScreen)
     EXPECT_EQ(noteWindow.frame().size, (Size{896, 776}));
     dragCorner({{-2000, -500}});
     EXPECT_EQ(noteWindow.frame().size, (Size{220, 276}));
-    EXPECT_FALSE(desktop->observedNoteState().collapsedNoteIDs.contains(noteID));
+    EXPECT_FALSE(desktop->room<ObservedNoteState>().collapsedNoteIDs.contains(noteID));
 }
 
 TEST_F(NoteResizeCornerTest, DraggingALooseNoteShortCollapsesItToItsBand)
@@ -104,7 +104,7 @@ TEST_F(NoteResizeCornerTest, DraggingALooseNoteShortCollapsesItToItsBand)
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
     const int pushes = CursorStack::pushCount();
     dragCorner({{0, -300}, {0, -370}, {0, 100}}, false);
-    EXPECT_TRUE(desktop->observedNoteState().collapsedNoteIDs.contains(noteID));
+    EXPECT_TRUE(desktop->room<ObservedNoteState>().collapsedNoteIDs.contains(noteID));
     scheduler.runDue();
     QCoreApplication::processEvents();
     EXPECT_FALSE(corner->isVisible());
@@ -122,7 +122,7 @@ TEST_F(NoteResizeCornerTest, AStackMemberStopsAt130AndNeverCollapses)
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
     PlacedStacks::of(*desktop).place(noteID, StackMemberPlacement{});
     dragCorner({{0, -390}});
-    EXPECT_FALSE(desktop->observedNoteState().collapsedNoteIDs.contains(noteID));
+    EXPECT_FALSE(desktop->room<ObservedNoteState>().collapsedNoteIDs.contains(noteID));
     EXPECT_EQ(noteWindow.frame().size, (Size{300, 130}));
 }
 
@@ -246,7 +246,7 @@ TEST_F(NoteResizeCornerTest, TheArrangementMenuShowsWhatAppliesAndDisablesWhatIs
         EXPECT_TRUE(action->isSeparator() || !action->isEnabled()) << "no stacks: " << action->text().toStdString();
 
     desktop->openNoteWindow(other.id, false, false, false);
-    ASSERT_EQ(desktop->screenArrangement().activeSpaceVisibleWindowCount(), 2);
+    ASSERT_EQ(desktop->room<ScreenArrangement>().activeSpaceVisibleWindowCount(), 2);
     menu.reset(corner->makeArrangementMenu());
     EXPECT_EQ(menu->actions().first()->text(), u"Stack Open Notes"_qs);
 }

@@ -218,7 +218,7 @@ TEST_F(NoteTitleBadgesWindowTest, TheTourPulsesBehindTheGearOfTheNoteItPointsAt)
     tour.active = true;
     tour.step = int(OnboardingStep::RightClickNote);
     tour.target = id;
-    Q_EMIT desktop->notesForTour().onboardingTourChanged();
+    Q_EMIT desktop->room<NotesForTour>().onboardingTourChanged();
     EXPECT_FALSE(stack.gearHighlight()) << "no pulse while the gear itself is hidden";
 
     hoverTitle();
@@ -232,11 +232,11 @@ TEST_F(NoteTitleBadgesWindowTest, TheTourPulsesBehindTheGearOfTheNoteItPointsAt)
     EXPECT_TRUE(pulse->testAttribute(Qt::WA_TransparentForMouseEvents));
 
     tour.target = QUuid::createUuid();
-    Q_EMIT desktop->notesForTour().onboardingTourChanged();
+    Q_EMIT desktop->room<NotesForTour>().onboardingTourChanged();
     EXPECT_FALSE(stack.gearHighlight()) << "another note's step";
     tour.target = id;
     tour.step = int(OnboardingStep::RightClickNote) + 1;
-    Q_EMIT desktop->notesForTour().onboardingTourChanged();
+    Q_EMIT desktop->room<NotesForTour>().onboardingTourChanged();
     EXPECT_FALSE(stack.gearHighlight()) << "a later step";
 }
 
@@ -249,11 +249,11 @@ TEST_F(NoteTitleBadgesWindowTest, WithoutAnOwnerCheckTheCommandsChangeNothing)
         shell.authentication = &noOwnerCheck;
     };
     startDesktop();
-    desktop->noteReminders().performTitleBadgeAction(record.id, TitleBadgeAction::Unlock);
+    desktop->room<NoteReminders>().performTitleBadgeAction(record.id, TitleBadgeAction::Unlock);
     ASSERT_TRUE(processEventsUntil([&] { return !noOwnerCheck.pending.isEmpty(); }));
     noOwnerCheck.answer(DeviceOwnerAuthentication::Outcome::Unavailable);
-    desktop->noteReminders().performTitleBadgeAction(record.id,
-                                                     TitleBadgeAction::OpenReminderPanel);
+    desktop->room<NoteReminders>().performTitleBadgeAction(record.id,
+                                                           TitleBadgeAction::OpenReminderPanel);
     EXPECT_TRUE(stored(record.id).isLocked);
     EXPECT_FALSE(desktop->isNoteUnlocked(record.id));
 }

@@ -80,7 +80,7 @@ protected:
     }
     ContextMenuPanel *open()
     {
-        desktop->noteContextPopovers().presentContextPopoverCentered(first.id, false);
+        desktop->room<NoteContextPopovers>().presentContextPopoverCentered(first.id, false);
         return desktop->contextPopovers().value(first.id);
     }
 
@@ -152,12 +152,12 @@ TEST_F(ContextPopoverDismissalTest, PresentingAgainTogglesAndAnotherNotesPopover
 {
     ContextMenuPanel *panel = open();
     ASSERT_TRUE(panel);
-    desktop->noteContextPopovers().presentContextPopoverCentered(first.id, false);
+    desktop->room<NoteContextPopovers>().presentContextPopoverCentered(first.id, false);
     EXPECT_FALSE(desktop->contextPopovers().contains(first.id)) << "the second request closes it";
     ASSERT_TRUE(open());
 
     const QPointer<ContextMenuPanel> firstPanel = desktop->contextPopovers().value(first.id);
-    desktop->noteContextPopovers().presentContextPopoverCentered(second.id, false);
+    desktop->room<NoteContextPopovers>().presentContextPopoverCentered(second.id, false);
     EXPECT_TRUE(desktop->contextPopovers().value(second.id));
     EXPECT_FALSE(desktop->contextPopovers().contains(first.id));
     EXPECT_TRUE(!firstPanel || !firstPanel->isVisible()) << "no fade";
@@ -272,7 +272,7 @@ TEST_F(ContextPopoverDismissalTest, AGlueChoiceIsRecordedAndAppliedOnceThePopove
         if (row->text() == u"Glue to Desktop"_s)
             row->click();
     EXPECT_TRUE(desktop->contextPopovers().contains(first.id)) << "the toggle keeps it open";
-    EXPECT_EQ(desktop->noteContextPopovers().pendingGlueState.value(first.id), true);
+    EXPECT_EQ(desktop->room<NoteContextPopovers>().pendingGlueState.value(first.id), true);
     EXPECT_FALSE(stored(first.id).isGluedToDesktop) << "waits for the close";
     QTest::keyClick(panel, Qt::Key_Escape);
     EXPECT_FALSE(desktop->contextPopovers().contains(first.id));
@@ -280,13 +280,13 @@ TEST_F(ContextPopoverDismissalTest, AGlueChoiceIsRecordedAndAppliedOnceThePopove
     scheduler.advanceSeconds(0.01);
     EXPECT_TRUE(stored(first.id).isGluedToDesktop);
     EXPECT_FALSE(stored(first.id).isFloating);
-    EXPECT_TRUE(desktop->noteContextPopovers().pendingGlueState.isEmpty());
+    EXPECT_TRUE(desktop->room<NoteContextPopovers>().pendingGlueState.isEmpty());
 }
 
 TEST_F(ContextPopoverDismissalTest, NoteInfoWaitsForTheShownWindowAndGivesUpOnAHiddenOne)
 {
     scheduler.advanceSeconds(1);
-    desktop->noteContextPopovers().presentNoteInfoWhenReady(first.id);
+    desktop->room<NoteContextPopovers>().presentNoteInfoWhenReady(first.id);
     scheduler.advanceSeconds(0.2);
     EXPECT_FALSE(desktop->contextPopovers().contains(first.id)) << "not before a quarter second";
     scheduler.advanceSeconds(0.1);
@@ -294,7 +294,7 @@ TEST_F(ContextPopoverDismissalTest, NoteInfoWaitsForTheShownWindowAndGivesUpOnAH
     desktop->closeContextPopover(first.id, true, false);
 
     window(second.id).hide();
-    desktop->noteContextPopovers().presentNoteInfoWhenReady(second.id);
+    desktop->room<NoteContextPopovers>().presentNoteInfoWhenReady(second.id);
     scheduler.advanceSeconds(2.1);
     window(second.id).show();
     scheduler.advanceSeconds(1);
@@ -322,7 +322,7 @@ TEST_F(ContextPopoverDismissalTest, ASheetKeepsThePopoverSilentlyATourStepKeepsI
     desktop->closeContextPopover(first.id, false, false, countCompletion);
     EXPECT_TRUE(desktop->contextPopovers().contains(first.id));
     EXPECT_EQ(completions, 1) << "the tour's step keeps it and lets the caller go on";
-    desktop->noteContextPopovers().presentContextPopoverCentered(first.id, false);
+    desktop->room<NoteContextPopovers>().presentContextPopoverCentered(first.id, false);
     EXPECT_TRUE(desktop->contextPopovers().contains(first.id)) << "nor does presenting toggle it";
 
     desktop->closeContextPopover(first.id, true, false, countCompletion);

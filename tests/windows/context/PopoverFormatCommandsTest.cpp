@@ -29,23 +29,23 @@ protected:
 
 TEST_F(PopoverFormatCommandsTest, OpacityCommitsAreClampedAndANaNStoresOne)
 {
-    desktop->noteContextPopovers().setTextOpacityLinked(shown.id, false);
+    desktop->room<NoteContextPopovers>().setTextOpacityLinked(shown.id, false);
     const struct
     {
         double committed;
         double stored;
     } cases[] = {{0.73, 0.73}, {0.02, 0.1}, {3, 1}, {std::nan(""), 1}};
     for (const auto &c : cases) {
-        desktop->noteContextPopovers().commitTextOpacity(shown.id, c.committed);
+        desktop->room<NoteContextPopovers>().commitTextOpacity(shown.id, c.committed);
         EXPECT_EQ(stored(shown.id).textOpacity, c.stored) << c.committed;
     }
-    desktop->noteContextPopovers().commitNoteOpacity(shown.id, 0.6);
+    desktop->room<NoteContextPopovers>().commitNoteOpacity(shown.id, 0.6);
     EXPECT_EQ(stored(shown.id).opacity, 0.6);
     EXPECT_EQ(stored(shown.id).textOpacity, 1) << "unlinked";
 
-    desktop->noteContextPopovers().setTextOpacityLinked(shown.id, true);
+    desktop->room<NoteContextPopovers>().setTextOpacityLinked(shown.id, true);
     EXPECT_EQ(stored(shown.id).textOpacity, 0.6) << "the link snaps the text to the note";
-    desktop->noteContextPopovers().commitNoteOpacity(shown.id, std::nan(""));
+    desktop->room<NoteContextPopovers>().commitNoteOpacity(shown.id, std::nan(""));
     EXPECT_EQ(stored(shown.id).opacity, 1);
     EXPECT_EQ(stored(shown.id).textOpacity, 1);
 }
@@ -53,9 +53,9 @@ TEST_F(PopoverFormatCommandsTest, OpacityCommitsAreClampedAndANaNStoresOne)
 TEST_F(PopoverFormatCommandsTest, TextCommandsActOnTheTargetOnTheNextTurn)
 {
     textView->setSelectedRange(TextRange{0, 3});
-    desktop->noteContextPopovers().applyNoteSelectionSize(shown.id, 30);
-    desktop->noteContextPopovers().toggleNoteTextStyle(shown.id,
-                                                       NotePopoverHost::TextStyle::underline);
+    desktop->room<NoteContextPopovers>().applyNoteSelectionSize(shown.id, 30);
+    desktop->room<NoteContextPopovers>().toggleNoteTextStyle(shown.id,
+                                                             NotePopoverHost::TextStyle::underline);
     const auto formatAt = [this](qsizetype index) {
         return TextFormats::formatAt(*textView->document(), index);
     };
@@ -67,10 +67,11 @@ TEST_F(PopoverFormatCommandsTest, TextCommandsActOnTheTargetOnTheNextTurn)
     EXPECT_FALSE(TextFormats::has(formatAt(5), TextAttribute::UnderlineStyle));
 
     textView->setSelectedRange(TextRange{4, 3});
-    desktop->noteContextPopovers().applyNoteHeading(shown.id, 2);
+    desktop->room<NoteContextPopovers>().applyNoteHeading(shown.id, 2);
     scheduler.runDue();
     EXPECT_EQ(textView->headingRules().headingLevelAt(5), 2);
-    EXPECT_EQ(desktop->noteContextPopovers().noteHeadingState(shown.id)->level, 2);
-    EXPECT_EQ(desktop->noteContextPopovers().noteHeadingState(QUuid::createUuid()), std::nullopt)
+    EXPECT_EQ(desktop->room<NoteContextPopovers>().noteHeadingState(shown.id)->level, 2);
+    EXPECT_EQ(desktop->room<NoteContextPopovers>().noteHeadingState(QUuid::createUuid()),
+              std::nullopt)
         << "no window";
 }

@@ -83,13 +83,13 @@ TEST_F(ExportAttachmentsTest, NamesAreUniqueWithinTheExportWhateverTheirCase)
     storeFile(other.id, u"pdf"_s, "second");
 
     const ExportedAttachments planned =
-        desktop->noteExport().exportAttachmentFiles(record, std::nullopt);
+        desktop->room<NoteExport>().exportAttachmentFiles(record, std::nullopt);
     EXPECT_EQ(planned.names, (QStringList{u"Report.pdf"_s, u"report (2).PDF"_s}));
     EXPECT_EQ(planned.missingCount, 0);
     EXPECT_FALSE(QFileInfo::exists(target)) << "planning writes nothing";
 
     const ExportedAttachments exported =
-        desktop->noteExport().exportAttachmentFiles(record, target);
+        desktop->room<NoteExport>().exportAttachmentFiles(record, target);
     EXPECT_EQ(exported.names, planned.names);
     EXPECT_EQ(exported.nameByID.value(other.id), u"report (2).PDF"_s);
     EXPECT_EQ(readExported(u"Report.pdf"_s), "first");
@@ -119,7 +119,7 @@ TEST_F(ExportAttachmentsTest, ImagesAreCopiedAsStoredOrDrawnAsShown)
     record.floatingImages = {plain, turned, sunset, inlineOnly};
 
     const ExportedAttachments exported =
-        desktop->noteExport().exportAttachmentFiles(record, target);
+        desktop->room<NoteExport>().exportAttachmentFiles(record, target);
     EXPECT_EQ(exported.names, (QStringList{u"image.jpeg"_s, u"image.png"_s, u"Sunset.png"_s,
                                            u"photo.PNG"_s}));
     EXPECT_EQ(exported.missingCount, 0);
@@ -154,7 +154,7 @@ TEST_F(ExportAttachmentsTest, WhatCannotBeExportedIsCountedAndKeepsItsName)
     record.floatingImages = {sameID, undecodable};
 
     const ExportedAttachments exported =
-        desktop->noteExport().exportAttachmentFiles(record, target);
+        desktop->room<NoteExport>().exportAttachmentFiles(record, target);
     EXPECT_EQ(exported.names, QStringList{u"a (2).txt"_s});
     EXPECT_EQ(exported.missingCount, 2);
     EXPECT_FALSE(exported.nameByID.contains(notDownloaded.id));
@@ -162,7 +162,7 @@ TEST_F(ExportAttachmentsTest, WhatCannotBeExportedIsCountedAndKeepsItsName)
 
     // A folder that cannot be made counts every attachment.
     writeBytes(exportDir.filePath(u"blocked"_s), "a file");
-    const ExportedAttachments blocked = desktop->noteExport().exportAttachmentFiles(
+    const ExportedAttachments blocked = desktop->room<NoteExport>().exportAttachmentFiles(
         record, exportDir.filePath(u"blocked/attachments"_s));
     EXPECT_TRUE(blocked.names.isEmpty());
     EXPECT_EQ(blocked.missingCount, 3);
@@ -171,7 +171,7 @@ TEST_F(ExportAttachmentsTest, WhatCannotBeExportedIsCountedAndKeepsItsName)
 TEST_F(ExportAttachmentsTest, ANoteWithoutAttachmentsMakesNoFolder)
 {
     const ExportedAttachments exported =
-        desktop->noteExport().exportAttachmentFiles(record, target);
+        desktop->room<NoteExport>().exportAttachmentFiles(record, target);
     EXPECT_TRUE(exported.names.isEmpty());
     EXPECT_EQ(exported.missingCount, 0);
     EXPECT_FALSE(QFileInfo::exists(target));

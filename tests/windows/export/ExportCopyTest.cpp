@@ -109,7 +109,8 @@ protected:
 
 TEST_F(ExportCopyTest, ObjectsMarkedInsideRedactedTextLeaveTheCopy)
 {
-    const NoteRecord copy = desktop->noteExport().exportCopyWithoutBlackout(record, text(true));
+    const NoteRecord copy =
+        desktop->room<NoteExport>().exportCopyWithoutBlackout(record, text(true));
     EXPECT_EQ(ids(copy.codeBlocks), QList<QUuid>{shownCode});
     EXPECT_TRUE(copy.inlineChecklists.isEmpty());
     EXPECT_EQ(ids(copy.fileAttachments), QList<QUuid>{shownFile});
@@ -123,6 +124,7 @@ TEST_F(ExportCopyTest, ObjectsMarkedInsideRedactedTextLeaveTheCopy)
 
 TEST_F(ExportCopyTest, WithoutRedactedTextTheCopyIsTheRecord)
 {
-    EXPECT_EQ(desktop->noteExport().exportCopyWithoutBlackout(record, text(false)), record);
-    EXPECT_EQ(desktop->noteExport().exportCopyWithoutBlackout(record, AttributedText()), record);
+    EXPECT_EQ(desktop->room<NoteExport>().exportCopyWithoutBlackout(record, text(false)), record);
+    EXPECT_EQ(desktop->room<NoteExport>().exportCopyWithoutBlackout(record, AttributedText()),
+              record);
 }

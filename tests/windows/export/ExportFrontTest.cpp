@@ -30,7 +30,7 @@ protected:
     // The library's "Export As…" on the note, up to its format menu.
     QMenu *libraryExportMenu(TestDesktop &windows, const QUuid &noteID)
     {
-        windows.noteExport().exportFromLibrary(noteID);
+        windows.room<NoteExport>().exportFromLibrary(noteID);
         scheduler.advanceSeconds(NoteExport::exportMenuDelaySeconds);
         QMenu *menu = nullptr;
         EXPECT_TRUE(processEventsUntil([&] { return (menu = shown<QMenu>(u"exportFormatMenu"_s)); }));
@@ -75,11 +75,11 @@ TEST_F(ExportFrontTest, TheDefaultNameIsTheTrimmedTitleOrTheNumberedDisplayTitle
     TestDesktop &windows =
         start({spaced, longTitle, slashes, firstUntitled, secondUntitled, textOnly});
 
-    EXPECT_EQ(windows.noteExport().defaultExportName(spaced), u"Report"_s);
-    EXPECT_EQ(windows.noteExport().defaultExportName(longTitle), QString(100, u'a'));
-    EXPECT_EQ(windows.noteExport().defaultExportName(slashes), u"abc"_s);
-    EXPECT_EQ(windows.noteExport().defaultExportName(textOnly), u"Groceries"_s);
-    EXPECT_EQ(windows.noteExport().defaultExportName(secondUntitled), u"Untitled 2"_s);
+    EXPECT_EQ(windows.room<NoteExport>().defaultExportName(spaced), u"Report"_s);
+    EXPECT_EQ(windows.room<NoteExport>().defaultExportName(longTitle), QString(100, u'a'));
+    EXPECT_EQ(windows.room<NoteExport>().defaultExportName(slashes), u"abc"_s);
+    EXPECT_EQ(windows.room<NoteExport>().defaultExportName(textOnly), u"Groceries"_s);
+    EXPECT_EQ(windows.room<NoteExport>().defaultExportName(secondUntitled), u"Untitled 2"_s);
 }
 
 TEST_F(ExportFrontTest, EachExportGetsAFolderOfItsOwnBesideTheEarlierOnes)
@@ -130,21 +130,21 @@ TEST_F(ExportFrontTest, GuardsRefuseClosedAndLockedNotesBeforeAnyPanel)
     TestDesktop &windows = start({locked, open});
 
     // Per note a missing window is reported before the lock.
-    windows.noteExport().exportMarkdown(locked.id);
-    windows.noteExport().exportPDF(locked.id);
+    windows.room<NoteExport>().exportMarkdown(locked.id);
+    windows.room<NoteExport>().exportPDF(locked.id);
     // The library tests the lock first and opens nothing.
-    windows.noteExport().exportFromLibrary(locked.id);
+    windows.room<NoteExport>().exportFromLibrary(locked.id);
     scheduler.advanceSeconds(NoteExport::exportMenuDelaySeconds);
     EXPECT_EQ(exportFailures(), (QStringList{u"Open the note before exporting."_s,
                                        u"Open the note before exporting."_s,
                                        u"Unlock the note before exporting."_s}));
     EXPECT_FALSE(windows.window(locked.id));
-    EXPECT_TRUE(windows.noteExport().exportOnlyNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.room<NoteExport>().exportOnlyNoteIDs.isEmpty());
     EXPECT_FALSE(shown<QMenu>(u"exportFormatMenu"_s));
 
     // Unknown notes stop silently.
     alerts.clear();
-    windows.noteExport().exportMarkdown(Identifier::make());
+    windows.room<NoteExport>().exportMarkdown(Identifier::make());
     EXPECT_TRUE(alerts.isEmpty());
     EXPECT_FALSE(shown<QFileDialog>(u"exportFolderPanel"_s));
 }
@@ -157,7 +157,7 @@ TEST_F(ExportFrontTest, ALockedNoteIsCapturedOnlyOnceUnlockedForTheSession)
     TestDesktop &windows = start({locked, open});
     EXPECT_FALSE(windows.isNoteSealed(open));
     EXPECT_TRUE(windows.isNoteSealed(locked));
-    windows.observedNoteState().unlockedNoteIDs.insert(locked.id);
+    windows.room<ObservedNoteState>().unlockedNoteIDs.insert(locked.id);
     EXPECT_FALSE(windows.isNoteSealed(locked));
 }
 
@@ -166,9 +166,9 @@ TEST_F(ExportFrontTest, AWindowOpenedForTheMenuClosesWhenTheMenuIsDismissed)
     const NoteRecord closed = titled(u"Report"_s);
     TestDesktop &windows = start({closed});
 
-    windows.noteExport().exportFromLibrary(closed.id);
+    windows.room<NoteExport>().exportFromLibrary(closed.id);
     ASSERT_TRUE(windows.window(closed.id));
-    EXPECT_TRUE(windows.noteExport().exportOnlyNoteIDs.contains(closed.id));
+    EXPECT_TRUE(windows.room<NoteExport>().exportOnlyNoteIDs.contains(closed.id));
     EXPECT_FALSE(shown<QMenu>(u"exportFormatMenu"_s)) << "the menu waits for the window";
 
     scheduler.advanceSeconds(NoteExport::exportMenuDelaySeconds);
@@ -189,7 +189,7 @@ TEST_F(ExportFrontTest, AWindowOpenedForTheMenuClosesWhenTheMenuIsDismissed)
     menu->close();
     scheduler.runDue();
     EXPECT_FALSE(windows.window(closed.id));
-    EXPECT_TRUE(windows.noteExport().exportOnlyNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.room<NoteExport>().exportOnlyNoteIDs.isEmpty());
 }
 
 TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilTheFolderPanelIsDone)
@@ -211,8 +211,8 @@ TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilTheFolderPanelIsDone)
 
     panel->reject();
     EXPECT_FALSE(windows.window(closed.id));
-    EXPECT_TRUE(windows.noteExport().exportOnlyNoteIDs.isEmpty());
-    EXPECT_TRUE(windows.noteExport().pendingExportCounts.isEmpty());
+    EXPECT_TRUE(windows.room<NoteExport>().exportOnlyNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.room<NoteExport>().pendingExportCounts.isEmpty());
 }
 
 TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilItsPDFIsWritten)
@@ -229,8 +229,8 @@ TEST_F(ExportFrontTest, AnExportOnlyWindowStaysUntilItsPDFIsWritten)
     const QString pdfPath = QDir(chosen.path()).filePath(u"Report/Report.pdf"_s);
     ASSERT_TRUE(processEventsUntil([&] { return !windows.window(closed.id); }));
     EXPECT_TRUE(QFileInfo::exists(pdfPath));
-    EXPECT_TRUE(windows.noteExport().exportOnlyNoteIDs.isEmpty());
-    EXPECT_TRUE(windows.noteExport().pendingExportCounts.isEmpty());
+    EXPECT_TRUE(windows.room<NoteExport>().exportOnlyNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.room<NoteExport>().pendingExportCounts.isEmpty());
     EXPECT_TRUE(alerts.isEmpty());
 }
 
@@ -241,12 +241,12 @@ TEST_F(ExportFrontTest, AWindowTheUserOpenedStaysAfterTheExport)
     ASSERT_TRUE(windows.window(open.id));
     QTemporaryDir chosen;
 
-    windows.noteExport().exportMarkdown(open.id);
+    windows.room<NoteExport>().exportMarkdown(open.id);
     QFileDialog *panel = answerFolderPanel(chosen.path());
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(windows.window(open.id));
-    EXPECT_TRUE(windows.noteExport().pendingExportCounts.isEmpty());
+    EXPECT_TRUE(windows.room<NoteExport>().pendingExportCounts.isEmpty());
     EXPECT_TRUE(alerts.isEmpty());
 }
 
@@ -258,10 +258,10 @@ TEST_F(ExportFrontTest, TheMissingAttachmentsNoticeCountsAndWaitsOncePerNote)
     windows.onAlert([&presenter](const AlertRequest &alert) { presenter.present(alert); },
                     &presenter);
 
-    windows.noteExport().reportMissingAttachments(0, report.id);
+    windows.room<NoteExport>().reportMissingAttachments(0, report.id);
     EXPECT_TRUE(alerts.isEmpty());
-    windows.noteExport().reportMissingAttachments(1, report.id);
-    windows.noteExport().reportMissingAttachments(3, report.id);
+    windows.room<NoteExport>().reportMissingAttachments(1, report.id);
+    windows.room<NoteExport>().reportMissingAttachments(3, report.id);
     ASSERT_EQ(alerts.size(), 2);
     EXPECT_EQ(alerts[0].message, u"Exported with missing attachments"_s);
     EXPECT_EQ(alerts[0].informativeText,
@@ -271,6 +271,6 @@ TEST_F(ExportFrontTest, TheMissingAttachmentsNoticeCountsAndWaitsOncePerNote)
     EXPECT_EQ(alerts[1].key, u"export-missing-attachments:"_s + Identifier::text(report.id));
     EXPECT_EQ(presenter.waitingCount(), 1) << "the second notice for the note is dropped";
 
-    windows.noteExport().reportMissingAttachments(2, Identifier::make());
+    windows.room<NoteExport>().reportMissingAttachments(2, Identifier::make());
     EXPECT_EQ(presenter.waitingCount(), 2);
 }

@@ -51,8 +51,8 @@ protected:
     QString exportPDF()
     {
         bool finished = false;
-        desktop->noteExport().exportNoteAsPDFInto(noteID, chosen.path(),
-                                                  [&finished] { finished = true; });
+        desktop->room<NoteExport>().exportNoteAsPDFInto(noteID, chosen.path(),
+                                                        [&finished] { finished = true; });
         EXPECT_TRUE(processEventsUntil([&finished] { return finished; }));
         EXPECT_TRUE(exportFailures().isEmpty()) << exportFailures().join(u'\n').toStdString();
         return QDir(chosen.path()).filePath(QStringLiteral("Long/Long.pdf"));
@@ -102,8 +102,8 @@ TEST_F(ExportFixture, APageBreakMovesAboveAnImageFarFromTheScreen)
 
     QTemporaryDir chosen;
     bool finished = false;
-    desktop->noteExport().exportNoteAsPDFInto(record.id, chosen.path(),
-                                              [&finished] { finished = true; });
+    desktop->room<NoteExport>().exportNoteAsPDFInto(record.id, chosen.path(),
+                                                    [&finished] { finished = true; });
     ASSERT_TRUE(processEventsUntil([&finished] { return finished; }));
     ASSERT_TRUE(exportFailures().isEmpty()) << exportFailures().join(u'\n').toStdString();
     QPdfDocument document;

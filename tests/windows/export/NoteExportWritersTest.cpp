@@ -36,7 +36,8 @@ protected:
                    const std::function<void()> &duringTheWait = {})
     {
         bool finished = false;
-        (desktop->noteExport().*exporter)(noteID, chosen.path(), [&finished] { finished = true; });
+        (desktop->room<NoteExport>().*exporter)(noteID, chosen.path(),
+                                                [&finished] { finished = true; });
         if (duringTheWait)
             duringTheWait();
         ASSERT_TRUE(processEventsUntil([&finished] { return finished; }));

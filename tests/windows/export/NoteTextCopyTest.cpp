@@ -29,9 +29,9 @@ protected:
     void copyAsText(const QUuid &noteID,
                     const std::function<void(NoteCopyFailure)> &onFailure = {})
     {
-        desktop->noteExport().copyNoteTextToPasteboard(
+        desktop->room<NoteExport>().copyNoteTextToPasteboard(
             *QGuiApplication::clipboard(), onFailure,
-            [this, noteID] { return desktop->noteSharing().noteCopyText(noteID); });
+            [this, noteID] { return desktop->room<NoteSharing>().noteCopyText(noteID); });
     }
 
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
@@ -39,7 +39,7 @@ protected:
     // Opens the note's popover and its "Export As…" menu; the rows by title, each enabled or not.
     QHash<QString, QWidgetAction *> openExportMenu(const QUuid &noteID)
     {
-        desktop->noteContextPopovers().presentContextPopoverCentered(noteID, false);
+        desktop->room<NoteContextPopovers>().presentContextPopoverCentered(noteID, false);
         const QPointer<ContextMenuPanel> panel = desktop->contextPopovers().value(noteID);
         auto *actions = panel ? panel->findChild<NoteActionsBlock *>() : nullptr;
         QMenu *menu = actions ? actions->showExportMenu() : nullptr;
@@ -76,8 +76,8 @@ TEST_F(NoteTextCopyTest, ACopyIsOnePlainTextEntryWithItsBlankLinesKept)
     EXPECT_EQ(clipboardText(), u"before"_s) << "nothing to copy leaves the clipboard alone";
     EXPECT_TRUE(alerts.isEmpty());
 
-    desktop->noteExport().copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
-                                                   [] { return u"\n# Plan\n\n"_s; });
+    desktop->room<NoteExport>().copyNoteTextToPasteboard(*QGuiApplication::clipboard(), {},
+                                                         [] { return u"\n# Plan\n\n"_s; });
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(copied);
     EXPECT_EQ(copied->formats(), QStringList{u"text/plain"_s});
@@ -120,11 +120,11 @@ TEST_F(NoteTextCopyTest, APlaceholderTitleIsEmptiedInTheCopyOnly)
     start({placeholder, named});
 
     const std::expected<NoteRecord, NoteCopyFailure> copy =
-        desktop->noteSharing().noteForTextCopy(placeholder.id);
+        desktop->room<NoteSharing>().noteForTextCopy(placeholder.id);
     ASSERT_TRUE(copy.has_value());
     EXPECT_TRUE(copy->title.isEmpty());
     EXPECT_EQ(stored(placeholder.id).title, u" Untitled 4 "_s);
-    EXPECT_EQ(desktop->noteSharing().noteForTextCopy(named.id)->title, u"Untitled draft"_s);
+    EXPECT_EQ(desktop->room<NoteSharing>().noteForTextCopy(named.id)->title, u"Untitled draft"_s);
 }
 
 TEST_F(NoteTextCopyTest, ThePopoversExportMenuOffersEveryFormatAndBothCopiesAndThenCloses)
@@ -163,5 +163,5 @@ TEST_F(NoteTextCopyTest, CopyAsMarkdownNamesTheImageWithoutLinkingIt)
 
     choose(copyMarkdown);
     EXPECT_EQ(clipboardText(), u"# Plan\n\nMeet at ██████\n\nphoto.png\n"_s);
-    EXPECT_EQ(clipboardText(), *desktop->noteExport().markdownTextForCopy(plan.id));
+    EXPECT_EQ(clipboardText(), *desktop->room<NoteExport>().markdownTextForCopy(plan.id));
 }

@@ -26,9 +26,9 @@ TEST_F(FanBubbleColorTest, TheViewTakesThePillColourExactlyElseTheTint)
     EXPECT_TRUE(view.exactAccent());
 
     setPreferences([](AppPreferences &p) { p.revealPillColorHex = QStringLiteral("12AB3"); });
-    desktop->fanBubbleHost().applyFanBubbleColor();
+    desktop->room<FanBubbleHost>().applyFanBubbleColor();
     // The tint is toned for the theme; only a chosen pill colour is taken as it is.
-    const Rgb tint = ColorMath::colorFromHex(desktop->fanBubbleHost().fanBubbleTintColor());
+    const Rgb tint = ColorMath::colorFromHex(desktop->room<FanBubbleHost>().fanBubbleTintColor());
     EXPECT_EQ(view.currentAccent(), view.theme().accentColor(tint));
     EXPECT_FALSE(view.exactAccent());
 }
@@ -52,22 +52,22 @@ TEST_F(FanBubbleColorTest, AWakeDrawsARandomColourAgain)
 {
     FakeSleepMonitor sleep;
     startFanManager();
-    desktop->fanBubbleHost().setFanBubbleWakeMonitor(&sleep);
+    desktop->room<FanBubbleHost>().setFanBubbleWakeMonitor(&sleep);
     // Forced in with nothing holding it: the update a wake runs takes the bubble down, which
     // shows that the wake was heard.
     setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = false; });
-    desktop->fanBubbleHost().updateFanBubble(true);
+    desktop->room<FanBubbleHost>().updateFanBubble(true);
     sleep.wake();
-    EXPECT_NE(desktop->fanBubbleHost().fanBubblePanel(), nullptr)
+    EXPECT_NE(desktop->room<FanBubbleHost>().fanBubblePanel(), nullptr)
         << "no random colour, nothing to redraw";
 
     setPreferences([](AppPreferences &p) {
         p.defaultColorRandom = true;
         p.customDefaultColorHex.reset();
     });
-    desktop->fanBubbleHost().updateFanBubble(true);
+    desktop->room<FanBubbleHost>().updateFanBubble(true);
     sleep.wake();
-    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel(), nullptr);
+    EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubblePanel(), nullptr);
 }
 
 using FanBubbleFullPictureTest = FanBubbleFixture;
@@ -76,13 +76,13 @@ TEST_F(FanBubbleFullPictureTest, ClosingTheFullPictureKeepsOnlyAWantedBubble)
 {
     startFanManager();
     shownBubble().bubbleView().setFanOpen(true);
-    desktop->fanBubbleHost().fanBubbleClosedAfterFullPicture();
-    ASSERT_NE(desktop->fanBubbleHost().fanBubblePanel(), nullptr);
-    EXPECT_FALSE(desktop->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen());
+    desktop->room<FanBubbleHost>().fanBubbleClosedAfterFullPicture();
+    ASSERT_NE(desktop->room<FanBubbleHost>().fanBubblePanel(), nullptr);
+    EXPECT_FALSE(desktop->room<FanBubbleHost>().fanBubblePanel()->bubbleView().isFanOpen());
 
     setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = false; });
-    desktop->fanBubbleHost().fanBubbleClosedAfterFullPicture();
-    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel(), nullptr);
+    desktop->room<FanBubbleHost>().fanBubbleClosedAfterFullPicture();
+    EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubblePanel(), nullptr);
 }
 
 TEST_F(FanBubbleFullPictureTest, ACollapseHoldsTheBubbleAndHandsItToTheSpring)
@@ -91,8 +91,8 @@ TEST_F(FanBubbleFullPictureTest, ACollapseHoldsTheBubbleAndHandsItToTheSpring)
     setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = false; });
     stacks->springFormed = true;
     stacks->includesFan = true;
-    desktop->fanBubbleHost().collapseFullPictureToFanBubble();
-    EXPECT_TRUE(desktop->fanBubbleHost().fanBubbleHeldByCollapse());
+    desktop->room<FanBubbleHost>().collapseFullPictureToFanBubble();
+    EXPECT_TRUE(desktop->room<FanBubbleHost>().fanBubbleHeldByCollapse());
     // No Full Picture to fade out: the Spring receives the bubble at once.
     EXPECT_EQ(stacks->collapses, QList<bool>{true});
 }
@@ -102,16 +102,16 @@ TEST_F(FanBubbleFullPictureTest, OpeningTheFullPictureFadesTheBubbleOutAndOrders
     startFanManager();
     FanBubblePanel &panel = shownBubble();
     showFullPicture();
-    desktop->fanBubbleHost().fadeOutFanBubbleForFullPicture();
+    desktop->room<FanBubbleHost>().fadeOutFanBubbleForFullPicture();
     finishFade();
     EXPECT_EQ(panel.alpha(), 0);
     EXPECT_FALSE(panel.isOrderedIn());
 
     // A parked bubble is the reveal's to show and hide.
-    desktop->fanBubbleHost().updateFanBubble(true);
+    desktop->room<FanBubbleHost>().updateFanBubble(true);
     finishFade();
     stacks->parked = true;
-    desktop->fanBubbleHost().fadeOutFanBubbleForFullPicture();
+    desktop->room<FanBubbleHost>().fadeOutFanBubbleForFullPicture();
     finishFade();
     EXPECT_EQ(panel.alpha(), 1);
 }
@@ -121,10 +121,10 @@ TEST_F(FanBubbleFullPictureTest, ADismissalOvertakingTheFadeOutLeavesTheBubbleSh
     startFanManager();
     FanBubblePanel &panel = shownBubble();
     showFullPicture();
-    desktop->fanBubbleHost().fadeOutFanBubbleForFullPicture();
+    desktop->room<FanBubbleHost>().fadeOutFanBubbleForFullPicture();
     scheduler.advanceSeconds(FanBubbleHost::fanBubbleFadeSeconds / 2);
     // Dismissed straight away: the overview is still up while it fades.
-    desktop->fanBubbleHost().fullPictureWillDismiss();
+    desktop->room<FanBubbleHost>().fullPictureWillDismiss();
     finishFade();
     EXPECT_EQ(panel.alpha(), 1);
     EXPECT_TRUE(panel.isOrderedIn()) << "the fade-out's order-out was overtaken";
@@ -135,11 +135,11 @@ TEST_F(FanBubbleFullPictureTest, AFadeOutOfATakenDownBubbleLeavesTheNextOneShown
     startFanManager();
     shownBubble();
     showFullPicture();
-    desktop->fanBubbleHost().fadeOutFanBubbleForFullPicture();
-    desktop->fanBubbleHost().hideFanBubble();
+    desktop->room<FanBubbleHost>().fadeOutFanBubbleForFullPicture();
+    desktop->room<FanBubbleHost>().hideFanBubble();
     // Forced in again while the overview is still up, before the old panel is gone.
-    desktop->fanBubbleHost().updateFanBubble(true);
-    FanBubblePanel *next = desktop->fanBubbleHost().fanBubblePanel();
+    desktop->room<FanBubbleHost>().updateFanBubble(true);
+    FanBubblePanel *next = desktop->room<FanBubbleHost>().fanBubblePanel();
     ASSERT_NE(next, nullptr);
     finishFade();
     EXPECT_TRUE(next->isOrderedIn()) << "the old panel's fade-out ordered out the new one";

@@ -112,10 +112,10 @@ protected:
 
     FanBubblePanel &shownBubble()
     {
-        desktop->fanBubbleHost().updateFanBubble(false);
-        EXPECT_NE(desktop->fanBubbleHost().fanBubblePanel(), nullptr);
+        desktop->room<FanBubbleHost>().updateFanBubble(false);
+        EXPECT_NE(desktop->room<FanBubbleHost>().fanBubblePanel(), nullptr);
         finishFade();
-        return *desktop->fanBubbleHost().fanBubblePanel();
+        return *desktop->room<FanBubbleHost>().fanBubblePanel();
     }
 
     // A fade's last frame comes at the first display frame after its duration.

@@ -27,9 +27,9 @@ protected:
 TEST_F(FanBubbleMirrorsTest, EachOtherDisplayShowsOneAtTheSameRelativePlace)
 {
     // Fading in already counts: the mirrors come with the bubble.
-    desktop->fanBubbleHost().updateFanBubble(false);
-    ASSERT_EQ(desktop->fanBubbleHost().fanMirrorPanels().size(), 1);
-    FanBubblePanel *mirror = desktop->fanBubbleHost().fanMirrorPanels().first();
+    desktop->room<FanBubbleHost>().updateFanBubble(false);
+    ASSERT_EQ(desktop->room<FanBubbleHost>().fanMirrorPanels().size(), 1);
+    FanBubblePanel *mirror = desktop->room<FanBubbleHost>().fanMirrorPanels().first();
     expectNear(mirror->origin(), {1940, 200});
     EXPECT_TRUE(mirror->isOrderedIn());
 
@@ -45,18 +45,18 @@ TEST_F(FanBubbleMirrorsTest, EachOtherDisplayShowsOneAtTheSameRelativePlace)
     // first mirror kept.
     screens.screens.append({Rect(0, 600, 800, 600), Rect(0, 600, 800, 600), QStringLiteral("1")});
     screens.screens.append({Rect(-800, 0, 800, 600), Rect(-800, 0, 800, 600), QStringLiteral("3")});
-    desktop->fanBubbleHost().layoutFanBubble();
-    ASSERT_EQ(desktop->fanBubbleHost().fanMirrorPanels().size(), 2);
-    EXPECT_EQ(desktop->fanBubbleHost().fanMirrorPanels().first(), mirror);
+    desktop->room<FanBubbleHost>().layoutFanBubble();
+    ASSERT_EQ(desktop->room<FanBubbleHost>().fanMirrorPanels().size(), 2);
+    EXPECT_EQ(desktop->room<FanBubbleHost>().fanMirrorPanels().first(), mirror);
     screens.screens.removeLast();
-    desktop->fanBubbleHost().layoutFanBubble();
-    EXPECT_EQ(desktop->fanBubbleHost().fanMirrorPanels(), QList<FanBubblePanel *>{mirror});
+    desktop->room<FanBubbleHost>().layoutFanBubble();
+    EXPECT_EQ(desktop->room<FanBubbleHost>().fanMirrorPanels(), QList<FanBubblePanel *>{mirror});
 }
 
 TEST_F(FanBubbleMirrorsTest, NoneWhileAnythingElseHasTheBubble)
 {
     FanBubblePanel &panel = shownBubble();
-    ASSERT_EQ(desktop->fanBubbleHost().fanMirrorPanels().size(), 1);
+    ASSERT_EQ(desktop->room<FanBubbleHost>().fanMirrorPanels().size(), 1);
     const struct
     {
         const char *what;
@@ -79,32 +79,32 @@ TEST_F(FanBubbleMirrorsTest, NoneWhileAnythingElseHasTheBubble)
     };
     for (const auto &condition : conditions) {
         condition.set(true);
-        desktop->fanBubbleHost().layoutFanBubble();
-        EXPECT_TRUE(desktop->fanBubbleHost().fanMirrorPanels().isEmpty()) << condition.what;
+        desktop->room<FanBubbleHost>().layoutFanBubble();
+        EXPECT_TRUE(desktop->room<FanBubbleHost>().fanMirrorPanels().isEmpty()) << condition.what;
         condition.set(false);
-        desktop->fanBubbleHost().layoutFanBubble();
-        EXPECT_EQ(desktop->fanBubbleHost().fanMirrorPanels().size(), 1)
+        desktop->room<FanBubbleHost>().layoutFanBubble();
+        EXPECT_EQ(desktop->room<FanBubbleHost>().fanMirrorPanels().size(), 1)
             << "after " << condition.what;
     }
-    desktop->fanBubbleHost().hideFanBubble();
-    EXPECT_TRUE(desktop->fanBubbleHost().fanMirrorPanels().isEmpty());
+    desktop->room<FanBubbleHost>().hideFanBubble();
+    EXPECT_TRUE(desktop->room<FanBubbleHost>().fanMirrorPanels().isEmpty());
 }
 
 TEST_F(FanBubbleMirrorsTest, WhileTheFullPictureIsUpAnUnforcedBubbleStaysUnseen)
 {
     showFullPicture();
-    desktop->fanBubbleHost().updateFanBubble(false);
-    ASSERT_NE(desktop->fanBubbleHost().fanBubblePanel(), nullptr);
+    desktop->room<FanBubbleHost>().updateFanBubble(false);
+    ASSERT_NE(desktop->room<FanBubbleHost>().fanBubblePanel(), nullptr);
     finishFade();
-    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel()->alpha(), 0);
-    EXPECT_TRUE(desktop->fanBubbleHost().fanMirrorPanels().isEmpty());
+    EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubblePanel()->alpha(), 0);
+    EXPECT_TRUE(desktop->room<FanBubbleHost>().fanMirrorPanels().isEmpty());
 
     // Its dismissal begins: the fan no longer shows as open and the bubble is forced in.
-    desktop->fanBubbleHost().fanBubblePanel()->bubbleView().setFanOpen(true);
-    desktop->fanBubbleHost().fullPictureWillDismiss();
-    EXPECT_FALSE(desktop->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen());
+    desktop->room<FanBubbleHost>().fanBubblePanel()->bubbleView().setFanOpen(true);
+    desktop->room<FanBubbleHost>().fullPictureWillDismiss();
+    EXPECT_FALSE(desktop->room<FanBubbleHost>().fanBubblePanel()->bubbleView().isFanOpen());
     finishFade();
-    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel()->alpha(), 1);
+    EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubblePanel()->alpha(), 1);
 }
 
 } // namespace

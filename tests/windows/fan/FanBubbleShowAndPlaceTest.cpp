@@ -16,12 +16,12 @@ TEST_F(FanBubbleShowTest, NothingHoldingItLeavesNoPanelAndAForcedUpdateFadesOneI
 {
     startFanManager();
     setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = false; });
-    desktop->fanBubbleHost().updateFanBubble(false);
-    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel(), nullptr);
-    EXPECT_TRUE(desktop->fanBubbleHost().fanMirrorPanels().isEmpty());
+    desktop->room<FanBubbleHost>().updateFanBubble(false);
+    EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubblePanel(), nullptr);
+    EXPECT_TRUE(desktop->room<FanBubbleHost>().fanMirrorPanels().isEmpty());
 
-    desktop->fanBubbleHost().updateFanBubble(true);
-    FanBubblePanel *panel = desktop->fanBubbleHost().fanBubblePanel();
+    desktop->room<FanBubbleHost>().updateFanBubble(true);
+    FanBubblePanel *panel = desktop->room<FanBubbleHost>().fanBubblePanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->alpha(), 0);
     EXPECT_TRUE(panel->isOrderedIn());
@@ -32,43 +32,43 @@ TEST_F(FanBubbleShowTest, NothingHoldingItLeavesNoPanelAndAForcedUpdateFadesOneI
     EXPECT_EQ(panel->alpha(), 1);
 
     // Not forced, nothing holds it: gone, and the next show builds a new panel.
-    desktop->fanBubbleHost().updateFanBubble(false);
-    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel(), nullptr);
-    desktop->fanBubbleHost().setFanBubbleHeldByCollapse(true);
-    desktop->fanBubbleHost().updateFanBubble(false);
-    EXPECT_NE(desktop->fanBubbleHost().fanBubblePanel(), nullptr);
+    desktop->room<FanBubbleHost>().updateFanBubble(false);
+    EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubblePanel(), nullptr);
+    desktop->room<FanBubbleHost>().setFanBubbleHeldByCollapse(true);
+    desktop->room<FanBubbleHost>().updateFanBubble(false);
+    EXPECT_NE(desktop->room<FanBubbleHost>().fanBubblePanel(), nullptr);
 }
 
 TEST_F(FanBubbleShowTest, TheLaunchShowsItOnceTheStacksAreRestored)
 {
     startFanManager();
     desktop->start();
-    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel(), nullptr);
+    EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubblePanel(), nullptr);
     scheduler.runDue();
-    ASSERT_NE(desktop->fanBubbleHost().fanBubblePanel(), nullptr);
-    EXPECT_TRUE(desktop->fanBubbleHost().fanBubblePanel()->isOrderedIn());
-    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel()->windowTitle(), u"Mirvo fan bubble");
+    ASSERT_NE(desktop->room<FanBubbleHost>().fanBubblePanel(), nullptr);
+    EXPECT_TRUE(desktop->room<FanBubbleHost>().fanBubblePanel()->isOrderedIn());
+    EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubblePanel()->windowTitle(), u"Mirvo fan bubble");
 }
 
 TEST_F(FanBubbleShowTest, UnderReduceMotionFadesLandAtOnce)
 {
     startFanManager();
     AccessibilitySettings::setReduceMotion(true);
-    desktop->fanBubbleHost().updateFanBubble(false);
-    ASSERT_NE(desktop->fanBubbleHost().fanBubblePanel(), nullptr);
-    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel()->alpha(), 1);
+    desktop->room<FanBubbleHost>().updateFanBubble(false);
+    ASSERT_NE(desktop->room<FanBubbleHost>().fanBubblePanel(), nullptr);
+    EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubblePanel()->alpha(), 1);
 
     // The Full Picture opens: the bubble fades out and is ordered out straight after.
     showFullPicture();
-    desktop->fanBubbleHost().fadeOutFanBubbleForFullPicture();
-    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel()->alpha(), 0);
-    EXPECT_FALSE(desktop->fanBubbleHost().fanBubblePanel()->isOrderedIn());
+    desktop->room<FanBubbleHost>().fadeOutFanBubbleForFullPicture();
+    EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubblePanel()->alpha(), 0);
+    EXPECT_FALSE(desktop->room<FanBubbleHost>().fanBubblePanel()->isOrderedIn());
     AccessibilitySettings::setReduceMotion(false);
 
     // Without a panel the completion still runs.
-    desktop->fanBubbleHost().hideFanBubble();
+    desktop->room<FanBubbleHost>().hideFanBubble();
     bool completed = false;
-    desktop->fanBubbleHost().fadeFanBubble(1, [&completed] { completed = true; });
+    desktop->room<FanBubbleHost>().fadeFanBubble(1, [&completed] { completed = true; });
     EXPECT_TRUE(completed);
 }
 
@@ -77,33 +77,33 @@ TEST_F(FanBubbleShowTest, ABubbleTheRevealParksStaysUnseenPastItsFadeIn)
     startFanManager();
     const auto park = [this] {
         stacks->parked = true;
-        desktop->fanBubbleHost().fanBubblePanel()->setAlpha(0);
+        desktop->room<FanBubbleHost>().fanBubblePanel()->setAlpha(0);
     };
     // Parked as it is first shown, and parked after it was shown loose at full alpha.
     stacks->onSyncFanReveal = park;
-    desktop->fanBubbleHost().updateFanBubble(false);
-    ASSERT_NE(desktop->fanBubbleHost().fanBubblePanel(), nullptr);
+    desktop->room<FanBubbleHost>().updateFanBubble(false);
+    ASSERT_NE(desktop->room<FanBubbleHost>().fanBubblePanel(), nullptr);
     finishFade();
-    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel()->alpha(), 0);
+    EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubblePanel()->alpha(), 0);
 
     stacks->parked = false;
     stacks->onSyncFanReveal = {};
-    desktop->fanBubbleHost().updateFanBubble(false);
+    desktop->room<FanBubbleHost>().updateFanBubble(false);
     finishFade();
-    ASSERT_EQ(desktop->fanBubbleHost().fanBubblePanel()->alpha(), 1);
+    ASSERT_EQ(desktop->room<FanBubbleHost>().fanBubblePanel()->alpha(), 1);
     stacks->onSyncFanReveal = park;
-    desktop->fanBubbleHost().updateFanBubble(false);
+    desktop->room<FanBubbleHost>().updateFanBubble(false);
     finishFade();
-    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel()->alpha(), 0);
+    EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubblePanel()->alpha(), 0);
 }
 
 TEST_F(FanBubbleShowTest, AFormedSpringTakesTheBubbleIn)
 {
     startFanManager();
     stacks->springFormed = true;
-    desktop->fanBubbleHost().updateFanBubble(false);
+    desktop->room<FanBubbleHost>().updateFanBubble(false);
     EXPECT_EQ(stacks->docks, 1);
-    EXPECT_EQ(desktop->fanBubbleHost().fanBubblePanel(), nullptr)
+    EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubblePanel(), nullptr)
         << "the Spring builds and shows it";
 }
 
@@ -139,7 +139,7 @@ TEST_F(FanBubblePlaceTest, ARememberedOriginOnNoDisplayWaitsAsTheDisplacedHome)
 
     // Its display is back: the bubble goes there and no displaced home is left.
     screens.screens.append({Rect(1440, 0, 1440, 900), Rect(1440, 0, 1440, 900), QString()});
-    desktop->fanBubbleHost().updateFanBubble(false);
+    desktop->room<FanBubbleHost>().updateFanBubble(false);
     EXPECT_EQ(panel.origin(), (Point{2000, 100}));
     EXPECT_TRUE(stacks->displacedHomes.isEmpty());
 }
@@ -150,7 +150,7 @@ TEST_F(FanBubblePlaceTest, ADropStoresBothCoordinatesInOneChange)
     FanBubblePanel &panel = shownBubble();
     stacks->displacedHomes.insert(&panel, {2000, 100});
     QSignalSpy written(store.get(), &NoteStore::preferencesChanged);
-    desktop->fanBubbleHost().fanBubbleMoved({209, 109});
+    desktop->room<FanBubbleHost>().fanBubbleMoved({209, 109});
     ASSERT_EQ(written.size(), 1);
     const auto sent = written.at(0).at(0).value<AppPreferences>();
     EXPECT_EQ(sent.fanBubbleOriginX, 209);
@@ -160,7 +160,7 @@ TEST_F(FanBubblePlaceTest, ADropStoresBothCoordinatesInOneChange)
 
     // Dropped off every display: put back on the screen under the pointer, and that is stored.
     stacks->parked = true;
-    desktop->fanBubbleHost().fanBubbleMoved({5000, 5000});
+    desktop->room<FanBubbleHost>().fanBubbleMoved({5000, 5000});
     const Point stored{*store->preferences().fanBubbleOriginX,
                        *store->preferences().fanBubbleOriginY};
     EXPECT_TRUE(Rect(0, 0, 1440, 900).contains(Point{stored.x + 26.6, stored.y + 26.6}));
@@ -170,7 +170,7 @@ TEST_F(FanBubblePlaceTest, ADropStoresBothCoordinatesInOneChange)
     // With a Spring formed the column takes the move.
     stacks->springFormed = true;
     written.clear();
-    desktop->fanBubbleHost().fanBubbleMoved({300, 300});
+    desktop->room<FanBubbleHost>().fanBubbleMoved({300, 300});
     EXPECT_TRUE(written.isEmpty());
 }
 
@@ -196,15 +196,15 @@ TEST_F(FanBubbleCallbacksTest, SettingsOpenAtTheFullPictureTabAndDragsAreClamped
     FanBubbleView::Callbacks &callbacks = panel.bubbleView().callbacks();
 
     callbacks.onOpenSettings();
-    EXPECT_EQ(desktop->notesForPreferences().pendingPreferencesTab(), PrefsTab::FullPicture)
+    EXPECT_EQ(desktop->room<NotesForPreferences>().pendingPreferencesTab(), PrefsTab::FullPicture)
         << "without an action";
-    desktop->notesForPreferences().setPendingPreferencesTab(std::nullopt);
+    desktop->room<NotesForPreferences>().setPendingPreferencesTab(std::nullopt);
     int opened = 0;
     desktop->openPreferencesAction() = [&opened] {
         ++opened;
     };
     callbacks.onOpenSettings();
-    EXPECT_EQ(desktop->notesForPreferences().pendingPreferencesTab(), PrefsTab::FullPicture);
+    EXPECT_EQ(desktop->room<NotesForPreferences>().pendingPreferencesTab(), PrefsTab::FullPicture);
     EXPECT_EQ(opened, 1);
 
     EXPECT_EQ(callbacks.clampDragOrigin({40, -20}), (Point{40, 9}));

@@ -89,8 +89,8 @@ protected:
     // The overview up with every note as a card.
     TestFullPictureOverview &overviewOverEveryCard()
     {
-        desktop->fullPictureHost().presentFullPicture(
-            desktop->fullPictureHost().fullPictureCardList(), 0, false, true);
+        desktop->room<FullPictureHost>().presentFullPicture(
+            desktop->room<FullPictureHost>().fullPictureCardList(), 0, false, true);
         return *fullPictures.current;
     }
 

@@ -82,7 +82,7 @@ TEST_F(FullPictureCallbacksTest, TheViewsCallbacksReachTheStoreAndThePreferences
          }},
         {"focus committed", [&] { callbacks.onFanFocusCommitted(plain.id); },
          [&] {
-             return desktop->lastViewedNote().lastViewedNoteID == plain.id;
+             return desktop->room<LastViewedNote>().lastViewedNoteID == plain.id;
          }},
     };
     for (const Case &c : cases) {
@@ -111,7 +111,7 @@ TEST_F(FullPictureCallbacksTest, TheLibraryOpensOnlyOnceTheOverviewHasGoneAndOnl
     EXPECT_EQ(libraryOpenings, 1);
 
     scheduler.advanceSeconds(0.01);
-    ASSERT_FALSE(desktop->fullPictureHost().fullPictureController());
+    ASSERT_FALSE(desktop->room<FullPictureHost>().fullPictureController());
     callbacks.onOpenLibrary();
     scheduler.advanceSeconds(1);
     EXPECT_EQ(libraryOpenings, 1) << "no overview, no library";

@@ -76,11 +76,11 @@ protected:
     // A new overview up over every note, on the fixture's display, once one still up has gone.
     TestFullPictureOverview &putUpOverview()
     {
-        if (desktop->fullPictureHost().fullPictureController())
+        if (desktop->room<FullPictureHost>().fullPictureController())
             closeFullPicture();
-        desktop->fullPictureHost().presentFullPicture(
-            desktop->previews().notePreviews(
-                desktop->previews().fanOrderedNotes(FolderFilter::all()), false, true),
+        desktop->room<FullPictureHost>().presentFullPicture(
+            desktop->room<NotePreviews>().notePreviews(
+                desktop->room<NotePreviews>().fanOrderedNotes(FolderFilter::all()), false, true),
             0, false, true);
         TestFullPictureOverview *overview = fullPictures.current;
         EXPECT_NE(overview, nullptr);

@@ -11,7 +11,7 @@ using FullPictureDemoTest = WindowsFixture;
 
 QSet<QUuid> demoCardIDs(const TestDesktop &windows)
 {
-    const QList<QUuid> ids = windows.notesForTour().onboardingDemoNoteColors.keys();
+    const QList<QUuid> ids = windows.room<NotesForTour>().onboardingDemoNoteColors.keys();
     return {ids.cbegin(), ids.cend()};
 }
 
@@ -22,10 +22,10 @@ TEST_F(FullPictureDemoTest, OneNoteIsDealtInTheMiddleOfFiveBlankDemoCards)
     const NoteRecord real = note(QStringLiteral("mine"), {100, 100, 330, 480}, false);
     seedNotes({real});
     startDesktop();
-    const qint64 generation = desktop->fullPictureHost().fullPicturePresentGeneration;
-    desktop->notesForTour().onboardingDemoOpenedNoteIDs = {Identifier::make()};
+    const qint64 generation = desktop->room<FullPictureHost>().fullPicturePresentGeneration;
+    desktop->room<NotesForTour>().onboardingDemoOpenedNoteIDs = {Identifier::make()};
 
-    desktop->notesForTour().presentOnboardingFullPicture();
+    desktop->room<NotesForTour>().presentOnboardingFullPicture();
     ASSERT_NE(fullPictures.current, nullptr);
     const FullPictureOverview::Setup &setup = fullPictures.current->setup;
     ASSERT_EQ(setup.previews.size(), 6);
@@ -33,8 +33,8 @@ TEST_F(FullPictureDemoTest, OneNoteIsDealtInTheMiddleOfFiveBlankDemoCards)
     EXPECT_EQ(setup.previews.at(2).id, real.id);
     EXPECT_FALSE(setup.balancesFanAroundMostRecent);
     EXPECT_FALSE(setup.dismissOnClickOutside);
-    EXPECT_EQ(desktop->fullPictureHost().fullPicturePresentGeneration, generation);
-    EXPECT_TRUE(desktop->notesForTour().onboardingDemoOpenedNoteIDs.isEmpty());
+    EXPECT_EQ(desktop->room<FullPictureHost>().fullPicturePresentGeneration, generation);
+    EXPECT_TRUE(desktop->room<NotesForTour>().onboardingDemoOpenedNoteIDs.isEmpty());
 
     const QList<StickyColor> dealt{StickyColor::Pink, StickyColor::Green, StickyColor::Lavender,
                                    StickyColor::Yellow, StickyColor::Blue};
@@ -42,7 +42,8 @@ TEST_F(FullPictureDemoTest, OneNoteIsDealtInTheMiddleOfFiveBlankDemoCards)
     for (qsizetype index = 0; index < demoPlaces.size(); ++index) {
         const NotePreview &card = setup.previews.at(demoPlaces.at(index));
         const StickyColor color = dealt.at(index);
-        EXPECT_EQ(desktop->notesForTour().onboardingDemoNoteColors.value(card.id), color) << index;
+        EXPECT_EQ(desktop->room<NotesForTour>().onboardingDemoNoteColors.value(card.id), color)
+            << index;
         EXPECT_FALSE(store->noteByID(card.id)) << "a demo card has no note behind it";
         EXPECT_EQ(card.topHex, StickyPalette::topHex(color));
         EXPECT_EQ(card.bottomHex, StickyPalette::bottomHex(color));
@@ -58,9 +59,9 @@ TEST_F(FullPictureDemoTest, WithoutNotesNothingIsShownAndTheDemoCardsStayAsTheyW
 {
     startDesktop();
     const QUuid earlier = Identifier::make();
-    desktop->notesForTour().onboardingDemoNoteColors = {{earlier, StickyColor::Pink}};
+    desktop->room<NotesForTour>().onboardingDemoNoteColors = {{earlier, StickyColor::Pink}};
 
-    desktop->notesForTour().presentOnboardingFullPicture();
+    desktop->room<NotesForTour>().presentOnboardingFullPicture();
     EXPECT_EQ(fullPictures.made, 0);
     EXPECT_EQ(demoCardIDs(*desktop), QSet<QUuid>{earlier});
 }
@@ -70,10 +71,10 @@ TEST_F(FullPictureDemoTest, EachRunDealsNewDemoCardsInPlaceOfTheLast)
     seedNotes({note(QStringLiteral("mine"), {100, 100, 330, 480}, false)});
     startDesktop();
 
-    desktop->notesForTour().presentOnboardingFullPicture();
+    desktop->room<NotesForTour>().presentOnboardingFullPicture();
     const QSet<QUuid> first = demoCardIDs(*desktop);
     closeFullPicture();
-    desktop->notesForTour().presentOnboardingFullPicture();
+    desktop->room<NotesForTour>().presentOnboardingFullPicture();
     const QSet<QUuid> second = demoCardIDs(*desktop);
     EXPECT_EQ(first.size(), 5);
     EXPECT_EQ(second.size(), 5);

@@ -30,8 +30,8 @@ protected:
     // The overview holds the keyboard while it is up: the desktop names no other program.
     void toggleOpen()
     {
-        desktop->fullPictureHost().lastFullPictureCommandAt.reset();
-        desktop->fullPictureHost().toggleFullPicture();
+        desktop->room<FullPictureHost>().lastFullPictureCommandAt.reset();
+        desktop->room<FullPictureHost>().toggleFullPicture();
         ASSERT_NE(fullPictures.current, nullptr);
         activeDesktop.active.reset();
     }
@@ -50,11 +50,12 @@ TEST_F(FullPictureDismissalTest, TheLoanIsMadeWhenAnotherProgramOrANoteOfOursHol
     const QList<NoteWindow *> windows = startOverOtherProgram({shown, hidden});
     windows[1]->orderOut();
 
-    desktop->fullPictureHost().toggleFullPicture();
-    ASSERT_TRUE(desktop->fullPictureHost().fanKeyboardLoan);
-    EXPECT_EQ(desktop->fullPictureHost().fanKeyboardLoan->visibleNoteIDs, QSet<QUuid>{shown.id});
-    EXPECT_TRUE(desktop->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.isEmpty());
-    EXPECT_EQ(desktop->fullPictureHost().fanKeyboardLenderWindow, otherProgramWindow);
+    desktop->room<FullPictureHost>().toggleFullPicture();
+    ASSERT_TRUE(desktop->room<FullPictureHost>().fanKeyboardLoan);
+    EXPECT_EQ(desktop->room<FullPictureHost>().fanKeyboardLoan->visibleNoteIDs,
+              QSet<QUuid>{shown.id});
+    EXPECT_TRUE(desktop->room<FullPictureHost>().fanKeyboardLoan->selectedNoteIDs.isEmpty());
+    EXPECT_EQ(desktop->room<FullPictureHost>().fanKeyboardLenderWindow, otherProgramWindow);
     closeFullPicture();
 
     const struct
@@ -76,9 +77,9 @@ TEST_F(FullPictureDismissalTest, TheLoanIsMadeWhenAnotherProgramOrANoteOfOursHol
     for (const auto &testCase : withoutLoan) {
         scheduler.advanceSeconds(1);
         testCase.arrange();
-        desktop->fullPictureHost().toggleFullPicture();
-        EXPECT_FALSE(desktop->fullPictureHost().fanKeyboardLoan) << testCase.name;
-        EXPECT_FALSE(desktop->fullPictureHost().fanKeyboardLenderWindow) << testCase.name;
+        desktop->room<FullPictureHost>().toggleFullPicture();
+        EXPECT_FALSE(desktop->room<FullPictureHost>().fanKeyboardLoan) << testCase.name;
+        EXPECT_FALSE(desktop->room<FullPictureHost>().fanKeyboardLenderWindow) << testCase.name;
         closeFullPicture();
     }
 
@@ -87,10 +88,10 @@ TEST_F(FullPictureDismissalTest, TheLoanIsMadeWhenAnotherProgramOrANoteOfOursHol
     activeDesktop.available = true;
     activeDesktop.active = otherProgramWindow;
     ASSERT_TRUE(becomesKey(*windows[0]));
-    desktop->fullPictureHost().toggleFullPicture();
-    ASSERT_TRUE(desktop->fullPictureHost().fanKeyboardLoan);
-    EXPECT_EQ(desktop->fullPictureHost().fanKeyboardLenderNoteID, shown.id);
-    EXPECT_FALSE(desktop->fullPictureHost().fanKeyboardLenderWindow);
+    desktop->room<FullPictureHost>().toggleFullPicture();
+    ASSERT_TRUE(desktop->room<FullPictureHost>().fanKeyboardLoan);
+    EXPECT_EQ(desktop->room<FullPictureHost>().fanKeyboardLenderNoteID, shown.id);
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fanKeyboardLenderWindow);
     closeFullPicture();
 }
 
@@ -109,7 +110,7 @@ TEST_F(FullPictureDismissalTest, ClosingWithoutChoosingGivesTheKeyboardBackToThe
          windows[0]},
         {"the other note was chosen",
          [&] {
-             desktop->fullPictureHost().noteChosenDuringFanKeyboardLoan(other.id);
+             desktop->room<FullPictureHost>().noteChosenDuringFanKeyboardLoan(other.id);
              becomesKey(*windows[1]);
          },
          windows[1]},
@@ -117,8 +118,8 @@ TEST_F(FullPictureDismissalTest, ClosingWithoutChoosingGivesTheKeyboardBackToThe
     for (const auto &testCase : cases) {
         scheduler.advanceSeconds(1);
         ASSERT_TRUE(becomesKey(*windows[0])) << testCase.name;
-        desktop->fullPictureHost().lastFullPictureCommandAt.reset();
-        desktop->fullPictureHost().toggleFullPicture();
+        desktop->room<FullPictureHost>().lastFullPictureCommandAt.reset();
+        desktop->room<FullPictureHost>().toggleFullPicture();
         ASSERT_NE(fullPictures.current, nullptr) << testCase.name;
         testCase.meanwhile();
         dismissOverview();
@@ -135,8 +136,8 @@ TEST_F(FullPictureDismissalTest, ClosingWithoutChoosingHandsTheKeyboardBack)
     toggleOpen();
     dismissOverview();
     EXPECT_EQ(activeDesktop.activated, QList<quint64>{otherProgramWindow});
-    EXPECT_FALSE(desktop->fullPictureHost().fanKeyboardLoan);
-    EXPECT_FALSE(desktop->fullPictureHost().fanKeyboardLenderWindow);
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fanKeyboardLoan);
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fanKeyboardLenderWindow);
 }
 
 TEST_F(FullPictureDismissalTest, AChosenNoteOrAnotherProgramTakingTheKeyboardKeepsIt)
@@ -151,7 +152,8 @@ TEST_F(FullPictureDismissalTest, AChosenNoteOrAnotherProgramTakingTheKeyboardKee
     } cases[] = {
         {"nothing chosen", {}, true},
         {"a card chosen",
-         [&] { desktop->fullPictureHost().noteChosenDuringFanKeyboardLoan(record.id); }, false},
+         [&] { desktop->room<FullPictureHost>().noteChosenDuringFanKeyboardLoan(record.id); },
+         false},
         {"a press in the note's window",
          [&] {
              QMouseEvent press(QEvent::MouseButtonPress, QPointF(150, 200), QPointF(250, 300),
@@ -186,12 +188,12 @@ TEST_F(FullPictureDismissalTest, PresentingAgainAsItClosesKeepsTheNewOverviewsKe
     startOverOtherProgram({note(QStringLiteral("closed"), Rect(100, 100, 300, 300), false)});
     toggleOpen();
     activeDesktop.active = otherProgramWindow;
-    desktop->fullPictureHost().presentFullPicture(fullPictures.current->notes, 0, true, true);
+    desktop->room<FullPictureHost>().presentFullPicture(fullPictures.current->notes, 0, true, true);
     scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
     scheduler.runDue();
     EXPECT_EQ(fullPictures.made, 2);
     EXPECT_TRUE(activeDesktop.activated.isEmpty());
-    EXPECT_TRUE(desktop->fullPictureHost().fanKeyboardLoan) << "the new overview's loan";
+    EXPECT_TRUE(desktop->room<FullPictureHost>().fanKeyboardLoan) << "the new overview's loan";
 
     activeDesktop.active.reset();
     dismissOverview();
@@ -203,13 +205,13 @@ TEST_F(FullPictureDismissalTest, TheDismissalClearsTheNoteInFlightAndSettlesTheB
     startWith({note(QStringLiteral("closed"), Rect(100, 100, 300, 300), false)});
     setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = true; });
     showFullPicture();
-    desktop->fullPictureHost().fullPictureSelectionInFlightNoteID = QUuid::createUuid();
-    ASSERT_NE(desktop->fanBubbleHost().fanBubblePanel(), nullptr);
-    EXPECT_TRUE(desktop->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen());
+    desktop->room<FullPictureHost>().fullPictureSelectionInFlightNoteID = QUuid::createUuid();
+    ASSERT_NE(desktop->room<FanBubbleHost>().fanBubblePanel(), nullptr);
+    EXPECT_TRUE(desktop->room<FanBubbleHost>().fanBubblePanel()->bubbleView().isFanOpen());
     closeFullPicture();
-    EXPECT_EQ(desktop->fullPictureHost().fullPictureController(), nullptr);
-    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
-    EXPECT_FALSE(desktop->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen());
+    EXPECT_EQ(desktop->room<FullPictureHost>().fullPictureController(), nullptr);
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(desktop->room<FanBubbleHost>().fanBubblePanel()->bubbleView().isFanOpen());
 }
 
 TEST_F(FullPictureDismissalTest, ANoteTakingTheKeyboardBackAsTheOverviewGoesWasNotOpened)
@@ -217,15 +219,15 @@ TEST_F(FullPictureDismissalTest, ANoteTakingTheKeyboardBackAsTheOverviewGoesWasN
     const NoteRecord kept = note(QStringLiteral("kept"), Rect(100, 100, 300, 300));
     startWith({kept});
     showFullPicture();
-    desktop->lastViewedNote().lastViewedNoteID.reset();
+    desktop->room<LastViewedNote>().lastViewedNoteID.reset();
 
     fullPictures.current->returningKeyboardFocus = true;
-    desktop->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, std::nullopt);
+    desktop->room<NoteKeyFocus>().noteWindowDidBecomeKey(kept.id);
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, std::nullopt);
 
     fullPictures.current->returningKeyboardFocus = false;
-    desktop->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, kept.id);
+    desktop->room<NoteKeyFocus>().noteWindowDidBecomeKey(kept.id);
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, kept.id);
 }
 
 TEST_F(FullPictureDismissalTest, TheDesktopHandingTheKeyboardBackLaterIsNoOpeningEither)
@@ -235,36 +237,36 @@ TEST_F(FullPictureDismissalTest, TheDesktopHandingTheKeyboardBackLaterIsNoOpenin
     // The window manager activates the note only after the panel is unmapped.
     showFullPicture();
     closeFullPicture();
-    desktop->lastViewedNote().lastViewedNoteID.reset();
-    desktop->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, std::nullopt);
+    desktop->room<LastViewedNote>().lastViewedNoteID.reset();
+    desktop->room<NoteKeyFocus>().noteWindowDidBecomeKey(kept.id);
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, std::nullopt);
     // Only the first activation is the keyboard coming back.
-    desktop->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, kept.id);
+    desktop->room<NoteKeyFocus>().noteWindowDidBecomeKey(kept.id);
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, kept.id);
 
     showFullPicture();
     closeFullPicture();
-    desktop->lastViewedNote().lastViewedNoteID.reset();
+    desktop->room<LastViewedNote>().lastViewedNoteID.reset();
     scheduler.advanceSeconds(FullPictureHost::fullPictureKeyboardReturnSeconds);
-    desktop->noteKeyFocus().noteWindowDidBecomeKey(kept.id);
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, kept.id);
+    desktop->room<NoteKeyFocus>().noteWindowDidBecomeKey(kept.id);
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, kept.id);
 }
 
 TEST_F(FullPictureDismissalTest, AQuickJotThatCannotBeSavedRefusesTheQuitAndIsKeptForACopy)
 {
     const NoteRecord open = note(QStringLiteral("open"), Rect(100, 100, 300, 300));
     startWith({open});
-    EXPECT_EQ(desktop->noteFlush().pendingFanQuickJotText(), std::nullopt);
+    EXPECT_EQ(desktop->room<NoteFlush>().pendingFanQuickJotText(), std::nullopt);
     showFullPicture();
     TestFullPictureOverview &overview = *fullPictures.current;
     overview.draft = FullPictureOverview::QuickJotDraft{open.id, QStringLiteral("milk")};
-    EXPECT_EQ(desktop->noteFlush().pendingFanQuickJotText(), QStringLiteral("milk"));
+    EXPECT_EQ(desktop->room<NoteFlush>().pendingFanQuickJotText(), QStringLiteral("milk"));
 
     overview.refusesToHide = true;
-    EXPECT_EQ(desktop->noteFlush().flushForQuit(),
+    EXPECT_EQ(desktop->room<NoteFlush>().flushForQuit(),
               (std::expected<void, FlushFailure>(std::unexpected(FlushFailure::SaveFailed))));
     overview.refusesToHide = false;
-    EXPECT_EQ(desktop->noteFlush().flushForQuit(), (std::expected<void, FlushFailure>{}));
+    EXPECT_EQ(desktop->room<NoteFlush>().flushForQuit(), (std::expected<void, FlushFailure>{}));
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST_F(FullPictureFadeTest, WithThePreferenceOffNothingFades)
     showFullPicture();
     finishNoteFade();
     expectShownAt(*firstWindow, 0.8, "open");
-    EXPECT_TRUE(desktop->observedNoteState().notesHiddenForFullPicture().isEmpty());
+    EXPECT_TRUE(desktop->room<ObservedNoteState>().notesHiddenForFullPicture().isEmpty());
     EXPECT_EQ(stacks->chromeHides, 0);
     closeFullPicture();
     finishNoteFade();
@@ -55,7 +55,7 @@ TEST_F(FullPictureFadeTest, TheNotesFadeOutAndBackToTheirOwnAlpha)
 {
     startTwoNotes();
     showFullPicture();
-    EXPECT_EQ(desktop->observedNoteState().notesHiddenForFullPicture(),
+    EXPECT_EQ(desktop->room<ObservedNoteState>().notesHiddenForFullPicture(),
               (QSet<QUuid>{first.id, second.id}));
     EXPECT_TRUE(firstWindow->ignoresMouseEvents());
     EXPECT_EQ(stacks->chromeHides, 1);
@@ -68,8 +68,8 @@ TEST_F(FullPictureFadeTest, TheNotesFadeOutAndBackToTheirOwnAlpha)
     EXPECT_TRUE(firstWindow->isVisible()) << "a compositor blends it away";
 
     closeFullPicture();
-    EXPECT_TRUE(desktop->observedNoteState().notesHiddenForFullPicture().isEmpty());
-    EXPECT_TRUE(desktop->fullPictureHost().fullPictureHiddenAlphas.isEmpty());
+    EXPECT_TRUE(desktop->room<ObservedNoteState>().notesHiddenForFullPicture().isEmpty());
+    EXPECT_TRUE(desktop->room<FullPictureHost>().fullPictureHiddenAlphas.isEmpty());
     finishNoteFade();
     expectShownAt(*firstWindow, 0.8, "faded back");
     expectShownAt(*secondWindow, 1, "faded back");
@@ -92,9 +92,10 @@ TEST_F(FullPictureFadeTest, ANoteRestoredAloneShowsAtOnceAndTheFadeBackLeavesIt)
     startTwoNotes();
     showFullPicture();
     scheduler.advanceSeconds(FullPictureHost::fullPictureNoteFadeSeconds / 2);
-    desktop->fullPictureHost().restoreNoteFromFullPictureFade(first.id);
+    desktop->room<FullPictureHost>().restoreNoteFromFullPictureFade(first.id);
     expectShownAt(*firstWindow, 0.8, "restored");
-    EXPECT_EQ(desktop->observedNoteState().notesHiddenForFullPicture(), QSet<QUuid>{second.id});
+    EXPECT_EQ(desktop->room<ObservedNoteState>().notesHiddenForFullPicture(),
+              QSet<QUuid>{second.id});
     finishNoteFade();
     expectShownAt(*firstWindow, 0.8, "the fade out under way left it");
     EXPECT_EQ(secondWindow->alphaValue(), 0);
@@ -113,7 +114,8 @@ TEST_F(FullPictureFadeTest, AReminderBringsItsNoteOutOfTheFade)
     finishNoteFade();
     desktop->surfaceNoteForReminder(second.id);
     expectShownAt(*secondWindow, 1, "surfaced");
-    EXPECT_EQ(desktop->observedNoteState().notesHiddenForFullPicture(), QSet<QUuid>{first.id});
+    EXPECT_EQ(desktop->room<ObservedNoteState>().notesHiddenForFullPicture(),
+              QSet<QUuid>{first.id});
 }
 
 TEST_F(FullPictureFadeTest, PresentingAgainDuringTheFadeBackStillRestoresTheirAlpha)
@@ -123,12 +125,13 @@ TEST_F(FullPictureFadeTest, PresentingAgainDuringTheFadeBackStillRestoresTheirAl
     finishNoteFade();
     // As the tour does: the open overview hides and the new one comes in its completion,
     // while the windows are only starting to fade back.
-    desktop->fullPictureHost().presentFullPicture({}, 0, false, true);
+    desktop->room<FullPictureHost>().presentFullPicture({}, 0, false, true);
     scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(fullPictures.made, 2);
     finishNoteFade();
     EXPECT_EQ(firstWindow->alphaValue(), 0);
-    EXPECT_NEAR(desktop->fullPictureHost().fullPictureHiddenAlphas.value(first.id), 0.8, 0.005);
+    EXPECT_NEAR(desktop->room<FullPictureHost>().fullPictureHiddenAlphas.value(first.id), 0.8,
+                0.005);
 
     closeFullPicture();
     finishNoteFade();
@@ -171,7 +174,7 @@ TEST_F(FullPictureFadeTest, NotesHiddenWhileOrderedOutForTheOverviewStayHiddenAf
     startTwoNotes();
     showFullPicture();
     finishNoteFade();
-    desktop->hiddenNotes().hideAllNotes();
+    desktop->room<HiddenNotes>().hideAllNotes();
     EXPECT_TRUE(desktop->userHiddenNotes().contains(first.id));
     closeFullPicture();
     finishNoteFade();
@@ -185,8 +188,8 @@ TEST_F(FullPictureFadeTest, WithNoVisibleWindowNothingIsPublishedNorTheChromeTou
     firstWindow->orderOut();
     secondWindow->orderOut();
     showFullPicture();
-    EXPECT_TRUE(desktop->observedNoteState().notesHiddenForFullPicture().isEmpty());
-    EXPECT_TRUE(desktop->fullPictureHost().fullPictureHiddenAlphas.isEmpty());
+    EXPECT_TRUE(desktop->room<ObservedNoteState>().notesHiddenForFullPicture().isEmpty());
+    EXPECT_TRUE(desktop->room<FullPictureHost>().fullPictureHiddenAlphas.isEmpty());
     EXPECT_EQ(stacks->chromeHides, 0);
 }
 

@@ -81,7 +81,7 @@ TEST_F(FullPictureFanCallbacksTest, FanSettingsHideTheOverviewAndOpenThePreferen
     TestDesktop &windows = start({}, true);
     QList<std::optional<PrefsTab>> tabsOnOpening;
     windows.openPreferencesAction() = [&] {
-        tabsOnOpening.append(windows.notesForPreferences().pendingPreferencesTab());
+        tabsOnOpening.append(windows.room<NotesForPreferences>().pendingPreferencesTab());
     };
     showFullPicture();
     TestFullPictureOverview &overview = *fullPictures.current;
@@ -96,8 +96,8 @@ TEST_F(FullPictureFanCallbacksTest, FanSettingsHideTheOverviewAndOpenThePreferen
         << "the preferences open at once, on the fan's tab";
 
     scheduler.advanceSeconds(0.31);
-    ASSERT_FALSE(windows.fullPictureHost().fullPictureController());
-    windows.notesForPreferences().setPendingPreferencesTab(std::nullopt);
+    ASSERT_FALSE(windows.room<FullPictureHost>().fullPictureController());
+    windows.room<NotesForPreferences>().setPendingPreferencesTab(std::nullopt);
     callbacks.onOpenFanSettings();
     EXPECT_EQ(tabsOnOpening.size(), 2) << "with the overview gone the preferences still open";
     EXPECT_EQ(tabsOnOpening.last(), PrefsTab::FullPicture);
@@ -116,8 +116,8 @@ TEST_F(FullPictureFanCallbacksTest, WithoutALibraryOrPreferencesTheirEntriesAreL
 TEST_F(FullPictureFanCallbacksTest, TheProgramsInFrontShortcutsAreTheOnesItsMonitorsServe)
 {
     TestDesktop &windows = start({}, true);
-    windows.shellPresence().applyShortcutPreferences();
-    ASSERT_TRUE(windows.fullPictureHost().hasAppLocalFullPictureMonitor());
+    windows.room<ShellPresence>().applyShortcutPreferences();
+    ASSERT_TRUE(windows.room<FullPictureHost>().hasAppLocalFullPictureMonitor());
     showFullPicture();
     const FullPictureOverviewCallbacks &callbacks = fullPictures.current->callbacks;
     const auto isAppShortcut = [&callbacks](Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -135,7 +135,7 @@ TEST_F(FullPictureFanCallbacksTest, TheProgramsInFrontShortcutsAreTheOnesItsMoni
     preferences.fullPictureShortcut = {
         3, CapturedShortcut::optionBit | CapturedShortcut::commandBit, QStringLiteral("f")};
     store->setPreferences(preferences);
-    windows.shellPresence().applyShortcutPreferences();
+    windows.room<ShellPresence>().applyShortcutPreferences();
     EXPECT_FALSE(isAppShortcut(Qt::Key_F, Qt::AltModifier));
 }
 

@@ -29,18 +29,18 @@ TEST_F(FullPictureFileActionTest, AFileActionWaitsForTheOverviewsFadeAndRunsAtOn
 {
     startWith({note(QStringLiteral("Budget"), Rect(100, 100, 300, 300), false)});
     int ran = 0;
-    desktop->notesForLibrary().libraryAfterFullPictureHides([&ran] { ++ran; });
+    desktop->room<NotesForLibrary>().libraryAfterFullPictureHides([&ran] { ++ran; });
     EXPECT_EQ(ran, 1);
 
-    desktop->fullPictureHost().toggleFullPicture();
+    desktop->room<FullPictureHost>().toggleFullPicture();
     TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_NE(overview, nullptr);
-    desktop->notesForLibrary().libraryAfterFullPictureHides([&ran] { ++ran; });
+    desktop->room<NotesForLibrary>().libraryAfterFullPictureHides([&ran] { ++ran; });
     EXPECT_EQ(overview->lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(ran, 1);
     scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(ran, 2);
-    EXPECT_EQ(desktop->fullPictureHost().fullPictureController(), nullptr);
+    EXPECT_EQ(desktop->room<FullPictureHost>().fullPictureController(), nullptr);
 }
 
 TEST_F(FullPictureFileActionTest, ANoteOpenedWithItsStackFromTheLibraryWaitsForTheOverview)
@@ -48,11 +48,11 @@ TEST_F(FullPictureFileActionTest, ANoteOpenedWithItsStackFromTheLibraryWaitsForT
     const NoteRecord budget = note(QStringLiteral("Budget"), Rect(100, 100, 300, 300), false);
     const NoteRecord trip = note(QStringLiteral("Trip"), Rect(500, 100, 300, 300), false);
     startWith({budget, trip});
-    LibraryServices &library = desktop->notesForLibrary();
+    LibraryServices &library = desktop->room<NotesForLibrary>();
     library.libraryOpenNoteWithStack(budget.id);
     EXPECT_NE(desktop->window(budget.id), nullptr) << "no overview: at once";
 
-    desktop->fullPictureHost().toggleFullPicture();
+    desktop->room<FullPictureHost>().toggleFullPicture();
     ASSERT_NE(fullPictures.current, nullptr);
     library.libraryOpenNoteWithStack(trip.id);
     EXPECT_EQ(desktop->window(trip.id), nullptr) << "not under the overview";
@@ -63,11 +63,11 @@ TEST_F(FullPictureFileActionTest, ANoteOpenedWithItsStackFromTheLibraryWaitsForT
 TEST_F(FullPictureFileActionTest, ClosingTheOverviewStopsTheCardsAudioThroughTheShell)
 {
     startWith({note(QStringLiteral("Budget"), Rect(100, 100, 300, 300), false)});
-    desktop->fullPictureHost().toggleFullPicture();
+    desktop->room<FullPictureHost>().toggleFullPicture();
     ASSERT_NE(fullPictures.current, nullptr);
     scheduler.advanceSeconds(1);
     const int before = audioStops;
-    desktop->fullPictureHost().toggleFullPicture();
+    desktop->room<FullPictureHost>().toggleFullPicture();
     EXPECT_EQ(audioStops, before + 1);
 }
 

@@ -112,7 +112,8 @@ protected:
     // The overview's own dismissal (Escape), run to its end and the turn after.
     void dismissOverview()
     {
-        desktop->fullPictureHost().hideFullPicture(FullPictureHost::fullPictureViewHideSeconds, {});
+        desktop->room<FullPictureHost>().hideFullPicture(
+            FullPictureHost::fullPictureViewHideSeconds, {});
         scheduler.advanceSeconds(FullPictureHost::fullPictureViewHideSeconds);
         scheduler.runDue();
     }

@@ -82,7 +82,7 @@ TEST_F(FullPictureNewNoteTest, ADesktopNoteMadeWhileTheOverviewIsUpGetsItsCardCe
     showFullPicture();
     TestFullPictureOverview &overview = *fullPictures.current;
 
-    desktop->newNotes().makeNewNote(false);
+    desktop->room<NewNotes>().makeNewNote(false);
     EXPECT_EQ(overview.setNotesCalls, 0);
     scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
     const QUuid made = newestNoteID();

@@ -30,7 +30,7 @@ protected:
     {
         TestFullPictureOverview &overview = putUpOverview();
         overview.frame = panelFrame;
-        desktop->fullPictureHost().selectFullPictureNote(noteID);
+        desktop->room<FullPictureHost>().selectFullPictureNote(noteID);
         letTheChoiceRun();
         return desktop->window(noteID);
     }
@@ -48,7 +48,8 @@ TEST_F(FullPictureOpeningTest,
     // No larger than 90 % of the display's visible height, centred on it.
     EXPECT_EQ(window->frame(), Rect(420, 45, 600, 810));
     EXPECT_EQ(stored(elsewhere.id).frame, onSecond);
-    EXPECT_FALSE(desktop->fullPictureHost().pendingFullPictureSpawnFrames.contains(elsewhere.id));
+    EXPECT_FALSE(
+        desktop->room<FullPictureHost>().pendingFullPictureSpawnFrames.contains(elsewhere.id));
 }
 
 TEST_F(FullPictureOpeningTest,
@@ -127,7 +128,7 @@ TEST_F(FullPictureOpeningTest,
     overview.frame = openingBottomPanel;
     const int activationsBefore = activations;
 
-    desktop->fullPictureHost().selectFullPictureNote(closed.id);
+    desktop->room<FullPictureHost>().selectFullPictureNote(closed.id);
     letTheChoiceRun();
     NoteWindow *window = desktop->window(closed.id);
     ASSERT_NE(window, nullptr);
@@ -136,7 +137,7 @@ TEST_F(FullPictureOpeningTest,
     EXPECT_EQ(overview.makeKeyCalls, 1);
     EXPECT_EQ(overview.hideRequests, 0);
     EXPECT_EQ(fullPictures.current, &overview);
-    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureOpeningTest, ALockedNoteOpensOnceTheOverviewHasHiddenAndAsksToBeUnlocked)
@@ -146,12 +147,12 @@ TEST_F(FullPictureOpeningTest, ALockedNoteOpensOnceTheOverviewHasHiddenAndAsksTo
     start({locked});
     TestFullPictureOverview &overview = putUpOverview();
 
-    desktop->fullPictureHost().selectFullPictureNote(locked.id);
+    desktop->room<FullPictureHost>().selectFullPictureNote(locked.id);
     letTheChoiceRun();
     EXPECT_EQ(overview.hideRequests, 1);
     EXPECT_EQ(overview.lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(desktop->window(locked.id), nullptr) << "not before the overview has gone";
-    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fullPictureSelectionInFlightNoteID);
 
     scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(fullPictures.current, nullptr);
@@ -168,12 +169,12 @@ TEST_F(FullPictureOpeningTest, ANoteDeletedBeforeItsOpenFlowRunsRefreshesTheOver
     start({kept, doomed});
     TestFullPictureOverview &overview = putUpOverview();
 
-    desktop->fullPictureHost().selectFullPictureNote(doomed.id);
+    desktop->room<FullPictureHost>().selectFullPictureNote(doomed.id);
     store->deleteNote(doomed.id, false);
     const LogCapture log("com.mirvo.app.Windows");
     letTheChoiceRun();
     EXPECT_TRUE(log.lines().contains(
         QStringLiteral("Full Picture selected stale note %1").arg(Identifier::text(doomed.id))));
     EXPECT_EQ(overview.lastFocusNoteID, kept.id);
-    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fullPictureSelectionInFlightNoteID);
 }

@@ -59,7 +59,7 @@ TEST_F(FullPicturePresentationTest, TheOverviewIsBuiltFromThePreferencesOnTheScr
         p.gridSidebarOffsetY = -4;
     });
 
-    desktop->fullPictureHost().presentFullPicture(cardsFor({loose, filed}), 5, false, false);
+    desktop->room<FullPictureHost>().presentFullPicture(cardsFor({loose, filed}), 5, false, false);
     const TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_NE(overview, nullptr);
     EXPECT_TRUE(overview->shown);
@@ -106,7 +106,8 @@ TEST_F(FullPicturePresentationTest, TheInitialFullPreviewIsTheClampedCardsAndNon
             p.lastFullPictureFolderFilter =
                 testCase.emptyFolder ? FolderFilter::folder(empty.id) : FolderFilter::all();
         });
-        desktop->fullPictureHost().presentFullPicture(cardsFor(notes), testCase.index, false, true);
+        desktop->room<FullPictureHost>().presentFullPicture(cardsFor(notes), testCase.index, false,
+                                                            true);
         ASSERT_NE(fullPictures.current, nullptr);
         const std::optional<FanFullPreview> &full = fullPictures.current->setup.initialFullPreview;
         EXPECT_EQ(full ? std::optional(full->noteID) : std::nullopt, testCase.centred)
@@ -120,11 +121,11 @@ TEST_F(FullPicturePresentationTest, PresentingWhileOneIsUpHidesItThenBuildsFromT
     const QList<NoteRecord> notes = {note(QStringLiteral("a"), Rect(0, 0, 300, 300), false),
                                      note(QStringLiteral("b"), Rect(0, 0, 300, 300), false)};
     startWith(notes);
-    desktop->fullPictureHost().presentFullPicture(cardsFor({notes[0]}), 0, true, true);
+    desktop->room<FullPictureHost>().presentFullPicture(cardsFor({notes[0]}), 0, true, true);
     TestFullPictureOverview *first = fullPictures.current;
     ASSERT_NE(first, nullptr);
 
-    desktop->fullPictureHost().presentFullPicture(cardsFor(notes), 1, false, false);
+    desktop->room<FullPictureHost>().presentFullPicture(cardsFor(notes), 1, false, false);
     EXPECT_EQ(first->hideRequests, 1);
     EXPECT_EQ(first->lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
     EXPECT_EQ(fullPictures.made, 1) << "never two at once";
@@ -132,7 +133,7 @@ TEST_F(FullPicturePresentationTest, PresentingWhileOneIsUpHidesItThenBuildsFromT
     ASSERT_EQ(fullPictures.made, 2);
     const TestFullPictureOverview *second = fullPictures.current;
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(desktop->fullPictureHost().fullPictureController(), second);
+    EXPECT_EQ(desktop->room<FullPictureHost>().fullPictureController(), second);
     EXPECT_EQ(second->setup.previews.size(), 2);
     EXPECT_EQ(second->setup.initialIndex, 1);
     EXPECT_FALSE(second->setup.balancesFanAroundMostRecent);
@@ -140,10 +141,10 @@ TEST_F(FullPicturePresentationTest, PresentingWhileOneIsUpHidesItThenBuildsFromT
 
     // One that cannot hide (its quick jot cannot be saved) stays, and nothing new comes.
     fullPictures.current->refusesToHide = true;
-    desktop->fullPictureHost().presentFullPicture(cardsFor(notes), 0, true, true);
+    desktop->room<FullPictureHost>().presentFullPicture(cardsFor(notes), 0, true, true);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(fullPictures.made, 2);
-    EXPECT_EQ(desktop->fullPictureHost().fullPictureController(), second);
+    EXPECT_EQ(desktop->room<FullPictureHost>().fullPictureController(), second);
 }
 
 TEST_F(FullPicturePresentationTest, ThePanelOriginIsRememberedPerDisplayFromItsVisibleFrame)
@@ -151,23 +152,23 @@ TEST_F(FullPicturePresentationTest, ThePanelOriginIsRememberedPerDisplayFromItsV
     startWith({});
     const ScreenInfo display{Rect(0, 0, 1440, 900), Rect(0, 25, 1440, 875), QStringLiteral("DP-1")};
     const ScreenInfo unnamed{Rect(1440, 0, 800, 600), Rect(1440, 0, 800, 600), QString()};
-    EXPECT_EQ(desktop->fullPictureHost().fanPanelOrigin(display), std::nullopt);
+    EXPECT_EQ(desktop->room<FullPictureHost>().fanPanelOrigin(display), std::nullopt);
 
-    desktop->fullPictureHost().storeFanPanelOrigin({300, 40}, display);
+    desktop->room<FullPictureHost>().storeFanPanelOrigin({300, 40}, display);
     const QString key = FanPanelOrigin::displayKey(*DisplayNumber::forName(u"DP-1"));
     EXPECT_EQ(store->preferences().fanPanelOrigins.value(key), Point(300, 15));
-    EXPECT_EQ(desktop->fullPictureHost().fanPanelOrigin(display), Point(300, 15));
+    EXPECT_EQ(desktop->room<FullPictureHost>().fanPanelOrigin(display), Point(300, 15));
     // The same place on a display that moved in the arrangement.
     ScreenInfo moved = display;
     moved.visibleFrame = Rect(-1440, 25, 1440, 875);
-    EXPECT_EQ(desktop->fullPictureHost().fanPanelOrigin(moved), Point(300, 15));
+    EXPECT_EQ(desktop->room<FullPictureHost>().fanPanelOrigin(moved), Point(300, 15));
 
     // A display without a number remembers nothing; nor does a point that is not finite.
-    desktop->fullPictureHost().storeFanPanelOrigin({10, 10}, unnamed);
-    desktop->fullPictureHost().storeFanPanelOrigin({qInf(), 10}, display);
+    desktop->room<FullPictureHost>().storeFanPanelOrigin({10, 10}, unnamed);
+    desktop->room<FullPictureHost>().storeFanPanelOrigin({qInf(), 10}, display);
     EXPECT_EQ(store->preferences().fanPanelOrigins.size(), 1);
-    EXPECT_EQ(desktop->fullPictureHost().fanPanelOrigin(unnamed), std::nullopt);
-    EXPECT_EQ(desktop->fullPictureHost().fanPanelOrigin(display), Point(300, 15));
+    EXPECT_EQ(desktop->room<FullPictureHost>().fanPanelOrigin(unnamed), std::nullopt);
+    EXPECT_EQ(desktop->room<FullPictureHost>().fanPanelOrigin(display), Point(300, 15));
 }
 
 TEST_F(FullPicturePresentationTest, APresentationKeepsThePreviewCacheAndAClosedOverviewDropsIt)
@@ -196,7 +197,7 @@ TEST_F(FullPicturePresentationTest, APresentationKeepsThePreviewCacheAndAClosedO
     EXPECT_TRUE(held());
     scheduler.advanceSeconds(5);
     EXPECT_FALSE(held());
-    EXPECT_FALSE(desktop->fullPictureHost().pendingFullPicturePreviewCacheDrop.isPending());
+    EXPECT_FALSE(desktop->room<FullPictureHost>().pendingFullPicturePreviewCacheDrop.isPending());
 }
 
 TEST_F(FullPicturePresentationTest, TheFanBubbleShowsOpenWithTheOverviewWhenAlwaysShown)
@@ -215,12 +216,12 @@ TEST_F(FullPicturePresentationTest, TheFanBubbleShowsOpenWithTheOverviewWhenAlwa
     };
     setPreferences([](AppPreferences &p) { p.alwaysShowFanBubble = true; });
     for (const auto &testCase : cases) {
-        desktop->fanBubbleHost().hideFanBubble();
+        desktop->room<FanBubbleHost>().hideFanBubble();
         stacks->springFormed = testCase.springFormed;
         stacks->parked = testCase.parked;
         showFullPicture();
         scheduler.advanceSeconds(FanBubbleHost::fanBubbleFadeSeconds + 0.05);
-        const FanBubblePanel *panel = desktop->fanBubbleHost().fanBubblePanel();
+        const FanBubblePanel *panel = desktop->room<FanBubbleHost>().fanBubblePanel();
         EXPECT_EQ(panel != nullptr, testCase.shown) << testCase.name;
         if (panel && testCase.shown) {
             EXPECT_TRUE(panel->isOrderedIn()) << testCase.name;
@@ -228,8 +229,8 @@ TEST_F(FullPicturePresentationTest, TheFanBubbleShowsOpenWithTheOverviewWhenAlwa
             EXPECT_TRUE(panel->bubbleView().isFanOpen()) << testCase.name;
         }
         closeFullPicture();
-        if (desktop->fanBubbleHost().fanBubblePanel()) {
-            EXPECT_FALSE(desktop->fanBubbleHost().fanBubblePanel()->bubbleView().isFanOpen())
+        if (desktop->room<FanBubbleHost>().fanBubblePanel()) {
+            EXPECT_FALSE(desktop->room<FanBubbleHost>().fanBubblePanel()->bubbleView().isFanOpen())
                 << testCase.name;
         }
     }
@@ -248,9 +249,9 @@ TEST_F(FullPicturePresentationTest, ACollapseHoldsTheBubbleOnlyWhileTheSpringHol
     for (const auto &testCase : cases) {
         stacks->springFormed = testCase.springFormed;
         stacks->includesFan = testCase.includesFan;
-        desktop->fanBubbleHost().setFanBubbleHeldByCollapse(true);
+        desktop->room<FanBubbleHost>().setFanBubbleHeldByCollapse(true);
         showFullPicture();
-        EXPECT_EQ(desktop->fanBubbleHost().fanBubbleHeldByCollapse(), testCase.held);
+        EXPECT_EQ(desktop->room<FanBubbleHost>().fanBubbleHeldByCollapse(), testCase.held);
         closeFullPicture();
     }
 }

@@ -73,13 +73,13 @@ TEST_F(FullPictureQuickJotTest, ALockedNoteIsNeverWrittenAndTheJotGoesToANewNote
     EXPECT_EQ(stored(locked.id), before);
     EXPECT_EQ(overview.setNotesCalls, 0) << "the new-note path leaves the cards alone";
 
-    desktop->observedNoteState().unlockedNoteIDs.insert(locked.id);
+    desktop->room<ObservedNoteState>().unlockedNoteIDs.insert(locked.id);
     EXPECT_TRUE(overview.callbacks.quickJotCommit(locked.id, u"bread"_s, false, std::nullopt,
                                                   std::nullopt));
     EXPECT_TRUE(stored(locked.id).text.contains(u"bread"_s)) << "an unlocked note takes it";
     EXPECT_EQ(overview.updatedPreviewIDs, QList<QUuid>{locked.id});
     EXPECT_EQ(overview.refreshedFullPreviewIDs, QList<QUuid>{locked.id});
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, locked.id);
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, locked.id);
 }
 
 TEST_F(FullPictureQuickJotTest, AJotRoutedToAnotherNoteRebuildsEveryCard)
@@ -117,7 +117,7 @@ TEST_F(FullPictureQuickJotTest, TickingACardsChecklistRefreshesItsCardAndFullPre
     EXPECT_TRUE(stored(trip.id).floatingChecklists.first().items.first().isChecked);
     EXPECT_EQ(overview.updatedPreviewIDs, QList<QUuid>{trip.id});
     EXPECT_EQ(overview.refreshedFullPreviewIDs, QList<QUuid>{trip.id});
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, trip.id);
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, trip.id);
 
     const NoteRecord before = stored(trip.id);
     EXPECT_FALSE(overview.callbacks.fanChecklistToggle(trip.id, checklist.id, Identifier::make()));

@@ -19,10 +19,12 @@ TEST_F(FullPictureRoutesTest, ANoteThatIsGoneOpensNothingOnAnyRoute)
     showFullPicture();
     const QUuid gone = Identifier::make();
 
-    desktop->fullPictureHost().openNoteReminders(gone, std::nullopt);
-    EXPECT_FALSE(desktop->fullPictureHost().openNoteAndRevealObject(gone, Identifier::make()));
-    EXPECT_FALSE(desktop->fullPictureHost().openNoteAndEditCodeBlock(gone, Identifier::make()));
-    desktop->fullPictureHost().openNoteAndRevealObjectFromPopover(gone, Identifier::make());
+    desktop->room<FullPictureHost>().openNoteReminders(gone, std::nullopt);
+    EXPECT_FALSE(
+        desktop->room<FullPictureHost>().openNoteAndRevealObject(gone, Identifier::make()));
+    EXPECT_FALSE(
+        desktop->room<FullPictureHost>().openNoteAndEditCodeBlock(gone, Identifier::make()));
+    desktop->room<FullPictureHost>().openNoteAndRevealObjectFromPopover(gone, Identifier::make());
     scheduler.advanceSeconds(1);
     EXPECT_EQ(fullPictures.current->hideRequests, 0) << "the overview stays";
     EXPECT_FALSE(windowIsOpen(gone));
@@ -36,7 +38,8 @@ TEST_F(FullPictureRoutesTest, WithTheOverviewUpTheNoteOpensOnlyOnceItHasHidden)
     startWith({first, second});
 
     showFullPicture();
-    EXPECT_TRUE(desktop->fullPictureHost().openNoteAndRevealObject(first.id, Identifier::make()));
+    EXPECT_TRUE(
+        desktop->room<FullPictureHost>().openNoteAndRevealObject(first.id, Identifier::make()));
     EXPECT_EQ(fullPictures.current->lastHideSeconds, 0.3);
     scheduler.advanceSeconds(0.29);
     EXPECT_FALSE(windowIsOpen(first.id));
@@ -44,7 +47,7 @@ TEST_F(FullPictureRoutesTest, WithTheOverviewUpTheNoteOpensOnlyOnceItHasHidden)
     EXPECT_TRUE(windowIsOpen(first.id));
 
     showFullPicture();
-    desktop->fullPictureHost().openNoteReminders(second.id, std::nullopt);
+    desktop->room<FullPictureHost>().openNoteReminders(second.id, std::nullopt);
     scheduler.advanceSeconds(0.29);
     EXPECT_FALSE(windowIsOpen(second.id));
     EXPECT_TRUE(reminderPanels.shownFor.isEmpty());
@@ -61,7 +64,8 @@ TEST_F(FullPictureRoutesTest, AnOverviewThatCannotHideKeepsTheNoteClosed)
     showFullPicture();
     fullPictures.current->refusesToHide = true;
 
-    EXPECT_TRUE(desktop->fullPictureHost().openNoteAndEditCodeBlock(plain.id, Identifier::make()));
+    EXPECT_TRUE(
+        desktop->room<FullPictureHost>().openNoteAndEditCodeBlock(plain.id, Identifier::make()));
     scheduler.advanceSeconds(1);
     EXPECT_FALSE(windowIsOpen(plain.id));
 }
@@ -72,7 +76,7 @@ TEST_F(FullPictureRoutesTest, ANoteInACollapsedStackGetsItsPanelOnceTheStackHasS
     startWith({stacked});
     stackRequests.collapsedHolding = {stacked.id};
 
-    desktop->fullPictureHost().openNoteReminders(stacked.id, Identifier::make());
+    desktop->room<FullPictureHost>().openNoteReminders(stacked.id, Identifier::make());
     EXPECT_EQ(stackRequests.expanded, QList<QUuid>{stacked.id});
     EXPECT_TRUE(windowIsOpen(stacked.id)) << "without an overview the note opens at once";
     scheduler.advanceSeconds(0.39);

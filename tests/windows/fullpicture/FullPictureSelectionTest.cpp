@@ -29,15 +29,15 @@ TEST_F(FullPictureSelectionTest, ASecondChoiceWhileTheFirstIsCarriedOutIsDropped
     start({first, second});
     putUpOverview();
 
-    desktop->fullPictureHost().selectFullPictureNote(first.id);
-    desktop->fullPictureHost().selectFullPictureNote(second.id);
-    EXPECT_EQ(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID, first.id);
+    desktop->room<FullPictureHost>().selectFullPictureNote(first.id);
+    desktop->room<FullPictureHost>().selectFullPictureNote(second.id);
+    EXPECT_EQ(desktop->room<FullPictureHost>().fullPictureSelectionInFlightNoteID, first.id);
     letTheChoiceRun();
     EXPECT_NE(desktop->window(first.id), nullptr);
     EXPECT_EQ(desktop->window(second.id), nullptr) << "the second choice was dropped";
-    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fullPictureSelectionInFlightNoteID);
 
-    desktop->fullPictureHost().selectFullPictureNote(second.id);
+    desktop->room<FullPictureHost>().selectFullPictureNote(second.id);
     letTheChoiceRun();
     EXPECT_NE(desktop->window(second.id), nullptr) << "a later choice is handled";
 }
@@ -49,9 +49,9 @@ TEST_F(FullPictureSelectionTest, ABusyOverviewIgnoresChoicesWithoutAWord)
     TestFullPictureOverview &overview = putUpOverview();
     const LogCapture log(selectionLogCategory);
     const auto chooseAndExpectNothing = [&](const char *state) {
-        desktop->fullPictureHost().selectFullPictureNote(closed.id);
+        desktop->room<FullPictureHost>().selectFullPictureNote(closed.id);
         letTheChoiceRun();
-        EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID) << state;
+        EXPECT_FALSE(desktop->room<FullPictureHost>().fullPictureSelectionInFlightNoteID) << state;
         EXPECT_EQ(desktop->window(closed.id), nullptr) << state;
     };
 
@@ -61,7 +61,7 @@ TEST_F(FullPictureSelectionTest, ABusyOverviewIgnoresChoicesWithoutAWord)
     overview.layoutTransition = true;
     chooseAndExpectNothing("switching between fan and grid");
     overview.layoutTransition = false;
-    desktop->fullPictureHost().hideFullPicture(FullPictureHost::fullPictureHideSeconds, {});
+    desktop->room<FullPictureHost>().hideFullPicture(FullPictureHost::fullPictureHideSeconds, {});
     chooseAndExpectNothing("fading out");
     EXPECT_FALSE(selectionLogMentions(log.lines(), QStringLiteral("Full Picture")))
         << log.lines().join(u'\n').toStdString();
@@ -78,7 +78,7 @@ TEST_F(FullPictureSelectionTest, AStaleCardRefreshesTheOverviewOnAllNotes)
 
     {
         const LogCapture log(selectionLogCategory);
-        desktop->fullPictureHost().selectFullPictureNote(gone);
+        desktop->room<FullPictureHost>().selectFullPictureNote(gone);
         EXPECT_TRUE(selectionLogMentions(
             log.lines(),
             QStringLiteral("Full Picture selected stale note %1").arg(Identifier::text(gone))));
@@ -86,9 +86,9 @@ TEST_F(FullPictureSelectionTest, AStaleCardRefreshesTheOverviewOnAllNotes)
     EXPECT_EQ(overview.setNotesCalls, 1);
     EXPECT_EQ(overview.notes.size(), 2);
     EXPECT_EQ(overview.lastFocusNoteID,
-              desktop->previews().fanOrderedNotes(FolderFilter::all()).first().id);
+              desktop->room<NotePreviews>().fanOrderedNotes(FolderFilter::all()).first().id);
     EXPECT_EQ(overview.hideRequests, 0);
-    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureSelectionTest, AStaleCardWithNoNoteLeftHidesTheOverview)
@@ -97,7 +97,7 @@ TEST_F(FullPictureSelectionTest, AStaleCardWithNoNoteLeftHidesTheOverview)
     showFullPicture();
     TestFullPictureOverview &overview = *fullPictures.current;
 
-    desktop->fullPictureHost().selectFullPictureNote(Identifier::make());
+    desktop->room<FullPictureHost>().selectFullPictureNote(Identifier::make());
     EXPECT_EQ(overview.setNotesCalls, 0);
     EXPECT_EQ(overview.hideRequests, 1);
     EXPECT_EQ(overview.lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
@@ -109,13 +109,13 @@ TEST_F(FullPictureSelectionTest, AChoiceWithoutAnOverviewIsLoggedAndDoesNothing)
     start({closed});
     const LogCapture log(selectionLogCategory);
 
-    desktop->fullPictureHost().selectFullPictureNote(closed.id);
+    desktop->room<FullPictureHost>().selectFullPictureNote(closed.id);
     letTheChoiceRun();
     EXPECT_TRUE(selectionLogMentions(
         log.lines(), QStringLiteral("Full Picture selection ignored without controller for %1")
                          .arg(Identifier::text(closed.id))));
     EXPECT_EQ(desktop->window(closed.id), nullptr);
-    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureSelectionTest,
@@ -130,11 +130,12 @@ TEST_F(FullPictureSelectionTest,
     preferences.hasCustomDefaultTextOpacity = true;
     preferences.defaultTextOpacity = 0.7;
     store->setPreferences(preferences);
-    desktop->notesForTour().presentOnboardingFullPicture();
+    desktop->room<NotesForTour>().presentOnboardingFullPicture();
     const QUuid demo = fullPictures.current->notes.first().id;
-    const StickyColor demoColor = desktop->notesForTour().onboardingDemoNoteColors.value(demo);
+    const StickyColor demoColor =
+        desktop->room<NotesForTour>().onboardingDemoNoteColors.value(demo);
 
-    desktop->fullPictureHost().selectFullPictureNote(demo);
+    desktop->room<FullPictureHost>().selectFullPictureNote(demo);
     const std::optional<NoteRecord> made = store->noteByID(demo);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->color, demoColor);
@@ -146,23 +147,23 @@ TEST_F(FullPictureSelectionTest,
     EXPECT_FALSE(made->isTextOpacityLinked);
     EXPECT_TRUE(made->title.isEmpty());
     EXPECT_TRUE(made->text.isEmpty());
-    EXPECT_TRUE(desktop->notesForTour().onboardingDemoOpenedNoteIDs.contains(demo));
+    EXPECT_TRUE(desktop->room<NotesForTour>().onboardingDemoOpenedNoteIDs.contains(demo));
     letTheChoiceRun();
     EXPECT_NE(desktop->window(demo), nullptr);
 
-    desktop->fullPictureHost().selectFullPictureNote(demo);
+    desktop->room<FullPictureHost>().selectFullPictureNote(demo);
     letTheChoiceRun();
     EXPECT_EQ(store->notes().size(), 2) << "chosen again, the card finds its note";
     EXPECT_NE(desktop->window(demo), nullptr);
 
     // What the user wrote in a demo note is kept when the tour closes them.
     store->updateNote(demo, [](NoteRecord &record) { record.text = QStringLiteral("mine"); });
-    desktop->notesForTour().closeOnboardingDemoNotes();
+    desktop->room<NotesForTour>().closeOnboardingDemoNotes();
     EXPECT_EQ(desktop->window(demo), nullptr);
     EXPECT_EQ(stored(demo).text, QStringLiteral("mine"));
     EXPECT_FALSE(stored(demo).isOpen);
-    EXPECT_TRUE(desktop->notesForTour().onboardingDemoOpenedNoteIDs.isEmpty());
-    EXPECT_TRUE(desktop->notesForTour().onboardingDemoNoteColors.isEmpty());
+    EXPECT_TRUE(desktop->room<NotesForTour>().onboardingDemoOpenedNoteIDs.isEmpty());
+    EXPECT_TRUE(desktop->room<NotesForTour>().onboardingDemoNoteColors.isEmpty());
 }
 
 TEST_F(FullPictureSelectionTest, ADemoCardAtTheNoteLimitOffersToMakeRoomAndMakesNothing)
@@ -171,16 +172,16 @@ TEST_F(FullPictureSelectionTest, ADemoCardAtTheNoteLimitOffersToMakeRoomAndMakes
     for (int index = 0; index < noteLimit; ++index)
         notes.append(note(QStringLiteral("note %1").arg(index), {100, 100, 330, 480}, false));
     start(notes);
-    desktop->notesForTour().presentOnboardingFullPicture();
+    desktop->room<NotesForTour>().presentOnboardingFullPicture();
     const QUuid demo = fullPictures.current->notes.first().id;
 
-    desktop->fullPictureHost().selectFullPictureNote(demo);
+    desktop->room<FullPictureHost>().selectFullPictureNote(demo);
     letTheChoiceRun();
     EXPECT_EQ(store->notes().size(), noteLimit);
     EXPECT_FALSE(store->noteByID(demo));
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, QStringLiteral("Note limit reached"));
-    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fullPictureSelectionInFlightNoteID);
     EXPECT_EQ(fullPictures.current->setNotesCalls, 0) << "not treated as a stale card";
 }
 
@@ -193,15 +194,15 @@ TEST_F(FullPictureSelectionTest,
     stacks().peekedOut = {member.id};
     showInPlainView(member.id);
     TestFullPictureOverview &overview = putUpOverview();
-    desktop->fullPictureHost().fanKeyboardLoan = FanKeyboardLoan{};
+    desktop->room<FullPictureHost>().fanKeyboardLoan = FanKeyboardLoan{};
 
-    desktop->fullPictureHost().selectFullPictureNote(member.id);
+    desktop->room<FullPictureHost>().selectFullPictureNote(member.id);
     EXPECT_EQ(stacks().returned, QList<QUuid>{member.id});
     EXPECT_TRUE(stacks().peekRequests.isEmpty());
     EXPECT_EQ(overview.makeKeyCalls, 1);
-    EXPECT_TRUE(desktop->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.isEmpty());
-    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, member.id);
+    EXPECT_TRUE(desktop->room<FullPictureHost>().fanKeyboardLoan->selectedNoteIDs.isEmpty());
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fullPictureSelectionInFlightNoteID);
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, member.id);
 }
 
 TEST_F(FullPictureSelectionTest,
@@ -211,15 +212,16 @@ TEST_F(FullPictureSelectionTest,
     start({member});
     stacks().members = {member.id};
     TestFullPictureOverview &overview = putUpOverview();
-    desktop->fullPictureHost().fanKeyboardLoan = FanKeyboardLoan{};
+    desktop->room<FullPictureHost>().fanKeyboardLoan = FanKeyboardLoan{};
 
-    desktop->fullPictureHost().selectFullPictureNote(member.id);
+    desktop->room<FullPictureHost>().selectFullPictureNote(member.id);
     const QList<QPair<QUuid, bool>> peeked{{member.id, false}};
     EXPECT_EQ(stacks().peekRequests, peeked);
     EXPECT_EQ(overview.makeKeyCalls, 1);
     EXPECT_EQ(overview.hideRequests, 0);
-    EXPECT_TRUE(desktop->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.contains(member.id));
-    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_TRUE(
+        desktop->room<FullPictureHost>().fanKeyboardLoan->selectedNoteIDs.contains(member.id));
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureSelectionTest,
@@ -231,7 +233,7 @@ TEST_F(FullPictureSelectionTest,
     stacks().members = {member.id};
     TestFullPictureOverview &overview = putUpOverview();
 
-    desktop->fullPictureHost().selectFullPictureNote(member.id);
+    desktop->room<FullPictureHost>().selectFullPictureNote(member.id);
     EXPECT_EQ(overview.hideRequests, 1);
     EXPECT_EQ(overview.lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
     EXPECT_TRUE(stacks().peekRequests.isEmpty()) << "not before the overview has gone";
@@ -239,7 +241,7 @@ TEST_F(FullPictureSelectionTest,
     const QList<QPair<QUuid, bool>> peeked{{member.id, true}};
     EXPECT_EQ(stacks().peekRequests, peeked);
     EXPECT_EQ(fullPictures.current, nullptr);
-    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureSelectionTest,
@@ -252,10 +254,10 @@ TEST_F(FullPictureSelectionTest,
     TestFullPictureOverview &overview = putUpOverview();
     overview.refusesToHide = true;
 
-    desktop->fullPictureHost().selectFullPictureNote(member.id);
+    desktop->room<FullPictureHost>().selectFullPictureNote(member.id);
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(stacks().peekRequests.isEmpty());
-    EXPECT_EQ(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID, member.id);
+    EXPECT_EQ(desktop->room<FullPictureHost>().fullPictureSelectionInFlightNoteID, member.id);
 }
 
 TEST_F(FullPictureSelectionTest, ALooseNoteInPlainViewIsClosedByItsCard)
@@ -264,13 +266,14 @@ TEST_F(FullPictureSelectionTest, ALooseNoteInPlainViewIsClosedByItsCard)
     start({loose});
     showInPlainView(loose.id);
     putUpOverview();
-    desktop->fullPictureHost().fanKeyboardLoan = FanKeyboardLoan{};
+    desktop->room<FullPictureHost>().fanKeyboardLoan = FanKeyboardLoan{};
 
-    desktop->fullPictureHost().selectFullPictureNote(loose.id);
+    desktop->room<FullPictureHost>().selectFullPictureNote(loose.id);
     EXPECT_EQ(desktop->window(loose.id), nullptr);
     EXPECT_FALSE(stored(loose.id).isOpen);
-    EXPECT_FALSE(desktop->fullPictureHost().fanKeyboardLoan->selectedNoteIDs.contains(loose.id));
-    EXPECT_FALSE(desktop->fullPictureHost().fullPictureSelectionInFlightNoteID);
+    EXPECT_FALSE(
+        desktop->room<FullPictureHost>().fanKeyboardLoan->selectedNoteIDs.contains(loose.id));
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fullPictureSelectionInFlightNoteID);
 }
 
 TEST_F(FullPictureSelectionTest, AWindowIsInPlainViewOnlyWhenNoOtherProgramCoversItsCentre)
@@ -300,22 +303,24 @@ TEST_F(FullPictureSelectionTest, AWindowIsInPlainViewOnlyWhenNoOtherProgramCover
     for (const Case &test : cases) {
         probe.topmostFirst = test.above;
         probe.topmostFirst.append(ownWindow(window));
-        EXPECT_EQ(desktop->fullPictureHost().isInPlainView(window), test.inPlainView) << test.name;
+        EXPECT_EQ(desktop->room<FullPictureHost>().isInPlainView(window), test.inPlainView)
+            << test.name;
     }
 
     probe.topmostFirst = {ownWindow(window)};
     probe.available = false;
-    EXPECT_FALSE(desktop->fullPictureHost().isInPlainView(window))
+    EXPECT_FALSE(desktop->room<FullPictureHost>().isInPlainView(window))
         << "an unreadable stacking order";
     probe.available = true;
     window.setAlphaValue(0);
-    EXPECT_FALSE(desktop->fullPictureHost().isInPlainView(window)) << "faded out for the overview";
+    EXPECT_FALSE(desktop->room<FullPictureHost>().isInPlainView(window))
+        << "faded out for the overview";
     window.setAlphaValue(1);
 
     // Covered, the card brings the note forward rather than closing it.
     probe.topmostFirst = {{9001, Kind::Foreign, overCentre}, ownWindow(window)};
     putUpOverview();
-    desktop->fullPictureHost().selectFullPictureNote(loose.id);
+    desktop->room<FullPictureHost>().selectFullPictureNote(loose.id);
     letTheChoiceRun();
     EXPECT_NE(desktop->window(loose.id), nullptr);
     EXPECT_TRUE(stored(loose.id).isOpen);

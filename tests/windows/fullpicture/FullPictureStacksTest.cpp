@@ -51,8 +51,8 @@ TEST_F(FullPictureStacksTest, NotesOpenAndGatherIntoOneStackOnTheNextTurn)
     startWith(notes);
     const QUuid folderID = Identifier::make();
 
-    EXPECT_TRUE(desktop->fullPictureHost().openNotesAsStack({notes[0].id, notes[0].id, notes[1].id},
-                                                            folderID));
+    EXPECT_TRUE(desktop->room<FullPictureHost>().openNotesAsStack(
+        {notes[0].id, notes[0].id, notes[1].id}, folderID));
     EXPECT_TRUE(windowIsOpen(notes[0].id));
     EXPECT_TRUE(windowIsOpen(notes[1].id));
     EXPECT_FALSE(windowIsOpen(notes[2].id));
@@ -62,7 +62,7 @@ TEST_F(FullPictureStacksTest, NotesOpenAndGatherIntoOneStackOnTheNextTurn)
     EXPECT_EQ(stackRequests.stacked.first().noteIDs, (QList<QUuid>{notes[0].id, notes[1].id}));
     EXPECT_EQ(stackRequests.stacked.first().folderID, folderID);
 
-    EXPECT_FALSE(desktop->fullPictureHost().openNotesAsStack(
+    EXPECT_FALSE(desktop->room<FullPictureHost>().openNotesAsStack(
         {notes[2].id, Identifier::make(), Identifier::make()}, std::nullopt));
     scheduler.runDue();
     EXPECT_FALSE(windowIsOpen(notes[2].id)) << "one stored note is no stack";
@@ -74,12 +74,13 @@ TEST_F(FullPictureStacksTest, ThirtyNotesMakeAStackAndThirtyOneAreRefused)
     const QList<NoteRecord> notes = closedNotes(31);
     startWith(notes);
 
-    EXPECT_FALSE(desktop->fullPictureHost().openNotesAsStack(stackNoteIDs(notes), std::nullopt));
+    EXPECT_FALSE(
+        desktop->room<FullPictureHost>().openNotesAsStack(stackNoteIDs(notes), std::nullopt));
     EXPECT_EQ(stackRequests.capacityNotices, QList<int>{31});
     EXPECT_EQ(openWindowCount(), 0);
 
-    EXPECT_TRUE(
-        desktop->fullPictureHost().openNotesAsStack(stackNoteIDs(notes).mid(1), std::nullopt));
+    EXPECT_TRUE(desktop->room<FullPictureHost>().openNotesAsStack(stackNoteIDs(notes).mid(1),
+                                                                  std::nullopt));
     scheduler.runDue();
     EXPECT_EQ(openWindowCount(), 30);
     ASSERT_EQ(stackRequests.stacked.size(), 1);
@@ -92,8 +93,9 @@ TEST_F(FullPictureStacksTest, ACollapsedNoteJoinsAtItsFullSize)
     notes[0].isCollapsed = true;
     startWith(notes);
 
-    ASSERT_TRUE(desktop->fullPictureHost().openNotesAsStack(stackNoteIDs(notes), std::nullopt));
-    EXPECT_FALSE(desktop->observedNoteState().collapsedNoteIDs.contains(notes[0].id));
+    ASSERT_TRUE(
+        desktop->room<FullPictureHost>().openNotesAsStack(stackNoteIDs(notes), std::nullopt));
+    EXPECT_FALSE(desktop->room<ObservedNoteState>().collapsedNoteIDs.contains(notes[0].id));
 }
 
 TEST_F(FullPictureStacksTest, AFolderStacksInTheLibrarysManualOrder)
@@ -116,7 +118,7 @@ TEST_F(FullPictureStacksTest, AFolderStacksInTheLibrarysManualOrder)
     store->setPreferences(preferences);
     defaults.setValue<QString>(LibrarySortKeys::defaultsKey, u"manual"_s);
 
-    desktop->fullPictureHost().openFolderAsStack(folderID);
+    desktop->room<FullPictureHost>().openFolderAsStack(folderID);
     scheduler.runDue();
     ASSERT_EQ(stackRequests.stacked.size(), 1);
     EXPECT_EQ(stackRequests.stacked.first().noteIDs,
@@ -124,7 +126,7 @@ TEST_F(FullPictureStacksTest, AFolderStacksInTheLibrarysManualOrder)
     EXPECT_EQ(stackRequests.stacked.first().folderID, folderID);
 
     defaults.setValue<QString>(LibrarySortKeys::defaultsKey, u"title"_s);
-    desktop->fullPictureHost().openFolderAsStack(folderID);
+    desktop->room<FullPictureHost>().openFolderAsStack(folderID);
     scheduler.runDue();
     ASSERT_EQ(stackRequests.stacked.size(), 2);
     EXPECT_EQ(stackRequests.stacked.last().noteIDs,
@@ -197,7 +199,7 @@ TEST_F(FullPictureStacksTest, OpenAllAsksAboveTwentyCards)
     overview->callbacks.onOpenAll();
     EXPECT_TRUE(alerts.isEmpty()) << "twenty open without asking";
     scheduler.advanceSeconds(0.43);
-    EXPECT_FALSE(desktop->fullPictureHost().fullPictureController());
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fullPictureController());
 }
 
 TEST_F(FullPictureStacksTest, OpenAllWithNoCardsOnlyClosesTheOverview)
@@ -207,6 +209,6 @@ TEST_F(FullPictureStacksTest, OpenAllWithNoCardsOnlyClosesTheOverview)
 
     fullPictures.current->callbacks.onOpenAll();
     scheduler.advanceSeconds(0.43);
-    EXPECT_FALSE(desktop->fullPictureHost().fullPictureController());
+    EXPECT_FALSE(desktop->room<FullPictureHost>().fullPictureController());
     EXPECT_EQ(openWindowCount(), 0);
 }

@@ -22,7 +22,7 @@ protected:
 TEST_F(FullPictureToggleTest, ASecondToggleWithinTheRepeatWindowIsIgnored)
 {
     startWith(closedNotes(2));
-    desktop->fullPictureHost().toggleFullPicture();
+    desktop->room<FullPictureHost>().toggleFullPicture();
     TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_NE(overview, nullptr);
     EXPECT_TRUE(overview->shown);
@@ -30,20 +30,20 @@ TEST_F(FullPictureToggleTest, ASecondToggleWithinTheRepeatWindowIsIgnored)
     EXPECT_EQ(overview->setup.initialIndex, 0);
     EXPECT_TRUE(overview->setup.balancesFanAroundMostRecent);
     EXPECT_TRUE(overview->setup.dismissOnClickOutside);
-    const Clock::Instant opened = *desktop->fullPictureHost().lastFullPictureCommandAt;
+    const Clock::Instant opened = *desktop->room<FullPictureHost>().lastFullPictureCommandAt;
 
     scheduler.advanceSeconds(0.5);
-    desktop->fullPictureHost().toggleFullPicture();
+    desktop->room<FullPictureHost>().toggleFullPicture();
     EXPECT_EQ(overview->hideRequests, 0);
-    EXPECT_EQ(desktop->fullPictureHost().lastFullPictureCommandAt, opened)
+    EXPECT_EQ(desktop->room<FullPictureHost>().lastFullPictureCommandAt, opened)
         << "an ignored toggle keeps the stamp";
 
     scheduler.advanceSeconds(0.2);
-    desktop->fullPictureHost().toggleFullPicture();
+    desktop->room<FullPictureHost>().toggleFullPicture();
     EXPECT_EQ(overview->hideRequests, 1);
     EXPECT_EQ(overview->lastHideSeconds, FullPictureHost::fullPictureHideSeconds);
     scheduler.advanceSeconds(FullPictureHost::fullPictureHideSeconds);
-    EXPECT_EQ(desktop->fullPictureHost().fullPictureController(), nullptr);
+    EXPECT_EQ(desktop->room<FullPictureHost>().fullPictureController(), nullptr);
     EXPECT_EQ(fullPictures.made, 1);
 }
 
@@ -57,8 +57,8 @@ TEST_F(FullPictureToggleTest, AnOverviewBusyHidingDismissingOrSwitchingLayoutIgn
     } cases[] = {
         {"hiding",
          [this](TestFullPictureOverview &) {
-             desktop->fullPictureHost().hideFullPicture(FullPictureHost::fullPictureViewHideSeconds,
-                                                        {});
+             desktop->room<FullPictureHost>().hideFullPicture(
+                 FullPictureHost::fullPictureViewHideSeconds, {});
          }},
         {"dismissing",
          [](TestFullPictureOverview &overview) {
@@ -70,38 +70,40 @@ TEST_F(FullPictureToggleTest, AnOverviewBusyHidingDismissingOrSwitchingLayoutIgn
          }},
     };
     for (const auto &testCase : cases) {
-        desktop->fullPictureHost().lastFullPictureCommandAt.reset();
-        desktop->fullPictureHost().toggleFullPicture();
+        desktop->room<FullPictureHost>().lastFullPictureCommandAt.reset();
+        desktop->room<FullPictureHost>().toggleFullPicture();
         TestFullPictureOverview *overview = fullPictures.current;
         ASSERT_NE(overview, nullptr) << testCase.busy;
         scheduler.advanceSeconds(1);
         const std::optional<Clock::Instant> stamp =
-            desktop->fullPictureHost().lastFullPictureCommandAt;
+            desktop->room<FullPictureHost>().lastFullPictureCommandAt;
         testCase.make(*overview);
         const int hidesBefore = overview->hideRequests;
-        desktop->fullPictureHost().toggleFullPicture();
+        desktop->room<FullPictureHost>().toggleFullPicture();
         EXPECT_EQ(overview->hideRequests, hidesBefore) << testCase.busy;
-        EXPECT_EQ(desktop->fullPictureHost().lastFullPictureCommandAt, stamp) << testCase.busy;
+        EXPECT_EQ(desktop->room<FullPictureHost>().lastFullPictureCommandAt, stamp)
+            << testCase.busy;
         overview->dismissing = overview->layoutTransition = false;
         closeFullPicture();
         scheduler.advanceSeconds(1);
-        EXPECT_EQ(desktop->fullPictureHost().fullPictureController(), nullptr) << testCase.busy;
+        EXPECT_EQ(desktop->room<FullPictureHost>().fullPictureController(), nullptr)
+            << testCase.busy;
     }
 }
 
 TEST_F(FullPictureToggleTest, WithoutNotesTheToggleIsTakenButNothingOpens)
 {
     startWith({});
-    desktop->fullPictureHost().toggleFullPicture();
+    desktop->room<FullPictureHost>().toggleFullPicture();
     EXPECT_TRUE(fullPictureCommandTaken());
     EXPECT_EQ(fullPictures.made, 0);
-    EXPECT_EQ(desktop->fullPictureHost().fullPicturePresentGeneration, 0);
+    EXPECT_EQ(desktop->room<FullPictureHost>().fullPicturePresentGeneration, 0);
 
     store->createNote(Rect(0, 0, 300, 300));
     scheduler.advanceSeconds(1);
-    desktop->fullPictureHost().toggleFullPicture();
+    desktop->room<FullPictureHost>().toggleFullPicture();
     EXPECT_EQ(fullPictures.made, 1);
-    EXPECT_EQ(desktop->fullPictureHost().fullPicturePresentGeneration, 1);
+    EXPECT_EQ(desktop->room<FullPictureHost>().fullPicturePresentGeneration, 1);
 }
 
 TEST_F(FullPictureToggleTest, ALastFilterOnADeletedFolderOpensOnAllNotes)
@@ -110,7 +112,7 @@ TEST_F(FullPictureToggleTest, ALastFilterOnADeletedFolderOpensOnAllNotes)
     setPreferences([](AppPreferences &p) {
         p.lastFullPictureFolderFilter = FolderFilter::folder(QUuid::createUuid());
     });
-    desktop->fullPictureHost().toggleFullPicture();
+    desktop->room<FullPictureHost>().toggleFullPicture();
     ASSERT_NE(fullPictures.current, nullptr);
     EXPECT_EQ(fullPictures.current->setup.folderFilter, FolderFilter::all());
 }
@@ -143,7 +145,7 @@ TEST_P(FullPictureStaleRefreshTest, RefreshesOnceForItsOwnOpening)
     const StaleRefreshCase &testCase = GetParam();
     constexpr qsizetype leading = NotePreviews::overviewLeadingWarmUpCount;
     startWith(closedNotes(testCase.notes));
-    desktop->fullPictureHost().toggleFullPicture();
+    desktop->room<FullPictureHost>().toggleFullPicture();
     TestFullPictureOverview *overview = fullPictures.current;
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(
@@ -153,7 +155,7 @@ TEST_P(FullPictureStaleRefreshTest, RefreshesOnceForItsOwnOpening)
     EXPECT_EQ(warmedNotes(), leading);
 
     if (testCase.meanwhile == StaleRefreshCase::Meanwhile::newerOpening)
-        ++desktop->fullPictureHost().fullPicturePresentGeneration;
+        ++desktop->room<FullPictureHost>().fullPicturePresentGeneration;
     if (testCase.meanwhile == StaleRefreshCase::Meanwhile::closed)
         closeFullPicture();
     scheduler.advanceSeconds(FullPictureHost::fullPictureStaleRefreshSeconds - 0.01);

@@ -34,13 +34,14 @@ protected:
         record = note(u"host"_s, {100, 200, 330, 480});
         seedNotes({record});
         startDesktop();
-        desktop->noteInserts().filePanel = [this](const NoteInserts::FilePanelRequest &request) {
-            fileRequests.append(request);
-            if (duringPanel)
-                duringPanel();
-            return chosenFile;
-        };
-        desktop->noteInserts().folderPanel = [this](const QString &prompt, const QString &) {
+        desktop->room<NoteInserts>().filePanel =
+            [this](const NoteInserts::FilePanelRequest &request) {
+                fileRequests.append(request);
+                if (duringPanel)
+                    duringPanel();
+                return chosenFile;
+            };
+        desktop->room<NoteInserts>().folderPanel = [this](const QString &prompt, const QString &) {
             folderPrompts.append(prompt);
             return chosenFolder;
         };
@@ -102,13 +103,13 @@ TEST_F(InsertChoosersTest, ThePickerScreenAreasStartWithTheNotesScreen)
 
 TEST_F(InsertChoosersTest, AnInsertForANoteClosedBeforeTheNextTurnAsksNothing)
 {
-    desktop->noteInserts().insertFile(record.id);
+    desktop->room<NoteInserts>().insertFile(record.id);
     desktop->closeNote(record.id, false, false);
     scheduler.runDue();
     EXPECT_TRUE(fileRequests.isEmpty());
 
     const NoteRecord closed = note(u"closed"_s, {500, 200, 330, 480}, false);
-    desktop->noteInserts().insertImage(closed.id);
+    desktop->room<NoteInserts>().insertImage(closed.id);
     scheduler.runDue();
     EXPECT_TRUE(fileRequests.isEmpty()) << "no window, no panel";
 }
@@ -116,7 +117,7 @@ TEST_F(InsertChoosersTest, AnInsertForANoteClosedBeforeTheNextTurnAsksNothing)
 TEST_F(InsertChoosersTest, ThePanelRemembersTheFolderOfThePickAndACancelKeepsIt)
 {
     chosenFile = std::nullopt;
-    desktop->noteInserts().insertFile(record.id);
+    desktop->room<NoteInserts>().insertFile(record.id);
     scheduler.runDue();
     ASSERT_EQ(fileRequests.size(), 1);
     EXPECT_EQ(fileRequests[0].startFolder, QDir::homePath()) << "first use: the home folder";
@@ -128,7 +129,7 @@ TEST_F(InsertChoosersTest, ThePanelRemembersTheFolderOfThePickAndACancelKeepsIt)
 
     const QString picture = writePicture(u"Some/Folder/pic.png"_s);
     chosenFile = picture;
-    desktop->noteInserts().insertImage(record.id);
+    desktop->room<NoteInserts>().insertImage(record.id);
     scheduler.runDue();
     ASSERT_TRUE(processEventsUntil([&] { return !stored(record.id).floatingImages.isEmpty(); }));
     EXPECT_EQ(fileRequests[1].prompt, u"Insert Image"_s);
@@ -137,9 +138,9 @@ TEST_F(InsertChoosersTest, ThePanelRemembersTheFolderOfThePickAndACancelKeepsIt)
     EXPECT_TRUE(alerts.isEmpty());
 
     chosenFile = std::nullopt;
-    desktop->noteInserts().insertVideo(record.id);
+    desktop->room<NoteInserts>().insertVideo(record.id);
     scheduler.runDue();
-    desktop->noteInserts().insertFile(record.id);
+    desktop->room<NoteInserts>().insertFile(record.id);
     scheduler.runDue();
     ASSERT_EQ(fileRequests.size(), 4);
     EXPECT_EQ(fileRequests[2].startFolder, dir.filePath(u"Some/Folder"_s));
@@ -178,7 +179,7 @@ TEST_F(InsertChoosersTest, TheImageCheckTakesOnlyLoadableImagesWithinTheLimits)
 TEST_F(InsertChoosersTest, ARefusedImageGetsTheAlertAndNothingIsPlaced)
 {
     chosenFile = writeFile(u"fake.png"_s, "plain words");
-    desktop->noteInserts().insertImage(record.id);
+    desktop->room<NoteInserts>().insertImage(record.id);
     scheduler.runDue();
     ASSERT_TRUE(processEventsUntil([&] { return !alerts.isEmpty(); }));
     EXPECT_EQ(alerts, QStringList{u"Choose an image file"_s});
@@ -207,7 +208,7 @@ TEST_F(InsertChoosersTest, VideosAreTestedByTheirLowerCasedExtension)
 
     // A movie outside mp4, mov and m4v is refused even though the panel offered it.
     chosenFile = writeFile(u"film.avi"_s, "frames");
-    desktop->noteInserts().insertVideo(record.id);
+    desktop->room<NoteInserts>().insertVideo(record.id);
     scheduler.runDue();
     ASSERT_TRUE(processEventsUntil([&] { return !alerts.isEmpty(); }));
     EXPECT_EQ(alerts, QStringList{u"Choose a video file"_s});
@@ -224,7 +225,7 @@ TEST_F(InsertChoosersTest, ANoteReopenedWhileThePanelIsOpenGetsNothing)
         desktop->openNoteWindow(record.id, true, false, false);
     };
     const QPointer<MirvoTextView> before(textView());
-    desktop->noteInserts().insertImage(record.id);
+    desktop->room<NoteInserts>().insertImage(record.id);
     scheduler.runDue();
     ASSERT_NE(textView(), nullptr);
     EXPECT_NE(textView(), before.data()) << "the reopened note has a new text view";
@@ -237,14 +238,14 @@ TEST_F(InsertChoosersTest, ANoteReopenedWhileThePanelIsOpenGetsNothing)
 TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderPanel)
 {
     chosenFolder = std::nullopt;
-    desktop->noteInserts().insertFolderShortcut(record.id);
+    desktop->room<NoteInserts>().insertFolderShortcut(record.id);
     scheduler.runDue();
     EXPECT_EQ(folderPrompts, QStringList{u"Insert Folder Shortcut"_s});
     EXPECT_TRUE(stored(record.id).floatingFolderShortcuts.isEmpty()) << "cancelled";
 
     QDir(dir.path()).mkpath(u"Music"_s);
     chosenFolder = dir.filePath(u"Music"_s);
-    desktop->noteInserts().insertFolderShortcut(record.id);
+    desktop->room<NoteInserts>().insertFolderShortcut(record.id);
     scheduler.runDue();
     ASSERT_EQ(stored(record.id).floatingFolderShortcuts.size(), 1);
     const FloatingFolderShortcut made = stored(record.id).floatingFolderShortcuts.first();
@@ -266,14 +267,14 @@ TEST_F(InsertChoosersTest, FolderShortcutsAreInsertedAndChangedThroughTheFolderP
     EXPECT_EQ(desktop->window(record.id)->focusWidget(), textView());
 
     chosenFolder = std::nullopt;
-    desktop->noteInserts().changeFolderShortcut(record.id, made.id);
+    desktop->room<NoteInserts>().changeFolderShortcut(record.id, made.id);
     EXPECT_EQ(stored(record.id).floatingFolderShortcuts.first().displayName, u"Films"_s)
         << "a cancel changes nothing";
     EXPECT_EQ(desktop->window(record.id)->focusWidget(), textView());
 
     const qsizetype asked = folderPrompts.size();
     desktop->closeNote(record.id, false, false);
-    desktop->noteInserts().changeFolderShortcut(record.id, made.id);
+    desktop->room<NoteInserts>().changeFolderShortcut(record.id, made.id);
     EXPECT_EQ(folderPrompts.size(), asked) << "a closed note opens no panel";
 }
 

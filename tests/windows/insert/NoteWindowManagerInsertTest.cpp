@@ -45,13 +45,13 @@ TEST_F(NoteWindowManagerInsertTest, AnEmojiReplacesTheSelectionAsOneStepAndTheCa
     textView.setSelectedRange({6, 5});
     letTheUndoStepClose();
 
-    desktop->noteInserts().insertEmoji(u"a " + flag + u" b", record.id);
+    desktop->room<NoteInserts>().insertEmoji(u"a " + flag + u" b", record.id);
     EXPECT_EQ(textView.toPlainText(), u"hello " + flag);
     EXPECT_EQ(textView.selectedRange(), (TextRange{6 + 4, 0})) << "a flag is four code units";
     letTheUndoStepClose();
 
     // Picks go in one after another at the moving caret.
-    desktop->noteInserts().insertEmoji(u"no emoji here"_s, record.id);
+    desktop->room<NoteInserts>().insertEmoji(u"no emoji here"_s, record.id);
     EXPECT_EQ(textView.toPlainText(), u"hello " + flag + u"\U0001F642");
     letTheUndoStepClose();
 
@@ -76,7 +76,7 @@ TEST_F(NoteWindowManagerInsertTest, AnEmojiTypedInsideALinkCarriesNoLink)
     ASSERT_TRUE(TextFormats::has(TextFormats::formatAt(*textView.document(), 6),
                                  TextAttribute::Link));
 
-    desktop->noteInserts().insertEmoji(thumbsUp, record.id);
+    desktop->room<NoteInserts>().insertEmoji(thumbsUp, record.id);
     ASSERT_EQ(textView.toPlainText(), u"see do" + thumbsUp + u"cs here");
     EXPECT_FALSE(TextFormats::has(TextFormats::formatAt(*textView.document(), 6),
                                   TextAttribute::Link));
@@ -90,7 +90,7 @@ TEST_F(NoteWindowManagerInsertTest, ThePickerOpensOnTheNextTurnAndItsPicksGoInto
     MirvoTextView &textView = open(u"x"_s);
     textView.setSelectedRange({1, 0});
     EmojiStickerPickerCoordinator &picker = EmojiStickerPickerCoordinator::shared();
-    desktop->noteInserts().presentEmojiPicker(record.id, false);
+    desktop->room<NoteInserts>().presentEmojiPicker(record.id, false);
     EXPECT_FALSE(picker.panel()) << "not within the request";
     scheduler.runDue();
     ASSERT_TRUE(picker.panel());
@@ -100,7 +100,7 @@ TEST_F(NoteWindowManagerInsertTest, ThePickerOpensOnTheNextTurnAndItsPicksGoInto
     EXPECT_EQ(textView.toPlainText(), u"x" + thumbsUp);
 
     // A closed note gets no picker.
-    desktop->noteInserts().presentEmojiPicker(QUuid::createUuid(), false);
+    desktop->room<NoteInserts>().presentEmojiPicker(QUuid::createUuid(), false);
     scheduler.runDue();
     EXPECT_FALSE(picker.panel());
 }
@@ -109,9 +109,9 @@ TEST_F(NoteWindowManagerInsertTest, StickersAndFiguresTakeTheirDefaults)
 {
     MirvoTextView &textView = open(u"text"_s);
     ShapeHosting &shapes = *ShapeHosting::of(textView);
-    desktop->noteInserts().insertSticker(u"pick " + thumbsUp, record.id);
+    desktop->room<NoteInserts>().insertSticker(u"pick " + thumbsUp, record.id);
     letTheUndoStepClose();
-    desktop->noteInserts().insertShape(record.id, FloatingShapeKind::arrow);
+    desktop->room<NoteInserts>().insertShape(record.id, FloatingShapeKind::arrow);
     const QList<FloatingShape> stored = this->stored(record.id).floatingShapes;
     ASSERT_EQ(stored.size(), 2);
     EXPECT_EQ(stored[0].text, thumbsUp);
@@ -131,7 +131,7 @@ TEST_F(NoteWindowManagerInsertTest, TemplatesReplaceTheSelectionAndSelectWhereTo
 {
     MirvoTextView &textView = open(u"AB"_s);
     textView.setSelectedRange({1, 0});
-    desktop->noteInserts().insertSmartCalc(record.id);
+    desktop->room<NoteInserts>().insertSmartCalc(record.id);
     EXPECT_EQ(textView.toPlainText(), u"AItem 1 = 0\nItem 2 = 0\nTotal =B"_s);
     EXPECT_EQ(textView.selectedRange(), (TextRange{1 + 9, 1}));
     letTheUndoStepClose();
@@ -141,7 +141,7 @@ TEST_F(NoteWindowManagerInsertTest, TemplatesReplaceTheSelectionAndSelectWhereTo
     EXPECT_EQ(textView.toPlainText(), u"AB"_s) << "the whole template in one step";
 
     textView.setSelectedRange({0, 2});
-    desktop->noteInserts().insertTimeList(record.id);
+    desktop->room<NoteInserts>().insertTimeList(record.id);
     EXPECT_EQ(textView.toPlainText(), u"Task 1 = \nTask 2 = \nTotal time ="_s);
     EXPECT_EQ(textView.selectedRange(), (TextRange{9, 0}));
 }
@@ -150,7 +150,7 @@ TEST_F(NoteWindowManagerInsertTest, AFootnoteMarkerOpensItsBalloonAFifthOfASecon
 {
     MirvoTextView &textView = open(u"claim"_s);
     textView.setSelectedRange({5, 0});
-    desktop->noteInserts().insertFootnote(record.id);
+    desktop->room<NoteInserts>().insertFootnote(record.id);
     ASSERT_EQ(textView.footnoteController().footnotes().size(), 1);
     const QUuid id = textView.footnoteController().footnotes().first().id;
     FootnotePopoverPresenter &balloon = FootnotePopoverPresenter::shared();
@@ -166,10 +166,10 @@ TEST_F(NoteWindowManagerInsertTest, EmbedsNeverOfTheNoteItselfNorOfAMissingNote)
     record = note(u"host"_s, {100, 200, 330, 480});
     seedNotes({record, other});
     startDesktop();
-    desktop->noteInserts().insertNoteEmbed(record.id, record.id);
-    desktop->noteInserts().insertNoteEmbed(record.id, QUuid::createUuid());
+    desktop->room<NoteInserts>().insertNoteEmbed(record.id, record.id);
+    desktop->room<NoteInserts>().insertNoteEmbed(record.id, QUuid::createUuid());
     EXPECT_TRUE(stored(record.id).floatingNoteReferences.isEmpty());
-    desktop->noteInserts().insertNoteEmbed(record.id, other.id);
+    desktop->room<NoteInserts>().insertNoteEmbed(record.id, other.id);
     ASSERT_EQ(stored(record.id).floatingNoteReferences.size(), 1);
     EXPECT_EQ(stored(record.id).floatingNoteReferences.first().targetNoteID, other.id);
 }
@@ -185,7 +185,7 @@ TEST_F(NoteWindowManagerInsertTest, ANewNoteEmbedAtTheNoteLimitShowsThePromptAnd
     QList<AlertRequest> alerts;
     desktop->onAlert([&](const AlertRequest &alert) { alerts.append(alert); });
 
-    EXPECT_EQ(desktop->noteInserts().insertNewNoteEmbed(record.id), std::nullopt);
+    EXPECT_EQ(desktop->room<NoteInserts>().insertNewNoteEmbed(record.id), std::nullopt);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, u"Note limit reached"_s);
     EXPECT_EQ(store->notes().size(), noteLimit);
@@ -195,7 +195,7 @@ TEST_F(NoteWindowManagerInsertTest, ANewNoteEmbedAtTheNoteLimitShowsThePromptAnd
 TEST_F(NoteWindowManagerInsertTest, ANewNoteEmbedAddsANoteWithoutAWindow)
 {
     open(u"host"_s);
-    const std::optional<QUuid> made = desktop->noteInserts().insertNewNoteEmbed(record.id);
+    const std::optional<QUuid> made = desktop->room<NoteInserts>().insertNewNoteEmbed(record.id);
     ASSERT_TRUE(made);
     EXPECT_TRUE(store->noteByID(*made));
     EXPECT_FALSE(desktop->window(*made));
@@ -209,14 +209,14 @@ TEST_F(NoteWindowManagerInsertTest, ANoteWithoutAWindowGetsNothing)
     seedNotes({closed});
     startDesktop();
     const qsizetype notes = store->notes().size();
-    desktop->noteInserts().insertShape(closed.id, FloatingShapeKind::ellipse);
-    desktop->noteInserts().insertSticker(thumbsUp, closed.id);
-    desktop->noteInserts().insertEmoji(thumbsUp, closed.id);
-    desktop->noteInserts().insertTable(closed.id, FloatingTableTemplate::budget);
-    desktop->noteInserts().insertSmartCalc(closed.id);
-    desktop->noteInserts().insertFootnote(closed.id);
-    desktop->noteInserts().insertTally(closed.id);
-    EXPECT_EQ(desktop->noteInserts().insertNewNoteEmbed(closed.id), std::nullopt);
+    desktop->room<NoteInserts>().insertShape(closed.id, FloatingShapeKind::ellipse);
+    desktop->room<NoteInserts>().insertSticker(thumbsUp, closed.id);
+    desktop->room<NoteInserts>().insertEmoji(thumbsUp, closed.id);
+    desktop->room<NoteInserts>().insertTable(closed.id, FloatingTableTemplate::budget);
+    desktop->room<NoteInserts>().insertSmartCalc(closed.id);
+    desktop->room<NoteInserts>().insertFootnote(closed.id);
+    desktop->room<NoteInserts>().insertTally(closed.id);
+    EXPECT_EQ(desktop->room<NoteInserts>().insertNewNoteEmbed(closed.id), std::nullopt);
     scheduler.advanceSeconds(1);
     const NoteRecord after = stored(closed.id);
     EXPECT_EQ(after.text, u"closed"_s);

@@ -39,7 +39,8 @@ TEST_F(RevealFloatingObjectTest, RevealingSelectsTheObjectAndScrollsItToTheMiddl
     seedNotes({open, closed});
     TestDesktop &windows = startDesktop();
 
-    windows.noteInserts().revealFloatingObject(closed.id, closed.floatingTextBoxes.first().id);
+    windows.room<NoteInserts>().revealFloatingObject(closed.id,
+                                                     closed.floatingTextBoxes.first().id);
     EXPECT_FALSE(windows.window(closed.id)) << "no window is opened here";
 
     MirvoTextView *textView = windows.noteTextView(open.id);
@@ -50,7 +51,7 @@ TEST_F(RevealFloatingObjectTest, RevealingSelectsTheObjectAndScrollsItToTheMiddl
     ASSERT_NE(area, nullptr);
     ASSERT_EQ(area->verticalScrollBar()->value(), 0);
 
-    windows.noteInserts().revealFloatingObject(open.id, far.id);
+    windows.room<NoteInserts>().revealFloatingObject(open.id, far.id);
     const auto selected = host.selectedObject();
     ASSERT_TRUE(selected);
     EXPECT_EQ(selected->second, far.id);
@@ -63,12 +64,12 @@ TEST_F(RevealFloatingObjectTest, RevealingSelectsTheObjectAndScrollsItToTheMiddl
     // While the scroll guard holds, the object is selected but the note does not move.
     area->verticalScrollBar()->setValue(0);
     TextScrollGuard::of(*textView).setSuppressScrollToVisibleUntil(systemUptime(*textView) + 60);
-    windows.noteInserts().revealFloatingObject(open.id, top.id);
-    windows.noteInserts().revealFloatingObject(open.id, far.id);
+    windows.room<NoteInserts>().revealFloatingObject(open.id, top.id);
+    windows.room<NoteInserts>().revealFloatingObject(open.id, far.id);
     EXPECT_EQ(host.selectedObject()->second, far.id);
     EXPECT_EQ(area->verticalScrollBar()->value(), 0);
 
     // An identifier without a live view clears the selection and selects nothing.
-    windows.noteInserts().revealFloatingObject(open.id, QUuid::createUuid());
+    windows.room<NoteInserts>().revealFloatingObject(open.id, QUuid::createUuid());
     EXPECT_FALSE(host.selectedObject());
 }

@@ -43,24 +43,24 @@ TEST_F(JotRemindersTest, AnEqualNoteReminderInTheSameMinuteIsDropped)
     const Date second =
         *JotReminderOptions::fireDate(JotReminderOption::in15min,
                                    reminderLocalTime(2, 10, 0, 50), QTimeZone::systemTimeZone());
-    windows.jotRouting().addJotReminder(target.id, u"elsewhere"_s, std::nullopt, first,
-                                        std::nullopt, false);
-    windows.jotRouting().addJotReminder(target.id, u"elsewhere"_s, std::nullopt, second,
-                                        std::nullopt, false);
+    windows.room<JotRouting>().addJotReminder(target.id, u"elsewhere"_s, std::nullopt, first,
+                                              std::nullopt, false);
+    windows.room<JotRouting>().addJotReminder(target.id, u"elsewhere"_s, std::nullopt, second,
+                                              std::nullopt, false);
     const NoteRecord after = stored(target.id);
     ASSERT_EQ(after.reminders.size(), 1);
     EXPECT_FALSE(after.reminders.first().anchor.has_value());
     EXPECT_FALSE(after.reminders.first().anchorTextPreview.has_value());
 
     // Another minute, or a repeating one, is no duplicate.
-    windows.jotRouting().addJotReminder(target.id, u"elsewhere"_s, std::nullopt,
-                                        first.addingSeconds(60), std::nullopt, false);
-    windows.jotRouting().addJotReminder(
+    windows.room<JotRouting>().addJotReminder(target.id, u"elsewhere"_s, std::nullopt,
+                                              first.addingSeconds(60), std::nullopt, false);
+    windows.room<JotRouting>().addJotReminder(
         target.id, u"elsewhere"_s, std::nullopt, first,
         NoteReminderRecurrence::every(NoteReminderRecurrence::Kind::days, 2), false);
     EXPECT_EQ(stored(target.id).reminders.size(), 3);
-    EXPECT_FALSE(
-        windows.noteReminders().isDuplicateReminder(Identifier::make(), after.reminders.first()));
+    EXPECT_FALSE(windows.room<NoteReminders>().isDuplicateReminder(Identifier::make(),
+                                                                   after.reminders.first()));
 }
 
 TEST_F(JotRemindersTest, AReminderOnAnOpenNoteMarksTheJotAndUndoesAsOneStep)
@@ -68,8 +68,8 @@ TEST_F(JotRemindersTest, AReminderOnAnOpenNoteMarksTheJotAndUndoesAsOneStep)
     NoteRecord target = note(u"Hello"_s, {100, 100, 300, 300}, true);
     TestDesktop &windows = reminderManager({target});
     const Date fire(launchTime + 900);
-    const auto id =
-        windows.jotRouting().jotToNote(u"World"_s, target.id, false, fire, std::nullopt, false);
+    const auto id = windows.room<JotRouting>().jotToNote(u"World"_s, target.id, false, fire,
+                                                         std::nullopt, false);
     ASSERT_EQ(id, target.id);
     MirvoTextView *view = windows.noteTextView(target.id);
     ASSERT_NE(view, nullptr);

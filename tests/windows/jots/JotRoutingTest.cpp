@@ -52,14 +52,14 @@ TEST_F(JotRoutingTest, NotesSortByTheStoresLastViewMostRecentFirst)
     store->recordLastViewed(c.id);
 
     QList<NoteRecord> list{b, x, a, c};
-    windows.jotRouting().sortNotesByLastViewed(list);
+    windows.room<JotRouting>().sortNotesByLastViewed(list);
     EXPECT_EQ(routedIds(list), (QList<QUuid>{c.id, a.id, b.id, x.id}));
 
     QList<NoteRecord> neverViewed{x, b};
-    windows.jotRouting().sortNotesByLastViewed(neverViewed);
+    windows.room<JotRouting>().sortNotesByLastViewed(neverViewed);
     EXPECT_EQ(routedIds(neverViewed), (QList<QUuid>{x.id, b.id})) << "ties keep their order";
     QList<NoteRecord> empty;
-    windows.jotRouting().sortNotesByLastViewed(empty);
+    windows.room<JotRouting>().sortNotesByLastViewed(empty);
     EXPECT_TRUE(empty.isEmpty());
 }
 
@@ -67,7 +67,7 @@ TEST_F(JotRoutingTest, AJotWithNoOpenNoteMakesANoteInTheDefaultListStyle)
 {
     TestDesktop &windows = jotManager({}, DefaultListStyle::Checklist);
     const Date fire(launchTime + 3600);
-    const std::optional<QUuid> id = windows.jotRouting().jotToNote(
+    const std::optional<QUuid> id = windows.room<JotRouting>().jotToNote(
         u"milk\neggs"_s, std::nullopt, false, fire, std::nullopt, false);
     ASSERT_TRUE(id.has_value());
     const NoteRecord made = stored(*id);
@@ -105,12 +105,12 @@ TEST_F(JotRoutingTest, TheNoteLimitStopsANewNoteAndItsPromptTriesAgain)
         notes.append(note(u"n%1"_s.arg(i), {100, 200, 300, 400}, false));
     TestDesktop &windows = jotManager(notes, DefaultListStyle::None);
     const auto first =
-        windows.jotRouting().jotToNote(u"one more"_s, std::nullopt, true, {}, {}, false);
+        windows.room<JotRouting>().jotToNote(u"one more"_s, std::nullopt, true, {}, {}, false);
     ASSERT_TRUE(first.has_value()) << "199 notes leave room for one";
     EXPECT_EQ(stored(*first).text, u"one more"_s);
 
     const auto refused =
-        windows.jotRouting().jotToNote(u"too many"_s, std::nullopt, true, {}, {}, false);
+        windows.room<JotRouting>().jotToNote(u"too many"_s, std::nullopt, true, {}, {}, false);
     EXPECT_FALSE(refused.has_value());
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, u"Note limit reached"_s);
@@ -129,12 +129,12 @@ TEST_F(JotRoutingTest, ImplicitJotsGoToTheNoteViewedLastAndClosedNotesChangeOnly
     store->recordLastViewed(newer.id);
     const qsizetype count = store->notes().size();
 
-    EXPECT_EQ(windows.jotRouting().jotToNote(u"jot"_s, std::nullopt, false, {}, {}, false),
+    EXPECT_EQ(windows.room<JotRouting>().jotToNote(u"jot"_s, std::nullopt, false, {}, {}, false),
               newer.id);
     ASSERT_NE(textView(newer.id), nullptr);
     EXPECT_EQ(textView(newer.id)->string(), u"newer\n\njot"_s);
 
-    EXPECT_EQ(windows.jotRouting().jotToNote(u"later"_s, closed.id, false, {}, {}, false),
+    EXPECT_EQ(windows.room<JotRouting>().jotToNote(u"later"_s, closed.id, false, {}, {}, false),
               closed.id);
     EXPECT_EQ(stored(closed.id).text, u"closed\n\nlater"_s);
     EXPECT_EQ(windows.window(closed.id), nullptr) << "no window opens";
@@ -156,7 +156,7 @@ TEST_F(JotRoutingTest, LockedDeletedAndOverfullTargetsSendTheJotWholeToANewNote)
     for (const QUuid &target : {locked.id, gone, full.id}) {
         const qsizetype count = store->notes().size();
         const auto id =
-            windows.jotRouting().jotToNote(u"0123456789"_s, target, false, fire, {}, false);
+            windows.room<JotRouting>().jotToNote(u"0123456789"_s, target, false, fire, {}, false);
         ASSERT_TRUE(id.has_value());
         EXPECT_NE(*id, target);
         EXPECT_EQ(store->notes().size(), count + 1);
@@ -166,8 +166,8 @@ TEST_F(JotRoutingTest, LockedDeletedAndOverfullTargetsSendTheJotWholeToANewNote)
     EXPECT_EQ(textView(full.id)->textLength(), 99995) << "the full note is left as it was";
     EXPECT_TRUE(stored(full.id).reminders.isEmpty());
 
-    windows.observedNoteState().unlockedNoteIDs.insert(locked.id);
-    EXPECT_EQ(windows.jotRouting().jotToNote(u"open now"_s, locked.id, false, {}, {}, false),
+    windows.room<ObservedNoteState>().unlockedNoteIDs.insert(locked.id);
+    EXPECT_EQ(windows.room<JotRouting>().jotToNote(u"open now"_s, locked.id, false, {}, {}, false),
               locked.id);
 }
 
@@ -186,14 +186,14 @@ TEST_F(JotRoutingTest, TheNoteThatTookAJotIsOnDiskBeforeTheJotReturns)
 
     // No debounce is run: a crash right after the call keeps every jot.
     const std::optional<QUuid> intoOpen =
-        windows.jotRouting().jotToNote(u"typed view"_s, open.id, false, {}, {}, false);
+        windows.room<JotRouting>().jotToNote(u"typed view"_s, open.id, false, {}, {}, false);
     EXPECT_EQ(intoOpen, open.id);
     EXPECT_EQ(onDisk(open.id), u"open\n\ntyped view"_s);
-    EXPECT_EQ(windows.jotRouting().jotToNote(u"stored"_s, closed.id, false, {}, {}, false),
+    EXPECT_EQ(windows.room<JotRouting>().jotToNote(u"stored"_s, closed.id, false, {}, {}, false),
               closed.id);
     EXPECT_EQ(onDisk(closed.id), u"closed\n\nstored"_s);
     const std::optional<QUuid> made =
-        windows.jotRouting().jotToNote(u"fresh"_s, std::nullopt, true, {}, {}, false);
+        windows.room<JotRouting>().jotToNote(u"fresh"_s, std::nullopt, true, {}, {}, false);
     ASSERT_TRUE(made.has_value());
     EXPECT_EQ(onDisk(*made), u"fresh"_s);
 }
@@ -207,9 +207,9 @@ TEST_F(JotRoutingTest, AJotWhoseWriteFailsIsNotReportedAsPlaced)
                      [&storeAlerts](const AlertRequest &alert) { storeAlerts.append(alert); });
     writer.failWrites = true;
 
-    EXPECT_EQ(windows.jotRouting().jotToNote(u"lost?"_s, open.id, false, {}, {}, false),
+    EXPECT_EQ(windows.room<JotRouting>().jotToNote(u"lost?"_s, open.id, false, {}, {}, false),
               std::nullopt);
-    EXPECT_EQ(windows.jotRouting().jotToNote(u"new"_s, std::nullopt, true, {}, {}, false),
+    EXPECT_EQ(windows.room<JotRouting>().jotToNote(u"new"_s, std::nullopt, true, {}, {}, false),
               std::nullopt);
     ASSERT_TRUE(processEventsUntil([&storeAlerts] { return !storeAlerts.isEmpty(); }));
     EXPECT_EQ(storeAlerts.first().message, u"Mirvo couldn't save your notes"_s);

@@ -30,7 +30,7 @@ TEST_F(DeferredPresentationTest, AnAlertWaitsWhileAJotIsBeingTyped)
     ShownJotBar bar;
     windows.setJotBar(&bar);
     int runs = 0;
-    windows.launchSequence().performWhenScreenIsClear([&runs] { ++runs; });
+    windows.room<LaunchSequence>().performWhenScreenIsClear([&runs] { ++runs; });
     scheduler.advanceSeconds(LaunchSequence::screenClearRetrySeconds * 3);
     EXPECT_EQ(runs, 0);
     bar.shown = false;
@@ -47,7 +47,7 @@ TEST_F(DeferredPresentationTest, AnAlertWaitsWhileAMenuIsOpen)
     menu.popup(QPoint(10, 10));
     ASSERT_EQ(QApplication::activePopupWidget(), &menu);
     int runs = 0;
-    windows.launchSequence().performWhenScreenIsClear([&runs] { ++runs; });
+    windows.room<LaunchSequence>().performWhenScreenIsClear([&runs] { ++runs; });
     scheduler.advanceSeconds(LaunchSequence::screenClearRetrySeconds * 3);
     EXPECT_EQ(runs, 0);
     menu.close();
@@ -67,13 +67,13 @@ TEST_F(DeferredPresentationTest, AnActionWaitsForModalDialogsAndOverlaysAndRunsO
         ++runs;
     };
 
-    windows.launchSequence().performWhenScreenIsClear(count);
+    windows.room<LaunchSequence>().performWhenScreenIsClear(count);
     EXPECT_EQ(runs, 1);
 
     QDialog dialog;
     dialog.setModal(true);
     dialog.show();
-    windows.launchSequence().performWhenScreenIsClear(count);
+    windows.room<LaunchSequence>().performWhenScreenIsClear(count);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(runs, 1);
     dialog.close();
@@ -88,7 +88,7 @@ TEST_F(DeferredPresentationTest, AnActionWaitsForModalDialogsAndOverlaysAndRunsO
     EXPECT_EQ(runs, 2);
 
     overlay = true;
-    windows.launchSequence().performWhenScreenIsClear(count);
+    windows.room<LaunchSequence>().performWhenScreenIsClear(count);
     desktop.reset();
     overlay = false;
     scheduler.advanceSeconds(5);
@@ -104,12 +104,14 @@ TEST_F(DeferredPresentationTest, AStackCountsItsLatestViewedMemberLiveDatesFirst
     seedNotes({older, newer});
     TestDesktop &windows = startDesktop();
 
-    EXPECT_EQ(windows.launchSequence().stackLastViewedDate({older.id, newer.id}), Date(650000000));
-    EXPECT_EQ(windows.launchSequence().stackLastViewedDate({}), Date::distantPast());
-    EXPECT_EQ(windows.launchSequence().stackLastViewedDate({QUuid::createUuid()}),
+    EXPECT_EQ(windows.room<LaunchSequence>().stackLastViewedDate({older.id, newer.id}),
+              Date(650000000));
+    EXPECT_EQ(windows.room<LaunchSequence>().stackLastViewedDate({}), Date::distantPast());
+    EXPECT_EQ(windows.room<LaunchSequence>().stackLastViewedDate({QUuid::createUuid()}),
               Date::distantPast());
 
     // Viewed just now, not yet saved.
     store->recordLastViewed(older.id);
-    EXPECT_EQ(windows.launchSequence().stackLastViewedDate({older.id, newer.id}), Date(launchTime));
+    EXPECT_EQ(windows.room<LaunchSequence>().stackLastViewedDate({older.id, newer.id}),
+              Date(launchTime));
 }

@@ -146,8 +146,8 @@ TEST_F(HousekeepingFixture, AnswersWaitForAQuietMomentAndNotNowSilencesThatKindO
 TEST_F(HousekeepingFixture, ALargeArchiveFolderIsOfferedWithItsSize)
 {
     SmartSuggestionsCoordinator &coordinator = startWith({});
-    QFile archive(desktop->noteArchiver().archivesFolder() + u"/big.mirvoarchive"_qs);
-    QDir().mkpath(desktop->noteArchiver().archivesFolder());
+    QFile archive(desktop->room<NoteArchiver>().archivesFolder() + u"/big.mirvoarchive"_qs);
+    QDir().mkpath(desktop->room<NoteArchiver>().archivesFolder());
     ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
     ASSERT_TRUE(archive.resize(159999999));
     archive.close();
@@ -172,7 +172,7 @@ TEST_F(HousekeepingFixture, AttachmentsFromOneGigabyteWinOverTheArchive)
     for (const Case &c : cases) {
         for (const auto &[folder, bytes] :
              {std::pair(store->paths().attachments, c.attachments),
-              std::pair(desktop->noteArchiver().archivesFolder(), c.archives)}) {
+              std::pair(desktop->room<NoteArchiver>().archivesFolder(), c.archives)}) {
             QDir().mkpath(folder);
             QFile file(folder + u"/sparse.bin"_qs);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -193,6 +193,6 @@ TEST_F(HousekeepingFixture, AttachmentsFromOneGigabyteWinOverTheArchive)
         ASSERT_EQ(alerts.size(), 1);
         EXPECT_EQ(alerts[0].message, *c.message);
         alerts[0].finished(0);
-        EXPECT_EQ(desktop->notesForPreferences().pendingPreferencesTab(), PrefsTab::Advanced);
+        EXPECT_EQ(desktop->room<NotesForPreferences>().pendingPreferencesTab(), PrefsTab::Advanced);
     }
 }

@@ -75,7 +75,7 @@ protected:
         ASSERT_TRUE(processEventsUntil([&] {
             QCoreApplication::processEvents();
             scheduler.runDue();
-            return !windows.launchSequence().isReopeningAtLaunch() &&
+            return !windows.room<LaunchSequence>().isReopeningAtLaunch() &&
                    std::ranges::all_of(notes, [&](const NoteRecord &note) {
                        const NoteWindow *shown = windows.window(note.id);
                        return shown && shown->paintCount() > 0;

@@ -69,7 +69,7 @@ TEST_F(LaunchPromptsCloudOutcomeTest, ShowNoteOpensTheLockedNote)
     QList<AlertRequest> alerts;
     windows.onAlert([&alerts](const AlertRequest &alert) { alerts.append(alert); });
 
-    windows.launchPrompts().presentSyncEnableOutcome(
+    windows.room<LaunchPrompts>().presentSyncEnableOutcome(
         R::LockedKeyPreparationFailed{QStringLiteral("Key missing."), locked.id, u"locked"_qs});
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts[0].style, AlertRequest::Style::Warning);
@@ -79,6 +79,6 @@ TEST_F(LaunchPromptsCloudOutcomeTest, ShowNoteOpensTheLockedNote)
     alerts[0].finished(0);
     EXPECT_NE(windows.window(locked.id), nullptr);
 
-    windows.launchPrompts().presentSyncEnableOutcome(R::Enabled{});
+    windows.room<LaunchPrompts>().presentSyncEnableOutcome(R::Enabled{});
     EXPECT_EQ(alerts.size(), 1);
 }

@@ -265,7 +265,8 @@ TEST_F(LaunchPromptsTest, TheCrashPromptHandsTheReportToThePreferencesWhenTheyCa
             EXPECT_EQ(prompt.buttons,
                       (QStringList{QStringLiteral("Send Report…"), QStringLiteral("Not Now")}));
             prompt.finished(0);
-            EXPECT_EQ(windows.notesForPreferences().pendingFeedbackPrefill(), QStringLiteral("report of the crash"));
+            EXPECT_EQ(windows.room<NotesForPreferences>().pendingFeedbackPrefill(),
+                      QStringLiteral("report of the crash"));
             EXPECT_EQ(preferencesOpened, 1);
         } else {
             EXPECT_TRUE(prompt.buttons.isEmpty());

@@ -29,8 +29,8 @@ protected:
         EXPECT_FALSE(store->preferences().hasChosenDefaultTheme);
         EXPECT_FALSE(store->preferences().hasSeenOnboarding);
         EXPECT_TRUE(store->preferences().hasShownWelcomeNote);
-        ASSERT_TRUE(windows.welcomeNote().onboardingWelcomeNoteID);
-        const QUuid welcome = *windows.welcomeNote().onboardingWelcomeNoteID;
+        ASSERT_TRUE(windows.room<WelcomeNote>().onboardingWelcomeNoteID);
+        const QUuid welcome = *windows.room<WelcomeNote>().onboardingWelcomeNoteID;
         EXPECT_EQ(picker.presentations, 0);
         scheduler.advanceSeconds(NotesForTour::welcomeReopenDelaySeconds);
         ASSERT_NE(windows.window(welcome), nullptr);
@@ -49,7 +49,7 @@ TEST_F(LaunchPromptsTourReplayTest, WithNothingVisibleTheResetRunsAtOnce)
     seedNotes({closed});
     TestDesktop &windows = startReplayable();
 
-    windows.notesForTour().replayOnboardingTour();
+    windows.room<NotesForTour>().replayOnboardingTour();
     EXPECT_EQ(tour.stops, 0);
     expectFreshWelcome(windows, {closed.id});
 }
@@ -65,7 +65,7 @@ TEST_F(LaunchPromptsTourReplayTest, VisibleNotesFadeOutAndCloseAndARunningTourEn
     NoteWindow *clear = windows.window(clearNote.id);
     clear->setAlphaValue(0);
 
-    windows.notesForTour().replayOnboardingTour();
+    windows.room<NotesForTour>().replayOnboardingTour();
     EXPECT_EQ(tour.stops, 1);
     EXPECT_FALSE(tour.active);
     EXPECT_TRUE(stored(shownNote.id).isOpen); // not before the fade is over

@@ -53,10 +53,10 @@ TEST_F(LaunchPromptsWelcomeTest, ThePickerIsSeededFromThePreferencesAndShownOnce
     preferences.smartCalcEnabled = false;
     store->setPreferences(preferences);
 
-    windows.welcomeNote().presentWelcomePicker();
-    windows.welcomeNote().presentWelcomePicker();
+    windows.room<WelcomeNote>().presentWelcomePicker();
+    windows.room<WelcomeNote>().presentWelcomePicker();
     EXPECT_EQ(picker.presentations, 1);
-    EXPECT_TRUE(windows.welcomeNote().isWelcomePickerOpen());
+    EXPECT_TRUE(windows.room<WelcomeNote>().isWelcomePickerOpen());
     EXPECT_EQ(picker.seededWith.theme, WelcomeThemeChoice::Dark);
     EXPECT_TRUE(picker.seededWith.closeButtonOnRight);
     EXPECT_EQ(picker.seededWith.closeButtonStyle, CloseButtonXStyle::Heart);
@@ -70,9 +70,9 @@ TEST_F(LaunchPromptsWelcomeTest, ThePickerIsSeededFromThePreferencesAndShownOnce
 TEST_F(LaunchPromptsWelcomeTest, ThemePreviewsRestampTheWelcomeNoteUntilTheChoiceIsConfirmed)
 {
     TestDesktop &windows = startWithPicker(&picker);
-    const QUuid welcome = windows.welcomeNote().createWelcomeNote();
+    const QUuid welcome = windows.room<WelcomeNote>().createWelcomeNote();
     EXPECT_TRUE(store->preferences().hasShownWelcomeNote);
-    windows.welcomeNote().presentWelcomePicker();
+    windows.room<WelcomeNote>().presentWelcomePicker();
     const std::optional<Rgb> lightInk = headingInk(welcome);
     ASSERT_TRUE(lightInk);
 
@@ -93,14 +93,14 @@ TEST_F(LaunchPromptsWelcomeTest, ThemePreviewsRestampTheWelcomeNoteUntilTheChoic
     EXPECT_TRUE(store->preferences().isDarkMode);
     EXPECT_EQ(headingInk(welcome), darkInk);
     EXPECT_EQ(darkInk, Rgb::fromHex(u"DCC968"));
-    EXPECT_FALSE(windows.welcomeNote().welcomeNoteIDForThemeRestamp);
-    EXPECT_FALSE(windows.welcomeNote().isWelcomePickerOpen());
+    EXPECT_FALSE(windows.room<WelcomeNote>().welcomeNoteIDForThemeRestamp);
+    EXPECT_FALSE(windows.room<WelcomeNote>().isWelcomePickerOpen());
 }
 
 TEST_F(LaunchPromptsWelcomeTest, ConfirmingWritesEveryChoiceAndAppliesLoginOnlyWhenItChanged)
 {
     TestDesktop &windows = startWithPicker(&picker);
-    windows.welcomeNote().presentWelcomePicker();
+    windows.room<WelcomeNote>().presentWelcomePicker();
     WelcomeSetupChoices choices;
     choices.smartCalcEnabled = false;
     choices.slashCommandsEnabled = false;
@@ -121,7 +121,7 @@ TEST_F(LaunchPromptsWelcomeTest, ConfirmingWritesEveryChoiceAndAppliesLoginOnlyW
     EXPECT_TRUE(preferences.hasChosenDefaultTheme);
     EXPECT_EQ(launchAtLoginApplied, 0);
 
-    windows.welcomeNote().presentWelcomePicker();
+    windows.room<WelcomeNote>().presentWelcomePicker();
     choices.launchAtLogin = !choices.launchAtLogin;
     picker.actions.confirm(choices, true);
     EXPECT_EQ(store->preferences().launchAtLogin, choices.launchAtLogin);
@@ -143,9 +143,9 @@ TEST_F(LaunchPromptsWelcomeTest, TheTourFollowsUnlessSkippedOrSeen)
         AppPreferences preferences = store->preferences();
         preferences.hasSeenOnboarding = c.seenBefore;
         store->setPreferences(preferences);
-        const QUuid welcome = windows.welcomeNote().createWelcomeNote();
+        const QUuid welcome = windows.room<WelcomeNote>().createWelcomeNote();
         const QString onboardingText = stored(welcome).text;
-        windows.welcomeNote().presentWelcomePicker();
+        windows.room<WelcomeNote>().presentWelcomePicker();
 
         picker.actions.confirm(WelcomeSetupChoices{}, c.skip);
         scheduler.advanceSeconds(WelcomeNote::tourStartDelaySeconds - 0.01);
@@ -169,18 +169,18 @@ TEST_F(LaunchPromptsWelcomeTest, TheNoteHeldBackForThePickerIsRevealedOnConfirma
     ASSERT_NE(veiled, nullptr);
     veiled->setAlphaValue(0);
     veiled->windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
-    windows.welcomeNote().deferredWelcomeNoteID = welcome.id;
-    windows.welcomeNote().presentWelcomePicker();
+    windows.room<WelcomeNote>().deferredWelcomeNoteID = welcome.id;
+    windows.room<WelcomeNote>().presentWelcomePicker();
 
     picker.actions.confirm(WelcomeSetupChoices{}, true);
-    EXPECT_FALSE(windows.welcomeNote().deferredWelcomeNoteID);
+    EXPECT_FALSE(windows.room<WelcomeNote>().deferredWelcomeNoteID);
     EXPECT_FALSE(veiled->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
     EXPECT_TRUE(veiled->isVisible());
     EXPECT_TRUE(processEventsUntil([&] { return veiled->alphaValue() == 1.0; }));
 
     // Without a window the note is simply opened.
-    windows.welcomeNote().deferredWelcomeNoteID = closed.id;
-    windows.welcomeNote().presentWelcomePicker();
+    windows.room<WelcomeNote>().deferredWelcomeNoteID = closed.id;
+    windows.room<WelcomeNote>().presentWelcomePicker();
     picker.actions.confirm(WelcomeSetupChoices{}, true);
     EXPECT_NE(windows.window(closed.id), nullptr);
 }
@@ -194,11 +194,11 @@ TEST_F(LaunchPromptsWelcomeTest, WithoutAPickerTheHeldBackNoteIsRevealedAtOnce)
     preferences.hasChosenDefaultTheme = false;
     store->setPreferences(preferences);
     windows.window(welcome.id)->setAlphaValue(0);
-    windows.welcomeNote().deferredWelcomeNoteID = welcome.id;
+    windows.room<WelcomeNote>().deferredWelcomeNoteID = welcome.id;
 
-    windows.welcomeNote().presentWelcomePicker();
-    EXPECT_FALSE(windows.welcomeNote().isWelcomePickerOpen());
-    EXPECT_FALSE(windows.welcomeNote().deferredWelcomeNoteID);
+    windows.room<WelcomeNote>().presentWelcomePicker();
+    EXPECT_FALSE(windows.room<WelcomeNote>().isWelcomePickerOpen());
+    EXPECT_FALSE(windows.room<WelcomeNote>().deferredWelcomeNoteID);
     EXPECT_TRUE(processEventsUntil([&] { return windows.window(welcome.id)->alphaValue() == 1.0; }));
     EXPECT_FALSE(store->preferences().hasChosenDefaultTheme);
 }

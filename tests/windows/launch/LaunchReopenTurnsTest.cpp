@@ -57,16 +57,16 @@ TEST_F(LaunchReopenTurnsTest, TheRestOpenOnLaterTurnsAndTheLaunchVisibilityWaits
     TestDesktop &windows = startDesktop();
     EXPECT_EQ(windows.openWindowIDs(),
               launchTurnsIDs(notes).first(LaunchSequence::launchWindowsOpenedAtOnce));
-    EXPECT_TRUE(windows.launchSequence().isReopeningAtLaunch());
-    EXPECT_TRUE(windows.launchVisibility().pendingLaunchVisibility.has_value());
+    EXPECT_TRUE(windows.room<LaunchSequence>().isReopeningAtLaunch());
+    EXPECT_TRUE(windows.room<LaunchVisibility>().pendingLaunchVisibility.has_value());
 
     scheduler.runDue();
-    EXPECT_FALSE(windows.launchSequence().isReopeningAtLaunch());
+    EXPECT_FALSE(windows.room<LaunchSequence>().isReopeningAtLaunch());
     EXPECT_EQ(windows.openWindowIDs(), launchTurnsIDs(notes)) << "in the stored order";
     EXPECT_TRUE(processEventsUntil([&] {
         return windows.window(notes.constFirst().id)->isActiveWindow();
     })) << "the last used note has the keyboard";
-    EXPECT_FALSE(windows.launchVisibility().pendingLaunchVisibility.has_value());
+    EXPECT_FALSE(windows.room<LaunchVisibility>().pendingLaunchVisibility.has_value());
     EXPECT_FALSE(windows.window(hidden)->isVisible());
     EXPECT_TRUE(windows.window(notes.constFirst().id)->isVisible());
 }
@@ -81,7 +81,7 @@ TEST_F(LaunchReopenTurnsTest, TheNoteUsedLastOpensFirst)
     useLast(last);
 
     TestDesktop &windows = startDesktop();
-    ASSERT_TRUE(windows.launchSequence().isReopeningAtLaunch());
+    ASSERT_TRUE(windows.room<LaunchSequence>().isReopeningAtLaunch());
     EXPECT_EQ(windows.openWindowIDs().constFirst(), last);
     EXPECT_EQ(windows.openWindowIDs().size(), LaunchSequence::launchWindowsOpenedAtOnce);
 
@@ -106,19 +106,19 @@ TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchIsKeyAtOnceAndStaysKeyA
 {
     const QList<NoteRecord> notes = launchTurnsSeed(8);
     TestDesktop &windows = startDesktop();
-    ASSERT_TRUE(windows.launchSequence().isReopeningAtLaunch());
+    ASSERT_TRUE(windows.room<LaunchSequence>().isReopeningAtLaunch());
 
-    windows.newNotes().performNewNoteCommand(true, false);
+    windows.room<NewNotes>().performNewNoteCommand(true, false);
     const QUuid made = windows.lastUsedNoteID().value();
     NoteWindow *madeWindow = windows.window(made);
     ASSERT_NE(madeWindow, nullptr);
     EXPECT_TRUE(madeWindow->isVisible());
     EXPECT_TRUE(processEventsUntil([&] { return madeWindow->isActiveWindow(); }));
-    EXPECT_TRUE(windows.launchSequence().isReopeningAtLaunch())
+    EXPECT_TRUE(windows.room<LaunchSequence>().isReopeningAtLaunch())
         << "before the launch's own windows are all open";
 
     scheduler.runDue();
-    EXPECT_FALSE(windows.launchSequence().isReopeningAtLaunch());
+    EXPECT_FALSE(windows.room<LaunchSequence>().isReopeningAtLaunch());
     EXPECT_EQ(windows.openWindowIDs().size(), notes.size() + 1);
     EXPECT_EQ(VisibleWindows::frontToBack().constFirst(), madeWindow)
         << "the windows opened later do not cover it";
@@ -137,7 +137,7 @@ TEST_F(LaunchReopenTurnsTest, ANewNoteMadeDuringTheLaunchLeavesTheSlotOfANoteSti
     TestDesktop &windows = startDesktop();
     ASSERT_EQ(windows.window(notes.constLast().id), nullptr);
 
-    windows.newNotes().performNewNoteCommand(true, false);
+    windows.room<NewNotes>().performNewNoteCommand(true, false);
     const QUuid made = windows.lastUsedNoteID().value();
     EXPECT_NE(stored(made).frame.origin, firstSlot.origin);
 }

@@ -44,8 +44,8 @@ TEST_F(LaunchVisibilityTest, AHiddenNoteIsSavedAtQuitAndStaysHiddenAfterRelaunch
 
     launchVisibilityLogLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordLaunchVisibilityLines);
-    windows.noteFlush().quitApproved();
-    windows.noteFlush().willTerminate();
+    windows.room<NoteFlush>().quitApproved();
+    windows.room<NoteFlush>().willTerminate();
     qInstallMessageHandler(previous);
 
     EXPECT_EQ(
@@ -75,7 +75,7 @@ TEST_F(LaunchVisibilityTest, AHiddenNoteIsSavedAtQuitAndStaysHiddenAfterRelaunch
     EXPECT_FALSE(veiled->isVisible());
     EXPECT_EQ(veiled->alphaValue(), 1);
     EXPECT_TRUE(relaunched.userHiddenNotes().contains(hidden.id));
-    EXPECT_FALSE(relaunched.launchVisibility().pendingLaunchVisibility.has_value());
+    EXPECT_FALSE(relaunched.room<LaunchVisibility>().pendingLaunchVisibility.has_value());
     EXPECT_TRUE(relaunched.window(shown.id)->isVisible());
 }
 
@@ -88,7 +88,7 @@ TEST_F(LaunchVisibilityTest, AQuitBeforeTheSnapshotIsAppliedSavesItAgain)
     LaunchVisibilitySnapshot::save(snapshot, defaults);
 
     TestDesktop &windows = startDesktop();
-    windows.noteFlush().quitApproved();
+    windows.room<NoteFlush>().quitApproved();
 
     EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults), snapshot);
 }
@@ -133,10 +133,10 @@ TEST(LaunchVisibilitySnapshot, EmptinessIgnoresStackMembersAndDamagedEntriesAreD
 TEST_F(LaunchVisibilityTest, AHiddenNoteParkedWithoutItsWindowStaysHiddenAfterRelaunch)
 {
     TestDesktop &windows = startWithOneHidden();
-    windows.hiddenNoteWork().parkAllHiddenWindows();
+    windows.room<HiddenNoteWork>().parkAllHiddenWindows();
     ASSERT_EQ(windows.window(hidden.id), nullptr);
 
-    windows.noteFlush().quitApproved();
+    windows.room<NoteFlush>().quitApproved();
     desktop.reset();
     store.reset();
     TestDesktop &relaunched = startDesktop();
@@ -154,14 +154,14 @@ TEST_F(LaunchVisibilityTest, HiddenStacksAreSavedAtQuitAndReadBackAtRelaunch)
     TestDesktop &windows = startDesktop();
     scheduler.runDue();
     const QUuid stackID = QUuid::createUuid();
-    windows.launchVisibility().userHiddenStackIDs.insert(stackID);
-    windows.noteFlush().quitApproved();
+    windows.room<LaunchVisibility>().userHiddenStackIDs.insert(stackID);
+    windows.room<NoteFlush>().quitApproved();
     EXPECT_EQ(LaunchVisibilitySnapshot::consume(defaults)->hiddenStackIDs, QSet<QUuid>{stackID});
 
-    windows.noteFlush().quitApproved();
+    windows.room<NoteFlush>().quitApproved();
     desktop.reset();
     store.reset();
     TestDesktop &relaunched = startDesktop();
     scheduler.runDue();
-    EXPECT_EQ(relaunched.launchVisibility().userHiddenStackIDs, QSet<QUuid>{stackID});
+    EXPECT_EQ(relaunched.room<LaunchVisibility>().userHiddenStackIDs, QSet<QUuid>{stackID});
 }

@@ -55,7 +55,7 @@ protected:
     MirvoTextView *openWelcome()
     {
         desktop->start();
-        const QUuid welcome = *desktop->welcomeNote().onboardingWelcomeNoteID;
+        const QUuid welcome = *desktop->room<WelcomeNote>().onboardingWelcomeNoteID;
         desktop->openNoteWindow(welcome, false, false, false);
         return desktop->noteTextView(welcome);
     }
@@ -73,7 +73,7 @@ TEST_F(WelcomeNoteTest, AnEmptyStoreGetsTheNoteEvenWithTheFlagSet)
     EXPECT_EQ(welcome.text, u"Welcome to Mirvo.");
     EXPECT_TRUE(welcome.richTextDataV2.has_value());
     EXPECT_TRUE(WelcomeNote::isUntouchedWelcomeNote(welcome));
-    EXPECT_EQ(windows.welcomeNote().onboardingWelcomeNoteID, welcome.id);
+    EXPECT_EQ(windows.room<WelcomeNote>().onboardingWelcomeNoteID, welcome.id);
 }
 
 TEST_F(WelcomeNoteTest, NotesPresentMakeNoneAndMarkTheFlag)
@@ -115,10 +115,10 @@ TEST_F(WelcomeNoteTest, ClearingEmptiesAnOpenUntouchedNoteAndItsTitle)
     assignPreference(*store, &AppPreferences::defaultUnderline, true);
     MirvoTextView *text = openWelcome();
     ASSERT_NE(text, nullptr);
-    const QUuid welcome = *windows.welcomeNote().onboardingWelcomeNoteID;
+    const QUuid welcome = *windows.room<WelcomeNote>().onboardingWelcomeNoteID;
     ASSERT_EQ(noteText(*text), u"Welcome to Mirvo.");
 
-    windows.welcomeNote().clearUntouchedWelcomeNote();
+    windows.room<WelcomeNote>().clearUntouchedWelcomeNote();
     scheduler.runDue();
     letTheUndoStepClose();
     EXPECT_TRUE(noteText(*text).isEmpty());
@@ -129,17 +129,17 @@ TEST_F(WelcomeNoteTest, ClearingEmptiesAnOpenUntouchedNoteAndItsTitle)
     EXPECT_FALSE(TypingAttributes::of(*text).format().fontItalic());
     EXPECT_TRUE(stored(welcome).text.isEmpty());
     EXPECT_TRUE(stored(welcome).title.isEmpty());
-    EXPECT_FALSE(windows.welcomeNote().onboardingWelcomeNoteID);
+    EXPECT_FALSE(windows.room<WelcomeNote>().onboardingWelcomeNoteID);
 }
 
 TEST_F(WelcomeNoteTest, ClearingAClosedNoteEmptiesTheRecordAndKeepsAnotherTitle)
 {
     TestDesktop &windows = startFirstLaunch();
     windows.start();
-    const QUuid welcome = *windows.welcomeNote().onboardingWelcomeNoteID;
+    const QUuid welcome = *windows.room<WelcomeNote>().onboardingWelcomeNoteID;
     store->updateNote(welcome, true, [](NoteRecord &n) { n.title = u"Mine"_s; });
 
-    windows.welcomeNote().clearUntouchedWelcomeNote();
+    windows.room<WelcomeNote>().clearUntouchedWelcomeNote();
     const NoteRecord cleared = stored(welcome);
     EXPECT_TRUE(cleared.text.isEmpty());
     EXPECT_FALSE(cleared.richTextDataV2.has_value());
@@ -151,14 +151,14 @@ TEST_F(WelcomeNoteTest, ClearingLeavesTypedTextAlone)
     TestDesktop &windows = startFirstLaunch();
     MirvoTextView *text = openWelcome();
     ASSERT_NE(text, nullptr);
-    const QUuid welcome = *windows.welcomeNote().onboardingWelcomeNoteID;
+    const QUuid welcome = *windows.room<WelcomeNote>().onboardingWelcomeNoteID;
     QTextCursor end(textEditOf(*text).document());
     end.movePosition(QTextCursor::End);
     end.insertText(u" Hello"_s); // typed, not yet saved
 
-    windows.welcomeNote().clearUntouchedWelcomeNote();
+    windows.room<WelcomeNote>().clearUntouchedWelcomeNote();
     EXPECT_EQ(noteText(*text), u"Welcome to Mirvo. Hello");
     EXPECT_EQ(stored(welcome).title, u"Welcome");
-    windows.welcomeNote().clearUntouchedWelcomeNote(); // once only
+    windows.room<WelcomeNote>().clearUntouchedWelcomeNote(); // once only
     EXPECT_EQ(noteText(*text), u"Welcome to Mirvo. Hello");
 }

@@ -42,7 +42,8 @@ public:
     void restoreStacks() override
     {
         ++restores;
-        snapshotStillPending = m_windows.launchVisibility().pendingLaunchVisibility.has_value();
+        snapshotStillPending =
+            m_windows.room<LaunchVisibility>().pendingLaunchVisibility.has_value();
     }
     int restores = 0;
     bool snapshotStillPending = false;
@@ -84,9 +85,9 @@ TEST_F(WindowManagerStartTest,
         ASSERT_EQ(store->notes().size(), 1);
         const QUuid welcome = store->notes().first().id;
         EXPECT_TRUE(store->preferences().hasShownWelcomeNote);
-        EXPECT_EQ(windows.welcomeNote().deferredWelcomeNoteID,
+        EXPECT_EQ(windows.room<WelcomeNote>().deferredWelcomeNoteID,
                   themeChosen ? std::nullopt : std::optional(welcome));
-        EXPECT_EQ(windows.welcomeNote().onboardingWelcomeNoteID, welcome);
+        EXPECT_EQ(windows.room<WelcomeNote>().onboardingWelcomeNoteID, welcome);
         // 24 points in from the left and top of the visible frame, in y-up screen space.
         EXPECT_EQ(stored(welcome).frame, Rect(24, 900 - 24 - 480, 330, 480));
         EXPECT_EQ(stored(welcome).title, u"Welcome");
@@ -115,7 +116,7 @@ TEST_F(WindowManagerStartTest, NotesOnDiskMakeNoWelcomeNoteButMarkItShown)
 
     EXPECT_EQ(store->notes().size(), 1);
     EXPECT_TRUE(store->preferences().hasShownWelcomeNote);
-    EXPECT_FALSE(windows.welcomeNote().deferredWelcomeNoteID.has_value());
+    EXPECT_FALSE(windows.room<WelcomeNote>().deferredWelcomeNoteID.has_value());
     EXPECT_TRUE(windows.openWindowIDs().isEmpty());
 }
 
@@ -183,7 +184,7 @@ TEST_F(WindowManagerStartTest, StacksAreRestoredOnTheNextTurnBeforeTheSnapshotIs
     ASSERT_NE(stacks, nullptr);
     EXPECT_EQ(stacks->restores, 1);
     EXPECT_TRUE(stacks->snapshotStillPending);
-    EXPECT_FALSE(windows.launchVisibility().pendingLaunchVisibility.has_value());
+    EXPECT_FALSE(windows.room<LaunchVisibility>().pendingLaunchVisibility.has_value());
     EXPECT_EQ(&windows.stack(), stacks);
     EXPECT_EQ(made, 1);
 }

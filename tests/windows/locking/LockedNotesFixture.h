@@ -47,7 +47,7 @@ protected:
     void unlock(const QUuid &noteID)
     {
         const qsizetype asked = owner.reasons.size();
-        desktop->noteLocks().unlockNote(noteID, QStringLiteral("Unlock note"));
+        desktop->room<NoteLocks>().unlockNote(noteID, QStringLiteral("Unlock note"));
         ASSERT_TRUE(ownerIsAsked(asked + 1));
         owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
         ASSERT_TRUE(desktop->isNoteUnlocked(noteID));

@@ -12,7 +12,7 @@ TEST_F(NoteIdleRelockTest, ANoteIdleForThreeMinutesIsRelockedAtTheNextSweep)
     TestDesktop &windows = start({sealed});
     unlock(sealed.id);
     scheduler.advanceSeconds(1);
-    windows.noteLocks().touchUnlockTimestamp(sealed.id);
+    windows.room<NoteLocks>().touchUnlockTimestamp(sealed.id);
     // Sweeps every 30 s from the unlock: the one at 180 s finds 179 s of idleness.
     scheduler.advanceSeconds(179);
     EXPECT_TRUE(windows.isNoteUnlocked(sealed.id));
@@ -34,7 +34,7 @@ TEST_F(NoteIdleRelockTest, AFileStillComingInGetsTenMinutesMore)
     ASSERT_TRUE(view);
     AttachmentIntake::of(*view).inFlightFileImportCount = 1;
     scheduler.advanceSeconds(1);
-    windows.noteLocks().touchUnlockTimestamp(sealed.id);
+    windows.room<NoteLocks>().touchUnlockTimestamp(sealed.id);
     scheduler.advanceSeconds(779);
     EXPECT_TRUE(windows.isNoteUnlocked(sealed.id)) << "779 s idle, busy";
     scheduler.advanceSeconds(30);
@@ -46,14 +46,14 @@ TEST_F(NoteIdleRelockTest, OneSweepRunsWhileAnyNoteIsUnlocked)
     const NoteRecord first = sealedNote(pinNote(), crypto);
     const NoteRecord second = sealedNote(note(QStringLiteral("two"), {500, 100, 330, 480}), crypto);
     TestDesktop &windows = start({first, second});
-    EXPECT_FALSE(windows.noteLocks().isIdleRelockSweepScheduled());
+    EXPECT_FALSE(windows.room<NoteLocks>().isIdleRelockSweepScheduled());
     unlock(first.id);
     unlock(second.id);
-    EXPECT_TRUE(windows.noteLocks().isIdleRelockSweepScheduled());
-    EXPECT_TRUE(windows.noteLocks().relockNote(first.id));
-    EXPECT_TRUE(windows.noteLocks().isIdleRelockSweepScheduled());
-    EXPECT_TRUE(windows.noteLocks().relockNote(second.id));
-    EXPECT_FALSE(windows.noteLocks().isIdleRelockSweepScheduled());
+    EXPECT_TRUE(windows.room<NoteLocks>().isIdleRelockSweepScheduled());
+    EXPECT_TRUE(windows.room<NoteLocks>().relockNote(first.id));
+    EXPECT_TRUE(windows.room<NoteLocks>().isIdleRelockSweepScheduled());
+    EXPECT_TRUE(windows.room<NoteLocks>().relockNote(second.id));
+    EXPECT_FALSE(windows.room<NoteLocks>().isIdleRelockSweepScheduled());
 }
 
 TEST_F(NoteIdleRelockTest, TimeAsleepCountsAndAWokenMachineSweepsAtOnce)
@@ -62,7 +62,7 @@ TEST_F(NoteIdleRelockTest, TimeAsleepCountsAndAWokenMachineSweepsAtOnce)
     TestDesktop &windows = start({sealed});
     unlock(sealed.id);
     scheduler.manualClock().sleep(std::chrono::minutes(10));
-    windows.noteLocks().relockIdleNotes();
+    windows.room<NoteLocks>().relockIdleNotes();
     EXPECT_FALSE(windows.isNoteUnlocked(sealed.id));
 }
 
@@ -75,7 +75,7 @@ TEST_F(NoteIdleRelockTest, ARefusedRelockWaitsAnotherThreeMinutesWithOneAlert)
     EditorPersistenceSafety::shared().acquire(sealed.id, lease);
     scheduler.advanceSeconds(180);
     EXPECT_TRUE(windows.isNoteUnlocked(sealed.id));
-    const Clock::Instant refusedAt = windows.noteLocks().unlockTimestamps().value(sealed.id);
+    const Clock::Instant refusedAt = windows.room<NoteLocks>().unlockTimestamps().value(sealed.id);
     EXPECT_EQ(refusedAt, scheduler.clock().suspendAwareNow()) << "its idle clock starts again";
     scheduler.advanceSeconds(180);
     EditorPersistenceSafety::shared().release(sealed.id, lease);

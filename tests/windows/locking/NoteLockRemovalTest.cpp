@@ -10,7 +10,7 @@ TEST_F(NoteLockRemovalTest, ASealedNoteAsksOnceAndCancellingKeepsItSealed)
 {
     const NoteRecord sealed = sealedNote(pinNote(), crypto);
     TestDesktop &windows = start({sealed});
-    windows.noteLocks().removeLockFromNote(sealed.id);
+    windows.room<NoteLocks>().removeLockFromNote(sealed.id);
     ASSERT_TRUE(ownerIsAsked());
     EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock to remove the lock")});
     owner.answer(Outcome::Refused);
@@ -18,7 +18,7 @@ TEST_F(NoteLockRemovalTest, ASealedNoteAsksOnceAndCancellingKeepsItSealed)
     EXPECT_TRUE(windows.isNoteSealed(sealed.id));
     EXPECT_TRUE(alerts.isEmpty());
 
-    windows.noteLocks().removeLockFromNote(sealed.id);
+    windows.room<NoteLocks>().removeLockFromNote(sealed.id);
     ASSERT_TRUE(ownerIsAsked(2));
     owner.answer(Outcome::Authenticated);
     EXPECT_EQ(owner.reasons.size(), 2) << "one question opens the note and takes the lock off";
@@ -28,7 +28,7 @@ TEST_F(NoteLockRemovalTest, ASealedNoteAsksOnceAndCancellingKeepsItSealed)
     EXPECT_EQ(plain.text, QStringLiteral("my pin 4321"));
     EXPECT_FALSE(storedKeyItem(sealed.id));
     EXPECT_FALSE(windows.isNoteUnlocked(sealed.id));
-    EXPECT_FALSE(windows.noteLocks().isIdleRelockSweepScheduled());
+    EXPECT_FALSE(windows.room<NoteLocks>().isIdleRelockSweepScheduled());
     EXPECT_EQ(notesOnDisk().first().text, QStringLiteral("my pin 4321"))
         << "saved before the key went";
 }
@@ -38,16 +38,16 @@ TEST_F(NoteLockRemovalTest, AnUnlockedNoteAsksAgainAndAPromptOvertakenByARelockR
     const NoteRecord sealed = sealedNote(pinNote(), crypto);
     TestDesktop &windows = start({sealed});
     unlock(sealed.id);
-    windows.noteLocks().removeLockFromNote(sealed.id);
+    windows.room<NoteLocks>().removeLockFromNote(sealed.id);
     ASSERT_EQ(owner.reasons.size(), 2);
     EXPECT_EQ(owner.reasons.last(), QStringLiteral("Unlock to remove the lock"));
-    EXPECT_TRUE(windows.noteLocks().relockNote(sealed.id));
+    EXPECT_TRUE(windows.room<NoteLocks>().relockNote(sealed.id));
     owner.answer(Outcome::Authenticated);
     EXPECT_TRUE(stored(sealed.id).isLocked);
     EXPECT_TRUE(storedKeyItem(sealed.id));
 
     unlock(sealed.id);
-    windows.noteLocks().removeLockFromNote(sealed.id);
+    windows.room<NoteLocks>().removeLockFromNote(sealed.id);
     owner.answer(Outcome::Authenticated);
     EXPECT_FALSE(stored(sealed.id).isLocked);
     EXPECT_FALSE(storedKeyItem(sealed.id));
@@ -59,7 +59,7 @@ TEST_F(NoteLockRemovalTest, AFailedSaveKeepsTheKeyOfTheSealedCopyOnDisk)
     TestDesktop &windows = start({sealed});
     unlock(sealed.id);
     writer.failWrites = true;
-    windows.noteLocks().removeLockFromNote(sealed.id);
+    windows.room<NoteLocks>().removeLockFromNote(sealed.id);
     owner.answer(Outcome::Authenticated);
     EXPECT_FALSE(stored(sealed.id).isLocked);
     EXPECT_TRUE(storedKeyItem(sealed.id));

@@ -27,9 +27,9 @@ TEST_F(NoteLockingTest, OneQuestionPerNoteAndNoLockWithoutTheOwner)
         sealedNote(note(QStringLiteral("sealed"), {500, 100, 330, 480}), crypto);
     TestDesktop &windows = start({plain, locked});
 
-    windows.noteLocks().confirmLockNote(locked.id);
-    windows.noteLocks().confirmLockNote(plain.id);
-    windows.noteLocks().confirmLockNote(plain.id);
+    windows.room<NoteLocks>().confirmLockNote(locked.id);
+    windows.room<NoteLocks>().confirmLockNote(plain.id);
+    windows.room<NoteLocks>().confirmLockNote(plain.id);
     ASSERT_EQ(alertMessages(), QStringList{QStringLiteral("Lock Note")});
     EXPECT_EQ(alerts.first().buttons, (QStringList{"Lock Note", "Cancel"}));
     EXPECT_TRUE(alerts.first().anchor.has_value());
@@ -44,7 +44,7 @@ TEST_F(NoteLockingTest, OneQuestionPerNoteAndNoLockWithoutTheOwner)
                           Case{"no agent", 0, Outcome::Unavailable}}) {
         SCOPED_TRACE(c.name);
         if (alerts.isEmpty())
-            windows.noteLocks().confirmLockNote(plain.id);
+            windows.room<NoteLocks>().confirmLockNote(plain.id);
         answerAlert(c.button);
         if (c.owner) {
             ASSERT_EQ(owner.reasons.last(), QStringLiteral("Lock note"));
@@ -63,7 +63,7 @@ TEST_F(NoteLockingTest, AnEditNotYetPersistedKeepsTheNoteOpen)
     TestDesktop &windows = start({plain});
     const QUuid lease = QUuid::createUuid();
     EditorPersistenceSafety::shared().acquire(plain.id, lease);
-    windows.noteLocks().lockNote(plain.id);
+    windows.room<NoteLocks>().lockNote(plain.id);
     EditorPersistenceSafety::shared().release(plain.id, lease);
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("Mirvo couldn’t save an open note")});
     EXPECT_FALSE(stored(plain.id).isLocked);
@@ -76,7 +76,7 @@ TEST_F(NoteLockingTest, LockingSealsTheBodyAwayFromTheDiskAndTheScreen)
     windows.fullPicturePreviewCache().insert(plain.id, Date(0), {});
     ASSERT_TRUE(windows.noteTextView(plain.id));
 
-    windows.noteLocks().confirmLockNote(plain.id);
+    windows.room<NoteLocks>().confirmLockNote(plain.id);
     answerAlert(0);
     owner.answer(Outcome::Authenticated);
 
@@ -112,11 +112,12 @@ TEST_F(NoteLockingTest, UnlockingAsksOnlyWhenItCanOpenTheNote)
     bare.isLocked = true;
     TestDesktop &windows = start({sealed, keyless, bare});
 
-    windows.noteLocks().unlockNote(bare.id, QStringLiteral("Unlock note"));
+    windows.room<NoteLocks>().unlockNote(bare.id, QStringLiteral("Unlock note"));
     EXPECT_FALSE(stored(bare.id).isLocked) << "a locked record without sealed bytes is plain";
 
     bool answered = false;
-    windows.noteLocks().unlockNote(keyless.id, QStringLiteral("Unlock note"), [&](bool) { answered = true; });
+    windows.room<NoteLocks>().unlockNote(keyless.id, QStringLiteral("Unlock note"),
+                                         [&](bool) { answered = true; });
     ASSERT_TRUE(processEventsUntil([&] { return answered; }));
     EXPECT_EQ(alertMessages(),
               QStringList{QStringLiteral("This locked note can’t be opened on this computer")});
@@ -124,8 +125,8 @@ TEST_F(NoteLockingTest, UnlockingAsksOnlyWhenItCanOpenTheNote)
     EXPECT_TRUE(owner.reasons.isEmpty()) << "no question for a note that cannot open";
     alerts.clear();
 
-    windows.noteLocks().unlockNote(sealed.id, QStringLiteral("Unlock note"));
-    windows.noteLocks().unlockNote(sealed.id, QStringLiteral("Unlock note"));
+    windows.room<NoteLocks>().unlockNote(sealed.id, QStringLiteral("Unlock note"));
+    windows.room<NoteLocks>().unlockNote(sealed.id, QStringLiteral("Unlock note"));
     ASSERT_TRUE(ownerIsAsked());
     owner.answer(Outcome::Refused);
     EXPECT_TRUE(alerts.isEmpty()) << "a cancelled question is silent";
@@ -136,7 +137,7 @@ TEST_F(NoteLockingTest, UnlockingAsksOnlyWhenItCanOpenTheNote)
     unlock(sealed.id);
     EXPECT_EQ(stored(sealed.id).text, QStringLiteral("my pin 4321"));
     ASSERT_TRUE(windows.noteTextView(sealed.id));
-    EXPECT_TRUE(windows.noteLocks().relockNote(sealed.id));
+    EXPECT_TRUE(windows.room<NoteLocks>().relockNote(sealed.id));
     EXPECT_TRUE(stored(sealed.id).text.isEmpty());
     EXPECT_EQ(stored(sealed.id).encryptedPayload, sealed.encryptedPayload)
         << "an unchanged body keeps its sealed bytes";
@@ -149,14 +150,14 @@ TEST_F(NoteLockingTest, AnUnlockWaitingForTheOwnerOpensNothingOnceTheNoteIsForgo
     const NoteRecord sealed = sealedNote(pinNote(), crypto);
     TestDesktop &windows = start({sealed});
     std::optional<bool> firstAnswer;
-    windows.noteLocks().unlockNote(sealed.id, QStringLiteral("Unlock note"),
-                       [&](bool unlocked) { firstAnswer = unlocked; });
+    windows.room<NoteLocks>().unlockNote(sealed.id, QStringLiteral("Unlock note"),
+                                         [&](bool unlocked) { firstAnswer = unlocked; });
     ASSERT_TRUE(ownerIsAsked());
 
     // Cloud sync deleted the note while the owner was asked; it is back (restored) by the time
     // they answer.
     Q_EMIT store->notesDeletedFromCloud({sealed.id});
-    windows.noteLocks().unlockNote(sealed.id, QStringLiteral("Unlock note"));
+    windows.room<NoteLocks>().unlockNote(sealed.id, QStringLiteral("Unlock note"));
     ASSERT_TRUE(ownerIsAsked(2)) << "the dropped unlock no longer holds the note";
 
     owner.answer(Outcome::Authenticated);
@@ -179,7 +180,7 @@ TEST_F(NoteLockingTest, ADamagedSealedBodyStaysLockedAndSaysSo)
     NoteRecord damaged = sealedNote(pinNote(), crypto);
     damaged.encryptedPayload = QByteArray(28, 'x');
     TestDesktop &windows = start({damaged});
-    windows.noteLocks().unlockNote(damaged.id, QStringLiteral("Unlock note"));
+    windows.room<NoteLocks>().unlockNote(damaged.id, QStringLiteral("Unlock note"));
     ASSERT_TRUE(ownerIsAsked());
     owner.answer(Outcome::Authenticated);
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("Couldn’t unlock this note")});
@@ -197,7 +198,7 @@ TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
 
     // The cache lost the key: it is read back off the main thread, and the note sealed then.
     crypto.forget(sealed.id);
-    EXPECT_FALSE(windows.noteLocks().relockNote(sealed.id));
+    EXPECT_FALSE(windows.room<NoteLocks>().relockNote(sealed.id));
     EXPECT_TRUE(windows.isNoteUnlocked(sealed.id)) << "open until the key is back";
     ASSERT_TRUE(processEventsUntil([&] { return !windows.isNoteUnlocked(sealed.id); }));
     EXPECT_TRUE(alerts.isEmpty());
@@ -210,7 +211,7 @@ TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
     unlock(sealed.id);
     keychain.remove(NoteCrypto::keychainService, Identifier::text(sealed.id));
     crypto.forget(sealed.id);
-    EXPECT_FALSE(windows.noteLocks().relockNote(sealed.id));
+    EXPECT_FALSE(windows.room<NoteLocks>().relockNote(sealed.id));
     ASSERT_TRUE(processEventsUntil([&] { return !alerts.isEmpty(); }));
     ASSERT_EQ(alertMessages(), QStringList{QStringLiteral("This note is no longer locked")});
     EXPECT_TRUE(alerts.first().informativeText.endsWith(
@@ -218,7 +219,7 @@ TEST_F(NoteLockingTest, RelockingReadsALostKeyBackAndDropsTheLockOnlyWithoutOne)
     EXPECT_FALSE(stored(sealed.id).isLocked);
     EXPECT_EQ(stored(sealed.id).text, QStringLiteral("pin 9"));
     EXPECT_FALSE(windows.isNoteUnlocked(sealed.id));
-    EXPECT_FALSE(windows.noteLocks().isIdleRelockSweepScheduled());
+    EXPECT_FALSE(windows.room<NoteLocks>().isIdleRelockSweepScheduled());
 }
 
 TEST_F(NoteLockingTest, WithoutAWayToAskTheOwnerLockingAndUnlockingSaySoAndChangeNothing)
@@ -238,10 +239,10 @@ TEST_F(NoteLockingTest, WithoutAWayToAskTheOwnerLockingAndUnlockingSaySoAndChang
                           Case{"no policy", Outcome::PolicyMissing, "com.mirvo.app.policy"},
                           Case{"no polkit", Outcome::Unavailable, "could not reach polkit"}}) {
         SCOPED_TRACE(c.name);
-        windows.noteLocks().confirmLockNote(plain.id);
+        windows.room<NoteLocks>().confirmLockNote(plain.id);
         answerAlert(0);
         owner.answer(c.answer);
-        windows.noteLocks().unlockNote(sealed.id, QStringLiteral("Unlock note"));
+        windows.room<NoteLocks>().unlockNote(sealed.id, QStringLiteral("Unlock note"));
         ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
         owner.answer(c.answer);
 
@@ -272,7 +273,7 @@ TEST_F(NoteLockingTest, UnlockingScrollsBackToWhereTheNoteWasLocked)
     };
     ASSERT_TRUE(processEventsUntil([&] { return scrollBar() && scrollBar()->maximum() > 400; }));
     scrollBar()->setValue(400);
-    ASSERT_TRUE(windows.noteLocks().relockNote(sealed.id));
+    ASSERT_TRUE(windows.room<NoteLocks>().relockNote(sealed.id));
     unlock(sealed.id);
     // The new editor lays its text out over a few turns; the offset waits for it.
     for (int attempt = 0; attempt <= NoteLocks::scrollRestoreAttempts; ++attempt) {
@@ -295,18 +296,19 @@ TEST_P(RecordingLockTest, ARecordingIntoTheNoteEndsAndIsSealedWithIt)
     TestDesktop &windows = start({plain});
     auto owned = std::make_unique<FakeVoiceRecorder>(StorePaths(dataFolder()).voiceRecordings);
     FakeVoiceRecorder *recorder = owned.get();
-    windows.voiceMemos().setVoiceRecorder(std::move(owned));
+    windows.room<VoiceMemos>().setVoiceRecorder(std::move(owned));
     if (relock)
         unlock(plain.id);
-    windows.voiceMemos().startVoiceRecording(plain.id);
+    windows.room<VoiceMemos>().startVoiceRecording(plain.id);
     recorder->answer(VoiceRecorder::StartResult::started);
 
     if (relock)
-        EXPECT_TRUE(windows.noteLocks().relockNote(plain.id));
+        EXPECT_TRUE(windows.room<NoteLocks>().relockNote(plain.id));
     else
-        windows.noteLocks().lockNote(plain.id);
+        windows.room<NoteLocks>().lockNote(plain.id);
 
-    EXPECT_FALSE(windows.voiceMemos().activeRecordingNoteID()) << "the recording stopped first";
+    EXPECT_FALSE(windows.room<VoiceMemos>().activeRecordingNoteID())
+        << "the recording stopped first";
     const NoteRecord locked = stored(plain.id);
     ASSERT_TRUE(locked.isLocked);
     EXPECT_TRUE(locked.floatingVideos.isEmpty()) << "the memo is not kept in the clear";

@@ -34,9 +34,9 @@ TEST_F(RecentlyDeletedRecoveryTest, ABlankNoteGoesWithoutACopyUnlessItIsLocked)
     const NoteRecord blank = note(QString(), {100, 100, 330, 480});
     NoteRecord blankLocked = sealedNote(note(QString(), {500, 100, 330, 480}), crypto);
     TestDesktop &windows = startWithRecentlyDeleted({blank, blankLocked});
-    EXPECT_TRUE(windows.noteDeletion().deleteNote(blank.id));
+    EXPECT_TRUE(windows.room<NoteDeletion>().deleteNote(blank.id));
     EXPECT_FALSE(isKept(blank.id));
-    windows.noteDeletion().deleteNoteNow(blankLocked.id);
+    windows.room<NoteDeletion>().deleteNoteNow(blankLocked.id);
     owner.answer(Outcome::Authenticated);
     EXPECT_FALSE(store->noteByID(blankLocked.id));
     EXPECT_TRUE(isKept(blankLocked.id)) << "its empty fields say nothing of its sealed body";
@@ -50,20 +50,20 @@ TEST_F(RecentlyDeletedRecoveryTest, DeletingForGoodAsksOnceForAnyLockedNoteAndTa
     const NoteRecord third = note(QStringLiteral("three"), {900, 100, 330, 480});
     TestDesktop &windows = startWithRecentlyDeleted({first, locked, third});
     for (const NoteRecord &record : {first, third})
-        ASSERT_TRUE(windows.noteDeletion().deleteNote(record.id));
-    windows.noteDeletion().deleteNoteNow(locked.id);
+        ASSERT_TRUE(windows.room<NoteDeletion>().deleteNote(record.id));
+    windows.room<NoteDeletion>().deleteNoteNow(locked.id);
     owner.answer(Outcome::Authenticated);
     ASSERT_EQ(recentlyDeleted->entries().size(), 3);
     owner.reasons.clear();
 
     const QList<QUuid> ids{first.id, locked.id, third.id, first.id};
-    windows.noteLocks().permanentlyDeleteDeletedNotes(ids);
+    windows.room<NoteLocks>().permanentlyDeleteDeletedNotes(ids);
     EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Permanently delete locked note")});
     owner.answer(Outcome::Refused);
     EXPECT_EQ(recentlyDeleted->entries().size(), 3) << "cancelling keeps the whole batch";
     EXPECT_TRUE(storedKeyItem(locked.id));
 
-    windows.noteLocks().permanentlyDeleteDeletedNotes(ids);
+    windows.room<NoteLocks>().permanentlyDeleteDeletedNotes(ids);
     owner.answer(Outcome::Authenticated);
     EXPECT_TRUE(recentlyDeleted->entries().isEmpty());
     EXPECT_TRUE(processEventsUntil([&] { return !storedKeyItem(locked.id); }))
@@ -72,8 +72,8 @@ TEST_F(RecentlyDeletedRecoveryTest, DeletingForGoodAsksOnceForAnyLockedNoteAndTa
     // Unlocked notes alone go without a question.
     const NoteRecord more = note(QStringLiteral("more"), {100, 600, 330, 480});
     store->insertNote(more);
-    ASSERT_TRUE(windows.noteDeletion().deleteNote(more.id));
-    windows.noteLocks().emptyRecentlyDeleted();
+    ASSERT_TRUE(windows.room<NoteDeletion>().deleteNote(more.id));
+    windows.room<NoteLocks>().emptyRecentlyDeleted();
     EXPECT_TRUE(recentlyDeleted->entries().isEmpty());
     EXPECT_EQ(owner.reasons.size(), 2);
 }
@@ -82,20 +82,20 @@ TEST_F(RecentlyDeletedRecoveryTest, RestoringPutsTheNoteBackAndKeepsADifferentOn
 {
     const NoteRecord kept = note(QStringLiteral("kept"), {100, 100, 330, 480});
     TestDesktop &windows = startWithRecentlyDeleted({kept});
-    ASSERT_TRUE(windows.noteDeletion().deleteNote(kept.id));
+    ASSERT_TRUE(windows.room<NoteDeletion>().deleteNote(kept.id));
     const DeletedNoteEntry entry = *recentlyDeleted->entryByID(kept.id);
-    EXPECT_EQ(windows.noteLocks().restoreDeletedNote(entry), kept.id);
+    EXPECT_EQ(windows.room<NoteLocks>().restoreDeletedNote(entry), kept.id);
     EXPECT_EQ(stored(kept.id).text, QStringLiteral("kept"));
     EXPECT_TRUE(windows.window(kept.id));
     EXPECT_FALSE(isKept(kept.id));
 
     // The live note has moved on since its copy was made.
-    ASSERT_TRUE(windows.noteDeletion().deleteNote(kept.id));
+    ASSERT_TRUE(windows.room<NoteDeletion>().deleteNote(kept.id));
     const DeletedNoteEntry again = *recentlyDeleted->entryByID(kept.id);
     NoteRecord live = kept;
     live.text = QStringLiteral("written since");
     store->insertNote(live);
-    const std::optional<QUuid> restored = windows.noteLocks().restoreDeletedNote(again);
+    const std::optional<QUuid> restored = windows.room<NoteLocks>().restoreDeletedNote(again);
     ASSERT_TRUE(restored);
     EXPECT_NE(*restored, kept.id);
     EXPECT_EQ(stored(*restored).text, QStringLiteral("kept"));
@@ -103,13 +103,13 @@ TEST_F(RecentlyDeletedRecoveryTest, RestoringPutsTheNoteBackAndKeepsADifferentOn
     EXPECT_FALSE(isKept(kept.id));
 
     // The same note again: only its stale copy goes.
-    ASSERT_TRUE(windows.noteDeletion().deleteNote(*restored));
+    ASSERT_TRUE(windows.room<NoteDeletion>().deleteNote(*restored));
     const DeletedNoteEntry stale = *recentlyDeleted->entryByID(*restored);
     NoteRecord same = stored(kept.id);
     same.id = *restored;
     same.text = QStringLiteral("kept");
     store->insertNote(same);
-    EXPECT_EQ(windows.noteLocks().restoreDeletedNote(stale), *restored);
+    EXPECT_EQ(windows.room<NoteLocks>().restoreDeletedNote(stale), *restored);
     EXPECT_FALSE(isKept(*restored));
     EXPECT_EQ(store->notes().size(), 2);
     EXPECT_TRUE(alerts.isEmpty());
@@ -119,7 +119,7 @@ TEST_F(RecentlyDeletedRecoveryTest, ALockedCopyBesideALiveNoteOpensWithItsOwnKey
 {
     const NoteRecord locked = sealedNote(pinNote(), crypto);
     TestDesktop &windows = startWithRecentlyDeleted({locked});
-    windows.noteDeletion().deleteNoteNow(locked.id);
+    windows.room<NoteDeletion>().deleteNoteNow(locked.id);
     owner.answer(Outcome::Authenticated);
     const DeletedNoteEntry entry = *recentlyDeleted->entryByID(locked.id);
     store->insertNote(sealedNote(note(QStringLiteral("other"), {500, 100, 330, 480}), crypto));
@@ -128,7 +128,7 @@ TEST_F(RecentlyDeletedRecoveryTest, ALockedCopyBesideALiveNoteOpensWithItsOwnKey
     live.encryptedPayload = NoteCrypto::seal("{}", *storedKeyItem(locked.id)).value();
     store->insertNote(live);
 
-    const std::optional<QUuid> restored = windows.noteLocks().restoreDeletedNote(entry);
+    const std::optional<QUuid> restored = windows.room<NoteLocks>().restoreDeletedNote(entry);
     ASSERT_TRUE(restored);
     ASSERT_NE(*restored, locked.id);
     EXPECT_EQ(storedKeyItem(*restored), storedKeyItem(locked.id));

@@ -154,7 +154,7 @@ TEST_F(StoppedKeyringTest, ARelockLosesNothingToAKeyringThatDoesNotAnswer)
     // Held since the unlock, the key seals without the keyring.
     edit(QStringLiteral("pin 9"));
     ASSERT_TRUE(s_keyring->stop());
-    EXPECT_TRUE(windows.noteLocks().relockNote(sealed.id));
+    EXPECT_TRUE(windows.room<NoteLocks>().relockNote(sealed.id));
     EXPECT_EQ(sealedText(), QStringLiteral("pin 9"));
     ASSERT_TRUE(s_keyring->goOn());
 
@@ -163,7 +163,7 @@ TEST_F(StoppedKeyringTest, ARelockLosesNothingToAKeyringThatDoesNotAnswer)
     edit(QStringLiteral("pin 10"));
     crypto.forget(sealed.id);
     ASSERT_TRUE(s_keyring->stop());
-    EXPECT_FALSE(windows.noteLocks().relockNote(sealed.id));
+    EXPECT_FALSE(windows.room<NoteLocks>().relockNote(sealed.id));
     ASSERT_TRUE(processEventsUntil([&] { return !alerts.isEmpty(); }, 60000));
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("Mirvo couldn’t lock this note again")});
     EXPECT_TRUE(windows.isNoteUnlocked(sealed.id));
@@ -194,15 +194,15 @@ TEST_F(StoppedKeyringTest, DeletingAndPurgingAskTheKeyringOnlyForLockedNotesAndN
     TestDesktop &windows = start({blank, plain, locked});
     recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
     windows.shell().recentlyDeleted = recentlyDeleted.get();
-    windows.noteDeletion().deleteNoteNow(locked.id);
+    windows.room<NoteDeletion>().deleteNoteNow(locked.id);
     owner.answer(Outcome::Authenticated);
     ASSERT_TRUE(recentlyDeleted->entryByID(locked.id));
     watched->clear();
 
     ASSERT_TRUE(s_keyring->stop());
-    EXPECT_TRUE(windows.noteDeletion().deleteNote(blank.id)) << "gone without a copy";
-    EXPECT_TRUE(windows.noteDeletion().deleteNote(plain.id));
-    windows.noteLocks().emptyRecentlyDeleted();
+    EXPECT_TRUE(windows.room<NoteDeletion>().deleteNote(blank.id)) << "gone without a copy";
+    EXPECT_TRUE(windows.room<NoteDeletion>().deleteNote(plain.id));
+    windows.room<NoteLocks>().emptyRecentlyDeleted();
     owner.answer(Outcome::Authenticated);
     EXPECT_TRUE(recentlyDeleted->entries().isEmpty()) << "done while the keyring is stopped";
 

@@ -39,7 +39,7 @@ protected:
         };
         TestDesktop &windows = startDesktop();
         windows.onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
-        return windows.notesForLibrary();
+        return windows.room<NotesForLibrary>();
     }
 
     QString archives() const { return dataFolder() + u"/Archives"; }

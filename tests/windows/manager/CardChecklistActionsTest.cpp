@@ -92,7 +92,7 @@ TEST_F(CardChecklistActionsTest, ChecklistWritesOfAClosedNoteDropRemindersOfItem
     seedNotes({closed});
     TestDesktop &windows = startDesktop();
 
-    windows.cardNoteActions().performPreviewObjectControl(
+    windows.room<CardNoteActions>().performPreviewObjectControl(
         closed.id, checklist.id, FanObjectControl::appendText(QStringLiteral("Tickets")));
     EXPECT_EQ(storedChecklist(closed.id).items.size(), 4);
     EXPECT_EQ(stored(closed.id).reminders, (QList<NoteReminder>{onItem, onChecklist, plain}));
@@ -105,15 +105,15 @@ TEST_F(CardChecklistActionsTest, TogglingARowFromACardOfAClosedNote)
     seedNotes({closed});
     TestDesktop &windows = startDesktop();
 
-    EXPECT_TRUE(windows.cardNoteActions().togglePreviewChecklistItem(closed.id, checklist.id,
-                                                                     checklist.items.at(2).id));
+    EXPECT_TRUE(windows.room<CardNoteActions>().togglePreviewChecklistItem(
+        closed.id, checklist.id, checklist.items.at(2).id));
     EXPECT_TRUE(storedChecklist(closed.id).items.at(2).isChecked);
     EXPECT_EQ(storedChecklist(closed.id).modifiedAt, scheduler.clock().now());
 
     const NoteRecord before = stored(closed.id);
-    EXPECT_FALSE(windows.cardNoteActions().togglePreviewChecklistItem(closed.id, checklist.id,
-                                                                      QUuid::createUuid()));
-    EXPECT_FALSE(windows.cardNoteActions().togglePreviewChecklistItem(
+    EXPECT_FALSE(windows.room<CardNoteActions>().togglePreviewChecklistItem(closed.id, checklist.id,
+                                                                            QUuid::createUuid()));
+    EXPECT_FALSE(windows.room<CardNoteActions>().togglePreviewChecklistItem(
         closed.id, QUuid::createUuid(), checklist.items.at(2).id));
     EXPECT_EQ(stored(closed.id), before);
 }
@@ -126,12 +126,12 @@ TEST_F(CardChecklistActionsTest, TogglingARowFromACardOfAnOpenNoteGoesThroughIts
     TestDesktop &windows = startDesktop();
     ASSERT_NE(windows.noteTextView(open.id), nullptr);
 
-    EXPECT_TRUE(windows.cardNoteActions().togglePreviewChecklistItem(open.id, checklist.id,
-                                                                     checklist.items.at(2).id));
+    EXPECT_TRUE(windows.room<CardNoteActions>().togglePreviewChecklistItem(
+        open.id, checklist.id, checklist.items.at(2).id));
     EXPECT_TRUE(storedChecklist(open.id).items.at(2).isChecked);
     EXPECT_EQ(undoName(open.id), QStringLiteral("Toggle Checklist Item"));
-    EXPECT_FALSE(windows.cardNoteActions().togglePreviewChecklistItem(open.id, checklist.id,
-                                                                      QUuid::createUuid()));
+    EXPECT_FALSE(windows.room<CardNoteActions>().togglePreviewChecklistItem(open.id, checklist.id,
+                                                                            QUuid::createUuid()));
 }
 
 TEST_F(CardChecklistActionsTest, ARowsSubtasksFoldOnlyWhenItHasSome)
@@ -141,7 +141,7 @@ TEST_F(CardChecklistActionsTest, ARowsSubtasksFoldOnlyWhenItHasSome)
     seedNotes({closed});
     TestDesktop &windows = startDesktop();
     const auto toggle = [&](const InlineChecklistItem &item) {
-        windows.cardNoteActions().performPreviewObjectControl(
+        windows.room<CardNoteActions>().performPreviewObjectControl(
             closed.id, checklist.id,
             FanObjectControl::withItem(Kind::checklistToggleSubtasks, item.id));
     };
@@ -166,7 +166,7 @@ TEST_F(CardChecklistActionsTest, AnOpenNotesPanelFoldsTheSubtasksAsOneNamedStep)
     TestDesktop &windows = startDesktop();
     ASSERT_NE(windows.noteTextView(open.id), nullptr);
 
-    windows.cardNoteActions().performPreviewObjectControl(
+    windows.room<CardNoteActions>().performPreviewObjectControl(
         open.id, checklist.id,
         FanObjectControl::withItem(Kind::checklistToggleSubtasks, checklist.items.at(0).id));
     EXPECT_TRUE(storedChecklist(open.id).items.at(0).subtasksCollapsed);
@@ -180,7 +180,7 @@ TEST_F(CardChecklistActionsTest, AddingARowOpensTheNoteWithTheNewRowInEditing)
     seedNotes({closed});
     TestDesktop &windows = startDesktop();
 
-    windows.cardNoteActions().performPreviewObjectControl(
+    windows.room<CardNoteActions>().performPreviewObjectControl(
         closed.id, checklist.id, FanObjectControl::of(Kind::checklistAddItem));
     runOpeningTurns();
     MirvoTextView *textView = windows.noteTextView(closed.id);
@@ -200,9 +200,9 @@ TEST_F(CardChecklistActionsTest, AFullChecklistOpensNothing)
     seedNotes({closed});
     TestDesktop &windows = startDesktop();
 
-    windows.cardNoteActions().performPreviewObjectControl(
+    windows.room<CardNoteActions>().performPreviewObjectControl(
         closed.id, checklist.id, FanObjectControl::of(Kind::checklistAddItem));
-    windows.cardNoteActions().performPreviewObjectControl(
+    windows.room<CardNoteActions>().performPreviewObjectControl(
         closed.id, QUuid::createUuid(), FanObjectControl::of(Kind::checklistAddItem));
     runOpeningTurns();
     EXPECT_EQ(windows.window(closed.id), nullptr);

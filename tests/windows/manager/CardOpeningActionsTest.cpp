@@ -70,7 +70,7 @@ TEST_F(CardOpeningActionsTest, AnObjectsFootnoteOpensTheNoteAndItsBalloon)
     seedNotes({closed});
     TestDesktop &windows = startDesktop();
 
-    windows.cardNoteActions().performPreviewObjectControl(
+    windows.room<CardNoteActions>().performPreviewObjectControl(
         closed.id, checklistID, FanObjectControl::withItem(Kind::openObjectFootnote, footnoteID));
     ASSERT_NE(windows.window(closed.id), nullptr);
     EXPECT_FALSE(FootnotePopoverPresenter::shared().isShowing(footnoteID)) << "not before the turn";
@@ -84,7 +84,7 @@ TEST_F(CardOpeningActionsTest, AFootnoteTheNoteDoesNotHoldOpensNothing)
     seedNotes({closed});
     TestDesktop &windows = startDesktop();
 
-    windows.cardNoteActions().performPreviewObjectControl(
+    windows.room<CardNoteActions>().performPreviewObjectControl(
         closed.id, closed.floatingChecklists.first().id,
         FanObjectControl::withItem(Kind::openObjectFootnote, QUuid::createUuid()));
     runOpeningTurns();
@@ -105,8 +105,8 @@ TEST_F(CardOpeningActionsTest, AReminderOpensTheNoteOnlyWhenOneIsEnabledOnTheObj
     TestDesktop &windows = startDesktop();
 
     const FanObjectControl open = FanObjectControl::of(Kind::openObjectReminder);
-    windows.cardNoteActions().performPreviewObjectControl(unmatched.id, objectID, open);
-    windows.cardNoteActions().performPreviewObjectControl(matched.id, objectID, open);
+    windows.room<CardNoteActions>().performPreviewObjectControl(unmatched.id, objectID, open);
+    windows.room<CardNoteActions>().performPreviewObjectControl(matched.id, objectID, open);
     EXPECT_EQ(windows.window(unmatched.id), nullptr);
     EXPECT_NE(windows.window(matched.id), nullptr);
 }
@@ -126,16 +126,16 @@ TEST_F(CardOpeningActionsTest, AShortcutRunsOnceAtATimeAndAFailedRunIsTold)
     windows.onAlert([&](const AlertRequest &alert) { alerts.append(alert); });
 
     const FanObjectControl run = FanObjectControl::of(Kind::runShortcut);
-    windows.cardNoteActions().performPreviewObjectControl(closed.id, unbound.id, run);
-    windows.cardNoteActions().performPreviewObjectControl(closed.id, shortcut.id, run);
-    windows.cardNoteActions().performPreviewObjectControl(closed.id, shortcut.id, run);
+    windows.room<CardNoteActions>().performPreviewObjectControl(closed.id, unbound.id, run);
+    windows.room<CardNoteActions>().performPreviewObjectControl(closed.id, shortcut.id, run);
+    windows.room<CardNoteActions>().performPreviewObjectControl(closed.id, shortcut.id, run);
     // This desktop has no shortcuts service: each run started fails on the next turn.
     scheduler.runDue();
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, QStringLiteral("Couldn’t reach Shortcuts"));
 
     // Once that run is over the shortcut runs again.
-    windows.cardNoteActions().performPreviewObjectControl(closed.id, shortcut.id, run);
+    windows.room<CardNoteActions>().performPreviewObjectControl(closed.id, shortcut.id, run);
     scheduler.runDue();
     EXPECT_EQ(alerts.size(), 2);
 }
@@ -157,8 +157,8 @@ TEST_F(CardOpeningActionsTest, SelectingAnObjectInTheOpenNote)
     const QUuid checklistID = open.floatingChecklists.first().id;
     const FloatingObjectHost &host = objectHostOf(*windows.noteTextView(open.id));
 
-    windows.cardNoteActions().selectObjectInOpenNote(open.id, QUuid::createUuid());
+    windows.room<CardNoteActions>().selectObjectInOpenNote(open.id, QUuid::createUuid());
     EXPECT_EQ(host.selectedObject(), std::nullopt);
-    windows.cardNoteActions().selectObjectInOpenNote(open.id, checklistID);
+    windows.room<CardNoteActions>().selectObjectInOpenNote(open.id, checklistID);
     EXPECT_EQ(host.selectedObject(), std::make_pair(FloatingKind::checklist, checklistID));
 }

@@ -57,7 +57,7 @@ TEST_F(ContextPanelDismissalTest, TheClickThatClosedTheContextPanelLeavesTheObje
     ASSERT_TRUE(view);
     const double startX = view->frame().minX();
 
-    desktop->noteContextPopovers().presentContextPopoverCentered(record.id, false);
+    desktop->room<NoteContextPopovers>().presentContextPopoverCentered(record.id, false);
     ContextMenuPanel *panel = desktop->contextPopovers().value(record.id);
     ASSERT_TRUE(panel);
     panel->close();

@@ -64,17 +64,17 @@ TEST_F(DataExportTest, ExportsTheFlushedDataAndRevealsTheArchive)
     TestDesktop &windows = startExporting();
     chosenDestination = dir.filePath("Exports/mine.zip");
     QDir().mkpath(dir.filePath("Exports"));
-    QSignalSpy finished(&windows.dataTransfer(), &DataTransfer::dataExportFinished);
+    QSignalSpy finished(&windows.room<DataTransfer>(), &DataTransfer::dataExportFinished);
 
-    windows.dataTransfer().exportNoteData();
-    ASSERT_TRUE(windows.dataTransfer().isExportingData());
-    windows.dataTransfer().exportNoteData(); // a second request while writing only beeps
+    windows.room<DataTransfer>().exportNoteData();
+    ASSERT_TRUE(windows.room<DataTransfer>().isExportingData());
+    windows.room<DataTransfer>().exportNoteData(); // a second request while writing only beeps
     ASSERT_TRUE(finished.wait(5000));
 
     EXPECT_EQ(proposedNames.size(), 1);
     EXPECT_TRUE(proposedNames.value(0).startsWith("Mirvo Data "));
     EXPECT_EQ(beeps, 1);
-    EXPECT_FALSE(windows.dataTransfer().isExportingData());
+    EXPECT_FALSE(windows.room<DataTransfer>().isExportingData());
     EXPECT_EQ(revealed, QStringList{*chosenDestination});
     EXPECT_TRUE(alerts.isEmpty());
     EXPECT_TRUE(archiveHolds(*chosenDestination, "Mirvo Data/README.txt"));
@@ -90,13 +90,13 @@ TEST_F(DataExportTest, ExportsTheFlushedDataAndRevealsTheArchive)
 TEST_F(DataExportTest, CancelDoesNothingAndAFailedWriteIsReported)
 {
     TestDesktop &windows = startExporting();
-    windows.dataTransfer().exportNoteData();
-    EXPECT_FALSE(windows.dataTransfer().isExportingData());
+    windows.room<DataTransfer>().exportNoteData();
+    EXPECT_FALSE(windows.room<DataTransfer>().isExportingData());
     EXPECT_TRUE(alerts.isEmpty());
 
     chosenDestination = dir.filePath("missing folder/mine.zip");
-    QSignalSpy finished(&windows.dataTransfer(), &DataTransfer::dataExportFinished);
-    windows.dataTransfer().exportNoteData();
+    QSignalSpy finished(&windows.room<DataTransfer>(), &DataTransfer::dataExportFinished);
+    windows.room<DataTransfer>().exportNoteData();
     ASSERT_TRUE(finished.wait(5000));
 
     EXPECT_TRUE(revealed.isEmpty());
@@ -106,6 +106,6 @@ TEST_F(DataExportTest, CancelDoesNothingAndAFailedWriteIsReported)
     EXPECT_TRUE(alerts[0].informativeText.startsWith("Mirvo couldn't write the export. "));
     EXPECT_GT(alerts[0].informativeText.size(),
               QString("Mirvo couldn't write the export. ").size());
-    EXPECT_FALSE(windows.dataTransfer().isExportingData());
+    EXPECT_FALSE(windows.room<DataTransfer>().isExportingData());
     EXPECT_TRUE(exportSnapshots().isEmpty());
 }

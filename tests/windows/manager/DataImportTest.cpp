@@ -74,20 +74,20 @@ TEST_F(DataImportTest, ANewerBackupIsRefusedWithItsReasonAndNothingChanges)
 {
     TestDesktop &windows = startImporting();
     confirm = false;
-    windows.dataTransfer().importNoteData();
+    windows.room<DataTransfer>().importNoteData();
     EXPECT_EQ(confirmations.size(), 1);
     EXPECT_TRUE(alerts.isEmpty());
 
     confirm = true;
     picked = backupNotes(R"({"formatVersion":4,"notes":[]})");
-    windows.dataTransfer().importNoteData();
+    windows.room<DataTransfer>().importNoteData();
 
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts[0].message, "Not a Mirvo Backup");
     EXPECT_EQ(alerts[0].informativeText, "That backup was made by a newer version of Mirvo. "
                                          "Update Mirvo, then try importing it again.");
     EXPECT_EQ(beeps, 1);
-    EXPECT_FALSE(windows.dataTransfer().isImportingData());
+    EXPECT_FALSE(windows.room<DataTransfer>().isImportingData());
     EXPECT_EQ(windows.openWindowIDs().size(), 1);
     EXPECT_EQ(notesOnDisk().value(0).text, "Live note");
 }
@@ -100,12 +100,12 @@ TEST_F(DataImportTest, ASuccessfulImportSwapsTheFolderKeepsABackupAndRestarts)
         Date::fromQDateTime(QDateTime(QDate(2026, 3, 1), QTime(10, 15, 0))));
 
     defaults.setValue("Mirvo.spotlightIndexVersion", 3);
-    windows.dataTransfer().importNoteData();
-    EXPECT_TRUE(windows.dataTransfer().isImportingData());
+    windows.room<DataTransfer>().importNoteData();
+    EXPECT_TRUE(windows.room<DataTransfer>().isImportingData());
     EXPECT_TRUE(windows.openWindowIDs().isEmpty());
     EXPECT_TRUE(importCloudSync.stopped);
     EXPECT_FALSE(defaults.contains("Mirvo.spotlightIndexVersion"));
-    windows.dataTransfer().importNoteData(); // a second request while one runs only beeps
+    windows.room<DataTransfer>().importNoteData(); // a second request while one runs only beeps
     EXPECT_EQ(beeps, 1);
     QTRY_COMPARE_WITH_TIMEOUT(relaunches, 1, 5000);
 

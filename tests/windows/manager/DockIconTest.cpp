@@ -33,7 +33,7 @@ TEST_F(DockIconTest, TheIconShowsTheChosenColourInsetOrTheInstalledIconForLightY
         preferences.isDarkMode = testCase.dark;
         preferences.hideDockIcon = testCase.hidden;
         store->setPreferences(preferences);
-        desktop->shellPresence().applyDockIconVisibility();
+        desktop->room<ShellPresence>().applyDockIconVisibility();
         EXPECT_FALSE(store->preferences().hideDockIcon);
 
         const QIcon icon = QGuiApplication::windowIcon();

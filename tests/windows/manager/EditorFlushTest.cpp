@@ -57,20 +57,20 @@ TEST_F(EditorFlushTest, OutsideEditorsCommitAroundTheNotesInTheirOrderAndReachTh
     QStringList order;
     // An inline editor hands its value to the text view; the text view's edit then reaches
     // the record in the same flush.
-    desktop->noteFlush().editorCommits().add(
+    desktop->room<NoteFlush>().editorCommits().add(
         EditorCommitList::Stage::BeforeNotes, &inlineEditor, [&](bool endEditing) {
             order << QStringLiteral("inline %1").arg(endEditing);
             textViewOf(noteID).insertPlainText(QStringLiteral("!"));
         });
     // A title commit writes the record after the frames and before the store's write.
-    desktop->noteFlush().editorCommits().add(
+    desktop->room<NoteFlush>().editorCommits().add(
         EditorCommitList::Stage::AfterFrames, &titleEditor, [&](bool endEditing) {
             order << QStringLiteral("title %1").arg(endEditing);
             store->updateNote(
                 noteID, [](NoteRecord &record) { record.title = QStringLiteral("Groceries"); });
         });
 
-    EXPECT_TRUE(desktop->noteFlush().flushAllEditors(true));
+    EXPECT_TRUE(desktop->room<NoteFlush>().flushAllEditors(true));
 
     EXPECT_EQ(order, (QStringList{QStringLiteral("inline 1"), QStringLiteral("title 1")}));
     const QList<NoteRecord> onDisk = notesOnDisk();
@@ -85,10 +85,10 @@ TEST_F(EditorFlushTest, AnEditorWhoseOwnerIsGoneLeavesTheFlush)
     int commits = 0;
     {
         QObject closedEditor;
-        desktop->noteFlush().editorCommits().add(EditorCommitList::Stage::BeforeNotes,
-                                                 &closedEditor, [&](bool) { ++commits; });
+        desktop->room<NoteFlush>().editorCommits().add(EditorCommitList::Stage::BeforeNotes,
+                                                       &closedEditor, [&](bool) { ++commits; });
     }
-    EXPECT_TRUE(desktop->noteFlush().flushAllEditors(false));
+    EXPECT_TRUE(desktop->room<NoteFlush>().flushAllEditors(false));
     EXPECT_EQ(commits, 0);
 }
 
@@ -112,10 +112,10 @@ TEST_F(EditorFlushTest, TheAnswerIsFalseWhenTheStoreOrTheSyncBaselinesFailed)
             ++baselineFlushes;
             return !c.baselinesFail;
         };
-        desktop->newNotes().performNewNoteCommand(true, false);
+        desktop->room<NewNotes>().performNewNoteCommand(true, false);
         writer.failWrites = c.storeFails;
 
-        EXPECT_EQ(desktop->noteFlush().flushAllEditors(false), c.expected);
+        EXPECT_EQ(desktop->room<NoteFlush>().flushAllEditors(false), c.expected);
         // A failed write does not keep the baselines from being written.
         EXPECT_EQ(baselineFlushes, 1);
         writer.failWrites = false;
@@ -126,13 +126,13 @@ TEST_F(EditorFlushTest, OpenNoteContentsReachTheRecordsWithoutADiskWrite)
 {
     const QUuid noteID = openOneNote();
     const InlineChecklist checklist = checklistNamed(QStringLiteral("milk"));
-    desktop->noteFlush().readInlineChecklists = [&](const MirvoTextView &) {
+    desktop->room<NoteFlush>().readInlineChecklists = [&](const MirvoTextView &) {
         return QList<InlineChecklist>{checklist};
     };
     const QByteArray diskBefore = bytesOf(dataFolder() + u"/notes.json");
     textViewOf(noteID).insertPlainText(QStringLiteral("?"));
 
-    desktop->noteFlush().syncOpenNoteContents();
+    desktop->room<NoteFlush>().syncOpenNoteContents();
 
     EXPECT_TRUE(stored(noteID).text.contains(u'?'));
     EXPECT_EQ(stored(noteID).inlineChecklists, QList<InlineChecklist>{checklist});
@@ -143,23 +143,23 @@ TEST_F(EditorFlushTest, InlineListsReachTheRecordOnlyWhenTheyDiffer)
 {
     const QUuid noteID = openOneNote();
     QList<InlineChecklist> inView{checklistNamed(QStringLiteral("eggs"))};
-    desktop->noteFlush().readInlineChecklists = [&](const MirvoTextView &) {
+    desktop->room<NoteFlush>().readInlineChecklists = [&](const MirvoTextView &) {
         return inView;
     };
     QSignalSpy storeChanges(store.get(), &NoteStore::notesChanged);
 
-    desktop->noteFlush().syncChecklists(noteID);
+    desktop->room<NoteFlush>().syncChecklists(noteID);
     ASSERT_EQ(storeChanges.count(), 1);
     EXPECT_EQ(stored(noteID).inlineChecklists, inView);
 
-    desktop->noteFlush().syncChecklists(noteID);
+    desktop->room<NoteFlush>().syncChecklists(noteID);
     EXPECT_EQ(storeChanges.count(), 1) << "an equal list makes no update";
 
     desktop->closeNote(noteID, false, false);
     storeChanges.clear();
     inView = {checklistNamed(QStringLiteral("ham"))};
-    desktop->noteFlush().syncChecklists(noteID);
-    desktop->noteFlush().syncCodeBlocks(noteID);
+    desktop->room<NoteFlush>().syncChecklists(noteID);
+    desktop->room<NoteFlush>().syncCodeBlocks(noteID);
     EXPECT_EQ(storeChanges.count(), 0) << "a closed note has no view to copy from";
 }
 
@@ -176,10 +176,10 @@ TEST_F(EditorFlushTest, CodeBlocksAreReadOnlyFromATextViewHandedTheList)
     startDesktop();
 
     MirvoTextView unfilled;
-    EXPECT_EQ(desktop->noteFlush().readCodeBlocks(unfilled), std::nullopt);
-    EXPECT_EQ(desktop->noteFlush().readCodeBlocks(textViewOf(record.id)),
+    EXPECT_EQ(desktop->room<NoteFlush>().readCodeBlocks(unfilled), std::nullopt);
+    EXPECT_EQ(desktop->room<NoteFlush>().readCodeBlocks(textViewOf(record.id)),
               QList<CodeSnippet>{block});
-    desktop->noteFlush().syncCodeBlocks(record.id);
+    desktop->room<NoteFlush>().syncCodeBlocks(record.id);
     EXPECT_EQ(stored(record.id).codeBlocks, QList<CodeSnippet>{block});
 }
 
@@ -199,7 +199,7 @@ TEST_F(EditorFlushTest, WhileTheTitleFieldComposesNothingIsCommittedAndTheStoreI
     QCoreApplication::sendEvent(title, &composing);
     QSignalSpy storeChanges(store.get(), &NoteStore::notesChanged);
 
-    EXPECT_FALSE(desktop->noteFlush().commitPendingEdits(record.id));
+    EXPECT_FALSE(desktop->room<NoteFlush>().commitPendingEdits(record.id));
     EXPECT_EQ(storeChanges.count(), 0);
     EXPECT_FALSE(stored(record.id).text.contains(u'!'));
 
@@ -207,7 +207,7 @@ TEST_F(EditorFlushTest, WhileTheTitleFieldComposesNothingIsCommittedAndTheStoreI
     QInputMethodEvent confirmed;
     confirmed.setCommitString(QStringLiteral("に"));
     QCoreApplication::sendEvent(title, &confirmed);
-    EXPECT_TRUE(desktop->noteFlush().commitPendingEdits(record.id));
+    EXPECT_TRUE(desktop->room<NoteFlush>().commitPendingEdits(record.id));
     EXPECT_TRUE(stored(record.id).text.contains(u'!'));
 }
 
@@ -216,7 +216,7 @@ TEST_F(EditorFlushTest, TypingAndDeletingAgainReachesNoStoreAndSyncsTheStamp)
     const QUuid noteID = openOneNote();
     MirvoTextView &view = textViewOf(noteID);
     view.insertPlainText(QStringLiteral("x"));
-    ASSERT_TRUE(desktop->noteFlush().commitPendingEdits(noteID));
+    ASSERT_TRUE(desktop->room<NoteFlush>().commitPendingEdits(noteID));
     ASSERT_TRUE(stored(noteID).text.endsWith(u'x'));
 
     view.insertPlainText(QStringLiteral("y"));
@@ -224,7 +224,7 @@ TEST_F(EditorFlushTest, TypingAndDeletingAgainReachesNoStoreAndSyncsTheStamp)
     ASSERT_NE(view.lastSyncedContentStamp(), view.contentChangeStamp());
     QSignalSpy storeChanges(store.get(), &NoteStore::notesChanged);
 
-    EXPECT_TRUE(desktop->noteFlush().flushEditorContent(noteID));
+    EXPECT_TRUE(desktop->room<NoteFlush>().flushEditorContent(noteID));
     EXPECT_EQ(storeChanges.count(), 0);
     EXPECT_EQ(view.lastSyncedContentStamp(), view.contentChangeStamp());
 }
@@ -233,8 +233,8 @@ TEST_F(EditorFlushTest, AClosedNoteHasNothingToFlushAndCommitsUnlessAnEditIsHeld
 {
     const QUuid noteID = openOneNote();
     desktop->closeNote(noteID, false, false);
-    EXPECT_TRUE(desktop->noteFlush().flushEditorContent(noteID));
-    EXPECT_TRUE(desktop->noteFlush().commitPendingEdits(noteID));
+    EXPECT_TRUE(desktop->room<NoteFlush>().flushEditorContent(noteID));
+    EXPECT_TRUE(desktop->room<NoteFlush>().commitPendingEdits(noteID));
 }
 
 // Only the typed text is the user's: what a view merely loaded (a long text may still be
@@ -270,7 +270,7 @@ TEST_F(EditorFlushTest, TheLastCheckboxLineDeletedEndsTheChecklistNote)
     view.selectAll();
     view.insertPlainText(QStringLiteral("milk"));
 
-    ASSERT_TRUE(desktop->noteFlush().commitPendingEdits(record.id));
+    ASSERT_TRUE(desktop->room<NoteFlush>().commitPendingEdits(record.id));
     EXPECT_EQ(stored(record.id).text, QStringLiteral("milk"));
     EXPECT_FALSE(stored(record.id).isChecklist);
 }

@@ -50,7 +50,7 @@ protected:
 TEST_F(FloatingEditFinishingWindowsTest, QuitEndsEveryEditBeforeTheStoreIsWritten)
 {
     openNoteWithClicker();
-    ASSERT_TRUE(desktop->noteFlush().flushForQuit().has_value());
+    ASSERT_TRUE(desktop->room<NoteFlush>().flushForQuit().has_value());
     EXPECT_EQ(passes, (QList<std::pair<bool, bool>>{{true, true}}));
     const QList<NoteRecord> onDisk = notesOnDisk();
     ASSERT_EQ(onDisk.size(), 1);
@@ -61,7 +61,7 @@ TEST_F(FloatingEditFinishingWindowsTest, QuitEndsEveryEditBeforeTheStoreIsWritte
 TEST_F(FloatingEditFinishingWindowsTest, CommittingPendingEditsPersistsAndClosingEnds)
 {
     openNoteWithClicker();
-    EXPECT_TRUE(desktop->noteFlush().flushAllEditors(false));
+    EXPECT_TRUE(desktop->room<NoteFlush>().flushAllEditors(false));
     EXPECT_EQ(stored(noteID).floatingClickers.first().y, 60);
     desktop->closeNote(noteID, false, false);
     EXPECT_EQ(passes, (QList<std::pair<bool, bool>>{{false, false}, {true, false}}));

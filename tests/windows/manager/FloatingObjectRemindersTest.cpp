@@ -121,8 +121,8 @@ TEST_F(FloatingObjectRemindersTest, DeletingAMissingReminderOrNoteChangesNothing
 {
     MirvoTextView &view = openNoteWithDividerReminder();
     const int steps = noteHistory(view).stepCount();
-    desktop->noteReminders().deleteReminder(noteID, QUuid::createUuid());
-    desktop->noteReminders().deleteReminder(QUuid::createUuid(), dividerReminder.id);
+    desktop->room<NoteReminders>().deleteReminder(noteID, QUuid::createUuid());
+    desktop->room<NoteReminders>().deleteReminder(QUuid::createUuid(), dividerReminder.id);
     EXPECT_EQ(storedReminderIDs(), QList<QUuid>({textReminder.id, dividerReminder.id}));
     EXPECT_EQ(noteHistory(view).stepCount(), steps);
 }

@@ -24,7 +24,7 @@ TEST_F(FocusTimerFinishWindowsTest, ATimerRunningOutBringsItsMinimisedNoteBack)
     NoteWindow *noteWindow = desktop->window(noteID);
     ASSERT_NE(noteWindow, nullptr);
 
-    desktop->noteClosing().minimizeNote(noteID);
+    desktop->room<NoteClosing>().minimizeNote(noteID);
     scheduler.advanceSeconds(119);
     EXPECT_FALSE(noteWindow->isVisible());
     scheduler.advanceSeconds(1);

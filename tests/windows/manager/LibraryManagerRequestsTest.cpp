@@ -24,7 +24,7 @@ class LibraryManagerRequestsTest : public WindowsFixture
 protected:
     LibraryView &libraryView(SectionKind section)
     {
-        view = std::make_unique<LibraryView>(desktop->notesForLibrary(), selection, recents,
+        view = std::make_unique<LibraryView>(desktop->room<NotesForLibrary>(), selection, recents,
                                              LibrarySection(section), true);
         return *view;
     }
@@ -118,7 +118,7 @@ TEST_F(LibraryManagerRequestsTest, NotesMadeAsCardsAreStoredClosedAndOpenNoWindo
     const qsizetype before = store->notes().size();
     libraryView(SectionKind::all).createNoteInLibrary();
     showFullPicture();
-    desktop->newNotes().makeNoteInFullPicture();
+    desktop->room<NewNotes>().makeNoteInFullPicture();
     closeFullPicture();
     ASSERT_EQ(store->notes().size(), before + 2);
     runDebouncedSave();

@@ -30,7 +30,7 @@ protected:
             recentlyDeleted = std::make_unique<RecentlyDeletedStore>(*store, scheduler);
             shell.recentlyDeleted = recentlyDeleted.get();
         };
-        return startDesktop().notesForLibrary();
+        return startDesktop().room<NotesForLibrary>();
     }
 
     void TearDown() override
@@ -84,8 +84,8 @@ TEST_F(LibraryServicesTest, RemovingAllRemindersEmptiesEveryNoteAndTheOpenTexts)
     silenced.reminders = {reminder(false)};
     LibraryServices &services = startLibraryServices({open, closed, silenced});
     // A reminder on a jot marks its words in the open note's text.
-    ASSERT_EQ(desktop->jotRouting().jotToNote(u"World"_s, open.id, false, Date(launchTime + 900),
-                                              std::nullopt, false),
+    ASSERT_EQ(desktop->room<JotRouting>().jotToNote(u"World"_s, open.id, false,
+                                                    Date(launchTime + 900), std::nullopt, false),
               open.id);
     MirvoTextView *view = desktop->noteTextView(open.id);
     ASSERT_NE(view, nullptr);
@@ -163,8 +163,8 @@ TEST_F(LibraryServicesTest, RestoringAndDeletingForGoodGoThroughRecentlyDeleted)
     NoteRecord gone = note(u"gone"_s, {500, 100, 300, 300}, false);
     LibraryServices &services = startLibraryServices({kept, gone});
     ASSERT_EQ(services.libraryDeletedStore(), recentlyDeleted.get());
-    ASSERT_TRUE(desktop->noteDeletion().deleteNote(kept.id));
-    ASSERT_TRUE(desktop->noteDeletion().deleteNote(gone.id));
+    ASSERT_TRUE(desktop->room<NoteDeletion>().deleteNote(kept.id));
+    ASSERT_TRUE(desktop->room<NoteDeletion>().deleteNote(gone.id));
 
     const std::optional<QUuid> restored =
         services.libraryRestoreDeletedNote(*recentlyDeleted->entryByID(kept.id));

@@ -44,7 +44,7 @@ TEST_F(ManagerObservedStateTest, OnlyNotesThatEnteredOrLeftASetReReadIt)
 {
     openNotes();
     using Setter = void (ObservedNoteState::*)(const QSet<QUuid> &);
-    ObservedNoteState &state = desktop->observedNoteState();
+    ObservedNoteState &state = desktop->room<ObservedNoteState>();
     for (Setter set :
          {&ObservedNoteState::setCollapsedNoteIDs, &ObservedNoteState::setUnlockedNoteIDs,
           &ObservedNoteState::setNotesHiddenForFullPicture}) {
@@ -58,32 +58,32 @@ TEST_F(ManagerObservedStateTest, OnlyNotesThatEnteredOrLeftASetReReadIt)
         EXPECT_EQ(bumps(), (QList<int>{1, 1}));
     }
     // A note without a window is skipped.
-    desktop->observedNoteState().setUnlockedNoteIDs({QUuid::createUuid()});
+    desktop->room<ObservedNoteState>().setUnlockedNoteIDs({QUuid::createUuid()});
     EXPECT_EQ(bumps(), (QList<int>{0, 0}));
 }
 
 TEST_F(ManagerObservedStateTest, DraggingANoteTellsBothNotesAndSignalsOnlyRealChanges)
 {
     openNotes();
-    QSignalSpy dragActive(&desktop->observedNoteState(),
+    QSignalSpy dragActive(&desktop->room<ObservedNoteState>(),
                           &ObservedNoteState::desktopDragActiveChanged);
 
-    desktop->observedNoteState().setDraggingNoteID(a);
-    desktop->observedNoteState().setDraggingNoteID(b);
+    desktop->room<ObservedNoteState>().setDraggingNoteID(a);
+    desktop->room<ObservedNoteState>().setDraggingNoteID(b);
     EXPECT_EQ(bumps(), (QList<int>{2, 1}));
-    desktop->observedNoteState().setDraggingNoteID(std::nullopt);
+    desktop->room<ObservedNoteState>().setDraggingNoteID(std::nullopt);
     EXPECT_EQ(bumps(), (QList<int>{0, 1}));
-    desktop->observedNoteState().setDraggingNoteID(std::nullopt);
+    desktop->room<ObservedNoteState>().setDraggingNoteID(std::nullopt);
     EXPECT_EQ(bumps(), (QList<int>{0, 0}));
 
     ASSERT_EQ(dragActive.count(), 3);
     EXPECT_EQ(dragActive.at(0).at(0).toBool(), true);
     EXPECT_EQ(dragActive.at(1).at(0).toBool(), true);
     EXPECT_EQ(dragActive.at(2).at(0).toBool(), false);
-    EXPECT_FALSE(desktop->observedNoteState().isDesktopDragActive());
+    EXPECT_FALSE(desktop->room<ObservedNoteState>().isDesktopDragActive());
 
-    desktop->observedNoteState().setRadioSuppressedForCloseNoteID(a);
-    desktop->observedNoteState().setDropGlowSuppressedRadioNoteID(b);
+    desktop->room<ObservedNoteState>().setRadioSuppressedForCloseNoteID(a);
+    desktop->room<ObservedNoteState>().setDropGlowSuppressedRadioNoteID(b);
     EXPECT_EQ(bumps(), (QList<int>{1, 1}));
     EXPECT_EQ(dragActive.count(), 3);
 }

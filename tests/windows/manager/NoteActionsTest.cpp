@@ -44,23 +44,23 @@ TEST_F(NoteActionsTest, CardStepsChangeAClosedNoteOnlyWhenTheValueMoves)
     TestDesktop &windows = startDesktop();
     const QUuid clickerID = closed.floatingClickers.first().id;
     const QUuid progressID = closed.floatingProgress.first().id;
-    windows.lastViewedNote().forgetLastViewed();
+    windows.room<LastViewedNote>().forgetLastViewed();
 
-    windows.cardNoteActions().performPreviewObjectControl(
+    windows.room<CardNoteActions>().performPreviewObjectControl(
         closed.id, clickerID, FanObjectControl::of(FanObjectControl::Kind::clickerIncrease));
     EXPECT_EQ(stored(closed.id).floatingClickers, closed.floatingClickers);
     EXPECT_EQ(stored(closed.id).modifiedAt, closed.modifiedAt);
-    EXPECT_NE(windows.lastViewedNote().lastViewedNoteID, std::optional(closed.id));
+    EXPECT_NE(windows.room<LastViewedNote>().lastViewedNoteID, std::optional(closed.id));
 
-    windows.cardNoteActions().performPreviewObjectControl(
+    windows.room<CardNoteActions>().performPreviewObjectControl(
         closed.id, clickerID, FanObjectControl::of(FanObjectControl::Kind::clickerDecrease));
     EXPECT_EQ(stored(closed.id).floatingClickers.first().count, 999'999'998);
-    EXPECT_EQ(windows.lastViewedNote().lastViewedNoteID, std::optional(closed.id));
+    EXPECT_EQ(windows.room<LastViewedNote>().lastViewedNoteID, std::optional(closed.id));
 
-    windows.cardNoteActions().performPreviewObjectControl(closed.id, progressID,
-                                                          FanObjectControl::setFraction(0.5));
+    windows.room<CardNoteActions>().performPreviewObjectControl(closed.id, progressID,
+                                                                FanObjectControl::setFraction(0.5));
     EXPECT_EQ(stored(closed.id).floatingProgress.first().current, 6);
-    windows.cardNoteActions().performPreviewObjectControl(
+    windows.room<CardNoteActions>().performPreviewObjectControl(
         closed.id, progressID,
         FanObjectControl::setFraction(std::numeric_limits<double>::infinity()));
     EXPECT_EQ(stored(closed.id).floatingProgress.first().current, 6);
@@ -74,7 +74,7 @@ TEST_F(NoteActionsTest, CardStepsOnAnOpenNoteAreOneNamedUndoStep)
     MirvoTextView *textView = windows.noteTextView(open.id);
     ASSERT_NE(textView, nullptr);
 
-    windows.cardNoteActions().performPreviewObjectControl(
+    windows.room<CardNoteActions>().performPreviewObjectControl(
         open.id, open.floatingClickers.first().id,
         FanObjectControl::repeat(FanObjectControl::Kind::clickerRepeat, true));
     EXPECT_EQ(stored(open.id).floatingClickers.first().count, 5);
@@ -88,10 +88,10 @@ TEST_F(NoteActionsTest, NoCardControlActsOnALockedNote)
     seedNotes({locked});
     TestDesktop &windows = startDesktop();
     const NoteRecord before = stored(locked.id);
-    windows.cardNoteActions().performPreviewObjectControl(
+    windows.room<CardNoteActions>().performPreviewObjectControl(
         locked.id, locked.floatingClickers.first().id,
         FanObjectControl::of(FanObjectControl::Kind::clickerIncrease));
-    windows.cardNoteActions().stepPreviewTally(locked.id, QUuid::createUuid(), true);
+    windows.room<CardNoteActions>().stepPreviewTally(locked.id, QUuid::createUuid(), true);
     EXPECT_EQ(stored(locked.id), before);
 }
 
@@ -101,10 +101,10 @@ TEST_F(NoteActionsTest, DuplicateOpensACopyBesideTheNoteAndClosesItsPanel)
     source.text = QStringLiteral("Shopping\nmilk");
     seedNotes({source});
     TestDesktop &windows = startDesktop();
-    windows.noteContextPopovers().presentContextPopoverCentered(source.id, false);
+    windows.room<NoteContextPopovers>().presentContextPopoverCentered(source.id, false);
     ASSERT_TRUE(windows.contextPopovers().value(source.id));
 
-    windows.noteDuplication().duplicateNote(source.id);
+    windows.room<NoteDuplication>().duplicateNote(source.id);
     EXPECT_FALSE(windows.contextPopovers().value(source.id));
     ASSERT_EQ(store->notes().size(), 2);
     const NoteRecord copy = store->notes().first().id == source.id ? store->notes().last()
@@ -123,7 +123,7 @@ TEST_F(NoteActionsTest, DuplicateAtTheBottomRightCornerStaysInside)
     const NoteRecord corner = note(QStringLiteral("corner"), {1110, 0, 330, 480});
     seedNotes({corner});
     TestDesktop &windows = startDesktop();
-    windows.noteDuplication().duplicateNote(corner.id);
+    windows.room<NoteDuplication>().duplicateNote(corner.id);
     ASSERT_EQ(store->notes().size(), 2);
     const NoteRecord copy = store->notes().first().id == corner.id ? store->notes().last()
                                                                     : store->notes().first();

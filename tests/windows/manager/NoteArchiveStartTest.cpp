@@ -23,7 +23,7 @@ protected:
     {
         return processEventsUntil([&] {
             return !store->noteByID(noteID) &&
-                   !desktop->noteArchiver().archivingNoteIDs.contains(noteID);
+                   !desktop->room<NoteArchiver>().archivingNoteIDs.contains(noteID);
         });
     }
 
@@ -41,23 +41,24 @@ TEST_F(NoteArchiveStartTest, ReportsStartedOnlyWhenTheArchiveReallyBegins)
     // An edit the store has not received keeps the note, and the row resets.
     const QUuid lease = QUuid::createUuid();
     EditorPersistenceSafety::shared().acquire(held.id, lease);
-    EXPECT_FALSE(windows.noteArchiver().archiveNote(held.id, noAnswer));
+    EXPECT_FALSE(windows.room<NoteArchiver>().archiveNote(held.id, noAnswer));
     EditorPersistenceSafety::shared().release(held.id, lease);
     EXPECT_TRUE(store->noteByID(held.id));
     EXPECT_FALSE(alerts.isEmpty()) << "the user is told";
 
     // No archives folder to write into.
-    QFile occupied(windows.noteArchiver().archivesFolder());
+    QFile occupied(windows.room<NoteArchiver>().archivesFolder());
     ASSERT_TRUE(occupied.open(QIODevice::WriteOnly));
     occupied.close();
-    EXPECT_FALSE(windows.noteArchiver().archiveNote(blocked.id, noAnswer));
+    EXPECT_FALSE(windows.room<NoteArchiver>().archiveNote(blocked.id, noAnswer));
     EXPECT_TRUE(store->noteByID(blocked.id));
-    EXPECT_FALSE(windows.noteArchiver().archivingNoteIDs.contains(blocked.id));
-    ASSERT_TRUE(QFile::remove(windows.noteArchiver().archivesFolder()));
+    EXPECT_FALSE(windows.room<NoteArchiver>().archivingNoteIDs.contains(blocked.id));
+    ASSERT_TRUE(QFile::remove(windows.room<NoteArchiver>().archivesFolder()));
 
-    EXPECT_TRUE(windows.noteArchiver().archiveNote(plain.id, noAnswer));
+    EXPECT_TRUE(windows.room<NoteArchiver>().archiveNote(plain.id, noAnswer));
     EXPECT_TRUE(archived(plain.id));
-    EXPECT_FALSE(windows.noteArchiver().archiveNote(plain.id, noAnswer)) << "gone: nothing starts";
+    EXPECT_FALSE(windows.room<NoteArchiver>().archiveNote(plain.id, noAnswer))
+        << "gone: nothing starts";
 }
 
 TEST_F(NoteArchiveStartTest, AnUnlockedLockedNoteReportsTheAnswerToItsSecondQuestion)
@@ -65,11 +66,11 @@ TEST_F(NoteArchiveStartTest, AnUnlockedLockedNoteReportsTheAnswerToItsSecondQues
     NoteRecord secret = note(QStringLiteral("secret"), {100, 100, 330, 480});
     secret.isLocked = true;
     TestDesktop &windows = start({secret});
-    windows.observedNoteState().unlockedNoteIDs.insert(secret.id);
+    windows.room<ObservedNoteState>().unlockedNoteIDs.insert(secret.id);
     QList<bool> answers;
     const auto hear = [&answers](bool started) { answers.append(started); };
 
-    EXPECT_TRUE(windows.noteArchiver().archiveNote(secret.id, hear))
+    EXPECT_TRUE(windows.room<NoteArchiver>().archiveNote(secret.id, hear))
         << "counts as started while it asks";
     EXPECT_TRUE(answers.isEmpty());
     ASSERT_TRUE(answer(lockedNoteQuestion, QStringLiteral("Cancel")));
@@ -77,10 +78,10 @@ TEST_F(NoteArchiveStartTest, AnUnlockedLockedNoteReportsTheAnswerToItsSecondQues
     EXPECT_EQ(answers, QList<bool>{false});
     EXPECT_TRUE(store->noteByID(secret.id));
 
-    EXPECT_TRUE(windows.noteArchiver().archiveNote(secret.id, hear));
+    EXPECT_TRUE(windows.room<NoteArchiver>().archiveNote(secret.id, hear));
     ASSERT_TRUE(answer(lockedNoteQuestion, QStringLiteral("Archive")));
     ASSERT_TRUE(processEventsUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers, (QList<bool>{false, true}));
     EXPECT_TRUE(processEventsUntil(
-        [&] { return !windows.noteArchiver().archivingNoteIDs.contains(secret.id); }));
+        [&] { return !windows.room<NoteArchiver>().archivingNoteIDs.contains(secret.id); }));
 }

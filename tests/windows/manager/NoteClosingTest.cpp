@@ -23,7 +23,7 @@ protected:
     QUuid closingNewNote(TestDesktop &windows, const QString &text)
     {
         scheduler.advanceSeconds(1);
-        windows.newNotes().performNewNoteCommand(true, false);
+        windows.room<NewNotes>().performNewNoteCommand(true, false);
         const QUuid id = windows.lastUsedNoteID().value();
         scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
         if (!text.isEmpty())
@@ -79,8 +79,8 @@ TEST_F(NoteClosingTest, TextBeingComposedKeepsABlankNoteWhateverAsksItToGo)
     QTest::keyClick(text, Qt::Key_W, Qt::ControlModifier);
     scheduler.runDue();
     EXPECT_EQ(windows.window(id), noteWindow) << "Ctrl+W";
-    EXPECT_FALSE(windows.noteDeletion().deleteNote(id));
-    windows.noteDeletion().deleteNoteIfStillBlank(id);
+    EXPECT_FALSE(windows.room<NoteDeletion>().deleteNote(id));
+    windows.room<NoteDeletion>().deleteNoteIfStillBlank(id);
     EXPECT_EQ(windows.window(id), noteWindow) << "the blank-note cleanup";
     ASSERT_TRUE(store->noteByID(id));
 
@@ -109,7 +109,7 @@ TEST_F(NoteClosingTest, BlanknessForCloseLooksAtTitleTextMarkersAndContent)
     const QList<std::pair<NoteRecord, bool>> cases{
         {markersOnly, true}, {placeholder, true}, {titled, false}, {reminded, false}, {locked, false}, {written, false}};
     for (const auto &[record, blank] : cases)
-        EXPECT_EQ(windows.noteClosing().isBlankForClose(record), blank)
+        EXPECT_EQ(windows.room<NoteClosing>().isBlankForClose(record), blank)
             << record.text.toStdString();
 }
 
@@ -121,11 +121,11 @@ TEST_F(NoteClosingTest, AGluedNoteGoesBackToItsPlaceInsteadOfClosing)
     TestDesktop &windows = startDesktop();
     NoteWindow *noteWindow = windows.window(glued.id);
     noteWindow->setFrame({600, 300, 300, 400});
-    windows.noteClosing().closeNoteFromShortcut(glued.id);
+    windows.room<NoteClosing>().closeNoteFromShortcut(glued.id);
     ASSERT_EQ(windows.window(glued.id), noteWindow);
     EXPECT_EQ(noteWindow->frame(), glued.frame);
     EXPECT_TRUE(stored(glued.id).isOpen);
-    EXPECT_FALSE(windows.noteClosing().keyHandoffOnCloseNoteIDs.contains(glued.id));
+    EXPECT_FALSE(windows.room<NoteClosing>().keyHandoffOnCloseNoteIDs.contains(glued.id));
 }
 
 TEST_F(NoteClosingTest, ClosingTheKeyNoteHandsTheKeyToTheNextNoteAndForgetsItsState)
@@ -135,12 +135,12 @@ TEST_F(NoteClosingTest, ClosingTheKeyNoteHandsTheKeyToTheNextNoteAndForgetsItsSt
     seedNotes({back, front});
     TestDesktop &windows = startDesktop();
     ASSERT_TRUE(closingMakeKey(windows.window(front.id)));
-    const QPointer<NoteChromeState> chrome = windows.chromeStates().chromeState(front.id);
+    const QPointer<NoteChromeState> chrome = windows.room<NoteChromeStates>().chromeState(front.id);
     const QPointer<NoteWindow> closed = windows.window(front.id);
 
-    windows.noteClosing().closeNoteFromShortcut(front.id);
+    windows.room<NoteClosing>().closeNoteFromShortcut(front.id);
     EXPECT_TRUE(processEventsUntil([&] { return windows.window(back.id)->isActiveWindow(); }));
-    EXPECT_FALSE(windows.noteClosing().keyHandoffOnCloseNoteIDs.contains(front.id));
+    EXPECT_FALSE(windows.room<NoteClosing>().keyHandoffOnCloseNoteIDs.contains(front.id));
     // Activated on its way out, the closed window takes no focus.
     ASSERT_FALSE(closed.isNull());
     closed->activateWindow();
@@ -173,17 +173,17 @@ TEST_F(NoteClosingTest, MinimisingOrdersTheWindowOutUntilTheNoteIsOpenedAgain)
     const NoteRecord kept = note(QStringLiteral("Keep me"), {100, 200, 300, 400});
     seedNotes({kept});
     TestDesktop &windows = startDesktop();
-    windows.noteClosing().minimizeNote(kept.id);
+    windows.room<NoteClosing>().minimizeNote(kept.id);
     EXPECT_FALSE(windows.window(kept.id)->isVisible());
     EXPECT_TRUE(windows.minimizedNotes().contains(kept.id));
-    EXPECT_EQ(windows.launchVisibility().captureLaunchVisibility().minimizedNoteIDs,
+    EXPECT_EQ(windows.room<LaunchVisibility>().captureLaunchVisibility().minimizedNoteIDs,
               QSet<QUuid>{kept.id});
     EXPECT_TRUE(stored(kept.id).isOpen);
 
     windows.openNoteWindow(kept.id, true, false, false);
     EXPECT_TRUE(windows.window(kept.id)->isVisible());
     EXPECT_TRUE(windows.minimizedNotes().isEmpty());
-    EXPECT_TRUE(windows.launchVisibility().captureLaunchVisibility().isEmpty());
+    EXPECT_TRUE(windows.room<LaunchVisibility>().captureLaunchVisibility().isEmpty());
 }
 
 TEST_F(NoteClosingTest, ShowHiddenBringsBackTheHiddenNotesWithTheLastViewedKey)
@@ -197,14 +197,14 @@ TEST_F(NoteClosingTest, ShowHiddenBringsBackTheHiddenNotesWithTheLastViewedKey)
     scheduler.advanceSeconds(5);
     store->recordLastViewed(newer.id);
 
-    windows.hiddenNotes().hideAllNotes();
+    windows.room<HiddenNotes>().hideAllNotes();
     for (const QUuid &id : {older.id, newer.id, closedLater.id})
         EXPECT_FALSE(windows.window(id)->isVisible());
-    EXPECT_FALSE(windows.hiddenNotes().isAnyNoteShowing());
+    EXPECT_FALSE(windows.room<HiddenNotes>().isAnyNoteShowing());
     EXPECT_EQ(windows.userHiddenNotes(), (QSet<QUuid>{older.id, newer.id, closedLater.id}));
     windows.closeNote(closedLater.id, false, false);
 
-    windows.hiddenNotes().showHiddenNotes();
+    windows.room<HiddenNotes>().showHiddenNotes();
     EXPECT_TRUE(windows.window(older.id)->isVisible());
     EXPECT_TRUE(windows.window(newer.id)->isVisible());
     EXPECT_EQ(windows.window(closedLater.id), nullptr);

@@ -65,7 +65,7 @@ TEST_F(NoteColorsTest, ColouringSeveralNotesIsOneUndoStepThatRestoresThemAll)
     const QList<NotePaletteSnapshot> before = palettes();
     const QList<Rgb> runsBefore = runColors(tinted.id);
     NoteUndo undo;
-    desktop->noteFormatting().applyNoteColor(
+    desktop->room<NoteFormatting>().applyNoteColor(
         {tinted.id, Identifier::make(), custom.id, plain.id, tinted.id}, StickyColor::Pink, &undo);
     const QList<NotePaletteSnapshot> after = palettes();
     for (const NotePaletteSnapshot &palette : after)
@@ -92,9 +92,9 @@ TEST_F(NoteColorsTest, ColouringSeveralNotesIsOneUndoStepThatRestoresThemAll)
 TEST_F(NoteColorsTest, WithoutAnUndoHistoryOrAnyNoteNothingIsRegistered)
 {
     NoteUndo undo;
-    desktop->noteFormatting().applyNoteColor({Identifier::make()}, StickyColor::Pink, &undo);
+    desktop->room<NoteFormatting>().applyNoteColor({Identifier::make()}, StickyColor::Pink, &undo);
     EXPECT_EQ(undo.stepCount(), 0);
-    desktop->noteFormatting().applyNoteColor({plain.id}, StickyColor::Matrix, nullptr);
+    desktop->room<NoteFormatting>().applyNoteColor({plain.id}, StickyColor::Matrix, nullptr);
     const NoteRecord matrix = stored(plain.id);
     EXPECT_EQ(matrix.opacity, StickyPalette::defaultOpacity(StickyColor::Matrix));
     EXPECT_EQ(matrix.textOpacity, 0.85);
@@ -103,7 +103,7 @@ TEST_F(NoteColorsTest, WithoutAnUndoHistoryOrAnyNoteNothingIsRegistered)
 
 TEST_F(NoteColorsTest, ResettingTheTextColourRetintsTheTextDrawnInIt)
 {
-    desktop->noteFormatting().resetNoteTextColor(custom.id);
+    desktop->room<NoteFormatting>().resetNoteTextColor(custom.id);
     EXPECT_EQ(stored(custom.id).customTextColorHex, std::nullopt);
     EXPECT_EQ(stored(custom.id).customColorHex, custom.customColorHex);
 }
@@ -113,34 +113,35 @@ TEST_F(NoteColorsTest, TheTextColourStaysWhileTextIsBeingComposed)
     desktop->openNoteWindow(custom.id, true, false, false);
     QInputMethodEvent composing(QStringLiteral("ka"), {});
     QApplication::sendEvent(desktop->window(custom.id)->textView(), &composing);
-    desktop->noteFormatting().resetNoteTextColor(custom.id);
+    desktop->room<NoteFormatting>().resetNoteTextColor(custom.id);
     EXPECT_EQ(stored(custom.id).customTextColorHex, custom.customTextColorHex);
 }
 
 TEST_F(NoteColorsTest, ThePanelIsReleasedOnlyByAChangeOfWhatItEdits)
 {
     using Target = NoteFormatting::ColorPanelTarget;
-    desktop->noteFormatting().colorPanelTarget = Target{Target::Kind::NoteText, plain.id};
-    desktop->noteFormatting().setNoteColor(plain.id, StickyColor::Matrix);
-    ASSERT_TRUE(desktop->noteFormatting().colorPanelTarget.has_value())
+    desktop->room<NoteFormatting>().colorPanelTarget = Target{Target::Kind::NoteText, plain.id};
+    desktop->room<NoteFormatting>().setNoteColor(plain.id, StickyColor::Matrix);
+    ASSERT_TRUE(desktop->room<NoteFormatting>().colorPanelTarget.has_value())
         << "the paper changed, not the text";
 
-    desktop->noteFormatting().colorPanelColorChanged(QColor::fromRgbF(1, 0.5, 0));
+    desktop->room<NoteFormatting>().colorPanelColorChanged(QColor::fromRgbF(1, 0.5, 0));
     EXPECT_EQ(stored(plain.id).customTextColorHex, u"FF8000"_qs) << "127.5 rounds up";
     EXPECT_EQ(stored(plain.id).richTextDataV2, std::nullopt) << "the text is not recoloured";
 
-    desktop->noteFormatting().resetNoteTextColor(plain.id);
-    EXPECT_EQ(desktop->noteFormatting().colorPanelTarget, std::nullopt);
-    desktop->noteFormatting().colorPanelColorChanged(QColor::fromRgbF(0, 0, 1));
+    desktop->room<NoteFormatting>().resetNoteTextColor(plain.id);
+    EXPECT_EQ(desktop->room<NoteFormatting>().colorPanelTarget, std::nullopt);
+    desktop->room<NoteFormatting>().colorPanelColorChanged(QColor::fromRgbF(0, 0, 1));
     EXPECT_EQ(stored(plain.id).customTextColorHex, std::nullopt)
         << "a released panel edits nothing";
 
-    desktop->noteFormatting().colorPanelTarget = Target{Target::Kind::NoteBackground, tinted.id};
-    desktop->noteFormatting().colorPanelColorChanged(QColor::fromRgbF(0, 0, 1));
+    desktop->room<NoteFormatting>().colorPanelTarget =
+        Target{Target::Kind::NoteBackground, tinted.id};
+    desktop->room<NoteFormatting>().colorPanelColorChanged(QColor::fromRgbF(0, 0, 1));
     EXPECT_EQ(stored(tinted.id).customColorHex, u"0000FF"_qs);
     EXPECT_EQ(stored(tinted.id).lastCustomColorHex, u"0000FF"_qs);
-    desktop->noteFormatting().applyNoteColor({tinted.id}, StickyColor::Blue, nullptr);
-    EXPECT_EQ(desktop->noteFormatting().colorPanelTarget, std::nullopt);
+    desktop->room<NoteFormatting>().applyNoteColor({tinted.id}, StickyColor::Blue, nullptr);
+    EXPECT_EQ(desktop->room<NoteFormatting>().colorPanelTarget, std::nullopt);
 }
 
 TEST_F(NoteColorsTest, DefaultColoursArePreferenceChangesOfTheirOwn)
@@ -149,8 +150,8 @@ TEST_F(NoteColorsTest, DefaultColoursArePreferenceChangesOfTheirOwn)
     QList<AppPreferences> published;
     QObject::connect(store.get(), &NoteStore::preferencesChanged,
                      [&](const AppPreferences &preferences) { published.append(preferences); });
-    desktop->noteFormatting().colorPanelTarget = Target{Target::Kind::DefaultBackground, {}};
-    desktop->noteFormatting().colorPanelColorChanged(QColor::fromRgbF(0.2, 0.4, 0.6));
+    desktop->room<NoteFormatting>().colorPanelTarget = Target{Target::Kind::DefaultBackground, {}};
+    desktop->room<NoteFormatting>().colorPanelColorChanged(QColor::fromRgbF(0.2, 0.4, 0.6));
     ASSERT_EQ(published.size(), 2);
     EXPECT_EQ(published.at(0).customDefaultColorHex, u"336699"_qs);
     EXPECT_EQ(published.at(0).lastCustomDefaultColorHex, std::nullopt);
@@ -160,8 +161,8 @@ TEST_F(NoteColorsTest, DefaultColoursArePreferenceChangesOfTheirOwn)
     linked.isDefaultTextOpacityLinked = true;
     linked.customDefaultTextColorHex = u"112233"_qs;
     store->setPreferences(linked);
-    desktop->noteFormatting().setDefaultColor(StickyColor::Matrix);
-    EXPECT_EQ(desktop->noteFormatting().colorPanelTarget, std::nullopt);
+    desktop->room<NoteFormatting>().setDefaultColor(StickyColor::Matrix);
+    EXPECT_EQ(desktop->room<NoteFormatting>().colorPanelTarget, std::nullopt);
     const AppPreferences matrix = store->preferences();
     const double themeOpacity =
         std::clamp(*StickyPalette::defaultOpacity(StickyColor::Matrix), 0.1, 1.0);
@@ -180,19 +181,19 @@ TEST_F(NoteColorsTest, DefaultColoursArePreferenceChangesOfTheirOwn)
     custom.defaultOpacity = 0.5;
     custom.defaultTextOpacity = 0.6;
     store->setPreferences(custom);
-    desktop->noteFormatting().setDefaultColor(StickyColor::Green);
+    desktop->room<NoteFormatting>().setDefaultColor(StickyColor::Green);
     const AppPreferences paper = store->preferences();
     EXPECT_EQ(paper.customDefaultColorHex, std::nullopt);
     EXPECT_EQ(paper.customDefaultTextColorHex, std::nullopt);
     EXPECT_EQ(paper.defaultOpacity, 0.5);
     EXPECT_EQ(paper.defaultTextOpacity, 0.6);
 
-    desktop->noteFormatting().colorPanelTarget = Target{Target::Kind::DefaultText, {}};
-    desktop->noteFormatting().colorPanelColorChanged(QColor::fromRgbF(0, 0, 0));
+    desktop->room<NoteFormatting>().colorPanelTarget = Target{Target::Kind::DefaultText, {}};
+    desktop->room<NoteFormatting>().colorPanelColorChanged(QColor::fromRgbF(0, 0, 0));
     EXPECT_EQ(store->preferences().customDefaultTextColorHex, u"000000"_qs);
-    desktop->noteFormatting().resetDefaultTextColor();
+    desktop->room<NoteFormatting>().resetDefaultTextColor();
     EXPECT_EQ(store->preferences().customDefaultTextColorHex, std::nullopt);
-    EXPECT_EQ(desktop->noteFormatting().colorPanelTarget, std::nullopt);
+    EXPECT_EQ(desktop->room<NoteFormatting>().colorPanelTarget, std::nullopt);
 }
 
 } // namespace

@@ -105,9 +105,9 @@ TEST_F(NoteDeletionTest, BlankNotesGoForGoodAndTitledEmptyOnesAreOfferedNext)
     const NoteRecord full = titled(QString(), QStringLiteral("keep me"));
     seedNotes({blank, groceries, ideas, full});
     TestDesktop &windows = startWithRecentlyDeleted();
-    EXPECT_EQ(windows.noteDeletion().cleanableEmptyNoteCount(), 3);
+    EXPECT_EQ(windows.room<NoteDeletion>().cleanableEmptyNoteCount(), 3);
 
-    windows.noteDeletion().deleteBlankNotes();
+    windows.room<NoteDeletion>().deleteBlankNotes();
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, "Delete 1 blank notes?");
     EXPECT_EQ(alerts.first().buttons, (QStringList{"Delete", "Cancel"}));
@@ -135,13 +135,13 @@ TEST_F(NoteDeletionTest, CancellingAsksNothingMoreAndWithNothingToDeleteSaysSo)
     seedNotes({blank, soup});
     TestDesktop &windows = startWithRecentlyDeleted();
 
-    windows.noteDeletion().deleteBlankNotes();
+    windows.room<NoteDeletion>().deleteBlankNotes();
     answer(1);
     EXPECT_TRUE(alerts.isEmpty());
     EXPECT_EQ(store->notes().size(), 2);
 
     store->deleteNote(blank.id, false);
-    windows.noteDeletion().deleteBlankNotes();
+    windows.room<NoteDeletion>().deleteBlankNotes();
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, "Delete 1 titled note with no content?");
     EXPECT_EQ(alerts.first().buttons, (QStringList{"Delete Note", "Keep"}));
@@ -149,12 +149,12 @@ TEST_F(NoteDeletionTest, CancellingAsksNothingMoreAndWithNothingToDeleteSaysSo)
     answer(1);
     EXPECT_TRUE(store->noteByID(soup.id));
 
-    windows.noteDeletion().offerTitledEmptyCleanup({}, [&completions] { ++completions; });
+    windows.room<NoteDeletion>().offerTitledEmptyCleanup({}, [&completions] { ++completions; });
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(alerts.isEmpty());
 
     store->deleteNote(soup.id, false);
-    windows.noteDeletion().deleteBlankNotes();
+    windows.room<NoteDeletion>().deleteBlankNotes();
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, "Nothing to delete");
     EXPECT_EQ(alerts.first().buttons, QStringList{"OK"});
@@ -172,7 +172,7 @@ TEST_F(NoteDeletionTest, DeletingKeepsACopyClosesTheWindowAndLeavesLockedAndChan
     ASSERT_NE(windows.window(open.id), nullptr);
 
     int completions = 0;
-    windows.noteDeletion().deleteNoteNow(open.id, [&completions] { ++completions; });
+    windows.room<NoteDeletion>().deleteNoteNow(open.id, [&completions] { ++completions; });
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(store->noteByID(open.id));
     EXPECT_TRUE(isKept(open.id));
@@ -181,15 +181,16 @@ TEST_F(NoteDeletionTest, DeletingKeepsACopyClosesTheWindowAndLeavesLockedAndChan
     EXPECT_EQ(std::ranges::find(onDisk, open.id, &NoteRecord::id), onDisk.end())
         << "written without waiting for the save's pause";
 
-    windows.noteDeletion().deleteNoteNow(locked.id, [&completions] { ++completions; });
-    windows.noteDeletion().deleteNoteNow(QUuid::createUuid(), [&completions] { ++completions; });
+    windows.room<NoteDeletion>().deleteNoteNow(locked.id, [&completions] { ++completions; });
+    windows.room<NoteDeletion>().deleteNoteNow(QUuid::createUuid(),
+                                               [&completions] { ++completions; });
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(store->noteByID(locked.id));
 
     // A folder gained since it was found blank keeps it.
     const QUuid folder = QUuid::createUuid();
     store->updateNote(blank.id, [&folder](NoteRecord &record) { record.folderIDs = {folder}; });
-    windows.noteDeletion().deleteNoteIfStillBlank(blank.id);
+    windows.room<NoteDeletion>().deleteNoteIfStillBlank(blank.id);
     EXPECT_TRUE(store->noteByID(blank.id));
 }
 
@@ -211,13 +212,13 @@ TEST_F(NoteDeletionTest, AFolderWithNotesAsksWhetherTheyStayOrGoWithIt)
     };
 
     const QUuid empty = store->createFolder(QStringLiteral("Empty"), std::nullopt).id;
-    windows.noteDeletion().confirmDeleteFolder(empty, countCompletion);
+    windows.room<NoteDeletion>().confirmDeleteFolder(empty, countCompletion);
     EXPECT_TRUE(alerts.isEmpty());
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(store->preferences().folders.isEmpty());
 
     const QUuid cancelled = folderWith({first.id, second.id});
-    windows.noteDeletion().confirmDeleteFolder(cancelled, countCompletion);
+    windows.room<NoteDeletion>().confirmDeleteFolder(cancelled, countCompletion);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, u"Delete \u201CWork\u201D?");
     EXPECT_EQ(alerts.first().informativeText,
@@ -229,13 +230,13 @@ TEST_F(NoteDeletionTest, AFolderWithNotesAsksWhetherTheyStayOrGoWithIt)
     store->deleteFolder(cancelled);
 
     const QUuid kept = folderWith({first.id});
-    windows.noteDeletion().confirmDeleteFolder(kept, countCompletion);
+    windows.room<NoteDeletion>().confirmDeleteFolder(kept, countCompletion);
     answer(0);
     EXPECT_EQ(completions, 2);
     EXPECT_TRUE(stored(first.id).folderIDs.isEmpty());
 
     const QUuid deleted = folderWith({first.id, second.id});
-    windows.noteDeletion().confirmDeleteFolder(deleted, countCompletion);
+    windows.room<NoteDeletion>().confirmDeleteFolder(deleted, countCompletion);
     store->addNotesToFolder({later.id}, deleted);
     answer(1);
     EXPECT_EQ(completions, 3);
@@ -244,7 +245,7 @@ TEST_F(NoteDeletionTest, AFolderWithNotesAsksWhetherTheyStayOrGoWithIt)
     EXPECT_TRUE(stored(later.id).folderIDs.isEmpty());
     EXPECT_TRUE(store->preferences().folders.isEmpty());
 
-    windows.noteDeletion().confirmDeleteFolder(QUuid::createUuid(), countCompletion);
+    windows.room<NoteDeletion>().confirmDeleteFolder(QUuid::createUuid(), countCompletion);
     EXPECT_EQ(completions, 3);
     EXPECT_TRUE(alerts.isEmpty());
 }
@@ -286,12 +287,12 @@ TEST_F(NoteDeletionTest, DeletingANoteAsksOnlyWhenSomethingWouldBeLost)
         ++completions;
     };
 
-    windows.noteDeletion().confirmDeleteNote(bodyless.id, false, countCompletion);
+    windows.room<NoteDeletion>().confirmDeleteNote(bodyless.id, false, countCompletion);
     EXPECT_EQ(deleteQuestion(), nullptr);
     EXPECT_FALSE(store->noteByID(bodyless.id));
     EXPECT_EQ(completions, 1);
 
-    windows.noteDeletion().confirmDeleteNote(written.id, false, countCompletion);
+    windows.room<NoteDeletion>().confirmDeleteNote(written.id, false, countCompletion);
     QMessageBox *question = deleteQuestion();
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->informativeText(),
@@ -307,7 +308,7 @@ TEST_F(NoteDeletionTest, DeletingANoteAsksOnlyWhenSomethingWouldBeLost)
     AppPreferences preferences = store->preferences();
     preferences.suppressDeleteNoteWarning = true;
     store->setPreferences(preferences);
-    windows.noteDeletion().confirmDeleteNote(reminded.id, false, countCompletion);
+    windows.room<NoteDeletion>().confirmDeleteNote(reminded.id, false, countCompletion);
     question = deleteQuestion();
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->checkBox(), nullptr);
@@ -326,7 +327,7 @@ TEST_F(NoteDeletionTest, SpaceDeletesOnlyWhileTheQuestionHasTheFocus)
     QLineEdit field(&elsewhere);
     elsewhere.show();
 
-    windows.noteDeletion().confirmDeleteNote(written.id, false);
+    windows.room<NoteDeletion>().confirmDeleteNote(written.id, false);
     QMessageBox *question = deleteQuestion();
     ASSERT_NE(question, nullptr);
     question->checkBox()->setChecked(true);
@@ -358,20 +359,20 @@ TEST_F(NoteDeletionTest, ALockedNoteGoesOnlyOnceItsOwnerHasAuthenticated)
         ++completions;
     };
 
-    windows.noteDeletion().deleteNoteNow(secret.id, countCompletion);
+    windows.room<NoteDeletion>().deleteNoteNow(secret.id, countCompletion);
     EXPECT_EQ(owner.reasons, QStringList{"Delete Note"});
     owner.answer(DeviceOwnerAuthentication::Outcome::Refused);
     EXPECT_TRUE(store->noteByID(secret.id));
     EXPECT_EQ(completions, 0);
 
-    windows.noteDeletion().deleteNoteNow(secret.id, countCompletion);
+    windows.room<NoteDeletion>().deleteNoteNow(secret.id, countCompletion);
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     EXPECT_FALSE(store->noteByID(secret.id));
     EXPECT_TRUE(isKept(secret.id));
     EXPECT_EQ(completions, 1);
 
     // Several at once: the unlocked one goes now, the locked ones after one question.
-    windows.noteDeletion().deleteNotesNow({diary.id, open.id, plans.id});
+    windows.room<NoteDeletion>().deleteNotesNow({diary.id, open.id, plans.id});
     EXPECT_FALSE(store->noteByID(open.id));
     EXPECT_EQ(owner.reasons.last(), "Delete Notes");
     EXPECT_TRUE(store->noteByID(diary.id) && store->noteByID(plans.id));
@@ -391,18 +392,18 @@ TEST_F(NoteDeletionTest, ThePopoversDeleteAsksNothingMoreButALockedNotesOwner)
     AskedOwner owner;
     windows.shell().authentication = &owner;
 
-    EXPECT_TRUE(windows.noteContextPopovers().requestDeleteNote(open.id));
+    EXPECT_TRUE(windows.room<NoteContextPopovers>().requestDeleteNote(open.id));
     EXPECT_TRUE(alerts.isEmpty()) << "the hold's alert was the question";
     EXPECT_FALSE(store->noteByID(open.id));
     EXPECT_TRUE(isKept(open.id));
-    EXPECT_FALSE(windows.noteContextPopovers().requestDeleteNote(open.id))
+    EXPECT_FALSE(windows.room<NoteContextPopovers>().requestDeleteNote(open.id))
         << "gone: nothing starts";
 
-    EXPECT_TRUE(windows.noteContextPopovers().requestDeleteNote(secret.id));
+    EXPECT_TRUE(windows.room<NoteContextPopovers>().requestDeleteNote(secret.id));
     EXPECT_EQ(owner.reasons, QStringList{"Delete Note"});
     owner.answer(DeviceOwnerAuthentication::Outcome::Refused);
     EXPECT_TRUE(store->noteByID(secret.id)) << "refused, the locked note stays";
-    EXPECT_TRUE(windows.noteContextPopovers().requestDeleteNote(secret.id));
+    EXPECT_TRUE(windows.room<NoteContextPopovers>().requestDeleteNote(secret.id));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     EXPECT_FALSE(store->noteByID(secret.id));
     EXPECT_TRUE(isKept(secret.id));
@@ -416,12 +417,12 @@ TEST_F(NoteDeletionTest, ThePopoversDeleteLetsThePopoverFadeWhileTheOwnerIsAsked
     TestDesktop &windows = startWithRecentlyDeleted();
     AskedOwner owner;
     windows.shell().authentication = &owner;
-    windows.noteContextPopovers().presentContextPopoverCentered(secret.id, false);
+    windows.room<NoteContextPopovers>().presentContextPopoverCentered(secret.id, false);
     const QPointer<ContextMenuPanel> panel = windows.contextPopovers().value(secret.id);
     ASSERT_TRUE(panel);
     ASSERT_TRUE(waitUntilExposed(*panel));
 
-    EXPECT_TRUE(windows.noteContextPopovers().requestDeleteNote(secret.id));
+    EXPECT_TRUE(windows.room<NoteContextPopovers>().requestDeleteNote(secret.id));
     EXPECT_FALSE(windows.contextPopovers().contains(secret.id));
     EXPECT_TRUE(panel && panel->isVisible()) << "it fades, it is not snatched away";
     scheduler.advanceSeconds(1);
@@ -437,13 +438,13 @@ TEST_F(NoteDeletionTest, QuestionsHangAtTheFullPictureWhileItIsThere)
     seedNotes({blank, written});
     TestDesktop &windows = startWithRecentlyDeleted();
     showFullPicture();
-    const QRect panel = windows.fullPictureHost().fullPictureController()->panelGeometry();
+    const QRect panel = windows.room<FullPictureHost>().fullPictureController()->panelGeometry();
 
-    windows.noteDeletion().deleteBlankNotes();
+    windows.room<NoteDeletion>().deleteBlankNotes();
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().anchor, panel.center());
 
-    windows.noteDeletion().confirmDeleteNote(written.id, false);
+    windows.room<NoteDeletion>().confirmDeleteNote(written.id, false);
     QMessageBox *question = deleteQuestion();
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->frameGeometry().top(), panel.center().y());
@@ -464,7 +465,7 @@ TEST_F(NoteDeletionTest, WithoutASafeCopyTheNoteStaysOpenAndTheUserIsTold)
     const QString left = "Mirvo could not create a safe recovery copy, so the note was left in "
                          "place.\n\n";
 
-    windows.noteDeletion().deleteNoteNow(written.id);
+    windows.room<NoteDeletion>().deleteNoteNow(written.id);
     windows.closeNote(markers.id, true, true);
     ASSERT_EQ(alerts.size(), 2);
     for (const AlertRequest &alert : std::as_const(alerts)) {
@@ -491,7 +492,7 @@ TEST_F(NoteDeletionTest, ALockedNoteKeepsItsCopyAndKeyHoweverEmptyItLooks)
     AskedOwner owner;
     windows.shell().authentication = &owner;
 
-    windows.noteDeletion().deleteNoteNow(sealed.id);
+    windows.room<NoteDeletion>().deleteNoteNow(sealed.id);
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     EXPECT_FALSE(store->noteByID(sealed.id));
     EXPECT_TRUE(isKept(sealed.id));
@@ -530,10 +531,10 @@ TEST_F(NoteDeletionTest, ANoteLeavesItsStackAndTourOnlyOnceArchivedCopiedAndLock
             .arg(store->noteByID(archived.id) ? " stored" : "");
     };
 
-    EXPECT_FALSE(windows.noteDeletion().deleteNote(archived.id)) << "the archive failed";
+    EXPECT_FALSE(windows.room<NoteDeletion>().deleteNote(archived.id)) << "the archive failed";
     EXPECT_FALSE(isKept(archived.id));
     archives = true;
-    EXPECT_TRUE(windows.noteDeletion().deleteNote(archived.id));
+    EXPECT_TRUE(windows.room<NoteDeletion>().deleteNote(archived.id));
     EXPECT_EQ(events.events,
               (QStringList{"archive Plan: open stored", "archive Plan: open stored",
                            "stacks:kept open stored", "tour:kept open stored", "bubble:kept"}));
@@ -541,18 +542,18 @@ TEST_F(NoteDeletionTest, ANoteLeavesItsStackAndTourOnlyOnceArchivedCopiedAndLock
 
     AskedOwner owner;
     windows.shell().authentication = &owner;
-    windows.noteLocks().unlockNote(unlocked.id, QStringLiteral("Unlock note"));
+    windows.room<NoteLocks>().unlockNote(unlocked.id, QStringLiteral("Unlock note"));
     ASSERT_TRUE(processEventsUntil([&] { return !owner.pending.isEmpty(); }));
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     ASSERT_TRUE(windows.isNoteUnlocked(unlocked.id));
     // An edit still on its way keeps the body from being sealed again.
     const QUuid lease = QUuid::createUuid();
     EditorPersistenceSafety::shared().acquire(unlocked.id, lease);
-    windows.noteDeletion().deleteNoteNow(unlocked.id);
+    windows.room<NoteDeletion>().deleteNoteNow(unlocked.id);
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     EXPECT_TRUE(store->noteByID(unlocked.id)) << "it could not be locked again";
     EditorPersistenceSafety::shared().release(unlocked.id, lease);
-    windows.noteDeletion().deleteNoteNow(unlocked.id);
+    windows.room<NoteDeletion>().deleteNoteNow(unlocked.id);
     owner.answer(DeviceOwnerAuthentication::Outcome::Authenticated);
     EXPECT_FALSE(store->noteByID(unlocked.id));
     EXPECT_TRUE(isKept(unlocked.id));

@@ -41,15 +41,15 @@ TEST_F(NoteFontsTest, CommittedSizesAreClampedAndUndoneInTheNote)
         double stored;
     } cases[] = {{60, 50}, {3, 8}, {24, 24}, {infinity, 18}, {-infinity, 18}, {std::nan(""), 18}};
     for (const auto &test : cases) {
-        desktop->noteFormatting().setTextSize(closed.id, test.requested);
+        desktop->room<NoteFormatting>().setTextSize(closed.id, test.requested);
         EXPECT_EQ(stored(closed.id).fontSize, test.stored) << test.requested;
     }
 
-    desktop->noteFormatting().setTextSize(styled.id, 30);
+    desktop->room<NoteFormatting>().setTextSize(styled.id, 30);
     EXPECT_EQ(stored(styled.id).fontSize, 30);
     EXPECT_EQ(history->undoActionName(), u"Change Text Size"_qs);
     const int steps = history->stepCount();
-    desktop->noteFormatting().setTextSize(styled.id, 30);
+    desktop->room<NoteFormatting>().setTextSize(styled.id, 30);
     EXPECT_EQ(history->stepCount(), steps) << "the current size registers nothing";
     history->undo();
     EXPECT_EQ(stored(styled.id).fontSize, 18);
@@ -60,9 +60,9 @@ TEST_F(NoteFontsTest, CommittedSizesAreClampedAndUndoneInTheNote)
 TEST_F(NoteFontsTest, APreviewChangesTheOpenTextOnly)
 {
     const int steps = history->stepCount();
-    desktop->noteFormatting().previewTextSize(styled.id, 40);
+    desktop->room<NoteFormatting>().previewTextSize(styled.id, 40);
     EXPECT_EQ(noteBaseFontSize(*textView), 40);
-    desktop->noteFormatting().previewTextSize(styled.id, 99);
+    desktop->room<NoteFormatting>().previewTextSize(styled.id, 99);
     EXPECT_EQ(noteBaseFontSize(*textView), 50);
     EXPECT_EQ(stored(styled.id).fontSize, 18);
     EXPECT_EQ(history->stepCount(), steps);
@@ -72,11 +72,11 @@ TEST_F(NoteFontsTest, ANewFontDropsTheRunFontsUntilUndone)
 {
     const NoteFontChoice serif = NoteFontChoice::forPreset(NoteFontStyle::Serif);
     const int steps = history->stepCount();
-    desktop->noteFormatting().changeFont(styled.id, NoteFontChoice::systemDefault());
+    desktop->room<NoteFormatting>().changeFont(styled.id, NoteFontChoice::systemDefault());
     EXPECT_EQ(stored(styled.id).fontRuns, styled.fontRuns) << "the font it already has";
     EXPECT_EQ(history->stepCount(), steps);
 
-    desktop->noteFormatting().changeFont(styled.id, serif);
+    desktop->room<NoteFormatting>().changeFont(styled.id, serif);
     EXPECT_EQ(stored(styled.id).fontChoice, serif);
     EXPECT_EQ(stored(styled.id).fontStyle, NoteFontStyle::Serif);
     EXPECT_TRUE(stored(styled.id).fontRuns.isEmpty());
@@ -91,7 +91,7 @@ TEST_F(NoteFontsTest, ANewFontDropsTheRunFontsUntilUndone)
     EXPECT_TRUE(stored(styled.id).fontRuns.isEmpty());
 
     // Without an open editor the record changes and nothing is registered.
-    desktop->noteFormatting().changeFont(closed.id, serif);
+    desktop->room<NoteFormatting>().changeFont(closed.id, serif);
     EXPECT_EQ(stored(closed.id).fontChoice, serif);
 }
 

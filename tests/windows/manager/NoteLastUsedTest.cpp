@@ -34,7 +34,7 @@ TEST_F(NoteLastUsedTest, LaunchKeepsAnExistingKeyAndCorrectsAStaleOne)
     const NoteRecord recent = viewedAt(QStringLiteral("recent"), 300);
     seedNotes({old, recent});
     storeKey(old.id);
-    EXPECT_EQ(startDesktop().lastViewedNote().lastViewedNoteID, old.id);
+    EXPECT_EQ(startDesktop().room<LastViewedNote>().lastViewedNoteID, old.id);
     EXPECT_EQ(storedKey(), Identifier::text(old.id));
 }
 
@@ -44,14 +44,14 @@ TEST_F(NoteLastUsedTest, LaunchWithAMissingOrStaleKeyTakesTheLatestViewedNote)
     const NoteRecord recent = viewedAt(QStringLiteral("recent"), 300);
     seedNotes({old, recent});
     storeKey(Identifier::make());
-    EXPECT_EQ(startDesktop().lastViewedNote().lastViewedNoteID, recent.id);
+    EXPECT_EQ(startDesktop().room<LastViewedNote>().lastViewedNoteID, recent.id);
     EXPECT_EQ(storedKey(), Identifier::text(recent.id));
 }
 
 TEST_F(NoteLastUsedTest, LaunchWithNoNotesRemovesTheKey)
 {
     storeKey(Identifier::make());
-    EXPECT_EQ(startDesktop().lastViewedNote().lastViewedNoteID, std::nullopt);
+    EXPECT_EQ(startDesktop().room<LastViewedNote>().lastViewedNoteID, std::nullopt);
     EXPECT_EQ(storedKey(), std::nullopt);
 }
 
@@ -62,11 +62,11 @@ TEST_F(NoteLastUsedTest, RecordingAMissingNoteChangesNothing)
     TestDesktop &windows = startDesktop();
     windows.recordLastViewed(kept.id);
     windows.recordLastViewed(Identifier::make());
-    EXPECT_EQ(windows.lastViewedNote().lastViewedNoteID, kept.id);
+    EXPECT_EQ(windows.room<LastViewedNote>().lastViewedNoteID, kept.id);
     EXPECT_EQ(storedKey(), Identifier::text(kept.id));
 
-    windows.lastViewedNote().forgetLastViewed();
-    EXPECT_EQ(windows.lastViewedNote().lastViewedNoteID, std::nullopt);
+    windows.room<LastViewedNote>().forgetLastViewed();
+    EXPECT_EQ(windows.room<LastViewedNote>().lastViewedNoteID, std::nullopt);
     EXPECT_EQ(storedKey(), std::nullopt);
 }
 
@@ -79,22 +79,24 @@ TEST_F(NoteLastUsedTest, TheLatestViewedWindowOnTheScreenWinsHiddenOrNot)
     TestDesktop &windows = startDesktop();
     const QString screen = QGuiApplication::primaryScreen()->name();
     windows.window(second.id)->hide();
-    EXPECT_EQ(windows.lastViewedNote().lastViewedNoteOnScreen(screen), second.id);
+    EXPECT_EQ(windows.room<LastViewedNote>().lastViewedNoteOnScreen(screen), second.id);
     windows.recordLastViewed(first.id);
-    EXPECT_EQ(windows.lastViewedNote().lastViewedNoteOnScreen(screen), first.id);
+    EXPECT_EQ(windows.room<LastViewedNote>().lastViewedNoteOnScreen(screen), first.id);
     // No window there: the last viewed note anywhere.
-    EXPECT_EQ(windows.lastViewedNote().noteForPeekOnScreen(QStringLiteral("elsewhere")), first.id);
+    EXPECT_EQ(windows.room<LastViewedNote>().noteForPeekOnScreen(QStringLiteral("elsewhere")),
+              first.id);
 }
 
 TEST_F(NoteLastUsedTest, PeekingOnAnEmptyStoreMakesExactlyOneNote)
 {
     TestDesktop &windows = startDesktop();
     const std::optional<QUuid> made =
-        windows.lastViewedNote().noteForPeekOnScreen(QStringLiteral("elsewhere"));
+        windows.room<LastViewedNote>().noteForPeekOnScreen(QStringLiteral("elsewhere"));
     ASSERT_EQ(store->notes().size(), 1);
     EXPECT_EQ(made, store->notes().constFirst().id);
-    EXPECT_EQ(windows.lastViewedNote().lastViewedNoteID, made);
-    EXPECT_EQ(windows.lastViewedNote().noteForPeekOnScreen(QStringLiteral("elsewhere")), made);
+    EXPECT_EQ(windows.room<LastViewedNote>().lastViewedNoteID, made);
+    EXPECT_EQ(windows.room<LastViewedNote>().noteForPeekOnScreen(QStringLiteral("elsewhere")),
+              made);
     EXPECT_EQ(store->notes().size(), 1);
 }
 

@@ -35,7 +35,7 @@ TEST_F(NoteLimitPromptTest, DeletingTheEmptyNoteMakesRoomAndRunsTheNewNoteAgain)
 {
     const NoteRecord blank = noteLimitEmpty(QString());
     TestDesktop &windows = noteLimitFullManager({blank});
-    windows.newNotes().performNewNoteCommand(true, false);
+    windows.room<NewNotes>().performNewNoteCommand(true, false);
     ASSERT_EQ(alerts.size(), 1);
     const AlertRequest prompt = alerts.takeFirst();
     EXPECT_EQ(prompt.message, QStringLiteral("Note limit reached"));
@@ -72,7 +72,7 @@ TEST_F(NoteLimitPromptTest, CancelAndKeepLeaveEveryNoteAndDoNotRetry)
         desktop.reset();
         store.reset();
         TestDesktop &windows = noteLimitFullManager({c.empty});
-        windows.newNotes().performNewNoteCommand(true, false);
+        windows.room<NewNotes>().performNewNoteCommand(true, false);
         ASSERT_EQ(alerts.size(), 1) << c.empty.title.toStdString();
         const AlertRequest prompt = alerts.takeFirst();
         EXPECT_EQ(prompt.buttons.constFirst(), c.firstButton);

@@ -141,7 +141,7 @@ TEST_F(NoteNewFromSelectionTest, AtTheLimitThePromptRetriesWithTheSameSelection)
         SelectedTextNewNoteContent::make(AttributedText(QStringLiteral("carried over")));
     ASSERT_TRUE(content.has_value());
 
-    windows.newNotes().makeNoteFromSelection(*content);
+    windows.room<NewNotes>().makeNoteFromSelection(*content);
     EXPECT_EQ(store->notes().size(), noteLimit);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts[0].message, QStringLiteral("Note limit reached"));
@@ -156,7 +156,7 @@ TEST_F(NoteNewFromSelectionTest, PresentingANoteWithoutAWindowChangesNothing)
 {
     TestDesktop &windows = startDesktop();
     const int before = activations;
-    windows.newNotes().openSelectedTextInNewNote(QUuid::createUuid());
+    windows.room<NewNotes>().openSelectedTextInNewNote(QUuid::createUuid());
     EXPECT_EQ(activations, before);
 }
 
@@ -165,11 +165,11 @@ TEST_F(NoteNewFromSelectionTest, TheTitleFieldGoesIntoEditingOnceItExists)
     TestDesktop &windows = startDesktop();
     int looks = 0;
     int fieldAppearsAtLook = 4;
-    windows.newNotes().beginEmbeddedTitleEditing = [&](MirvoTextView &) {
+    windows.room<NewNotes>().beginEmbeddedTitleEditing = [&](MirvoTextView &) {
         return ++looks >= fieldAppearsAtLook;
     };
 
-    windows.newNotes().performNewNoteCommand(true, true);
+    windows.room<NewNotes>().performNewNoteCommand(true, true);
     scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
     EXPECT_EQ(looks, 1) << "looked for at presentation";
     scheduler.advanceSeconds(1);
@@ -179,7 +179,7 @@ TEST_F(NoteNewFromSelectionTest, TheTitleFieldGoesIntoEditingOnceItExists)
     looks = 0;
     fieldAppearsAtLook = 100;
     scheduler.advanceSeconds(0.25);
-    windows.newNotes().performNewNoteCommand(true, true);
+    windows.room<NewNotes>().performNewNoteCommand(true, true);
     scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
     scheduler.advanceSeconds(0.3);
     EXPECT_EQ(looks, NewNotes::titleEditingAttempts + 1);
@@ -189,7 +189,7 @@ TEST_F(NoteNewFromSelectionTest, TheTitleFieldGoesIntoEditingOnceItExists)
     // A note closed meanwhile stops the search.
     looks = 0;
     scheduler.advanceSeconds(0.25);
-    windows.newNotes().performNewNoteCommand(true, true);
+    windows.room<NewNotes>().performNewNoteCommand(true, true);
     const QUuid closing = windows.lastUsedNoteID().value();
     scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
     windows.closeNote(closing, false, false);
@@ -211,13 +211,13 @@ TEST_F(NoteNewFromSelectionTest, TheLibraryTakesTheCommandOnlyWhileKeyAndInView)
     QApplication::setActiveWindow(&library);
     ASSERT_EQ(QApplication::activeWindow(), &library);
 
-    windows.newNotes().performNewNoteCommand(false, false);
+    windows.room<NewNotes>().performNewNoteCommand(false, false);
     EXPECT_EQ(libraryRequests, 1);
     EXPECT_TRUE(store->notes().isEmpty());
 
     // The tray and the global key skip the library.
     scheduler.advanceSeconds(0.25);
-    windows.newNotes().performNewNoteCommand(true, false);
+    windows.room<NewNotes>().performNewNoteCommand(true, false);
     EXPECT_EQ(libraryRequests, 1);
     EXPECT_EQ(store->notes().size(), 1);
 
@@ -225,7 +225,7 @@ TEST_F(NoteNewFromSelectionTest, TheLibraryTakesTheCommandOnlyWhileKeyAndInView)
     scheduler.advanceSeconds(0.25);
     library.showMinimized();
     QApplication::setActiveWindow(&library);
-    windows.newNotes().performNewNoteCommand(false, false);
+    windows.room<NewNotes>().performNewNoteCommand(false, false);
     EXPECT_EQ(libraryRequests, 1);
     EXPECT_EQ(store->notes().size(), 2);
 }

@@ -64,7 +64,7 @@ TEST_F(NotePresentationTest, ANewWindowSlidesDownIntoPlaceWithoutRecordingTheWay
     EXPECT_EQ(noteWindow.programmaticFrameFlightDepth, 0);
     EXPECT_TRUE(processEventsUntil([&] { return noteWindow.alphaValue() == 1; }));
 
-    desktop->noteFlush().flushAllEditors(false);
+    desktop->room<NoteFlush>().flushAllEditors(false);
     EXPECT_EQ(stored(noteID).frame, placed) << "only where it landed";
 }
 
@@ -126,12 +126,12 @@ TEST_F(NotePresentationTest, ShowingAgainRestoresTheWindowAndTheNotesState)
     desktop->openNoteWindow(noteID, false, false, true);
     EXPECT_EQ(noteWindow.alphaValue(), 1) << "visible: whole at once, no fade";
     EXPECT_TRUE(stored(noteID).isOpen);
-    EXPECT_TRUE(desktop->observedNoteState().collapsedNoteIDs.contains(noteID));
+    EXPECT_TRUE(desktop->room<ObservedNoteState>().collapsedNoteIDs.contains(noteID));
     EXPECT_TRUE(noteWindow.noteIsCollapsed);
     EXPECT_EQ(notices.recorded, QList<QUuid>{other.id}) << "its conflict notice is seen";
 
     // Minimised, it comes back from clear.
-    desktop->noteClosing().minimizeNote(noteID);
+    desktop->room<NoteClosing>().minimizeNote(noteID);
     desktop->openNoteWindow(noteID, false, false, true);
     EXPECT_TRUE(noteWindow.isVisible());
     EXPECT_LT(noteWindow.alphaValue(), 1);
@@ -145,7 +145,7 @@ TEST_F(NotePresentationTest, TearDownClosesThePopoverAndPurgesOnlyTheNotesDeferr
     noteID = record.id;
     seedNotes({record});
     startDesktop();
-    desktop->noteContextPopovers().presentContextPopoverCentered(noteID, false);
+    desktop->room<NoteContextPopovers>().presentContextPopoverCentered(noteID, false);
     const QPointer<ContextMenuPanel> popover = desktop->contextPopovers().value(noteID);
     ASSERT_TRUE(popover);
     const QUuid mine = Identifier::make();
@@ -171,9 +171,9 @@ TEST_F(NotePresentationTest, AWindowGoneInTheMiddleOfADragLeavesNoDragBehind)
     noteWindow.pointerButtons = &pointer;
     pointer.pressed = true;
     moveByHand(noteWindow, QPoint(40, 0));
-    ASSERT_TRUE(desktop->observedNoteState().isDesktopDragActive());
+    ASSERT_TRUE(desktop->room<ObservedNoteState>().isDesktopDragActive());
 
     desktop->closeNote(noteID, false, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(desktop->observedNoteState().isDesktopDragActive());
+    EXPECT_FALSE(desktop->room<ObservedNoteState>().isDesktopDragActive());
 }

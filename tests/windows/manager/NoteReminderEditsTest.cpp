@@ -39,8 +39,8 @@ TEST_F(NoteReminderEditsTest, UndoingADeletionBringsBackOnlyAReminderThatCanStil
     const NoteReminder soon = reminderAt(60);
     const NoteReminder later = reminderAt(3600);
     MirvoTextView &view = openNoteWith({soon, later});
-    desktop->noteReminders().deleteReminder(noteID, soon.id);
-    desktop->noteReminders().deleteReminder(noteID, later.id);
+    desktop->room<NoteReminders>().deleteReminder(noteID, soon.id);
+    desktop->room<NoteReminders>().deleteReminder(noteID, later.id);
     EXPECT_TRUE(stored(noteID).reminders.isEmpty());
     EXPECT_EQ(noteHistory(view).undoActionName(), QStringLiteral("Delete Reminder"));
 
@@ -61,7 +61,7 @@ TEST_F(NoteReminderEditsTest, ReschedulingChangesTheDateAndSoundUnlessItDuplicat
     openNoteWith({first, second});
     const auto daily = NoteReminderRecurrence::every(NoteReminderRecurrence::Kind::days, 1);
 
-    EXPECT_TRUE(desktop->noteReminders().updateReminderSchedule(
+    EXPECT_TRUE(desktop->room<NoteReminders>().updateReminderSchedule(
         noteID, first.id, Date(launchTime + 900), daily, ReminderSound::none));
     const NoteReminder changed = stored(noteID).reminders.first();
     EXPECT_EQ(changed.nextFireDate, Date(launchTime + 900));
@@ -70,11 +70,11 @@ TEST_F(NoteReminderEditsTest, ReschedulingChangesTheDateAndSoundUnlessItDuplicat
     EXPECT_EQ(changed.sound, ReminderSound::none);
     EXPECT_EQ(changed.lastAudibleSound, ReminderSound::moo);
 
-    EXPECT_FALSE(desktop->noteReminders().updateReminderSchedule(
+    EXPECT_FALSE(desktop->room<NoteReminders>().updateReminderSchedule(
         noteID, first.id, second.nextFireDate, std::nullopt, ReminderSound::drop))
         << "the same minute as the other one-off";
     EXPECT_EQ(stored(noteID).reminders.first(), changed);
-    EXPECT_FALSE(desktop->noteReminders().updateReminderSchedule(
+    EXPECT_FALSE(desktop->room<NoteReminders>().updateReminderSchedule(
         noteID, QUuid::createUuid(), Date(launchTime + 900), std::nullopt, ReminderSound::drop));
 }
 
@@ -88,8 +88,8 @@ TEST_F(NoteReminderEditsTest, AClosedNotesReminderAnchorsOnlyARangeWithinItsText
     NoteReminder outside = reminderAt(900);
     outside.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, QUuid::createUuid(), {}};
     outside.anchorTextPreview = QStringLiteral("gone");
-    desktop->noteReminders().addReminder(closed.id, inside, TextRange{5, 3}, false);
-    desktop->noteReminders().addReminder(closed.id, outside, TextRange{10, 8}, false);
+    desktop->room<NoteReminders>().addReminder(closed.id, inside, TextRange{5, 3}, false);
+    desktop->room<NoteReminders>().addReminder(closed.id, outside, TextRange{10, 8}, false);
 
     const NoteRecord record = stored(closed.id);
     ASSERT_EQ(record.reminders.size(), 2);

@@ -59,7 +59,7 @@ TEST_F(NoteRevealTest, OpeningRunsTheRevealOnceTheNoteIsShown)
     const qsizetype pill = closed.text.indexOf(u"Plans");
 
     windows.manager().openNoteRestoringStack(closed.id, true, false, [&] {
-        windows.keywordReveal().revealKeywordInNote(closed.id, revealKeywordID, QString());
+        windows.room<KeywordReveal>().revealKeywordInNote(closed.id, revealKeywordID, QString());
     });
     MirvoTextView *view = revealTextView(closed.id);
     ASSERT_NE(view, nullptr);
@@ -98,7 +98,7 @@ TEST_F(NoteRevealTest, TheSearchTextIsFoundInAnyCaseUnlessItIsRedacted)
     };
     for (const Case &c : cases) {
         setSelectedRange(*view, untouched);
-        windows.keywordReveal().revealKeywordInNote(open.id, c.keyword, c.search);
+        windows.room<KeywordReveal>().revealKeywordInNote(open.id, c.keyword, c.search);
         EXPECT_EQ(selectedRange(*view), c.selected.value_or(untouched)) << c.search.toStdString();
     }
 }
@@ -117,7 +117,7 @@ TEST_F(NoteRevealTest, AKeywordInBlackedOutTextSelectsNothing)
     MirvoTextView *view = revealTextView(open.id);
     ASSERT_NE(view, nullptr);
     setSelectedRange(*view, {0, 0});
-    windows.keywordReveal().revealKeywordInNote(open.id, revealKeywordID, QString());
+    windows.room<KeywordReveal>().revealKeywordInNote(open.id, revealKeywordID, QString());
     EXPECT_EQ(selectedRange(*view), (TextRange{0, 0}));
 }
 
@@ -129,8 +129,9 @@ TEST_F(NoteRevealTest, LockedMissingAndScrollGuardedNotes)
     seedNotes({open, locked});
     TestDesktop &windows = startDesktop();
 
-    windows.keywordReveal().revealKeywordInNote(locked.id, revealKeywordID, QString());
-    windows.keywordReveal().revealKeywordInNote(QUuid::createUuid(), revealKeywordID, QString());
+    windows.room<KeywordReveal>().revealKeywordInNote(locked.id, revealKeywordID, QString());
+    windows.room<KeywordReveal>().revealKeywordInNote(QUuid::createUuid(), revealKeywordID,
+                                                      QString());
     bool completed = false;
     windows.manager().openNoteRestoringStack(QUuid::createUuid(), true, false,
                                              [&] { completed = true; });
@@ -141,7 +142,7 @@ TEST_F(NoteRevealTest, LockedMissingAndScrollGuardedNotes)
     MirvoTextView *view = revealTextView(open.id);
     ASSERT_NE(view, nullptr);
     TextScrollGuard::of(*view).setSuppressScrollToVisibleUntil(systemUptime(*view) + 1);
-    windows.keywordReveal().revealKeywordInNote(open.id, revealKeywordID, QString());
+    windows.room<KeywordReveal>().revealKeywordInNote(open.id, revealKeywordID, QString());
     EXPECT_EQ(selectedRange(*view), (TextRange{open.text.indexOf(u"Plans"), 5}));
     EXPECT_EQ(enclosingScrollArea(*view)->verticalScrollBar()->value(), 0);
 }

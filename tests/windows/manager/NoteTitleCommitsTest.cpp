@@ -31,7 +31,7 @@ TEST_F(NoteTitleCommitsTest, ABurstOfTypingIsWrittenOnceAfterTheLastKeystroke)
             written.append(titleOf(edited));
     });
     for (const QString &typed : {u"P"_qs, u"Pl"_qs, u"Pla"_qs, u"Plan"_qs}) {
-        desktop->titleCommits().scheduleTitleCommit(edited.id, typed);
+        desktop->room<TitleCommits>().scheduleTitleCommit(edited.id, typed);
         scheduler.advanceSeconds(0.1);
     }
     scheduler.advanceSeconds(TitleCommits::titleCommitDelaySeconds - 0.1 - 0.01);
@@ -40,48 +40,48 @@ TEST_F(NoteTitleCommitsTest, ABurstOfTypingIsWrittenOnceAfterTheLastKeystroke)
     EXPECT_EQ(written, QStringList{u"Plan"_qs});
     EXPECT_EQ(titleOf(edited), u"Plan"_qs);
     EXPECT_EQ(desktop->window(edited.id)->windowTitle(), u"Mirvo note: Plan"_qs);
-    EXPECT_FALSE(desktop->titleCommits().hasPendingTitleCommit(edited.id));
+    EXPECT_FALSE(desktop->room<TitleCommits>().hasPendingTitleCommit(edited.id));
 }
 
 TEST_F(NoteTitleCommitsTest, CommittingKeepsTitlesDistinct)
 {
-    desktop->titleCommits().scheduleTitleCommit(edited.id, u" shopping "_qs);
-    desktop->titleCommits().commitTitle(edited.id);
+    desktop->room<TitleCommits>().scheduleTitleCommit(edited.id, u" shopping "_qs);
+    desktop->room<TitleCommits>().commitTitle(edited.id);
     EXPECT_EQ(titleOf(edited), u"shopping 2"_qs);
 
-    desktop->titleCommits().scheduleTitleCommit(other.id, u"SHOPPING"_qs);
-    desktop->titleCommits().commitTitle(other.id);
+    desktop->room<TitleCommits>().scheduleTitleCommit(other.id, u"SHOPPING"_qs);
+    desktop->room<TitleCommits>().commitTitle(other.id);
     EXPECT_EQ(titleOf(other), u"SHOPPING 3"_qs);
 
-    desktop->titleCommits().scheduleTitleCommit(edited.id, u"   "_qs);
-    desktop->titleCommits().commitTitle(edited.id);
+    desktop->room<TitleCommits>().scheduleTitleCommit(edited.id, u"   "_qs);
+    desktop->room<TitleCommits>().commitTitle(edited.id);
     EXPECT_EQ(titleOf(edited), u"   "_qs) << "a blank title is neither trimmed nor numbered";
 
     // Nothing typed since: nothing written, even later.
-    desktop->titleCommits().commitTitle(edited.id);
+    desktop->room<TitleCommits>().commitTitle(edited.id);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(titleOf(edited), u"   "_qs);
 }
 
 TEST_F(NoteTitleCommitsTest, CancellingWritesTheEarlierTitleBackAndDropsTheTyping)
 {
-    desktop->titleCommits().scheduleTitleCommit(shopping.id, u"Draft"_qs);
-    desktop->titleCommits().restoreTitle(shopping.id, u"Notes"_qs);
+    desktop->room<TitleCommits>().scheduleTitleCommit(shopping.id, u"Draft"_qs);
+    desktop->room<TitleCommits>().restoreTitle(shopping.id, u"Notes"_qs);
     EXPECT_EQ(titleOf(shopping), u"Notes"_qs);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(titleOf(shopping), u"Notes"_qs);
 
     // Restored as it was, clash or not.
-    desktop->titleCommits().restoreTitle(edited.id, u" Notes "_qs);
+    desktop->room<TitleCommits>().restoreTitle(edited.id, u" Notes "_qs);
     EXPECT_EQ(titleOf(edited), u" Notes "_qs);
 }
 
 TEST_F(NoteTitleCommitsTest, FlushingEveryEditorWritesPendingTitlesInTheOrderTyped)
 {
-    desktop->titleCommits().scheduleTitleCommit(other.id, u"Idea"_qs);
-    desktop->titleCommits().scheduleTitleCommit(edited.id, u"Idea"_qs);
-    desktop->titleCommits().scheduleTitleCommit(other.id, u"Idea"_qs);
-    EXPECT_TRUE(desktop->noteFlush().flushAllEditors(false));
+    desktop->room<TitleCommits>().scheduleTitleCommit(other.id, u"Idea"_qs);
+    desktop->room<TitleCommits>().scheduleTitleCommit(edited.id, u"Idea"_qs);
+    desktop->room<TitleCommits>().scheduleTitleCommit(other.id, u"Idea"_qs);
+    EXPECT_TRUE(desktop->room<NoteFlush>().flushAllEditors(false));
     EXPECT_EQ(titleOf(other), u"Idea"_qs);
     EXPECT_EQ(titleOf(edited), u"Idea 2"_qs);
     const auto onDisk = notesOnDisk();
@@ -93,7 +93,7 @@ TEST_F(NoteTitleCommitsTest, FlushingEveryEditorWritesPendingTitlesInTheOrderTyp
 
 TEST_F(NoteTitleCommitsTest, ATypedTitleDiesWithTheManager)
 {
-    desktop->titleCommits().scheduleTitleCommit(edited.id, u"Lost"_qs);
+    desktop->room<TitleCommits>().scheduleTitleCommit(edited.id, u"Lost"_qs);
     desktop.reset();
     scheduler.advanceSeconds(1);
     EXPECT_EQ(titleOf(edited), QString());

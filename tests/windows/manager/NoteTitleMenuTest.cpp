@@ -88,7 +88,7 @@ TEST_F(NoteTitleMenuTest, StackOpenNotesNeedsTwoVisibleNotesAndWaitsForStacks)
         };
     };
     startDesktop();
-    ASSERT_EQ(desktop->screenArrangement().activeSpaceVisibleWindowCount(), 2);
+    ASSERT_EQ(desktop->room<ScreenArrangement>().activeSpaceVisibleWindowCount(), 2);
     std::unique_ptr<QMenu> menu = titleMenu(one.id);
     EXPECT_EQ(titleMenuItems(*menu),
               (QStringList{"Rename", "Title Bar", "-", "Favorite", "-", "Stack Open Notes"}));

@@ -50,7 +50,7 @@ TEST_F(NoteWindowIntakeServicesTest, EveryNoteEditorReachesItsNoteTheStoreAndThe
     EXPECT_FALSE(services.isSealedNote(openID));
     // A locked note is sealed until the user unlocks it in this session.
     EXPECT_TRUE(services.isSealedNote(closedID));
-    desktop->observedNoteState().unlockedNoteIDs.insert(closedID);
+    desktop->room<ObservedNoteState>().unlockedNoteIDs.insert(closedID);
     EXPECT_FALSE(services.isSealedNote(closedID));
     const QUuid attachmentID = QUuid::createUuid();
     EXPECT_EQ(services.attachmentFilePath(attachmentID, QStringLiteral("pdf")),

@@ -30,7 +30,7 @@ TEST_F(NoteWindowManagerLibraryCardsTest, CardPreviewsWithoutAStoredBodyHoldItOn
     const NoteRecord never =
         note(QStringLiteral("Pack the bags\nand the maps"), Rect(40, 40, 330, 480), false);
     seedNotes({never});
-    LibraryServices &library = startDesktop().notesForLibrary();
+    LibraryServices &library = startDesktop().room<NotesForLibrary>();
     ASSERT_FALSE(stored(never.id).previewBodyText) << "no stored preview to fall back on";
 
     // The card comes at once without its body, which is warmed on later turns.
@@ -61,7 +61,7 @@ TEST_F(NoteWindowManagerLibraryCardsTest, TheFirstStackRequestOfTheLibraryIsAske
         };
     };
     // Not launched: nothing has made the stack controller yet.
-    LibraryServices &library = startDesktop(false).notesForLibrary();
+    LibraryServices &library = startDesktop(false).room<NotesForLibrary>();
     const QList<QUuid> notes{QUuid::createUuid(), QUuid::createUuid()};
     library.libraryConfirmCreateStack(notes);
     EXPECT_EQ(asked, QList<QList<QUuid>>{notes});
@@ -74,7 +74,7 @@ TEST_F(NoteWindowManagerLibraryCardsTest, ColouringNotesIsOneStepThatPutsBackEac
     yellow.color = StickyColor::Yellow;
     blue.color = StickyColor::Blue;
     seedNotes({yellow, blue});
-    LibraryServices &library = startDesktop().notesForLibrary();
+    LibraryServices &library = startDesktop().room<NotesForLibrary>();
     QUndoStack undo;
 
     library.librarySetNotesColor({yellow.id, QUuid::createUuid(), blue.id}, StickyColor::Pink,
@@ -101,7 +101,7 @@ TEST_F(NoteWindowManagerLibraryCardsTest, ACardRenamedToAnotherNotesTitleStoresI
     budget.title = QStringLiteral("Budget");
     trip.title = QStringLiteral("Trip");
     seedNotes({budget, trip});
-    LibraryServices &library = startDesktop().notesForLibrary();
+    LibraryServices &library = startDesktop().room<NotesForLibrary>();
 
     library.libraryRenameNote(trip.id, QStringLiteral("budget"));
     EXPECT_EQ(stored(trip.id).title, QStringLiteral("budget 2"));

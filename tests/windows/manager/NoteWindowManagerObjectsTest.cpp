@@ -27,12 +27,12 @@ TEST_F(NoteWindowManagerObjectsTest, InsertDividerAddsOneNamedStepOnlyToAnOpenNo
     seedNotes({open, closed});
     TestDesktop &windows = startDesktop();
 
-    windows.noteInserts().insertDivider(closed.id);
+    windows.room<NoteInserts>().insertDivider(closed.id);
     EXPECT_TRUE(stored(closed.id).floatingDividers.isEmpty());
 
     MirvoTextView *textView = noteTextViewOf(windows, open.id);
     ASSERT_NE(textView, nullptr);
-    windows.noteInserts().insertDivider(open.id);
+    windows.room<NoteInserts>().insertDivider(open.id);
     const DividerHosting *dividers = DividerHosting::of(*textView);
     ASSERT_NE(dividers, nullptr);
     ASSERT_EQ(dividers->records().size(), 1);
@@ -45,7 +45,7 @@ TEST_F(NoteWindowManagerObjectsTest, InsertDividerAddsOneNamedStepOnlyToAnOpenNo
     EXPECT_EQ(noteHistory(*textView).undoActionName(), QStringLiteral("Insert Divider"));
 
     // The next one lands below the first, not on it.
-    windows.noteInserts().insertDivider(open.id);
+    windows.room<NoteInserts>().insertDivider(open.id);
     ASSERT_EQ(dividers->records().size(), 2);
     EXPECT_GE(dividers->records()[1].y, divider.y + DividerGeometry::viewHeight);
 }
@@ -55,7 +55,7 @@ TEST_F(NoteWindowManagerObjectsTest, AMovedDividerIsStoredAndBackAfterRelaunch)
     const NoteRecord open = note(QStringLiteral("one\ntwo\nthree"), {100, 200, 330, 480});
     seedNotes({open});
     TestDesktop &windows = startDesktop();
-    windows.noteInserts().insertDivider(open.id);
+    windows.room<NoteInserts>().insertDivider(open.id);
     DividerHosting *dividers = DividerHosting::of(*noteTextViewOf(windows, open.id));
     const FloatingDivider inserted = dividers->records()[0];
     dividers->moveFloatingDivider(inserted.id, std::nullopt, inserted.y + 40);

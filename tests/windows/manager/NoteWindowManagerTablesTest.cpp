@@ -20,11 +20,11 @@ TEST_F(NoteWindowManagerTablesTest, InsertFloatingTableIsOneStepOnAnOpenNoteOnly
         FloatingTableTemplates::makeTable(FloatingTableTemplate::blank2x2, 40, 60, 320);
     table.title = QStringLiteral("Imported");
 
-    EXPECT_FALSE(windows.noteInserts().insertImportedTable(closed.id, table));
+    EXPECT_FALSE(windows.room<NoteInserts>().insertImportedTable(closed.id, table));
     EXPECT_TRUE(stored(closed.id).floatingTables.isEmpty());
-    EXPECT_FALSE(windows.noteInserts().insertImportedTable(QUuid::createUuid(), table));
+    EXPECT_FALSE(windows.room<NoteInserts>().insertImportedTable(QUuid::createUuid(), table));
 
-    ASSERT_TRUE(windows.noteInserts().insertImportedTable(open.id, table));
+    ASSERT_TRUE(windows.room<NoteInserts>().insertImportedTable(open.id, table));
     const QList<FloatingTable> tables = stored(open.id).floatingTables;
     ASSERT_EQ(tables.size(), 1);
     EXPECT_EQ(tables[0].id, table.id);

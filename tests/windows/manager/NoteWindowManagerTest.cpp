@@ -36,7 +36,7 @@ protected:
         for (int i = 0; i < 2; ++i)
             notes.append(note(QStringLiteral("n%1").arg(i), {100.0 + 50 * i, 200, 330, 480}, false));
         seedNotes(notes);
-        startDesktop().manyNotesOpener().openNotesCascaded({notes.at(0).id, notes.at(1).id});
+        startDesktop().room<ManyNotesOpener>().openNotesCascaded({notes.at(0).id, notes.at(1).id});
         return notes;
     }
 };
@@ -85,7 +85,7 @@ TEST_F(NoteWindowManagerTest, NewNotesCascadeAndAreSavedAsOpen)
 {
     TestDesktop &windows = startDesktop();
 
-    windows.newNotes().performNewNoteCommand(true, false);
+    windows.room<NewNotes>().performNewNoteCommand(true, false);
     ASSERT_EQ(store->notes().size(), 1);
     const QUuid first = store->notes().constFirst().id;
     EXPECT_EQ(stored(first).frame, firstSlot);
@@ -93,7 +93,7 @@ TEST_F(NoteWindowManagerTest, NewNotesCascadeAndAreSavedAsOpen)
 
     // The first is still sliding into its slot.
     scheduler.advanceSeconds(0.25);
-    windows.newNotes().performNewNoteCommand(true, false);
+    windows.room<NewNotes>().performNewNoteCommand(true, false);
     ASSERT_EQ(store->notes().size(), 2);
     EXPECT_EQ(store->notes().constLast().frame, secondSlot);
     scheduler.advanceSeconds(NoteWindow::collapseAnimationSeconds);
@@ -109,20 +109,20 @@ TEST_F(NoteWindowManagerTest, NewNotesCascadeAndAreSavedAsOpen)
 TEST_F(NoteWindowManagerTest, RepeatsWithinTheDebounceAreSwallowedWhateverTheWallClockDoes)
 {
     TestDesktop &windows = startDesktop();
-    windows.newNotes().performNewNoteCommand(false, false);
+    windows.room<NewNotes>().performNewNoteCommand(false, false);
     scheduler.advanceSeconds(0.19);
-    windows.newNotes().performNewNoteCommand(false, false);
+    windows.room<NewNotes>().performNewNoteCommand(false, false);
     EXPECT_EQ(store->notes().size(), 1) << "a repeat 0.19 s later is dropped";
 
     // Measured from the last accepted command, not from the dropped one.
     scheduler.advanceSeconds(0.01);
-    windows.newNotes().performNewNoteCommand(false, false);
+    windows.room<NewNotes>().performNewNoteCommand(false, false);
     EXPECT_EQ(store->notes().size(), 2);
 
     // The wall clock jumps back an hour: the interval is still 0.3 s.
     scheduler.advanceSeconds(0.3);
     scheduler.manualClock().setWallTime(Date(launchTime - 3600));
-    windows.newNotes().performNewNoteCommand(false, false);
+    windows.room<NewNotes>().performNewNoteCommand(false, false);
     EXPECT_EQ(store->notes().size(), 3);
 }
 
@@ -130,7 +130,7 @@ TEST_F(NoteWindowManagerTest, ANewNoteIsPresentedAsKeyAfterAShortDelay)
 {
     TestDesktop &windows = startDesktop();
     const int before = activations;
-    windows.newNotes().performNewNoteCommand(true, false);
+    windows.room<NewNotes>().performNewNoteCommand(true, false);
     const QUuid id = store->notes().constFirst().id;
     EXPECT_EQ(activations, before) << "a note window takes the keyboard by itself";
     scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
@@ -142,7 +142,7 @@ TEST_F(NoteWindowManagerTest, ANewNoteIsPresentedAsKeyAfterAShortDelay)
 TEST_F(NoteWindowManagerTest, TheGlobalShortcutShowsTheTitleOfItsNote)
 {
     TestDesktop &windows = startDesktop();
-    windows.newNotes().performNewNoteCommand(true, true);
+    windows.room<NewNotes>().performNewNoteCommand(true, true);
     const QUuid id = store->notes().constFirst().id;
     EXPECT_TRUE(store->preferences().notesWithVisibleTitles.contains(id));
     EXPECT_EQ(stored(id).title, QStringLiteral("Untitled"));
@@ -175,7 +175,7 @@ TEST_F(NoteWindowManagerTest, DefaultContentFollowsTheListStyleWithoutDoubledMar
         preferences.defaultListStyle = c.style;
         store->setPreferences(preferences);
         const NoteRecord created = store->createNote(firstSlot);
-        windows.newNotes().applyDefaultNewNoteContent(created.id);
+        windows.room<NewNotes>().applyDefaultNewNoteContent(created.id);
         const NoteRecord record = stored(created.id);
         EXPECT_EQ(record.text, c.text) << c.stored.toStdString();
         EXPECT_EQ(record.isChecklist, c.checklist) << c.stored.toStdString();
@@ -187,7 +187,7 @@ TEST_F(NoteWindowManagerTest, ALibraryNoteComesBackWithItsDefaultContentAndNoWin
 {
     AppPreferences::setDefaultNewNoteText(defaults, QStringLiteral("Hello"));
     TestDesktop &windows = startDesktop();
-    const std::optional<NoteRecord> created = windows.newNotes().createNoteInLibrary();
+    const std::optional<NoteRecord> created = windows.room<NewNotes>().createNoteInLibrary();
     ASSERT_TRUE(created.has_value());
     EXPECT_EQ(created->text, QStringLiteral("Hello"));
     EXPECT_EQ(*created, stored(created->id));
@@ -203,14 +203,14 @@ TEST_F(NoteWindowManagerTest, NoNoteIsMadeAtTheLimit)
     TestDesktop &windows = startDesktop();
     QList<AlertRequest> alerts;
     windows.onAlert([&](const AlertRequest &alert) { alerts.append(alert); });
-    windows.newNotes().performNewNoteCommand(true, false);
+    windows.room<NewNotes>().performNewNoteCommand(true, false);
     EXPECT_EQ(store->notes().size(), noteLimit);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.constFirst().message, QStringLiteral("Note limit reached"));
     EXPECT_EQ(alerts.constFirst().informativeText,
               QStringLiteral("You've reached the maximum of 200 notes. Delete some before "
                              "creating another."));
-    EXPECT_FALSE(windows.newNotes().createNoteInLibrary().has_value());
+    EXPECT_FALSE(windows.room<NewNotes>().createNoteInLibrary().has_value());
     EXPECT_EQ(store->notes().size(), noteLimit);
 }
 
@@ -229,7 +229,7 @@ TEST_F(NoteWindowManagerTest, MovedWindowsReachTheRecordAfterTheDebounceOrAtTheF
     // Moved 50 ms before quitting: the flush writes it though the debounce has not fired.
     moveByHand(*windows.window(b.id), QPoint(0, 10));
     scheduler.advanceSeconds(0.05);
-    ASSERT_EQ(windows.noteFlush().flushForQuit(), (std::expected<void, FlushFailure>{}));
+    ASSERT_EQ(windows.room<NoteFlush>().flushForQuit(), (std::expected<void, FlushFailure>{}));
     EXPECT_EQ(stored(b.id).frame, Rect(500, 190, 300, 400));
     const QList<NoteRecord> onDisk = notesOnDisk();
     ASSERT_EQ(onDisk.size(), 2);
@@ -239,16 +239,16 @@ TEST_F(NoteWindowManagerTest, MovedWindowsReachTheRecordAfterTheDebounceOrAtTheF
 TEST_F(NoteWindowManagerTest, AFailedWriteRefusesTheQuitUntilTheDiskTakesItAgain)
 {
     TestDesktop &windows = startDesktop();
-    windows.newNotes().performNewNoteCommand(true, false);
+    windows.room<NewNotes>().performNewNoteCommand(true, false);
     writer.failWrites = true;
-    EXPECT_EQ(windows.noteFlush().flushForQuit(),
+    EXPECT_EQ(windows.room<NoteFlush>().flushForQuit(),
               (std::expected<void, FlushFailure>(std::unexpected(FlushFailure::SaveFailed))));
     EXPECT_TRUE(notesOnDisk().isEmpty());
 
     writer.failWrites = false;
-    EXPECT_EQ(windows.noteFlush().flushForQuit(), (std::expected<void, FlushFailure>{}));
+    EXPECT_EQ(windows.room<NoteFlush>().flushForQuit(), (std::expected<void, FlushFailure>{}));
     EXPECT_EQ(notesOnDisk().size(), 1);
-    EXPECT_TRUE(windows.noteFlush().flushAllEditors(true))
+    EXPECT_TRUE(windows.room<NoteFlush>().flushAllEditors(true))
         << "a second flush finds nothing pending";
 }
 
@@ -263,7 +263,7 @@ TEST_F(NoteWindowManagerTest, ACollapsedNoteGetsBackAHeightAndOpensAsItsTitleBan
 
     EXPECT_EQ(stored(collapsed.id).frame, Rect(100, 80, 300, 480)) << "same top edge";
     EXPECT_EQ(windows.window(collapsed.id)->frame(), Rect(100, 523, 300, 37));
-    EXPECT_TRUE(windows.observedNoteState().collapsedNoteIDs.contains(collapsed.id));
+    EXPECT_TRUE(windows.room<ObservedNoteState>().collapsedNoteIDs.contains(collapsed.id));
     EXPECT_EQ(stored(tall.id).frame, tall.frame) << "tall enough: not written";
 
     // Moving the band moves the whole note; its height stays the expanded one.
@@ -437,13 +437,13 @@ TEST_F(NoteWindowManagerTest, AKeyNoteWithNothingFocusedPutsTheCaretInItsText)
     TestDesktop &windows = startDesktop();
     NoteWindow *blurred = windows.window(b.id);
     blurred->keepsEditorBlurredOnActivation = true;
-    windows.noteKeyFocus().noteWindowDidBecomeKey(b.id);
+    windows.room<NoteKeyFocus>().noteWindowDidBecomeKey(b.id);
     scheduler.runDue();
     EXPECT_EQ(blurred->focusWidget(), nullptr);
 
     NoteWindow *noteWindow = windows.window(a.id);
     ASSERT_NE(noteWindow->textView(), nullptr);
-    windows.noteKeyFocus().noteWindowDidBecomeKey(a.id);
+    windows.room<NoteKeyFocus>().noteWindowDidBecomeKey(a.id);
     scheduler.runDue();
     EXPECT_EQ(noteWindow->focusWidget(), noteWindow->textView());
     EXPECT_EQ(windows.lastUsedNoteID(), a.id);
@@ -459,7 +459,7 @@ TEST_F(NoteWindowManagerTest, SeveralOpenedNotesFormACentredCascade)
     const QList<QUuid> ids{notes.at(0).id, notes.at(1).id, notes.at(2).id};
 
     AccessibilitySettings::setReduceMotion(true);
-    windows.manyNotesOpener().openNotesCascaded(ids);
+    windows.room<ManyNotesOpener>().openNotesCascaded(ids);
     AccessibilitySettings::setReduceMotion(false);
     // dx and dy clamp to 46 and 16; the span is centred on the screen's middle.
     const double startX = 720 - (46 * 2 + 330) / 2.0;
@@ -537,7 +537,7 @@ TEST_F(NoteWindowManagerTest, TheLastUsedNoteIsMadeKeyAtLaunchUnlessItIsGluedToT
                       b.id.toString(QUuid::WithoutBraces).toUpper());
     TestDesktop &windows = startDesktop();
     EXPECT_EQ(activations, 0) << "the note's window comes forward instead";
-    EXPECT_EQ(windows.lastViewedNote().lastViewedNoteID, b.id);
+    EXPECT_EQ(windows.room<LastViewedNote>().lastViewedNoteID, b.id);
     EXPECT_TRUE(
         processEventsUntil([&] { return QApplication::activeWindow() == windows.window(b.id); }));
 }
@@ -581,11 +581,11 @@ TEST_F(NoteWindowManagerTest, AStoreReadOnlyForANewerFormatGetsNoNoteAndNoWindow
     TestDesktop &windows = startDesktop();
     ASSERT_TRUE(store->isReadOnlyForNewerFormat());
 
-    windows.newNotes().performNewNoteCommand(true, false);
+    windows.room<NewNotes>().performNewNoteCommand(true, false);
     scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
     EXPECT_TRUE(store->notes().isEmpty());
     EXPECT_TRUE(windows.openWindowIDs().isEmpty());
-    EXPECT_FALSE(windows.newNotes().createNoteInLibrary().has_value())
+    EXPECT_FALSE(windows.room<NewNotes>().createNoteInLibrary().has_value())
         << "nothing stored, nothing answered";
     EXPECT_TRUE(store->notes().isEmpty());
 }

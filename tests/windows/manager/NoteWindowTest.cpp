@@ -137,9 +137,9 @@ TEST_F(NoteWindowWithManagerTest, KeyPromotionIsRefusedWhileSuppressed)
     NoteWindow window(noteFrame);
     EXPECT_TRUE(window.canBecomeKeyWindow()) << "no manager: plain panel";
     window.windowManager = &manager;
-    manager.noteKeyFocus().suppressNoteKeyPromotion = true;
+    manager.room<NoteKeyFocus>().suppressNoteKeyPromotion = true;
     EXPECT_FALSE(window.canBecomeKeyWindow());
-    manager.noteKeyFocus().suppressNoteKeyPromotion = false;
+    manager.room<NoteKeyFocus>().suppressNoteKeyPromotion = false;
     EXPECT_TRUE(window.canBecomeKeyWindow());
 }
 

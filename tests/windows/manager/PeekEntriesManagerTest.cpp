@@ -72,14 +72,14 @@ TEST_F(PeekEntriesManagerTest, PeekLastNoteRevealsTheLastUsedNote)
     start({first, last});
     desktop->recordLastViewed(last.id);
 
-    desktop->peekShortcut().peekLastNote();
+    desktop->room<PeekShortcut>().peekLastNote();
     EXPECT_EQ(calls, QStringList{u"reveal "_s + id(last)});
 }
 
 TEST_F(PeekEntriesManagerTest, PeekLastNoteWithoutAnyNoteOpensTheLibrary)
 {
     start({});
-    desktop->peekShortcut().peekLastNote();
+    desktop->room<PeekShortcut>().peekLastNote();
     EXPECT_EQ(calls, QStringList{u"library"_s});
 }
 
@@ -88,24 +88,24 @@ TEST_F(PeekEntriesManagerTest, ShowHiddenNotesBringsBackBubblesThenStacksThenThe
     const NoteRecord hidden = note(u"hidden"_s, {100, 100, 330, 480});
     const NoteRecord bubbled = note(u"bubbled"_s, {500, 100, 330, 480});
     start({hidden, bubbled});
-    desktop->hiddenNotes().hideAllNotes();
+    desktop->room<HiddenNotes>().hideAllNotes();
     const QUuid stackID = QUuid::createUuid();
     desktop->userHiddenStacks().insert(stackID);
-    desktop->launchVisibility().userHiddenBubbleNoteIDs.insert(bubbled.id);
+    desktop->room<LaunchVisibility>().userHiddenBubbleNoteIDs.insert(bubbled.id);
     hiddenBubbles.insert(bubbled.id);
     calls.clear();
 
-    desktop->hiddenNotes().showHiddenNotes();
+    desktop->room<HiddenNotes>().showHiddenNotes();
     const QString revealed = u"reveal stack "_s + stackID.toString(QUuid::WithoutBraces);
     EXPECT_EQ(calls.mid(0, 2), (QStringList{u"reshow bubbles"_s, revealed}));
     EXPECT_GT(calls.indexOf(u"note shown "_s + id(hidden)), 1) << "the loose notes come last";
     EXPECT_TRUE(desktop->window(hidden.id)->isVisible());
-    EXPECT_TRUE(desktop->launchVisibility().userHiddenBubbleNoteIDs.isEmpty());
+    EXPECT_TRUE(desktop->room<LaunchVisibility>().userHiddenBubbleNoteIDs.isEmpty());
 
     // Without a hidden bubble the bubbles are left alone.
-    desktop->hiddenNotes().hideAllNotes();
+    desktop->room<HiddenNotes>().hideAllNotes();
     hiddenBubbles.clear();
     calls.clear();
-    desktop->hiddenNotes().showHiddenNotes();
+    desktop->room<HiddenNotes>().showHiddenNotes();
     EXPECT_FALSE(calls.contains(u"reshow bubbles"_s));
 }

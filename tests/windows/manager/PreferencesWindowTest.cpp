@@ -68,7 +68,7 @@ protected:
 TEST_F(PreferencesWindowTest, AWindowBuiltByTheRequestFadesInCentredOnThePointersDisplay)
 {
     QWidget *built = nullptr;
-    desktop->notesForPreferences().openPreferences([&] {
+    desktop->room<NotesForPreferences>().openPreferences([&] {
         built = &makeWindow(QStringLiteral("Preferences"), QSize(600, 400));
         present(*built);
     });
@@ -102,7 +102,7 @@ TEST_F(PreferencesWindowTest, AHiddenWindowIsCentredAndShrunkToTheDisplayAndFade
         present(window);
         window.hide();
         const Size sizeBefore = preferencesFrameOf(window).size;
-        desktop->notesForPreferences().openPreferences([] {});
+        desktop->room<NotesForPreferences>().openPreferences([] {});
         EXPECT_EQ(window.windowOpacity(), 0);
         EXPECT_EQ(syncRequests, 0) << "its title is not the General tab's";
 
@@ -125,8 +125,8 @@ TEST_F(PreferencesWindowTest, AVisibleWindowOnlyComesForwardAndTheAboutTabAsksFo
     const Rect before = preferencesFrameOf(window);
     window.setObjectName(QStringLiteral("preferences-centered-title"));
 
-    desktop->notesForPreferences().setPendingPreferencesTab(PrefsTab::About);
-    desktop->notesForPreferences().openPreferences([] {});
+    desktop->room<NotesForPreferences>().setPendingPreferencesTab(PrefsTab::About);
+    desktop->room<NotesForPreferences>().openPreferences([] {});
     scheduler.advanceSeconds(NotesForPreferences::preferencesPlacementDelaySeconds);
     EXPECT_EQ(syncRequests, 0);
     EXPECT_EQ(breadcrumbs, QStringList{"Preferences opened, tab about"});
@@ -135,8 +135,8 @@ TEST_F(PreferencesWindowTest, AVisibleWindowOnlyComesForwardAndTheAboutTabAsksFo
     EXPECT_FALSE(preferencesIsFading(window));
 
     // Without a tab asked for, a window showing the General tab asks again.
-    desktop->notesForPreferences().setPendingPreferencesTab(std::nullopt);
-    desktop->notesForPreferences().openPreferences([] {});
+    desktop->room<NotesForPreferences>().setPendingPreferencesTab(std::nullopt);
+    desktop->room<NotesForPreferences>().openPreferences([] {});
     EXPECT_EQ(syncRequests, 1);
 }
 
@@ -163,7 +163,7 @@ TEST_F(PreferencesWindowTest, RecognisedByIdentifierOrTitleButNeverANoteWindow)
     note.setWindowTitle(QStringLiteral("Preferences for the trip"));
     note.show();
     const Rect before = note.frame();
-    desktop->notesForPreferences().openPreferences([] {});
+    desktop->room<NotesForPreferences>().openPreferences([] {});
     scheduler.advanceSeconds(NotesForPreferences::preferencesPlacementDelaySeconds);
     EXPECT_NE(note.minimumSize(), note.maximumSize());
     EXPECT_EQ(note.frame(), before);
@@ -171,7 +171,7 @@ TEST_F(PreferencesWindowTest, RecognisedByIdentifierOrTitleButNeverANoteWindow)
 
 TEST_F(PreferencesWindowTest, AWindowThatTakesTheFocusAfterTwoSecondsIsNotFaded)
 {
-    desktop->notesForPreferences().openPreferences([] {});
+    desktop->room<NotesForPreferences>().openPreferences([] {});
     scheduler.advanceSeconds(3);
     QWidget &late = makeWindow(QStringLiteral("Preferences"), QSize(400, 300));
     present(late);

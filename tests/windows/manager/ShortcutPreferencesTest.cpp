@@ -131,15 +131,15 @@ TEST_F(ShortcutPreferencesTest, OptionFIsNeverGrabbedGloballyAndReapplyingReplac
     preferences.fullPictureShortcut = {
         3, CapturedShortcut::optionBit | CapturedShortcut::commandBit, QStringLiteral("f")};
     store->setPreferences(preferences);
-    windows.shellPresence().applyShortcutPreferences();
-    windows.shellPresence().applyShortcutPreferences();
+    windows.room<ShellPresence>().applyShortcutPreferences();
+    windows.room<ShellPresence>().applyShortcutPreferences();
     EXPECT_EQ(sorted(shortcuts.boundIds()), (QList<quint32>{1, 4, 6, 8, 9}));
     EXPECT_EQ(hotKeys.grabs.size(), 5);
 
     preferences.fullPictureShortcut = {3, CapturedShortcut::optionBit | CapturedShortcut::shiftBit,
                                        QStringLiteral("f")};
     store->setPreferences(preferences);
-    windows.shellPresence().applyShortcutPreferences();
+    windows.room<ShellPresence>().applyShortcutPreferences();
     EXPECT_TRUE(shortcuts.boundIds().contains(6)) << "option-shift-F is not Option-F alone";
 }
 
@@ -159,7 +159,7 @@ TEST_F(ShortcutPreferencesTest, TheJotKeysOpenTheBarFromAnyProgramUnlessATabRowT
     AppPreferences preferences = store->preferences();
     preferences.newNoteGlobalShortcut = preferences.jotShortcut;
     store->setPreferences(preferences);
-    windows.shellPresence().applyShortcutPreferences();
+    windows.room<ShellPresence>().applyShortcutPreferences();
     EXPECT_FALSE(shortcuts.boundIds().contains(9));
     EXPECT_EQ(hotKeys.grabs.value(1), (HotKeyChord{44, 4}));
     windows.setJotBar(nullptr);
@@ -231,7 +231,7 @@ TEST_F(ShortcutPreferencesTest, LaunchAtLoginFollowsThePreferenceEachTimeItIsApp
     AppPreferences preferences = store->preferences();
     preferences.launchAtLogin = true;
     store->setPreferences(preferences);
-    desktop->shellPresence().applyShortcutPreferences();
+    desktop->room<ShellPresence>().applyShortcutPreferences();
     EXPECT_EQ(applied, (QList<bool>{false, true}));
 }
 
@@ -239,9 +239,9 @@ TEST_F(ShortcutPreferencesTest, AltFIsServedInFrontOnlyOncePerPressAndNeverTyped
 {
     const CapturedShortcut altF{3, CapturedShortcut::optionBit, QStringLiteral("f")};
     TestDesktop &windows = startWithShortcuts(altF);
-    windows.shellPresence().applyShortcutPreferences();
-    EXPECT_TRUE(windows.fullPictureHost().hasAppLocalFullPictureMonitor());
-    EXPECT_EQ(windows.fullPictureHost().findChildren<FullPictureKeyMonitor *>().size(), 1);
+    windows.room<ShellPresence>().applyShortcutPreferences();
+    EXPECT_TRUE(windows.room<FullPictureHost>().hasAppLocalFullPictureMonitor());
+    EXPECT_EQ(windows.room<FullPictureHost>().findChildren<FullPictureKeyMonitor *>().size(), 1);
     focusField();
 
     struct Case
@@ -253,13 +253,13 @@ TEST_F(ShortcutPreferencesTest, AltFIsServedInFrontOnlyOncePerPressAndNeverTyped
     for (const Case &testCase : {Case{Qt::AltModifier, false, 1}, Case{Qt::AltModifier, true, 0},
                                  Case{Qt::AltModifier | Qt::ShiftModifier, false, 0},
                                  Case{Qt::AltModifier | Qt::KeypadModifier, false, 1}}) {
-        desktop->fullPictureHost().lastFullPictureCommandAt.reset();
+        desktop->room<FullPictureHost>().lastFullPictureCommandAt.reset();
         sendKey(QEvent::KeyPress, Qt::Key_F, testCase.modifiers, 0, testCase.autoRepeat);
         EXPECT_EQ(int(fullPictureCommandTaken()), testCase.toggles) << int(testCase.modifiers);
     }
 
     // The tour's lesson takes the key; so does nothing while a shortcut is being recorded.
-    desktop->fullPictureHost().lastFullPictureCommandAt.reset();
+    desktop->room<FullPictureHost>().lastFullPictureCommandAt.reset();
     tour.takesShortcut = true;
     sendKey(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, 0);
     tour.takesShortcut = false;
@@ -271,8 +271,8 @@ TEST_F(ShortcutPreferencesTest, AltFIsServedInFrontOnlyOncePerPressAndNeverTyped
     preferences.fullPictureShortcut = {
         3, CapturedShortcut::optionBit | CapturedShortcut::commandBit, QStringLiteral("f")};
     store->setPreferences(preferences);
-    windows.shellPresence().applyShortcutPreferences();
-    EXPECT_FALSE(windows.fullPictureHost().hasAppLocalFullPictureMonitor());
+    windows.room<ShellPresence>().applyShortcutPreferences();
+    EXPECT_FALSE(windows.room<FullPictureHost>().hasAppLocalFullPictureMonitor());
     sendKey(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, 0);
     EXPECT_EQ(int(fullPictureCommandTaken()), 0);
     hotKeys.press(6);
@@ -294,8 +294,8 @@ TEST_F(ShortcutPreferencesTest, TheFanDoubleTapTogglesTheFullPictureUnlessOff)
         AppPreferences preferences = store->preferences();
         preferences.fanDoubleTapModifier = modifier;
         store->setPreferences(preferences);
-        windows.shellPresence().applyShortcutPreferences();
-        desktop->fullPictureHost().lastFullPictureCommandAt.reset();
+        windows.room<ShellPresence>().applyShortcutPreferences();
+        desktop->room<FullPictureHost>().lastFullPictureCommandAt.reset();
         doubleTapAlt(10);
         EXPECT_EQ(int(fullPictureCommandTaken()), modifier == JotDoubleTapModifier::Off ? 0 : 1);
     }
@@ -305,7 +305,7 @@ TEST_F(ShortcutPreferencesTest, TheStackKeyActsOnlyWhenTheStacksCanStackTheVisib
 {
     seedNotes({note("one", Rect(100, 100, 300, 300)), note("two", Rect(500, 100, 300, 300))});
     startWithShortcuts();
-    desktop->shellPresence().stackVisibleNotesFromShortcut();
+    desktop->room<ShellPresence>().stackVisibleNotesFromShortcut();
     EXPECT_EQ(stackCommands, 0);
 
     canStack = true;
@@ -342,17 +342,17 @@ TEST_F(ShortcutPreferencesTest, FollowingTheDesktopToDarkCrossfadesTheNotesAndRe
 TEST_F(ShortcutPreferencesTest, APeekPressedAgainWithinTheDebounceDoesNothing)
 {
     TestDesktop &windows = startWithShortcuts();
-    windows.peekShortcut().handlePeekCommand({false, false});
+    windows.room<PeekShortcut>().handlePeekCommand({false, false});
     scheduler.advanceSeconds(0.26);
-    windows.peekShortcut().handlePeekCommand({false, true});
+    windows.room<PeekShortcut>().handlePeekCommand({false, true});
     EXPECT_EQ(peeks, QStringList{"peek"}) << "the second press came 0.26 s later";
-    EXPECT_FALSE(windows.peekShortcut().appWasAlreadyActive())
+    EXPECT_FALSE(windows.room<PeekShortcut>().appWasAlreadyActive())
         << "the swallowed press changes nothing";
     scheduler.advanceSeconds(0.27);
-    windows.peekShortcut().handlePeekCommand({false, true});
-    EXPECT_TRUE(windows.peekShortcut().appWasAlreadyActive());
+    windows.room<PeekShortcut>().handlePeekCommand({false, true});
+    EXPECT_TRUE(windows.room<PeekShortcut>().appWasAlreadyActive());
     scheduler.advanceSeconds(0.27);
-    windows.peekShortcut().handlePeekCommand({true, false});
+    windows.room<PeekShortcut>().handlePeekCommand({true, false});
     EXPECT_EQ(peeks, (QStringList{"peek", "peek", "peek keeping drag"}))
         << "a held mouse button keeps its drag";
 }

@@ -90,23 +90,23 @@ TEST_F(ActivationExecutorTest, AnotherWindowActivatesTheProgramButANoteOnlyTakes
 {
     QWidget other;
     other.show();
-    desktop->noteActivation().activateForNoteWindow(&other, true, false, orderStep());
+    desktop->room<NoteActivation>().activateForNoteWindow(&other, true, false, orderStep());
     EXPECT_EQ(steps, (QStringList{"order", "activate", "order"}));
     EXPECT_TRUE(QTest::qWaitFor([&other] { return other.isActiveWindow(); }));
 
     steps.clear();
-    desktop->noteActivation().activateForNoteWindow(noteWindow, true, false, orderStep());
+    desktop->room<NoteActivation>().activateForNoteWindow(noteWindow, true, false, orderStep());
     EXPECT_EQ(steps, (QStringList{"order", "order"}));
     EXPECT_TRUE(QTest::qWaitFor([this] { return noteWindow->isActiveWindow(); }));
 
     steps.clear();
     applicationActive = true;
-    desktop->noteActivation().activateForNoteWindow(&other, false, false, orderStep());
+    desktop->room<NoteActivation>().activateForNoteWindow(&other, false, false, orderStep());
     EXPECT_EQ(steps, QStringList{"order"});
     EXPECT_TRUE(noteWindow->isActiveWindow()) << "no key change without activation";
 
     steps.clear();
-    desktop->noteActivation().activateForNoteWindow(nullptr, true, false, orderStep());
+    desktop->room<NoteActivation>().activateForNoteWindow(nullptr, true, false, orderStep());
     EXPECT_EQ(steps, QStringList{"order"}) << "no target: the order step alone";
 }
 
@@ -118,17 +118,18 @@ TEST_F(ActivationExecutorTest, ThePeekSendsAnInactiveProgramsLibraryBackUnlessIt
     ZOrderSpy spy;
     library.installEventFilter(&spy);
 
-    desktop->noteActivation().activateForNoteWindow(&library, true, true, orderStep());
+    desktop->room<NoteActivation>().activateForNoteWindow(&library, true, true, orderStep());
     EXPECT_EQ(spy.changes, 0) << "the target itself";
     applicationActive = true;
-    desktop->noteActivation().activateForNoteWindow(noteWindow, true, true, orderStep());
+    desktop->room<NoteActivation>().activateForNoteWindow(noteWindow, true, true, orderStep());
     EXPECT_EQ(spy.changes, 0) << "an active program keeps its order";
-    desktop->noteActivation().activateForNoteWindow(noteWindow, true, false, orderStep());
+    desktop->room<NoteActivation>().activateForNoteWindow(noteWindow, true, false, orderStep());
     applicationActive = false;
-    desktop->noteActivation().activateForNoteWindow(noteWindow, true, false, orderStep());
+    desktop->room<NoteActivation>().activateForNoteWindow(noteWindow, true, false, orderStep());
     EXPECT_EQ(spy.changes, 0) << "only the peek asks for it";
 
-    desktop->noteActivation().activateAndOrderFrontNoteWindow(noteWindow, true, true, *noteWindow);
+    desktop->room<NoteActivation>().activateAndOrderFrontNoteWindow(noteWindow, true, true,
+                                                                    *noteWindow);
     EXPECT_EQ(spy.changes, 1);
     EXPECT_TRUE(noteWindow->isVisible());
 }

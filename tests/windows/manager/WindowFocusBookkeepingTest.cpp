@@ -69,13 +69,13 @@ TEST_F(WindowFocusBookkeepingTest, LeavingANoteTakesItsCaretAndSelectionUnlessAP
     QWidget panel;
     panel.setProperty(NoteKeyFocus::contextMenuPanelProperty, true);
     QApplication::setActiveWindow(&panel);
-    desktop->noteKeyFocus().noteWindowDidResignKey(noteID);
+    desktop->room<NoteKeyFocus>().noteWindowDidResignKey(noteID);
     EXPECT_EQ(noteWindow.focusWidget(), &view);
     EXPECT_TRUE(objects().selectedObject().has_value());
     EXPECT_FALSE(noteWindow.keepsEditorBlurredOnActivation);
 
     QApplication::setActiveWindow(nullptr);
-    desktop->noteKeyFocus().noteWindowDidResignKey(noteID);
+    desktop->room<NoteKeyFocus>().noteWindowDidResignKey(noteID);
     EXPECT_EQ(noteWindow.focusWidget(), nullptr);
     EXPECT_FALSE(objects().selectedObject().has_value());
     EXPECT_TRUE(noteWindow.keepsEditorBlurredOnActivation);
@@ -89,9 +89,9 @@ TEST_F(WindowFocusBookkeepingTest, ANoteHiddenWhileKeyGetsItsTextTheKeyboardWhen
     QApplication::setActiveWindow(&noteWindow);
     ASSERT_EQ(QApplication::focusWidget(), &view);
 
-    desktop->hiddenNotes().hideAllNotes();
+    desktop->room<HiddenNotes>().hideAllNotes();
     QApplication::setActiveWindow(nullptr);
-    desktop->noteKeyFocus().noteWindowDidResignKey(noteID);
+    desktop->room<NoteKeyFocus>().noteWindowDidResignKey(noteID);
     // The window system's word of the focus the closing tray menu gave back comes after the
     // hide: the hidden window is activated once more, its text out of sight.
     QApplication::setActiveWindow(&noteWindow);
@@ -99,7 +99,7 @@ TEST_F(WindowFocusBookkeepingTest, ANoteHiddenWhileKeyGetsItsTextTheKeyboardWhen
     EXPECT_FALSE(noteWindow.keepsEditorBlurredOnActivation);
     EXPECT_FALSE(objects().selectedObject().has_value());
 
-    desktop->hiddenNotes().showHiddenNotes();
+    desktop->room<HiddenNotes>().showHiddenNotes();
     ASSERT_TRUE(noteWindow.isVisible());
     // The window system grants the activation asked for.
     QApplication::setActiveWindow(&noteWindow);
@@ -134,7 +134,7 @@ TEST_F(WindowFocusBookkeepingTest, AGluedNoteGoesBackOnlyWhenNoWindowIsActiveAnd
         ZOrderSpy zOrder;
         noteWindow.installEventFilter(&zOrder);
 
-        desktop->noteKeyFocus().noteWindowDidResignKey(noteID);
+        desktop->room<NoteKeyFocus>().noteWindowDidResignKey(noteID);
         EXPECT_EQ(zOrder.changes, 0) << "not before the activation has settled";
         scheduler.runDue();
 
@@ -156,7 +156,7 @@ TEST_F(WindowFocusBookkeepingTest, WindowsComeBackToTheFrontInTheirCapturedOrder
     second->hide();
     const int activationsBefore = activations;
 
-    desktop->noteActivation().refrontWindows({second, first});
+    desktop->room<NoteActivation>().refrontWindows({second, first});
     EXPECT_FALSE(first->isVisible());
     scheduler.runDue();
 

@@ -86,7 +86,7 @@ TEST_F(NoteContextPanelTest, EscapeAPressIntoTheNoteOrAChoiceClosesThePanelAndRe
     int expected = 0;
     for (const auto &close : closers) {
         SCOPED_TRACE(expected);
-        desktop->noteContextPopovers().presentContextPopoverCentered(record.id, false);
+        desktop->room<NoteContextPopovers>().presentContextPopoverCentered(record.id, false);
         const QPointer<ContextMenuPanel> open = panel();
         ASSERT_TRUE(open);
         close(*open);

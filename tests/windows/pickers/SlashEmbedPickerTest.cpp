@@ -37,9 +37,9 @@ TEST_F(SlashEmbedPickerTest, TheEmbedNotePickerInsertsTheNotePickedAndCloses)
     seedNotes({open, target});
     TestDesktop &windows = startDesktop();
 
-    windows.slashCommands().presentSlashEmbedPicker(target.id, Rect());
+    windows.room<SlashCommands>().presentSlashEmbedPicker(target.id, Rect());
     EXPECT_FALSE(shownEmbedPicker()) << "no open editor";
-    windows.slashCommands().presentSlashEmbedPicker(open.id, Rect());
+    windows.room<SlashCommands>().presentSlashEmbedPicker(open.id, Rect());
     const QPointer<EmbedNotePicker> picker = shownEmbedPicker();
     ASSERT_TRUE(picker);
     QList<QUuid> offered;
@@ -73,7 +73,7 @@ TEST_F(SlashEmbedPickerTest, ThePickerTakesTheKeysListsByLastViewAndOpensBesideT
     screens = ScreenLayout{{{Rect(0, 0, 1440, 900), Rect(0, 25, 1440, 875)}}, 0, Point(10, 10)};
     TestDesktop &windows = startDesktop();
 
-    windows.slashCommands().presentSlashEmbedPicker(open.id, Rect(500, 300, 2, 18));
+    windows.room<SlashCommands>().presentSlashEmbedPicker(open.id, Rect(500, 300, 2, 18));
     const QPointer<EmbedNotePicker> picker = shownEmbedPicker();
     ASSERT_TRUE(picker);
     EXPECT_EQ(ScreenSpace::fromQt(QRectF(picker->window()->geometry())), Rect(500, 324, 292, 390));
@@ -102,7 +102,7 @@ TEST_F(SlashEmbedPickerTest, TheNewNoteRowEmbedsANewNoteThatTheCardNames)
     const NoteRecord open = note(u"host"_s, {100, 200, 330, 480});
     seedNotes({open});
     TestDesktop &windows = startDesktop();
-    windows.slashCommands().presentSlashEmbedPicker(open.id, Rect());
+    windows.room<SlashCommands>().presentSlashEmbedPicker(open.id, Rect());
     const QPointer<EmbedNotePicker> picker = shownEmbedPicker();
     ASSERT_TRUE(picker);
     // The panel's own activation lands before the click.

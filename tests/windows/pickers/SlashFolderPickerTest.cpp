@@ -70,7 +70,7 @@ TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToT
 {
     TestDesktop &windows = startWithFolders();
     textView(windows)->setFocus();
-    windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    windows.room<SlashCommands>().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     ContextMenuPanel *panel = shownPickerPanel();
     SlashFolderPickerView *view = viewIn(panel);
     ASSERT_TRUE(view);
@@ -106,7 +106,7 @@ TEST_F(SlashFolderPickerTest, AClickFilesTheNoteAndEscapeGivesTheKeyboardBackToT
     EXPECT_TRUE(
         processEventsUntil([&] { return QApplication::focusWidget() == textView(windows); }));
 
-    windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    windows.room<SlashCommands>().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     view = viewIn(shownPickerPanel());
     ASSERT_TRUE(view);
     ASSERT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == view; }));
@@ -123,7 +123,7 @@ TEST_F(SlashFolderPickerTest, TabWalksTheRowsAndLeftClosesIt)
 {
     TestDesktop &windows = startWithFolders();
     textView(windows)->setFocus();
-    windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    windows.room<SlashCommands>().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     SlashFolderPickerView *view = viewIn(shownPickerPanel());
     ASSERT_TRUE(view);
     ASSERT_TRUE(processEventsUntil([&] { return QApplication::focusWidget() == view; }));
@@ -153,7 +153,7 @@ TEST_F(SlashFolderPickerTest, RightAndPlainKeysStopAtThePickerWhileCtrlAndAltSho
 {
     TestDesktop &windows = startWithFolders();
     textView(windows)->setFocus();
-    windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    windows.room<SlashCommands>().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     ContextMenuPanel *panel = shownPickerPanel();
     SlashFolderPickerView *view = viewIn(panel);
     ASSERT_TRUE(view);
@@ -199,12 +199,12 @@ TEST_F(SlashFolderPickerTest, RightAndPlainKeysStopAtThePickerWhileCtrlAndAltSho
 TEST_F(SlashFolderPickerTest, APressOutsideClosesItWithoutMovingTheKeyboard)
 {
     TestDesktop &windows = startWithFolders();
-    windows.slashCommands().showSlashFolderPicker(edited.id, Rect());
+    windows.room<SlashCommands>().showSlashFolderPicker(edited.id, Rect());
     ASSERT_TRUE(shownPickerPanel());
     QTest::mouseClick(windows.window(edited.id), Qt::LeftButton, {}, QPoint(30, 200));
     EXPECT_FALSE(shownPickerPanel());
 
-    windows.slashCommands().showSlashFolderPicker(edited.id, Rect());
+    windows.room<SlashCommands>().showSlashFolderPicker(edited.id, Rect());
     ASSERT_TRUE(shownPickerPanel());
     windows.window(edited.id)->close();
     EXPECT_FALSE(shownPickerPanel()) << "closing the note closes its picker";
@@ -213,9 +213,9 @@ TEST_F(SlashFolderPickerTest, APressOutsideClosesItWithoutMovingTheKeyboard)
 TEST_F(SlashFolderPickerTest, WithoutFoldersNewFolderIsSelectedAndWithoutAnEditorNothingOpens)
 {
     TestDesktop &windows = startWithFolders(0);
-    windows.slashCommands().showSlashFolderPicker(QUuid::createUuid(), Rect(500, 600, 2, 18));
+    windows.room<SlashCommands>().showSlashFolderPicker(QUuid::createUuid(), Rect(500, 600, 2, 18));
     EXPECT_FALSE(shownPickerPanel());
-    windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    windows.room<SlashCommands>().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     SlashFolderPickerView *view = viewIn(shownPickerPanel());
     ASSERT_TRUE(view);
     EXPECT_EQ(view->window()->height(), 66);
@@ -229,7 +229,7 @@ TEST_F(SlashFolderPickerTest, ShownItLogsWhereItsRowsSitInItsWindowLeavingOutRow
 {
     TestDesktop &windows = startWithFolders(25);
     const LogCapture log("com.mirvo.app.Windows");
-    windows.slashCommands().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
+    windows.room<SlashCommands>().showSlashFolderPicker(edited.id, Rect(500, 600, 2, 18));
     ContextMenuPanel *panel = shownPickerPanel();
     SlashFolderPickerView *view = viewIn(panel);
     ASSERT_TRUE(view);

@@ -40,11 +40,11 @@ TEST_F(SlashKeywordTest, TheWordAtTheCaretOrTheSelectionBecomesAPill)
 {
     MirvoTextView &text = start(u"ship the beta-release today"_s);
     text.setSelectedRange({12, 0});
-    desktop->slashCommands().insertKeywordFromSlash(edited.id);
+    desktop->room<SlashCommands>().insertKeywordFromSlash(edited.id);
     EXPECT_EQ(terms(text), QStringList{u"beta-release"_s});
 
     text.setSelectedRange({0, 5}); // "ship " trims to "ship"
-    desktop->slashCommands().insertKeywordFromSlash(edited.id);
+    desktop->room<SlashCommands>().insertKeywordFromSlash(edited.id);
     EXPECT_EQ(terms(text), (QStringList{u"ship"_s, u"beta-release"_s}));
     EXPECT_EQ(text.string(), u"ship the beta-release today"_s);
 }
@@ -53,7 +53,7 @@ TEST_F(SlashKeywordTest, WithoutAWordAPlaceholderPillIsSelectedAndTypingReplaces
 {
     MirvoTextView &text = start(u"tag: "_s);
     text.setSelectedRange({5, 0});
-    desktop->slashCommands().insertKeywordFromSlash(edited.id);
+    desktop->room<SlashCommands>().insertKeywordFromSlash(edited.id);
     EXPECT_EQ(text.string(), u"tag: keyword"_s);
     EXPECT_EQ(text.selectedRange(), (TextRange{5, 7}));
     EXPECT_EQ(text.rememberedSelection().preserved(), (TextRange{5, 7}));

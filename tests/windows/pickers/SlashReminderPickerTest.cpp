@@ -56,7 +56,7 @@ TEST_F(SlashReminderPickerTest, TheKeysSteerTheDropdownWhileTheNoteKeepsTheKeybo
     TestDesktop &windows = start();
     ASSERT_TRUE(processEventsUntil([&] { return noteKeepsTheKeyboard(); }));
     text->setSelectedRange({text->textLength(), 0});
-    windows.noteReminders().showSlashReminderPicker(edited.id, Rect(300, 500, 2, 18));
+    windows.room<NoteReminders>().showSlashReminderPicker(edited.id, Rect(300, 500, 2, 18));
     SlashReminderDropdownView *view = dropdown();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->rows().size(), 5) << "no Clear reminder without a reminder";
@@ -85,7 +85,7 @@ TEST_F(SlashReminderPickerTest, TheKeysSteerTheDropdownWhileTheNoteKeepsTheKeybo
     EXPECT_EQ(noteHistory(*text).undoActionName(), u"Add Reminder"_s);
     EXPECT_TRUE(noteKeepsTheKeyboard());
 
-    windows.noteReminders().showSlashReminderPicker(edited.id, Rect(300, 500, 2, 18));
+    windows.room<NoteReminders>().showSlashReminderPicker(edited.id, Rect(300, 500, 2, 18));
     ASSERT_TRUE(dropdown());
     EXPECT_EQ(dropdown()->rows().size(), 6);
     EXPECT_EQ(dropdown()->rows().last()->text(), u"Clear reminder"_s);
@@ -98,20 +98,20 @@ TEST_F(SlashReminderPickerTest, TheKeysSteerTheDropdownWhileTheNoteKeepsTheKeybo
 TEST_F(SlashReminderPickerTest, AClickInsidePicksAndAPressElsewhereOrClosingTheNoteDismisses)
 {
     TestDesktop &windows = start();
-    windows.noteReminders().showSlashReminderPicker(edited.id, Rect(300, 500, 2, 18));
+    windows.room<NoteReminders>().showSlashReminderPicker(edited.id, Rect(300, 500, 2, 18));
     ASSERT_TRUE(dropdown());
     QTest::mouseClick(windows.window(edited.id), Qt::LeftButton, {}, QPoint(30, 200));
     EXPECT_FALSE(shownPickerPanel()) << "a press in the note";
     EXPECT_TRUE(stored(edited.id).reminders.isEmpty());
 
-    windows.noteReminders().showSlashReminderPicker(edited.id, Rect());
+    windows.room<NoteReminders>().showSlashReminderPicker(edited.id, Rect());
     SlashReminderDropdownView *view = dropdown();
     ASSERT_TRUE(view);
     QTest::mouseClick(view->rows().at(2), Qt::LeftButton);
     EXPECT_FALSE(shownPickerPanel()) << "a click on Tonight picks it";
     ASSERT_EQ(stored(edited.id).reminders.size(), 1);
 
-    windows.noteReminders().showSlashReminderPicker(edited.id, Rect());
+    windows.room<NoteReminders>().showSlashReminderPicker(edited.id, Rect());
     ASSERT_TRUE(dropdown());
     windows.window(edited.id)->close();
     EXPECT_FALSE(shownPickerPanel());
@@ -123,21 +123,21 @@ TEST_F(SlashReminderPickerTest, APresetDueInTheSameMinuteAsAnotherIsNotAddedTwic
     // Half a minute past: the first two choices fall in one minute, the third in the next.
     const double second = std::fmod(scheduler.clock().now().secondsSince(Date(0)), 60);
     scheduler.advanceSeconds(90 - second);
-    windows.noteReminders().applySlashReminderOption(ReminderOption::in15min, edited.id);
+    windows.room<NoteReminders>().applySlashReminderOption(ReminderOption::in15min, edited.id);
     letTheUndoStepClose();
     scheduler.advanceSeconds(20);
-    windows.noteReminders().applySlashReminderOption(ReminderOption::in15min, edited.id);
+    windows.room<NoteReminders>().applySlashReminderOption(ReminderOption::in15min, edited.id);
     EXPECT_EQ(stored(edited.id).reminders.size(), 1);
     scheduler.advanceSeconds(20);
-    windows.noteReminders().applySlashReminderOption(ReminderOption::in15min, edited.id);
+    windows.room<NoteReminders>().applySlashReminderOption(ReminderOption::in15min, edited.id);
     letTheUndoStepClose();
     ASSERT_EQ(stored(edited.id).reminders.size(), 2);
 
     noteHistory(*text).undo();
     EXPECT_EQ(stored(edited.id).reminders.size(), 1) << "one undo step each";
-    windows.noteReminders().applySlashReminderOption(ReminderOption::in1hour, edited.id);
+    windows.room<NoteReminders>().applySlashReminderOption(ReminderOption::in1hour, edited.id);
     letTheUndoStepClose();
-    windows.noteReminders().applySlashReminderOption(ReminderOption::clear, edited.id);
+    windows.room<NoteReminders>().applySlashReminderOption(ReminderOption::clear, edited.id);
     EXPECT_TRUE(stored(edited.id).reminders.isEmpty());
     EXPECT_EQ(noteHistory(*text).undoActionName(), u"Delete Reminder"_s);
 }

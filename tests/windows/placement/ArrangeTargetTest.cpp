@@ -70,8 +70,9 @@ TEST_F(VisibleWindowsOnScreenTest, ListsShownWindowsOfTheDisplayNewestFirst)
     ScreenInfo sameDisplayRemade = arrangeLeft;
     sameDisplayRemade.visibleFrame = Rect(0, 0, 1000, 700);
     QList<QUuid> listed;
-    for (const auto &entry : desktop->screenArrangement().visibleWindowsOnScreen(sameDisplayRemade))
+    for (const auto &entry :
+         desktop->room<ScreenArrangement>().visibleWindowsOnScreen(sameDisplayRemade))
         listed.append(entry.first);
     EXPECT_EQ(listed, (QList<QUuid>{older.id, newer.id, neverViewed.id}));
-    EXPECT_EQ(desktop->screenArrangement().activeSpaceVisibleWindowCount(), 4);
+    EXPECT_EQ(desktop->room<ScreenArrangement>().activeSpaceVisibleWindowCount(), 4);
 }

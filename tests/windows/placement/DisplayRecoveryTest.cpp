@@ -29,7 +29,7 @@ protected:
     void changeScreens(QList<ScreenInfo> connected)
     {
         screens.screens = std::move(connected);
-        desktop->displayRecovery().handleScreenParametersChange();
+        desktop->room<DisplayRecovery>().handleScreenParametersChange();
     }
     Rect frameOf(const QUuid &noteID) const { return desktop->window(noteID)->frame(); }
     // The frames of these notes' windows in the order the windows were opened.
@@ -59,14 +59,14 @@ TEST_F(DisplayRecoveryTest, UnpluggedNotesCascadeOnTheOtherDisplayAndReturnWhenI
     const NoteRecord onLeft = note(QStringLiteral("l"), {600, 300, 300, 300});
     seedNotes({onRight.at(0), onRight.at(1), onRight.at(2), onLeft});
     TestDesktop &windows = startDesktop();
-    EXPECT_EQ(windows.displayRecovery().homeDisplay(onRight.at(0).id), QStringLiteral("R"));
+    EXPECT_EQ(windows.room<DisplayRecovery>().homeDisplay(onRight.at(0).id), QStringLiteral("R"));
 
     changeScreens({leftMonitor});
     const QList<Rect> cascade = {{24, 551, 300, 300}, {52, 523, 300, 300}, {80, 495, 300, 300}};
     EXPECT_EQ(framesInOpeningOrder(onRight), cascade);
     for (const NoteRecord &note : onRight) {
-        EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(note.id), note.frame);
-        EXPECT_EQ(windows.displayRecovery().homeDisplay(note.id), QStringLiteral("R"));
+        EXPECT_EQ(windows.room<DisplayRecovery>().stashedHomeFrame(note.id), note.frame);
+        EXPECT_EQ(windows.room<DisplayRecovery>().homeDisplay(note.id), QStringLiteral("R"));
     }
     EXPECT_EQ(frameOf(onLeft.id), onLeft.frame);
     scheduler.advanceSeconds(1);
@@ -81,8 +81,8 @@ TEST_F(DisplayRecoveryTest, UnpluggedNotesCascadeOnTheOtherDisplayAndReturnWhenI
     changeScreens({leftMonitor, rightMonitor});
     for (const NoteRecord &note : onRight) {
         EXPECT_EQ(frameOf(note.id), note.frame);
-        EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(note.id), std::nullopt);
-        EXPECT_EQ(windows.displayRecovery().homeDisplay(note.id), QStringLiteral("R"));
+        EXPECT_EQ(windows.room<DisplayRecovery>().stashedHomeFrame(note.id), std::nullopt);
+        EXPECT_EQ(windows.room<DisplayRecovery>().homeDisplay(note.id), QStringLiteral("R"));
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(DisplayRecoveryTest, WithReturnOffNotesStayStashedUntilAChangeFindsItOn)
     changeScreens({leftMonitor});
     changeScreens({leftMonitor, rightMonitor});
     EXPECT_EQ(frameOf(away.id), Rect(24, 551, 300, 300));
-    EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(away.id), away.frame);
+    EXPECT_EQ(windows.room<DisplayRecovery>().stashedHomeFrame(away.id), away.frame);
 
     setReturnHome(true);
     changeScreens({leftMonitor, rightMonitor});
@@ -130,8 +130,8 @@ TEST_F(DisplayRecoveryTest, AnEvacuatedNoteMovedByHandStaysWhereTheUserPutIt)
     scheduler.advanceSeconds(DisplayRecovery::displayChangeSuppressionSeconds + 0.1);
     NoteWindow *noteWindow = windows.window(away.id);
     moveByHand(*noteWindow, QPoint(100, 0));
-    EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(away.id), std::nullopt);
-    EXPECT_EQ(windows.displayRecovery().homeDisplay(away.id), QStringLiteral("L"));
+    EXPECT_EQ(windows.room<DisplayRecovery>().stashedHomeFrame(away.id), std::nullopt);
+    EXPECT_EQ(windows.room<DisplayRecovery>().homeDisplay(away.id), QStringLiteral("L"));
 
     changeScreens({leftMonitor, rightMonitor});
     EXPECT_EQ(frameOf(away.id), Rect(124, 551, 300, 300));
@@ -144,12 +144,12 @@ TEST_F(DisplayRecoveryTest, ANoteOpenedAwayFromItsMissingDisplayGoesThereWhenItI
     seedNotes({away});
     TestDesktop &windows = startDesktop();
     EXPECT_NE(frameOf(away.id), away.frame);
-    EXPECT_EQ(windows.displayRecovery().homeDisplay(away.id), std::nullopt);
-    EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(away.id), away.frame);
+    EXPECT_EQ(windows.room<DisplayRecovery>().homeDisplay(away.id), std::nullopt);
+    EXPECT_EQ(windows.room<DisplayRecovery>().stashedHomeFrame(away.id), away.frame);
 
     changeScreens({leftMonitor, rightMonitor});
     EXPECT_EQ(frameOf(away.id), away.frame);
-    EXPECT_EQ(windows.displayRecovery().homeDisplay(away.id), QStringLiteral("R"));
+    EXPECT_EQ(windows.room<DisplayRecovery>().homeDisplay(away.id), QStringLiteral("R"));
 }
 
 TEST_F(DisplayRecoveryTest, NotesFollowADisplayThatMovedHiddenOnesToo)
@@ -178,9 +178,9 @@ TEST_F(DisplayRecoveryTest, ANoteLeftOffScreenByAResolutionChangeIsRescued)
 
     changeScreens({leftMonitor});
     EXPECT_EQ(frameOf(barely.id), Rect(24, 551, 300, 300));
-    EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(barely.id), barely.frame);
+    EXPECT_EQ(windows.room<DisplayRecovery>().stashedHomeFrame(barely.id), barely.frame);
     EXPECT_EQ(frameOf(enough.id), enough.frame);
-    EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(enough.id), std::nullopt);
+    EXPECT_EQ(windows.room<DisplayRecovery>().stashedHomeFrame(enough.id), std::nullopt);
 }
 
 TEST_F(DisplayRecoveryTest, NoScreenAtAllMovesNothing)
@@ -191,8 +191,8 @@ TEST_F(DisplayRecoveryTest, NoScreenAtAllMovesNothing)
 
     changeScreens({});
     EXPECT_EQ(frameOf(onRight.id), onRight.frame);
-    EXPECT_EQ(windows.displayRecovery().homeDisplay(onRight.id), QStringLiteral("R"));
-    EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(onRight.id), std::nullopt);
+    EXPECT_EQ(windows.room<DisplayRecovery>().homeDisplay(onRight.id), QStringLiteral("R"));
+    EXPECT_EQ(windows.room<DisplayRecovery>().stashedHomeFrame(onRight.id), std::nullopt);
 }
 
 TEST_F(DisplayRecoveryTest, CountsGoByMidpointAndGatheringCascadesTheShownNotes)
@@ -205,15 +205,15 @@ TEST_F(DisplayRecoveryTest, CountsGoByMidpointAndGatheringCascadesTheShownNotes)
     TestDesktop &windows = startDesktop();
     windows.window(hidden.id)->hide();
 
-    EXPECT_EQ(windows.displayRecovery().noteCountsOnScreen(leftMonitor),
+    EXPECT_EQ(windows.room<DisplayRecovery>().noteCountsOnScreen(leftMonitor),
               (DisplayRecovery::NoteCounts{1, 0}));
-    EXPECT_EQ(windows.displayRecovery().noteCountsOnScreen(rightMonitor),
+    EXPECT_EQ(windows.room<DisplayRecovery>().noteCountsOnScreen(rightMonitor),
               (DisplayRecovery::NoteCounts{2, 0}));
 
-    windows.displayRecovery().gatherNotes(leftMonitor);
+    windows.room<DisplayRecovery>().gatherNotes(leftMonitor);
     EXPECT_EQ(framesInOpeningOrder({straddling, onLeft, onRight}),
               (QList<Rect>{{24, 551, 300, 300}, {52, 523, 300, 300}, {80, 495, 300, 300}}));
     EXPECT_EQ(frameOf(hidden.id), hidden.frame);
-    EXPECT_EQ(windows.displayRecovery().noteCountsOnScreen(leftMonitor),
+    EXPECT_EQ(windows.room<DisplayRecovery>().noteCountsOnScreen(leftMonitor),
               (DisplayRecovery::NoteCounts{3, 0}));
 }

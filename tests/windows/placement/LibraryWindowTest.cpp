@@ -79,7 +79,7 @@ TEST_F(LibraryWindowTest, AHiddenLibraryComesBackOnThePointersDisplay)
     const auto library =
         appWindow(NoteActivation::libraryWindowIdentifier, Rect(-5000, 100, 600, 500), false);
     int opened = 0;
-    windows.libraryWindowOpener().showLibraryWindow([&] { ++opened; });
+    windows.room<LibraryWindowOpener>().showLibraryWindow([&] { ++opened; });
     EXPECT_EQ(opened, 0);
     EXPECT_TRUE(library->isVisible());
     expectCentredOn(*library, libraryRightMonitor);
@@ -87,7 +87,7 @@ TEST_F(LibraryWindowTest, AHiddenLibraryComesBackOnThePointersDisplay)
     // Shown on another display, it is brought forward where it is.
     const Rect shownFrame = frameOf(*library);
     screens.pointer = Point(10, 10);
-    windows.libraryWindowOpener().showLibraryWindow([&] { ++opened; });
+    windows.room<LibraryWindowOpener>().showLibraryWindow([&] { ++opened; });
     EXPECT_EQ(frameOf(*library), shownFrame);
     EXPECT_EQ(library->windowOpacity(), 1.0);
 }
@@ -97,7 +97,7 @@ TEST_F(LibraryWindowTest, WithoutALibraryTheSceneOpensAndItsWindowIsPlacedATurnL
     TestDesktop &windows = startDesktop();
     screens.pointer = Point(2000, 400);
     std::unique_ptr<QWidget> library;
-    windows.libraryWindowOpener().showLibraryWindow([&] {
+    windows.room<LibraryWindowOpener>().showLibraryWindow([&] {
         library =
             appWindow(NoteActivation::libraryWindowIdentifier, Rect(100, 100, 600, 500), true);
     });
@@ -109,7 +109,7 @@ TEST_F(LibraryWindowTest, WithoutALibraryTheSceneOpensAndItsWindowIsPlacedATurnL
 
     // No window by the next turn: nothing to place.
     library.reset();
-    windows.libraryWindowOpener().showLibraryWindow([] {});
+    windows.room<LibraryWindowOpener>().showLibraryWindow([] {});
     scheduler.runDue();
 }
 
@@ -126,9 +126,9 @@ TEST_F(LibraryWindowTest, ADisplayChangeRescuesOnlyTheLibraryAndPreferencesThatL
 
     // The right display goes; the library still shows more than 80 by 40 points of itself.
     screens = ScreenLayout{{libraryLeftMonitor}, 0, Point(10, 10)};
-    windows.libraryWindowOpener().recoverAuxiliaryWindows();
+    windows.room<LibraryWindowOpener>().recoverAuxiliaryWindows();
     expectCentredOn(*preferences, libraryLeftMonitor);
     EXPECT_EQ(frameOf(*library), libraryBefore);
-    windows.libraryWindowOpener().recoverAuxiliaryWindows();
+    windows.room<LibraryWindowOpener>().recoverAuxiliaryWindows();
     EXPECT_EQ(frameOf(*other), otherBefore);
 }

@@ -60,9 +60,9 @@ TEST_F(NoteFramesTest, MovesAroundADisplayChangeAreNotRecordedUntilTheDisplaysSe
     moveBy(onLeft.id, 10, 0);
     // The display goes before the change is announced; the system moves the note.
     screens = ScreenLayout{{leftDisplay}, 0, Point(10, 10)};
-    EXPECT_TRUE(windows.displayRecovery().shouldSuppressFramePersistence());
+    EXPECT_TRUE(windows.room<DisplayRecovery>().shouldSuppressFramePersistence());
     moveBy(onRight.id, -900, 0);
-    windows.displayRecovery().handleScreenParametersChange();
+    windows.room<DisplayRecovery>().handleScreenParametersChange();
     EXPECT_EQ(stored(onLeft.id).frame, Rect(110, 200, 300, 400));
     moveBy(onRight.id, 0, 10);
     letDebounceRun();
@@ -73,11 +73,11 @@ TEST_F(NoteFramesTest, MovesAroundADisplayChangeAreNotRecordedUntilTheDisplaysSe
 
     // The note left its display: it stands first in the cascade on the one that is left.
     scheduler.advanceSeconds(DisplayRecovery::displayChangeSuppressionSeconds);
-    EXPECT_FALSE(windows.displayRecovery().shouldSuppressFramePersistence());
+    EXPECT_FALSE(windows.room<DisplayRecovery>().shouldSuppressFramePersistence());
     moveBy(onRight.id, 5, 0);
     letDebounceRun();
     EXPECT_EQ(stored(onRight.id).frame, Rect(29, 456, 300, 400));
-    EXPECT_EQ(windows.displayRecovery().homeDisplay(onRight.id), QStringLiteral("L"));
+    EXPECT_EQ(windows.room<DisplayRecovery>().homeDisplay(onRight.id), QStringLiteral("L"));
 }
 
 TEST_F(NoteFramesTest, AMoveRecordsTheDisplayThatHoldsTheNotesMidpoint)
@@ -86,14 +86,14 @@ TEST_F(NoteFramesTest, AMoveRecordsTheDisplayThatHoldsTheNotesMidpoint)
     const NoteRecord straddling = note(QStringLiteral("s"), {1200, 200, 300, 400});
     seedNotes({straddling});
     TestDesktop &windows = startDesktop();
-    EXPECT_EQ(windows.displayRecovery().homeDisplay(straddling.id), QStringLiteral("L"))
+    EXPECT_EQ(windows.room<DisplayRecovery>().homeDisplay(straddling.id), QStringLiteral("L"))
         << "opened there";
 
     moveBy(straddling.id, -100, 0);
-    EXPECT_EQ(windows.displayRecovery().homeDisplay(straddling.id), QStringLiteral("L"));
+    EXPECT_EQ(windows.room<DisplayRecovery>().homeDisplay(straddling.id), QStringLiteral("L"));
     moveBy(straddling.id, 200, 0); // midpoint at 1450: just on the right
-    EXPECT_EQ(windows.displayRecovery().homeDisplay(straddling.id), QStringLiteral("R"));
-    EXPECT_EQ(windows.displayRecovery().stashedHomeFrame(straddling.id), std::nullopt);
+    EXPECT_EQ(windows.room<DisplayRecovery>().homeDisplay(straddling.id), QStringLiteral("R"));
+    EXPECT_EQ(windows.room<DisplayRecovery>().stashedHomeFrame(straddling.id), std::nullopt);
 }
 
 TEST_F(NoteFramesTest, ACollapsedNoteExpandsToAUsableHeightBelowItsBand)
@@ -116,13 +116,14 @@ TEST_F(NoteFramesTest, ACollapsedNoteExpandsToAUsableHeightBelowItsBand)
         {QUuid::createUuid(), Rect(100, 487, 300, 250)}, // no record: the fallback
     };
     for (const Case &c : cases)
-        EXPECT_EQ(windows.noteFrames().expandedFrameForCollapsedNote(c.noteID, band, fallback),
-                  c.expected);
+        EXPECT_EQ(
+            windows.room<NoteFrames>().expandedFrameForCollapsedNote(c.noteID, band, fallback),
+            c.expected);
 
     // A pending frame wins over the record.
-    windows.noteFrames().recordCollapsedState(tall.id, true, std::nullopt);
-    windows.noteFrames().collapsedNoteFrameDidChange(tall.id, Rect(100, 600, 300, 37));
-    EXPECT_EQ(windows.noteFrames().expandedFrameForCollapsedNote(tall.id, band, fallback),
+    windows.room<NoteFrames>().recordCollapsedState(tall.id, true, std::nullopt);
+    windows.room<NoteFrames>().collapsedNoteFrameDidChange(tall.id, Rect(100, 600, 300, 37));
+    EXPECT_EQ(windows.room<NoteFrames>().expandedFrameForCollapsedNote(tall.id, band, fallback),
               Rect(100, 437, 300, 300));
 }
 
@@ -132,20 +133,20 @@ TEST_F(NoteFramesTest, CollapsingAndMovingTheBandKeepsTheExpandedHeight)
     seedNotes({tall});
     TestDesktop &windows = startDesktop();
 
-    windows.noteFrames().recordCollapsedState(tall.id, true, std::nullopt);
+    windows.room<NoteFrames>().recordCollapsedState(tall.id, true, std::nullopt);
     EXPECT_TRUE(stored(tall.id).isCollapsed);
-    EXPECT_TRUE(windows.observedNoteState().collapsedNoteIDs.contains(tall.id));
+    EXPECT_TRUE(windows.room<ObservedNoteState>().collapsedNoteIDs.contains(tall.id));
     EXPECT_TRUE(windows.window(tall.id)->noteIsCollapsed);
     EXPECT_EQ(windows.window(tall.id)->minimumHeight(), int(NoteFrames::collapsedTitleBandHeight));
 
-    windows.noteFrames().collapsedNoteFrameDidChange(tall.id, Rect(150, 600, 300, 37));
+    windows.room<NoteFrames>().collapsedNoteFrameDidChange(tall.id, Rect(150, 600, 300, 37));
     letDebounceRun();
     EXPECT_EQ(stored(tall.id).frame, Rect(150, 337, 300, 300));
 
-    windows.noteFrames().recordCollapsedState(tall.id, false, Rect(150, 337, 300, 320));
+    windows.room<NoteFrames>().recordCollapsedState(tall.id, false, Rect(150, 337, 300, 320));
     EXPECT_FALSE(stored(tall.id).isCollapsed);
     EXPECT_EQ(stored(tall.id).frame, Rect(150, 337, 300, 320));
-    EXPECT_FALSE(windows.observedNoteState().collapsedNoteIDs.contains(tall.id));
+    EXPECT_FALSE(windows.room<ObservedNoteState>().collapsedNoteIDs.contains(tall.id));
     EXPECT_EQ(windows.window(tall.id)->minimumHeight(), 52);
 }
 
@@ -154,10 +155,10 @@ TEST_F(NoteFramesTest, ABandWhoseNoteWasDeletedRecordsNothing)
     const NoteRecord gone = note(QStringLiteral("g"), {100, 200, 300, 300});
     seedNotes({gone});
     TestDesktop &windows = startDesktop();
-    windows.noteFrames().recordCollapsedState(gone.id, true, std::nullopt);
+    windows.room<NoteFrames>().recordCollapsedState(gone.id, true, std::nullopt);
     store->setNotes({});
 
-    windows.noteFrames().collapsedNoteFrameDidChange(gone.id, Rect(150, 600, 300, 37));
+    windows.room<NoteFrames>().collapsedNoteFrameDidChange(gone.id, Rect(150, 600, 300, 37));
     letDebounceRun();
     EXPECT_TRUE(store->notes().isEmpty());
 }
@@ -198,22 +199,22 @@ TEST_F(NoteFramesTest, AStackMemberIsRecordedAtItsPlaceInThePileNeverInFlight)
     };
     for (const Case &c : cases) {
         stacks.place(member.id, c.placement);
-        windows.noteFrames().noteWindowFrameDidChange(member.id, c.reported);
+        windows.room<NoteFrames>().noteWindowFrameDidChange(member.id, c.reported);
         letDebounceRun();
         EXPECT_EQ(stored(member.id).frame, c.recorded) << c.name;
     }
 
     // Lifted by the hover effect: the pending move is dropped, the lifted place never saved.
     stacks.place(member.id, std::nullopt);
-    windows.noteFrames().noteWindowFrameDidChange(member.id, Rect(0, 0, 300, 400));
+    windows.room<NoteFrames>().noteWindowFrameDidChange(member.id, Rect(0, 0, 300, 400));
     StackMemberPlacement lifted = laidOut;
     lifted.inFlight = true;
     stacks.place(member.id, lifted);
-    windows.noteFrames().noteWindowFrameDidChange(member.id, Rect(100, 270, 300, 400));
+    windows.room<NoteFrames>().noteWindowFrameDidChange(member.id, Rect(100, 270, 300, 400));
     letDebounceRun();
     EXPECT_EQ(stored(member.id).frame, movedAgain);
     stacks.place(member.id, laidOut);
-    windows.noteFrames().noteWindowFrameDidChange(member.id, Rect(100, 270, 300, 400));
+    windows.room<NoteFrames>().noteWindowFrameDidChange(member.id, Rect(100, 270, 300, 400));
     letDebounceRun();
     EXPECT_EQ(stored(member.id).frame, *laidOut.layoutFrame);
 }
@@ -223,10 +224,10 @@ TEST_F(NoteFramesTest, FramesPassedWhileTheWindowAnimatesItsCollapseAreNotRecord
     const NoteRecord animating = note(QStringLiteral("a"), {100, 200, 300, 400});
     seedNotes({animating});
     TestDesktop &windows = startDesktop();
-    windows.noteFrames().noteWindowFrameDidChange(animating.id, Rect(100, 300, 300, 300));
+    windows.room<NoteFrames>().noteWindowFrameDidChange(animating.id, Rect(100, 300, 300, 300));
     windows.window(animating.id)->collapseAnimationInFlight = true;
 
-    windows.noteFrames().noteWindowFrameDidChange(animating.id, Rect(100, 400, 300, 200));
+    windows.room<NoteFrames>().noteWindowFrameDidChange(animating.id, Rect(100, 400, 300, 200));
     letDebounceRun();
     EXPECT_EQ(stored(animating.id).frame, animating.frame);
 }

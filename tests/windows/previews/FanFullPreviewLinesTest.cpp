@@ -33,7 +33,8 @@ TEST_F(FanFullPreviewLines, ANoteWithATallyGetsAttributedLinesAndCapsulePlans)
     seedNotes({record});
     startDesktop();
 
-    const std::optional<FanFullPreview> full = desktop->previews().fanFullPreview(record.id);
+    const std::optional<FanFullPreview> full =
+        desktop->room<NotePreviews>().fanFullPreview(record.id);
     ASSERT_TRUE(full && full->textLayout);
     const FanCardTextLayout &layout = *full->textLayout;
     ASSERT_EQ(layout.paragraphs, (QStringList{u"Count \u2212 2 + now"_s, u"next"_s}));

@@ -51,7 +51,7 @@ protected:
 
     FloaterThumbs thumbs(const NoteRecord &record, const QSet<QUuid> &excluded = {})
     {
-        return desktop->previews().floaterThumbs(record, excluded);
+        return desktop->room<NotePreviews>().floaterThumbs(record, excluded);
     }
 
     static QList<Kind> kinds(const FloaterThumbs &built)

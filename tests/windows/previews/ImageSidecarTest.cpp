@@ -43,7 +43,7 @@ protected:
 
     std::optional<QString> foundPath(const FloatingImage &image) const
     {
-        const std::optional<QUrl> url = desktop->previews().imageSidecarURL(image);
+        const std::optional<QUrl> url = desktop->room<NotePreviews>().imageSidecarURL(image);
         return url ? std::optional(url->toLocalFile()) : std::nullopt;
     }
 
@@ -80,12 +80,13 @@ TEST_F(ImageSidecar, OneCacheAnswersEachPathOnceForAPass)
 {
     const FloatingImage image = imageRecordedAs(QStringLiteral("png"));
     FileExistenceCache pass;
-    EXPECT_FALSE(desktop->previews().imageSidecarURL(image, &pass));
+    EXPECT_FALSE(desktop->room<NotePreviews>().imageSidecarURL(image, &pass));
     const QString heic = addFile(image, QStringLiteral("heic"));
-    EXPECT_FALSE(desktop->previews().imageSidecarURL(image, &pass));
+    EXPECT_FALSE(desktop->room<NotePreviews>().imageSidecarURL(image, &pass));
 
     FileExistenceCache nextPass;
-    EXPECT_EQ(desktop->previews().imageSidecarURL(image, &nextPass), QUrl::fromLocalFile(heic));
+    EXPECT_EQ(desktop->room<NotePreviews>().imageSidecarURL(image, &nextPass),
+              QUrl::fromLocalFile(heic));
 }
 
 TEST_F(ImageSidecar, AnImagePreviewDrawsFromTheFoundFile)
@@ -97,8 +98,8 @@ TEST_F(ImageSidecar, AnImagePreviewDrawsFromTheFoundFile)
     image.x = 21;
     const QString path = addFile(image, QStringLiteral("jpg"));
 
-    const auto source =
-        ObjectPreviews::imageThumbnailSource(image, desktop->previews().imageSidecarURL(image));
+    const auto source = ObjectPreviews::imageThumbnailSource(
+        image, desktop->room<NotePreviews>().imageSidecarURL(image));
     const StructuredCardPreview preview = ObjectPreviews::previewOfImage(
         image, {{{image.id, Rect(0, 0, 300, 225)}}, {}, 400, 21}, 300, QStringLiteral("Dog"),
         source ? source->aspectRatio : std::nullopt, source, std::nullopt);
@@ -114,8 +115,8 @@ TEST_F(ImageSidecar, AnImagePreviewDrawsFromTheFoundFile)
 
     // Once the file is gone the record's own bytes are drawn.
     ASSERT_TRUE(QFile::remove(path));
-    const auto fallback =
-        ObjectPreviews::imageThumbnailSource(image, desktop->previews().imageSidecarURL(image));
+    const auto fallback = ObjectPreviews::imageThumbnailSource(
+        image, desktop->room<NotePreviews>().imageSidecarURL(image));
     ASSERT_TRUE(fallback);
     EXPECT_TRUE(std::holds_alternative<FullPictureThumbnailSource::ImageData>(fallback->kind));
 }

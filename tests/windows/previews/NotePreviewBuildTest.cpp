@@ -90,8 +90,10 @@ TEST_F(NotePreviewBuildTest, AHiddenNoteGivesNothingOfItsContentAway)
     EXPECT_EQ(desktop->noteTextView(open.id), nullptr);
 
     for (const auto &[record, title] : {std::pair{open, u"Untitled"_s}, std::pair{titled, u"Bank"_s}}) {
-        const NotePreview preview = desktop->previews().makeNotePreview(record, false, true);
-        const NotePreview fromStored = desktop->previews().makeNotePreview(record, true, false);
+        const NotePreview preview =
+            desktop->room<NotePreviews>().makeNotePreview(record, false, true);
+        const NotePreview fromStored =
+            desktop->room<NotePreviews>().makeNotePreview(record, true, false);
         // Edits in the open editor reach the store, whose copy the card is made from.
         const NoteRecord current = store->noteByID(record.id).value_or(record);
         struct Field
@@ -132,8 +134,8 @@ TEST_F(NotePreviewBuildTest, AHiddenNoteGivesNothingOfItsContentAway)
     }
 
     // Unlocked for the session: content shows, the search text still does not.
-    desktop->observedNoteState().unlockedNoteIDs.insert(titled.id);
-    const NotePreview unlocked = desktop->previews().makeNotePreview(titled, false, true);
+    desktop->room<ObservedNoteState>().unlockedNoteIDs.insert(titled.id);
+    const NotePreview unlocked = desktop->room<NotePreviews>().makeNotePreview(titled, false, true);
     EXPECT_TRUE(unlocked.isSessionUnlocked);
     EXPECT_EQ(unlocked.topStructureds.size(), 1);
     EXPECT_EQ(unlocked.floaters.size(), 1);
@@ -151,7 +153,7 @@ TEST_F(NotePreviewBuildTest, AnOpenNotesUnsavedTextWinsOverTheStore)
     view->selectAll();
     view->insertPlainText(u"Live words"_s);
 
-    const NotePreview preview = desktop->previews().makeNotePreview(open, false, true);
+    const NotePreview preview = desktop->room<NotePreviews>().makeNotePreview(open, false, true);
     EXPECT_EQ(preview.title, u"Live words"_s);
     EXPECT_TRUE(preview.searchableText.contains(u"Live words"_s));
     EXPECT_FALSE(preview.searchableText.contains(u"Stored"_s));
@@ -166,19 +168,19 @@ TEST_F(NotePreviewBuildTest, AStaleStoredBodyIsLeftForLaterWhenAsked)
     seedNotes({stale});
     startDesktop();
 
-    const NotePreview leftOut = desktop->previews().makeNotePreview(stale, true, false);
+    const NotePreview leftOut = desktop->room<NotePreviews>().makeNotePreview(stale, true, false);
     EXPECT_EQ(leftOut.contentVersion, 0);
     EXPECT_TRUE(leftOut.bodyPreview.isEmpty());
     EXPECT_FALSE(leftOut.attributedBodyPreview);
     EXPECT_EQ(leftOut.title, u"Fresh text"_s);
     EXPECT_FALSE(leftOut.topHex.isEmpty());
 
-    const NotePreview rebuilt = desktop->previews().makeNotePreview(stale, false, false);
+    const NotePreview rebuilt = desktop->room<NotePreviews>().makeNotePreview(stale, false, false);
     EXPECT_EQ(rebuilt.contentVersion, 1);
     EXPECT_EQ(rebuilt.bodyPreview, u"Fresh text"_s);
     EXPECT_EQ(rebuilt.searchableText, rebuilt.bodyPreview);
     // Equal by identity and version only: a card must not skip its repaint on that.
-    EXPECT_EQ(rebuilt, desktop->previews().makeNotePreview(stale, false, true));
+    EXPECT_EQ(rebuilt, desktop->room<NotePreviews>().makeNotePreview(stale, false, true));
 }
 
 TEST_F(NotePreviewBuildTest, StacksNameTheirMembersAndDealThemTogether)
@@ -195,16 +197,19 @@ TEST_F(NotePreviewBuildTest, StacksNameTheirMembersAndDealThemTogether)
     seedNotes({a, b, c});
     startDesktop();
 
-    EXPECT_EQ(desktop->previews().makeNotePreview(b, false, false).stackName, u"First"_s);
-    EXPECT_EQ(desktop->previews().makeNotePreview(a, false, false).stackName, u"Second"_s);
-    EXPECT_FALSE(desktop->previews().makeNotePreview(c, false, false).stackName);
+    EXPECT_EQ(desktop->room<NotePreviews>().makeNotePreview(b, false, false).stackName, u"First"_s);
+    EXPECT_EQ(desktop->room<NotePreviews>().makeNotePreview(a, false, false).stackName,
+              u"Second"_s);
+    EXPECT_FALSE(desktop->room<NotePreviews>().makeNotePreview(c, false, false).stackName);
 
-    const QList<NoteRecord> ordered = desktop->previews().fanOrderedNotes(FolderFilter::all());
+    const QList<NoteRecord> ordered =
+        desktop->room<NotePreviews>().fanOrderedNotes(FolderFilter::all());
     EXPECT_EQ(ids(ordered), (QList<QUuid>{a.id, c.id, b.id}));
-    const QList<NotePreview> previews = desktop->previews().notePreviews(ordered, false, true);
+    const QList<NotePreview> previews =
+        desktop->room<NotePreviews>().notePreviews(ordered, false, true);
     ASSERT_EQ(previews.size(), 3);
     EXPECT_EQ(previews[2].id, b.id);
-    EXPECT_TRUE(desktop->previews().notePreviews({}, false, true).isEmpty());
+    EXPECT_TRUE(desktop->room<NotePreviews>().notePreviews({}, false, true).isEmpty());
 }
 
 TEST_F(NotePreviewBuildTest, AFolderFilterSeesOnlyFoldersThatExist)
@@ -231,13 +236,14 @@ TEST_F(NotePreviewBuildTest, AFolderFilterSeesOnlyFoldersThatExist)
     preferences.folders = {folder};
     store->setPreferences(preferences);
 
-    EXPECT_EQ(ids(desktop->previews().fanOrderedNotes(FolderFilter::folder(kept))),
+    EXPECT_EQ(ids(desktop->room<NotePreviews>().fanOrderedNotes(FolderFilter::folder(kept))),
               (QList<QUuid>{inBoth.id, inKept.id}));
-    EXPECT_TRUE(desktop->previews().fanOrderedNotes(FolderFilter::folder(deleted)).isEmpty());
+    EXPECT_TRUE(
+        desktop->room<NotePreviews>().fanOrderedNotes(FolderFilter::folder(deleted)).isEmpty());
     const QList<QUuid> unfiledIDs =
-        ids(desktop->previews().fanOrderedNotes(FolderFilter::unfiled()));
+        ids(desktop->room<NotePreviews>().fanOrderedNotes(FolderFilter::unfiled()));
     EXPECT_EQ(unfiledIDs.first(), inDeleted.id);
     EXPECT_EQ(QSet<QUuid>(unfiledIDs.begin(), unfiledIDs.end()),
               (QSet<QUuid>{inDeleted.id, unfiled.id, locked.id}));
-    EXPECT_EQ(desktop->previews().fanOrderedNotes(FolderFilter::all()).size(), 5);
+    EXPECT_EQ(desktop->room<NotePreviews>().fanOrderedNotes(FolderFilter::all()).size(), 5);
 }

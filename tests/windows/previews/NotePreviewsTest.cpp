@@ -48,7 +48,7 @@ TEST_F(NotePreviewsTest, ARebuiltPreviewIsStoredWithoutChangingTheNote)
     seedNotes({seeded});
     startDesktop();
 
-    const NotePreviewPair pair = desktop->previews().previewBody(stored(seeded.id));
+    const NotePreviewPair pair = desktop->room<NotePreviews>().previewBody(stored(seeded.id));
     EXPECT_EQ(pair.body, u"Plan today"_s);
     ASSERT_TRUE(pair.attributed);
     const NoteRecord after = stored(seeded.id);
@@ -58,12 +58,12 @@ TEST_F(NotePreviewsTest, ARebuiltPreviewIsStoredWithoutChangingTheNote)
     ASSERT_TRUE(after.previewAttributedRTF);
     EXPECT_TRUE(StoredPreviewRtf::isCurrent(*after.previewAttributedRTF));
     EXPECT_FALSE(StoredPreviewRtf::isPlain(*after.previewAttributedRTF));
-    EXPECT_FALSE(desktop->previews().previewNeedsRefresh(after));
+    EXPECT_FALSE(desktop->room<NotePreviews>().previewNeedsRefresh(after));
 
     // The same preview again writes nothing.
     int writes = 0;
     QObject::connect(store.get(), &NoteStore::notesChanged, store.get(), [&writes] { ++writes; });
-    desktop->previews().persistStoredPreview(seeded.id, seeded.modifiedAt, pair);
+    desktop->room<NotePreviews>().persistStoredPreview(seeded.id, seeded.modifiedAt, pair);
     EXPECT_EQ(writes, 0);
 }
 
@@ -83,11 +83,11 @@ TEST_F(NotePreviewsTest, ACurrentStoredCopyServesWithoutARebuild)
     seedNotes({seeded, stale});
     startDesktop();
 
-    const NotePreviewPair served = desktop->previews().previewBody(stored(seeded.id));
+    const NotePreviewPair served = desktop->room<NotePreviews>().previewBody(stored(seeded.id));
     EXPECT_EQ(served.body, u"Stored copy"_s);
     EXPECT_FALSE(served.attributed);
     // Without rich text the plain text is used, its code blocks as labels.
-    const NotePreviewPair rebuilt = desktop->previews().previewBody(stored(stale.id));
+    const NotePreviewPair rebuilt = desktop->room<NotePreviews>().previewBody(stored(stale.id));
     EXPECT_EQ(rebuilt.body, u"Fresh\n[Code \u00B7 json]\ntext"_s);
     EXPECT_FALSE(rebuilt.attributed);
     const NoteRecord after = stored(stale.id);
@@ -107,11 +107,11 @@ TEST_F(NotePreviewsTest, LockedAndRedactedNotesAreRebuiltEveryTime)
     seedNotes({redacted, locked});
     startDesktop();
 
-    EXPECT_EQ(desktop->previews().previewBody(stored(redacted.id)).body,
+    EXPECT_EQ(desktop->room<NotePreviews>().previewBody(stored(redacted.id)).body,
               u"PIN \u2588\u2588\u2588\u2588"_s);
     // Still written, but never answered from what was written.
     EXPECT_EQ(stored(redacted.id).previewBodyText, u"PIN \u2588\u2588\u2588\u2588"_s);
-    desktop->previews().previewBody(stored(locked.id));
+    desktop->room<NotePreviews>().previewBody(stored(locked.id));
     EXPECT_FALSE(stored(locked.id).previewBodyText);
     EXPECT_FALSE(stored(locked.id).previewGeneratedAt);
 }
@@ -131,7 +131,7 @@ TEST_F(NotePreviewsTest, TheLaunchWarmUpWorksInSlicesAndStopsForTheOverview)
                              [](const NoteRecord &r) { return r.previewGeneratedAt.has_value(); });
     };
 
-    desktop->previews().warmPreviewsAtLaunch();
+    desktop->room<NotePreviews>().warmPreviewsAtLaunch();
     const auto firstSlice = warmed();
     EXPECT_GT(firstSlice, 0);
     EXPECT_LE(firstSlice, 3);
@@ -159,21 +159,21 @@ TEST_F(NotePreviewsTest, TheFullPreviewShowsTheWholeBody)
     seedNotes({longNote, tallied, locked});
     startDesktop();
 
-    const auto full = desktop->previews().fanFullPreview(longNote.id);
+    const auto full = desktop->room<NotePreviews>().fanFullPreview(longNote.id);
     ASSERT_TRUE(full);
     EXPECT_EQ(full->body, QString(24000, u'x') + QChar(0x2026));
     EXPECT_FALSE(full->attributed);
     EXPECT_FALSE(full->textLayout);
 
-    const auto withTally = desktop->previews().fanFullPreview(tallied.id);
+    const auto withTally = desktop->room<NotePreviews>().fanFullPreview(tallied.id);
     ASSERT_TRUE(withTally && withTally->textLayout);
     EXPECT_EQ(withTally->inlineTallies, (QList<FanInlineTallyPreview>{{tally.id, 2}}));
     // A "\r\n" pair stays one line break of its own.
     EXPECT_EQ(withTally->textLayout->paragraphs,
               (QStringList{u"Count \u2212 2 +\r\nnext"_s, u"last"_s}));
 
-    EXPECT_FALSE(desktop->previews().fanFullPreview(locked.id));
-    desktop->observedNoteState().unlockedNoteIDs.insert(locked.id);
-    EXPECT_TRUE(desktop->previews().fanFullPreview(locked.id));
-    EXPECT_FALSE(desktop->previews().fanFullPreview(QUuid::createUuid()));
+    EXPECT_FALSE(desktop->room<NotePreviews>().fanFullPreview(locked.id));
+    desktop->room<ObservedNoteState>().unlockedNoteIDs.insert(locked.id);
+    EXPECT_TRUE(desktop->room<NotePreviews>().fanFullPreview(locked.id));
+    EXPECT_FALSE(desktop->room<NotePreviews>().fanFullPreview(QUuid::createUuid()));
 }

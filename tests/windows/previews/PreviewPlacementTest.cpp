@@ -110,7 +110,7 @@ TEST_F(PreviewPlacementTest, AClosedNoteIsEstimatedBelowItsTitle)
     startDesktop();
 
     // Objects above or at the first top go before it; far below, after the last paragraph.
-    QList<StructuredCardPreview> placed = desktop->previews().placeObjectPreviews(
+    QList<StructuredCardPreview> placed = desktop->room<NotePreviews>().placeObjectPreviews(
         previewsAt({0, 32, 32.5, 32.5, 1e6}), closed, std::nullopt);
     EXPECT_EQ(indexes(placed), (QList<std::optional<int>>{0, 0, 1, 1, 3}));
 
@@ -118,8 +118,8 @@ TEST_F(PreviewPlacementTest, AClosedNoteIsEstimatedBelowItsTitle)
     preferences.notesWithVisibleTitles = {closed.id};
     store->setPreferences(preferences);
     const double titleTop = EmbeddedTitleMetrics::stripHeight() + 15;
-    placed = desktop->previews().placeObjectPreviews(previewsAt({titleTop, titleTop + 0.5}), closed,
-                                                     std::nullopt);
+    placed = desktop->room<NotePreviews>().placeObjectPreviews(
+        previewsAt({titleTop, titleTop + 0.5}), closed, std::nullopt);
     EXPECT_EQ(indexes(placed), (QList<std::optional<int>>{0, 1}));
 }
 
@@ -144,7 +144,7 @@ TEST_F(PreviewPlacementTest, TextFlowsAroundTheNotesObjects)
         ys.append(y);
     const auto secondTop = [&](const NoteRecord &record) {
         const QList<StructuredCardPreview> placed =
-            desktop->previews().placeObjectPreviews(previewsAt(ys), record, std::nullopt);
+            desktop->room<NotePreviews>().placeObjectPreviews(previewsAt(ys), record, std::nullopt);
         for (const StructuredCardPreview &preview : placed) {
             if (preview.measuredInsertionIndex >= 2)
                 return preview.sourceY;
@@ -168,16 +168,21 @@ TEST_F(PreviewPlacementTest, NotesThatCannotBeMeasuredAreLeftAlone)
 
     const QList<StructuredCardPreview> previews = previewsAt({100});
     const QList<std::optional<int>> none{std::nullopt};
-    EXPECT_EQ(indexes(desktop->previews().placeObjectPreviews(previews, locked, threeParagraphs)),
+    EXPECT_EQ(indexes(desktop->room<NotePreviews>().placeObjectPreviews(previews, locked,
+                                                                        threeParagraphs)),
               none);
-    EXPECT_EQ(indexes(desktop->previews().placeObjectPreviews(previews, narrow, std::nullopt)),
-              none);
-    EXPECT_EQ(indexes(desktop->previews().placeObjectPreviews(previews, empty, std::nullopt)),
-              none);
-    EXPECT_TRUE(desktop->previews().placeObjectPreviews({}, narrow, std::nullopt).isEmpty());
+    EXPECT_EQ(
+        indexes(desktop->room<NotePreviews>().placeObjectPreviews(previews, narrow, std::nullopt)),
+        none);
+    EXPECT_EQ(
+        indexes(desktop->room<NotePreviews>().placeObjectPreviews(previews, empty, std::nullopt)),
+        none);
+    EXPECT_TRUE(
+        desktop->room<NotePreviews>().placeObjectPreviews({}, narrow, std::nullopt).isEmpty());
 
-    desktop->observedNoteState().unlockedNoteIDs.insert(locked.id);
-    EXPECT_EQ(indexes(desktop->previews().placeObjectPreviews(previews, locked, threeParagraphs)),
+    desktop->room<ObservedNoteState>().unlockedNoteIDs.insert(locked.id);
+    EXPECT_EQ(indexes(desktop->room<NotePreviews>().placeObjectPreviews(previews, locked,
+                                                                        threeParagraphs)),
               (QList<std::optional<int>>{3}));
 }
 
@@ -196,15 +201,15 @@ TEST_F(PreviewPlacementTest, AnOpenNoteIsMeasuredInItsTextView)
                found.layout()->lineAt(0).y();
     };
     const double between = (topOf(1) + topOf(2)) / 2;
-    EXPECT_EQ(indexes(desktop->previews().placeObjectPreviews(previewsAt({topOf(0), between}), open,
-                                                              threeParagraphs)),
+    EXPECT_EQ(indexes(desktop->room<NotePreviews>().placeObjectPreviews(
+                  previewsAt({topOf(0), between}), open, threeParagraphs)),
               (QList<std::optional<int>>{0, 2}));
 
     // A text of other paragraphs than the live one is estimated, as for a closed note.
     const QString other = threeParagraphs + u"\nFourth"_s;
     const QList<StructuredCardPreview> previews = previewsAt({0, 32.5, 1e6});
     const QList<StructuredCardPreview> estimated =
-        desktop->previews().placeObjectPreviews(previews, open, other);
+        desktop->room<NotePreviews>().placeObjectPreviews(previews, open, other);
     EXPECT_EQ(indexes(estimated), (QList<std::optional<int>>{0, 1, 4}));
 }
 
@@ -227,7 +232,7 @@ TEST_F(PreviewPlacementTest, LiveLinesBreakTheCardText)
     const QList<StructuredCardPreview> previews =
         previewsAt({lines[0] - 5, lines[1], lines[1], lines[2], 1e6});
     const LivePreviewBreaks::Layout layout =
-        desktop->previews().livePreviewLayout(previews, body, attributed, open);
+        desktop->room<NotePreviews>().livePreviewLayout(previews, body, attributed, open);
 
     const qsizetype second = asTextEdit(*view).document()->begin().layout()->lineAt(1).textStart();
     const qsizetype third = asTextEdit(*view).document()->begin().layout()->lineAt(2).textStart();
@@ -242,14 +247,15 @@ TEST_F(PreviewPlacementTest, LiveLinesBreakTheCardText)
     EXPECT_EQ(indexes(layout.previews), (QList<std::optional<int>>{0, 1, 1, 2, 4}));
 
     // Without attributes the body stays without.
-    EXPECT_FALSE(
-        desktop->previews().livePreviewLayout(previews, body, std::nullopt, open).attributed);
+    EXPECT_FALSE(desktop->room<NotePreviews>()
+                     .livePreviewLayout(previews, body, std::nullopt, open)
+                     .attributed);
 
     // A closed note, or an open one whose text differs by one character: unchanged.
     for (const auto &[record, text] :
          {std::pair{closed, body}, std::pair{open, QString(body).replace(0, 1, u"X"_s)}}) {
         const LivePreviewBreaks::Layout kept =
-            desktop->previews().livePreviewLayout(previews, text, attributed, record);
+            desktop->room<NotePreviews>().livePreviewLayout(previews, text, attributed, record);
         EXPECT_EQ(kept.body, text);
         EXPECT_EQ(kept.attributed, attributed);
         EXPECT_EQ(indexes(kept.previews), indexes(previews));

@@ -26,7 +26,7 @@ protected:
 
     QList<StructuredCardPreview> previews(const NoteRecord &record, bool unlimited = false)
     {
-        return desktop->previews().structuredPreviews(record, unlimited, std::nullopt);
+        return desktop->room<NotePreviews>().structuredPreviews(record, unlimited, std::nullopt);
     }
 
     void writeSidecar(const QUuid &id, const QString &extension)
@@ -87,7 +87,8 @@ TEST_F(StructuredPreviewsTest, ACardKeepsTwelveObjectsAndTwelveDividersFromTheTo
     EXPECT_TRUE(previews(closedNote()).isEmpty());
 
     // The fan's focused card shows them all.
-    const std::optional<FanFullPreview> full = desktop->previews().fanFullPreview(record.id);
+    const std::optional<FanFullPreview> full =
+        desktop->room<NotePreviews>().fanFullPreview(record.id);
     ASSERT_TRUE(full);
     EXPECT_EQ(full->structureds.size(), 18);
 }

@@ -40,14 +40,14 @@ protected:
         noteID = record.id;
         seedNotes({record});
         startDesktop();
-        desktop->reminderPanels().showReminderPanel(noteID);
+        desktop->room<ReminderPanels>().showReminderPanel(noteID);
         ASSERT_TRUE(panel());
         ASSERT_TRUE(reportHeight);
     }
 
     ContextMenuPanel *panel() const
     {
-        return desktop->reminderPanels().reminderPanels.value(noteID);
+        return desktop->room<ReminderPanels>().reminderPanels.value(noteID);
     }
 
     QUuid noteID;
@@ -89,18 +89,18 @@ TEST_F(ReminderPanelPresenterTest, APressElsewhereInThePanelEndsTheFieldsEditing
 
 TEST_F(ReminderPanelPresenterTest, ClosingMarksTheDismissalAndTheResetTakesEveryPanel)
 {
-    desktop->reminderPanels().closeReminderPanel(noteID, false);
+    desktop->room<ReminderPanels>().closeReminderPanel(noteID, false);
     EXPECT_TRUE(FloatingObjectsProcessState::isWithinPanelDismissalGrace(scheduler.clock()));
     scheduler.advanceSeconds(0.2);
     EXPECT_FALSE(FloatingObjectsProcessState::isWithinPanelDismissalGrace(scheduler.clock()));
 
     // Past the toggle guard, which holds back a request right after a close.
     scheduler.advanceSeconds(0.2);
-    desktop->reminderPanels().showReminderPanel(noteID);
+    desktop->room<ReminderPanels>().showReminderPanel(noteID);
     const QPointer<ContextMenuPanel> open = panel();
     ASSERT_TRUE(open);
-    desktop->reminderPanels().dropAllReminderPanels();
-    EXPECT_TRUE(desktop->reminderPanels().reminderPanels.isEmpty());
-    EXPECT_TRUE(desktop->reminderPanels().reminderPanelCleanup.isEmpty());
+    desktop->room<ReminderPanels>().dropAllReminderPanels();
+    EXPECT_TRUE(desktop->room<ReminderPanels>().reminderPanels.isEmpty());
+    EXPECT_TRUE(desktop->room<ReminderPanels>().reminderPanelCleanup.isEmpty());
     EXPECT_FALSE(open && open->isVisible());
 }

@@ -52,15 +52,15 @@ TEST_F(ReminderBadgesAndPausesTest, AnObjectsBadgeComesAndGoesWithItsReminder)
     reminder.id = Identifier::make();
     reminder.nextFireDate = Date(launchTime + 600);
     reminder.anchor = ReminderAnchor{ReminderAnchor::Kind::floatingTextBox, box.id, {}};
-    desktop->noteReminders().addReminder(noteID, reminder, std::nullopt, false);
+    desktop->room<NoteReminders>().addReminder(noteID, reminder, std::nullopt, false);
     EXPECT_TRUE(badgeShown(box.id));
-    desktop->noteReminders().setRemindersEnabled(noteID, false,
-                                                 [](const NoteReminder &) { return true; });
+    desktop->room<NoteReminders>().setRemindersEnabled(noteID, false,
+                                                       [](const NoteReminder &) { return true; });
     EXPECT_FALSE(badgeShown(box.id)) << "a paused reminder shows no badge";
-    desktop->noteReminders().setRemindersEnabled(noteID, true,
-                                                 [](const NoteReminder &) { return true; });
+    desktop->room<NoteReminders>().setRemindersEnabled(noteID, true,
+                                                       [](const NoteReminder &) { return true; });
     EXPECT_TRUE(badgeShown(box.id));
-    desktop->noteReminders().deleteReminder(noteID, reminder.id);
+    desktop->room<NoteReminders>().deleteReminder(noteID, reminder.id);
     EXPECT_FALSE(badgeShown(box.id));
 }
 
@@ -78,13 +78,13 @@ TEST_F(ReminderBadgesAndPausesTest, ResumingAPassedDailyInlineReminderMovesItOnA
     daily.anchor = ReminderAnchor{ReminderAnchor::Kind::textRange, Identifier::make(), {}};
     daily.anchorTextPreview = u"stretch"_s;
     daily.inlineSourceText = phrase;
-    desktop->noteReminders().addReminder(noteID, daily, TextRange{0, phrase.size()}, false);
-    desktop->noteReminders().setRemindersEnabled(noteID, false,
-                                                 [](const NoteReminder &) { return true; });
+    desktop->room<NoteReminders>().addReminder(noteID, daily, TextRange{0, phrase.size()}, false);
+    desktop->room<NoteReminders>().setRemindersEnabled(noteID, false,
+                                                       [](const NoteReminder &) { return true; });
 
     scheduler.manualClock().setWallTime(Date(launchTime + 3600));
-    desktop->noteReminders().setRemindersEnabled(noteID, true,
-                                                 [](const NoteReminder &) { return true; });
+    desktop->room<NoteReminders>().setRemindersEnabled(noteID, true,
+                                                       [](const NoteReminder &) { return true; });
     const NoteReminder resumed = stored(noteID).reminders.value(0);
     EXPECT_TRUE(resumed.isEnabled);
     EXPECT_EQ(resumed.nextFireDate, daily.nextFireDate.addingSeconds(86400));

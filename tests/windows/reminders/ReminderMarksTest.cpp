@@ -62,7 +62,7 @@ TEST_F(ReminderMarksTest, AnInlineReminderSwapsItsPhraseForItsMarkerAndUndoesAsO
     MirvoTextView &view = openNote();
     view.setSelectedRangeQuietly(TextRange{body.size(), 0});
     const NoteReminder reminder = inlineReminder();
-    desktop->noteReminders().addReminder(noteID, reminder, phraseRange, false);
+    desktop->room<NoteReminders>().addReminder(noteID, reminder, phraseRange, false);
 
     const QString label = labelOf(reminder.id);
     ASSERT_TRUE(label.startsWith(u"🔔 Tomorrow"_s)) << label.toStdString();
@@ -94,7 +94,7 @@ TEST_F(ReminderMarksTest, APhraseEditedMeanwhileGetsAReminderOnTheNoteAndKeepsIt
     MirvoTextView &view = openNote();
     NoteReminder reminder = inlineReminder();
     reminder.inlineSourceText = u"call dad tomorrow at 5pm"_s;
-    desktop->noteReminders().addReminder(noteID, reminder, phraseRange, false);
+    desktop->room<NoteReminders>().addReminder(noteID, reminder, phraseRange, false);
     EXPECT_EQ(view.string(), body);
     const NoteReminder added = stored(noteID).reminders.value(0);
     EXPECT_EQ(added.id, reminder.id);
@@ -107,9 +107,9 @@ TEST_F(ReminderMarksTest, DeletingAnInlineReminderBringsThePhraseBackAndUndoingT
 {
     MirvoTextView &view = openNote();
     const NoteReminder reminder = inlineReminder();
-    desktop->noteReminders().addReminder(noteID, reminder, phraseRange, false);
+    desktop->room<NoteReminders>().addReminder(noteID, reminder, phraseRange, false);
     const QString marked = view.string();
-    desktop->noteReminders().deleteReminder(noteID, reminder.id);
+    desktop->room<NoteReminders>().deleteReminder(noteID, reminder.id);
     EXPECT_EQ(view.string(), body);
     EXPECT_FALSE(view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id));
     EXPECT_TRUE(stored(noteID).reminders.isEmpty());
@@ -127,13 +127,13 @@ TEST_F(ReminderMarksTest, AClosedNotesStoredTextTakesTheMarkerAndGivesItBack)
     seedNotes({record});
     startDesktop();
     const NoteReminder reminder = inlineReminder();
-    desktop->noteReminders().addReminder(noteID, reminder, phraseRange, false);
+    desktop->room<NoteReminders>().addReminder(noteID, reminder, phraseRange, false);
     const QString label = labelOf(reminder.id);
     EXPECT_EQ(stored(noteID).text, u"Shop\n"_s + label + u"\nend"_s);
     EXPECT_EQ(stored(noteID).textReminderAnchorPositions,
               (QList<TextReminderAnchorPosition>{{reminder.anchor->id, 5, label.size(), {}}}));
 
-    desktop->noteReminders().deleteReminder(noteID, reminder.id);
+    desktop->room<NoteReminders>().deleteReminder(noteID, reminder.id);
     EXPECT_EQ(stored(noteID).text, body);
     EXPECT_TRUE(stored(noteID).textReminderAnchorPositions.isEmpty());
     EXPECT_TRUE(stored(noteID).reminders.isEmpty());
@@ -147,12 +147,12 @@ TEST_F(ReminderMarksTest, RemovingEveryReminderPutsThePhrasesBackInOpenAndClosed
     startDesktop();
     MirvoTextView *view = desktop->noteTextView(open.id);
     ASSERT_NE(view, nullptr);
-    desktop->noteReminders().addReminder(open.id, inlineReminder(), phraseRange, false);
-    desktop->noteReminders().addReminder(closed.id, inlineReminder(), phraseRange, false);
+    desktop->room<NoteReminders>().addReminder(open.id, inlineReminder(), phraseRange, false);
+    desktop->room<NoteReminders>().addReminder(closed.id, inlineReminder(), phraseRange, false);
     ASSERT_NE(stored(closed.id).text, body);
     ASSERT_NE(view->string(), body);
 
-    desktop->noteReminders().removeAllReminders();
+    desktop->room<NoteReminders>().removeAllReminders();
     EXPECT_EQ(view->string(), body);
     for (const QUuid &id : {open.id, closed.id}) {
         EXPECT_EQ(stored(id).text, body);
@@ -165,15 +165,15 @@ TEST_F(ReminderMarksTest, ARescheduledMarkerShowsTheNewTimeAndKeepsTheHistoryOnl
 {
     MirvoTextView &view = openNote();
     const NoteReminder reminder = inlineReminder();
-    desktop->noteReminders().addReminder(noteID, reminder, phraseRange, false);
+    desktop->room<NoteReminders>().addReminder(noteID, reminder, phraseRange, false);
     const NoteHistoryDriver history(*view.mirvoUndoManager());
     ASSERT_TRUE(history.canUndo());
 
     // One hour later reads as long as before: the history stays.
     const Date hourLater = reminder.nextFireDate.addingSeconds(3600);
     const QString before = labelOf(reminder.id);
-    ASSERT_TRUE(desktop->noteReminders().updateReminderSchedule(noteID, reminder.id, hourLater,
-                                                                std::nullopt, ReminderSound::drop));
+    ASSERT_TRUE(desktop->room<NoteReminders>().updateReminderSchedule(
+        noteID, reminder.id, hourLater, std::nullopt, ReminderSound::drop));
     const QString sameLength = labelOf(reminder.id);
     ASSERT_NE(sameLength, before);
     ASSERT_EQ(sameLength.size(), before.size());
@@ -181,7 +181,7 @@ TEST_F(ReminderMarksTest, ARescheduledMarkerShowsTheNewTimeAndKeepsTheHistoryOnl
     EXPECT_TRUE(history.canUndo());
 
     // A week on reads as a weekday: another length, and the history goes.
-    ASSERT_TRUE(desktop->noteReminders().updateReminderSchedule(
+    ASSERT_TRUE(desktop->room<NoteReminders>().updateReminderSchedule(
         noteID, reminder.id, reminder.nextFireDate.addingSeconds(3 * 86400), std::nullopt,
         ReminderSound::drop));
     const QString weekday = labelOf(reminder.id);

@@ -75,7 +75,7 @@ TEST_F(ReminderOrphansTest, DeletingAReminderWordsAsksOnceAndAYesDeletesIt)
 {
     MirvoTextView &view = openNote();
     const NoteReminder reminder = textReminder();
-    desktop->noteReminders().addReminder(noteID, reminder, orphanPhraseRange, false);
+    desktop->room<NoteReminders>().addReminder(noteID, reminder, orphanPhraseRange, false);
     const std::optional<TextRange> marker =
         ReminderAnchorMarks::of(view).reminderAnchorRange(reminder.anchor->id);
     ASSERT_TRUE(marker);
@@ -95,7 +95,7 @@ TEST_F(ReminderOrphansTest, AKeptReminderIsNotAskedAboutAgainAndRemovingOneAsksN
 {
     MirvoTextView &view = openNote();
     const NoteReminder kept = textReminder();
-    desktop->noteReminders().addReminder(noteID, kept, orphanPhraseRange, false);
+    desktop->room<NoteReminders>().addReminder(noteID, kept, orphanPhraseRange, false);
     deleteWhenAsked = false;
     deleteWords(view, *ReminderAnchorMarks::of(view).reminderAnchorRange(kept.anchor->id));
     QTRY_COMPARE(asked.size(), 1);
@@ -109,8 +109,9 @@ TEST_F(ReminderOrphansTest, AKeptReminderIsNotAskedAboutAgainAndRemovingOneAsksN
     QTest::keyClicks(&textEditOf(view), orphanPhrase);
     QTest::keyClick(&textEditOf(view), Qt::Key_Return);
     NoteReminder removed = textReminder();
-    desktop->noteReminders().addReminder(noteID, removed, TextRange{0, orphanPhrase.size()}, false);
-    desktop->noteReminders().deleteReminder(noteID, removed.id);
+    desktop->room<NoteReminders>().addReminder(noteID, removed, TextRange{0, orphanPhrase.size()},
+                                               false);
+    desktop->room<NoteReminders>().deleteReminder(noteID, removed.id);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(asked.size(), 1);

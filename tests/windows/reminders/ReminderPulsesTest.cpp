@@ -73,7 +73,7 @@ protected:
 TEST_F(ReminderPulsesTest, APulseSeenActiveAfterOneSecondEndsAtFourPointFourFiveSeconds)
 {
     const NoteReminder reminder = openAnchoredNote();
-    desktop->reminderSurfacing().surfaceReminder(noteID, reminder);
+    desktop->room<ReminderSurfacing>().surfaceReminder(noteID, reminder);
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
     ReminderHighlightLayer *layer = layers().first();
@@ -82,17 +82,17 @@ TEST_F(ReminderPulsesTest, APulseSeenActiveAfterOneSecondEndsAtFourPointFourFive
     ASSERT_EQ(layer->shapes().size(), 1) << "one line, one capsule";
     const QRectF line = TextGeometry::of(*text).trimmedLineRects(TextRange{5, 13}).first();
     EXPECT_EQ(layer->shapes().first().rect, line.adjusted(-4, -2, 4, 2));
-    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().contains(reminder.id));
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().contains(reminder.id));
 
     scheduler.advanceSeconds(0.55);
     EXPECT_NEAR(layer->currentOpacity(), 1, 0.05) << "faded in";
     scheduler.advanceSeconds(0.45);
     moveMouseInNote();
     scheduler.advanceSeconds(3.4);
-    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().contains(reminder.id))
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().contains(reminder.id))
         << "at 4.4 s";
     scheduler.advanceSeconds(0.06);
-    EXPECT_FALSE(desktop->reminderSurfacing().activeReminderPulses().contains(reminder.id))
+    EXPECT_FALSE(desktop->room<ReminderSurfacing>().activeReminderPulses().contains(reminder.id))
         << "at 4.46 s";
     EXPECT_TRUE(layers().isEmpty());
 }
@@ -100,12 +100,12 @@ TEST_F(ReminderPulsesTest, APulseSeenActiveAfterOneSecondEndsAtFourPointFourFive
 TEST_F(ReminderPulsesTest, WithoutActivityAPulseGoesOnAndAFinishedTimersFlashGoesAfterTwoAndAHalfSeconds)
 {
     const NoteReminder reminder = openAnchoredNote();
-    desktop->reminderSurfacing().surfaceReminder(noteID, reminder);
+    desktop->room<ReminderSurfacing>().surfaceReminder(noteID, reminder);
     scheduler.runDue();
     scheduler.advanceSeconds(30);
-    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().contains(reminder.id));
-    desktop->reminderSurfacing().endReminderSurfacing(noteID);
-    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().isEmpty());
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().contains(reminder.id));
+    desktop->room<ReminderSurfacing>().endReminderSurfacing(noteID);
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().isEmpty());
     EXPECT_TRUE(layers().isEmpty());
 
     desktop->surfaceNoteForReminder(noteID);
@@ -113,7 +113,7 @@ TEST_F(ReminderPulsesTest, WithoutActivityAPulseGoesOnAndAFinishedTimersFlashGoe
     ASSERT_EQ(layers().size(), 1);
     EXPECT_EQ(layers().first()->parentWidget(), desktop->window(noteID)) << "the whole note";
     EXPECT_TRUE(layers().first()->shapes().isEmpty());
-    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().isEmpty())
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().isEmpty())
         << "a one-shot is no pulse";
     scheduler.advanceSeconds(2.4);
     EXPECT_EQ(layers().size(), 1);
@@ -124,7 +124,7 @@ TEST_F(ReminderPulsesTest, WithoutActivityAPulseGoesOnAndAFinishedTimersFlashGoe
 TEST_F(ReminderPulsesTest, APulseStandsStillWhileItsNoteIsHiddenAndGoesOnWhenItShows)
 {
     const NoteReminder reminder = openAnchoredNote();
-    desktop->reminderSurfacing().surfaceReminder(noteID, reminder);
+    desktop->room<ReminderSurfacing>().surfaceReminder(noteID, reminder);
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
     QPointer<ReminderHighlightLayer> layer = layers().first();
@@ -137,7 +137,7 @@ TEST_F(ReminderPulsesTest, APulseStandsStillWhileItsNoteIsHiddenAndGoesOnWhenItS
     scheduler.advanceSeconds(0.5);
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->currentOpacity(), shown) << "no frames for a hidden window";
-    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().contains(reminder.id));
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().contains(reminder.id));
 
     noteWindow->show();
     scheduler.advanceSeconds(0.2);
@@ -148,35 +148,35 @@ TEST_F(ReminderPulsesTest, AnAnchorWhoseTextWentFlashesTheWholeNote)
 {
     NoteReminder reminder = openAnchoredNote();
     reminder.anchor->id = Identifier::make();
-    desktop->reminderSurfacing().surfaceReminder(noteID, reminder);
+    desktop->room<ReminderSurfacing>().surfaceReminder(noteID, reminder);
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
     EXPECT_EQ(layers().first()->parentWidget(), desktop->window(noteID));
-    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().contains(reminder.id));
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().contains(reminder.id));
 }
 
 TEST_F(ReminderPulsesTest, PulsesStopForSleepAndComeBackAfterWakingOnce)
 {
     const NoteReminder reminder = openAnchoredNote();
     TestSleepMonitor sleep;
-    desktop->reminderSurfacing().followSleepForReminderPulses(&sleep);
-    desktop->reminderSurfacing().surfaceReminder(noteID, reminder);
+    desktop->room<ReminderSurfacing>().followSleepForReminderPulses(&sleep);
+    desktop->room<ReminderSurfacing>().surfaceReminder(noteID, reminder);
     scheduler.runDue();
     ASSERT_EQ(layers().size(), 1);
 
     sleep.sleep();
-    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().isEmpty());
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().isEmpty());
     EXPECT_TRUE(layers().isEmpty());
     sleep.wake();
     scheduler.runDue();
-    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().contains(reminder.id));
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().contains(reminder.id));
     EXPECT_EQ(layers().size(), 1);
 
     // Removing every reminder stops the pulses, and a later wake brings nothing back.
-    desktop->noteReminders().removeAllReminders();
-    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().isEmpty());
+    desktop->room<NoteReminders>().removeAllReminders();
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().isEmpty());
     sleep.sleep();
     sleep.wake();
     scheduler.runDue();
-    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().isEmpty());
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().isEmpty());
 }

@@ -43,7 +43,7 @@ TEST_F(ReminderSurfacingTest, AClosedNoteOpensMarkedOpenFadesInFromClearAndIsHig
     startDesktop();
     ASSERT_FALSE(desktop->window(bank.id));
 
-    desktop->reminderSurfacing().surfaceReminder(bank.id, fullNoteReminder());
+    desktop->room<ReminderSurfacing>().surfaceReminder(bank.id, fullNoteReminder());
     NoteWindow *opened = desktop->window(bank.id);
     ASSERT_TRUE(opened);
     EXPECT_TRUE(opened->isVisible());
@@ -59,7 +59,7 @@ TEST_F(ReminderSurfacingTest, AClosedNoteOpensMarkedOpenFadesInFromClearAndIsHig
     scheduler.advanceSeconds(0.16);
     EXPECT_EQ(opened->alphaValue(), 1);
     EXPECT_EQ(layersOn(bank.id), 1);
-    EXPECT_TRUE(desktop->reminderSurfacing().activeReminderPulses().size() == 1);
+    EXPECT_TRUE(desktop->room<ReminderSurfacing>().activeReminderPulses().size() == 1);
 }
 
 TEST_F(ReminderSurfacingTest, AWindowNotFullyInSightFadesInAndOneInSightIsHighlightedAtOnce)
@@ -89,13 +89,13 @@ TEST_F(ReminderSurfacingTest, AWindowNotFullyInSightFadesInAndOneInSightIsHighli
         SCOPED_TRACE(test.name);
         test.arrange(*windows[0], *windows[1]);
         const double alpha = windows[0]->alphaValue();
-        desktop->reminderSurfacing().surfaceReminder(shop.id, fullNoteReminder());
+        desktop->room<ReminderSurfacing>().surfaceReminder(shop.id, fullNoteReminder());
         EXPECT_EQ(windows[0]->alphaValue(), test.fullyVisible ? alpha : 0);
         EXPECT_EQ(layersOn(shop.id), test.fullyVisible ? 1 : 0);
         scheduler.advanceSeconds(0.31);
         EXPECT_EQ(windows[0]->alphaValue(), 1);
         EXPECT_EQ(layersOn(shop.id), 1);
-        desktop->reminderSurfacing().endReminderSurfacing(shop.id);
+        desktop->room<ReminderSurfacing>().endReminderSurfacing(shop.id);
         scheduler.advanceSeconds(3);
         ASSERT_EQ(layersOn(shop.id), 0);
     }

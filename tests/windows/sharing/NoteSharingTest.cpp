@@ -64,16 +64,16 @@ TEST_F(NoteSharingTest, ShareAndCopyTextsNameTheNoteDifferently)
     placeholder.title = u"Untitled 3"_s;
     TestDesktop &windows = start({untitled, titled, placeholder});
 
-    const std::optional<QString> shared = windows.noteSharing().noteShareText(untitled.id);
+    const std::optional<QString> shared = windows.room<NoteSharing>().noteShareText(untitled.id);
     ASSERT_TRUE(shared);
     EXPECT_EQ(*shared, u"Note Title: Groceries\n\nGroceries\n- milk\n\non the fridge"_s);
-    EXPECT_EQ(windows.noteSharing().noteCopyText(untitled.id),
+    EXPECT_EQ(windows.room<NoteSharing>().noteCopyText(untitled.id),
               u"Groceries\n- milk\n\non the fridge"_s);
     // A body of blank lines and object characters leaves no empty paragraph behind.
-    EXPECT_EQ(windows.noteSharing().noteShareText(titled.id),
+    EXPECT_EQ(windows.room<NoteSharing>().noteShareText(titled.id),
               u"Note Title: Trip\n\non the fridge"_s);
-    EXPECT_EQ(windows.noteSharing().noteCopyText(titled.id), u"Trip\n\non the fridge"_s);
-    EXPECT_EQ(windows.noteSharing().noteCopyText(placeholder.id), u"body"_s);
+    EXPECT_EQ(windows.room<NoteSharing>().noteCopyText(titled.id), u"Trip\n\non the fridge"_s);
+    EXPECT_EQ(windows.room<NoteSharing>().noteCopyText(placeholder.id), u"body"_s);
     EXPECT_TRUE(alerts.isEmpty());
 }
 
@@ -86,7 +86,7 @@ TEST_F(NoteSharingTest, TheOpenEditorsUnsavedTextIsWhatLeaves)
     QTextCursor end(asTextEdit(*text).document());
     end.movePosition(QTextCursor::End);
     end.insertText(u" and typed"_s);
-    EXPECT_EQ(windows.noteSharing().noteCopyText(open.id), u"saved and typed"_s);
+    EXPECT_EQ(windows.room<NoteSharing>().noteCopyText(open.id), u"saved and typed"_s);
 }
 
 TEST_F(NoteSharingTest, LockedOrMissingNotesAreRefused)
@@ -95,16 +95,16 @@ TEST_F(NoteSharingTest, LockedOrMissingNotesAreRefused)
     locked.isLocked = true;
     TestDesktop &windows = start({locked});
 
-    EXPECT_FALSE(windows.noteSharing().noteShareText(locked.id));
+    EXPECT_FALSE(windows.room<NoteSharing>().noteShareText(locked.id));
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, u"This note can\u2019t be shared");
     EXPECT_EQ(alerts.first().informativeText, u"Unlock the note before sharing.");
-    EXPECT_EQ(windows.noteSharing().noteCopyText(locked.id).error(), NoteCopyFailure::locked);
-    EXPECT_EQ(windows.noteSharing().noteCopyText(Identifier::make()).error(),
+    EXPECT_EQ(windows.room<NoteSharing>().noteCopyText(locked.id).error(), NoteCopyFailure::locked);
+    EXPECT_EQ(windows.room<NoteSharing>().noteCopyText(Identifier::make()).error(),
               NoteCopyFailure::noteMissing);
-    EXPECT_FALSE(windows.noteSharing().noteShareText(Identifier::make()));
+    EXPECT_FALSE(windows.room<NoteSharing>().noteShareText(Identifier::make()));
 
-    windows.noteSharing().sendNoteToPhone(locked.id);
+    windows.room<NoteSharing>().sendNoteToPhone(locked.id);
     EXPECT_EQ(alerts.size(), 2);
     EXPECT_TRUE(phone.sent.isEmpty());
 }
@@ -115,8 +115,8 @@ TEST_F(NoteSharingTest, UnreadableRichTextSharesNoBodyAndCannotBeCopied)
     broken.title = u"Broken"_s;
     broken.richTextDataV2 = QByteArray("rtfd not really");
     TestDesktop &windows = start({broken});
-    EXPECT_EQ(windows.noteSharing().noteShareText(broken.id), u"Note Title: Broken"_s);
-    EXPECT_EQ(windows.noteSharing().noteCopyText(broken.id).error(),
+    EXPECT_EQ(windows.room<NoteSharing>().noteShareText(broken.id), u"Note Title: Broken"_s);
+    EXPECT_EQ(windows.room<NoteSharing>().noteCopyText(broken.id).error(),
               NoteCopyFailure::unreadableRichText);
 }
 
@@ -127,7 +127,7 @@ TEST_F(NoteSharingTest, AFirstSendAsksForTheNumberAndConfirmsBeforeSending)
     TestDesktop &windows = start({plan});
 
     // Too few digits: the alert, nothing saved.
-    windows.noteSharing().sendNoteToPhone(plan.id);
+    windows.room<NoteSharing>().sendNoteToPhone(plan.id);
     ASSERT_TRUE(processEventsUntil([] { return shownBox(u"phoneNumberPrompt"_s); }));
     shownBox(u"phoneNumberPrompt"_s)->findChild<QLineEdit *>()->setText(u"+1 (555) 12"_s);
     ASSERT_TRUE(answer(u"phoneNumberPrompt"_s, u"Save & Send"_s));
@@ -135,7 +135,7 @@ TEST_F(NoteSharingTest, AFirstSendAsksForTheNumberAndConfirmsBeforeSending)
     EXPECT_EQ(alerts.last().message, u"Invalid Phone Number");
     EXPECT_FALSE(store->preferences().phoneNumber);
 
-    windows.noteSharing().sendNoteToPhone(plan.id);
+    windows.room<NoteSharing>().sendNoteToPhone(plan.id);
     ASSERT_TRUE(processEventsUntil([] { return shownBox(u"phoneNumberPrompt"_s); }));
     shownBox(u"phoneNumberPrompt"_s)->findChild<QLineEdit *>()->setText(u" 555 123 4567\n"_s);
     ASSERT_TRUE(answer(u"phoneNumberPrompt"_s, u"Save & Send"_s));
@@ -146,7 +146,7 @@ TEST_F(NoteSharingTest, AFirstSendAsksForTheNumberAndConfirmsBeforeSending)
     EXPECT_TRUE(phone.sent.isEmpty());
 
     // Later sends skip the question and still confirm.
-    windows.noteSharing().sendNoteToPhone(plan.id);
+    windows.room<NoteSharing>().sendNoteToPhone(plan.id);
     EXPECT_FALSE(shownBox(u"phoneNumberPrompt"_s));
     ASSERT_TRUE(answer(u"sendToPhoneConfirmation"_s, u"Send"_s));
     ASSERT_TRUE(processEventsUntil([this] { return !phone.sent.isEmpty(); }));
@@ -161,7 +161,7 @@ TEST_F(NoteSharingTest, WithoutAReachablePhoneTheUserIsToldSo)
     TestDesktop &windows = start({plan});
     assignPreference(*store, &AppPreferences::phoneNumber, std::optional(u"5551234567"_s));
 
-    windows.noteSharing().sendNoteToPhone(plan.id);
+    windows.room<NoteSharing>().sendNoteToPhone(plan.id);
     ASSERT_TRUE(answer(u"sendToPhoneConfirmation"_s, u"Send"_s));
     ASSERT_TRUE(processEventsUntil([this] { return !alerts.isEmpty(); }));
     EXPECT_EQ(alerts.last().message, u"Phone Not Available");
@@ -174,11 +174,11 @@ TEST_F(NoteSharingTest, SaveAsTextWritesTheShareText)
     plan.title = u"Plan"_s;
     TestDesktop &windows = start({plan});
     const QString path = dir.filePath(u"plan.txt"_s);
-    ASSERT_TRUE(windows.noteSharing().saveNoteText(plan.id, path));
+    ASSERT_TRUE(windows.room<NoteSharing>().saveNoteText(plan.id, path));
     EXPECT_EQ(bytesOf(path), QByteArray("Note Title: Plan\n\npack"));
 
-    EXPECT_FALSE(
-        windows.noteSharing().saveNoteText(plan.id, dir.filePath(u"missing/folder/plan.txt"_s)));
+    EXPECT_FALSE(windows.room<NoteSharing>().saveNoteText(
+        plan.id, dir.filePath(u"missing/folder/plan.txt"_s)));
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().message, u"The text couldn\u2019t be saved");
 }

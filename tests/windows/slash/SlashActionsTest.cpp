@@ -61,7 +61,7 @@ protected:
 
     void perform(const QString &id, Rect anchor = {})
     {
-        desktop->slashCommands().performSlashAction(catalogueAction(id), record.id, anchor);
+        desktop->room<SlashCommands>().performSlashAction(catalogueAction(id), record.id, anchor);
         letTheUndoStepClose();
         letTheUndoStepClose();
         scheduler.advanceSeconds(1);
@@ -198,13 +198,13 @@ TEST_F(SlashActionsTest, WindowBehavioursFlipAndNeverLeaveFloatingAndGluedTogeth
     EXPECT_TRUE(stored(record.id).isFloating);
     EXPECT_FALSE(stored(record.id).isGluedToDesktop) << "floating clears the glue";
 
-    desktop->noteContextPopovers().pendingGlueState.insert(record.id, false);
+    desktop->room<NoteContextPopovers>().pendingGlueState.insert(record.id, false);
     perform(u"glue"_s);
     EXPECT_TRUE(stored(record.id).isGluedToDesktop);
     EXPECT_FALSE(stored(record.id).isFloating) << "gluing clears the float";
-    EXPECT_FALSE(desktop->noteContextPopovers().pendingGlueState.contains(record.id));
+    EXPECT_FALSE(desktop->room<NoteContextPopovers>().pendingGlueState.contains(record.id));
 
-    desktop->noteContextPopovers().setNoteFloating(record.id, true);
+    desktop->room<NoteContextPopovers>().setNoteFloating(record.id, true);
     EXPECT_TRUE(stored(record.id).isFloating);
     EXPECT_FALSE(stored(record.id).isGluedToDesktop);
 
@@ -222,12 +222,12 @@ TEST_F(SlashActionsTest, FavoriteTogglesAndBringsAFadedWindowIn)
     perform(u"favorite"_s);
     EXPECT_TRUE(stored(record.id).isPinned);
     EXPECT_TRUE(processEventsUntil([&] { return noteWindow->windowOpacity() >= 1.0; }));
-    EXPECT_TRUE(desktop->noteFavorites().hasFavoriteNotes());
+    EXPECT_TRUE(desktop->room<NoteFavorites>().hasFavoriteNotes());
 
     noteWindow->setWindowOpacity(0.3);
     perform(u"favorite"_s);
     EXPECT_FALSE(stored(record.id).isPinned);
-    EXPECT_FALSE(desktop->noteFavorites().hasFavoriteNotes());
+    EXPECT_FALSE(desktop->room<NoteFavorites>().hasFavoriteNotes());
     letTheUndoStepClose();
     EXPECT_LT(noteWindow->windowOpacity(), 1.0) << "unfavouriting leaves the window alone";
 }
@@ -236,7 +236,7 @@ TEST_F(SlashActionsTest, FavoritingAClosedNoteOpensIt)
 {
     desktop->closeNote(record.id, false, false);
     ASSERT_FALSE(desktop->window(record.id));
-    desktop->noteFavorites().setNoteFavorite(record.id, true, true);
+    desktop->room<NoteFavorites>().setNoteFavorite(record.id, true, true);
     EXPECT_TRUE(stored(record.id).isPinned);
     EXPECT_TRUE(desktop->window(record.id));
 }
@@ -259,7 +259,7 @@ TEST_F(SlashActionsTest, UnfavoritingEveryNoteIsOneStepThatUndoAndRedoAlternate)
     ASSERT_EQ(pinned(), favorites);
 
     QUndoStack undo;
-    desktop->noteFavorites().unfavoriteAllNotes(&undo);
+    desktop->room<NoteFavorites>().unfavoriteAllNotes(&undo);
     EXPECT_TRUE(pinned().isEmpty());
     EXPECT_EQ(undo.count(), 1);
     EXPECT_EQ(undo.undoText(), u"Unfavorite"_s);
@@ -273,7 +273,7 @@ TEST_F(SlashActionsTest, UnfavoritingEveryNoteIsOneStepThatUndoAndRedoAlternate)
 
     QUndoStack untouched;
     undo.redo();
-    desktop->noteFavorites().unfavoriteAllNotes(&untouched);
+    desktop->room<NoteFavorites>().unfavoriteAllNotes(&untouched);
     EXPECT_EQ(untouched.count(), 0) << "no favourites, no step";
 }
 
@@ -297,7 +297,7 @@ TEST_F(SlashActionsTest, ShellEntriesRunTheirHooksAndCollapsePeeksWithoutTheSpri
 
 TEST_F(SlashActionsTest, ExportItemsLeadToTheFolderPanelAndWaitForTheirWriters)
 {
-    std::unique_ptr<QMenu> menu(desktop->slashCommands().makeSlashExportMenu(record.id));
+    std::unique_ptr<QMenu> menu(desktop->room<SlashCommands>().makeSlashExportMenu(record.id));
     QStringList titles;
     QStringList enabled;
     for (const QAction *item : menu->actions()) {
@@ -313,13 +313,13 @@ TEST_F(SlashActionsTest, ExportItemsLeadToTheFolderPanelAndWaitForTheirWriters)
     desktop->onAlert([&](const AlertRequest &alert) { refusals.append(alert.informativeText); });
     desktop->closeNote(record.id, false, false);
     for (QAction *item : menu->actions())
-        desktop->slashCommands().handleSlashExportItem(item);
+        desktop->room<SlashCommands>().handleSlashExportItem(item);
     EXPECT_EQ(refusals, QStringList(3, u"Open the note before exporting."_s));
 
     QAction stray(u"Other"_s);
     stray.setData(42);
-    desktop->slashCommands().handleSlashExportItem(&stray);
-    desktop->slashCommands().handleSlashExportItem(nullptr);
+    desktop->room<SlashCommands>().handleSlashExportItem(&stray);
+    desktop->room<SlashCommands>().handleSlashExportItem(nullptr);
     EXPECT_EQ(refusals.size(), 3) << "an item without a target is ignored";
 }
 
@@ -337,7 +337,7 @@ TEST_F(SlashActionsTest, TextCommandsRunOnTheRememberedRangeOrNotAtAll)
     for (const auto &[remembered, restored] : cases) {
         view->rememberedSelection().setExternal(remembered);
         std::optional<TextRange> ranOn;
-        desktop->noteFormatting().focusNoteTextAndRun(
+        desktop->room<NoteFormatting>().focusNoteTextAndRun(
             record.id, [&](MirvoTextView &v) { ranOn = v.selectedRange(); });
         EXPECT_FALSE(ranOn) << "the command waits for the next turn";
         ASSERT_TRUE(processEventsUntil([&] {
@@ -352,8 +352,8 @@ TEST_F(SlashActionsTest, TextCommandsRunOnTheRememberedRangeOrNotAtAll)
     const auto count = [&](MirvoTextView &, TextRange) {
         ++runs;
     };
-    desktop->noteFormatting().applyToSelection(record.id, count);
+    desktop->room<NoteFormatting>().applyToSelection(record.id, count);
     view->setSelectedRangeQuietly({0, 5});
-    desktop->noteFormatting().applyToSelection(record.id, count);
+    desktop->room<NoteFormatting>().applyToSelection(record.id, count);
     EXPECT_EQ(runs, 1) << "an empty selection runs nothing";
 }

@@ -260,7 +260,7 @@ TEST_F(TitleRailCoordinatorTest, FolderMenuTicksFoldersAndOffersANewOne)
 TEST_F(TitleRailCoordinatorTest, TheCollapseChipPeeksTheNoteWhenSpringIsOff)
 {
     QStringList peeks;
-    desktop->peekShortcut().adoptPeek(std::make_unique<RecordingPeek>(peeks));
+    desktop->room<PeekShortcut>().adoptPeek(std::make_unique<RecordingPeek>(peeks));
     AppPreferences preferences = store->preferences();
     preferences.springEnabled = false;
     store->setPreferences(preferences);
@@ -462,7 +462,7 @@ TEST_F(TitleRailCoordinatorTest, TheRailHidesWhenTheContextPanelCloses)
         [](ContextMenuPanel &panel) { panel.close(); },
     };
     for (const Closer &close : closers) {
-        desktop->noteContextPopovers().presentContextPopoverCentered(noteA, false);
+        desktop->room<NoteContextPopovers>().presentContextPopoverCentered(noteA, false);
         ContextMenuPanel *panel = desktop->contextPopovers().value(noteA);
         ASSERT_TRUE(panel);
         ASSERT_TRUE(railA->isShown()) << "the open panel holds the rail, the pointer away";

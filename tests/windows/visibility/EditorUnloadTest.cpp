@@ -112,7 +112,7 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
     seedNotes({open});
     TestDesktop &windows = startDesktop();
     scheduler.advanceSeconds(1);
-    windows.noteInserts().insertDivider(open.id);
+    windows.room<NoteInserts>().insertDivider(open.id);
     MirvoTextView *textView = windows.liveTextView(open.id);
     ASSERT_NE(textView, nullptr);
     QTextCursor cursor = textView->textCursor();
@@ -129,12 +129,12 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
     ASSERT_EQ(dividers.size(), 1);
 
     NoteWindow &noteWindow = hide(windows, open.id);
-    ASSERT_TRUE(windows.liveEditorBudget().canUnloadEditor(open.id, noteWindow, false));
-    windows.liveEditorBudget().unloadEditor(open.id, noteWindow,
-                                            LiveEditorBudget::budgetSnapshotLimit);
+    ASSERT_TRUE(windows.room<LiveEditorBudget>().canUnloadEditor(open.id, noteWindow, false));
+    windows.room<LiveEditorBudget>().unloadEditor(open.id, noteWindow,
+                                                  LiveEditorBudget::budgetSnapshotLimit);
 
     // The window holds a picture of the note and no editor.
-    EXPECT_TRUE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(open.id));
+    EXPECT_TRUE(windows.room<LiveEditorBudget>().editorUnloadedNoteIDs.contains(open.id));
     EXPECT_EQ(windows.shownTextView(open.id), nullptr);
     SnapshotCoverView *cover = coverOf(noteWindow);
     ASSERT_NE(cover, nullptr);
@@ -146,14 +146,14 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
     EXPECT_LT(cover->compressedSize(), picture.sizeInBytes() / 4);
     EXPECT_EQ(cover->geometry(), noteWindow.rect());
     EXPECT_EQ(stored(open.id).text, typed);
-    EXPECT_FALSE(windows.liveEditorBudget().canUnloadEditor(open.id, noteWindow, true));
+    EXPECT_FALSE(windows.room<LiveEditorBudget>().canUnloadEditor(open.id, noteWindow, true));
     noteWindow.resize(400, 500);
     noteWindow.layout()->activate();
     EXPECT_EQ(cover->size(), QSize(400, 500));
 
     MirvoTextView *reloaded = windows.liveTextView(open.id);
     ASSERT_NE(reloaded, nullptr);
-    EXPECT_FALSE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(open.id));
+    EXPECT_FALSE(windows.room<LiveEditorBudget>().editorUnloadedNoteIDs.contains(open.id));
     EXPECT_EQ(reloaded->toPlainText(), typed);
     EXPECT_EQ(reloaded->textCursor().anchor(), 0);
     EXPECT_EQ(reloaded->textCursor().position(), 5);
@@ -164,7 +164,7 @@ TEST_F(EditorUnloadTest, AReloadedEditorHasTheTextSelectionAndObjectsItHadBefore
     EXPECT_EQ(coverOf(noteWindow), nullptr);
     EXPECT_EQ(noteWindow.findChildren<MirvoTextView *>().size(), 1);
     // A budget pass follows the reload.
-    EXPECT_TRUE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
+    EXPECT_TRUE(windows.room<LiveEditorBudget>().pendingLiveEditorBudgetEnforcement.isPending());
 }
 
 TEST_F(EditorUnloadTest, ReloadingANoteThatIsNotUnloadedDoesNothing)
@@ -172,10 +172,10 @@ TEST_F(EditorUnloadTest, ReloadingANoteThatIsNotUnloadedDoesNothing)
     const NoteRecord open = note(QStringLiteral("text"), {100, 200, 330, 480});
     TestDesktop &windows = startWithNotes({open});
     MirvoTextView *before = windows.shownTextView(open.id);
-    windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.cancel();
-    windows.liveEditorBudget().reloadUnloadedEditor(open.id);
+    windows.room<LiveEditorBudget>().pendingLiveEditorBudgetEnforcement.cancel();
+    windows.room<LiveEditorBudget>().reloadUnloadedEditor(open.id);
     EXPECT_EQ(windows.liveTextView(open.id), before);
-    EXPECT_FALSE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
+    EXPECT_FALSE(windows.room<LiveEditorBudget>().pendingLiveEditorBudgetEnforcement.isPending());
 }
 
 TEST_F(EditorUnloadTest, EditorsInUseOrOnScreenAreNotUnloaded)
@@ -188,22 +188,23 @@ TEST_F(EditorUnloadTest, EditorsInUseOrOnScreenAreNotUnloaded)
     NoteWindow *keyboardWindow = windows.window(typing.id);
     keyboardWindow->makeKeyWindow();
     ASSERT_TRUE(processEventsUntil([keyboardWindow] { return keyboardWindow->isKeyWindow(); }));
-    EXPECT_FALSE(windows.liveEditorBudget().canUnloadEditor(typing.id, *keyboardWindow, true));
-
     EXPECT_FALSE(
-        windows.liveEditorBudget().canUnloadEditor(shown.id, *windows.window(shown.id), false));
-    EXPECT_TRUE(
-        windows.liveEditorBudget().canUnloadEditor(shown.id, *windows.window(shown.id), true));
-    EXPECT_TRUE(
-        windows.liveEditorBudget().canUnloadEditor(shown.id, hide(windows, shown.id), false));
+        windows.room<LiveEditorBudget>().canUnloadEditor(typing.id, *keyboardWindow, true));
 
-    windows.titleCommits().scheduleTitleCommit(titled.id, QStringLiteral("New title"));
-    EXPECT_FALSE(
-        windows.liveEditorBudget().canUnloadEditor(titled.id, hide(windows, titled.id), false));
+    EXPECT_FALSE(windows.room<LiveEditorBudget>().canUnloadEditor(
+        shown.id, *windows.window(shown.id), false));
+    EXPECT_TRUE(windows.room<LiveEditorBudget>().canUnloadEditor(shown.id,
+                                                                 *windows.window(shown.id), true));
+    EXPECT_TRUE(
+        windows.room<LiveEditorBudget>().canUnloadEditor(shown.id, hide(windows, shown.id), false));
+
+    windows.room<TitleCommits>().scheduleTitleCommit(titled.id, QStringLiteral("New title"));
+    EXPECT_FALSE(windows.room<LiveEditorBudget>().canUnloadEditor(titled.id,
+                                                                  hide(windows, titled.id), false));
 
     windows.shownTextView(importing.id)->attachmentIntake().inFlightFileImportCount = 1;
-    EXPECT_FALSE(windows.liveEditorBudget().canUnloadEditor(importing.id,
-                                                            hide(windows, importing.id), false));
+    EXPECT_FALSE(windows.room<LiveEditorBudget>().canUnloadEditor(
+        importing.id, hide(windows, importing.id), false));
 }
 
 TEST_F(EditorUnloadTest, AnUnloadedNoteGetsItsEditorBackWhenAskedForOrBroughtForward)
@@ -214,24 +215,24 @@ TEST_F(EditorUnloadTest, AnUnloadedNoteGetsItsEditorBackWhenAskedForOrBroughtFor
     TestDesktop &windows = startWithNotes({inserted, keyed, shown});
     for (const NoteRecord &record : {inserted, keyed, shown}) {
         NoteWindow &noteWindow = hide(windows, record.id);
-        ASSERT_TRUE(windows.liveEditorBudget().canUnloadEditor(record.id, noteWindow, false));
-        windows.liveEditorBudget().unloadEditor(record.id, noteWindow,
-                                                LiveEditorBudget::hiddenSnapshotLimit);
-        ASSERT_TRUE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(record.id));
+        ASSERT_TRUE(windows.room<LiveEditorBudget>().canUnloadEditor(record.id, noteWindow, false));
+        windows.room<LiveEditorBudget>().unloadEditor(record.id, noteWindow,
+                                                      LiveEditorBudget::hiddenSnapshotLimit);
+        ASSERT_TRUE(windows.room<LiveEditorBudget>().editorUnloadedNoteIDs.contains(record.id));
     }
 
     // An insertion lands in the rebuilt editor and reaches the note.
-    windows.noteInserts().insertDivider(inserted.id);
+    windows.room<NoteInserts>().insertDivider(inserted.id);
     ASSERT_NE(windows.shownTextView(inserted.id), nullptr);
     EXPECT_EQ(DividerHosting::of(*windows.shownTextView(inserted.id))->records().size(), 1);
-    windows.noteFlush().flushAllEditors(false);
+    windows.room<NoteFlush>().flushAllEditors(false);
     EXPECT_EQ(stored(inserted.id).floatingDividers.size(), 1);
 
     // A window becoming key, or shown again, has its editor before anyone sees the picture.
-    windows.noteKeyFocus().noteWindowDidBecomeKey(keyed.id);
-    EXPECT_FALSE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(keyed.id));
+    windows.room<NoteKeyFocus>().noteWindowDidBecomeKey(keyed.id);
+    EXPECT_FALSE(windows.room<LiveEditorBudget>().editorUnloadedNoteIDs.contains(keyed.id));
     EXPECT_NE(windows.shownTextView(keyed.id), nullptr);
     windows.openNoteWindow(shown.id, false, false, false);
-    EXPECT_FALSE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(shown.id));
+    EXPECT_FALSE(windows.room<LiveEditorBudget>().editorUnloadedNoteIDs.contains(shown.id));
     EXPECT_NE(windows.shownTextView(shown.id), nullptr);
 }

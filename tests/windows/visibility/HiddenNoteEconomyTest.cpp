@@ -49,15 +49,15 @@ protected:
         // The pass that follows the hiding schedules the notes' items; the tests schedule the
         // ones they look at themselves, counting from here.
         scheduler.advanceSeconds(NoteVisibility::buriedWindowReevaluationDelaySeconds);
-        for (auto *table : {&windows.hiddenNoteWork().pendingHiddenUndoDrops,
-                            &windows.hiddenNoteWork().pendingHiddenEditorUnloads,
-                            &windows.hiddenNoteWork().pendingHiddenWindowParks}) {
+        for (auto *table : {&windows.room<HiddenNoteWork>().pendingHiddenUndoDrops,
+                            &windows.room<HiddenNoteWork>().pendingHiddenEditorUnloads,
+                            &windows.room<HiddenNoteWork>().pendingHiddenWindowParks}) {
             for (ScheduledWork &work : *table)
                 work.cancel();
             table->clear();
         }
         // Nothing starts from the launch's own requests in these tests.
-        windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.cancel();
+        windows.room<LiveEditorBudget>().pendingLiveEditorBudgetEnforcement.cancel();
         return windows;
     }
 
@@ -73,26 +73,27 @@ TEST_F(HiddenNoteEconomyTest, ABudgetPassUnloadsOnlyTheEditorsOverBudgetOldestFi
 {
     const QList<NoteRecord> notes = openNotes(13);
     TestDesktop &windows = startHidden(notes, 4);
-    ASSERT_EQ(windows.liveEditorBudget().budget, 12);
+    ASSERT_EQ(windows.room<LiveEditorBudget>().budget, 12);
 
-    windows.liveEditorBudget().enforceLiveEditorBudget();
-    EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs, QSet<QUuid>({notes.first().id}));
+    windows.room<LiveEditorBudget>().enforceLiveEditorBudget();
+    EXPECT_EQ(windows.room<LiveEditorBudget>().editorUnloadedNoteIDs,
+              QSet<QUuid>({notes.first().id}));
 
     // At the budget nothing more goes.
-    windows.liveEditorBudget().enforceLiveEditorBudget();
-    EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs.size(), 1);
+    windows.room<LiveEditorBudget>().enforceLiveEditorBudget();
+    EXPECT_EQ(windows.room<LiveEditorBudget>().editorUnloadedNoteIDs.size(), 1);
 }
 
 TEST_F(HiddenNoteEconomyTest, TheLastBudgetRequestDecidesWhenThePassRuns)
 {
     TestDesktop &windows = startHidden(openNotes(13), 4);
-    windows.liveEditorBudget().scheduleLiveEditorBudgetEnforcement(3);
-    windows.liveEditorBudget().scheduleLiveEditorBudgetEnforcement(0.2);
+    windows.room<LiveEditorBudget>().scheduleLiveEditorBudgetEnforcement(3);
+    windows.room<LiveEditorBudget>().scheduleLiveEditorBudgetEnforcement(0.2);
     scheduler.advanceSeconds(0.19);
-    EXPECT_TRUE(windows.liveEditorBudget().editorUnloadedNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.room<LiveEditorBudget>().editorUnloadedNoteIDs.isEmpty());
     scheduler.advanceSeconds(0.01);
-    EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs.size(), 1);
-    EXPECT_FALSE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
+    EXPECT_EQ(windows.room<LiveEditorBudget>().editorUnloadedNoteIDs.size(), 1);
+    EXPECT_FALSE(windows.room<LiveEditorBudget>().pendingLiveEditorBudgetEnforcement.isPending());
 }
 
 TEST_F(HiddenNoteEconomyTest, OpeningShowingAndFocusingNotesAskForOneBudgetPassAfterTheLast)
@@ -104,54 +105,55 @@ TEST_F(HiddenNoteEconomyTest, OpeningShowingAndFocusingNotesAskForOneBudgetPassA
     const QUuid newest = notes[12].id;
 
     windows.openNoteWindow(newest, false, false, false);
-    EXPECT_TRUE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
+    EXPECT_TRUE(windows.room<LiveEditorBudget>().pendingLiveEditorBudgetEnforcement.isPending());
     scheduler.advanceSeconds(2);
     // Show Hidden Notes waits longer, and its request replaces the one before.
-    windows.hiddenNotes().showHiddenNotes();
+    windows.room<HiddenNotes>().showHiddenNotes();
     scheduler.advanceSeconds(2);
-    EXPECT_TRUE(windows.liveEditorBudget().editorUnloadedNoteIDs.isEmpty())
+    EXPECT_TRUE(windows.room<LiveEditorBudget>().editorUnloadedNoteIDs.isEmpty())
         << "the first request's time passed";
     scheduler.advanceSeconds(HiddenNotes::shownHiddenNotesBudgetDelaySeconds - 2);
-    EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs, QSet<QUuid>({notes[0].id}));
+    EXPECT_EQ(windows.room<LiveEditorBudget>().editorUnloadedNoteIDs, QSet<QUuid>({notes[0].id}));
 
-    windows.noteKeyFocus().noteWindowDidBecomeKey(newest);
-    EXPECT_TRUE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
-    windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.cancel();
+    windows.room<NoteKeyFocus>().noteWindowDidBecomeKey(newest);
+    EXPECT_TRUE(windows.room<LiveEditorBudget>().pendingLiveEditorBudgetEnforcement.isPending());
+    windows.room<LiveEditorBudget>().pendingLiveEditorBudgetEnforcement.cancel();
     windows.openNoteWindow(closed.id, false, false, false);
-    EXPECT_TRUE(windows.liveEditorBudget().pendingLiveEditorBudgetEnforcement.isPending());
+    EXPECT_TRUE(windows.room<LiveEditorBudget>().pendingLiveEditorBudgetEnforcement.isPending());
 }
 
 TEST_F(HiddenNoteEconomyTest, NotesWithAReminderPanelOrARecordingKeepTheirEditorsAndWindows)
 {
     const QList<NoteRecord> notes = openNotes(16);
     TestDesktop &windows = startHidden(notes, 4);
-    windows.voiceMemos().setVoiceRecorder(
+    windows.room<VoiceMemos>().setVoiceRecorder(
         std::make_unique<FakeVoiceRecorder>(dataFolder() + u"/staging"));
     const QUuid withPanel = notes[0].id;
     const QUuid recording = notes[1].id;
-    windows.noteReminders().showSlashReminderPicker(withPanel, {});
-    ASSERT_TRUE(windows.reminderPanels().reminderPanels.value(withPanel));
-    windows.voiceMemos().startVoiceRecording(recording);
-    ASSERT_EQ(windows.voiceMemos().activeRecordingNoteID(), recording);
+    windows.room<NoteReminders>().showSlashReminderPicker(withPanel, {});
+    ASSERT_TRUE(windows.room<ReminderPanels>().reminderPanels.value(withPanel));
+    windows.room<VoiceMemos>().startVoiceRecording(recording);
+    ASSERT_EQ(windows.room<VoiceMemos>().activeRecordingNoteID(), recording);
 
     // The two oldest are held beside the twelve most recently viewed; of the other two over
     // the budget, both go.
-    windows.liveEditorBudget().enforceLiveEditorBudget();
-    EXPECT_EQ(windows.liveEditorBudget().editorUnloadedNoteIDs,
+    windows.room<LiveEditorBudget>().enforceLiveEditorBudget();
+    EXPECT_EQ(windows.room<LiveEditorBudget>().editorUnloadedNoteIDs,
               QSet<QUuid>({notes[2].id, notes[3].id}));
     for (const QUuid &held : {withPanel, recording}) {
         EXPECT_FALSE(
-            windows.liveEditorBudget().canUnloadEditor(held, *windows.window(held), false));
-        EXPECT_FALSE(windows.hiddenNoteWork().canParkHiddenWindow(held, *windows.window(held)));
+            windows.room<LiveEditorBudget>().canUnloadEditor(held, *windows.window(held), false));
+        EXPECT_FALSE(
+            windows.room<HiddenNoteWork>().canParkHiddenWindow(held, *windows.window(held)));
     }
 
     // Once the panel has closed the note is no longer held.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(windows.window(withPanel), &escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(windows.reminderPanels().reminderPanels.contains(withPanel));
+    EXPECT_FALSE(windows.room<ReminderPanels>().reminderPanels.contains(withPanel));
     EXPECT_TRUE(
-        windows.hiddenNoteWork().canParkHiddenWindow(withPanel, *windows.window(withPanel)));
+        windows.room<HiddenNoteWork>().canParkHiddenWindow(withPanel, *windows.window(withPanel)));
 }
 
 TEST_F(HiddenNoteEconomyTest, ANoteShownAndHiddenAgainIsNotUnloadedOrParkedOnTheOldTimes)
@@ -160,18 +162,18 @@ TEST_F(HiddenNoteEconomyTest, ANoteShownAndHiddenAgainIsNotUnloadedOrParkedOnThe
     TestDesktop &windows = startHidden(notes, 64);
     const QUuid noteID = notes[0].id;
     NoteWindow &noteWindow = *windows.window(noteID);
-    windows.hiddenNoteWork().scheduleHiddenEditorUnload(noteWindow);
-    windows.hiddenNoteWork().scheduleHiddenWindowPark(noteWindow);
+    windows.room<HiddenNoteWork>().scheduleHiddenEditorUnload(noteWindow);
+    windows.room<HiddenNoteWork>().scheduleHiddenWindowPark(noteWindow);
     scheduler.advanceSeconds(30);
 
     windows.openNoteWindow(noteID, false, false, false);
-    EXPECT_FALSE(windows.hiddenNoteWork().pendingHiddenEditorUnloads.contains(noteID));
-    EXPECT_FALSE(windows.hiddenNoteWork().pendingHiddenWindowParks.contains(noteID));
+    EXPECT_FALSE(windows.room<HiddenNoteWork>().pendingHiddenEditorUnloads.contains(noteID));
+    EXPECT_FALSE(windows.room<HiddenNoteWork>().pendingHiddenWindowParks.contains(noteID));
     ASSERT_TRUE(waitUntilExposed(noteWindow));
     noteWindow.orderOut();
 
     scheduler.advanceSeconds(HiddenNoteWork::hiddenEditorUnloadSeconds - 29);
-    EXPECT_FALSE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(noteID));
+    EXPECT_FALSE(windows.room<LiveEditorBudget>().editorUnloadedNoteIDs.contains(noteID));
     scheduler.advanceSeconds(HiddenNoteWork::hiddenWindowParkSeconds -
                              HiddenNoteWork::hiddenEditorUnloadSeconds);
     EXPECT_EQ(windows.window(noteID), &noteWindow);
@@ -185,17 +187,17 @@ TEST_F(HiddenNoteEconomyTest, AHiddenNoteLosesItsUndoHistoryAfterAMinuteUnlessSh
     const QUuid shownAgain = notes[1].id;
     typeUndoably(windows, hidden);
     typeUndoably(windows, shownAgain);
-    windows.hiddenNoteWork().scheduleHiddenUndoDrop(*windows.window(hidden));
-    windows.hiddenNoteWork().scheduleHiddenUndoDrop(*windows.window(shownAgain));
+    windows.room<HiddenNoteWork>().scheduleHiddenUndoDrop(*windows.window(hidden));
+    windows.room<HiddenNoteWork>().scheduleHiddenUndoDrop(*windows.window(shownAgain));
     // Shown again before the item fires, without the pass that follows cancelling it.
     windows.window(shownAgain)->orderFrontRegardless();
     ASSERT_TRUE(waitUntilExposed(*windows.window(shownAgain)));
-    windows.noteVisibility().pendingBuriedWindowReevaluation.cancel();
+    windows.room<NoteVisibility>().pendingBuriedWindowReevaluation.cancel();
 
     scheduler.advanceSeconds(HiddenNoteWork::hiddenUndoDropSeconds);
     EXPECT_FALSE(noteHistory(*windows.shownTextView(hidden)).canUndo());
     EXPECT_TRUE(noteHistory(*windows.shownTextView(shownAgain)).canUndo());
-    EXPECT_TRUE(windows.hiddenNoteWork().pendingHiddenUndoDrops.isEmpty());
+    EXPECT_TRUE(windows.room<HiddenNoteWork>().pendingHiddenUndoDrops.isEmpty());
     EXPECT_EQ(stored(hidden).text, QStringLiteral("note 0 typed"));
 }
 
@@ -209,7 +211,7 @@ TEST_F(HiddenNoteEconomyTest, AFailedSaveKeepsTheUndoHistoryAndTheFilesItMayBrin
     store->attachmentPurgeQueue().schedule(attachmentID, QStringLiteral("png"), noteID);
     writer.failWrites = true;
 
-    windows.hiddenNoteWork().scheduleHiddenUndoDrop(*windows.window(noteID));
+    windows.room<HiddenNoteWork>().scheduleHiddenUndoDrop(*windows.window(noteID));
     scheduler.advanceSeconds(HiddenNoteWork::hiddenUndoDropSeconds);
     EXPECT_TRUE(noteHistory(*windows.shownTextView(noteID)).canUndo());
     EXPECT_TRUE(store->attachmentPurgeQueue().pending.contains(attachmentID));
@@ -222,22 +224,22 @@ TEST_F(HiddenNoteEconomyTest, AHiddenEditorGoesAfterAMinuteAndTheWindowAfterTenK
     const QUuid noteID = notes[0].id;
     windows.userHiddenNotes().insert(noteID);
     NoteWindow &noteWindow = *windows.window(noteID);
-    windows.hiddenNoteWork().scheduleHiddenEditorUnload(noteWindow);
-    windows.hiddenNoteWork().scheduleHiddenWindowPark(noteWindow);
+    windows.room<HiddenNoteWork>().scheduleHiddenEditorUnload(noteWindow);
+    windows.room<HiddenNoteWork>().scheduleHiddenWindowPark(noteWindow);
 
     scheduler.advanceSeconds(HiddenNoteWork::hiddenEditorUnloadSeconds);
-    EXPECT_TRUE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(noteID));
+    EXPECT_TRUE(windows.room<LiveEditorBudget>().editorUnloadedNoteIDs.contains(noteID));
     EXPECT_NE(windows.window(noteID), nullptr);
 
     scheduler.advanceSeconds(HiddenNoteWork::hiddenWindowParkSeconds -
                              HiddenNoteWork::hiddenEditorUnloadSeconds);
     EXPECT_EQ(windows.window(noteID), nullptr);
-    EXPECT_FALSE(windows.liveEditorBudget().editorUnloadedNoteIDs.contains(noteID));
+    EXPECT_FALSE(windows.room<LiveEditorBudget>().editorUnloadedNoteIDs.contains(noteID));
     ASSERT_TRUE(store->noteByID(noteID).has_value());
     EXPECT_TRUE(stored(noteID).isOpen);
 
     // Show Hidden Notes brings the parked note back in a new window.
-    windows.hiddenNotes().showHiddenNotes();
+    windows.room<HiddenNotes>().showHiddenNotes();
     ASSERT_NE(windows.window(noteID), nullptr);
     EXPECT_EQ(windows.liveTextView(noteID)->toPlainText(), QStringLiteral("note 0"));
 }
@@ -249,9 +251,9 @@ TEST_F(HiddenNoteEconomyTest, AShownWindowIsNeverParkedAndItsItemsAreNotSchedule
     NoteWindow &noteWindow = *windows.window(notes[0].id);
     noteWindow.orderFrontRegardless();
     ASSERT_TRUE(waitUntilExposed(noteWindow));
-    windows.hiddenNoteWork().scheduleHiddenUndoDrop(noteWindow);
-    windows.hiddenNoteWork().scheduleHiddenWindowPark(noteWindow);
-    EXPECT_TRUE(windows.hiddenNoteWork().pendingHiddenUndoDrops.isEmpty());
-    EXPECT_TRUE(windows.hiddenNoteWork().pendingHiddenWindowParks.isEmpty());
-    EXPECT_FALSE(windows.hiddenNoteWork().canParkHiddenWindow(notes[0].id, noteWindow));
+    windows.room<HiddenNoteWork>().scheduleHiddenUndoDrop(noteWindow);
+    windows.room<HiddenNoteWork>().scheduleHiddenWindowPark(noteWindow);
+    EXPECT_TRUE(windows.room<HiddenNoteWork>().pendingHiddenUndoDrops.isEmpty());
+    EXPECT_TRUE(windows.room<HiddenNoteWork>().pendingHiddenWindowParks.isEmpty());
+    EXPECT_FALSE(windows.room<HiddenNoteWork>().canParkHiddenWindow(notes[0].id, noteWindow));
 }

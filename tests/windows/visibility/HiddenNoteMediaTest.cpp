@@ -77,10 +77,10 @@ TEST_F(HiddenNoteMediaTest, APlayingVideoLetsGoOfItsPlayerWhileHiddenAndPlaysOnW
 
 TEST_F(HiddenNoteMediaTest, APausedVideoStaysPausedAfterResuming)
 {
-    desktop->noteVisibility().suspendNoteWindowMedia(*window, false);
+    desktop->room<NoteVisibility>().suspendNoteWindowMedia(*window, false);
     EXPECT_EQ(videoView()->player(), nullptr);
     EXPECT_FALSE(videoView()->didPauseForOffscreen());
-    desktop->noteVisibility().resumeNoteWindowMedia(*window);
+    desktop->room<NoteVisibility>().resumeNoteWindowMedia(*window);
     ASSERT_NE(videoView()->player(), nullptr);
     EXPECT_NE(player()->state(), MediaPlayer::State::playing);
 }
@@ -89,20 +89,20 @@ TEST_F(HiddenNoteMediaTest, ResigningActiveStopsEveryVideoOnlyWhenTheProgramStay
 {
     player()->play();
     applicationActive = false;
-    desktop->noteVisibility().trimAfterResigningActive();
+    desktop->room<NoteVisibility>().trimAfterResigningActive();
     // The focus hopped to another of our windows: active again before the trim.
     applicationActive = true;
     scheduler.advanceSeconds(NoteVisibility::inactiveTrimDelaySeconds);
     ASSERT_NE(videoView()->player(), nullptr);
 
     applicationActive = false;
-    desktop->noteVisibility().trimAfterResigningActive();
+    desktop->room<NoteVisibility>().trimAfterResigningActive();
     scheduler.advanceSeconds(NoteVisibility::inactiveTrimDelaySeconds);
     EXPECT_EQ(videoView()->player(), nullptr);
 
     // Coming back resumes the visible video, one step per frame.
     applicationActive = true;
-    desktop->noteVisibility().resumeVisibleNotesOnActivation();
+    desktop->room<NoteVisibility>().resumeVisibleNotesOnActivation();
     scheduler.advanceSeconds(1);
     ASSERT_NE(videoView()->player(), nullptr);
     EXPECT_EQ(player()->state(), MediaPlayer::State::playing);
@@ -111,8 +111,8 @@ TEST_F(HiddenNoteMediaTest, ResigningActiveStopsEveryVideoOnlyWhenTheProgramStay
 TEST_F(HiddenNoteMediaTest, TheFullPictureKeepsTheTrimAndTheSuspensionFromActing)
 {
     showFullPicture();
-    desktop->noteVisibility().trimBackgroundResources(false);
-    desktop->noteVisibility().suspendNoteWindowMedia(*window, true);
+    desktop->room<NoteVisibility>().trimBackgroundResources(false);
+    desktop->room<NoteVisibility>().suspendNoteWindowMedia(*window, true);
     EXPECT_NE(videoView()->player(), nullptr);
 }
 
@@ -120,13 +120,13 @@ TEST_F(HiddenNoteMediaTest, ReliefKeepsAVideoSeenPlayingAndStopsAHiddenOne)
 {
     player()->play();
     player()->setPosition(1500);
-    desktop->noteVisibility().relieveMemoryPressure();
+    desktop->room<NoteVisibility>().relieveMemoryPressure();
     ASSERT_NE(videoView()->player(), nullptr);
     EXPECT_EQ(player()->state(), MediaPlayer::State::playing);
     EXPECT_EQ(player()->position(), 1500);
 
     desktop->minimizedNotes().insert(record.id);
-    desktop->noteVisibility().relieveMemoryPressure();
+    desktop->room<NoteVisibility>().relieveMemoryPressure();
     EXPECT_EQ(videoView()->player(), nullptr);
 }
 

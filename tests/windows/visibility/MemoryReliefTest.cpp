@@ -43,23 +43,23 @@ TEST_F(MemoryReliefTest, WarningsAreRelievedAtMostOncePerQuietSpellAndCriticalAl
 {
     const MemoryPressureEvents warning{true, false};
     const MemoryPressureEvents critical{true, true};
-    desktop->noteVisibility().handleMemoryPressure(warning);
+    desktop->room<NoteVisibility>().handleMemoryPressure(warning);
     EXPECT_EQ(reliefs.count(), 1);
     scheduler.advanceSeconds(1);
-    desktop->noteVisibility().handleMemoryPressure(warning);
+    desktop->room<NoteVisibility>().handleMemoryPressure(warning);
     EXPECT_EQ(reliefs.count(), 1) << "1 s after a relief";
     scheduler.advanceSeconds(0.5);
-    desktop->noteVisibility().handleMemoryPressure(warning);
+    desktop->room<NoteVisibility>().handleMemoryPressure(warning);
     EXPECT_EQ(reliefs.count(), 2) << "1.5 s after a relief";
     scheduler.advanceSeconds(0.1);
-    desktop->noteVisibility().handleMemoryPressure(critical);
+    desktop->room<NoteVisibility>().handleMemoryPressure(critical);
     EXPECT_EQ(reliefs.count(), 3);
 
-    const auto before = desktop->noteVisibility().lastMemoryPressureHandledAt;
+    const auto before = desktop->room<NoteVisibility>().lastMemoryPressureHandledAt;
     scheduler.advanceSeconds(5);
-    desktop->noteVisibility().handleMemoryPressure({});
+    desktop->room<NoteVisibility>().handleMemoryPressure({});
     EXPECT_EQ(reliefs.count(), 3);
-    EXPECT_EQ(desktop->noteVisibility().lastMemoryPressureHandledAt, before);
+    EXPECT_EQ(desktop->room<NoteVisibility>().lastMemoryPressureHandledAt, before);
 }
 
 TEST_F(MemoryReliefTest, QueuedFilesAndUndoStepsGoOnlyOnceTheEditsAreSaved)
@@ -75,13 +75,13 @@ TEST_F(MemoryReliefTest, QueuedFilesAndUndoStepsGoOnlyOnceTheEditsAreSaved)
     ASSERT_TRUE(undo.canUndo());
 
     writer.failWrites = true;
-    desktop->noteVisibility().relieveMemoryPressure();
+    desktop->room<NoteVisibility>().relieveMemoryPressure();
     EXPECT_TRUE(QFile::exists(removed));
     EXPECT_EQ(store->attachmentPurgeQueue().pending.size(), 1);
     EXPECT_TRUE(undo.canUndo());
 
     writer.failWrites = false;
-    desktop->noteVisibility().relieveMemoryPressure();
+    desktop->room<NoteVisibility>().relieveMemoryPressure();
     EXPECT_FALSE(QFile::exists(removed));
     EXPECT_TRUE(store->attachmentPurgeQueue().pending.isEmpty());
     EXPECT_FALSE(undo.canUndo());
@@ -91,7 +91,7 @@ TEST_F(MemoryReliefTest, TheFullPictureLeavesTheNotesAlone)
 {
     const QString removed = queueRemovedAttachment();
     showFullPicture();
-    desktop->noteVisibility().relieveMemoryPressure();
+    desktop->room<NoteVisibility>().relieveMemoryPressure();
     EXPECT_EQ(reliefs.count(), 1) << "the caches are still emptied";
     EXPECT_TRUE(QFile::exists(removed));
 }

@@ -10,19 +10,19 @@ using NoteWindowVisibilityTest = VisibilityFixture;
 TEST_F(NoteWindowVisibilityTest, SeenOnlyWhenShownUnminimisedOpaqueAndExposed)
 {
     NoteWindow *window = openNotes({note("a", Rect(100, 100, 300, 300))}).first();
-    EXPECT_TRUE(desktop->noteVisibility().isEffectivelyVisible(*window));
+    EXPECT_TRUE(desktop->room<NoteVisibility>().isEffectivelyVisible(*window));
 
     window->setAlphaValue(0.05);
-    EXPECT_FALSE(desktop->noteVisibility().isEffectivelyVisible(*window));
+    EXPECT_FALSE(desktop->room<NoteVisibility>().isEffectivelyVisible(*window));
     window->setAlphaValue(0.051);
-    EXPECT_TRUE(desktop->noteVisibility().isEffectivelyVisible(*window));
+    EXPECT_TRUE(desktop->room<NoteVisibility>().isEffectivelyVisible(*window));
 
     desktop->minimizedNotes().insert(*window->noteID);
-    EXPECT_FALSE(desktop->noteVisibility().isEffectivelyVisible(*window));
+    EXPECT_FALSE(desktop->room<NoteVisibility>().isEffectivelyVisible(*window));
     desktop->minimizedNotes().clear();
 
     window->orderOut();
-    EXPECT_FALSE(desktop->noteVisibility().isEffectivelyVisible(*window));
+    EXPECT_FALSE(desktop->room<NoteVisibility>().isEffectivelyVisible(*window));
 }
 
 TEST_F(NoteWindowVisibilityTest, OnlyNoteWindowsInFrontAtTheSameLevelOrAboveBury)
@@ -34,32 +34,33 @@ TEST_F(NoteWindowVisibilityTest, OnlyNoteWindowsInFrontAtTheSameLevelOrAboveBury
     NoteWindow *front = windows[1];
 
     stackFrontToBack({front, back});
-    const auto order = desktop->noteVisibility().visibleWindowsFrontToBack();
+    const auto order = desktop->room<NoteVisibility>().visibleWindowsFrontToBack();
     ASSERT_TRUE(order.has_value());
-    EXPECT_TRUE(desktop->noteVisibility().isWindowBuried(*back, order));
-    EXPECT_FALSE(desktop->noteVisibility().isWindowBuried(*front, order));
-    EXPECT_FALSE(desktop->noteVisibility().isVisibleAndUnburied(*back, order));
-    EXPECT_TRUE(desktop->noteVisibility().isVisibleAndUnburied(*front, order));
+    EXPECT_TRUE(desktop->room<NoteVisibility>().isWindowBuried(*back, order));
+    EXPECT_FALSE(desktop->room<NoteVisibility>().isWindowBuried(*front, order));
+    EXPECT_FALSE(desktop->room<NoteVisibility>().isVisibleAndUnburied(*back, order));
+    EXPECT_TRUE(desktop->room<NoteVisibility>().isVisibleAndUnburied(*front, order));
 
     // Behind it, however large, never counts.
     stackFrontToBack({back, front});
-    EXPECT_FALSE(desktop->noteVisibility().isWindowBuried(*back));
+    EXPECT_FALSE(desktop->room<NoteVisibility>().isWindowBuried(*back));
 
     stackFrontToBack({front, back});
     front->setAlphaValue(0.05);
-    EXPECT_FALSE(desktop->noteVisibility().isWindowBuried(*back)) << "a faded cover";
+    EXPECT_FALSE(desktop->room<NoteVisibility>().isWindowBuried(*back)) << "a faded cover";
     front->setAlphaValue(1);
     desktop->minimizedNotes().insert(frontNote.id);
-    EXPECT_FALSE(desktop->noteVisibility().isWindowBuried(*back)) << "a minimised cover";
+    EXPECT_FALSE(desktop->room<NoteVisibility>().isWindowBuried(*back)) << "a minimised cover";
     desktop->minimizedNotes().clear();
 
     store->updateNote(backNote.id, false, [](NoteRecord &r) { r.isFloating = true; });
-    EXPECT_FALSE(desktop->noteVisibility().isWindowBuried(*back)) << "a cover at a lower level";
+    EXPECT_FALSE(desktop->room<NoteVisibility>().isWindowBuried(*back))
+        << "a cover at a lower level";
     store->updateNote(frontNote.id, false, [](NoteRecord &r) { r.isFloating = true; });
-    EXPECT_TRUE(desktop->noteVisibility().isWindowBuried(*back)) << "both floating";
+    EXPECT_TRUE(desktop->room<NoteVisibility>().isWindowBuried(*back)) << "both floating";
 
     probe.available = false;
-    EXPECT_FALSE(desktop->noteVisibility().isWindowBuried(*back)) << "no stacking order";
+    EXPECT_FALSE(desktop->room<NoteVisibility>().isWindowBuried(*back)) << "no stacking order";
 }
 
 TEST_F(NoteWindowVisibilityTest, ABurstOfWindowEventsGivesOnePassAfterTheLast)
@@ -68,13 +69,13 @@ TEST_F(NoteWindowVisibilityTest, ABurstOfWindowEventsGivesOnePassAfterTheLast)
     stackFrontToBack({});
     const int readsBefore = probe.readCount;
 
-    desktop->noteVisibility().scheduleBuriedWindowReevaluation(3);
-    desktop->noteVisibility().scheduleBuriedWindowReevaluation(0.2);
+    desktop->room<NoteVisibility>().scheduleBuriedWindowReevaluation(3);
+    desktop->room<NoteVisibility>().scheduleBuriedWindowReevaluation(0.2);
     scheduler.advanceSeconds(0.2);
     EXPECT_EQ(probe.readCount, readsBefore + 1);
     scheduler.advanceSeconds(5);
     EXPECT_EQ(probe.readCount, readsBefore + 1);
-    EXPECT_FALSE(desktop->noteVisibility().pendingBuriedWindowReevaluation.isPending());
+    EXPECT_FALSE(desktop->room<NoteVisibility>().pendingBuriedWindowReevaluation.isPending());
 }
 
 TEST_F(NoteWindowVisibilityTest, NothingIsReevaluatedWhileDraggingOrInTheFullPicture)
@@ -83,16 +84,16 @@ TEST_F(NoteWindowVisibilityTest, NothingIsReevaluatedWhileDraggingOrInTheFullPic
     openNotes({record});
     const int readsBefore = probe.readCount;
 
-    desktop->noteVisibility().scheduleBuriedWindowReevaluation(0.35);
-    desktop->observedNoteState().setDraggingNoteID(record.id);
-    desktop->noteVisibility().scheduleBuriedWindowReevaluation(0.35);
-    EXPECT_FALSE(desktop->noteVisibility().pendingBuriedWindowReevaluation.isPending());
+    desktop->room<NoteVisibility>().scheduleBuriedWindowReevaluation(0.35);
+    desktop->room<ObservedNoteState>().setDraggingNoteID(record.id);
+    desktop->room<NoteVisibility>().scheduleBuriedWindowReevaluation(0.35);
+    EXPECT_FALSE(desktop->room<NoteVisibility>().pendingBuriedWindowReevaluation.isPending());
     scheduler.advanceSeconds(1);
     EXPECT_EQ(probe.readCount, readsBefore);
 
-    desktop->observedNoteState().setDraggingNoteID(std::nullopt);
+    desktop->room<ObservedNoteState>().setDraggingNoteID(std::nullopt);
     showFullPicture();
-    desktop->noteVisibility().scheduleBuriedWindowReevaluation(0.35);
+    desktop->room<NoteVisibility>().scheduleBuriedWindowReevaluation(0.35);
     scheduler.advanceSeconds(1);
     EXPECT_EQ(probe.readCount, readsBefore);
 }
@@ -107,7 +108,7 @@ TEST_F(NoteWindowVisibilityTest, LeavingTheProgramAbandonsTheRemainingActivation
             if (++ran == 3)
                 applicationActive = false;
         });
-    desktop->noteVisibility().runActivationSteps(steps, 0);
+    desktop->room<NoteVisibility>().runActivationSteps(steps, 0);
     EXPECT_EQ(ran, 1);
     scheduler.advanceSeconds(NoteVisibility::activationStepSeconds);
     EXPECT_EQ(ran, 2);

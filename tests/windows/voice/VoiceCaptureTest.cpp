@@ -43,7 +43,7 @@ protected:
         startDesktop();
         auto owned = std::make_unique<FakeVoiceRecorder>(staging());
         recorder = owned.get();
-        desktop->voiceMemos().setVoiceRecorder(std::move(owned));
+        desktop->room<VoiceMemos>().setVoiceRecorder(std::move(owned));
         desktop->onAlert([this](const AlertRequest &alert) { alerts.append(alert); });
     }
 
@@ -52,7 +52,7 @@ protected:
     // Recording into the note, the recorder started.
     void startRecording(const QUuid &noteID)
     {
-        desktop->voiceMemos().startVoiceRecording(noteID);
+        desktop->room<VoiceMemos>().startVoiceRecording(noteID);
         ASSERT_TRUE(recorder->pendingAnswer);
         recorder->answer(StartResult::started);
     }
@@ -62,7 +62,7 @@ protected:
     {
         auto service = std::make_unique<FakeSpeechService>();
         FakeSpeechService *lent = service.get();
-        desktop->noteDictation().setDictationServices(
+        desktop->room<NoteDictation>().setDictationServices(
             std::move(service), std::make_unique<FakeMicrophone>(), available);
         return lent;
     }
@@ -110,12 +110,12 @@ protected:
 TEST_F(VoiceCaptureTest, AStoppedRecordingBecomesAnAudioObjectOfTheNoteByARename)
 {
     startRecording(record.id);
-    EXPECT_EQ(desktop->voiceMemos().activeRecordingNoteID(), record.id);
+    EXPECT_EQ(desktop->room<VoiceMemos>().activeRecordingNoteID(), record.id);
     const QString recorded = recorder->path(*recorder->current);
-    desktop->voiceMemos().stopVoiceRecording();
+    desktop->room<VoiceMemos>().stopVoiceRecording();
 
-    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID());
-    EXPECT_FALSE(desktop->voiceMemos().voiceRecordingEndsAt());
+    EXPECT_FALSE(desktop->room<VoiceMemos>().activeRecordingNoteID());
+    EXPECT_FALSE(desktop->room<VoiceMemos>().voiceRecordingEndsAt());
     const QList<FloatingVideo> saved = memos(record.id);
     ASSERT_EQ(saved.size(), 1);
     const FloatingVideo &memo = saved.first();
@@ -124,7 +124,7 @@ TEST_F(VoiceCaptureTest, AStoppedRecordingBecomesAnAudioObjectOfTheNoteByARename
     EXPECT_EQ(memo.naturalHeight, 48);
     EXPECT_EQ(memo.fileExtension, u"m4a");
     EXPECT_EQ(memo.sizeBytes, 2048);
-    EXPECT_EQ(memo.filename, desktop->voiceMemos().voiceMemoFileName());
+    EXPECT_EQ(memo.filename, desktop->room<VoiceMemos>().voiceMemoFileName());
     EXPECT_TRUE(memo.filename.startsWith(u"Voice Memo ") && memo.filename.endsWith(u".m4a"));
     EXPECT_EQ(memo.addedAt, scheduler.clock().now());
     EXPECT_EQ(bytesOf(attachmentPath(memo)), QByteArray(2048, 'a'));
@@ -140,7 +140,7 @@ TEST_F(VoiceCaptureTest, TextTypedWhileRecordingStaysWhenTheMemoArrives)
     QTextCursor cursor(textView->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(u" after"_s);
-    desktop->voiceMemos().stopVoiceRecording();
+    desktop->room<VoiceMemos>().stopVoiceRecording();
     EXPECT_EQ(memos(record.id).size(), 1);
     EXPECT_EQ(stored(record.id).text, u"before after");
     EXPECT_EQ(desktop->noteTextView(record.id)->toPlainText(), u"before after");
@@ -155,7 +155,7 @@ TEST_F(VoiceCaptureTest, ANoteWithoutAWindowGetsItsMemoAtFortyFortyAndAClosedNot
     ASSERT_EQ(memos(record.id).size(), 1) << "a note with a memo is not blank";
 
     startRecording(record.id);
-    desktop->voiceMemos().stopVoiceRecording();
+    desktop->room<VoiceMemos>().stopVoiceRecording();
     ASSERT_EQ(memos(record.id).size(), 2);
     EXPECT_EQ(memos(record.id).last().x, 40);
     EXPECT_EQ(memos(record.id).last().y, 40);
@@ -166,69 +166,70 @@ TEST_F(VoiceCaptureTest, OneRecordingAtATimeAndAStopWhileStartingCancelsTheLateS
     const NoteRecord other = note(u"other"_s, {500, 200, 330, 480});
     store->insertNote(other);
     startRecording(record.id);
-    desktop->voiceMemos().startVoiceRecording(other.id);
-    EXPECT_EQ(desktop->voiceMemos().activeRecordingNoteID(), record.id)
+    desktop->room<VoiceMemos>().startVoiceRecording(other.id);
+    EXPECT_EQ(desktop->room<VoiceMemos>().activeRecordingNoteID(), record.id)
         << "the second start is ignored";
-    desktop->voiceMemos().cancelVoiceRecording();
-    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID());
+    desktop->room<VoiceMemos>().cancelVoiceRecording();
+    EXPECT_FALSE(desktop->room<VoiceMemos>().activeRecordingNoteID());
     EXPECT_TRUE(QDir(staging()).isEmpty()) << "a cancel discards the audio";
 
-    desktop->voiceMemos().startVoiceRecording(other.id);
+    desktop->room<VoiceMemos>().startVoiceRecording(other.id);
     const QString starting = recorder->path(*recorder->current);
-    desktop->voiceMemos().stopVoiceRecording();
-    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID()) << "the state clears at once";
+    desktop->room<VoiceMemos>().stopVoiceRecording();
+    EXPECT_FALSE(desktop->room<VoiceMemos>().activeRecordingNoteID()) << "the state clears at once";
     const int cancels = recorder->cancels;
     recorder->answer(StartResult::started);
     EXPECT_EQ(recorder->cancels, cancels + 1);
     EXPECT_FALSE(QFileInfo::exists(starting));
-    EXPECT_FALSE(desktop->voiceMemos().voiceRecordingEndsAt());
+    EXPECT_FALSE(desktop->room<VoiceMemos>().voiceRecordingEndsAt());
     EXPECT_TRUE(memos(other.id).isEmpty());
 }
 
 TEST_F(VoiceCaptureTest, TheCapIsThreeHoursFromTheStartAndEachExtensionAddsAnHour)
 {
     const Date start = scheduler.clock().now();
-    desktop->voiceMemos().startVoiceRecording(record.id);
-    EXPECT_FALSE(desktop->voiceMemos().voiceRecordingEndsAt())
+    desktop->room<VoiceMemos>().startVoiceRecording(record.id);
+    EXPECT_FALSE(desktop->room<VoiceMemos>().voiceRecordingEndsAt())
         << "no end while the recorder starts";
-    desktop->voiceMemos().extendVoiceRecording();
-    EXPECT_EQ(desktop->voiceMemos().voiceRecordingEndsAt(),
+    desktop->room<VoiceMemos>().extendVoiceRecording();
+    EXPECT_EQ(desktop->room<VoiceMemos>().voiceRecordingEndsAt(),
               Date(start.secondsSinceReference() + 3600));
-    desktop->voiceMemos().cancelVoiceRecording();
+    desktop->room<VoiceMemos>().cancelVoiceRecording();
 
     startRecording(record.id);
-    EXPECT_EQ(desktop->voiceMemos().voiceRecordingEndsAt(),
+    EXPECT_EQ(desktop->room<VoiceMemos>().voiceRecordingEndsAt(),
               Date(start.secondsSinceReference() + 3 * 3600));
-    desktop->voiceMemos().extendVoiceRecording();
-    desktop->voiceMemos().extendVoiceRecording();
-    EXPECT_EQ(desktop->voiceMemos().voiceRecordingEndsAt(),
+    desktop->room<VoiceMemos>().extendVoiceRecording();
+    desktop->room<VoiceMemos>().extendVoiceRecording();
+    EXPECT_EQ(desktop->room<VoiceMemos>().voiceRecordingEndsAt(),
               Date(start.secondsSinceReference() + 5 * 3600));
 
     scheduler.advanceSeconds(5 * 3600 - 1);
-    EXPECT_EQ(desktop->voiceMemos().activeRecordingNoteID(), record.id);
+    EXPECT_EQ(desktop->room<VoiceMemos>().activeRecordingNoteID(), record.id);
     EXPECT_TRUE(memos(record.id).isEmpty());
     scheduler.advanceSeconds(1);
-    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID()) << "the cap stops the recording";
+    EXPECT_FALSE(desktop->room<VoiceMemos>().activeRecordingNoteID())
+        << "the cap stops the recording";
     EXPECT_EQ(memos(record.id).size(), 1) << "and saves it as a stop would";
 }
 
 TEST_F(VoiceCaptureTest, AnUnavailableMicrophoneOrAFailureWithoutAudioSaysRecordingCouldNotStart)
 {
-    desktop->voiceMemos().startVoiceRecording(record.id);
+    desktop->room<VoiceMemos>().startVoiceRecording(record.id);
     recorder->answer(StartResult::unavailable);
-    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID());
+    EXPECT_FALSE(desktop->room<VoiceMemos>().activeRecordingNoteID());
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.last().message, u"Couldn't start recording");
 
     startRecording(record.id);
     const QUuid requestID = *recorder->current;
     // An older request's callback changes nothing.
-    desktop->voiceMemos().handleVoiceRecorderUnexpectedStop(QUuid::createUuid(), {});
-    EXPECT_EQ(desktop->voiceMemos().activeRecordingNoteID(), record.id);
+    desktop->room<VoiceMemos>().handleVoiceRecorderUnexpectedStop(QUuid::createUuid(), {});
+    EXPECT_EQ(desktop->room<VoiceMemos>().activeRecordingNoteID(), record.id);
     VoiceRecorderStop failed;
     failed.path = recorder->path(requestID); // empty
-    desktop->voiceMemos().handleVoiceRecorderUnexpectedStop(requestID, failed);
-    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID());
+    desktop->room<VoiceMemos>().handleVoiceRecorderUnexpectedStop(requestID, failed);
+    EXPECT_FALSE(desktop->room<VoiceMemos>().activeRecordingNoteID());
     ASSERT_EQ(alerts.size(), 2);
     EXPECT_EQ(alerts.last().message, u"Couldn't start recording");
 }
@@ -241,7 +242,7 @@ TEST_F(VoiceCaptureTest, AFailedRecordingWithAudioIsOfferedAndACompletedOneIsSav
     VoiceRecorderStop failed;
     failed.path = recorder->path(requestID);
     failed.description = u"The device went away."_s;
-    desktop->voiceMemos().handleVoiceRecorderUnexpectedStop(requestID, failed);
+    desktop->room<VoiceMemos>().handleVoiceRecorderUnexpectedStop(requestID, failed);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.last().message, u"Couldn't save the voice memo");
     EXPECT_EQ(alerts.last().informativeText, u"The device went away.");
@@ -254,7 +255,7 @@ TEST_F(VoiceCaptureTest, AFailedRecordingWithAudioIsOfferedAndACompletedOneIsSav
     VoiceRecorderStop completed;
     completed.kind = VoiceRecorderStop::Kind::completed;
     completed.path = recorder->path(requestID);
-    desktop->voiceMemos().handleVoiceRecorderUnexpectedStop(requestID, completed);
+    desktop->room<VoiceMemos>().handleVoiceRecorderUnexpectedStop(requestID, completed);
     EXPECT_EQ(memos(record.id).size(), 1);
 }
 
@@ -262,12 +263,12 @@ TEST_F(VoiceCaptureTest, TheSizeLimitsRefuseWithTheirMessagesAndAnEmptyRecording
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QString fits = sizedFile(u"mirvo-voice-a.m4a"_s, 300'000'000);
-    desktop->voiceMemos().saveVoiceMemo(fits, record.id);
+    desktop->room<VoiceMemos>().saveVoiceMemo(fits, record.id);
     ASSERT_EQ(memos(record.id).size(), 1) << "exactly the largest recording is accepted";
     EXPECT_TRUE(alerts.isEmpty());
 
     const QString tooLarge = sizedFile(u"mirvo-voice-b.m4a"_s, 300'000'001);
-    desktop->voiceMemos().saveVoiceMemo(tooLarge, record.id);
+    desktop->room<VoiceMemos>().saveVoiceMemo(tooLarge, record.id);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.last().message, u"File is too large");
     EXPECT_TRUE(
@@ -275,17 +276,20 @@ TEST_F(VoiceCaptureTest, TheSizeLimitsRefuseWithTheirMessagesAndAnEmptyRecording
     EXPECT_TRUE(QFileInfo::exists(tooLarge)) << "kept until the user decides";
 
     // The note holds 300,000,000 bytes; 299,000,000 more bring it to 599,000,000.
-    desktop->voiceMemos().saveVoiceMemo(sizedFile(u"mirvo-voice-c.m4a"_s, 299'000'000), record.id);
+    desktop->room<VoiceMemos>().saveVoiceMemo(sizedFile(u"mirvo-voice-c.m4a"_s, 299'000'000),
+                                              record.id);
     ASSERT_EQ(memos(record.id).size(), 2);
-    desktop->voiceMemos().saveVoiceMemo(sizedFile(u"mirvo-voice-d.m4a"_s, 1'000'001), record.id);
+    desktop->room<VoiceMemos>().saveVoiceMemo(sizedFile(u"mirvo-voice-d.m4a"_s, 1'000'001),
+                                              record.id);
     ASSERT_EQ(alerts.size(), 2);
     EXPECT_EQ(alerts.last().message, u"Note size limit reached");
     EXPECT_TRUE(alerts.last().informativeText.contains(u"This note has 599 MB of attachments."));
-    desktop->voiceMemos().saveVoiceMemo(sizedFile(u"mirvo-voice-e.m4a"_s, 1'000'000), record.id);
+    desktop->room<VoiceMemos>().saveVoiceMemo(sizedFile(u"mirvo-voice-e.m4a"_s, 1'000'000),
+                                              record.id);
     EXPECT_EQ(memos(record.id).size(), 3);
 
     const QString empty = sizedFile(u"mirvo-voice-f.m4a"_s, 0);
-    desktop->voiceMemos().saveVoiceMemo(empty, record.id);
+    desktop->room<VoiceMemos>().saveVoiceMemo(empty, record.id);
     ASSERT_EQ(alerts.size(), 3);
     EXPECT_EQ(alerts.last().message, u"Couldn't save the voice memo");
     EXPECT_EQ(alerts.last().buttons, QStringList{u"OK"_s}) << "nothing to keep";
@@ -298,19 +302,19 @@ TEST_F(VoiceCaptureTest, TheKeepOrDeleteQuestionComesBackUntilTheMemoIsSavedElse
     QTemporaryDir elsewhere;
     std::optional<QString> chosen;
     QStringList suggested;
-    desktop->voiceMemos().voiceMemoSavePanel = [&](const QString &name) {
+    desktop->room<VoiceMemos>().voiceMemoSavePanel = [&](const QString &name) {
         suggested << name;
         return chosen;
     };
     const QString path = sizedFile(u"mirvo-voice-g.m4a"_s, 10);
     writeBytes(path, "new memo");
-    desktop->voiceMemos().saveVoiceMemo(path, QUuid::createUuid());
+    desktop->room<VoiceMemos>().saveVoiceMemo(path, QUuid::createUuid());
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.last().informativeText, u"This note no longer exists");
 
     answerLastAlert(0); // the panel is cancelled
     ASSERT_EQ(alerts.size(), 2) << "asked again";
-    EXPECT_EQ(suggested, QStringList{desktop->voiceMemos().voiceMemoFileName()});
+    EXPECT_EQ(suggested, QStringList{desktop->room<VoiceMemos>().voiceMemoFileName()});
     answerLastAlert(-1); // closed without a button
     ASSERT_EQ(alerts.size(), 3);
 
@@ -323,7 +327,7 @@ TEST_F(VoiceCaptureTest, TheKeepOrDeleteQuestionComesBackUntilTheMemoIsSavedElse
     EXPECT_FALSE(QFileInfo::exists(path));
 
     const QString second = sizedFile(u"mirvo-voice-h.m4a"_s, 10);
-    desktop->voiceMemos().offerToKeepVoiceMemo(second, u"x.m4a"_s, u"t"_s, u"m"_s);
+    desktop->room<VoiceMemos>().offerToKeepVoiceMemo(second, u"x.m4a"_s, u"t"_s, u"m"_s);
     // A folder that cannot be written: the failure is told, then the question is back.
     chosen = elsewhere.filePath(u"missing/memo.m4a"_s);
     answerLastAlert(0);
@@ -341,7 +345,7 @@ TEST_F(VoiceCaptureTest, ALockedNoteThatIsNotUnlockedGetsNoMemoButTheQuestion)
     store->updateNote(record.id, false, [](NoteRecord &note) { note.isLocked = true; });
     ASSERT_TRUE(desktop->isNoteSealed(record.id));
     const QString path = sizedFile(u"mirvo-voice-i.m4a"_s, 10);
-    desktop->voiceMemos().saveVoiceMemo(path, record.id);
+    desktop->room<VoiceMemos>().saveVoiceMemo(path, record.id);
     EXPECT_TRUE(memos(record.id).isEmpty());
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.last().buttons, (QStringList{u"Save As…"_s, u"Delete"_s}));
@@ -351,29 +355,30 @@ TEST_F(VoiceCaptureTest, ALockedNoteThatIsNotUnlockedGetsNoMemoButTheQuestion)
 TEST_F(VoiceCaptureTest, AQuitSavesTheRecordingAndKeepsUnansweredMemosForTheNextLaunch)
 {
     QTemporaryDir state;
-    desktop->voiceMemos().voiceMemoRescueFolder = state.filePath(u"Voice Memos"_s);
+    desktop->room<VoiceMemos>().voiceMemoRescueFolder = state.filePath(u"Voice Memos"_s);
     startRecording(record.id);
-    ASSERT_TRUE(desktop->noteFlush().flushForQuit());
-    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID());
+    ASSERT_TRUE(desktop->room<NoteFlush>().flushForQuit());
+    EXPECT_FALSE(desktop->room<VoiceMemos>().activeRecordingNoteID());
     const QList<NoteRecord> written = notesOnDisk();
     ASSERT_EQ(written.size(), 1);
     EXPECT_EQ(written.first().floatingVideos.size(), 1) << "in the note before it was written";
 
     // A question nobody answered when the process ends: the memo waits in the rescue folder.
     const QString pending = sizedFile(u"mirvo-voice-j.m4a"_s, 10);
-    desktop->voiceMemos().offerToKeepVoiceMemo(pending, u"Voice Memo 1.m4a"_s, u"t"_s, u"m"_s);
-    desktop->noteFlush().willTerminate();
+    desktop->room<VoiceMemos>().offerToKeepVoiceMemo(pending, u"Voice Memo 1.m4a"_s, u"t"_s,
+                                                     u"m"_s);
+    desktop->room<NoteFlush>().willTerminate();
     EXPECT_FALSE(QFileInfo::exists(pending));
     const QString kept =
-        QDir(desktop->voiceMemos().voiceMemoRescueFolder).filePath(u"Voice Memo 1.m4a"_s);
+        QDir(desktop->room<VoiceMemos>().voiceMemoRescueFolder).filePath(u"Voice Memo 1.m4a"_s);
     ASSERT_TRUE(QFileInfo::exists(kept));
     EXPECT_EQ(QFileInfo(kept).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
-    EXPECT_EQ(QFileInfo(desktop->voiceMemos().voiceMemoRescueFolder).permissions() & 0x0777,
+    EXPECT_EQ(QFileInfo(desktop->room<VoiceMemos>().voiceMemoRescueFolder).permissions() & 0x0777,
               QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
 
     // The next launch asks about it.
     alerts.clear();
-    desktop->voiceMemos().offerRescuedVoiceMemos();
+    desktop->room<VoiceMemos>().offerRescuedVoiceMemos();
     ASSERT_EQ(alerts.size(), 1);
     answerLastAlert(1);
     EXPECT_FALSE(QFileInfo::exists(kept));
@@ -382,14 +387,14 @@ TEST_F(VoiceCaptureTest, AQuitSavesTheRecordingAndKeepsUnansweredMemosForTheNext
 TEST_F(VoiceCaptureTest, ATranscriptIsStoredTrimmedAndOnlyWhenItSaysSomething)
 {
     QList<SpeechTranscriptionService::FileAnswer> answers;
-    desktop->voiceMemos().setVoiceMemoTranscriber(
+    desktop->room<VoiceMemos>().setVoiceMemoTranscriber(
         [&answers](const QString &, SpeechTranscriptionService::FileAnswer answer) {
             answers.append(std::move(answer));
         });
 
     for (const QString &spoken : {u"  \n "_s, u"  buy milk\n"_s}) {
         startRecording(record.id);
-        desktop->voiceMemos().stopVoiceRecording();
+        desktop->room<VoiceMemos>().stopVoiceRecording();
         ASSERT_FALSE(answers.isEmpty());
         answers.takeLast()(spoken);
     }
@@ -401,7 +406,7 @@ TEST_F(VoiceCaptureTest, ATranscriptIsStoredTrimmedAndOnlyWhenItSaysSomething)
 
 TEST_F(VoiceCaptureTest, ThePopoversMicRecordsFromItsMenuAndStopsWithoutOne)
 {
-    desktop->noteContextPopovers().presentContextPopoverCentered(record.id, false);
+    desktop->room<NoteContextPopovers>().presentContextPopoverCentered(record.id, false);
     ContextMenuPanel *panel = desktop->contextPopovers().value(record.id);
     auto *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
     ASSERT_TRUE(popover);
@@ -414,21 +419,21 @@ TEST_F(VoiceCaptureTest, ThePopoversMicRecordsFromItsMenuAndStopsWithoutOne)
     EXPECT_FALSE(menu->actions().at(1)->isEnabled()) << "no speech model serves the C locale";
     menu->actions().at(0)->trigger();
     scheduler.runDue();
-    EXPECT_EQ(desktop->voiceMemos().activeRecordingNoteID(), record.id);
+    EXPECT_EQ(desktop->room<VoiceMemos>().activeRecordingNoteID(), record.id);
     recorder->answer(StartResult::started);
     // The popover stays open and shows the recording.
     scheduler.runDue();
     DraggableToolbarIcon *mic = actions->row()->iconView(NoteToolbarIcon::Mic);
     EXPECT_EQ(mic->toolTip(), u"Stop Recording"_s);
     ASSERT_TRUE(mic->accessibilityPress());
-    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID());
+    EXPECT_FALSE(desktop->room<VoiceMemos>().activeRecordingNoteID());
     EXPECT_EQ(memos(record.id).size(), 1);
     delete menu;
 }
 
 TEST_F(VoiceCaptureTest, DictateToNoteIsOfferedWhereALanguageIsServedAndStartsDictation)
 {
-    desktop->noteContextPopovers().presentContextPopoverCentered(record.id, false);
+    desktop->room<NoteContextPopovers>().presentContextPopoverCentered(record.id, false);
     ContextMenuPanel *panel = desktop->contextPopovers().value(record.id);
     auto *popover = panel ? panel->findChild<NoteContextPopover *>() : nullptr;
     ASSERT_TRUE(popover);
@@ -444,9 +449,9 @@ TEST_F(VoiceCaptureTest, DictateToNoteIsOfferedWhereALanguageIsServedAndStartsDi
     menu->actions().at(1)->trigger();
     scheduler.runDue();
     ASSERT_EQ(service->starts, 1);
-    EXPECT_TRUE(desktop->noteDictation().isDictationTargeting(record.id));
+    EXPECT_TRUE(desktop->room<NoteDictation>().isDictationTargeting(record.id));
     service->answerWithSession();
-    EXPECT_EQ(desktop->noteDictation().dictatingNoteID(), record.id);
+    EXPECT_EQ(desktop->room<NoteDictation>().dictatingNoteID(), record.id);
 }
 
 TEST_F(VoiceCaptureTest, ThePillShowsAboveTheNoteAndStopsWhatItShows)
@@ -455,7 +460,7 @@ TEST_F(VoiceCaptureTest, ThePillShowsAboveTheNoteAndStopsWhatItShows)
     RecordingIndicatorMount *mount = pillMount(record.id);
     ASSERT_TRUE(mount);
     EXPECT_FALSE(mount->isShowing());
-    desktop->noteDictation().startDictation(record.id);
+    desktop->room<NoteDictation>().startDictation(record.id);
     scheduler.runDue();
     service->answerWithSession();
     ASSERT_TRUE(mount->isShowing());
@@ -466,10 +471,10 @@ TEST_F(VoiceCaptureTest, ThePillShowsAboveTheNoteAndStopsWhatItShows)
 
     // A recording takes the microphone from the dictation, and the pill turns red.
     startRecording(record.id);
-    EXPECT_FALSE(desktop->noteDictation().dictation().isDictating());
+    EXPECT_FALSE(desktop->room<NoteDictation>().dictation().isDictating());
     EXPECT_EQ(mount->pill()->mode(), RecordingIndicatorPill::Mode::recording);
     QTest::mouseClick(mount->pill(), Qt::LeftButton, {}, QPoint(29, 19));
-    EXPECT_FALSE(desktop->voiceMemos().activeRecordingNoteID());
+    EXPECT_FALSE(desktop->room<VoiceMemos>().activeRecordingNoteID());
     EXPECT_FALSE(mount->isShowing());
     EXPECT_EQ(memos(record.id).size(), 1);
 }
@@ -483,13 +488,13 @@ TEST_F(VoiceCaptureTest, TheBannerCountsDownTheRecordingsLastMinutesAndExtends)
     EXPECT_TRUE(shown->text().isEmpty());
     scheduler.advanceSeconds(61);
     EXPECT_EQ(shown->text(), u"Recording stops in 4:59"_s);
-    const Date endsAt = *desktop->voiceMemos().voiceRecordingEndsAt();
+    const Date endsAt = *desktop->room<VoiceMemos>().voiceRecordingEndsAt();
     QTest::mouseClick(shown->extendButton(), Qt::LeftButton);
     EXPECT_TRUE(shown->text().isEmpty());
-    EXPECT_NEAR(desktop->voiceMemos().voiceRecordingEndsAt()->secondsSinceReference(),
+    EXPECT_NEAR(desktop->room<VoiceMemos>().voiceRecordingEndsAt()->secondsSinceReference(),
                 endsAt.secondsSinceReference() + 3600, 0.01);
     // Another note's banner never shows this recording.
-    desktop->voiceMemos().stopVoiceRecording();
+    desktop->room<VoiceMemos>().stopVoiceRecording();
     EXPECT_TRUE(shown->text().isEmpty());
 }
 
@@ -527,10 +532,10 @@ TEST_F(VoiceCaptureTest, TheBannerShowsItsWholeCountdownOnTheNarrowestNote)
     ASSERT_EQ(shown->text(), u"Recording stops in 4:59"_s);
     QCoreApplication::processEvents();
     expectWholeTextShown(*shown);
-    desktop->voiceMemos().stopVoiceRecording();
+    desktop->room<VoiceMemos>().stopVoiceRecording();
 
     FakeSpeechService *service = lendDictation(true);
-    desktop->noteDictation().dictation().startDictation(record.id);
+    desktop->room<NoteDictation>().dictation().startDictation(record.id);
     scheduler.runDue();
     ASSERT_EQ(service->starts, 1);
     service->answerWithSession();

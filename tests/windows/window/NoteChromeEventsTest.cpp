@@ -55,12 +55,12 @@ TEST_F(NoteChromeEventsTest, NoteWindowsAndTheContextPanelPostTheirEvents)
     ASSERT_EQ(collapsing.size(), 1);
     EXPECT_EQ(collapsing.at(0), noteWindow);
 
-    windows.noteContextPopovers().presentContextPopoverCentered(record.id, false);
+    windows.room<NoteContextPopovers>().presentContextPopoverCentered(record.id, false);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(closed.size(), 0);
-    windows.noteContextPopovers().presentContextPopoverCentered(record.id, false);
+    windows.room<NoteContextPopovers>().presentContextPopoverCentered(record.id, false);
     EXPECT_EQ(closed.size(), 1) << "presenting an open popover closes it";
-    windows.noteContextPopovers().presentContextPopoverCentered(record.id, false);
+    windows.room<NoteContextPopovers>().presentContextPopoverCentered(record.id, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(opened.size(), 2);
     EXPECT_EQ(closed.size(), 1);

@@ -21,25 +21,25 @@ protected:
 TEST_F(NoteChromeStateTest, ReplacingTheForcedTitlesWritesOnlyTheNotesThatEnteredOrLeft)
 {
     TestDesktop &windows = startDesktop();
-    NoteChromeState *first = windows.chromeStates().chromeState(a);
-    EXPECT_EQ(windows.chromeStates().chromeState(a), first) << "one state per note";
+    NoteChromeState *first = windows.room<NoteChromeStates>().chromeState(a);
+    EXPECT_EQ(windows.room<NoteChromeStates>().chromeState(a), first) << "one state per note";
     EXPECT_FALSE(first->forceTitleVisible());
     EXPECT_EQ(first->stackMembershipRevision(), 0);
 
-    windows.chromeStates().setForceTitleVisibleNoteIDs({a, b});
-    QSignalSpy aChanged(windows.chromeStates().chromeState(a), &NoteChromeState::changed);
-    QSignalSpy bChanged(windows.chromeStates().chromeState(b), &NoteChromeState::changed);
-    QSignalSpy cChanged(windows.chromeStates().chromeState(c), &NoteChromeState::changed);
-    windows.chromeStates().setForceTitleVisibleNoteIDs({a, b});
+    windows.room<NoteChromeStates>().setForceTitleVisibleNoteIDs({a, b});
+    QSignalSpy aChanged(windows.room<NoteChromeStates>().chromeState(a), &NoteChromeState::changed);
+    QSignalSpy bChanged(windows.room<NoteChromeStates>().chromeState(b), &NoteChromeState::changed);
+    QSignalSpy cChanged(windows.room<NoteChromeStates>().chromeState(c), &NoteChromeState::changed);
+    windows.room<NoteChromeStates>().setForceTitleVisibleNoteIDs({a, b});
     EXPECT_EQ(aChanged.size() + bChanged.size() + cChanged.size(), 0) << "an equal set";
 
-    windows.chromeStates().setForceTitleVisibleNoteIDs({b, c});
+    windows.room<NoteChromeStates>().setForceTitleVisibleNoteIDs({b, c});
     EXPECT_EQ(aChanged.size(), 1);
-    EXPECT_FALSE(windows.chromeStates().chromeState(a)->forceTitleVisible());
+    EXPECT_FALSE(windows.room<NoteChromeStates>().chromeState(a)->forceTitleVisible());
     EXPECT_EQ(bChanged.size(), 0);
     EXPECT_EQ(cChanged.size(), 1);
-    EXPECT_TRUE(windows.chromeStates().chromeState(c)->forceTitleVisible());
-    EXPECT_EQ(windows.chromeStates().forceTitleVisibleNoteIDs(), (QSet<QUuid>{b, c}));
+    EXPECT_TRUE(windows.room<NoteChromeStates>().chromeState(c)->forceTitleVisible());
+    EXPECT_EQ(windows.room<NoteChromeStates>().forceTitleVisibleNoteIDs(), (QSet<QUuid>{b, c}));
 }
 
 TEST_F(NoteChromeStateTest, ForcingTheTitleShowsItOnTheOpenWindow)
@@ -55,35 +55,35 @@ TEST_F(NoteChromeStateTest, ForcingTheTitleShowsItOnTheOpenWindow)
     };
     ASSERT_FALSE(titleShown());
 
-    windows.chromeStates().setForceTitleVisible(true, record.id);
+    windows.room<NoteChromeStates>().setForceTitleVisible(true, record.id);
     EXPECT_TRUE(titleShown());
-    windows.chromeStates().setForceTitleVisibleNoteIDs({});
+    windows.room<NoteChromeStates>().setForceTitleVisibleNoteIDs({});
     EXPECT_FALSE(titleShown());
 }
 
 TEST_F(NoteChromeStateTest, OneNoteHoldsTheStackTitleHover)
 {
     TestDesktop &windows = startDesktop();
-    windows.chromeStates().updateStackTitleHover(true, a);
-    windows.chromeStates().updateStackTitleHover(true, b);
-    EXPECT_FALSE(windows.chromeStates().chromeState(a)->stackTitleHovered());
-    EXPECT_TRUE(windows.chromeStates().chromeState(b)->stackTitleHovered());
-    EXPECT_EQ(windows.chromeStates().stackTitleHoverOwnerID(), b);
+    windows.room<NoteChromeStates>().updateStackTitleHover(true, a);
+    windows.room<NoteChromeStates>().updateStackTitleHover(true, b);
+    EXPECT_FALSE(windows.room<NoteChromeStates>().chromeState(a)->stackTitleHovered());
+    EXPECT_TRUE(windows.room<NoteChromeStates>().chromeState(b)->stackTitleHovered());
+    EXPECT_EQ(windows.room<NoteChromeStates>().stackTitleHoverOwnerID(), b);
 
-    QSignalSpy bChanged(windows.chromeStates().chromeState(b), &NoteChromeState::changed);
-    windows.chromeStates().updateStackTitleHover(true, b);
-    windows.chromeStates().updateStackTitleHover(false, a); // not the owner, not hovered
+    QSignalSpy bChanged(windows.room<NoteChromeStates>().chromeState(b), &NoteChromeState::changed);
+    windows.room<NoteChromeStates>().updateStackTitleHover(true, b);
+    windows.room<NoteChromeStates>().updateStackTitleHover(false, a); // not the owner, not hovered
     EXPECT_EQ(bChanged.size(), 0);
-    EXPECT_EQ(windows.chromeStates().stackTitleHoverOwnerID(), b);
+    EXPECT_EQ(windows.room<NoteChromeStates>().stackTitleHoverOwnerID(), b);
 
-    windows.chromeStates().updateStackTitleHover(false, b);
-    EXPECT_FALSE(windows.chromeStates().chromeState(b)->stackTitleHovered());
-    EXPECT_EQ(windows.chromeStates().stackTitleHoverOwnerID(), std::nullopt);
+    windows.room<NoteChromeStates>().updateStackTitleHover(false, b);
+    EXPECT_FALSE(windows.room<NoteChromeStates>().chromeState(b)->stackTitleHovered());
+    EXPECT_EQ(windows.room<NoteChromeStates>().stackTitleHoverOwnerID(), std::nullopt);
 
     // Only a note laid out in a stack can hold the chrome pinned.
-    windows.chromeStates().setStackTitleChromePinned(true, c);
-    EXPECT_FALSE(windows.chromeStates().chromeState(c)->stackTitleHovered());
-    EXPECT_EQ(windows.chromeStates().stackTitleHoverOwnerID(), std::nullopt);
+    windows.room<NoteChromeStates>().setStackTitleChromePinned(true, c);
+    EXPECT_FALSE(windows.room<NoteChromeStates>().chromeState(c)->stackTitleHovered());
+    EXPECT_EQ(windows.room<NoteChromeStates>().stackTitleHoverOwnerID(), std::nullopt);
 }
 
 TEST_F(NoteChromeStateTest, TearingDownAWindowDropsItsStates)
@@ -91,16 +91,17 @@ TEST_F(NoteChromeStateTest, TearingDownAWindowDropsItsStates)
     const NoteRecord record = note(QStringLiteral("body"), {100, 200, 300, 400});
     seedNotes({record});
     TestDesktop &windows = startDesktop();
-    windows.chromeStates().updateStackTitleHover(true, record.id);
-    const QPointer<NoteChromeState> chrome = windows.chromeStates().chromeState(record.id);
+    windows.room<NoteChromeStates>().updateStackTitleHover(true, record.id);
+    const QPointer<NoteChromeState> chrome =
+        windows.room<NoteChromeStates>().chromeState(record.id);
     const QPointer<NoteContentCoverState> cover =
-        windows.chromeStates().contentCoverState(record.id);
+        windows.room<NoteChromeStates>().contentCoverState(record.id);
 
     windows.closeNote(record.id, false, false);
-    EXPECT_EQ(windows.chromeStates().stackTitleHoverOwnerID(), std::nullopt);
+    EXPECT_EQ(windows.room<NoteChromeStates>().stackTitleHoverOwnerID(), std::nullopt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!chrome && !cover);
-    EXPECT_NE(windows.chromeStates().chromeState(record.id), chrome.data())
+    EXPECT_NE(windows.room<NoteChromeStates>().chromeState(record.id), chrome.data())
         << "a later window starts afresh";
 }
 

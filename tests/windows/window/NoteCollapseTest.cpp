@@ -52,7 +52,7 @@ TEST_F(NoteCollapseTest, CollapseShrinksToTheBandAndKeepsTheExpandedFrame)
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
     QSignalSpy began(&noteWindow, &NoteWindow::collapseDidBegin);
 
-    desktop->noteFrames().toggleCollapse(noteID);
+    desktop->room<NoteFrames>().toggleCollapse(noteID);
     EXPECT_TRUE(noteWindow.collapseAnimationInFlight);
     EXPECT_FALSE(noteWindow.toggleCollapsed(false)) << "no second toggle during the animation";
     scheduler.advanceSeconds(NoteWindow::collapseAnimationSeconds / 2);
@@ -64,13 +64,13 @@ TEST_F(NoteCollapseTest, CollapseShrinksToTheBandAndKeepsTheExpandedFrame)
     EXPECT_EQ(began.count(), 1);
     EXPECT_FALSE(noteWindow.collapseAnimationInFlight);
     EXPECT_EQ(noteWindow.frame(), Rect(100, 563, 300, 37)) << "the top edge stays";
-    EXPECT_TRUE(desktop->observedNoteState().collapsedNoteIDs.contains(noteID));
+    EXPECT_TRUE(desktop->room<ObservedNoteState>().collapsedNoteIDs.contains(noteID));
     runDebouncedSave();
     const NoteRecord onDisk = notesOnDisk().value(0);
     EXPECT_TRUE(onDisk.isCollapsed);
     EXPECT_EQ(onDisk.frame, Rect(100, 200, 300, 400));
 
-    desktop->noteFrames().toggleCollapse(noteID);
+    desktop->room<NoteFrames>().toggleCollapse(noteID);
     finishAnimation();
     EXPECT_EQ(noteWindow.frame(), Rect(100, 200, 300, 400));
     EXPECT_FALSE(stored(noteID).isCollapsed);
@@ -82,7 +82,7 @@ TEST_F(NoteCollapseTest, ACollapsedWindowTakesTheHeightOfItsTitleBandWhenThatCha
 {
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
     noteWindow.currentTitleBandHeight.reset();
-    desktop->noteFrames().toggleCollapse(noteID);
+    desktop->room<NoteFrames>().toggleCollapse(noteID);
     finishAnimation();
     ASSERT_EQ(noteWindow.frame(), Rect(100, 563, 300, 37));
 
@@ -103,11 +103,11 @@ TEST_F(NoteCollapseTest, ACollapsedWindowTakesTheHeightOfItsTitleBandWhenThatCha
 TEST_F(NoteCollapseTest, ExpandingWithoutAUsableStoredHeightOpensTo300BelowTheTopEdge)
 {
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
-    desktop->noteFrames().toggleCollapse(noteID);
+    desktop->room<NoteFrames>().toggleCollapse(noteID);
     finishAnimation();
     store->updateNote(noteID, false, [](NoteRecord &record) { record.frame.size.height = 40; });
 
-    desktop->noteFrames().toggleCollapse(noteID);
+    desktop->room<NoteFrames>().toggleCollapse(noteID);
     finishAnimation();
     EXPECT_EQ(noteWindow.frame(), Rect(100, 300, 300, 300));
 }
@@ -117,9 +117,9 @@ TEST_F(NoteCollapseTest, AStackMemberNeverCollapses)
     adjustShell = PlacedStacks::install<>;
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
     PlacedStacks::of(*desktop).place(noteID, StackMemberPlacement{});
-    desktop->noteFrames().toggleCollapse(noteID);
+    desktop->room<NoteFrames>().toggleCollapse(noteID);
     EXPECT_FALSE(noteWindow.collapseAnimationInFlight);
-    EXPECT_FALSE(desktop->observedNoteState().collapsedNoteIDs.contains(noteID));
+    EXPECT_FALSE(desktop->room<ObservedNoteState>().collapsedNoteIDs.contains(noteID));
 }
 
 TEST_F(NoteCollapseTest, ADoubleClickOnTheBandTogglesAndTheRestOfTheClickIsIgnored)
@@ -143,7 +143,7 @@ TEST_F(NoteCollapseTest, AFortyMoveDragWritesTheFrameOnceAfterTheRelease)
         moveByHand(noteWindow, QPoint(2, 1));
         scheduler.advanceSeconds(0.02);
     }
-    EXPECT_EQ(desktop->observedNoteState().draggingNoteID(), noteID);
+    EXPECT_EQ(desktop->room<ObservedNoteState>().draggingNoteID(), noteID);
     scheduler.advanceSeconds(1.0);
     EXPECT_EQ(storeChanges.count(), 0) << "nothing is written while the button is held";
 
@@ -156,13 +156,13 @@ TEST_F(NoteCollapseTest, AFortyMoveDragWritesTheFrameOnceAfterTheRelease)
     EXPECT_EQ(stored(noteID).frame, Rect(180, 160, 300, 400));
     EXPECT_EQ(dragBegan.count(), 1);
     EXPECT_EQ(dragEnded.count(), 1);
-    EXPECT_FALSE(desktop->observedNoteState().draggingNoteID());
+    EXPECT_FALSE(desktop->room<ObservedNoteState>().draggingNoteID());
 }
 
 TEST_F(NoteCollapseTest, AHeldResizeOfACollapsedNoteKeepsItsExpandedFrame)
 {
     NoteWindow &noteWindow = openNote({100, 200, 300, 400});
-    desktop->noteFrames().toggleCollapse(noteID);
+    desktop->room<NoteFrames>().toggleCollapse(noteID);
     finishAnimation();
     pointer.pressed = true;
     noteWindow.resize(noteWindow.width() + 40, noteWindow.height());
@@ -235,7 +235,7 @@ TEST_F(NoteCollapseTest, OnlyASideWithinHalfAPointOfTheCapIsRepaired)
         desktop.reset();
         seedNotes({record});
         startDesktop();
-        desktop->noteFrames().repairHardCappedFrames();
+        desktop->room<NoteFrames>().repairHardCappedFrames();
         EXPECT_EQ(stored(record.id).frame.size.height != c.height, c.repaired) << c.height;
     }
 }

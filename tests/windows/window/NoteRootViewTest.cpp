@@ -94,9 +94,9 @@ TEST_F(NoteRootViewTest, AHeldButtonFreezesTheHoverUntilTheNextFreeMove)
 TEST_F(NoteRootViewTest, TheEndOfADragReadsTheHoverFromTheWindow)
 {
     moveTo(300);
-    desktop->observedNoteState().setDraggingNoteID(id);
+    desktop->room<ObservedNoteState>().setDraggingNoteID(id);
     QCursor::setPos(root->mapToGlobal(QPoint(100, 20)));
-    desktop->observedNoteState().setDraggingNoteID(std::nullopt);
+    desktop->room<ObservedNoteState>().setDraggingNoteID(std::nullopt);
     EXPECT_EQ(hover(), std::make_pair(false, true)) << "on the next turn, not inside the change";
     scheduler.runDue();
     EXPECT_EQ(hover(), std::make_pair(true, false));
@@ -110,9 +110,9 @@ TEST_F(NoteRootViewTest, TheEndOfADragReadsTheHoverFromTheWindow)
 TEST_F(NoteRootViewTest, APressedNoteShrinksAndALockedNoteShowsItsSealUntilUnlocked)
 {
     AccessibilitySettings::setReduceMotion(true);
-    desktop->chromeStates().chromeState(id)->setPressed(true);
+    desktop->room<NoteChromeStates>().chromeState(id)->setPressed(true);
     EXPECT_DOUBLE_EQ(root->pressScale(), NoteRootView::pressedScale);
-    desktop->chromeStates().chromeState(id)->setPressed(false);
+    desktop->room<NoteChromeStates>().chromeState(id)->setPressed(false);
     EXPECT_DOUBLE_EQ(root->pressScale(), 1.0);
 
     store->updateNote(id, [this](NoteRecord &record) { record = sealedNote(record, crypto); });
@@ -127,7 +127,7 @@ TEST_F(NoteRootViewTest, APressedNoteShrinksAndALockedNoteShowsItsSealUntilUnloc
     EXPECT_EQ(owner.reasons, QStringList{QStringLiteral("Unlock note")});
     EXPECT_TRUE(root->state()->showLocked) << "asking is not unlocking";
 
-    desktop->observedNoteState().setUnlockedNoteIDs({id});
+    desktop->room<ObservedNoteState>().setUnlockedNoteIDs({id});
     EXPECT_FALSE(root->sealedView()->isVisibleTo(root));
     EXPECT_TRUE(root->editorSurface()->isVisibleTo(root));
     EXPECT_DOUBLE_EQ(root->bodyReveal(), 0.0) << "hidden at once";
@@ -203,7 +203,7 @@ TEST_F(NoteRootViewTest, TheStackFadeCoverComesWithItsFirstUseOverTheSealAndInTh
     store->updateNote(id, [this](NoteRecord &record) { record = sealedNote(record, crypto); });
     ASSERT_TRUE(root->sealedView());
 
-    NoteContentCoverState *state = desktop->chromeStates().contentCoverState(id);
+    NoteContentCoverState *state = desktop->room<NoteChromeStates>().contentCoverState(id);
     state->setVisible(true);
     auto *cover = root->findChild<StackFadeContentCover *>();
     ASSERT_TRUE(cover);

@@ -168,11 +168,11 @@ TEST_F(NoteSpacesTest, OnlyTheExactLegacyValueMakesThePeekKeyBringTheProgramForw
         {"legacy", true}, {"Legacy", false}, {"", false}, {"legacy ", false}};
     for (const auto &[value, legacy] : cases) {
         qputenv("MIRVO_FULLSCREEN_PEEK_ACTIVATION", value);
-        desktop->shellPresence().applyShortcutPreferences();
+        desktop->room<ShellPresence>().applyShortcutPreferences();
         EXPECT_EQ(peekActivatesApp(), legacy) << value;
     }
     qunsetenv("MIRVO_FULLSCREEN_PEEK_ACTIVATION");
-    desktop->shellPresence().applyShortcutPreferences();
+    desktop->room<ShellPresence>().applyShortcutPreferences();
     EXPECT_FALSE(peekActivatesApp());
 }
 

@@ -186,7 +186,7 @@ TEST_F(NoteWindowKeyTableTest, EachKeyOfTheTableReachesItsCommandThroughTheWindo
          }},
     };
     const QList<NoteWindow *> windows = openNotes(std::size(rows));
-    desktop->codeBlockSearch().openCodeBlockSearch = [&searched](MirvoTextView &view) {
+    desktop->room<CodeBlockSearch>().openCodeBlockSearch = [&searched](MirvoTextView &view) {
         searched = &view;
     };
     for (qsizetype i = 0; i < qsizetype(std::size(rows)); ++i) {

@@ -69,7 +69,7 @@ TEST_F(NoteWindowLevelTest, ShowingOnAllDesktopsReachesTheWindowManagerOnceAndCo
     EXPECT_TRUE(desktops.onAll.value(noteWindow.windowHandle()));
     EXPECT_EQ(desktops.requests, 1);
 
-    desktop->noteWindowLevels().applyWindowLevel(noteID);
+    desktop->room<NoteWindowLevels>().applyWindowLevel(noteID);
     EXPECT_EQ(desktops.requests, 1) << "nothing is written the second time";
 
     // The window manager forgets a hidden window's desktops: a shown one says them again.
@@ -95,11 +95,11 @@ TEST_F(NoteWindowLevelTest, AGluedNoteStaysAmongOrdinaryWindowsAndGoesToTheBackW
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Normal) << "glued is never floating";
     ZOrderSpy spy;
     noteWindow.installEventFilter(&spy);
-    desktop->noteWindowLevels().applyWindowLevel(noteID);
+    desktop->room<NoteWindowLevels>().applyWindowLevel(noteID);
     EXPECT_EQ(spy.changes, 1) << "sent behind the others";
 
     noteWindow.hide();
-    desktop->noteWindowLevels().applyWindowLevel(noteID);
+    desktop->room<NoteWindowLevels>().applyWindowLevel(noteID);
     EXPECT_EQ(spy.changes, 1) << "a hidden window is not ordered";
 }
 
@@ -112,7 +112,7 @@ TEST_F(NoteWindowLevelTest, AStackDecidesForItsMemberAndTheNotesOwnFlagComesBack
     PlacedStacks &stacks = PlacedStacks::of(*desktop);
     StackMemberPlacement member;
     stacks.place(noteID, member);
-    desktop->noteWindowLevels().applyWindowLevel(noteID);
+    desktop->room<NoteWindowLevels>().applyWindowLevel(noteID);
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Normal);
     EXPECT_TRUE(stored(noteID).isFloating);
 
@@ -120,12 +120,12 @@ TEST_F(NoteWindowLevelTest, AStackDecidesForItsMemberAndTheNotesOwnFlagComesBack
     member.membersFloatOnTop = true;
     member.membersShowOnAllDesktops = true;
     stacks.place(noteID, member);
-    desktop->noteWindowLevels().applyWindowLevel(noteID);
+    desktop->room<NoteWindowLevels>().applyWindowLevel(noteID);
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Floating);
     EXPECT_TRUE(desktops.onAll.value(noteWindow.windowHandle()));
 
     stacks.place(noteID, std::nullopt);
-    desktop->noteWindowLevels().applyWindowLevel(noteID);
+    desktop->room<NoteWindowLevels>().applyWindowLevel(noteID);
     EXPECT_EQ(noteWindow.level(), NoteWindow::Level::Floating);
     EXPECT_FALSE(desktops.onAll.value(noteWindow.windowHandle()));
 }
@@ -133,7 +133,7 @@ TEST_F(NoteWindowLevelTest, AStackDecidesForItsMemberAndTheNotesOwnFlagComesBack
 TEST_F(NoteWindowLevelTest, TheOpenPopoverFollowsItsNotesLevelAndDesktops)
 {
     NoteWindow &noteWindow = openNote([](NoteRecord &record) { record.isFloating = true; });
-    desktop->noteContextPopovers().presentContextPopoverCentered(noteID, false);
+    desktop->room<NoteContextPopovers>().presentContextPopoverCentered(noteID, false);
     ContextMenuPanel *popover = desktop->contextPopovers().value(noteID);
     ASSERT_NE(popover, nullptr);
     EXPECT_TRUE(WindowLevelFlags::isFloating(*popover)) << "opened on its note's level";

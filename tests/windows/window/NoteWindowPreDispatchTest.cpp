@@ -33,11 +33,11 @@ TEST_F(NoteWindowPreDispatchTest, AKeyOrAPressInANoteMakesItTheLastViewedNote)
     desktop->recordLastViewed(notes.at(0).id);
 
     QTest::keyClick(second.windowHandle(), Qt::Key_Shift);
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, notes.at(1).id);
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, notes.at(1).id);
 
     desktop->recordLastViewed(notes.at(0).id);
     QTest::mouseClick(second.windowHandle(), Qt::LeftButton, {}, QPoint(150, 300));
-    EXPECT_EQ(desktop->lastViewedNote().lastViewedNoteID, notes.at(1).id);
+    EXPECT_EQ(desktop->room<LastViewedNote>().lastViewedNoteID, notes.at(1).id);
 }
 
 // The title band has the title menu; the note's rim below it opens the panel.

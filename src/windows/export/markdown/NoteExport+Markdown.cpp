@@ -17,7 +17,7 @@
 
 void NoteExport::exportNoteAsMarkdownInto(const QUuid &noteID, const QString &destination)
 {
-    if (!m_windows.noteFlush().commitPendingEdits(noteID)) {
+    if (!m_windows.room<NoteFlush>().commitPendingEdits(noteID)) {
         m_windows.showCouldNotSaveOpenNoteAlert();
         return;
     }

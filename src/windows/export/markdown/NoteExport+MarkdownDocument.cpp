@@ -102,7 +102,7 @@ AttributedText NoteExport::insertingDividerMarkers(const AttributedText &text,
 
 std::expected<QString, NoteCopyFailure> NoteExport::markdownTextForCopy(const QUuid &noteID)
 {
-    const auto copy = m_windows.noteSharing().noteAndTextForCopy(noteID);
+    const auto copy = m_windows.room<NoteSharing>().noteAndTextForCopy(noteID);
     if (!copy)
         return std::unexpected(copy.error());
     return markdownDocument(copy->first, copy->second, std::nullopt).text;

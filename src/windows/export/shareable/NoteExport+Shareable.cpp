@@ -28,7 +28,7 @@ using Snapshot = ShareableExportContents::Snapshot;
 
 void NoteExport::exportShareableNote(const QUuid &noteID)
 {
-    if (!m_windows.noteFlush().commitPendingEdits(noteID)) {
+    if (!m_windows.room<NoteFlush>().commitPendingEdits(noteID)) {
         m_windows.showCouldNotSaveOpenNoteAlert();
         return;
     }
@@ -108,7 +108,7 @@ bool NoteExport::collectShareableNotes(const NoteRecord &root, QList<NoteRecord>
             if (visited.contains(reference.targetNoteID))
                 continue;
             visited.insert(reference.targetNoteID);
-            if (!m_windows.noteFlush().commitPendingEdits(reference.targetNoteID))
+            if (!m_windows.room<NoteFlush>().commitPendingEdits(reference.targetNoteID))
                 return false;
             const std::optional<NoteRecord> target = m_store.noteByID(reference.targetNoteID);
             if (!target)

@@ -48,50 +48,6 @@ class NoteWindowManagerPeers final : public NoteWindowRegistry,
 public:
     explicit NoteWindowManagerPeers(NoteWindowManager &manager);
 
-    // The registry (NoteWindowRegistry): the rooms, each from the manager's accessor.
-    CodeBlockSearch &codeBlockSearch() const override;
-    DataTransfer &dataTransfer() const override;
-    DisplayRecovery &displayRecovery() const override;
-    FanBubbleHost &fanBubbleHost() const override;
-    FullPictureHost &fullPictureHost() const override;
-    FullPicturePresence &fullPicturePresence() const override;
-    HiddenNoteWork &hiddenNoteWork() const override;
-    JotRouting &jotRouting() const override;
-    LastViewedNote &lastViewedNote() const override;
-    LaunchPrompts &launchPrompts() const override;
-    LaunchSequence &launchSequence() const override;
-    LaunchVisibility &launchVisibility() const override;
-    LibraryWindowOpener &libraryWindowOpener() const override;
-    LiveEditorBudget &liveEditorBudget() const override;
-    NewNotes &newNotes() const override;
-    NoteActivation &noteActivation() const override;
-    NoteArchiver &noteArchiver() const override;
-    NoteClosing &noteClosing() const override;
-    NoteContextPopovers &noteContextPopovers() const override;
-    NoteDeletion &noteDeletion() const override;
-    NoteDuplication &noteDuplication() const override;
-    NoteExport &noteExport() const override;
-    NoteFlush &noteFlush() const override;
-    NoteFormatting &noteFormatting() const override;
-    NoteFrames &noteFrames() const override;
-    NoteKeyFocus &noteKeyFocus() const override;
-    NoteLocks &noteLocks() const override;
-    NoteReminders &noteReminders() const override;
-    NoteSharing &noteSharing() const override;
-    NoteVisibility &noteVisibility() const override;
-    NoteWindowLevels &noteWindowLevels() const override;
-    NotesForPreferences &notesForPreferences() const override;
-    NotesForTour &notesForTour() const override;
-    ObservedNoteState &observedNoteState() const override;
-    PeekShortcut &peekShortcut() const override;
-    ReminderPanels &reminderPanels() const override;
-    ReminderSurfacing &reminderSurfacing() const override;
-    ScreenArrangement &screenArrangement() const override;
-    ShellPresence &shellPresence() const override;
-    SlashCommands &slashCommands() const override;
-    TitleCommits &titleCommits() const override;
-    VoiceMemos &voiceMemos() const override;
-    WelcomeNote &welcomeNote() const override;
     // The registry's windows and what the manager still keeps.
     NoteWindow *window(const QUuid &noteID) const override;
     QList<QUuid> openWindowIDs() const override;
@@ -192,5 +148,8 @@ public:
     void scheduleUserBoundarySync() override;
 
 private:
+    // The manager's rooms, which the registry gives through room<>().
+    NoteWindowRooms &rooms() const override;
+
     NoteWindowManager &m_manager;
 };

@@ -3,267 +3,123 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRooms.h"
 
-CardNoteActions &NoteWindowRoomAccess::cardNoteActions() const
+namespace {
+
+// Which member of NoteWindowRooms holds each room; a room answered through a base names the member
+// that holds the derived one.
+template<class Room> constexpr auto roomHolder = nullptr;
+template<> constexpr auto roomHolder<CardNoteActions> = &NoteWindowRooms::cardNoteActions;
+template<> constexpr auto roomHolder<CodeBlockSearch> = &NoteWindowRooms::codeBlockSearch;
+template<> constexpr auto roomHolder<DataTransfer> = &NoteWindowRooms::dataTransfer;
+template<> constexpr auto roomHolder<DisplayRecovery> = &NoteWindowRooms::displayRecovery;
+template<> constexpr auto roomHolder<FanBubbleHost> = &NoteWindowRooms::fanBubbleHost;
+template<> constexpr auto roomHolder<FullPictureHost> = &NoteWindowRooms::fullPictureHost;
+template<> constexpr auto roomHolder<FullPicturePresence> = &NoteWindowRooms::fullPictureHost;
+template<> constexpr auto roomHolder<HiddenNoteWork> = &NoteWindowRooms::hiddenNoteWork;
+template<> constexpr auto roomHolder<HiddenNotes> = &NoteWindowRooms::hiddenNotes;
+template<> constexpr auto roomHolder<JotRouting> = &NoteWindowRooms::jotRouting;
+template<> constexpr auto roomHolder<KeywordReveal> = &NoteWindowRooms::keywordReveal;
+template<> constexpr auto roomHolder<LastViewedNote> = &NoteWindowRooms::lastViewedNote;
+template<> constexpr auto roomHolder<LaunchPrompts> = &NoteWindowRooms::launchPrompts;
+template<> constexpr auto roomHolder<LaunchSequence> = &NoteWindowRooms::launchSequence;
+template<> constexpr auto roomHolder<LaunchVisibility> = &NoteWindowRooms::launchVisibility;
+template<> constexpr auto roomHolder<LibraryWindowOpener> = &NoteWindowRooms::libraryWindowOpener;
+template<> constexpr auto roomHolder<LiveEditorBudget> = &NoteWindowRooms::liveEditorBudget;
+template<> constexpr auto roomHolder<ManyNotesOpener> = &NoteWindowRooms::manyNotesOpener;
+template<> constexpr auto roomHolder<NewNotes> = &NoteWindowRooms::newNotes;
+template<> constexpr auto roomHolder<NoteActivation> = &NoteWindowRooms::noteActivation;
+template<> constexpr auto roomHolder<NoteArchiver> = &NoteWindowRooms::noteArchiver;
+template<> constexpr auto roomHolder<NoteChromeStates> = &NoteWindowRooms::noteChromeStates;
+template<> constexpr auto roomHolder<NoteClosing> = &NoteWindowRooms::noteClosing;
+template<> constexpr auto roomHolder<NoteContextPopovers> = &NoteWindowRooms::noteContextPopovers;
+template<> constexpr auto roomHolder<NoteDeletion> = &NoteWindowRooms::noteDeletion;
+template<> constexpr auto roomHolder<NoteDictation> = &NoteWindowRooms::noteDictation;
+template<> constexpr auto roomHolder<NoteDuplication> = &NoteWindowRooms::noteDuplication;
+template<> constexpr auto roomHolder<NoteExport> = &NoteWindowRooms::noteExport;
+template<> constexpr auto roomHolder<NoteFavorites> = &NoteWindowRooms::noteFavorites;
+template<> constexpr auto roomHolder<NoteFlush> = &NoteWindowRooms::noteFlush;
+template<> constexpr auto roomHolder<NoteFormatting> = &NoteWindowRooms::noteFormatting;
+template<> constexpr auto roomHolder<NoteFrames> = &NoteWindowRooms::noteFrames;
+template<> constexpr auto roomHolder<NoteInserts> = &NoteWindowRooms::noteInserts;
+template<> constexpr auto roomHolder<NoteKeyFocus> = &NoteWindowRooms::noteKeyFocus;
+template<> constexpr auto roomHolder<NoteLocks> = &NoteWindowRooms::noteLocks;
+template<> constexpr auto roomHolder<NotePreviews> = &NoteWindowRooms::notePreviews;
+template<> constexpr auto roomHolder<NoteReminders> = &NoteWindowRooms::noteReminders;
+template<> constexpr auto roomHolder<NoteSharing> = &NoteWindowRooms::noteSharing;
+template<> constexpr auto roomHolder<NoteVisibility> = &NoteWindowRooms::noteVisibility;
+template<> constexpr auto roomHolder<NoteWindowLevels> = &NoteWindowRooms::noteWindowLevels;
+template<> constexpr auto roomHolder<NotesForLibrary> = &NoteWindowRooms::notesForLibrary;
+template<> constexpr auto roomHolder<NotesForPreferences> = &NoteWindowRooms::notesForPreferences;
+template<> constexpr auto roomHolder<NotesForTour> = &NoteWindowRooms::notesForTour;
+template<> constexpr auto roomHolder<ObservedNoteState> = &NoteWindowRooms::observedNoteState;
+template<> constexpr auto roomHolder<PeekShortcut> = &NoteWindowRooms::peekShortcut;
+template<> constexpr auto roomHolder<ReminderPanels> = &NoteWindowRooms::reminderPanels;
+template<> constexpr auto roomHolder<ReminderSurfacing> = &NoteWindowRooms::reminderSurfacing;
+template<> constexpr auto roomHolder<ScreenArrangement> = &NoteWindowRooms::screenArrangement;
+template<> constexpr auto roomHolder<ShellPresence> = &NoteWindowRooms::shellPresence;
+template<> constexpr auto roomHolder<SlashCommands> = &NoteWindowRooms::slashCommands;
+template<> constexpr auto roomHolder<TitleCommits> = &NoteWindowRooms::titleCommits;
+template<> constexpr auto roomHolder<VoiceMemos> = &NoteWindowRooms::voiceMemos;
+template<> constexpr auto roomHolder<WelcomeNote> = &NoteWindowRooms::welcomeNote;
+
+} // namespace
+
+template<class Room> Room &NoteWindowRoomAccess::room() const
 {
-    return *rooms().cardNoteActions;
+    return *(rooms().*roomHolder<Room>);
 }
 
-CodeBlockSearch &NoteWindowRoomAccess::codeBlockSearch() const
-{
-    return *rooms().codeBlockSearch;
-}
-
-DataTransfer &NoteWindowRoomAccess::dataTransfer() const
-{
-    return *rooms().dataTransfer;
-}
-
-DisplayRecovery &NoteWindowRoomAccess::displayRecovery() const
-{
-    return *rooms().displayRecovery;
-}
-
-FanBubbleHost &NoteWindowRoomAccess::fanBubbleHost() const
-{
-    return *rooms().fanBubbleHost;
-}
-
-FullPictureHost &NoteWindowRoomAccess::fullPictureHost() const
-{
-    return *rooms().fullPictureHost;
-}
-
-FullPicturePresence &NoteWindowRoomAccess::fullPicturePresence() const
-{
-    return *rooms().fullPictureHost;
-}
-
-HiddenNoteWork &NoteWindowRoomAccess::hiddenNoteWork() const
-{
-    return *rooms().hiddenNoteWork;
-}
-
-HiddenNotes &NoteWindowRoomAccess::hiddenNotes() const
-{
-    return *rooms().hiddenNotes;
-}
-
-JotRouting &NoteWindowRoomAccess::jotRouting() const
-{
-    return *rooms().jotRouting;
-}
-
-KeywordReveal &NoteWindowRoomAccess::keywordReveal() const
-{
-    return *rooms().keywordReveal;
-}
-
-LastViewedNote &NoteWindowRoomAccess::lastViewedNote() const
-{
-    return *rooms().lastViewedNote;
-}
-
-LaunchPrompts &NoteWindowRoomAccess::launchPrompts() const
-{
-    return *rooms().launchPrompts;
-}
-
-LaunchSequence &NoteWindowRoomAccess::launchSequence() const
-{
-    return *rooms().launchSequence;
-}
-
-LaunchVisibility &NoteWindowRoomAccess::launchVisibility() const
-{
-    return *rooms().launchVisibility;
-}
-
-LibraryWindowOpener &NoteWindowRoomAccess::libraryWindowOpener() const
-{
-    return *rooms().libraryWindowOpener;
-}
-
-LiveEditorBudget &NoteWindowRoomAccess::liveEditorBudget() const
-{
-    return *rooms().liveEditorBudget;
-}
-
-ManyNotesOpener &NoteWindowRoomAccess::manyNotesOpener() const
-{
-    return *rooms().manyNotesOpener;
-}
-
-NewNotes &NoteWindowRoomAccess::newNotes() const
-{
-    return *rooms().newNotes;
-}
-
-NoteActivation &NoteWindowRoomAccess::noteActivation() const
-{
-    return *rooms().noteActivation;
-}
-
-NoteArchiver &NoteWindowRoomAccess::noteArchiver() const
-{
-    return *rooms().noteArchiver;
-}
-
-NoteChromeStates &NoteWindowRoomAccess::chromeStates() const
-{
-    return *rooms().noteChromeStates;
-}
-
-NoteClosing &NoteWindowRoomAccess::noteClosing() const
-{
-    return *rooms().noteClosing;
-}
-
-NoteContextPopovers &NoteWindowRoomAccess::noteContextPopovers() const
-{
-    return *rooms().noteContextPopovers;
-}
-
-NoteDeletion &NoteWindowRoomAccess::noteDeletion() const
-{
-    return *rooms().noteDeletion;
-}
-
-NoteDictation &NoteWindowRoomAccess::noteDictation() const
-{
-    return *rooms().noteDictation;
-}
-
-NoteDuplication &NoteWindowRoomAccess::noteDuplication() const
-{
-    return *rooms().noteDuplication;
-}
-
-NoteExport &NoteWindowRoomAccess::noteExport() const
-{
-    return *rooms().noteExport;
-}
-
-NoteFavorites &NoteWindowRoomAccess::noteFavorites() const
-{
-    return *rooms().noteFavorites;
-}
-
-NoteFlush &NoteWindowRoomAccess::noteFlush() const
-{
-    return *rooms().noteFlush;
-}
-
-NoteFormatting &NoteWindowRoomAccess::noteFormatting() const
-{
-    return *rooms().noteFormatting;
-}
-
-NoteFrames &NoteWindowRoomAccess::noteFrames() const
-{
-    return *rooms().noteFrames;
-}
-
-NoteInserts &NoteWindowRoomAccess::noteInserts() const
-{
-    return *rooms().noteInserts;
-}
-
-NoteKeyFocus &NoteWindowRoomAccess::noteKeyFocus() const
-{
-    return *rooms().noteKeyFocus;
-}
-
-NoteLocks &NoteWindowRoomAccess::noteLocks() const
-{
-    return *rooms().noteLocks;
-}
-
-NotePreviews &NoteWindowRoomAccess::previews() const
-{
-    return *rooms().notePreviews;
-}
-
-NoteReminders &NoteWindowRoomAccess::noteReminders() const
-{
-    return *rooms().noteReminders;
-}
-
-NoteSharing &NoteWindowRoomAccess::noteSharing() const
-{
-    return *rooms().noteSharing;
-}
-
-NoteVisibility &NoteWindowRoomAccess::noteVisibility() const
-{
-    return *rooms().noteVisibility;
-}
-
-NoteWindowLevels &NoteWindowRoomAccess::noteWindowLevels() const
-{
-    return *rooms().noteWindowLevels;
-}
-
-NotesForLibrary &NoteWindowRoomAccess::notesForLibrary() const
-{
-    return *rooms().notesForLibrary;
-}
-
-NotesForPreferences &NoteWindowRoomAccess::notesForPreferences() const
-{
-    return *rooms().notesForPreferences;
-}
-
-NotesForTour &NoteWindowRoomAccess::notesForTour() const
-{
-    return *rooms().notesForTour;
-}
-
-ObservedNoteState &NoteWindowRoomAccess::observedNoteState() const
-{
-    return *rooms().observedNoteState;
-}
-
-PeekShortcut &NoteWindowRoomAccess::peekShortcut() const
-{
-    return *rooms().peekShortcut;
-}
-
-ReminderPanels &NoteWindowRoomAccess::reminderPanels() const
-{
-    return *rooms().reminderPanels;
-}
-
-ReminderSurfacing &NoteWindowRoomAccess::reminderSurfacing() const
-{
-    return *rooms().reminderSurfacing;
-}
-
-ScreenArrangement &NoteWindowRoomAccess::screenArrangement() const
-{
-    return *rooms().screenArrangement;
-}
-
-ShellPresence &NoteWindowRoomAccess::shellPresence() const
-{
-    return *rooms().shellPresence;
-}
-
-SlashCommands &NoteWindowRoomAccess::slashCommands() const
-{
-    return *rooms().slashCommands;
-}
-
-TitleCommits &NoteWindowRoomAccess::titleCommits() const
-{
-    return *rooms().titleCommits;
-}
-
-VoiceMemos &NoteWindowRoomAccess::voiceMemos() const
-{
-    return *rooms().voiceMemos;
-}
-
-WelcomeNote &NoteWindowRoomAccess::welcomeNote() const
-{
-    return *rooms().welcomeNote;
-}
+// The rooms there are: a caller asking for any other type fails to link.
+template CardNoteActions &NoteWindowRoomAccess::room() const;
+template CodeBlockSearch &NoteWindowRoomAccess::room() const;
+template DataTransfer &NoteWindowRoomAccess::room() const;
+template DisplayRecovery &NoteWindowRoomAccess::room() const;
+template FanBubbleHost &NoteWindowRoomAccess::room() const;
+template FullPictureHost &NoteWindowRoomAccess::room() const;
+template FullPicturePresence &NoteWindowRoomAccess::room() const;
+template HiddenNoteWork &NoteWindowRoomAccess::room() const;
+template HiddenNotes &NoteWindowRoomAccess::room() const;
+template JotRouting &NoteWindowRoomAccess::room() const;
+template KeywordReveal &NoteWindowRoomAccess::room() const;
+template LastViewedNote &NoteWindowRoomAccess::room() const;
+template LaunchPrompts &NoteWindowRoomAccess::room() const;
+template LaunchSequence &NoteWindowRoomAccess::room() const;
+template LaunchVisibility &NoteWindowRoomAccess::room() const;
+template LibraryWindowOpener &NoteWindowRoomAccess::room() const;
+template LiveEditorBudget &NoteWindowRoomAccess::room() const;
+template ManyNotesOpener &NoteWindowRoomAccess::room() const;
+template NewNotes &NoteWindowRoomAccess::room() const;
+template NoteActivation &NoteWindowRoomAccess::room() const;
+template NoteArchiver &NoteWindowRoomAccess::room() const;
+template NoteChromeStates &NoteWindowRoomAccess::room() const;
+template NoteClosing &NoteWindowRoomAccess::room() const;
+template NoteContextPopovers &NoteWindowRoomAccess::room() const;
+template NoteDeletion &NoteWindowRoomAccess::room() const;
+template NoteDictation &NoteWindowRoomAccess::room() const;
+template NoteDuplication &NoteWindowRoomAccess::room() const;
+template NoteExport &NoteWindowRoomAccess::room() const;
+template NoteFavorites &NoteWindowRoomAccess::room() const;
+template NoteFlush &NoteWindowRoomAccess::room() const;
+template NoteFormatting &NoteWindowRoomAccess::room() const;
+template NoteFrames &NoteWindowRoomAccess::room() const;
+template NoteInserts &NoteWindowRoomAccess::room() const;
+template NoteKeyFocus &NoteWindowRoomAccess::room() const;
+template NoteLocks &NoteWindowRoomAccess::room() const;
+template NotePreviews &NoteWindowRoomAccess::room() const;
+template NoteReminders &NoteWindowRoomAccess::room() const;
+template NoteSharing &NoteWindowRoomAccess::room() const;
+template NoteVisibility &NoteWindowRoomAccess::room() const;
+template NoteWindowLevels &NoteWindowRoomAccess::room() const;
+template NotesForLibrary &NoteWindowRoomAccess::room() const;
+template NotesForPreferences &NoteWindowRoomAccess::room() const;
+template NotesForTour &NoteWindowRoomAccess::room() const;
+template ObservedNoteState &NoteWindowRoomAccess::room() const;
+template PeekShortcut &NoteWindowRoomAccess::room() const;
+template ReminderPanels &NoteWindowRoomAccess::room() const;
+template ReminderSurfacing &NoteWindowRoomAccess::room() const;
+template ScreenArrangement &NoteWindowRoomAccess::room() const;
+template ShellPresence &NoteWindowRoomAccess::room() const;
+template SlashCommands &NoteWindowRoomAccess::room() const;
+template TitleCommits &NoteWindowRoomAccess::room() const;
+template VoiceMemos &NoteWindowRoomAccess::room() const;
+template WelcomeNote &NoteWindowRoomAccess::room() const;

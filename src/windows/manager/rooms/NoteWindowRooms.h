@@ -1,11 +1,61 @@
 #pragma once
 
-#include "windows/manager/rooms/NoteWindowRoomsFwd.h"
-
 #include <memory>
 
+class CardNoteActions;
+class CodeBlockSearch;
+class DataTransfer;
+class DisplayRecovery;
+class FanBubbleHost;
+class FullPictureHost;
+class HiddenNoteWork;
+class HiddenNotes;
+class JotRouting;
+class KeywordReveal;
+class LastViewedNote;
+class LaunchPrompts;
+class LaunchSequence;
+class LaunchVisibility;
+class LibraryWindowOpener;
+class LiveEditorBudget;
+class ManyNotesOpener;
+class NewNotes;
+class NoteActivation;
+class NoteArchiver;
+class NoteChromeStates;
+class NoteClosing;
+class NoteContextPopovers;
+class NoteDeletion;
+class NoteDictation;
+class NoteDuplication;
+class NoteExport;
+class NoteFavorites;
+class NoteFlush;
+class NoteFormatting;
+class NoteFrames;
+class NoteInserts;
+class NoteKeyFocus;
+class NoteLocks;
+class NotePreviews;
+class NoteReminders;
+class NoteSharing;
+class NoteVisibility;
+class NoteWindowLevels;
 class NoteWindowManagerPeers;
 class NoteWindowsForStacks;
+class NotesForLibrary;
+class NotesForPreferences;
+class NotesForTour;
+class ObservedNoteState;
+class PeekShortcut;
+class ReminderPanels;
+class ReminderSurfacing;
+class ScreenArrangement;
+class ShellPresence;
+class SlashCommands;
+class TitleCommits;
+class VoiceMemos;
+class WelcomeNote;
 
 // The window manager's rooms, each a feature's state, in one place; the manager makes them in
 // NoteWindowManager+Rooms.cpp. They go in the reverse of the order declared here, so a room

@@ -77,7 +77,7 @@ void NotesForLibrary::libraryWarmPreviewBodies(const QList<QUuid> &noteIDs,
 void NotesForLibrary::libraryRenameNote(const QUuid &noteID, const QString &title)
 {
     m_titles.writeTitle(noteID, m_titles.uniqueNoteTitle(title, noteID));
-    m_windows.fullPictureHost().refreshFullPictureCardList();
+    m_windows.room<FullPictureHost>().refreshFullPictureCardList();
 }
 
 void NotesForLibrary::libraryRevealObject(const QUuid &noteID, const QUuid &objectID)
@@ -110,7 +110,7 @@ void NotesForLibrary::libraryRevealFile(const QString &path)
 
 void NotesForLibrary::libraryAfterFullPictureHides(std::function<void()> work)
 {
-    m_windows.fullPictureHost().hideFullPictureThen(std::move(work));
+    m_windows.room<FullPictureHost>().hideFullPictureThen(std::move(work));
 }
 
 void NotesForLibrary::libraryOpenFolder(const QString &path)
@@ -133,7 +133,7 @@ void NotesForLibrary::libraryConfirmCreateStack(const QList<QUuid> &noteIDs)
 
 void NotesForLibrary::libraryOpenNotesAsStack(const QList<QUuid> &noteIDs)
 {
-    m_windows.fullPictureHost().openNotesAsStack(noteIDs, std::nullopt);
+    m_windows.room<FullPictureHost>().openNotesAsStack(noteIDs, std::nullopt);
 }
 
 void NotesForLibrary::librarySetNotesColor(const QList<QUuid> &noteIDs, StickyColor color,

@@ -9,7 +9,7 @@
 void NotesForLibrary::libraryCommitOpenEditors()
 {
     // The store keeps its own save schedule: only the records catch up.
-    m_windows.noteFlush().syncOpenNoteContents();
+    m_windows.room<NoteFlush>().syncOpenNoteContents();
 }
 
 void NotesForLibrary::libraryObserveRequests(

@@ -7,7 +7,7 @@
 
 void NotesForLibrary::libraryOpenFolderAsStack(const QUuid &folderID)
 {
-    m_windows.fullPictureHost().openFolderAsStack(folderID);
+    m_windows.room<FullPictureHost>().openFolderAsStack(folderID);
 }
 
 QList<QUuid> NotesForLibrary::libraryFolderNoteIDs(const QUuid &folderID)

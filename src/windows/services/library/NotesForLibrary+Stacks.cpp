@@ -27,15 +27,15 @@ void NotesForLibrary::libraryObserveSidebarSources(QObject *context,
                                                    std::function<void(bool active)> dragChanged,
                                                    std::function<void()> stacksChanged)
 {
-    QObject::connect(&m_windows.observedNoteState(), &ObservedNoteState::desktopDragActiveChanged,
-                     context, dragChanged);
+    QObject::connect(&m_windows.room<ObservedNoteState>(),
+                     &ObservedNoteState::desktopDragActiveChanged, context, dragChanged);
     if (SavedStackAnswers *saved = m_windows.stack().savedStackAnswers())
         saved->observeSavedStacks(context, std::move(stacksChanged));
 }
 
 void NotesForLibrary::libraryObserveUnlockedNotes(QObject *context, std::function<void()> changed)
 {
-    QObject::connect(&m_windows.observedNoteState(), &ObservedNoteState::unlockedNotesChanged,
+    QObject::connect(&m_windows.room<ObservedNoteState>(), &ObservedNoteState::unlockedNotesChanged,
                      context, std::move(changed));
 }
 
@@ -55,5 +55,5 @@ void NotesForLibrary::libraryAddNotesToSavedStack(const QList<QUuid> &noteIDs, c
 
 bool NotesForLibrary::libraryDesktopDragActive() const
 {
-    return m_windows.observedNoteState().isDesktopDragActive();
+    return m_windows.room<ObservedNoteState>().isDesktopDragActive();
 }

@@ -86,7 +86,7 @@ bool NotesForLibrary::libraryNoteIsStacked(const QUuid &noteID) const
 void NotesForLibrary::libraryOpenNoteWithStack(const QUuid &noteID)
 {
     // The stack opens on the desktop, not under the overview; at once when none is up.
-    m_windows.fullPictureHost().hideFullPictureThen([self = QPointer(this), noteID] {
+    m_windows.room<FullPictureHost>().hideFullPictureThen([self = QPointer(this), noteID] {
         if (self)
             self->m_peers.openNoteRestoringStack(noteID, true, true, {});
     });
@@ -155,7 +155,7 @@ void NotesForLibrary::libraryAnnounce(const QString &text, const QWidget *window
 
 std::optional<NoteRecord> NotesForLibrary::libraryCreateNote()
 {
-    return m_windows.newNotes().createNoteInLibrary();
+    return m_windows.room<NewNotes>().createNoteInLibrary();
 }
 
 void NotesForLibrary::libraryDeleteNotesImmediately(const QList<QUuid> &noteIDs)
@@ -217,7 +217,7 @@ bool NotesForLibrary::libraryHasFavoriteNotes() const
 
 bool NotesForLibrary::libraryHasEnabledReminders() const
 {
-    return m_windows.noteReminders().hasEnabledReminders();
+    return m_windows.room<NoteReminders>().hasEnabledReminders();
 }
 
 bool NotesForLibrary::libraryHasEnabledReminders(const QList<QUuid> &noteIDs) const
@@ -227,7 +227,7 @@ bool NotesForLibrary::libraryHasEnabledReminders(const QList<QUuid> &noteIDs) co
 
 void NotesForLibrary::libraryRemoveAllReminders()
 {
-    m_windows.noteReminders().removeAllReminders();
+    m_windows.room<NoteReminders>().removeAllReminders();
 }
 
 void NotesForLibrary::libraryUnfavoriteAllNotes(QUndoStack *undo)

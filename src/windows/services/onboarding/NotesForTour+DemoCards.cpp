@@ -20,7 +20,7 @@ constexpr qsizetype onboardingRealCardIndex = 2;
 
 void NotesForTour::presentOnboardingFullPicture()
 {
-    const QList<NotePreview> previews = m_windows.fullPictureHost().fullPictureCardList();
+    const QList<NotePreview> previews = m_windows.room<FullPictureHost>().fullPictureCardList();
     if (previews.isEmpty())
         return;
     QList<NotePreview> cards = makeDemoNotePreviews();
@@ -31,8 +31,8 @@ void NotesForTour::presentOnboardingFullPicture()
     onboardingDemoOpenedNoteIDs.clear();
     cards.insert(onboardingRealCardIndex, previews.first());
     // Dealt as given, and kept up by clicks beside it.
-    m_windows.fullPictureHost().presentFullPicture(cards, int(onboardingRealCardIndex), false,
-                                                   false);
+    m_windows.room<FullPictureHost>().presentFullPicture(cards, int(onboardingRealCardIndex), false,
+                                                         false);
 }
 
 QList<NotePreview> NotesForTour::makeDemoNotePreviews() const
@@ -46,12 +46,12 @@ QList<NotePreview> NotesForTour::makeDemoNotePreviews() const
 
 bool NotesForTour::makeOnboardingDemoNote(const QUuid &noteID)
 {
-    if (m_windows.newNotes().atNoteLimit()) {
+    if (m_windows.room<NewNotes>().atNoteLimit()) {
         const QPointer<NotesForTour> self(this);
         // Room made after the overview has gone makes no note nobody sees.
-        m_windows.newNotes().presentNoteLimitPrompt([self, noteID] {
-            if (self && self->m_windows.fullPictureHost().fullPictureController())
-                self->m_windows.fullPictureHost().selectFullPictureNote(noteID);
+        m_windows.room<NewNotes>().presentNoteLimitPrompt([self, noteID] {
+            if (self && self->m_windows.room<FullPictureHost>().fullPictureController())
+                self->m_windows.room<FullPictureHost>().selectFullPictureNote(noteID);
         });
         return false;
     }

@@ -52,9 +52,9 @@ void NotesForTour::resetForOnboardingTour()
     assignPreference(m_store, &AppPreferences::hasChosenDefaultTheme, false);
     assignPreference(m_store, &AppPreferences::hasSeenOnboarding, false);
 
-    const QUuid welcomeID = m_windows.welcomeNote().createWelcomeNote();
+    const QUuid welcomeID = m_windows.room<WelcomeNote>().createWelcomeNote();
     m_scheduler.schedule(Clock::seconds(welcomeReopenDelaySeconds), this, [this, welcomeID] {
         m_windows.openNoteWindow(welcomeID, true, true, false);
-        m_windows.welcomeNote().presentWelcomePicker();
+        m_windows.room<WelcomeNote>().presentWelcomePicker();
     });
 }

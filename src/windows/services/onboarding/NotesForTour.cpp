@@ -53,7 +53,7 @@ bool NotesForTour::tourNoteWindowIsOnActiveDesktop(const QUuid &noteID) const
 QList<QUuid> NotesForTour::openNotesByLastViewed()
 {
     QList<NoteRecord> open = m_store.openNotes();
-    m_windows.jotRouting().sortNotesByLastViewed(open);
+    m_windows.room<JotRouting>().sortNotesByLastViewed(open);
     QList<QUuid> ids;
     for (const NoteRecord &note : std::as_const(open))
         ids.append(note.id);
@@ -173,7 +173,7 @@ void NotesForTour::detachTourFanFromSpring()
 // The Fan bubble pulses only while the Spring shows it unfolded.
 void NotesForTour::setTourFanBubbleEmphasis(bool wanted)
 {
-    FanBubblePanel *fan = m_windows.fanBubbleHost().fanBubblePanel();
+    FanBubblePanel *fan = m_windows.room<FanBubbleHost>().fanBubblePanel();
     if (!fan)
         return;
     const StackServices *stacks = m_windows.stackIfMade();
@@ -202,32 +202,32 @@ void NotesForTour::closeTourContextPopover(const QUuid &noteID, std::function<vo
 
 bool NotesForTour::peekHideIsPending(const QUuid &noteID) const
 {
-    const PeekServices *peeks = m_windows.peekShortcut().peekIfMade();
+    const PeekServices *peeks = m_windows.room<PeekShortcut>().peekIfMade();
     return peeks && peeks->hasPendingLooseHide(noteID);
 }
 
 void NotesForTour::peekTourNote(const QUuid &noteID)
 {
-    if (PeekServices *peeks = m_windows.peekShortcut().peek())
+    if (PeekServices *peeks = m_windows.room<PeekShortcut>().peek())
         peeks->peekNote(noteID, true);
 }
 
 bool NotesForTour::tourFullPictureIsOpen() const
 {
-    return m_windows.fullPicturePresence().isFullPictureShown();
+    return m_windows.room<FullPicturePresence>().isFullPictureShown();
 }
 
 std::optional<Rect> NotesForTour::tourFullPictureFrame() const
 {
-    const FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController();
-    if (!overview || !m_windows.fullPicturePresence().isFullPictureShown())
+    const FullPictureOverview *overview = m_windows.room<FullPictureHost>().fullPictureController();
+    if (!overview || !m_windows.room<FullPicturePresence>().isFullPictureShown())
         return std::nullopt;
     return overview->panelFrame();
 }
 
 std::optional<Rect> NotesForTour::tourFullPicturePanelFrame() const
 {
-    const FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController();
+    const FullPictureOverview *overview = m_windows.room<FullPictureHost>().fullPictureController();
     if (!overview)
         return std::nullopt;
     return overview->panelFrame();
@@ -235,7 +235,7 @@ std::optional<Rect> NotesForTour::tourFullPicturePanelFrame() const
 
 void NotesForTour::observeTourFullPictureFrame(std::function<void()> moved)
 {
-    FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController();
+    FullPictureOverview *overview = m_windows.room<FullPictureHost>().fullPictureController();
     if (!overview)
         return;
     overview->setPanelFrameObserver(
@@ -245,21 +245,21 @@ void NotesForTour::observeTourFullPictureFrame(std::function<void()> moved)
 
 void NotesForTour::makeTourFullPictureKey()
 {
-    FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController();
-    if (overview && m_windows.fullPicturePresence().isFullPictureShown())
+    FullPictureOverview *overview = m_windows.room<FullPictureHost>().fullPictureController();
+    if (overview && m_windows.room<FullPicturePresence>().isFullPictureShown())
         overview->makePanelKeyIfIdle();
 }
 
 void NotesForTour::requestTourFanLayout()
 {
-    if (FullPictureOverview *overview = m_windows.fullPictureHost().fullPictureController())
+    if (FullPictureOverview *overview = m_windows.room<FullPictureHost>().fullPictureController())
         overview->requestTourFanLayout();
 }
 
 bool NotesForTour::hideTourFullPicture(double seconds, std::function<void()> done)
 {
     m_windows.stopAttachmentAudioPlayback();
-    return m_windows.fullPictureHost().hideFullPicture(seconds, std::move(done));
+    return m_windows.room<FullPictureHost>().hideFullPicture(seconds, std::move(done));
 }
 
 void NotesForTour::openTrayMenu()
@@ -271,7 +271,7 @@ void NotesForTour::openTrayMenu()
 void NotesForTour::openTourPreferences(std::optional<PrefsTab> tab)
 {
     if (tab)
-        m_windows.notesForPreferences().setPendingPreferencesTab(*tab);
+        m_windows.room<NotesForPreferences>().setPendingPreferencesTab(*tab);
     m_windows.libraryOpenSettings();
 }
 

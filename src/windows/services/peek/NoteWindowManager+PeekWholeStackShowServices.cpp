@@ -16,10 +16,10 @@ bool NoteWindowManager::makeHiddenNoteWindow(const QUuid &noteID)
     m_constructingWindowNoteIDs.remove(noteID);
     if (!built)
         return false;
-    displayRecovery().recordOpenedNoteGeometry(noteID, window(noteID)->frame());
+    room<DisplayRecovery>().recordOpenedNoteGeometry(noteID, window(noteID)->frame());
     m_store.updateNote(noteID, true, &NoteStore::markOpen);
-    noteWindowLevels().applyWindowLevel(noteID);
-    liveEditorBudget().scheduleLiveEditorBudgetEnforcement(
+    room<NoteWindowLevels>().applyWindowLevel(noteID);
+    room<LiveEditorBudget>().scheduleLiveEditorBudgetEnforcement(
         LiveEditorBudget::budgetPassDelaySeconds);
     return true;
 }

@@ -115,65 +115,65 @@ CrashReportSource *NotesForPreferences::preferencesCrashReports() const
 
 void NotesForPreferences::preferencesExportData()
 {
-    m_windows.dataTransfer().exportNoteData();
+    m_windows.room<DataTransfer>().exportNoteData();
 }
 
 void NotesForPreferences::preferencesImportData()
 {
-    m_windows.dataTransfer().importNoteData();
+    m_windows.room<DataTransfer>().importNoteData();
 }
 
 void NotesForPreferences::preferencesDeleteBlankNotes()
 {
-    m_windows.noteDeletion().deleteBlankNotes();
+    m_windows.room<NoteDeletion>().deleteBlankNotes();
 }
 
 int NotesForPreferences::preferencesBlankNoteCount() const
 {
-    return m_windows.noteDeletion().cleanableEmptyNoteCount();
+    return m_windows.room<NoteDeletion>().cleanableEmptyNoteCount();
 }
 
 QString NotesForPreferences::preferencesArchivesFolder() const
 {
-    return m_windows.noteArchiver().archivesFolder();
+    return m_windows.room<NoteArchiver>().archivesFolder();
 }
 
 void NotesForPreferences::preferencesOpenArchivesFolder()
 {
-    m_windows.noteArchiver().openArchivesFolder();
+    m_windows.room<NoteArchiver>().openArchivesFolder();
 }
 
 void NotesForPreferences::preferencesOpenAttachmentsFolder()
 {
-    m_windows.noteArchiver().openAttachmentsFolder();
+    m_windows.room<NoteArchiver>().openAttachmentsFolder();
 }
 
 PreferencesServices::DisplayCounts
 NotesForPreferences::preferencesNoteCountsOn(const ScreenInfo &screen)
 {
     const DisplayRecovery::NoteCounts counts =
-        m_windows.displayRecovery().noteCountsOnScreen(screen);
+        m_windows.room<DisplayRecovery>().noteCountsOnScreen(screen);
     return {counts.notes, counts.bubbles};
 }
 
 void NotesForPreferences::preferencesGatherNotes(const ScreenInfo &screen)
 {
-    m_windows.displayRecovery().gatherNotes(screen);
+    m_windows.room<DisplayRecovery>().gatherNotes(screen);
 }
 
 void NotesForPreferences::preferencesApplyTrayIcon()
 {
-    m_windows.shellPresence().applyMenuBarPresence();
+    m_windows.room<ShellPresence>().applyMenuBarPresence();
 }
 
 void NotesForPreferences::preferencesApplyAppIconVisibility()
 {
-    m_windows.shellPresence().applyDockIconVisibility();
+    m_windows.room<ShellPresence>().applyDockIconVisibility();
 }
 
 void NotesForPreferences::preferencesRefreshAppIcon()
 {
-    m_windows.shellPresence().refreshDockIcon();
+    m_windows.room<ShellPresence>().refreshDockIcon();
 }
 
 SoftwareUpdates *NotesForPreferences::preferencesUpdates() const
@@ -189,7 +189,7 @@ void NotesForPreferences::preferencesShowAcknowledgements()
 
 void NotesForPreferences::preferencesRestartTour()
 {
-    m_windows.notesForTour().replayOnboardingTour();
+    m_windows.room<NotesForTour>().replayOnboardingTour();
 }
 
 void NotesForPreferences::preferencesResetApp()
@@ -234,13 +234,13 @@ CloudSyncEnabling *NotesForPreferences::preferencesCloudSync() const
 
 void NotesForPreferences::presentCloudEnableOutcome(const CloudSyncEnableResult::Value &result)
 {
-    m_windows.launchSequence().performWhenScreenIsClear(
-        [this, result] { m_windows.launchPrompts().presentSyncEnableOutcome(result); });
+    m_windows.room<LaunchSequence>().performWhenScreenIsClear(
+        [this, result] { m_windows.room<LaunchPrompts>().presentSyncEnableOutcome(result); });
 }
 
 void NotesForPreferences::applyShortcutPreferences()
 {
-    m_windows.shellPresence().applyShortcutPreferences();
+    m_windows.room<ShellPresence>().applyShortcutPreferences();
 }
 
 void NotesForPreferences::pauseShortcutsForCapture()
@@ -281,22 +281,22 @@ void NotesForPreferences::announcePreferencesMessage(const QString &text)
 
 void NotesForPreferences::updateFanBubble(bool keepVisible)
 {
-    m_windows.fanBubbleHost().updateFanBubble(keepVisible);
+    m_windows.room<FanBubbleHost>().updateFanBubble(keepVisible);
 }
 
 void NotesForPreferences::applyRevealPillColor()
 {
-    m_windows.fanBubbleHost().applyFanBubbleColor();
+    m_windows.room<FanBubbleHost>().applyFanBubbleColor();
 }
 
 QString NotesForPreferences::revealPillDefaultHex()
 {
-    return m_windows.fanBubbleHost().fanBubbleTintColor();
+    return m_windows.room<FanBubbleHost>().fanBubbleTintColor();
 }
 
 void NotesForPreferences::forgetRandomFanBubbleColor()
 {
-    m_windows.fanBubbleHost().clearCachedRandomFanBubbleHex();
+    m_windows.room<FanBubbleHost>().clearCachedRandomFanBubbleHex();
 }
 
 StackServices &NotesForPreferences::preferencesStacks()
@@ -306,12 +306,12 @@ StackServices &NotesForPreferences::preferencesStacks()
 
 void NotesForPreferences::setPreferencesDefaultColor(StickyColor color)
 {
-    m_windows.noteFormatting().setDefaultColor(color);
+    m_windows.room<NoteFormatting>().setDefaultColor(color);
 }
 
 void NotesForPreferences::resetPreferencesDefaultTextColor()
 {
-    m_windows.noteFormatting().resetDefaultTextColor();
+    m_windows.room<NoteFormatting>().resetDefaultTextColor();
 }
 
 UserDefaults &NotesForPreferences::preferencesUserDefaults() const

@@ -10,7 +10,7 @@ void NoteWindowManager::openNoteRestoringStack(const QUuid &noteID, bool activat
 
 QSet<QUuid> &NoteWindowManager::userHiddenStacks()
 {
-    return launchVisibility().userHiddenStackIDs;
+    return room<LaunchVisibility>().userHiddenStackIDs;
 }
 
 QSet<QUuid> &NoteWindowManager::userHiddenNotes()

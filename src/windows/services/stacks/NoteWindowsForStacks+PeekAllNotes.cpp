@@ -18,6 +18,6 @@ void NoteWindowsForStacks::activateNoteWindowAsShown(const QUuid &noteID, bool o
                 target->orderFrontRegardless();
         };
     }
-    m_windows.noteActivation().activateForNoteWindow(noteWindow, true, true, orderFront);
+    m_windows.room<NoteActivation>().activateForNoteWindow(noteWindow, true, true, orderFront);
     m_peers.noteDidShow(noteID);
 }

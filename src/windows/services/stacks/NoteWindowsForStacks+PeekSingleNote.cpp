@@ -18,7 +18,7 @@ void NoteWindowsForStacks::bringNoteWindowForwardActivating(const QUuid &noteID)
     if (!noteWindow)
         return;
     const QPointer<NoteWindow> target(noteWindow);
-    m_windows.noteActivation().activateForNoteWindow(noteWindow, true, true, [target] {
+    m_windows.room<NoteActivation>().activateForNoteWindow(noteWindow, true, true, [target] {
         if (!target)
             return;
         target->makeKeyAndOrderFront();
@@ -34,8 +34,8 @@ void NoteWindowsForStacks::readyNoteWindowToShow(const QUuid &noteID)
     if (NoteWindow *noteWindow = m_windows.window(noteID); noteWindow && noteWindow->isMinimized())
         noteWindow->showNormal();
     m_windows.clearMinimized(noteID);
-    m_windows.hiddenNoteWork().cancelHiddenNoteWork(noteID, true);
-    m_windows.liveEditorBudget().reloadUnloadedEditor(noteID);
+    m_windows.room<HiddenNoteWork>().cancelHiddenNoteWork(noteID, true);
+    m_windows.room<LiveEditorBudget>().reloadUnloadedEditor(noteID);
 }
 
 bool NoteWindowsForStacks::focusNoteTextView(const QUuid &noteID)

@@ -39,7 +39,7 @@
 
 QList<QUuid> NoteWindowsForStacks::visibleNoteIDsOnScreen(const ScreenInfo &screen) const
 {
-    return m_windows.screenArrangement().visibleNoteIDsOnScreen(screen);
+    return m_windows.room<ScreenArrangement>().visibleNoteIDsOnScreen(screen);
 }
 
 QSet<QUuid> &NoteWindowsForStacks::userHiddenStacks()
@@ -54,7 +54,7 @@ QSet<QUuid> &NoteWindowsForStacks::userHiddenNotes()
 
 QSet<QUuid> &NoteWindowsForStacks::userHiddenBubbleNotes()
 {
-    return m_windows.launchVisibility().userHiddenBubbleNoteIDs;
+    return m_windows.room<LaunchVisibility>().userHiddenBubbleNoteIDs;
 }
 
 UserDefaults &NoteWindowsForStacks::userDefaults() const
@@ -64,27 +64,27 @@ UserDefaults &NoteWindowsForStacks::userDefaults() const
 
 void NoteWindowsForStacks::updateFanBubble(bool force)
 {
-    m_windows.fanBubbleHost().updateFanBubble(force);
+    m_windows.room<FanBubbleHost>().updateFanBubble(force);
 }
 
 void NoteWindowsForStacks::trackFanBubbleDisplayHome(FanBubblePanel &panel)
 {
-    m_windows.fanBubbleHost().trackFanBubbleDisplayHome(panel);
+    m_windows.room<FanBubbleHost>().trackFanBubbleDisplayHome(panel);
 }
 
 bool NoteWindowsForStacks::toggleReminderPanel(const QUuid &noteID)
 {
-    return m_windows.noteReminders().requestReminderPanel(noteID);
+    return m_windows.room<NoteReminders>().requestReminderPanel(noteID);
 }
 
 void NoteWindowsForStacks::tellFullPictureSpringEnabled(bool enabled)
 {
-    m_windows.fullPictureHost().tellFullPictureSpringEnabled(enabled);
+    m_windows.room<FullPictureHost>().tellFullPictureSpringEnabled(enabled);
 }
 
 void NoteWindowsForStacks::storeFanBubbleOrigin(Point origin)
 {
-    m_windows.fanBubbleHost().storeFanBubbleOrigin(origin);
+    m_windows.room<FanBubbleHost>().storeFanBubbleOrigin(origin);
 }
 
 NoteStore &NoteWindowsForStacks::store() const
@@ -104,17 +104,17 @@ std::optional<ShownTitleRail> NoteWindowsForStacks::shownTitleRail() const
 
 void NoteWindowsForStacks::setRadioSuppressedForCloseNoteID(const std::optional<QUuid> &noteID)
 {
-    m_windows.observedNoteState().setRadioSuppressedForCloseNoteID(noteID);
+    m_windows.room<ObservedNoteState>().setRadioSuppressedForCloseNoteID(noteID);
 }
 
 void NoteWindowsForStacks::setFanBubbleHeldByCollapse(bool held)
 {
-    m_windows.fanBubbleHost().setFanBubbleHeldByCollapse(held);
+    m_windows.room<FanBubbleHost>().setFanBubbleHeldByCollapse(held);
 }
 
 void NoteWindowsForStacks::setDropGlowSuppressedRadioNoteID(const std::optional<QUuid> &noteID)
 {
-    m_windows.observedNoteState().setDropGlowSuppressedRadioNoteID(noteID);
+    m_windows.room<ObservedNoteState>().setDropGlowSuppressedRadioNoteID(noteID);
 }
 
 void NoteWindowsForStacks::scheduleUserBoundarySync()
@@ -129,12 +129,12 @@ Scheduler &NoteWindowsForStacks::scheduler() const
 
 void NoteWindowsForStacks::scheduleLiveEditorBudgetEnforcement(double seconds)
 {
-    m_windows.liveEditorBudget().scheduleLiveEditorBudgetEnforcement(seconds);
+    m_windows.room<LiveEditorBudget>().scheduleLiveEditorBudgetEnforcement(seconds);
 }
 
 void NoteWindowsForStacks::recordOpenedNoteGeometry(const QUuid &noteID, const Rect &frame)
 {
-    m_windows.displayRecovery().recordOpenedNoteGeometry(noteID, frame);
+    m_windows.room<DisplayRecovery>().recordOpenedNoteGeometry(noteID, frame);
 }
 
 void NoteWindowsForStacks::recordNoteWindowFrames(const QList<QUuid> &noteIDs)
@@ -142,13 +142,13 @@ void NoteWindowsForStacks::recordNoteWindowFrames(const QList<QUuid> &noteIDs)
     bool recorded = false;
     for (const QUuid &noteID : noteIDs) {
         if (const NoteWindow *noteWindow = m_windows.window(noteID)) {
-            m_windows.noteFrames().noteWindowFrameDidChange(noteID, noteWindow->frame());
+            m_windows.room<NoteFrames>().noteWindowFrameDidChange(noteID, noteWindow->frame());
             recorded = true;
         }
     }
     // Not held back by the debounce: a quit writes the records right after.
     if (recorded)
-        m_windows.noteFrames().flushPendingFrames();
+        m_windows.room<NoteFrames>().flushPendingFrames();
 }
 
 void NoteWindowsForStacks::recordLastViewed(const QUuid &noteID)
@@ -165,13 +165,13 @@ void NoteWindowsForStacks::recolourNote(const QUuid &noteID,
                                         const NoteRecolourPlan::NoteRecolour &recolour)
 {
     if (recolour.color) {
-        m_windows.noteFormatting().setNoteColor(noteID, *recolour.color);
+        m_windows.room<NoteFormatting>().setNoteColor(noteID, *recolour.color);
         return;
     }
     if (!recolour.customColorHex)
         return;
     // The colour panel follows this note no longer once something else sets its paper.
-    m_windows.noteFormatting().releaseColorPanel(
+    m_windows.room<NoteFormatting>().releaseColorPanel(
         {NoteFormatting::ColorPanelTarget::Kind::NoteBackground, noteID});
     const QString hex = *recolour.customColorHex;
     m_store.updateNote(noteID, false, [&hex](NoteRecord &record) { record.customColorHex = hex; });
@@ -179,12 +179,12 @@ void NoteWindowsForStacks::recolourNote(const QUuid &noteID,
 
 std::optional<QUuid> NoteWindowsForStacks::radioSuppressedForCloseNoteID() const
 {
-    return m_windows.observedNoteState().radioSuppressedForCloseNoteID();
+    return m_windows.room<ObservedNoteState>().radioSuppressedForCloseNoteID();
 }
 
 void NoteWindowsForStacks::presentNoteLimitPrompt(std::function<void()> retry)
 {
-    m_windows.newNotes().presentNoteLimitPrompt(std::move(retry));
+    m_windows.room<NewNotes>().presentNoteLimitPrompt(std::move(retry));
 }
 
 void NoteWindowsForStacks::postAlert(const AlertRequest &alert)
@@ -199,7 +199,7 @@ void NoteWindowsForStacks::openNoteRestoringStack(const QUuid &noteID, bool acti
 
 void NoteWindowsForStacks::openNoteContextPopover(const QUuid &noteID, QWidget *anchorView)
 {
-    m_windows.noteContextPopovers().presentContextPopoverFromView(noteID, anchorView);
+    m_windows.room<NoteContextPopovers>().presentContextPopoverFromView(noteID, anchorView);
 }
 
 void NoteWindowsForStacks::openLibrary()
@@ -227,9 +227,9 @@ std::optional<Rect> NoteWindowsForStacks::noteWindowFrame(const QUuid &noteID) c
 // note height.
 Rect NoteWindowsForStacks::noteExpandedFrame(const QUuid &noteID, const Rect &frame) const
 {
-    if (!m_windows.observedNoteState().collapsedNoteIDs.contains(noteID))
+    if (!m_windows.room<ObservedNoteState>().collapsedNoteIDs.contains(noteID))
         return frame;
-    return m_windows.noteFrames().expandedFrameForCollapsedNote(noteID, frame, frame);
+    return m_windows.room<NoteFrames>().expandedFrameForCollapsedNote(noteID, frame, frame);
 }
 
 void NoteWindowsForStacks::noteDidShow(const QUuid &noteID)
@@ -239,13 +239,14 @@ void NoteWindowsForStacks::noteDidShow(const QUuid &noteID)
 
 std::optional<QUuid> NoteWindowsForStacks::noteBeingDragged() const
 {
-    return m_windows.observedNoteState().draggingNoteID();
+    return m_windows.room<ObservedNoteState>().draggingNoteID();
 }
 
 std::optional<QUuid> NoteWindowsForStacks::mostRecentNoteUnderPointer()
 {
     const std::optional<ScreenInfo> screen = m_windows.screens().screenUnderPointer();
-    return m_windows.lastViewedNote().lastViewedNoteOnScreen(screen ? screen->name : QString());
+    return m_windows.room<LastViewedNote>().lastViewedNoteOnScreen(screen ? screen->name
+                                                                          : QString());
 }
 
 bool NoteWindowsForStacks::makeHiddenNoteWindow(const QUuid &noteID)
@@ -255,18 +256,18 @@ bool NoteWindowsForStacks::makeHiddenNoteWindow(const QUuid &noteID)
 
 void NoteWindowsForStacks::layoutFanBubble()
 {
-    m_windows.fanBubbleHost().layoutFanBubble();
+    m_windows.room<FanBubbleHost>().layoutFanBubble();
 }
 
 std::optional<QUuid> NoteWindowsForStacks::lastViewedNoteOrNewUnderPointer()
 {
-    return m_windows.lastViewedNote().noteForPeekOnScreen(
+    return m_windows.room<LastViewedNote>().noteForPeekOnScreen(
         m_windows.screens().screenUnderPointer().value_or(ScreenInfo()).name);
 }
 
 bool NoteWindowsForStacks::isTourTargetNote(const QUuid &noteID) const
 {
-    return m_windows.notesForTour().isTourTargetNote(noteID);
+    return m_windows.room<NotesForTour>().isTourTargetNote(noteID);
 }
 
 bool NoteWindowsForStacks::isOnboardingTourActive() const
@@ -276,7 +277,7 @@ bool NoteWindowsForStacks::isOnboardingTourActive() const
 
 bool NoteWindowsForStacks::isNoteWindowShownOnActiveDesktop(const QUuid &noteID) const
 {
-    return m_windows.screenArrangement().isNoteWindowShownOnActiveDesktop(noteID);
+    return m_windows.room<ScreenArrangement>().isNoteWindowShownOnActiveDesktop(noteID);
 }
 
 bool NoteWindowsForStacks::isNoteWindowInPlainView(const QUuid &noteID) const
@@ -300,7 +301,7 @@ bool NoteWindowsForStacks::isNoteContextPopoverShown(const QUuid &noteID) const
 
 bool NoteWindowsForStacks::isFullPictureOpen() const
 {
-    return m_windows.fullPicturePresence().isFullPictureShown();
+    return m_windows.room<FullPicturePresence>().isFullPictureShown();
 }
 
 void NoteWindowsForStacks::hideNoteTitleRail(const QUuid &noteID)
@@ -310,17 +311,17 @@ void NoteWindowsForStacks::hideNoteTitleRail(const QUuid &noteID)
 
 void NoteWindowsForStacks::hideFullPictureThen(std::function<void()> completion)
 {
-    m_windows.fullPictureHost().hideFullPictureThen(std::move(completion));
+    m_windows.room<FullPictureHost>().hideFullPictureThen(std::move(completion));
 }
 
 bool NoteWindowsForStacks::hideFullPicture(double seconds, std::function<void()> completion)
 {
-    return m_windows.fullPictureHost().hideFullPicture(seconds, std::move(completion));
+    return m_windows.room<FullPictureHost>().hideFullPicture(seconds, std::move(completion));
 }
 
 bool NoteWindowsForStacks::framePersistenceSuppressed()
 {
-    return m_windows.displayRecovery().shouldSuppressFramePersistence();
+    return m_windows.room<DisplayRecovery>().shouldSuppressFramePersistence();
 }
 
 Rect NoteWindowsForStacks::frameOnVisibleScreen(const Rect &frame) const
@@ -335,12 +336,12 @@ FanBubblePanel *NoteWindowsForStacks::fanBubblePanel() const
 
 bool NoteWindowsForStacks::fanBubbleHeldByCollapse() const
 {
-    return m_windows.fanBubbleHost().fanBubbleHeldByCollapse();
+    return m_windows.room<FanBubbleHost>().fanBubbleHeldByCollapse();
 }
 
 FanBubbleColor NoteWindowsForStacks::fanBubbleColor()
 {
-    return m_windows.fanBubbleHost().fanBubbleColor();
+    return m_windows.room<FanBubbleHost>().fanBubbleColor();
 }
 
 QWidget *NoteWindowsForStacks::ensureNoteWindow(const QUuid &noteID)
@@ -355,22 +356,22 @@ void NoteWindowsForStacks::endNoteFloatingObjectEditing(const QUuid &noteID)
 
 void NoteWindowsForStacks::dropPendingGlueState(const QUuid &noteID)
 {
-    m_windows.noteContextPopovers().pendingGlueState.remove(noteID);
+    m_windows.room<NoteContextPopovers>().pendingGlueState.remove(noteID);
 }
 
 std::optional<QUuid> NoteWindowsForStacks::dropGlowSuppressedRadioNoteID() const
 {
-    return m_windows.observedNoteState().dropGlowSuppressedRadioNoteID();
+    return m_windows.room<ObservedNoteState>().dropGlowSuppressedRadioNoteID();
 }
 
 bool NoteWindowsForStacks::deleteNoteOnClose(const QUuid &noteID)
 {
-    return m_windows.noteDeletion().deleteNote(noteID);
+    return m_windows.room<NoteDeletion>().deleteNote(noteID);
 }
 
 bool NoteWindowsForStacks::commitPendingEdits(const QUuid &noteID)
 {
-    return m_windows.noteFlush().commitPendingEdits(noteID);
+    return m_windows.room<NoteFlush>().commitPendingEdits(noteID);
 }
 
 void NoteWindowsForStacks::closeEveryContextPopover(bool evenHeldOpen)
@@ -385,7 +386,7 @@ bool NoteWindowsForStacks::canOpenPreferences() const
 
 void NoteWindowsForStacks::cancelHiddenWindowPark(const QUuid &noteID)
 {
-    m_windows.hiddenNoteWork().cancelHiddenWindowPark(noteID);
+    m_windows.room<HiddenNoteWork>().cancelHiddenWindowPark(noteID);
 }
 
 void NoteWindowsForStacks::bumpStateRevision(const QList<QUuid> &noteIDs)
@@ -395,7 +396,7 @@ void NoteWindowsForStacks::bumpStateRevision(const QList<QUuid> &noteIDs)
 
 std::optional<ScreenInfo> NoteWindowsForStacks::arrangeTargetScreen() const
 {
-    return m_windows.screenArrangement().arrangeTargetScreen();
+    return m_windows.room<ScreenArrangement>().arrangeTargetScreen();
 }
 
 bool NoteWindowsForStacks::appWasAlreadyActive() const
@@ -405,12 +406,12 @@ bool NoteWindowsForStacks::appWasAlreadyActive() const
 
 void NoteWindowsForStacks::applyWindowLevel(const QUuid &noteID)
 {
-    m_windows.noteWindowLevels().applyWindowLevel(noteID);
+    m_windows.room<NoteWindowLevels>().applyWindowLevel(noteID);
 }
 
 void NoteWindowsForStacks::applyDefaultNewNoteContent(const QUuid &noteID)
 {
-    m_windows.newNotes().applyDefaultNewNoteContent(noteID);
+    m_windows.room<NewNotes>().applyDefaultNewNoteContent(noteID);
 }
 
 void NoteWindowsForStacks::announce(const QString &text, const QWidget *element)

@@ -11,8 +11,8 @@
 
 void NoteWindowsForStacks::prepareNoteForClose(const QUuid &noteID)
 {
-    m_windows.voiceMemos().stopVoiceCaptureIfTargeting(noteID);
-    m_windows.noteFlush().flushEditorContent(noteID);
+    m_windows.room<VoiceMemos>().stopVoiceCaptureIfTargeting(noteID);
+    m_windows.room<NoteFlush>().flushEditorContent(noteID);
     if (m_windows.isNoteUnlocked(noteID))
         m_noteLocks.relockNote(noteID);
 }
@@ -20,14 +20,14 @@ void NoteWindowsForStacks::prepareNoteForClose(const QUuid &noteID)
 bool NoteWindowsForStacks::isNoteBlankForClose(const QUuid &noteID)
 {
     // Text typed a moment ago counts.
-    m_windows.noteFlush().flushEditorContent(noteID);
+    m_windows.room<NoteFlush>().flushEditorContent(noteID);
     const std::optional<NoteRecord> note = m_store.noteByID(noteID);
-    return note && m_windows.noteClosing().isBlankForClose(*note);
+    return note && m_windows.room<NoteClosing>().isBlankForClose(*note);
 }
 
 void NoteWindowsForStacks::closeNoteNow(const QUuid &noteID)
 {
-    m_windows.noteClosing().finishClosingNote(noteID);
+    m_windows.room<NoteClosing>().finishClosingNote(noteID);
     if (m_shell.scheduleUserBoundarySync)
         m_shell.scheduleUserBoundarySync();
 }

@@ -97,7 +97,7 @@ void NoteWindowsForStacks::showPeekedCloseMenu(const QUuid &noteID)
 void NoteWindowsForStacks::closeNoteFromTitle(const QUuid &noteID)
 {
     // The close control does nothing for the tour's note while a step is shown on it.
-    if (m_windows.notesForTour().isTourTargetNote(noteID))
+    if (m_windows.room<NotesForTour>().isTourTargetNote(noteID))
         return;
     // The close comes from inside the window's own event handling: leave the event first.
     QMetaObject::invokeMethod(

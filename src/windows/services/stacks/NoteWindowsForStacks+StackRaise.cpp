@@ -10,6 +10,6 @@
 void NoteWindowsForStacks::raiseNoteWindowInTransaction(const QUuid &noteID, bool makeKey)
 {
     if (NoteWindow *noteWindow = m_windows.window(noteID))
-        m_windows.noteActivation().activateAndOrderFrontNoteWindow(noteWindow, makeKey, false,
-                                                                   *noteWindow);
+        m_windows.room<NoteActivation>().activateAndOrderFrontNoteWindow(noteWindow, makeKey, false,
+                                                                         *noteWindow);
 }

@@ -79,7 +79,7 @@ protected:
 TEST_F(ExportVideoPostersTest, VideosGetTheirStillsOneAfterTheOtherAndAVideoThatGoesCountsAsDone)
 {
     bool done = false;
-    desktop->noteExport().prepareVideoPostersForExport(*text, [&done] { done = true; });
+    desktop->room<NoteExport>().prepareVideoPostersForExport(*text, [&done] { done = true; });
     ASSERT_EQ(tool->count(FakeMediaTool::Call::Kind::poster), 1) << "one still at a time";
     tool->open(FakeMediaTool::Call::Kind::poster)->answerPoster(still());
     EXPECT_FALSE(view(videos[0].id)->exportPoster().isNull());

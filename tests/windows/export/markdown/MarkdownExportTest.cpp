@@ -103,7 +103,7 @@ TEST_F(MarkdownExportTest, ATakenNameNumbersFolderAndFileAndNoAttachmentsLeaveNo
     TestDesktop &windows = start({plan});
     ASSERT_TRUE(QDir(destination.path()).mkdir(u"Plan"_s));
 
-    windows.noteExport().exportNoteAsMarkdownInto(plan.id, destination.path());
+    windows.room<NoteExport>().exportNoteAsMarkdownInto(plan.id, destination.path());
 
     const QString folder = destination.filePath(u"Plan (2)"_s);
     EXPECT_EQ(entries(folder), QStringList{u"Plan (2).md"_s});
@@ -118,7 +118,7 @@ TEST_F(MarkdownExportTest, RedactedTextIsMaskedAndTheInlineImageLiesBeside)
     const NoteRecord plan = titled(u"Plan"_s, redactedTextWithImage());
     TestDesktop &windows = start({plan});
 
-    windows.noteExport().exportNoteAsMarkdownInto(plan.id, destination.path());
+    windows.room<NoteExport>().exportNoteAsMarkdownInto(plan.id, destination.path());
 
     const QString markdown = contents(destination.filePath(u"Plan/Plan.md"_s));
     EXPECT_EQ(markdown,
@@ -130,7 +130,7 @@ TEST_F(MarkdownExportTest, RedactedTextIsMaskedAndTheInlineImageLiesBeside)
 
     // The copy names the image without linking it and writes nothing.
     const std::expected<QString, NoteCopyFailure> copied =
-        windows.noteExport().markdownTextForCopy(plan.id);
+        windows.room<NoteExport>().markdownTextForCopy(plan.id);
     ASSERT_TRUE(copied);
     EXPECT_EQ(*copied, u"# Plan\n\nMeet at ██████ spot\n\nphoto.png\n"_s);
     EXPECT_EQ(entries(destination.path()), QStringList{u"Plan"_s});
@@ -152,11 +152,11 @@ TEST_F(MarkdownExportTest, DividerMarkersGoBeforeTheFirstLine22PointsBelowOrAtTh
         record.floatingDividers.append(divider);
     }
     const AttributedText text = InlineItems::of(*view).contentWithInlineMarkers();
-    EXPECT_EQ(windows.noteExport().insertingDividerMarkers(text, record).text(),
+    EXPECT_EQ(windows.room<NoteExport>().insertingDividerMarkers(text, record).text(),
               u"one\n\uFDD0\ntwo\n\uFDD0\nthree\n\uFDD0"_s);
     // The lines of another text say nothing of where this one's go.
     const AttributedText other(u"one\ntwo\nthree!"_s);
-    EXPECT_EQ(windows.noteExport().insertingDividerMarkers(other, record), other);
+    EXPECT_EQ(windows.room<NoteExport>().insertingDividerMarkers(other, record), other);
 }
 
 TEST_F(MarkdownExportTest, TheFolderPanelOfThePanelAndInsertMenusExportsOnlyWhenAccepted)
@@ -164,13 +164,13 @@ TEST_F(MarkdownExportTest, TheFolderPanelOfThePanelAndInsertMenusExportsOnlyWhen
     const NoteRecord plan = titled(u"Plan"_s, AttributedText(u"Hello"_s));
     TestDesktop &windows = start({plan});
 
-    windows.noteExport().exportMarkdown(plan.id);
+    windows.room<NoteExport>().exportMarkdown(plan.id);
     answerFolderPanel(std::nullopt);
     EXPECT_EQ(entries(destination.path()), QStringList());
 
-    windows.noteExport().exportMarkdown(plan.id);
+    windows.room<NoteExport>().exportMarkdown(plan.id);
     answerFolderPanel(destination.path());
-    std::unique_ptr<QMenu> insertMenu(windows.slashCommands().makeSlashExportMenu(plan.id));
+    std::unique_ptr<QMenu> insertMenu(windows.room<SlashCommands>().makeSlashExportMenu(plan.id));
     QAction *markdown = insertMenu->actions().value(1);
     ASSERT_TRUE(markdown && markdown->isEnabled());
     ASSERT_EQ(markdown->text(), u"Markdown"_s);
@@ -181,7 +181,7 @@ TEST_F(MarkdownExportTest, TheFolderPanelOfThePanelAndInsertMenusExportsOnlyWhen
     EXPECT_EQ(entries(destination.filePath(u"Plan (2)"_s)), QStringList{u"Plan (2).md"_s});
     EXPECT_EQ(revealed, (QStringList{destination.filePath(u"Plan"_s),
                                      destination.filePath(u"Plan (2)"_s)}));
-    EXPECT_TRUE(windows.noteExport().pendingExportCounts.isEmpty());
+    EXPECT_TRUE(windows.room<NoteExport>().pendingExportCounts.isEmpty());
     EXPECT_TRUE(alerts.isEmpty());
 }
 
@@ -189,7 +189,7 @@ TEST_F(MarkdownExportTest, AClosedNoteExportsFromTheLibraryThroughAWindowThatThe
 {
     const NoteRecord plan = titled(u"Plan"_s, AttributedText(u"Hello"_s), false);
     TestDesktop &windows = start({plan});
-    windows.noteExport().exportFromLibrary(plan.id);
+    windows.room<NoteExport>().exportFromLibrary(plan.id);
     scheduler.advanceSeconds(NoteExport::exportMenuDelaySeconds);
     QMenu *menu = nullptr;
     ASSERT_TRUE(processEventsUntil([&] { return (menu = shown<QMenu>(u"exportFormatMenu"_s)); }));
@@ -202,7 +202,7 @@ TEST_F(MarkdownExportTest, AClosedNoteExportsFromTheLibraryThroughAWindowThatThe
     answerFolderPanel(destination.path());
     EXPECT_EQ(contents(destination.filePath(u"Plan/Plan.md"_s)), u"# Plan\n\nHello\n"_s);
     EXPECT_FALSE(windows.window(plan.id));
-    EXPECT_TRUE(windows.noteExport().exportOnlyNoteIDs.isEmpty());
+    EXPECT_TRUE(windows.room<NoteExport>().exportOnlyNoteIDs.isEmpty());
     EXPECT_TRUE(alerts.isEmpty());
 }
 
@@ -213,15 +213,15 @@ TEST_F(MarkdownExportTest, FailuresAreReportedAndLeaveNothingBehind)
     locked.isLocked = true;
     TestDesktop &windows = start({closed, locked});
 
-    windows.noteExport().exportNoteAsMarkdownInto(closed.id, destination.path());
+    windows.room<NoteExport>().exportNoteAsMarkdownInto(closed.id, destination.path());
     EXPECT_EQ(failure(), u"Couldn't safely read the note’s formatted text."_s);
-    windows.noteExport().exportNoteAsMarkdownInto(Identifier::make(), destination.path());
+    windows.room<NoteExport>().exportNoteAsMarkdownInto(Identifier::make(), destination.path());
     EXPECT_EQ(failure(), u"Couldn't capture the note."_s);
-    windows.noteExport().exportNoteAsMarkdownInto(locked.id, destination.path());
+    windows.room<NoteExport>().exportNoteAsMarkdownInto(locked.id, destination.path());
     EXPECT_EQ(failure(), u"Unlock the note before exporting."_s);
     EXPECT_EQ(entries(destination.path()), QStringList());
 
-    windows.noteExport().exportNoteAsMarkdownInto(closed.id, destination.filePath(u"gone"_s));
+    windows.room<NoteExport>().exportNoteAsMarkdownInto(closed.id, destination.filePath(u"gone"_s));
     EXPECT_TRUE(failure().startsWith(u"Couldn't create the export folder.\n"_s));
     ASSERT_EQ(alerts.size(), 4);
     EXPECT_EQ(alerts.last().message, u"Export Failed"_s);
@@ -235,11 +235,11 @@ TEST_F(MarkdownExportTest, TheCopyRefusesLockedNotesAndDropsAPlaceholderTitleFro
     locked.isLocked = true;
     TestDesktop &windows = start({untitled, locked});
 
-    EXPECT_EQ(windows.noteExport().markdownTextForCopy(untitled.id), u"body\n"_s);
+    EXPECT_EQ(windows.room<NoteExport>().markdownTextForCopy(untitled.id), u"body\n"_s);
     EXPECT_EQ(stored(untitled.id).title, u"Untitled 2"_s);
-    EXPECT_EQ(windows.noteExport().markdownTextForCopy(locked.id),
+    EXPECT_EQ(windows.room<NoteExport>().markdownTextForCopy(locked.id),
               std::unexpected(NoteCopyFailure::locked));
-    EXPECT_EQ(windows.noteExport().markdownTextForCopy(Identifier::make()),
+    EXPECT_EQ(windows.room<NoteExport>().markdownTextForCopy(Identifier::make()),
               std::unexpected(NoteCopyFailure::noteMissing));
 }
 
@@ -256,7 +256,7 @@ TEST_F(MarkdownExportTest, LinkedNotesReadTheirTitlesFromTheStore)
     TestDesktop &windows = start({budget, plan});
 
     const std::expected<QString, NoteCopyFailure> copied =
-        windows.noteExport().markdownTextForCopy(plan.id);
+        windows.room<NoteExport>().markdownTextForCopy(plan.id);
     ASSERT_TRUE(copied);
     EXPECT_TRUE(copied->contains(u"### Linked Notes\n\n- Budget\n- Untitled note\n"_s)) << copied->toStdString();
 }

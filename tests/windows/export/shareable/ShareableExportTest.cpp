@@ -71,8 +71,8 @@ TEST_F(ShareableExportTest, RefusesLockedAndRedactedNotesButNotTranslucentHighli
     translucent.richTextDataV2 = textWithBackground(0.5);
     TestDesktop &windows = startSharing({locked, opaque, translucent});
 
-    windows.noteExport().exportShareableNote(locked.id);
-    windows.noteExport().exportShareableNote(opaque.id);
+    windows.room<NoteExport>().exportShareableNote(locked.id);
+    windows.room<NoteExport>().exportShareableNote(opaque.id);
     ASSERT_EQ(alerts.size(), 2);
     EXPECT_EQ(alerts[0].message, QStringLiteral("Can’t Share This Note"));
     EXPECT_EQ(
@@ -83,7 +83,7 @@ TEST_F(ShareableExportTest, RefusesLockedAndRedactedNotesButNotTranslucentHighli
                              "is still in the file. Remove the redaction first."));
     EXPECT_EQ(savePanel(), nullptr);
 
-    windows.noteExport().exportShareableNote(translucent.id);
+    windows.room<NoteExport>().exportShareableNote(translucent.id);
     EXPECT_EQ(alerts.size(), 2);
     QFileDialog *panel = savePanel();
     ASSERT_NE(panel, nullptr);
@@ -119,7 +119,7 @@ TEST_F(ShareableExportTest, WritesTheNoteAndItsLinkedNotesAsOneFile)
     TestDesktop &windows = startSharing({root, linked, locked});
     writeBytes(storedPath(attachmentsFolder(), chip.id), "chip bytes");
 
-    windows.noteExport().exportShareableNote(root.id);
+    windows.room<NoteExport>().exportShareableNote(root.id);
     QFileDialog *panel = savePanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->windowTitle(),
@@ -172,7 +172,7 @@ TEST_F(ShareableExportTest, AMissingAttachmentFileStopsTheExportBeforeThePanel)
     root.floatingVideos = {video};
     TestDesktop &windows = startSharing({root});
 
-    windows.noteExport().exportShareableNote(root.id);
+    windows.room<NoteExport>().exportShareableNote(root.id);
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_TRUE(alerts[0].informativeText.startsWith(u"Couldn’t write the shareable note. "));
     EXPECT_EQ(savePanel(), nullptr);

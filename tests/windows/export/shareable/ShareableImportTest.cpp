@@ -81,7 +81,7 @@ protected:
     ShareableImportResult import(const QString &path)
     {
         std::optional<ShareableImportResult> result;
-        desktop->noteExport().importShareableNote(
+        desktop->room<NoteExport>().importShareableNote(
             path, [&](const ShareableImportResult &done) { result = done; });
         EXPECT_TRUE(processEventsUntil([&] { return result.has_value(); }));
         return result.value_or(ShareableImportResult::failed(QStringLiteral("no answer")));
