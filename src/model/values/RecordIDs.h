@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QUuid>
+
+// The identifiers of records that each carry one as `id`, in the records' order.
+template<typename Records> QList<QUuid> recordIDs(const Records &records)
+{
+    QList<QUuid> ids;
+    ids.reserve(records.size());
+    for (const auto &record : records)
+        ids.append(record.id);
+    return ids;
+}
