@@ -329,8 +329,7 @@ void FullPictureWindowController::setFolders(const QList<NoteFolder> &folders)
     NoteFolder::sortForDisplay(sorted);
     if (sorted != m_state->folders())
         m_state->setFolders(sorted);
-    const FolderFilter validated =
-        m_state->folderFilter().validated(OverviewNoteFilter::folderIDsOf(sorted));
+    const FolderFilter validated = m_state->folderFilter().validated(recordIDSet(sorted));
     if (validated != m_state->folderFilter())
         m_state->setFolderFilter(validated);
 }

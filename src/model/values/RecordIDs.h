@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QUuid>
 
 // The identifiers of records that each carry one as `id`, in the records' order.
@@ -11,4 +12,11 @@ template<typename Records> QList<QUuid> recordIDs(const Records &records)
     for (const auto &record : records)
         ids.append(record.id);
     return ids;
+}
+
+// The same identifiers as a set.
+template<typename Records> QSet<QUuid> recordIDSet(const Records &records)
+{
+    const QList<QUuid> ids = recordIDs(records);
+    return QSet<QUuid>(ids.cbegin(), ids.cend());
 }
