@@ -6,6 +6,7 @@
 #include "model/note/NoteFolder.h"
 #include "model/preferences/AppPreferences.h"
 #include "model/values/Identifier.h"
+#include "model/values/RecordIDs.h"
 #include "model/values/text/TextEquality.h"
 
 #include <QtCore/QCoreApplication>
@@ -93,19 +94,6 @@ bool setPinned(NoteFolder &folder, bool pinned, Date now)
     return true;
 }
 
-namespace {
-
-QList<QUuid> identifiers(const QList<NoteFolder> &folders)
-{
-    QList<QUuid> ids;
-    ids.reserve(folders.size());
-    for (const NoteFolder &folder : folders)
-        ids.append(folder.id);
-    return ids;
-}
-
-} // namespace
-
 std::optional<QList<QUuid>> move(QList<NoteFolder> &folders, const QUuid &id,
                                  const std::optional<QUuid> &beforeID, Date now)
 {
@@ -113,8 +101,8 @@ std::optional<QList<QUuid>> move(QList<NoteFolder> &folders, const QUuid &id,
         return std::nullopt;
     QList<NoteFolder> current = folders;
     NoteFolder::sortFoldersInPlace(current);
-    const QList<QUuid> order = identifiers(NoteFolder::movedFolders(folders, id, beforeID));
-    if (order == identifiers(current))
+    const QList<QUuid> order = recordIDs(NoteFolder::movedFolders(folders, id, beforeID));
+    if (order == recordIDs(current))
         return std::nullopt;
     QList<QUuid> renumbered;
     for (qsizetype position = 0; position < order.size(); ++position) {

@@ -3,16 +3,9 @@
 #include "model/note/FolderNoteOrders.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/values/RecordIDs.h"
 
 namespace {
-
-QSet<QUuid> existingFolderIDs(const QList<NoteFolder> &folders)
-{
-    QSet<QUuid> ids;
-    for (const NoteFolder &folder : folders)
-        ids.insert(folder.id);
-    return ids;
-}
 
 bool isInFolder(const NoteRecord &note, const QSet<QUuid> &existing,
                 const std::optional<QUuid> &folderID)
@@ -43,7 +36,7 @@ namespace FolderMembership {
 QList<NoteRecord> notesInFolder(const QList<NoteRecord> &notes, const QList<NoteFolder> &folders,
                                 const std::optional<QUuid> &folderID)
 {
-    const QSet<QUuid> existing = existingFolderIDs(folders);
+    const QSet<QUuid> existing = recordIDSet(folders);
     QList<NoteRecord> selected;
     for (const NoteRecord &note : notes) {
         if (isInFolder(note, existing, folderID))
@@ -55,7 +48,7 @@ QList<NoteRecord> notesInFolder(const QList<NoteRecord> &notes, const QList<Note
 qsizetype noteCountInFolder(const QList<NoteRecord> &notes, const QList<NoteFolder> &folders,
                             const std::optional<QUuid> &folderID)
 {
-    const QSet<QUuid> existing = existingFolderIDs(folders);
+    const QSet<QUuid> existing = recordIDSet(folders);
     return std::count_if(notes.cbegin(), notes.cend(), [&](const NoteRecord &note) {
         return isInFolder(note, existing, folderID);
     });
@@ -64,7 +57,7 @@ qsizetype noteCountInFolder(const QList<NoteRecord> &notes, const QList<NoteFold
 std::map<std::optional<QUuid>, qsizetype> folderNoteCounts(const QList<NoteRecord> &notes,
                                                            const QList<NoteFolder> &folders)
 {
-    const QSet<QUuid> existing = existingFolderIDs(folders);
+    const QSet<QUuid> existing = recordIDSet(folders);
     std::map<std::optional<QUuid>, qsizetype> counts;
     for (const NoteRecord &note : notes) {
         const QSet<QUuid> memberships = note.folderIDs & existing;

@@ -2,6 +2,7 @@
 
 #include "model/note/NoteFolder.h"
 #include "model/values/Identifier.h"
+#include "model/values/RecordIDs.h"
 #include "store/cloud/FetchedFolders.h"
 #include "store/files/DatedBackups.h"
 
@@ -12,14 +13,6 @@ namespace {
 // Taken before folders that notes still use are removed by another machine.
 const QString folderDeletionBackupPrefix = QStringLiteral("prefs-precloud-folderdelete");
 constexpr int folderDeletionBackupsKept = 5;
-
-QSet<QUuid> folderIDsOf(const QList<NoteFolder> &folders)
-{
-    QSet<QUuid> ids;
-    for (const NoteFolder &folder : folders)
-        ids.insert(folder.id);
-    return ids;
-}
 
 } // namespace
 
@@ -68,7 +61,7 @@ void NoteStore::applyRemoteFolderDeletions(const QSet<QUuid> &folderIDs, bool in
     // Before the initial seed a deletion of a folder the cloud never held is no deletion of
     // ours: that folder is pushed again instead.
     const QSet<QUuid> applicable = initialSeedDone ? folderIDs : folderIDs & knownFolderIDs;
-    const QSet<QUuid> pushAgain = (folderIDs - applicable) & folderIDsOf(m_preferences.folders);
+    const QSet<QUuid> pushAgain = (folderIDs - applicable) & recordIDSet(m_preferences.folders);
     if (!pushAgain.isEmpty()) {
         setDeletedFolderIDs(m_sync.deletedFolderIDs - pushAgain);
         m_sync.dirtyFolderIDs.unite(pushAgain);
@@ -80,7 +73,7 @@ void NoteStore::applyRemoteFolderDeletions(const QSet<QUuid> &folderIDs, bool in
 void NoteStore::removeFoldersDeletedInCloud(const QSet<QUuid> &folderIDs)
 {
     const QScopedValueRollback suppressPush(m_suppressSyncPush, true);
-    const QSet<QUuid> doomed = folderIDs & folderIDsOf(m_preferences.folders);
+    const QSet<QUuid> doomed = folderIDs & recordIDSet(m_preferences.folders);
     if (doomed.isEmpty())
         return;
     const bool someNoteIsFiled =
@@ -97,7 +90,7 @@ void NoteStore::removeFoldersDeletedInCloud(const QSet<QUuid> &folderIDs)
     for (const QUuid &id : doomed)
         preferences.folderNoteOrders.remove(Identifier::text(id));
     preferences.lastFullPictureFolderFilter =
-        preferences.lastFullPictureFolderFilter.validated(folderIDsOf(preferences.folders));
+        preferences.lastFullPictureFolderFilter.validated(recordIDSet(preferences.folders));
     setPreferences(std::move(preferences));
 
     if (someNoteIsFiled)

@@ -2,6 +2,7 @@
 
 #include "model/note/NoteFolder.h"
 #include "model/values/Identifier.h"
+#include "model/values/RecordIDs.h"
 #include "store/FolderEdits.h"
 #include "store/FolderMembership.h"
 
@@ -12,15 +13,6 @@ NoteFolder *findFolder(QList<NoteFolder> &folders, const QUuid &id)
     const auto found = std::find_if(folders.begin(), folders.end(),
                                     [&](const NoteFolder &folder) { return folder.id == id; });
     return found == folders.end() ? nullptr : &*found;
-}
-
-QList<QUuid> identifiersOf(const QList<NoteRecord> &notes)
-{
-    QList<QUuid> ids;
-    ids.reserve(notes.size());
-    for (const NoteRecord &note : notes)
-        ids.append(note.id);
-    return ids;
 }
 
 } // namespace
@@ -139,7 +131,7 @@ void NoteStore::deleteFolder(QUuid id)
 
     QList<NoteRecord> notes = m_notes;
     const QSet<QUuid> changed =
-        FolderMembership::refile(notes, identifiersOf(m_notes), now(),
+        FolderMembership::refile(notes, recordIDs(m_notes), now(),
                                  [&](QSet<QUuid> &folderIDs) { return folderIDs.remove(id); });
     if (commitChangedNotes(std::move(notes), changed).isEmpty()) {
         // The folder's saved order went with it all the same.
@@ -161,7 +153,7 @@ QSet<QUuid> NoteStore::mergeFolder(QUuid sourceID, QUuid destinationID)
 
     QList<NoteRecord> notes = m_notes;
     const QSet<QUuid> moved =
-        FolderMembership::refile(notes, identifiersOf(m_notes), now(), [&](QSet<QUuid> &folderIDs) {
+        FolderMembership::refile(notes, recordIDs(m_notes), now(), [&](QSet<QUuid> &folderIDs) {
             if (!folderIDs.remove(sourceID))
                 return false;
             folderIDs.insert(destinationID);

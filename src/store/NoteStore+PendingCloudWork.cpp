@@ -45,21 +45,20 @@ void NoteStore::savePendingCloudDeletes()
     const bool wasClean = pendingCloudWorkIsSettled();
 
     const QString path = m_paths.cloudPendingWork;
-    const QByteArray bytes = work.isEmpty() ? QByteArray() : work.encode();
-    StoreResult<void> written;
-    if (bytes == m_cloudPendingWorkStored) {
-        // The file holds this already: neither checked nor written again.
-    } else if (work.isEmpty()) {
-        QFile file(path);
-        if (QFileInfo::exists(path) && !file.remove())
-            written =
-                std::unexpected(StoreError{StoreError::Code::WriteFailed, file.errorString()});
-    } else {
-        written = StoreFiles::writeFileAtomically(path, bytes);
-    }
+    // No work is no file.
+    const StoreResult<void> written = m_cloudPendingWorkStored.save(
+        work.isEmpty() ? QByteArray() : work.encode(),
+        [&path](const QByteArray &bytes) -> StoreResult<void> {
+            if (!bytes.isEmpty())
+                return StoreFiles::writeFileAtomically(path, bytes);
+            QFile file(path);
+            if (QFileInfo::exists(path) && !file.remove())
+                return std::unexpected(
+                    StoreError{StoreError::Code::WriteFailed, file.errorString()});
+            return {};
+        });
 
     if (!written) {
-        m_cloudPendingWorkStored.reset();
         m_cloudPendingDeletesSaveFailed = true;
         qCCritical(lcSaveLoad) << "Could not persist pending sync deletions:"
                                << privateHash(written.error().describe());
@@ -67,7 +66,6 @@ void NoteStore::savePendingCloudDeletes()
         updateSuddenTermination();
         return;
     }
-    m_cloudPendingWorkStored = bytes;
     m_cloudPendingDeletesSaveFailed = false;
     m_cloudPendingDeletesReadFailed = false;
     m_cloudPendingDeletesNeedSave = false;
@@ -91,7 +89,7 @@ bool NoteStore::loadPendingCloudDeletes()
 {
     const QString path = m_paths.cloudPendingWork;
     if (!QFileInfo::exists(path)) {
-        m_cloudPendingWorkStored = QByteArray();
+        m_cloudPendingWorkStored.remember(QByteArray());
         m_cloudPendingDeletesReadFailed = false;
         m_cloudPendingWorkWasRead = true;
         const bool deletionsOrUploads =
@@ -110,7 +108,7 @@ bool NoteStore::loadPendingCloudDeletes()
         bytes ? CloudPendingWork::decode(*bytes)
               : std::unexpected(JsonError{{}, bytes.error().describe()});
     if (!decoded) {
-        m_cloudPendingWorkStored.reset();
+        m_cloudPendingWorkStored.forget();
         m_cloudPendingDeletesReadFailed = true;
         updateSuddenTermination();
         qCCritical(lcSaveLoad) << "Could not read pending sync deletions; sync must remain paused";
@@ -118,7 +116,7 @@ bool NoteStore::loadPendingCloudDeletes()
     }
 
     const CloudPendingWork &work = *decoded;
-    m_cloudPendingWorkStored = *bytes;
+    m_cloudPendingWorkStored.remember(*bytes);
     m_cloudPendingDeletesReadFailed = false;
     m_cloudPendingWorkWasRead = true;
     m_cloudPendingAccountRecordName = work.accountRecordName;

@@ -3,6 +3,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
 #include "platform/desktop/AlertRequest.h"
+#include "platform/files/RememberedFileBytes.h"
 #include "platform/time/Debouncer.h"
 #include "platform/time/ScheduledWork.h"
 #include "store/StoreEnvironment.h"
@@ -546,8 +547,8 @@ private:
     QMap<QString, CloudDeletionIntent> m_archivedCloudDeletions;
     // Until the file was read, memory may lack what it holds.
     bool m_cloudPendingWorkWasRead = false;
-    // What its file holds, as last read or written (empty: no file); none when not known.
-    std::optional<QByteArray> m_cloudPendingWorkStored;
+    // What its file holds, as last read or written (empty: no file).
+    RememberedFileBytes m_cloudPendingWorkStored;
     ScheduledWork m_pendingCloudMetadataRetry;
     int m_cloudMetadataRetryAttempt = 0;
     RedactionScanCache m_redactionScanCache;

@@ -2,10 +2,11 @@
 
 #include "library/fullpicture/FanQuickJotDraftModel.h"
 #include "library/fullpicture/GridScrollLiveState.h"
-#include "model/previews/fan/FanRecencyRebalancing.h"
 #include "model/previews/OverviewNoteFilter.h"
+#include "model/previews/fan/FanRecencyRebalancing.h"
 #include "model/values/Identifier.h"
 #include "model/values/Logging.h"
+#include "model/values/RecordIDs.h"
 #include "platform/time/Clock.h"
 
 #include <QtCore/QSet>
@@ -53,15 +54,6 @@ void publishFullPictureValue(FullPictureState &state, T &field, const T &value,
 
 } // namespace
 
-QList<QUuid> FullPictureState::idsOf(const QList<NotePreview> &notes)
-{
-    QList<QUuid> ids;
-    ids.reserve(notes.size());
-    for (const NotePreview &note : notes)
-        ids.append(note.id);
-    return ids;
-}
-
 FullPictureState::FullPictureState(const Clock &clock, Setup setup, QObject *parent)
     : QObject(parent), balancesFanAroundMostRecent(setup.balancesFanAroundMostRecent),
       m_clock(clock), m_fanQuickJotDraft(new FanQuickJotDraftModel(this)),
@@ -71,7 +63,7 @@ FullPictureState::FullPictureState(const Clock &clock, Setup setup, QObject *par
       m_springEnabled(setup.springEnabled), m_gridSize(setup.gridSize),
       m_sidebarOffset(setup.sidebarOffset), m_folderNoteOrders(std::move(setup.folderNoteOrders))
 {
-    fanRecencyOrderIDs = idsOf(m_allNotes);
+    fanRecencyOrderIDs = recordIDs(m_allNotes);
 }
 
 FullPictureState::~FullPictureState() = default;
@@ -127,7 +119,7 @@ const QList<NotePreview> &FullPictureState::filteredNotes() const
         return m_filteredNotesCache;
     m_filteredNotesCache = OverviewNoteFilter::computeFilteredNotes(m_allNotes, m_folders,
                                                                     m_folderFilter, m_searchText);
-    m_filteredNoteIDsCache = idsOf(m_filteredNotesCache);
+    m_filteredNoteIDsCache = recordIDs(m_filteredNotesCache);
     m_filteredNoteIndices.clear();
     m_filteredNoteIndices.reserve(m_filteredNoteIDsCache.size());
     for (qsizetype position = 0; position < m_filteredNoteIDsCache.size(); ++position)

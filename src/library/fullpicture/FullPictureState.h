@@ -69,8 +69,6 @@ public:
     static constexpr double minimumReminderLeadSeconds = 60;
 
     FullPictureState(const Clock &clock, Setup setup, QObject *parent = nullptr);
-    // The notes' identifiers in their order.
-    static QList<QUuid> idsOf(const QList<NotePreview> &notes);
     ~FullPictureState() override;
 
     // Plain values, read and written by the view, the panel controller and the window manager.

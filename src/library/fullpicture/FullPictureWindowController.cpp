@@ -8,9 +8,10 @@
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "library/fullpicture/view/FullPictureView.h"
 #include "model/fan/FanPanelFrame.h"
-#include "model/previews/fan/FanOrdering.h"
 #include "model/previews/OverviewNoteFilter.h"
+#include "model/previews/fan/FanOrdering.h"
 #include "model/reminders/ReminderDetector.h"
+#include "model/values/RecordIDs.h"
 #include "model/values/text/TextCharacters.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/DesktopCompositor.h"
@@ -279,13 +280,12 @@ QList<NotePreview> FullPictureWindowController::preparedNotes(const QList<NotePr
             preview.floaters = current.at(*found).floaters;
     }
     const QHash<QUuid, qsizetype> reusedIndex = fullPictureFirstIndexByID(reused);
-    const QList<QUuid> incomingIDs = FullPictureState::idsOf(reused);
+    const QList<QUuid> incomingIDs = recordIDs(reused);
     if (m_state->balancesFanAroundMostRecent)
         m_state->fanRecencyOrderIDs =
             FanOrdering::reconcileOrder(m_state->fanRecencyOrderIDs, incomingIDs);
     QList<NotePreview> prepared;
-    for (const QUuid &id :
-         FanOrdering::reconcileOrder(FullPictureState::idsOf(current), incomingIDs)) {
+    for (const QUuid &id : FanOrdering::reconcileOrder(recordIDs(current), incomingIDs)) {
         if (const auto found = reusedIndex.constFind(id); found != reusedIndex.cend())
             prepared.append(reused.at(*found));
     }
@@ -329,8 +329,7 @@ void FullPictureWindowController::setFolders(const QList<NoteFolder> &folders)
     NoteFolder::sortForDisplay(sorted);
     if (sorted != m_state->folders())
         m_state->setFolders(sorted);
-    const FolderFilter validated =
-        m_state->folderFilter().validated(OverviewNoteFilter::folderIDsOf(sorted));
+    const FolderFilter validated = m_state->folderFilter().validated(recordIDSet(sorted));
     if (validated != m_state->folderFilter())
         m_state->setFolderFilter(validated);
 }

@@ -3,6 +3,7 @@
 #include "model/appearance/StickyColor.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/values/RecordIDs.h"
 #include "store/NoteStore.h"
 #include "windows/services/LibraryServices.h"
 #include "windows/services/SavedStackListing.h"
@@ -52,14 +53,6 @@ Entry noteMenuSubmenu(const QString &text, const QString &actionID, QList<Entry>
     return entry;
 }
 
-QList<QUuid> noteMenuIDs(const QList<NoteRecord> &notes)
-{
-    QList<QUuid> ids;
-    for (const NoteRecord &note : notes)
-        ids.append(note.id);
-    return ids;
-}
-
 void noteMenuSetFavorite(NoteStore &store, const QList<QUuid> &ids, bool pinned)
 {
     for (const QUuid &id : ids) {
@@ -83,7 +76,7 @@ QList<Entry> noteMenuFolderItems(LibraryServices &services, const QList<NoteReco
     NoteStore &store = services.libraryStore();
     QList<NoteFolder> folders = store.preferences().folders;
     NoteFolder::sortForDisplay(folders);
-    const QList<QUuid> ids = noteMenuIDs(notes);
+    const QList<QUuid> ids = recordIDs(notes);
     QList<Entry> items;
     for (const NoteFolder &folder : std::as_const(folders)) {
         const bool holdsAll = std::ranges::all_of(
@@ -117,7 +110,7 @@ QList<Entry> noteMenuColorItems(LibraryServices &services, const QList<NoteRecor
     for (const NoteRecord &note : notes)
         colors.insert(note.color);
     const bool oneColor = colors.size() == 1;
-    const QList<QUuid> ids = noteMenuIDs(notes);
+    const QList<QUuid> ids = recordIDs(notes);
     LibraryServices *host = &services;
     const QPointer<QUndoStack> history(undo);
     QList<Entry> items;
@@ -174,7 +167,7 @@ QList<LibraryMenuEntry> LibraryNoteActionsMenu::build(LibraryServices &services,
     if (notes.isEmpty())
         return {};
     const int n = int(notes.size());
-    const QList<QUuid> noteIDs = noteMenuIDs(notes);
+    const QList<QUuid> noteIDs = recordIDs(notes);
     LibraryServices *manager = &services;
     QList<Entry> entries;
 
@@ -196,7 +189,7 @@ QList<LibraryMenuEntry> LibraryNoteActionsMenu::build(LibraryServices &services,
             return b.modifiedAt < a.modifiedAt;
         });
         entries.append(noteMenuAction(tr("Open as Stack"), QStringLiteral("openAsStack"),
-                                      [manager, stacked = noteMenuIDs(newestFirst)] {
+                                      [manager, stacked = recordIDs(newestFirst)] {
                                           manager->libraryOpenNotesAsStack(stacked);
                                       }));
     }

@@ -6,6 +6,7 @@
 #include "model/library/LibraryItemBuilder.h"
 #include "model/note/NoteFolder.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/RecordIDs.h"
 #include "platform/process/MemoryRelief.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -16,10 +17,7 @@ namespace {
 
 QList<QUuid> lifecycleFolderIDs(const NoteStore &store)
 {
-    QList<QUuid> ids;
-    for (const NoteFolder &folder : store.preferences().folders)
-        ids.append(folder.id);
-    return ids;
+    return recordIDs(store.preferences().folders);
 }
 
 } // namespace

@@ -3,21 +3,13 @@
 #include "model/note/FolderFilter.h"
 #include "model/note/NoteFolder.h"
 #include "model/previews/NotePreview.h"
+#include "model/values/RecordIDs.h"
 #include "model/values/text/SearchNormalization.h"
 
 #include <algorithm>
 #include <tuple>
 
 namespace OverviewNoteFilter {
-
-QSet<QUuid> folderIDsOf(const QList<NoteFolder> &folders)
-{
-    QSet<QUuid> ids;
-    ids.reserve(folders.size());
-    for (const NoteFolder &folder : folders)
-        ids.insert(folder.id);
-    return ids;
-}
 
 bool passesFolderFilter(const FolderFilter &filter, const QSet<QUuid> &noteFolderIDs,
                         const QSet<QUuid> &existingFolderIDs)
@@ -31,7 +23,7 @@ QList<NotePreview> computeFilteredNotes(const QList<NotePreview> &notes,
                                         const QList<NoteFolder> &folders,
                                         const FolderFilter &filter, const QString &searchText)
 {
-    const QSet<QUuid> existingFolderIDs = folderIDsOf(folders);
+    const QSet<QUuid> existingFolderIDs = recordIDSet(folders);
     QList<const NotePreview *> kept;
     for (const NotePreview &note : notes) {
         if (passesFolderFilter(filter, note.folderIDs, existingFolderIDs))

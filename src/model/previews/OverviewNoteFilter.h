@@ -23,8 +23,6 @@ struct SearchCandidate
     const NotePreview *note = nullptr;
 };
 
-QSet<QUuid> folderIDsOf(const QList<NoteFolder> &folders);
-
 // Folder identifiers that name no existing folder are ignored: such a note counts as unfiled,
 // and a filter on a folder that no longer exists shows nothing.
 bool passesFolderFilter(const FolderFilter &filter, const QSet<QUuid> &noteFolderIDs,

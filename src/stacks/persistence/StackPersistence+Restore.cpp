@@ -166,7 +166,7 @@ void StackPersistence::restoreStacks()
             return finish();
         }
     }
-    persistence.storedBytes = **bytes;
+    persistence.storedBytes.remember(**bytes);
     restoreEntries(std::move(read));
 }
 

@@ -249,19 +249,16 @@ void StackPersistence::persistStacksNow(
     if (persistence.springTourLoan)
         leaveOutTourLoan(*persistence.springTourLoan, file);
     if (persistence.hasFinishedInitialRestore) {
-        const QByteArray bytes = StackPersistenceJson::encode(file);
-        // The same bytes again are not written: a rewrite would only put them at risk.
-        const auto written = bytes == persistence.storedBytes
-                                 ? std::expected<void, QString>()
-                                 : StacksFile(windows.store().paths().dataFolder).write(bytes);
+        const StacksFile stacksFile(windows.store().paths().dataFolder);
+        const auto written = persistence.storedBytes.save(
+            StackPersistenceJson::encode(file),
+            [&stacksFile](const QByteArray &bytes) { return stacksFile.write(bytes); });
         if (written) {
-            persistence.storedBytes = bytes;
             persistence.lastStackPersistenceSnapshot = file;
             persistence.failedWrites = 0;
             if (savedStacks.saveError())
                 savedStacks.setSaveError(std::nullopt);
         } else {
-            persistence.storedBytes.reset();
             // What failed; the alerts put their own sentence in front of it.
             savedStacks.setSaveError(written.error());
             qWarning().noquote()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/stacks/saved/StackPersistenceFile.h"
+#include "platform/files/RememberedFileBytes.h"
 #include "platform/process/TerminationGuard.h"
 #include "platform/time/ScheduledWork.h"
 
@@ -42,8 +43,8 @@ struct StackPersistenceState
     qint64 scheduledSaveRequests = 0;
     qint64 immediateSaveRequests = 0;
     std::optional<StackPersistenceFile> lastStackPersistenceSnapshot;
-    // What stacks.json holds, as read at launch or last written; none when not known.
-    std::optional<QByteArray> storedBytes;
+    // What stacks.json holds, as read at launch or last written.
+    RememberedFileBytes storedBytes;
     // The bubbled notes the file listed that launch could not rebuild, written back beside the
     // live bubbles until their notes come back.
     std::optional<QList<StackPersistenceFile::BubbledNote>> keptBubbledNotes;

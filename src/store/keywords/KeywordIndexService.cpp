@@ -2,6 +2,7 @@
 
 #include "model/note/record/NoteRecord.h"
 #include "model/preferences/AppPreferences.h"
+#include "model/values/RecordIDs.h"
 #include "platform/process/FreedHeap.h"
 #include "platform/process/LaunchPhase.h"
 #include "platform/time/Scheduler.h"
@@ -16,18 +17,10 @@
 
 namespace {
 
-QSet<QUuid> noteIDsOf(const KeywordIndex &index)
-{
-    QSet<QUuid> ids;
-    for (const KeywordIndex::NoteSummary &note : index.notes)
-        ids.insert(note.id);
-    return ids;
-}
-
 // `index` without the notes in `pruned`, the keywords they define and whatever named those.
 KeywordIndex withoutNotes(const KeywordIndex &index, const QSet<QUuid> &pruned)
 {
-    KeywordIndex kept = index.scoped(noteIDsOf(index) - pruned);
+    KeywordIndex kept = index.scoped(recordIDSet(index.notes) - pruned);
     kept.keywords.removeIf([&pruned](const KeywordIndex::Keyword &keyword) {
         return pruned.contains(keyword.definitionNoteID);
     });
@@ -117,7 +110,7 @@ void KeywordIndexService::scheduleRebuild(const QList<NoteRecord> &notes)
 
 void KeywordIndexService::prune(const QList<NoteRecord> &notes)
 {
-    const QSet<QUuid> indexed = noteIDsOf(m_index);
+    const QSet<QUuid> indexed = recordIDSet(m_index.notes);
     if (indexed.isEmpty())
         return;
     QSet<QUuid> pruned = indexed;
@@ -158,7 +151,7 @@ void KeywordIndexService::finishBuild(KeywordIndex result, const QHash<QUuid, Da
 {
     if (stop.stop_requested() || generation != m_buildCounter)
         return;
-    const QSet<QUuid> listed = noteIDsOf(result);
+    const QSet<QUuid> listed = recordIDSet(result.notes);
     m_indexedVersions = versions;
     m_indexedVersions.removeIf([&listed](const QHash<QUuid, Date>::iterator &version) {
         return !listed.contains(version.key());

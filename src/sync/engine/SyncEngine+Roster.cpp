@@ -2,6 +2,7 @@
 
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Logging.h"
+#include "model/values/RecordIDs.h"
 #include "store/NoteStore.h"
 #include "store/cloud/SyncBookkeeping.h"
 
@@ -9,10 +10,7 @@ namespace {
 
 QSet<QUuid> liveRoster(const NoteStore &store)
 {
-    QSet<QUuid> ids;
-    for (const NoteRecord &note : store.notes())
-        ids.insert(note.id);
-    return ids;
+    return recordIDSet(store.notes());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "model/fan/FanPanelOrigin.h"
 #include "model/note/NoteFolder.h"
 #include "model/previews/OverviewNoteFilter.h"
+#include "model/values/RecordIDs.h"
 #include "platform/desktop/DisplayNumber.h"
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "store/NoteStore.h"
@@ -54,8 +55,8 @@ void FullPictureHost::presentFullPicture(const QList<NotePreview> &previews, int
     setup.previews = previews;
     setup.folders = preferences.folders;
     NoteFolder::sortForDisplay(setup.folders);
-    setup.folderFilter = preferences.lastFullPictureFolderFilter.validated(
-        OverviewNoteFilter::folderIDsOf(setup.folders));
+    setup.folderFilter =
+        preferences.lastFullPictureFolderFilter.validated(recordIDSet(setup.folders));
     setup.gridSize = preferences.fullPictureGridSize;
     setup.springEnabled = preferences.springEnabled;
     for (auto it = preferences.folderNoteOrders.cbegin(); it != preferences.folderNoteOrders.cend();

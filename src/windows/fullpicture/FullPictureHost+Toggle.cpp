@@ -6,6 +6,7 @@
 #include "model/previews/NotePreview.h"
 #include "model/previews/OverviewNoteFilter.h"
 #include "model/values/Logging.h"
+#include "model/values/RecordIDs.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
@@ -37,8 +38,8 @@ void FullPictureHost::toggleFullPicture()
 void FullPictureHost::openFullPicture()
 {
     const AppPreferences &preferences = m_store.preferences();
-    const FolderFilter filter = preferences.lastFullPictureFolderFilter.validated(
-        OverviewNoteFilter::folderIDsOf(preferences.folders));
+    const FolderFilter filter =
+        preferences.lastFullPictureFolderFilter.validated(recordIDSet(preferences.folders));
     m_notePreviews.warmPreviewsAroundSelection(filter, 0);
     // The overview filters the cards itself: it is handed every note.
     const QList<NotePreview> previews = m_notePreviews.notePreviews(

@@ -5,12 +5,13 @@
 #include "model/fan/FanCardScrollModel.h"
 #include "model/fan/FanSelectionReconcile.h"
 #include "model/fan/FanVisibleRange.h"
+#include "model/values/RecordIDs.h"
 #include "model/values/SpringEasing.h"
 
 void FullPictureView::initSelection()
 {
     const QList<NotePreview> &filtered = m_state.filteredNotes();
-    m_shownIDs = FullPictureState::idsOf(filtered);
+    m_shownIDs = recordIDs(filtered);
     m_shownQuery = FanSelectionReconcile::Snapshot::of({}, m_state.searchText()).normalizedQuery;
     m_shownVisibleSelectedNoteID = visibleSelectedNoteID();
 }

@@ -1,9 +1,11 @@
 #include "model/previews/fan/FanRecencyRebalancing.h"
 
 #include "model/note/FolderFilter.h"
-#include "model/previews/fan/FanOrdering.h"
+#include "model/note/NoteFolder.h"
 #include "model/previews/NotePreview.h"
 #include "model/previews/OverviewNoteFilter.h"
+#include "model/previews/fan/FanOrdering.h"
+#include "model/values/RecordIDs.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
@@ -16,7 +18,7 @@ std::optional<Rebalanced> rebalanced(const QList<NotePreview> &notes,
                                      const std::optional<QUuid> &focusID,
                                      const FolderFilter &filter)
 {
-    const QSet<QUuid> existingFolderIDs = OverviewNoteFilter::folderIDsOf(folders);
+    const QSet<QUuid> existingFolderIDs = recordIDSet(folders);
     QHash<QUuid, const NotePreview *> notesByID;
     QSet<QUuid> visible;
     for (const NotePreview &note : notes) {
