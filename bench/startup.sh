@@ -27,79 +27,20 @@ bench_dir=$(cd "$(dirname "$0")" && pwd)
 source "$bench_dir/../tests/e2e/lib/mirvo-e2e.sh"
 E2E_XVFB_FRAMEBUFFER=1
 source "$bench_dir/lib/seed-notes.sh"
+source "$bench_dir/lib/launch-bench.sh"
 mirvo_binary=$build_dir/mirvo
 e2e_setup "$mirvo_binary"
 # The pointer where no note lies: a hovered note repaints its chrome, which is not the launch's.
 xdotool mousemove 1430 890
 
 bare="$E2E_ROOT/bare-notes"
-# shellcheck disable=SC2046 # pkg-config prints words
-"${CXX:-c++}" -O2 -fPIC -std=c++17 "$bench_dir/lib/bare-notes.cpp" -o "$bare" \
-    $(pkg-config --cflags --libs Qt6Widgets) || e2e_fail "the bare Qt program did not build"
+launch_build_bare_notes "$bare"
 screen_changes="$E2E_ROOT/screen-changes"
-"${CXX:-c++}" -O2 -std=c++17 "$bench_dir/lib/screen-changes.cpp" -o "$screen_changes" ||
-    e2e_fail "the screen grabber did not build"
+launch_build_screen_changes "$screen_changes"
 
 seed="$E2E_ROOT/seed.json"
 bench_seed_notes 200 "$open_notes" "$seed"
 jq '.notes[].isOpen = false' "$seed" >"$E2E_ROOT/closed.json"
-
-user_folders() { echo "$XDG_DATA_HOME/Mirvo" "$XDG_CONFIG_HOME/Mirvo" "$XDG_CACHE_HOME/Mirvo" "$XDG_STATE_HOME/Mirvo"; }
-
-# returning_user NOTES SNAPSHOT: a first session on the notes file, ended by SIGTERM once its
-# own first work (previews and search items written, the day's backup made) is on disk, leaves
-# what a returning user's launch starts from: the folders are kept in SNAPSHOT. Its preferences
-# keep the welcome window, the tour and the sync offer out.
-returning_user()
-{
-    # shellcheck disable=SC2046 # the folders are words
-    rm -rf $(user_folders)
-    mkdir -p "$XDG_DATA_HOME/Mirvo"
-    echo '{"hasShownWelcomeNote": true}' >"$XDG_DATA_HOME/Mirvo/preferences.json"
-    cp "$1" "$XDG_DATA_HOME/Mirvo/notes.json"
-    MIRVO_BINARY=$mirvo_binary
-    e2e_start_mirvo
-    e2e_wait_for_log "launch preview warm-up"
-    e2e_wait_until_files_settle
-    e2e_stop_mirvo TERM
-    local folder kept
-    for folder in $(user_folders); do
-        kept="$2/$(basename "${folder%/*}")"
-        mkdir -p "$kept"
-        [ ! -d "$folder" ] || cp -a "$folder" "$kept/"
-    done
-}
-
-# Puts the folders of a returning user's snapshot back, as they were after the first session.
-restore_user()
-{
-    # shellcheck disable=SC2046
-    rm -rf $(user_folders)
-    local folder kept
-    for folder in $(user_folders); do
-        kept="$1/$(basename "${folder%/*}")/Mirvo"
-        [ ! -d "$kept" ] || cp -a "$kept" "${folder%/*}/"
-    done
-    : >"$E2E_ROOT/mirvo.log"
-}
-
-# The visible note windows of the program started last.
-shown_windows() { xdotool search --all --onlyvisible --pid "$MIRVO_PID" --name '^Mirvo note: ' 2>/dev/null | wc -l; }
-
-# processor_time PID: the user and system milliseconds PID has used, the system milliseconds
-# alone (both in clock ticks, fields 14 and 15 after the command name, which may hold spaces),
-# and the microseconds its threads have run (the first field of each thread's schedstat, in
-# nanoseconds): the finer clock, read at the same moment. Each tick figure is cut down to whole
-# ticks, so their sum may fall short of the run time by up to two ticks.
-processor_time()
-{
-    local ticks
-    ticks=$(sed 's/.*) //' "/proc/$1/stat")
-    awk -v hz="$(getconf CLK_TCK)" -v ticks="$ticks" '
-        { run_ns += $1 }
-        END { split(ticks, f, " "); printf "%d %d %d\n", (f[12] + f[13]) * 1000 / hz, f[13] * 1000 / hz, run_ns / 1000 }' \
-        /proc/"$1"/task/*/schedstat
-}
 
 # Starts BINARY [ARGUMENTS] and waits for WINDOWS note windows and then for the screen to be
 # still; sets shown_us and painted_us (the microseconds until they were all shown, and until the
@@ -119,7 +60,7 @@ measure()
     grabber=$!
     e2e_start_mirvo "$@"
     if [ "$windows" -gt 0 ]; then
-        until [ "$(shown_windows)" -ge "$windows" ]; do
+        until [ "$(launch_shown_windows)" -ge "$windows" ]; do
             e2e_fail_if_mirvo_ended "it ended before showing $windows windows"
             [ $(($(e2e_now_us) - started)) -lt $((E2E_TIMEOUT * 1000000)) ] || e2e_fail "not all $windows windows showed"
             sleep 0.002
@@ -134,16 +75,16 @@ measure()
         painted_us=$(($(tail -n 1 "$changes" | cut -d' ' -f1) - started))
     fi
     rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$MIRVO_PID/status")
-    read -r cpu_ms sys_ms run_us < <(processor_time "$MIRVO_PID")
+    read -r cpu_ms sys_ms run_us < <(launch_processor_time "$MIRVO_PID")
     e2e_stop_mirvo TERM
 }
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
 
-returning_user "$seed" "$E2E_ROOT/open-user"
-returning_user "$E2E_ROOT/closed.json" "$E2E_ROOT/closed-user"
-restore_user "$E2E_ROOT/closed-user"
+launch_returning_user "$mirvo_binary" "$seed" "$E2E_ROOT/open-user"
+launch_returning_user "$mirvo_binary" "$E2E_ROOT/closed.json" "$E2E_ROOT/closed-user"
+launch_restore_user "$E2E_ROOT/closed-user"
 measure 0 "$mirvo_binary"
 closed_rss=$rss_kb
 
@@ -151,7 +92,7 @@ load_before=$(load)
 mirvo_times=() bare_times=() mirvo_paints=() bare_paints=()
 mirvo_rss=() bare_rss=() mirvo_cpu=() bare_cpu=() mirvo_sys=() bare_sys=() mirvo_run=() bare_run=()
 for run in $(seq "$runs"); do
-    restore_user "$E2E_ROOT/open-user"
+    launch_restore_user "$E2E_ROOT/open-user"
     QT_LOGGING_RULES="com.mirvo.app.Startup.info=true" measure "$open_notes" "$mirvo_binary"
     mirvo_times+=("$shown_us") mirvo_paints+=("$painted_us") mirvo_rss+=("$rss_kb") mirvo_cpu+=("$cpu_ms") mirvo_sys+=("$sys_ms") mirvo_run+=("$run_us")
     cp "$E2E_ROOT/mirvo.log" "$E2E_ROOT/trace.log"

@@ -16,7 +16,7 @@ packages=(
   libxkbcommon-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev qt6-pdf-dev ffmpeg libtesseract-dev tesseract-ocr-eng poppler-utils
-  xvfb openbox xcompmgr xdotool xclip x11-utils x11-apps x11-xserver-utils xauth jq dbus-daemon python3 python3-dbus python3-gi
+  valgrind xvfb openbox xcompmgr xdotool xclip x11-utils x11-apps x11-xserver-utils xauth jq dbus-daemon python3 python3-dbus python3-gi
   fonts-dejavu-core fonts-noto-color-emoji
   xdg-utils desktop-file-utils libglib2.0-bin shared-mime-info trayer systemd-coredump
   pulseaudio pulseaudio-utils

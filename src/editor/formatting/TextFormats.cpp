@@ -161,11 +161,29 @@ double lineHeight(const QFont &font)
     return std::ceil(metrics.ascent() + metrics.descent());
 }
 
+// As a cursor after the character reads it, but from the block's pieces: placing a cursor
+// lays its block out, which a text still waiting for its width would do for nothing.
 QTextCharFormat formatAt(const QTextDocument &document, qsizetype index)
 {
-    QTextCursor cursor(const_cast<QTextDocument *>(&document));
-    cursor.setPosition(int(index + 1));
-    return cursor.charFormat();
+    const int after = int(index + 1);
+    const QTextBlock block = document.findBlock(after);
+    // At a block's start a cursor reads the block's first character, or an empty block's own
+    // format.
+    const int position = after == block.position() ? after : after - 1;
+    std::optional<QTextCharFormat> format;
+    if (after == block.position() && block.length() <= 1)
+        format = block.charFormat();
+    for (auto piece = block.begin(); !format && !piece.atEnd(); ++piece) {
+        if (piece.fragment().contains(position))
+            format = piece.fragment().charFormat();
+    }
+    if (!format) {
+        QTextCursor cursor(const_cast<QTextDocument *>(&document));
+        cursor.setPosition(after);
+        return cursor.charFormat();
+    }
+    format->clearProperty(QTextFormat::ObjectIndex);
+    return *format;
 }
 
 std::optional<TextRange> attributeRun(const QTextDocument &document, qsizetype index,

@@ -269,6 +269,38 @@ TEST(NoteDocumentLayoutTest, LinesBesideABandKeepTheFreeSideAndFullWidthBandsPus
     expectSameLines(placedLines(*f.view->document()), unwrapped, 0);
 }
 
+TEST(NoteDocumentLayoutTest, LinesFollowTheRootFramesMarginsAndThePageWidthAsTheyChange)
+{
+    QTextDocument document;
+    document.setDocumentLayout(new NoteDocumentLayout(&document));
+    prepare(document);
+    fillWithEveryParagraphStyle(document);
+    const auto expectLinesOfAFreshLayout = [&document](const char *after) {
+        SCOPED_TRACE(after);
+        // Set up in full before its layout comes, which so never sees another frame.
+        QTextDocument fresh;
+        prepare(fresh);
+        fresh.rootFrame()->setFrameFormat(document.rootFrame()->frameFormat());
+        fresh.setPageSize(document.pageSize());
+        fillWithEveryParagraphStyle(fresh);
+        auto *layout = new NoteDocumentLayout(&fresh);
+        layout->setPaintDevice(&PointPaintDevice::shared());
+        fresh.setDocumentLayout(layout);
+        expectSameLines(placedLines(document), placedLines(fresh));
+    };
+    QTextFrameFormat root = document.rootFrame()->frameFormat();
+    root.setLeftMargin(48);
+    root.setRightMargin(4);
+    document.rootFrame()->setFrameFormat(root);
+    expectLinesOfAFreshLayout("new margins");
+    document.setPageSize(QSizeF(pageWidth - 90, -1));
+    expectLinesOfAFreshLayout("a narrower page");
+    // A cleared document starts again from a frame of the document's own margin.
+    document.clear();
+    fillWithEveryParagraphStyle(document);
+    expectLinesOfAFreshLayout("the text cleared and filled again");
+}
+
 TEST(NoteDocumentLayoutTest, TheViewWrapsObjectsByTheirBandsAgainstItsLayoutWidth)
 {
     TextViewFixture f;

@@ -136,9 +136,15 @@ double NoteDocumentLayout::textBottom() const
 
 NoteDocumentLayout::Frame NoteDocumentLayout::rootFrame() const
 {
-    const QTextFrameFormat format = document()->rootFrame()->frameFormat();
-    const double inner = format.border() + format.padding();
+    // Asked for every block placed: read again only when the frame's format or the page width
+    // is another, or the document changed (a cleared document may hand out an index again).
+    const QTextFrame *root = document()->rootFrame();
     const double pageWidth = document()->pageSize().width();
+    if (m_rootFrame && m_rootFrame->formatIndex == root->formatIndex() &&
+        m_rootFrame->pageWidth == pageWidth)
+        return m_rootFrame->frame;
+    const QTextFrameFormat format = root->frameFormat();
+    const double inner = format.border() + format.padding();
     Frame frame;
     frame.left = fixed(format.leftMargin() + inner);
     frame.top = fixed(format.topMargin() + inner);
@@ -146,6 +152,7 @@ NoteDocumentLayout::Frame NoteDocumentLayout::rootFrame() const
     frame.wraps = pageWidth >= 0;
     frame.right =
         frame.wraps ? fixed(pageWidth - format.rightMargin() - inner) : frame.left + 1'000'000;
+    m_rootFrame = ReadFrame{root->formatIndex(), pageWidth, frame};
     return frame;
 }
 
@@ -571,6 +578,7 @@ void NoteDocumentLayout::finishRelayout(double changedTop)
 
 void NoteDocumentLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
+    m_rootFrame.reset();
     const QList<int> onlyIn = std::exchange(m_changeOnlyIn, {});
     shiftCharacterRoom(from, charsRemoved, charsAdded);
     // A long text is laid out a slice per turn anyway; placing all of it again by estimates
