@@ -7,6 +7,7 @@
 #include <functional>
 
 class FakeFrameAnimator;
+class SpringServices;
 
 // The stacked desktop, with the stack controller itself at hand: its stacks, rooms and state.
 class StacksFixture : public StackedDesktopFixture
@@ -15,6 +16,7 @@ protected:
     StackController &controller();
     // The same stacks as the window manager asks them.
     StackServices &services() { return desktop->stack(); }
+    SpringServices &springServices();
 
     // Flights then run only as far as the test lands them; Reduce Motion is off.
     FakeFrameAnimator *installFakeAnimator();

@@ -3,6 +3,7 @@
 #include "model/placement/NotePlacement.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -20,11 +21,12 @@ DisplayRecovery::NoteCounts DisplayRecovery::noteCountsOnScreen(const ScreenInfo
     NoteCounts counts;
     for (const QUuid &noteID : m_windows.openWindowIDs()) {
         const NoteWindow *noteWindow = m_windows.window(noteID);
-        if (noteWindow && noteWindow->isVisible() && !m_windows.stack().hasBubbleForNote(noteID) &&
+        if (noteWindow && noteWindow->isVisible() &&
+            !m_windows.stack().spring().hasBubbleForNote(noteID) &&
             holdsMidpoint(screen, noteWindow->frame()))
             ++counts.notes;
     }
-    for (const Rect &bubble : m_windows.stack().visibleBubbleFrames()) {
+    for (const Rect &bubble : m_windows.stack().spring().visibleBubbleFrames()) {
         if (holdsMidpoint(screen, bubble))
             ++counts.bubbles;
     }
@@ -35,7 +37,7 @@ void DisplayRecovery::gatherNotes(const ScreenInfo &screen)
 {
     int k = 0;
     for (const auto &[noteID, noteWindow] : shownLooseNoteWindows()) {
-        if (m_windows.stack().hasBubbleForNote(noteID))
+        if (m_windows.stack().spring().hasBubbleForNote(noteID))
             continue;
         noteWindow->setFrame(
             NotePlacement::cascadeSlotFrame(k++, screen.visibleFrame, noteWindow->frame().size));

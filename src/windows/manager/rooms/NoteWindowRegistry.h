@@ -64,6 +64,7 @@ class ReminderSurfacing;
 class ShellPresence;
 class ScreenArrangement;
 class SlashCommands;
+class SpringServices;
 class StackServices;
 class TitleCommits;
 class VoiceMemos;
@@ -106,6 +107,8 @@ public:
     virtual bool isBuriedInStack(const QUuid &noteID) const = 0;
     virtual bool isInStackLayout(const QUuid &noteID) const = 0;
     virtual StackServices &stack() = 0;
+    // The stacks' bubbles, Spring and fan bubble (StackServices::spring).
+    virtual SpringServices &springServices() = 0;
     // Where the next new note goes; new notes and the note limit.
     virtual Rect nextNewNoteFrame() const = 0;
     virtual NewNotes &newNotes() const = 0;
@@ -186,6 +189,7 @@ public:
     // What the tour shows on the notes: the lent tour, the stacks once made, the Fan bubble, a
     // note's context popover, and the notes it makes and closes.
     virtual StackServices *stackIfMade() const = 0;
+    virtual SpringServices *springServicesIfMade() const = 0;
     virtual JotRouting &jotRouting() const = 0;
     virtual NoteContextPopovers &noteContextPopovers() const = 0;
     virtual ContextMenuPanel *contextPopover(const QUuid &noteID) const = 0;
