@@ -13,7 +13,6 @@
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/window/NoteWindow.h"
 
@@ -206,7 +205,7 @@ TEST_F(NoteBubbleCollapseTest, AWindowMovesToAnotherScreenAtTheSameRelativePlace
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from.x() << " " << c.from.width());
-        desktop->windowsForStacks().placeNoteWindow(first.id, c.from);
+        placeWindow(first.id, c.from);
         ASSERT_EQ(desktop->noteWindowFrame(first.id), std::optional(c.from));
         stacks.stackBubbles().moveWindowToScreenKeepingPlace(window, c.target);
         EXPECT_EQ(desktop->noteWindowFrame(first.id), std::optional(c.to));

@@ -4,7 +4,6 @@
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteSettingsButton.h"
 #include "windows/services/StackServices.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
 
@@ -57,7 +56,7 @@ TEST_F(StackNoteSettingsTest, TheGearOfALooseNoteOpensItsPopoverAtOnce)
     NoteSettingsButton &button = gear(loose);
     QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
     EXPECT_EQ(opened, QList<QUuid>{loose.id});
-    EXPECT_TRUE(desktop->windowsForStacks().isNoteContextPopoverShown(loose.id));
+    EXPECT_TRUE(isContextPopoverShown(loose.id));
 }
 
 TEST_F(StackNoteSettingsTest, APeekedOutMemberOrTheOnlyOneShowingOpensAtOnce)
