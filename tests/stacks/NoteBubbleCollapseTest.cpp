@@ -12,7 +12,6 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/services/SpringServices.h"
-#include "windows/services/StackServices.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/window/NoteWindow.h"
 
@@ -102,7 +101,7 @@ TEST_F(NoteBubbleCollapseTest, ARememberedOriginIsReusedUnlessABubbleCrowdsIt)
     for (const Case &c : {Case{{400 + 32.5, 400 - 32.5}, false}, Case{{400 + 32.6, 400}, true},
                           Case{{400, 400 + 32.6}, true}, Case{{400 - 32.6, 400 + 32.6}, true}}) {
         SCOPED_TRACE(testing::Message() << c.other.x << ", " << c.other.y);
-        services().discardNoteBubble(first.id);
+        springServices().discardNoteBubble(first.id);
         stacks.bubbles.expandedBubbleSlots.clear();
         stacks.bubbles.noteBubbleOrigins.insert(first.id, remembered);
         takePlace(c.other);
@@ -124,19 +123,19 @@ TEST_F(NoteBubbleCollapseTest, AnOffScreenOriginIsRememberedAsTheBubblesHome)
     EXPECT_EQ(stacks.bubbles.displacedBubbleHomes.value(panel), Point(5000, 300));
 
     // An origin on screen stands as given; a taken one moves to a free slot.
-    services().discardNoteBubble(first.id);
+    springServices().discardNoteBubble(first.id);
     takePlace({300, 300});
     stacks.stackBubbles().collapseNoteToBubble(first.id, Point(310, 310), false);
     ASSERT_NE(panelOf(first.id), nullptr);
     EXPECT_EQ(panelOf(first.id)->origin(), Point(16, 16));
     EXPECT_FALSE(stacks.bubbles.displacedBubbleHomes.contains(panelOf(first.id)));
-    services().discardNoteBubble(first.id);
+    springServices().discardNoteBubble(first.id);
     stacks.stackBubbles().collapseNoteToBubble(first.id, Point(700, 500), false);
     ASSERT_NE(panelOf(first.id), nullptr);
     EXPECT_EQ(panelOf(first.id)->origin(), Point(700, 500));
 
     // Without any screen the bubble wants (200, 200) and stands at the fallback corner.
-    services().discardNoteBubble(first.id);
+    springServices().discardNoteBubble(first.id);
     screens = {};
     stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
     ASSERT_NE(panelOf(first.id), nullptr);
@@ -316,7 +315,7 @@ TEST_F(NoteBubbleCollapseTest, RemovingKeepsThePlaceWhileDiscardAndReleaseForget
     EXPECT_GT(stacks.persistence.scheduledSaveRequests, saves);
 
     stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
-    services().discardNoteBubble(first.id);
+    springServices().discardNoteBubble(first.id);
     EXPECT_FALSE(springServices().hasBubbleForNote(first.id));
     EXPECT_FALSE(stacks.bubbles.noteBubbleOrigins.contains(first.id));
     stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
@@ -351,7 +350,7 @@ TEST_F(NoteBubbleCollapseTest, ASpringMemberKeepsItsBubbleUnlessForced)
     EXPECT_EQ(panel->bubbleView().composedAccessibilityLabel(), u"Open Note"_s);
 
     // Without its bubble it is no member; the last one gone, the Spring dissolves.
-    services().discardNoteBubble(first.id);
+    springServices().discardNoteBubble(first.id);
     EXPECT_FALSE(springServices().isNoteInSpring(first.id));
     EXPECT_TRUE(stacks.springState().members().isEmpty());
     EXPECT_FALSE(stacks.springState().exists());

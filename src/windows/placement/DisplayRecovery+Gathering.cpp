@@ -22,11 +22,11 @@ DisplayRecovery::NoteCounts DisplayRecovery::noteCountsOnScreen(const ScreenInfo
     for (const QUuid &noteID : m_windows.openWindowIDs()) {
         const NoteWindow *noteWindow = m_windows.window(noteID);
         if (noteWindow && noteWindow->isVisible() &&
-            !m_windows.stack().spring().hasBubbleForNote(noteID) &&
+            !m_windows.springServices().hasBubbleForNote(noteID) &&
             holdsMidpoint(screen, noteWindow->frame()))
             ++counts.notes;
     }
-    for (const Rect &bubble : m_windows.stack().spring().visibleBubbleFrames()) {
+    for (const Rect &bubble : m_windows.springServices().visibleBubbleFrames()) {
         if (holdsMidpoint(screen, bubble))
             ++counts.bubbles;
     }
@@ -37,7 +37,7 @@ void DisplayRecovery::gatherNotes(const ScreenInfo &screen)
 {
     int k = 0;
     for (const auto &[noteID, noteWindow] : shownLooseNoteWindows()) {
-        if (m_windows.stack().spring().hasBubbleForNote(noteID))
+        if (m_windows.springServices().hasBubbleForNote(noteID))
             continue;
         noteWindow->setFrame(
             NotePlacement::cascadeSlotFrame(k++, screen.visibleFrame, noteWindow->frame().size));
@@ -45,5 +45,5 @@ void DisplayRecovery::gatherNotes(const ScreenInfo &screen)
             noteWindow->orderFront();
     }
     m_windows.stack().gatherStacks(screen, k);
-    m_windows.stack().gatherBubbles(screen);
+    m_windows.springServices().gatherBubbles(screen);
 }

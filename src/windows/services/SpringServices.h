@@ -8,6 +8,7 @@
 #include <optional>
 
 class FanBubbleView;
+struct ScreenInfo;
 struct SpringTourAnchor;
 
 // The desktop bubbles, the Spring that gathers them and the fan bubble, as the window manager
@@ -67,6 +68,8 @@ public:
     virtual void removeNoteBubble(const QUuid & /*noteID*/, bool /*relayout*/, bool /*force*/) {}
     // The note's window closes: the place its expanded bubble kept is given up.
     virtual void releaseExpandedBubbleSlot(const QUuid & /*noteID*/) {}
+    // A note whose record is gone from the store: its bubble goes too.
+    virtual void discardNoteBubble(const QUuid & /*noteID*/) {}
     // Whether the note's bubble stands hidden; false without a bubble. Showing or hiding it;
     // false when the note has no bubble.
     virtual bool isNoteBubbleHidden(const QUuid & /*noteID*/) const { return false; }
@@ -77,6 +80,8 @@ public:
     // The frames of the bubbles on the desktop: note, stack and fan bubbles and the Spring.
     // None without bubbles.
     virtual QList<Rect> visibleBubbleFrames() const { return {}; }
+    // Gathering onto one display: the bubbles follow the notes and stacks placed there.
+    virtual void gatherBubbles(const ScreenInfo & /*screen*/) {}
     // The fan bubble (windows/fan) as the stacks and the Spring see it. Without a Spring none is
     // formed, nothing includes the fan and its entry points do nothing.
     virtual bool isSpringFormed() const { return false; }

@@ -130,15 +130,13 @@ public:
     // layout): the note leaves its stack and every saved one and stays open as a loose note.
     // False for any other note, which closes as usual; none is pulled out without stacks.
     virtual bool releasePulledOutMember(const QUuid & /*noteID*/) { return false; }
-    virtual void discardNoteBubble(const QUuid & /*noteID*/) {}
     // The displays changed and the note windows have been placed: stacks follow their
     // displays, displaced bubbles return home and bubbles leave displays that are gone. Without
     // stacks nothing moves.
     virtual void followDisplayChange() {}
     // Gathering onto one display: the stacks continue the cascade after the notes already
-    // placed, then the bubbles follow.
+    // placed (then the bubbles follow, SpringServices::gatherBubbles).
     virtual void gatherStacks(const ScreenInfo & /*screen*/, int /*placedNotes*/) {}
-    virtual void gatherBubbles(const ScreenInfo & /*screen*/) {}
     // The pointer moved over the note's window, at a desktop point, no matter the buttons: the
     // pile of a stacked note follows it. Nothing follows where there are no stacks.
     virtual void notePointerMoved(const QUuid & /*noteID*/, Point /*point*/) {}
