@@ -3,6 +3,8 @@
 #include "StacksFixture.h"
 #include "stacks/AppStacks.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/SpringServices.h"
+#include "windows/services/StackServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -57,6 +59,11 @@ void StackedDesktopFixture::moveWindowUnheard(const QUuid &noteID, const Rect &f
     ++window.programmaticFrameFlightDepth;
     window.setFrame(frame);
     --window.programmaticFrameFlightDepth;
+}
+
+SpringServices &StackedDesktopFixture::springServices()
+{
+    return desktop->stack().spring();
 }
 
 bool StackedDesktopFixture::noteWindowExposed(const QUuid &noteID)

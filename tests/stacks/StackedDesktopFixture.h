@@ -15,6 +15,7 @@
 
 class GlobalPressMonitor;
 class QUndoStack;
+class SpringServices;
 
 // A window manager on a temporary store whose stacks are the real controller, made on first use
 // as the application makes it; for tests that reach the stacks only through the windows.
@@ -23,6 +24,8 @@ class StackedDesktopFixture : public WindowsFixture
 protected:
     // `alsoAdjust` puts in the test's own shell hooks.
     TestDesktop &startStacks(std::function<void(NoteWindowShell &)> alsoAdjust = {});
+    // The bubbles, the Spring and the fan bubble as the window manager asks them.
+    SpringServices &springServices();
 
     // The displays change to these and the window manager hears of it.
     void changeScreens(QList<ScreenInfo> connected)

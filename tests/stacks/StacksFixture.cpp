@@ -3,13 +3,6 @@
 #include "FakeFrameAnimator.h"
 #include "stacks/flight/StackFlights.h"
 #include "windows/chrome/NoteChromeStates.h"
-#include "windows/services/SpringServices.h"
-#include "windows/services/StackServices.h"
-
-SpringServices &StacksFixture::springServices()
-{
-    return services().spring();
-}
 
 FakeFrameAnimator *StacksFixture::installFakeAnimator()
 {

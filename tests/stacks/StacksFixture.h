@@ -7,7 +7,6 @@
 #include <functional>
 
 class FakeFrameAnimator;
-class SpringServices;
 
 // The stacked desktop, with the stack controller itself at hand: its stacks, rooms and state.
 class StacksFixture : public StackedDesktopFixture
@@ -16,7 +15,6 @@ protected:
     StackController &controller();
     // The same stacks as the window manager asks them.
     StackServices &services() { return desktop->stack(); }
-    SpringServices &springServices();
 
     // Flights then run only as far as the test lands them; Reduce Motion is off.
     FakeFrameAnimator *installFakeAnimator();
