@@ -3,7 +3,6 @@
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteSettingsButton.h"
-#include "windows/services/StackServices.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
 
@@ -36,7 +35,7 @@ protected:
     // The press of the note's gear as its title strip hands it over.
     void pressSettings(const NoteRecord &record)
     {
-        EXPECT_TRUE(services().openNoteSettings(record.id, &gear(record)));
+        EXPECT_TRUE(controller().memberMoves().openNoteSettings(record.id, &gear(record)));
     }
 
     bool isPeeked(const NoteRecord &record) const
