@@ -7,7 +7,6 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/services/StackServices.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -56,7 +55,7 @@ struct RevealBenchDesktop
     ~RevealBenchDesktop()
     {
         if (windows)
-            windows->stack().resetFanReveal();
+            controller().springReveal().resetFanReveal();
         windows.reset();
     }
 

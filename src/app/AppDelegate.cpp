@@ -67,7 +67,6 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/DefaultNoteEditorService.h"
 #include "windows/services/FullPictureOverview.h"
-#include "windows/services/StackServices.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>

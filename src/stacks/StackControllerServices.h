@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 
 #include <memory>
@@ -10,11 +11,13 @@ class StackWindowServices;
 // The stack services the window manager holds. They own the stack controller and answer
 // through its features' own classes, so that the controller's header, and whoever includes
 // it, needs none of them. Main thread only.
-class StackControllerServices final : public StackServices
+class StackControllerServices final : public StackServices, public SpringServices
 {
 public:
     explicit StackControllerServices(StackWindowServices &windows);
     ~StackControllerServices() override;
+
+    SpringServices &spring() override { return *this; }
 
     StackController &controller() const { return *m_controller; }
 

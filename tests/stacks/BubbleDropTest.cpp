@@ -6,7 +6,7 @@
 #include "stacks/persistence/StackPersistenceState.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <QtCore/QPointer>
 #include <memory>
@@ -274,9 +274,9 @@ TEST_F(BubbleDropTest, TheHighlightFollowsThePointerFromBubbleToBubble)
 
     // The fan bubble's drag lights the same bubbles, capacity aside; with no fan bubble to form
     // the Spring around, its release takes nothing and leaves no light behind.
-    services().updateFanBubbleDropHighlight();
+    springServices().updateFanBubbleDropHighlight();
     EXPECT_TRUE(lit(firstPanel));
-    EXPECT_FALSE(services().finishFanBubbleDrop());
+    EXPECT_FALSE(springServices().finishFanBubbleDrop());
     EXPECT_FALSE(lit(firstPanel));
     EXPECT_FALSE(stacks.stackBubbles().bubbleDragHighlight());
 }

@@ -5,7 +5,7 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <QtCore/QFile>
 #include <limits>
@@ -120,9 +120,9 @@ TEST_F(BubblePersistenceTest, WhatTheTourLessonsBorrowIsNeverWrittenAndIsGivenBa
     launch();
     ASSERT_TRUE(hasWindow(a.id));
     StackController &stacks = controller();
-    services().lendSpringToTour(a.id);
+    springServices().lendSpringToTour(a.id);
     stacks.stackBubbles().collapseNoteToBubble(a.id, std::nullopt, false);
-    services().dockNoteBubbleForTour(a.id, {});
+    springServices().dockNoteBubbleForTour(a.id, {});
     ASSERT_TRUE(stacks.springDock().isSpringMember(SpringMemberRef::note(a.id)));
     const auto written = [this] {
         controller().persistStacksNow();
@@ -133,13 +133,13 @@ TEST_F(BubblePersistenceTest, WhatTheTourLessonsBorrowIsNeverWrittenAndIsGivenBa
     EXPECT_FALSE(written().spring);
     EXPECT_EQ(written().bubbledNotes.value_or(QList<BubbledNote>()), QList<BubbledNote>());
 
-    services().takeSpringBackFromTour();
-    EXPECT_FALSE(services().springExists());
-    EXPECT_FALSE(services().hasBubbleForNote(a.id));
+    springServices().takeSpringBackFromTour();
+    EXPECT_FALSE(springServices().springExists());
+    EXPECT_FALSE(springServices().hasBubbleForNote(a.id));
     EXPECT_TRUE(isWindowVisible(a.id));
     EXPECT_FALSE(written().spring);
     EXPECT_EQ(written().bubbledNotes.value_or(QList<BubbledNote>()), QList<BubbledNote>());
     // Given back once: a second time changes nothing.
-    services().takeSpringBackFromTour();
+    springServices().takeSpringBackFromTour();
     EXPECT_TRUE(isWindowVisible(a.id));
 }

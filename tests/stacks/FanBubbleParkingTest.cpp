@@ -3,7 +3,7 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/fan/FanBubbleHost.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 // The window manager's own fan bubble with the real controller: shown while the Spring is off,
 // parked behind the edge pills while it is on.
@@ -40,7 +40,7 @@ TEST_F(FanBubbleParkingTest, AParkedBubbleStaysHiddenAfterTheShowingFadeItReplac
     desktop->room<FanBubbleHost>().updateFanBubble(false);
     FanBubblePanel *panel = desktop->room<FanBubbleHost>().fanBubblePanel();
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(services().isFanParkedForReveal());
+    ASSERT_TRUE(springServices().isFanParkedForReveal());
 
     letTheFadesEnd();
     EXPECT_EQ(panel->alpha(), 0);

@@ -7,7 +7,7 @@
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/placement/DisplayRecovery.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 
 #include <QtCore/QTimer>
@@ -66,7 +66,7 @@ protected:
             menu->setActiveAction(menu->actions().value(index));
             QTest::keyClick(menu, Qt::Key_Return);
         });
-        services().showFanBubbleMenu(fan->bubbleView());
+        springServices().showFanBubbleMenu(fan->bubbleView());
         return seen;
     }
 };
@@ -89,7 +89,7 @@ TEST_F(FanBubbleServicesTest, BubblesUnderTheFanBubbleLiftTheirColumnByOneSlot)
     stackBubble(*expanded, nearFan(-10, 64.2));
     expanded->isCollapsed = false;
 
-    services().moveBubblesOffFanBubble();
+    springServices().moveBubblesOffFanBubble();
 
     const QHash<QUuid, Point> &origins = controller().bubbles.noteBubbleOrigins;
     EXPECT_EQ(origins.value(beside), oneSlotUp(nearFan(-30, 0)));
@@ -109,13 +109,13 @@ TEST_F(FanBubbleServicesTest, NothingMovesWithoutABubbleUnderTheShownFanBubble)
     setReduceMotion(true);
     const QUuid above = QUuid::createUuid();
     noteBubble(nearFan(0, 64.2), above);
-    services().moveBubblesOffFanBubble();
+    springServices().moveBubblesOffFanBubble();
     EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(above), nearFan(0, 64.2));
 
     const QUuid under = QUuid::createUuid();
     noteBubble(fanOrigin, under);
     fan->orderOut();
-    services().moveBubblesOffFanBubble();
+    springServices().moveBubblesOffFanBubble();
     EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(under), fanOrigin);
 }
 
@@ -149,7 +149,7 @@ TEST_F(FanBubbleServicesTest, AShownBubbleSlidesToItsLiftedPlace)
     StackBubblePanel &panel = noteBubble(nearFan(5, 5), under);
     const Point lifted = oneSlotUp(nearFan(5, 5));
 
-    services().moveBubblesOffFanBubble();
+    springServices().moveBubblesOffFanBubble();
     EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(under), lifted);
     EXPECT_NE(panel.origin(), lifted);
     EXPECT_TRUE(processEventsUntil([&] { return panel.origin() == lifted; }));
@@ -164,7 +164,7 @@ TEST_F(FanBubbleServicesTest, AHiddenBubbleMovesAlongOutOfSight)
     panel.orderOut();
     noteBubble(nearFan(-5, 0));
 
-    services().moveBubblesOffFanBubble();
+    springServices().moveBubblesOffFanBubble();
     EXPECT_EQ(panel.origin(), oneSlotUp(nearFan(5, 5)));
     EXPECT_FALSE(panel.isVisible());
 }
@@ -181,9 +181,9 @@ TEST_F(FanBubbleServicesTest, NewBubblesKeepClearOfTheFanBubbleOnlyWhileItShows)
 TEST_F(FanBubbleServicesTest, ADraggedFanBubbleKeepsItsCentreOnTheScreen)
 {
     startWithFanBubble(fanOrigin);
-    EXPECT_EQ(services().clampDraggedFanBubble(Point(2000, -100), fanOrigin),
+    EXPECT_EQ(springServices().clampDraggedFanBubble(Point(2000, -100), fanOrigin),
               Point(1440 - 1 - 26.6, 1 - 26.6));
-    const Point inside = services().clampDraggedFanBubble(Point(700, 400), fanOrigin);
+    const Point inside = springServices().clampDraggedFanBubble(Point(700, 400), fanOrigin);
     EXPECT_DOUBLE_EQ(inside.x, 700);
     EXPECT_DOUBLE_EQ(inside.y, 400);
 }
@@ -244,7 +244,7 @@ TEST_F(FanBubbleServicesTest, TheShownFanBubbleCountsAmongTheDesktopsBubbles)
     FanBubblePanel &shown = startWithFanBubble(fanOrigin);
     noteBubble(nearFan(-200, 0));
     EXPECT_EQ(
-        services().visibleBubbleFrames(),
+        springServices().visibleBubbleFrames(),
         QList<Rect>({Rect(nearFan(-200, 0), {StackBubbleLook::viewSide, StackBubbleLook::viewSide}),
                      shown.frame()}));
     EXPECT_EQ(desktop->room<DisplayRecovery>().noteCountsOnScreen(screens.screens.first()).bubbles,
@@ -252,5 +252,5 @@ TEST_F(FanBubbleServicesTest, TheShownFanBubbleCountsAmongTheDesktopsBubbles)
 
     // Waiting unseen for the edge reveal, it does not.
     shown.setAlpha(0);
-    EXPECT_EQ(services().visibleBubbleFrames().size(), 1);
+    EXPECT_EQ(springServices().visibleBubbleFrames().size(), 1);
 }

@@ -6,7 +6,7 @@
 #include "stacks/spring/StackSpringRegistry.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/popovers/BubbleTooltipController.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <QtCore/QPointer>
 
@@ -47,7 +47,7 @@ protected:
     {
         if (!fan)
             showFanBubble();
-        services().resetFanReveal();
+        springServices().resetFanReveal();
         fan->setOrigin(origin);
         fan->setIgnoresMouseEvents(false);
         fan->setAlpha(1);

@@ -7,7 +7,7 @@
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
 #include "windows/fan/FanBubbleHost.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ TEST_F(FanRevealPillsTest, ARevealedBubbleHidesOnlyThePillOfItsOwnDisplay)
 {
     start();
     park({firstDisplay, secondDisplay});
-    services().syncFanRevealHintPanels();
+    springServices().syncFanRevealHintPanels();
     ASSERT_EQ(pills().size(), 2);
     EXPECT_TRUE(shownWhole(pills()[0]));
     EXPECT_TRUE(shownWhole(pills()[1]));
@@ -98,7 +98,7 @@ TEST_F(FanRevealPillsTest, ARevealedBubbleHidesOnlyThePillOfItsOwnDisplay)
     EXPECT_TRUE(shownWhole(pills()[1]));
 
     pills()[1]->orderOut();
-    services().syncFanRevealHintPanels();
+    springServices().syncFanRevealHintPanels();
     EXPECT_TRUE(hidden(pills()[0]));
     EXPECT_TRUE(shownWhole(pills()[1]));
 }
@@ -108,7 +108,7 @@ TEST_F(FanRevealPillsTest, NoPillShowsWhileTheBubbleFadesOutAndAllFadeInOnceItHa
     start();
     setReduceMotion(false);
     park({firstDisplay, secondDisplay}, Phase::HandingOffToPill);
-    services().syncFanRevealHintPanels();
+    springServices().syncFanRevealHintPanels();
     ASSERT_EQ(pills().size(), 2);
     EXPECT_TRUE(hidden(pills()[0]));
     EXPECT_TRUE(hidden(pills()[1]));
@@ -146,7 +146,7 @@ TEST_F(FanRevealPillsTest, ACustomColourIsUsedAsItIsAndAnyOtherTextGivesTheTuned
             preferences.revealPillColorHex = hex;
             preferences.isDarkMode = dark;
             store->setPreferences(preferences);
-            services().syncFanRevealHintPanels();
+            springServices().syncFanRevealHintPanels();
             ASSERT_EQ(pills().size(), 1);
             const Rgb accent = pills()[0]->hintView().accent();
             if (hex.size() == 7) {
@@ -174,18 +174,18 @@ TEST_F(FanRevealPillsTest, ColoursRefreshOnlyWhileTheRevealIsOn)
         preferences.revealPillColorHex = QStringLiteral("12AB3C");
     });
     park({firstDisplay, secondDisplay});
-    services().syncFanRevealHintPanels();
+    springServices().syncFanRevealHintPanels();
     ASSERT_EQ(pills().size(), 2);
 
     AppPreferences preferences = store->preferences();
     preferences.revealPillColorHex = QStringLiteral("FF0000");
     store->setPreferences(preferences);
     controller().spring.fanRevealOnHover = false;
-    services().refreshFanRevealPillColors();
+    springServices().refreshFanRevealPillColors();
     EXPECT_EQ(pills()[0]->hintView().accent(), ColorMath::colorFromHex(u"12AB3C"));
 
     controller().spring.fanRevealOnHover = true;
-    services().refreshFanRevealPillColors();
+    springServices().refreshFanRevealPillColors();
     for (const SpringRevealHintPanel *pill : pills())
         EXPECT_EQ(pill->hintView().accent(), ColorMath::colorFromHex(u"FF0000"));
 }
@@ -194,12 +194,12 @@ TEST_F(FanRevealPillsTest, PillsFollowTheDisplaysAndGoWithTheReveal)
 {
     start();
     park({firstDisplay});
-    services().syncFanRevealHintPanels();
+    springServices().syncFanRevealHintPanels();
     ASSERT_EQ(pills().size(), 1);
     const QPointer<SpringRevealHintPanel> kept = pills()[0];
 
     park({firstDisplay, secondDisplay});
-    services().syncFanRevealHintPanels();
+    springServices().syncFanRevealHintPanels();
     ASSERT_EQ(pills().size(), 2);
     EXPECT_EQ(pills()[0], kept.data());
     EXPECT_EQ(pills()[1]->hintView().accessibleName(), u"Open Fan");
@@ -208,7 +208,7 @@ TEST_F(FanRevealPillsTest, PillsFollowTheDisplaysAndGoWithTheReveal)
     const QPointer<SpringRevealHintPanel> added = pills()[1];
 
     park({firstDisplay});
-    services().syncFanRevealHintPanels();
+    springServices().syncFanRevealHintPanels();
     ASSERT_EQ(pills().size(), 1);
     EXPECT_EQ(pills()[0], kept.data());
     EXPECT_TRUE(!added || !added->isVisible());
@@ -217,7 +217,7 @@ TEST_F(FanRevealPillsTest, PillsFollowTheDisplaysAndGoWithTheReveal)
     controller().spring.fanRevealOnHover = false;
     park({firstDisplay, secondDisplay});
     controller().spring.fanRevealOnHover = false;
-    services().syncFanRevealHintPanels();
+    springServices().syncFanRevealHintPanels();
     EXPECT_EQ(pills().size(), 1);
     controller().springReveal().removeFanRevealHintPanels();
     EXPECT_TRUE(pills().isEmpty());
@@ -230,12 +230,12 @@ TEST_F(FanRevealPillsTest, AnAssistivePressRevealsAtItsPillsSpotUnlessThePillIsG
 {
     start();
     park({firstDisplay, secondDisplay});
-    services().syncFanRevealHintPanels();
+    springServices().syncFanRevealHintPanels();
     ASSERT_EQ(pills().size(), 2);
     const QPointer<SpringRevealHintPanel> second = pills()[1];
 
     park({firstDisplay});
-    services().syncFanRevealHintPanels();
+    springServices().syncFanRevealHintPanels();
     ASSERT_TRUE(second);
     controller().springReveal().fanRevealPillAccessibilityPress(*second);
     EXPECT_FALSE(controller().spring.fanRevealedByHover);

@@ -3,7 +3,7 @@
 #include "stacks/spring/StackSpringRegistry.h"
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "windows/fan/FanBubbleHost.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -56,7 +56,7 @@ protected:
 TEST_F(FanRevealTest, TheLaunchWithTheSpringOnParksTheBubbleUnseenAtItsCorner)
 {
     ASSERT_TRUE(fan);
-    EXPECT_TRUE(services().isFanParkedForReveal());
+    EXPECT_TRUE(springServices().isFanParkedForReveal());
     expectPoint(panel().origin(), {10, 10});
     EXPECT_TRUE(panel().ignoresMouseEvents());
     // The show's fade-in does not bring the parked bubble back.
@@ -68,14 +68,14 @@ TEST_F(FanRevealTest, TheLaunchWithTheSpringOnParksTheBubbleUnseenAtItsCorner)
 TEST_F(FanRevealTest, EnablingNeedsTheBubblesPanelAndNoSpring)
 {
     delete fan.data();
-    services().resetFanReveal();
+    springServices().resetFanReveal();
     controller().springReveal().enableFanReveal();
     expectNoReveal();
 
     FanBubblePanel &lent = shownAt({1000, 300});
     formSpring();
     controller().springReveal().enableFanReveal();
-    services().syncFanRevealWithPreferences();
+    springServices().syncFanRevealWithPreferences();
     expectNoReveal();
     expectUntouched(lent, {1000, 300});
 }
@@ -120,14 +120,14 @@ TEST_F(FanRevealTest, TheBubbleOnTheLeftHalfParksInTheLeftCornerBesideTheDock)
 TEST_F(FanRevealTest, ThePreferenceSwitchesTheRevealAndOffBringsTheBubbleBack)
 {
     FanBubblePanel &lent = shownAt({1000, 300});
-    services().syncFanRevealWithPreferences();
-    ASSERT_TRUE(services().isFanParkedForReveal());
+    springServices().syncFanRevealWithPreferences();
+    ASSERT_TRUE(springServices().isFanParkedForReveal());
     const Point corner = lent.origin();
 
     AppPreferences preferences = store->preferences();
     preferences.springEnabled = false;
     store->setPreferences(preferences);
-    services().syncFanRevealWithPreferences();
+    springServices().syncFanRevealWithPreferences();
     expectNoReveal();
     // Where it waited, shown and taking clicks again.
     expectUntouched(lent, corner);
@@ -140,14 +140,14 @@ TEST_F(FanRevealTest, ResettingClearsTheRevealButLeavesThePanelAsItIs)
     controller().springReveal().setFanRevealedByHover(true);
     lent.setOrigin({500, 400});
 
-    services().resetFanReveal();
+    springServices().resetFanReveal();
     expectNoReveal();
     EXPECT_EQ(controller().spring.fanRevealCornerOrigin, Point());
     expectUntouched(lent, {500, 400});
 
     // Hidden and passing clicks through, it stays so.
     controller().springReveal().enableFanReveal();
-    services().resetFanReveal();
+    springServices().resetFanReveal();
     EXPECT_EQ(lent.alpha(), 0);
     EXPECT_TRUE(lent.ignoresMouseEvents());
 }
@@ -158,20 +158,20 @@ TEST_F(FanRevealTest, ACornerChangeMovesTheBubbleOnlyWhenTheCornerMovesBeyondAPo
     // The user set it down a little off the corner.
     const Point nearCorner{lent.origin().x - 0.9, lent.origin().y + 1};
     lent.setOrigin(nearCorner);
-    services().fanRevealCornerMoved(nearCorner);
+    springServices().fanRevealCornerMoved(nearCorner);
     const quint64 before = generation();
 
     AppPreferences preferences = store->preferences();
     preferences.fanBubbleCorner = FanBubbleCorner::BottomRight;
     store->setPreferences(preferences);
-    services().fanBubbleCornerDidChange();
+    springServices().fanBubbleCornerDidChange();
     EXPECT_EQ(lent.origin(), nearCorner);
     EXPECT_EQ(controller().spring.fanRevealCornerOrigin, nearCorner);
     EXPECT_EQ(generation(), before);
 
     preferences.fanBubbleCorner = FanBubbleCorner::BottomLeft;
     store->setPreferences(preferences);
-    services().fanBubbleCornerDidChange();
+    springServices().fanBubbleCornerDidChange();
     expectPoint(lent.origin(), {10, 10});
     EXPECT_EQ(controller().spring.fanRevealCornerOrigin, lent.origin());
     EXPECT_EQ(controller().spring.fanRevealSpots, expectedSpots(true));
@@ -249,7 +249,7 @@ TEST_F(FanRevealTest, TheMovedBubbleBecomesTheCornerAndTheSpotsFollowItsSide)
 {
     FanBubblePanel &lent = parkOnTheRight();
     lent.setOrigin({40, 12});
-    services().fanRevealCornerMoved({40, 12});
+    springServices().fanRevealCornerMoved({40, 12});
     EXPECT_EQ(controller().spring.fanRevealCornerOrigin, Point(40, 12));
     EXPECT_EQ(controller().spring.fanRevealSpots, expectedSpots(true));
 

@@ -7,7 +7,7 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTipPanel.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <QtGui/QColor>
 
@@ -120,7 +120,7 @@ TEST_F(FanRevealTickTest, TheRevealedBubbleStaysWhileThePointerEngagesItAndHides
         ticks(2);
         EXPECT_FALSE(revealed());
         EXPECT_TRUE(lent.ignoresMouseEvents());
-        services().resetFanReveal();
+        springServices().resetFanReveal();
     }
 
     // Less than two points a tick is no approach.

@@ -1,7 +1,6 @@
 #include "StacksFixture.h"
 #include "model/note/NoteFolder.h"
 #include "stacks/arrange/StackRecolour.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/services/library/NotesForLibrary.h"
 #include "windows/window/NoteWindow.h"
 
@@ -54,8 +53,8 @@ TEST_F(LibraryFolderRecolourTest, ASpectrumOfHueHalfShadesThreeNotesOneAfterTheO
 TEST_F(LibraryFolderRecolourTest, FolderNotesComeByTheirOpenWindowsHighestFirst)
 {
     start(3);
-    desktop->windowsForStacks().openNoteWindow(ids.at(2));
-    desktop->windowsForStacks().openNoteWindow(ids.at(1));
+    openWindow(ids.at(2));
+    openWindow(ids.at(1));
     desktop->window(ids.at(2))->setFrame(Rect(100, 500, 300, 300));
     desktop->window(ids.at(1))->setFrame(Rect(100, 100, 300, 300));
     EXPECT_EQ(library().libraryFolderNoteIDs(folderID),

@@ -5,7 +5,6 @@
 #include "model/stacks/saved/SavedStackDisplayName.h"
 #include "stacks/library/SavedStackCatalogue.h"
 #include "stacks/persistence/StackPersistenceState.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtTest/QTest>
@@ -85,14 +84,14 @@ TEST_F(LibraryStackActionsTest, CreateStackAsksFirstAndRunsATurnAfterTheAnswer)
     EXPECT_TRUE(controller().savedStacks.entries().isEmpty());
 
     // The key note's history takes the step.
-    ASSERT_TRUE(desktop->windowsForStacks().openNoteWindow(ids[2]));
+    ASSERT_TRUE(openWindow(ids[2]));
     NoteWindow *key = desktop->window(ids[2]);
     ASSERT_TRUE(key && QTest::qWaitForWindowExposed(key));
     QApplication::setActiveWindow(key);
     ASSERT_EQ(QApplication::activeWindow(), key);
     MirvoTextView *text = asNoteTextView(key->textView());
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(desktop->windowsForStacks().keyNoteUndoStack(), noteUndo(*text)->undoStack());
+    EXPECT_EQ(keyNoteUndoStack(), noteUndo(*text)->undoStack());
 
     controller().savedStackCatalogue().confirmCreateStack({ids[0], ids[1]});
     answerAlert(QStringLiteral("createStackConfirmation"), QStringLiteral("Create Stack"));
@@ -216,15 +215,15 @@ TEST_F(LibraryStackActionsTest, ClosingAClosedStackClosesOnlyItsVisibleMembers)
     const QList<QUuid> ids = launchWithNotes(3);
     const Entry entry = savedEntry(ids);
     controller().savedStacks.setEntries({entry});
-    ASSERT_TRUE(desktop->windowsForStacks().openNoteWindow(ids[0]));
-    ASSERT_TRUE(desktop->windowsForStacks().openNoteWindow(ids[1]));
-    desktop->windowsForStacks().orderNoteWindowOut(ids[1]);
+    ASSERT_TRUE(openWindow(ids[0]));
+    ASSERT_TRUE(openWindow(ids[1]));
+    orderWindowOut(ids[1]);
 
     controller().savedStackCatalogue().closeSavedStack(entry.id);
-    EXPECT_FALSE(desktop->windowsForStacks().hasNoteWindow(ids[0]));
+    EXPECT_FALSE(hasWindow(ids[0]));
     EXPECT_FALSE(stored(ids[0]).isOpen);
     EXPECT_EQ(store->lastViewedAt(ids[0]), scheduler.clock().now());
-    EXPECT_TRUE(desktop->windowsForStacks().hasNoteWindow(ids[1]));
+    EXPECT_TRUE(hasWindow(ids[1]));
     EXPECT_TRUE(store->noteExists(ids[0]));
 }
 

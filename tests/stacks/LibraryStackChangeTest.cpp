@@ -5,7 +5,6 @@
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "store/stacks/StacksFile.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QDir>
@@ -308,7 +307,7 @@ TEST_F(LibraryStackChangeTest, UndoPutsTheStackAndTheSpringBackAndRedoTakesThemA
     undoStack.redo();
     EXPECT_EQ(controller().liveStack(stackID), nullptr);
     EXPECT_TRUE(catalogue().isEmpty());
-    EXPECT_TRUE(desktop->windowsForStacks().isNoteWindowVisible(a.id));
+    EXPECT_TRUE(isWindowVisible(a.id));
     EXPECT_EQ(undoStack.count(), 1);
 }
 

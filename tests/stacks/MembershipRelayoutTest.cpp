@@ -6,7 +6,6 @@
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/geometry/StackCompression.h"
 #include "windows/chrome/NoteChromeStates.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <cmath>
@@ -101,8 +100,7 @@ TEST_F(MembershipRelayoutTest, TopAnchoredTheBackMostTopTakesTheAnchorsTop)
 {
     start(3, {300, 400});
     NoteStack *stack = stackOfAll();
-    const double step =
-        PileLayoutMath::titleBand(desktop->windowsForStacks().titleBandHeight(notes.at(0).id));
+    const double step = PileLayoutMath::titleBand(titleBandHeight(notes.at(0).id));
     relayout(*stack, {200, 300, 300, 400}, true);
     EXPECT_DOUBLE_EQ(laidOut(2).maxY(), 700);
     EXPECT_DOUBLE_EQ(laidOut(0).maxY(), std::floor(700 - 2 * step));

@@ -7,7 +7,6 @@
 #include "stacks/geometry/StackCompression.h"
 #include "stacks/persistence/StackPersistence.h"
 #include "stacks/persistence/StackPersistenceState.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QPointer>
@@ -68,10 +67,7 @@ protected:
         return stack;
     }
 
-    void placeAt(int i, const Rect &frame)
-    {
-        desktop->windowsForStacks().placeNoteWindow(id(i), frame);
-    }
+    void placeAt(int i, const Rect &frame) { placeWindow(id(i), frame); }
 };
 
 TEST_F(MergeStacksTest, TheSourcesNotesBecomeTheFrontOfTheTargetsPile)

@@ -11,8 +11,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
-#include "windows/services/StackServices.h"
-#include "windows/services/StackWindowServices.h"
+#include "windows/services/SpringServices.h"
 #include "windows/titlecontrols/TitleRailCoordinator.h"
 #include "windows/window/NoteWindow.h"
 
@@ -63,7 +62,7 @@ TEST_F(NoteBubbleCollapseTest, ACollapseMakesAHiddenBubbleAtTheFirstFreeSlot)
     EXPECT_TRUE(stacks.stackBubbles().collapseNoteToBubble(first.id));
     StackBubblePanel *panel = panelOf(first.id);
     ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(services().hasBubbleForNote(first.id));
+    EXPECT_TRUE(springServices().hasBubbleForNote(first.id));
     EXPECT_EQ(panel->origin(), Point(16, 16));
     EXPECT_EQ(stacks.bubbles.noteBubbleOrigins.value(first.id), Point(16, 16));
     EXPECT_FALSE(stacks.bubbles.expandedBubbleSlots.contains(first.id));
@@ -102,7 +101,7 @@ TEST_F(NoteBubbleCollapseTest, ARememberedOriginIsReusedUnlessABubbleCrowdsIt)
     for (const Case &c : {Case{{400 + 32.5, 400 - 32.5}, false}, Case{{400 + 32.6, 400}, true},
                           Case{{400, 400 + 32.6}, true}, Case{{400 - 32.6, 400 + 32.6}, true}}) {
         SCOPED_TRACE(testing::Message() << c.other.x << ", " << c.other.y);
-        services().discardNoteBubble(first.id);
+        springServices().discardNoteBubble(first.id);
         stacks.bubbles.expandedBubbleSlots.clear();
         stacks.bubbles.noteBubbleOrigins.insert(first.id, remembered);
         takePlace(c.other);
@@ -124,19 +123,19 @@ TEST_F(NoteBubbleCollapseTest, AnOffScreenOriginIsRememberedAsTheBubblesHome)
     EXPECT_EQ(stacks.bubbles.displacedBubbleHomes.value(panel), Point(5000, 300));
 
     // An origin on screen stands as given; a taken one moves to a free slot.
-    services().discardNoteBubble(first.id);
+    springServices().discardNoteBubble(first.id);
     takePlace({300, 300});
     stacks.stackBubbles().collapseNoteToBubble(first.id, Point(310, 310), false);
     ASSERT_NE(panelOf(first.id), nullptr);
     EXPECT_EQ(panelOf(first.id)->origin(), Point(16, 16));
     EXPECT_FALSE(stacks.bubbles.displacedBubbleHomes.contains(panelOf(first.id)));
-    services().discardNoteBubble(first.id);
+    springServices().discardNoteBubble(first.id);
     stacks.stackBubbles().collapseNoteToBubble(first.id, Point(700, 500), false);
     ASSERT_NE(panelOf(first.id), nullptr);
     EXPECT_EQ(panelOf(first.id)->origin(), Point(700, 500));
 
     // Without any screen the bubble wants (200, 200) and stands at the fallback corner.
-    services().discardNoteBubble(first.id);
+    springServices().discardNoteBubble(first.id);
     screens = {};
     stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
     ASSERT_NE(panelOf(first.id), nullptr);
@@ -155,17 +154,17 @@ TEST_F(NoteBubbleCollapseTest, StackMembersCollapseOnlyWhenPeekedOutWithTheSprin
 
     // A member that is not peeked out never collapses by itself.
     stacks.stackBubbles().collapseNoteToBubble(second.id, std::nullopt, false);
-    EXPECT_FALSE(services().hasBubbleForNote(second.id));
+    EXPECT_FALSE(springServices().hasBubbleForNote(second.id));
 
     stack->peekedOutIDs.append(first.id);
     setSpringEnabled(false);
     stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
-    EXPECT_FALSE(services().hasBubbleForNote(first.id));
+    EXPECT_FALSE(springServices().hasBubbleForNote(first.id));
     EXPECT_EQ(stacks.stackHolding(first.id), stack);
 
     setSpringEnabled(true);
     stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
-    EXPECT_TRUE(services().hasBubbleForNote(first.id));
+    EXPECT_TRUE(springServices().hasBubbleForNote(first.id));
     EXPECT_EQ(stacks.stackHolding(first.id), nullptr);
     EXPECT_EQ(stacks.stackHolding(second.id), stack);
 }
@@ -205,7 +204,7 @@ TEST_F(NoteBubbleCollapseTest, AWindowMovesToAnotherScreenAtTheSameRelativePlace
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from.x() << " " << c.from.width());
-        desktop->windowsForStacks().placeNoteWindow(first.id, c.from);
+        placeWindow(first.id, c.from);
         ASSERT_EQ(desktop->noteWindowFrame(first.id), std::optional(c.from));
         stacks.stackBubbles().moveWindowToScreenKeepingPlace(window, c.target);
         EXPECT_EQ(desktop->noteWindowFrame(first.id), std::optional(c.to));
@@ -301,8 +300,8 @@ TEST_F(NoteBubbleCollapseTest, RemovingKeepsThePlaceWhileDiscardAndReleaseForget
 
     // Off as a note joins a stack: no gap closes and nothing is saved.
     qint64 saves = stacks.persistence.scheduledSaveRequests;
-    services().removeNoteBubble(first.id, false, true);
-    EXPECT_FALSE(services().hasBubbleForNote(first.id));
+    springServices().removeNoteBubble(first.id, false, true);
+    EXPECT_FALSE(springServices().hasBubbleForNote(first.id));
     EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::nullopt);
     EXPECT_EQ(stacks.persistence.scheduledSaveRequests, saves);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -312,25 +311,25 @@ TEST_F(NoteBubbleCollapseTest, RemovingKeepsThePlaceWhileDiscardAndReleaseForget
     EXPECT_EQ(panelOf(first.id)->origin(), Point(400, 400)) << "back where it stood";
 
     saves = stacks.persistence.scheduledSaveRequests;
-    services().removeNoteBubble(first.id, true, false);
+    springServices().removeNoteBubble(first.id, true, false);
     EXPECT_GT(stacks.persistence.scheduledSaveRequests, saves);
 
     stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
-    services().discardNoteBubble(first.id);
-    EXPECT_FALSE(services().hasBubbleForNote(first.id));
+    springServices().discardNoteBubble(first.id);
+    EXPECT_FALSE(springServices().hasBubbleForNote(first.id));
     EXPECT_FALSE(stacks.bubbles.noteBubbleOrigins.contains(first.id));
     stacks.stackBubbles().collapseNoteToBubble(first.id, std::nullopt, false);
     EXPECT_EQ(panelOf(first.id)->origin(), Point(16, 16));
 
     // An expanded bubble's place, given up as its window closes.
-    services().removeNoteBubble(first.id, true, true);
+    springServices().removeNoteBubble(first.id, true, true);
     stacks.bubbles.expandedBubbleSlots.insert(first.id, {{16, 16}, std::nullopt});
     saves = stacks.persistence.scheduledSaveRequests;
-    services().releaseExpandedBubbleSlot(first.id);
+    springServices().releaseExpandedBubbleSlot(first.id);
     EXPECT_FALSE(stacks.bubbles.expandedBubbleSlots.contains(first.id));
     EXPECT_FALSE(stacks.bubbles.noteBubbleOrigins.contains(first.id));
     EXPECT_EQ(stacks.persistence.scheduledSaveRequests, saves + 1);
-    services().releaseExpandedBubbleSlot(first.id);
+    springServices().releaseExpandedBubbleSlot(first.id);
     EXPECT_EQ(stacks.persistence.scheduledSaveRequests, saves + 1) << "nothing left to give up";
 }
 
@@ -340,19 +339,19 @@ TEST_F(NoteBubbleCollapseTest, ASpringMemberKeepsItsBubbleUnlessForced)
     StackController &stacks = controller();
     stacks.stackBubbles().collapseNoteToBubble(first.id, Point(400, 400), false);
     const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(first.id)});
-    EXPECT_TRUE(services().isNoteInSpring(first.id));
+    EXPECT_TRUE(springServices().isNoteInSpring(first.id));
     EXPECT_EQ(stacks.springDock().liveSpringMemberCount(), 1);
     StackBubblePanel *panel = panelOf(first.id);
 
-    services().removeNoteBubble(first.id, true, false);
+    springServices().removeNoteBubble(first.id, true, false);
     EXPECT_EQ(panelOf(first.id), panel);
     EXPECT_EQ(stacks.bubbles.noteBubbleOrigins.value(first.id), Point(400, 400));
-    EXPECT_TRUE(services().isNoteInSpring(first.id));
+    EXPECT_TRUE(springServices().isNoteInSpring(first.id));
     EXPECT_EQ(panel->bubbleView().composedAccessibilityLabel(), u"Open Note"_s);
 
     // Without its bubble it is no member; the last one gone, the Spring dissolves.
-    services().discardNoteBubble(first.id);
-    EXPECT_FALSE(services().isNoteInSpring(first.id));
+    springServices().discardNoteBubble(first.id);
+    EXPECT_FALSE(springServices().isNoteInSpring(first.id));
     EXPECT_TRUE(stacks.springState().members().isEmpty());
     EXPECT_FALSE(stacks.springState().exists());
 }
@@ -363,13 +362,14 @@ TEST_F(NoteBubbleCollapseTest, TheWindowManagerTakesBubblesDownWithTheirWindows)
     StackController &stacks = controller();
     stacks.stackBubbles().collapseNoteToBubble(first.id, Point(400, 400), false);
     desktop->openNoteWindow(first.id, false, false, false);
-    EXPECT_FALSE(services().hasBubbleForNote(first.id)) << "shown again, it is out of its bubble";
+    EXPECT_FALSE(springServices().hasBubbleForNote(first.id))
+        << "shown again, it is out of its bubble";
     EXPECT_EQ(stacks.bubbles.noteBubbleOrigins.value(first.id), Point(400, 400));
 
     stacks.stackBubbles().collapseNoteToBubble(second.id, std::nullopt, false);
     stacks.bubbles.expandedBubbleSlots.insert(first.id, {{400, 400}, std::nullopt});
     desktop->closeNote(second.id, false, false);
-    EXPECT_FALSE(services().hasBubbleForNote(second.id));
+    EXPECT_FALSE(springServices().hasBubbleForNote(second.id));
     desktop->closeNote(first.id, false, false);
     EXPECT_FALSE(stacks.bubbles.expandedBubbleSlots.contains(first.id));
     EXPECT_FALSE(stacks.bubbles.noteBubbleOrigins.contains(first.id));
@@ -382,7 +382,7 @@ TEST_F(NoteBubbleCollapseTest, TheTitleRailsCollapseChipMakesABubble)
     TitleRailCoordinator *rail = desktop->titleRail(first.id);
     ASSERT_NE(rail, nullptr);
     rail->collapseChipPressed();
-    EXPECT_TRUE(services().hasBubbleForNote(first.id));
+    EXPECT_TRUE(springServices().hasBubbleForNote(first.id));
 }
 
 TEST_F(NoteBubbleCollapseTest, AnOpenSpringMembersCollapseChipSendsItsWindowBackIntoItsBubble)
@@ -418,7 +418,7 @@ TEST_F(NoteBubbleCollapseTest, ExpandingABubbledNoteShowsItsWindowOnTheBubblesSc
 
     stacks.stackBubbles().expandBubbledNote(first.id);
     EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::optional(first.id));
-    EXPECT_TRUE(services().hasBubbleForNote(first.id)) << "a Spring member keeps its bubble";
+    EXPECT_TRUE(springServices().hasBubbleForNote(first.id)) << "a Spring member keeps its bubble";
     const std::optional<Rect> frame = desktop->noteWindowFrame(first.id);
     ASSERT_TRUE(frame);
     EXPECT_TRUE(right.frame.contains({frame->midX(), frame->midY()}));
@@ -431,7 +431,7 @@ TEST_F(NoteBubbleCollapseTest, ExpandingABubbledNoteShowsItsWindowOnTheBubblesSc
     stacks.stackBubbles().collapseNoteToBubble(second.id, std::nullopt, false);
     store->deleteNote(second.id, false);
     stacks.stackBubbles().expandBubbledNote(second.id);
-    EXPECT_FALSE(services().hasBubbleForNote(second.id));
+    EXPECT_FALSE(springServices().hasBubbleForNote(second.id));
 }
 
 TEST_F(NoteBubbleCollapseTest, ASecondClickOnTheSameSpringBubbleSendsItsWindowBack)
@@ -459,7 +459,8 @@ TEST_F(NoteBubbleCollapseTest, ASecondClickOnTheSameSpringBubbleSendsItsWindowBa
     stacks.stackBubbles().expandBubbledNote(first.id);
     EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(first.id));
     EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::nullopt);
-    EXPECT_TRUE(services().hasBubbleForNote(first.id)) << "the window went back into its bubble";
+    EXPECT_TRUE(springServices().hasBubbleForNote(first.id))
+        << "the window went back into its bubble";
 }
 
 TEST_F(NoteBubbleCollapseTest, ASpringMembersWindowOnAnotherDisplayIsHandedToTheBubbles)
@@ -477,5 +478,5 @@ TEST_F(NoteBubbleCollapseTest, ASpringMembersWindowOnAnotherDisplayIsHandedToThe
     stacks.stackBubbles().expandBubbledNote(first.id);
     EXPECT_TRUE(stacks.bubbles.bubbleDisplayHandoffGenerations.contains(first.id));
     EXPECT_EQ(stacks.peek().peekedBubbledNoteID, std::optional(first.id));
-    EXPECT_TRUE(services().hasBubbleForNote(first.id));
+    EXPECT_TRUE(springServices().hasBubbleForNote(first.id));
 }

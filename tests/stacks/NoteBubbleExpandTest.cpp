@@ -4,7 +4,6 @@
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/menus/SpringMenus.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -18,7 +17,7 @@ protected:
     // The loose note collapsed: its window out of sight and its bubble at (400, 120).
     QPointer<StackBubblePanel> collapseLoose()
     {
-        desktop->windowsForStacks().orderNoteWindowOut(loose.id);
+        orderWindowOut(loose.id);
         return bubbleFor(loose.id, bubbleOrigin);
     }
 
@@ -74,8 +73,7 @@ TEST_F(NoteBubbleExpandTest, ADeletedNotesBubbleGoesWithoutReservingItsPlaceOrOp
     EXPECT_FALSE(stacks.bubbles.noteBubblePanels.contains(loose.id));
     EXPECT_FALSE(stacks.bubbles.expandedBubbleSlots.contains(loose.id))
         << "a place kept for a note that is gone would stay taken for good";
-    EXPECT_FALSE(desktop->windowsForStacks().hasNoteWindow(loose.id) &&
-                 windowOf(loose).isVisible());
+    EXPECT_FALSE(hasWindow(loose.id) && windowOf(loose).isVisible());
     EXPECT_TRUE(announced.isEmpty());
 }
 
@@ -113,10 +111,10 @@ TEST_F(NoteBubbleExpandTest, AShowingWindowIsOneShownOpaqueAndUncovered)
     ASSERT_TRUE(stacks.stackBubbles().isNoteWindowShowing(loose.id));
     EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowingOnScreen(loose.id, std::nullopt));
 
-    desktop->windowsForStacks().setWindowAlpha(windowOf(loose), 0.5);
+    setWindowAlpha(windowOf(loose), 0.5);
     EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(loose.id)) << "fading";
-    desktop->windowsForStacks().setWindowAlpha(windowOf(loose), 1);
-    desktop->windowsForStacks().orderNoteWindowOut(loose.id);
+    setWindowAlpha(windowOf(loose), 1);
+    orderWindowOut(loose.id);
     EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(loose.id));
     EXPECT_FALSE(stacks.stackBubbles().isNoteWindowShowing(QUuid::createUuid())) << "no window";
 }

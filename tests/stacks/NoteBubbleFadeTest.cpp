@@ -5,7 +5,6 @@
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/spring/SpringController.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -87,7 +86,7 @@ TEST_F(NoteBubbleFadeTest, ATuckWithoutMotionOrAnimationHidesTheWindowAtOnce)
     StackController &stacks = controller();
     for (const bool reduceMotion : {true, false}) {
         setReduceMotion(reduceMotion);
-        desktop->windowsForStacks().orderNoteWindowFront(loose.id);
+        orderWindowFront(loose.id);
         const QPointer<StackBubblePanel> panel = bubbleFor(loose.id, {400, 120});
         stacks.stackBubbles().tuckNoteWindowIntoBubble(loose.id, windowOf(loose), reduceMotion);
         EXPECT_FALSE(windowOf(loose).isVisible()) << reduceMotion;
@@ -106,7 +105,7 @@ TEST_F(NoteBubbleFadeTest, ACloseFadeOfANoteOutsideTheSpringOnlyBringsTheWindowB
     EXPECT_LT(alphaOf(loose), 1);
 
     scheduler.advanceSeconds(0.1);
-    ASSERT_TRUE(desktop->windowsForStacks().hasNoteWindow(loose.id)) << "not closed";
+    ASSERT_TRUE(hasWindow(loose.id)) << "not closed";
     EXPECT_TRUE(windowOf(loose).isVisible());
     EXPECT_DOUBLE_EQ(alphaOf(loose), 1);
     EXPECT_FALSE(stacks.stackBubbles().cancelNoteCloseFade(loose.id)) << "it ended";
@@ -125,9 +124,9 @@ TEST_F(NoteBubbleFadeTest, ACloseFadeWhoseWindowWentAwayLeavesNoFadeBehind)
     bubbleFor(loose.id, {400, 120});
     stacks.stackBubbles().fadeNoteWindowIntoBubble(loose.id, windowOf(loose));
     scheduler.advanceSeconds(0.08);
-    desktop->windowsForStacks().closeNoteNow(loose.id);
+    closeWindowNow(loose.id);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_FALSE(desktop->windowsForStacks().hasNoteWindow(loose.id));
+    ASSERT_FALSE(hasWindow(loose.id));
 
     scheduler.advanceSeconds(0.1);
     // A stale fade would swallow the next click on the bubble.
@@ -144,8 +143,7 @@ TEST_F(NoteBubbleFadeTest, WithReduceMotionACloseFadeClosesTheWindowAtOnceAndKee
     const FormedSpring spring(stacks, scheduler, {SpringMemberRef::note(loose.id)});
 
     stacks.stackBubbles().fadeNoteWindowIntoBubble(loose.id, windowOf(loose));
-    EXPECT_FALSE(desktop->windowsForStacks().hasNoteWindow(loose.id) &&
-                 windowOf(loose).isVisible());
+    EXPECT_FALSE(hasWindow(loose.id) && windowOf(loose).isVisible());
     ASSERT_TRUE(store->noteByID(loose.id)) << "a note with text is kept";
     // The Spring shows its member's bubble itself.
     EXPECT_EQ(stacks.bubbles.noteBubblePanels.value(loose.id).data(), panel.data());

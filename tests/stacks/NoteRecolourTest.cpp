@@ -2,7 +2,6 @@
 #include "model/arrange/NoteRecolourPlan.h"
 #include "stacks/actions/StackMenus.h"
 #include "stacks/arrange/StackRecolour.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QRandomGenerator>
@@ -185,8 +184,8 @@ TEST_F(NoteRecolourTest, ASweepWhoseStackWentAwayStillRecoloursItsNotes)
 TEST_F(NoteRecolourTest, FolderNotesGoByTheirOpenWindowsTopFirst)
 {
     start(3);
-    desktop->windowsForStacks().openNoteWindow(id(2));
-    desktop->windowsForStacks().openNoteWindow(id(1));
+    openWindow(id(2));
+    openWindow(id(1));
     desktop->window(id(2))->setFrame(Rect(100, 500, 300, 300));
     desktop->window(id(1))->setFrame(Rect(100, 100, 300, 300));
     // Note 0 has no window: it comes last.

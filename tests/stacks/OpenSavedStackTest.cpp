@@ -10,7 +10,6 @@
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "windows/launch/LaunchVisibility.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFile>
@@ -180,8 +179,8 @@ TEST_F(OpenSavedStackTest, ALiveStackOfTheSameMembersIsShown)
     EXPECT_FALSE(stack->isCollapsed);
     EXPECT_TRUE(isShown(a) && isShown(b));
 
-    desktop->windowsForStacks().orderNoteWindowOut(a.id);
-    desktop->windowsForStacks().orderNoteWindowOut(b.id);
+    orderWindowOut(a.id);
+    orderWindowOut(b.id);
     desktop->room<LaunchVisibility>().userHiddenStackIDs.insert(stack->id);
     controller().savedStackOpening().openSavedStack(stack->id, true, std::nullopt);
     EXPECT_TRUE(isShown(a) && isShown(b));

@@ -4,7 +4,6 @@
 #include "stacks/NoteStack.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "widgets/stackrail/StackActionRailPanel.h"
-#include "windows/services/StackWindowServices.h"
 
 // A stack of two open notes with its action rail made, hidden until a test shows it, on a
 // 1440 × 900 display; Reduce Motion is off unless a test turns it on.
@@ -41,7 +40,7 @@ protected:
     void movePile(const Rect &aFrame, const Rect &bFrame)
     {
         controller().setLayout({{a.id, aFrame}, {b.id, bFrame}});
-        desktop->windowsForStacks().placeNoteWindow(a.id, aFrame);
-        desktop->windowsForStacks().placeNoteWindow(b.id, bFrame);
+        placeWindow(a.id, aFrame);
+        placeWindow(b.id, bFrame);
     }
 };

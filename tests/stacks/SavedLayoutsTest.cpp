@@ -4,7 +4,6 @@
 #include "platform/desktop/DisplayNumber.h"
 #include "stacks/arrange/ArrangeCommands.h"
 #include "windows/services/SavedLayoutListing.h"
-#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 class SavedLayoutsTest : public ArrangeFixture

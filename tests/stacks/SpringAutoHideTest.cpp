@@ -6,7 +6,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -224,24 +224,24 @@ TEST_F(SpringAutoHideTest, ChangingTheLimitStopsOrRestartsTheChecksAtOnce)
 {
     SpringController &spring = openSpring();
     setAutoHideSeconds(0);
-    services().springAutoHidePreferenceDidChange();
+    springServices().springAutoHidePreferenceDidChange();
     EXPECT_FALSE(spring.autoHideCheck.isPending());
     advance(10);
     EXPECT_FALSE(spring.isCollapsed);
 
     // From 10 to 20 s: the idle time counts from the change.
     setAutoHideSeconds(10);
-    services().springAutoHidePreferenceDidChange();
+    springServices().springAutoHidePreferenceDidChange();
     advance(8);
     setAutoHideSeconds(20);
-    services().springAutoHidePreferenceDidChange();
+    springServices().springAutoHidePreferenceDidChange();
     advance(19.9);
     EXPECT_FALSE(spring.isCollapsed);
     advance(0.2);
     EXPECT_TRUE(spring.isCollapsed);
 
     // Folded, a change starts nothing.
-    services().springAutoHidePreferenceDidChange();
+    springServices().springAutoHidePreferenceDidChange();
     EXPECT_FALSE(spring.autoHideCheck.isPending());
 }
 
@@ -314,7 +314,7 @@ TEST_F(SpringAutoHideTest, ANewSideMovesAnAlwaysShownSpringAndLaysItsColumnOutTh
     const quint64 saves = saveRequests();
 
     setSide(FanBubbleCorner::BottomRight);
-    services().springSidePreferenceDidChange();
+    springServices().springSidePreferenceDidChange();
     EXPECT_EQ(anchor->origin(), target);
     EXPECT_TRUE(anchor->isVisible());
     EXPECT_FALSE(spring.membersArranged);
@@ -339,7 +339,7 @@ TEST_F(SpringAutoHideTest, ASpringAlreadyAtTheNewCornerStaysAndNothingIsSaved)
     const quint64 saves = saveRequests();
 
     setSide(FanBubbleCorner::BottomLeft);
-    services().springSidePreferenceDidChange();
+    springServices().springSidePreferenceDidChange();
     EXPECT_EQ(anchor->origin(), near);
     EXPECT_TRUE(spring.membersArranged);
     EXPECT_EQ(spring.motionGeneration, motion);
@@ -356,7 +356,7 @@ TEST_F(SpringAutoHideTest, ASnoozedSpringTakesTheNewSideOutOfSightAndReturnsTher
     const quint64 saves = saveRequests();
 
     setSide(FanBubbleCorner::BottomRight);
-    services().springSidePreferenceDidChange();
+    springServices().springSidePreferenceDidChange();
     EXPECT_EQ(anchor->origin(), target);
     EXPECT_EQ(spring.revealCornerOrigin, target);
     EXPECT_FALSE(anchor->isVisible());

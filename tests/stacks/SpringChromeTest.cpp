@@ -7,7 +7,7 @@
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
 #include "windows/fan/FanBubbleHost.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -219,7 +219,7 @@ TEST_F(SpringChromeTest, AnUnfoldedSpringAwayFromItsHomeIsFoldedMovedAndUnfolded
     ASSERT_EQ(mirrors().size(), 1);
     const Point to = mirrors().constFirst()->origin();
     // Standing in for a display that went away.
-    services().setDisplacedBubbleHome(&anchor, Point{5000, 9});
+    springServices().setDisplacedBubbleHome(&anchor, Point{5000, 9});
     spring().arrangedHomesTemporarilyTranslated = true;
     controller().springDock().expandSpring();
     ASSERT_FALSE(spring().isCollapsed);

@@ -7,7 +7,7 @@
 #include "stacks/persistence/StackPersistenceState.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "windows/fan/FanBubbleHost.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ protected:
     {
         delete anchor.data();
         spring().panel = nullptr;
-        ASSERT_FALSE(services().isSpringFormed());
+        ASSERT_FALSE(springServices().isSpringFormed());
     }
 
     bool inPill()

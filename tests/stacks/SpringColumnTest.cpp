@@ -7,7 +7,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTipPanel.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <QtCore/QAbstractAnimation>
 #include <QtGui/QColor>
@@ -214,18 +214,18 @@ TEST_F(SpringColumnTest, ABubbleSlidesIntoPlaceAndUnderReduceMotionJumpsWithItsT
 
 TEST_F(SpringColumnTest, MovingTheFanBubbleBesideAnUnfoldedSpringArrangesTheColumn)
 {
-    EXPECT_FALSE(services().fanBubbleMovedInSpring());
+    EXPECT_FALSE(springServices().fanBubbleMovedInSpring());
     EXPECT_FALSE(controller().springState().membersArranged);
 
     SpringController &spring = formSpring();
     spring.setMembers({noteMember()});
     spring.isCollapsed = true;
-    EXPECT_TRUE(services().fanBubbleMovedInSpring());
+    EXPECT_TRUE(springServices().fanBubbleMovedInSpring());
     EXPECT_FALSE(spring.membersArranged);
 
     spring.isCollapsed = false;
     fan->setOrigin({250, 120});
-    EXPECT_TRUE(services().fanBubbleMovedInSpring());
+    EXPECT_TRUE(springServices().fanBubbleMovedInSpring());
     EXPECT_TRUE(spring.columnUserMoved);
     EXPECT_TRUE(spring.membersArranged);
     EXPECT_EQ(spring.fanArrangedOrigin, Point(250, 120));

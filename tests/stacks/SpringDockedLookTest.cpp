@@ -3,7 +3,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleHost.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <QtGui/QEnterEvent>
 #include <QtWidgets/QApplication>
@@ -161,7 +161,7 @@ TEST_F(SpringDockedLookTest, TheFanBubbleOffersItsButtonOnlyWhileACollapseAloneH
         spring.includesFan = c.includesFan;
         // What the window manager asks after updating the fan bubble; its update itself would
         // dock a held bubble the column lacks.
-        services().refreshSpringBubbleControls();
+        springServices().refreshSpringBubbleControls();
         ASSERT_TRUE(fan);
         EXPECT_EQ(fan->bubbleView().removeXEnabled(), c.offered);
     }

@@ -4,7 +4,7 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/fan/FanBubbleHost.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +174,6 @@ TEST_F(SpringFanTest, FreeBubblesMakeNoRoomForTheFanBubbleWhileASpringExists)
     const QUuid under = QUuid::createUuid();
     noteBubble(fan->origin(), under);
     formSpring({700, 16});
-    services().moveBubblesOffFanBubble();
+    springServices().moveBubblesOffFanBubble();
     EXPECT_EQ(controller().bubbles.noteBubbleOrigins.value(under), fan->origin());
 }

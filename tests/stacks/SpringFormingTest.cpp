@@ -9,7 +9,7 @@
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 #include "windows/fan/FanBubbleHost.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ protected:
 
     void showFan()
     {
-        services().resetFanReveal();
+        springServices().resetFanReveal();
         fan->setOrigin(fanOrigin);
         fan->setIgnoresMouseEvents(false);
         fan->setAlpha(1);
@@ -152,7 +152,7 @@ TEST_F(SpringFormingTest, ABubbleDroppedOnTheFanBubbleFormsTheSpringAroundIt)
     EXPECT_TRUE(fan->bubbleView().isDropHighlighted());
 
     const bool taken = stacks.stackBubbles().performBubbleDrop(note.id(), nullptr);
-    EXPECT_EQ(taken, services().isSpringFormed()) << "taken exactly when a Spring stands";
+    EXPECT_EQ(taken, springServices().isSpringFormed()) << "taken exactly when a Spring stands";
     EXPECT_FALSE(stacks.stackBubbles().bubbleDragHighlight());
     EXPECT_FALSE(fan->bubbleView().isDropHighlighted());
     EXPECT_EQ(spring().members(), QList{note});
@@ -187,17 +187,17 @@ TEST_F(SpringFormingTest, TheFanBubbleDroppedOnABubbleFormsTheSpringWithIt)
 
     setSpringEnabled(false);
     showFan();
-    services().updateFanBubbleDropHighlight();
+    springServices().updateFanBubbleDropHighlight();
     ASSERT_EQ(stacks.stackBubbles().bubbleDragHighlight(), BubbleDropTarget::note(note.id()));
-    EXPECT_FALSE(services().finishFanBubbleDrop()) << "refused: the drag ends as a move";
+    EXPECT_FALSE(springServices().finishFanBubbleDrop()) << "refused: the drag ends as a move";
     EXPECT_TRUE(spring().members().isEmpty());
     EXPECT_FALSE(stacks.stackBubbles().bubbleDragHighlight());
 
     setSpringEnabled(true);
     showFan();
-    services().updateFanBubbleDropHighlight();
-    const bool taken = services().finishFanBubbleDrop();
-    EXPECT_EQ(taken, services().isSpringFormed()) << "taken exactly when a Spring stands";
+    springServices().updateFanBubbleDropHighlight();
+    const bool taken = springServices().finishFanBubbleDrop();
+    EXPECT_EQ(taken, springServices().isSpringFormed()) << "taken exactly when a Spring stands";
     EXPECT_EQ(spring().members(), QList{note});
     EXPECT_TRUE(spring().includesFan);
 }
@@ -207,7 +207,7 @@ TEST_F(SpringFormingTest, ANoteWindowDroppedOnTheFanBubbleCollapsesIntoTheNewSpr
     StackController &stacks = controller();
     ASSERT_TRUE(hasWindow(openNote.id));
     stacks.stackBubbles().dropNoteOnBubbleTarget(openNote.id, BubbleDropTarget::fanBubble());
-    EXPECT_TRUE(services().hasBubbleForNote(openNote.id));
+    EXPECT_TRUE(springServices().hasBubbleForNote(openNote.id));
     EXPECT_EQ(spring().members(), QList{SpringMemberRef::note(openNote.id)});
     EXPECT_TRUE(spring().includesFan);
 }
@@ -361,7 +361,7 @@ TEST_F(SpringFormingTest, PreparingForTheTourDropsTheArrivalsWaitingToPlay)
     const quint64 flourish = state.flourishGeneration;
     const quint64 pulse = state.arrivalPulseGeneration;
 
-    services().prepareSpringForTour();
+    springServices().prepareSpringForTour();
     scheduler.advanceSeconds(1);
     EXPECT_TRUE(state.tourPreparationActive);
     EXPECT_FALSE(pulsed);

@@ -5,7 +5,7 @@
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/popovers/BubbleTooltipController.h"
 #include "windows/fan/FanBubbleHost.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -100,7 +100,7 @@ TEST_F(SpringFreeBubblesTest, OfTwelveFreeBubblesTheTenLowestFormTheSpringAndThe
 TEST_F(SpringFreeBubblesTest, TheShownFanBubbleLeadsTheNewSpringAndTakesNoMembersPlace)
 {
     showFanBubble();
-    services().resetFanReveal();
+    springServices().resetFanReveal();
     fan->setAlpha(1);
     fan->orderFront();
     QList<SpringMemberRef> lowestFirst;
@@ -117,7 +117,7 @@ TEST_F(SpringFreeBubblesTest, TheShownFanBubbleLeadsTheNewSpringAndTakesNoMember
 TEST_F(SpringFreeBubblesTest, AFanBubbleWaitingForItsEdgeRevealLeadsTheNewSpringToo)
 {
     showFanBubble();
-    ASSERT_TRUE(services().isFanParkedForReveal());
+    ASSERT_TRUE(springServices().isFanParkedForReveal());
     const SpringMemberRef note = noteMember({100, 100});
 
     controller().springDock().formSpringFromFreeBubbles(true);

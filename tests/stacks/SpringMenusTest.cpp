@@ -8,7 +8,7 @@
 #include "stacks/spring/behaviour/SpringReveal.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "stacks/spring/menus/SpringMenus.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <QtCore/QVariant>
 #include <QtGui/QAction>
@@ -38,7 +38,7 @@ protected:
         stacks.persistence.hasFinishedInitialRestore = true;
         stacks.stackBubbles().collapseNoteToBubble(docked.id, Point(16, 80), false);
         stacks.stackBubbles().collapseNoteToBubble(alsoDocked.id, Point(16, 144), false);
-        ASSERT_TRUE(services().hasBubbleForNote(docked.id));
+        ASSERT_TRUE(springServices().hasBubbleForNote(docked.id));
     }
 
     QList<SpringMemberRef> members() const
@@ -224,17 +224,17 @@ TEST_F(SpringMenusTest, RemoveBubbleClosesAHiddenNoteWithItsBubble)
     ASSERT_TRUE(remove);
 
     stacks.springMenus().actOnBubbleMenuItem(*remove);
-    EXPECT_FALSE(services().hasBubbleForNote(docked.id));
+    EXPECT_FALSE(springServices().hasBubbleForNote(docked.id));
     EXPECT_FALSE(hasWindow(docked.id));
     EXPECT_TRUE(store->noteByID(docked.id)) << "closed, not deleted";
-    EXPECT_TRUE(services().hasBubbleForNote(alsoDocked.id));
+    EXPECT_TRUE(springServices().hasBubbleForNote(alsoDocked.id));
 
     // A note gone while the menu was open is left alone.
     QMenu stale;
     stacks.springMenus().buildNoteBubbleMenu(stale, alsoDocked.id);
     store->deleteNote(alsoDocked.id, false);
     stacks.springMenus().actOnBubbleMenuItem(*item(stale, u"Remove Bubble"_s));
-    EXPECT_TRUE(services().hasBubbleForNote(alsoDocked.id));
+    EXPECT_TRUE(springServices().hasBubbleForNote(alsoDocked.id));
 }
 
 TEST_F(SpringMenusTest, ItemsWithDataTheyDoNotExpectDoNothing)
@@ -260,7 +260,7 @@ TEST_F(SpringMenusTest, ItemsWithDataTheyDoNotExpectDoNothing)
     EXPECT_FALSE(stacks.savedStacks.focusRequest());
     EXPECT_TRUE(stacks.springState().exists());
     EXPECT_EQ(stacks.springState().members(), members());
-    EXPECT_TRUE(services().hasBubbleForNote(docked.id));
+    EXPECT_TRUE(springServices().hasBubbleForNote(docked.id));
     EXPECT_FALSE(stacks.springReveal().isSpringSnoozed());
 
     // An offered time hides the Spring for exactly that long.

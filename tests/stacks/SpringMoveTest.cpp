@@ -7,7 +7,7 @@
 #include "stacks/spring/SpringController.h"
 #include "stacks/spring/dock/SpringDock.h"
 #include "widgets/popovers/BubbleTooltipController.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <gtest/gtest.h>
 
@@ -220,7 +220,7 @@ TEST_F(SpringMoveTest, WithoutASpringTheBubblesAboveAGapDropIntoIt)
     // A collapsed stack's bubble above the gap holds the column.
     NoteStack *stack = registeredStack({QUuid::createUuid(), QUuid::createUuid()});
     StackBubblePanel &stackPanel = stackBubble(*stack, at(0, 4));
-    services().removeNoteBubble(gap, true, false);
+    springServices().removeNoteBubble(gap, true, false);
     EXPECT_EQ(remembered(high), at(0, 2));
     EXPECT_EQ(highPanel.origin(), at(0, 2));
 

@@ -7,7 +7,7 @@
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
 #include "windows/fan/FanBubbleHost.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <gtest/gtest.h>
 
@@ -381,11 +381,11 @@ TEST_F(SpringRevealPillsTest, ALongerPillSettingReplacesThePillsOnly)
         preferences.revealPillColorHex = QStringLiteral("00ff00");
     });
     spring.revealOnHover = false;
-    services().springPillSizePreferenceDidChange();
+    springServices().springPillSizePreferenceDidChange();
     EXPECT_EQ(pills()[0]->frame(), standard);
 
     spring.revealOnHover = true;
-    services().springPillSizePreferenceDidChange();
+    springServices().springPillSizePreferenceDidChange();
     EXPECT_NEAR(spring.revealSpots[0].zone.height(), 53.55, 1e-9);
     EXPECT_GT(pills()[0]->frame().height(), standard.height());
     EXPECT_NEAR(pills()[0]->frame().midY(), spring.revealSpots[0].zone.midY(), 1);

@@ -9,7 +9,7 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/fullpicture/FullPictureHost.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ protected:
         stacks.stackBubbles().collapseNoteToBubble(docked.id, Point(16, 80), false);
         stacks.stackBubbles().collapseNoteToBubble(alsoDocked.id, Point(16, 144), false);
         stacks.stackBubbles().collapseNoteToBubble(free.id, Point(400, 400), false);
-        ASSERT_TRUE(services().hasBubbleForNote(free.id));
+        ASSERT_TRUE(springServices().hasBubbleForNote(free.id));
     }
 
     void setPreferences(const std::function<void(AppPreferences &)> &change)
@@ -65,7 +65,7 @@ TEST_F(SpringSwitchesTest, SwitchingOffGivesTheMembersBackAndClosesWhatTheFreeBu
     desktop->room<FanBubbleHost>().setFanBubbleHeldByCollapse(true);
     const qint64 saves = stacks.persistence.scheduledSaveRequests;
 
-    services().setSpringEnabled(false);
+    springServices().setSpringEnabled(false);
     EXPECT_FALSE(store->preferences().springEnabled);
     EXPECT_FALSE(store->preferences().alwaysShowFanBubble);
     EXPECT_FALSE(desktop->room<FanBubbleHost>().fanBubbleHeldByCollapse());
@@ -87,7 +87,7 @@ TEST_F(SpringSwitchesTest, SwitchingOffWhileOffOnlyLetsTheFanBubbleGo)
     startWithBubbles(false);
     desktop->room<FanBubbleHost>().setFanBubbleHeldByCollapse(true);
 
-    services().setSpringEnabled(false);
+    springServices().setSpringEnabled(false);
     EXPECT_FALSE(store->preferences().alwaysShowFanBubble);
     EXPECT_FALSE(desktop->room<FanBubbleHost>().fanBubbleHeldByCollapse());
     EXPECT_TRUE(hasBubble(free)) << "no bubble is removed";
@@ -106,13 +106,13 @@ TEST_F(SpringSwitchesTest, EachSwitchIsOneChangeOfThePreferencesAndReachesTheFul
     QObject::connect(store.get(), &NoteStore::preferencesChanged, &listener,
                      [&heard](const AppPreferences &preferences) { heard.append(preferences); });
 
-    services().setSpringEnabled(false);
+    springServices().setSpringEnabled(false);
     ASSERT_EQ(heard.size(), 1);
     EXPECT_FALSE(heard.first().springEnabled);
     EXPECT_FALSE(heard.first().alwaysShowFanBubble);
-    services().setSpringEnabled(true);
+    springServices().setSpringEnabled(true);
     EXPECT_EQ(heard.size(), 2);
-    services().setSpringEnabled(true);
+    springServices().setSpringEnabled(true);
     EXPECT_EQ(heard.size(), 2) << "nothing to write";
     EXPECT_EQ(overview->springSwitches, QList({false, true, true}));
 }
@@ -121,7 +121,7 @@ TEST_F(SpringSwitchesTest, SwitchingOnFormsNoSpringByItself)
 {
     startWithBubbles(false);
 
-    services().setSpringEnabled(true);
+    springServices().setSpringEnabled(true);
     EXPECT_TRUE(store->preferences().springEnabled);
     EXPECT_TRUE(store->preferences().alwaysShowFanBubble) << "switching on leaves it alone";
     EXPECT_FALSE(controller().springState().exists());
@@ -159,7 +159,7 @@ TEST_F(SpringFanSwitchTest, AlwaysShowBubbleIsStoredOnlyWhileTheSpringIsOn)
     for (const Case c : {Case{false, true, false}, Case{true, true, true}, Case{true, false, false},
                          Case{false, false, false}}) {
         setSpringEnabled(c.springEnabled);
-        services().setAlwaysShowFanBubble(c.on);
+        springServices().setAlwaysShowFanBubble(c.on);
         EXPECT_EQ(store->preferences().alwaysShowFanBubble, c.stored)
             << "springEnabled " << c.springEnabled << " on " << c.on;
     }

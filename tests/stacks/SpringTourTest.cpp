@@ -6,7 +6,7 @@
 #include "widgets/fan/FanBubbleView.h"
 #include "widgets/spring/SpringRevealHintPanel.h"
 #include "widgets/spring/SpringRevealHintView.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <gtest/gtest.h>
 
@@ -270,8 +270,8 @@ TEST_F(SpringTourTest, TheLessonsGiveTheUsersSpringBackAsItStood)
     spring.isCollapsed = true;
     const QList<SpringMemberRef> members = spring.members();
     const QUuid lent = QUuid::createUuid();
-    services().lendSpringToTour(lent);
-    services().lendSpringToTour(QUuid::createUuid());
+    springServices().lendSpringToTour(lent);
+    springServices().lendSpringToTour(QUuid::createUuid());
     ASSERT_TRUE(controller().persistence.springTourLoan);
     EXPECT_EQ(controller().persistence.springTourLoan->noteID, lent) << "lent once";
     const std::optional<StackPersistenceFile::SpringRecord> before =
@@ -282,10 +282,10 @@ TEST_F(SpringTourTest, TheLessonsGiveTheUsersSpringBackAsItStood)
 
     // The lessons unfold it, put the Fan in it and let it hide behind its pill.
     controller().springDock().expandSpring();
-    EXPECT_TRUE(services().attachFanToSpringForTour());
+    EXPECT_TRUE(springServices().attachFanToSpringForTour());
     spring.revealOnHover = true;
 
-    services().takeSpringBackFromTour();
+    springServices().takeSpringBackFromTour();
     EXPECT_FALSE(controller().persistence.springTourLoan);
     EXPECT_TRUE(spring.exists());
     EXPECT_FALSE(spring.includesFan);

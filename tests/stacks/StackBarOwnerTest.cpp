@@ -9,7 +9,6 @@
 #include "widgets/stackbar/StackBarButton.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
-#include "windows/services/StackServices.h"
 
 #include <QtGui/QMouseEvent>
 
@@ -77,7 +76,7 @@ TEST_F(StackBarOwnerTest, ABackgroundPressMovedBeyondFourPointsDragsTheWholeStac
     ASSERT_TRUE(stack->drag.dragSession);
     EXPECT_EQ(stack->drag.dragSession->dragStartMouse, ScreenSpace::fromQt(global(bar(), start)));
     EXPECT_EQ(stack->drag.dragSession->currentMouse, ScreenSpace::fromQt(global(bar(), moved)));
-    EXPECT_TRUE(services().isDraggingStackOf(a.id));
+    EXPECT_TRUE(controller().stackDrag().isDraggingStackOf(a.id));
 
     button.held = false;
     send(bar(), QEvent::MouseButtonRelease, moved, Qt::NoButton);

@@ -4,7 +4,6 @@
 #include "stacks/bubbles/StackBubbleRegistry.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/flight/FlightWindowFrames.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtWidgets/QWidget>
 #include <limits>
@@ -94,8 +93,7 @@ TEST_F(StackBubbleSlotsTest, ASeededPileTakesTheFrontWindowsScreen)
     const std::optional<Rect> window = desktop->noteWindowFrame(front.id);
 
     stacks.stackBubbles().seedPileLayout(*stack, {100, 200, 300, 300});
-    const double band =
-        PileLayoutMath::titleBand(desktop->windowsForStacks().titleBandHeight(front.id));
+    const double band = PileLayoutMath::titleBand(titleBandHeight(front.id));
     // Kept 28 points inside R; the back member's top at the anchor's top.
     EXPECT_EQ(stacks.layout().value(back.id), Rect(1468, 200, 300, 300));
     EXPECT_EQ(stacks.layout().value(front.id), Rect(1468, 200 - band, 300, 300));

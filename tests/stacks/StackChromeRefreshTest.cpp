@@ -5,7 +5,6 @@
 #include "stacks/chrome/StackChrome.h"
 #include "widgets/stackbar/StackBarPanel.h"
 #include "widgets/stackbar/StackBarView.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/WindowLevelFlags.h"
 
 #include <QtCore/QPointer>
@@ -73,8 +72,8 @@ TEST_F(StackChromeRefreshTest, ABarNearTheScreenTopStandsBesideThePile)
 {
     const Rect high(500, 480, 300, 400);
     controller().setLayout({{a.id, high}, {b.id, high}});
-    desktop->windowsForStacks().placeNoteWindow(a.id, high);
-    desktop->windowsForStacks().placeNoteWindow(b.id, high);
+    placeWindow(a.id, high);
+    placeWindow(b.id, high);
     refresh();
     ASSERT_TRUE(bar());
     EXPECT_TRUE(bar()->barView().isVertical());

@@ -11,7 +11,6 @@
 #include "widgets/stackbar/StackBarPanel.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteClosing.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"
 
@@ -61,10 +60,7 @@ protected:
         store->setPreferences(preferences);
     }
 
-    bool shown(const NoteRecord &record)
-    {
-        return desktop->windowsForStacks().isNoteWindowVisible(record.id);
-    }
+    bool shown(const NoteRecord &record) { return isWindowVisible(record.id); }
     double alpha(const NoteRecord &record) { return desktop->window(record.id)->windowOpacity(); }
 
     bool reduceMotion = false;
@@ -130,8 +126,7 @@ TEST_F(StackCollapseTest, TheBuriedMembersFadeFirstUnderCoversThenTheFrontOneAnd
     EXPECT_TRUE(stack.isCollapsed);
     ASSERT_FALSE(stack.bubblePanel.isNull());
     EXPECT_EQ(stack.bubblePanel->alpha(), 1);
-    EXPECT_EQ(desktop->windowsForStacks().chromePanelCollectionBehavior(*stack.bubblePanel),
-              0x40109u)
+    EXPECT_EQ(chromePanelCollectionBehavior(*stack.bubblePanel), 0x40109u)
         << "the bubble stands for the pile on every desktop";
     ASSERT_GE(announced.size(), 1);
     EXPECT_EQ(announced.at(0).at(0).toString(), u"Stack collapsed, 3 notes"_s);
@@ -268,7 +263,7 @@ TEST_F(StackCollapseTest, TheCompletionRunsOnceAndOnlyForTheCollapseStillInForce
             controller().stacks.removeAll(&stack);
             delete stack.bubblePanel.data();
             for (const NoteRecord &member : {a, b, c})
-                desktop->windowsForStacks().orderNoteWindowFront(member.id);
+                orderWindowFront(member.id);
         }
     }
 }
@@ -316,7 +311,7 @@ TEST_F(StackCollapseTest, ARememberedOriginThatCannotBeAPlaceCountsAsNone)
     for (const auto &kase : cases) {
         SCOPED_TRACE(kase.name);
         for (const NoteRecord &member : {a, b, c})
-            desktop->windowsForStacks().orderNoteWindowFront(member.id);
+            orderWindowFront(member.id);
         NoteStack &stack = pile();
         stack.bubbleOrigin = kase.remembered;
         controller().stackBubbles().collapseStack(stack, false);
@@ -350,7 +345,7 @@ TEST_F(StackCollapseTest, CtrlMOnAMemberFoldsItsStackWhileTheSpringIsOn)
 
     stack.isCollapsed = false;
     for (const NoteRecord &member : {a, b, c})
-        desktop->windowsForStacks().orderNoteWindowFront(member.id);
+        orderWindowFront(member.id);
     setSpringEnabled(false);
     desktop->room<NoteClosing>().minimizeNote(b.id);
     EXPECT_FALSE(stack.isCollapsed);
@@ -366,7 +361,7 @@ TEST_F(StackCollapseTest, TheBubblesToggleBringsAHiddenPileForwardThenFoldsItThe
     StackBubblePanel *panel = stack.bubblePanel;
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->size(), QSize(67, 67));
-    desktop->windowsForStacks().orderNoteWindowOut(c.id);
+    orderWindowOut(c.id);
     controller().peek().recordBubbleInteraction(BubblePeekTarget::note(a.id), a.id);
 
     // Another bubble was pressed last: the pile comes forward, the hidden member fading in.
@@ -390,7 +385,7 @@ TEST_F(StackCollapseTest, TheBubblesToggleBringsAHiddenPileForwardThenFoldsItThe
 
     // Folded while a member brought forward still fades in: the fold alone moves its alpha.
     scheduler.advanceSeconds(1);
-    desktop->windowsForStacks().orderNoteWindowOut(c.id);
+    orderWindowOut(c.id);
     controller().peek().recordBubbleInteraction(BubblePeekTarget::note(a.id), a.id);
     controller().stackBubbles().toggleStackCollapse(stack);
     scheduler.advanceSeconds(0.12);
@@ -414,12 +409,12 @@ TEST_F(StackCollapseTest, ACollapsedStackKeepsItsMembersOutButNotItsPeekedOutOne
     EXPECT_TRUE(shown(c));
 
     // A member another path showed goes out again at the next z-order pass.
-    desktop->windowsForStacks().orderNoteWindowFront(b.id);
+    orderWindowFront(b.id);
     controller().stackZOrder().applyStackZOrder(stack, false, false);
     EXPECT_FALSE(shown(b));
 
     stack.isCollapsed = false;
-    desktop->windowsForStacks().orderNoteWindowFront(a.id);
+    orderWindowFront(a.id);
     controller().stackBubbles().refreshBuriedContentCovers(stack);
     EXPECT_TRUE(shown(a));
 }

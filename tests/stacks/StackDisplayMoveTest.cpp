@@ -2,7 +2,6 @@
 #include "stacks/StackLifecycle.h"
 #include "stacks/bubbles/StackBubbles.h"
 #include "stacks/monitoring/StackMonitoring.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <algorithm>
@@ -108,9 +107,8 @@ TEST_F(StackDisplayMoveTest, AStackThatChangedMeanwhileDropsTheMove)
     scheduler.advanceSeconds(1);
     EXPECT_EQ(continued, 0) << "dissolved while collapsing";
 
-    NoteStack *other =
-        stackAt({{controller().windows.noteWindowIDs().at(0), {100, 100, 300, 400}},
-                 {controller().windows.noteWindowIDs().at(1), {100, 110, 300, 400}}});
+    NoteStack *other = stackAt({{windowNoteIDs().at(0), {100, 100, 300, 400}},
+                                {windowNoteIDs().at(1), {100, 110, 300, 400}}});
     ASSERT_TRUE(
         controller().stackMonitoring().bringStackToScreen(*other, right, [&] { ++continued; }));
     ASSERT_TRUE(waitUntilExpanded(*other));

@@ -3,7 +3,6 @@
 #include "platform/desktop/DisplayNumber.h"
 #include "stacks/NoteStackMotionFeatures.h"
 #include "stacks/displays/StackDisplays.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -125,7 +124,7 @@ TEST_F(StackDisplayRelocationTest, ARearrangedDisplayCarriesItsPileAndADraggedAw
     QHash<QUuid, Rect> layout = controller().layout();
     layout.remove(dragged);
     controller().setLayout(layout);
-    desktop->windowsForStacks().placeNoteWindow(dragged, draggedFrame);
+    placeWindow(dragged, draggedFrame);
 
     const ScreenInfo leftBelow = monitor(QStringLiteral("L"), 0, -100);
     const ScreenInfo rightLower = monitor(QStringLiteral("R"), 1440, 150);

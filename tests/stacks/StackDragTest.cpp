@@ -16,7 +16,6 @@
 #include "widgets/stackbar/StackBarView.h"
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/ObservedNoteState.h"
-#include "windows/services/StackServices.h"
 #include "windows/services/StackTitleStripPress.h"
 #include "windows/window/NoteRootView.h"
 
@@ -73,9 +72,9 @@ protected:
 TEST_F(StackDragTest, AReleaseSettlesFourTenthsLaterOrAtOnceWhenCompressedAndOnlyOnce)
 {
     dragTo(*stack, {620, 450});
-    EXPECT_TRUE(services().isDraggingStackOf(b.id));
-    EXPECT_FALSE(services().isDraggingStackOf(d.id));
-    EXPECT_TRUE(services().isDraggingAnyStack());
+    EXPECT_TRUE(controller().stackDrag().isDraggingStackOf(b.id));
+    EXPECT_FALSE(controller().stackDrag().isDraggingStackOf(d.id));
+    EXPECT_TRUE(controller().stackDrag().isDraggingAnyStack());
     EXPECT_TRUE(desktop->room<ObservedNoteState>().isNoteOrStackDragging())
         << "the notes' editors hold their offers";
     EXPECT_EQ(CursorStack::pushCount(), cursors + 1) << "one closed hand for the whole drag";
@@ -97,7 +96,7 @@ TEST_F(StackDragTest, AReleaseSettlesFourTenthsLaterOrAtOnceWhenCompressedAndOnl
         EXPECT_FALSE(frozen(*record));
     }
     EXPECT_EQ(CursorStack::pushCount(), cursors);
-    EXPECT_FALSE(services().isDraggingAnyStack());
+    EXPECT_FALSE(controller().stackDrag().isDraggingAnyStack());
     EXPECT_FALSE(desktop->room<ObservedNoteState>().isNoteOrStackDragging());
 
     controller().stackCompression().compressStack(*stack, false);
@@ -124,10 +123,10 @@ TEST_F(StackDragTest, ANewDragOrPressSettlesAFrozenDragFirst)
 
     letGo(*stack, {500, 440});
     ASSERT_TRUE(stack->absorb.absorbFrozenForSettle);
-    EXPECT_EQ(services().pressTitleStrip(b.id), StackTitleStripPress::Probing);
+    EXPECT_EQ(controller().stackDrag().pressTitleStrip(b.id), StackTitleStripPress::Probing);
     EXPECT_FALSE(stack->drag.dragSession) << "the press settled the drag first";
     EXPECT_EQ(frameOf(c), c.frame.offsetBy(0, -60));
-    services().endTitleStripProbe(b.id);
+    controller().stackDrag().endTitleStripProbe(b.id);
     EXPECT_EQ(CursorStack::pushCount(), cursors);
 }
 
@@ -140,7 +139,7 @@ TEST_F(StackDragTest, APressOnAStackItsSettleMergedAwayIsDropped)
     ASSERT_TRUE(stack->absorb.absorbArmed);
     const QPointer<NoteStack> dragged = stack;
 
-    EXPECT_EQ(services().pressTitleStrip(b.id), StackTitleStripPress::Held);
+    EXPECT_EQ(controller().stackDrag().pressTitleStrip(b.id), StackTitleStripPress::Held);
     EXPECT_FALSE(controller().isLive(dragged));
     EXPECT_EQ(other->orderedNoteIDs, (QList<QUuid>{a.id, b.id, c.id, d.id, e.id}));
     EXPECT_EQ(controller().stackDrag().manualStackDragProbeCount, 0) << "no probe began";
@@ -150,21 +149,21 @@ TEST_F(StackDragTest, APressOnAStackItsSettleMergedAwayIsDropped)
 TEST_F(StackDragTest, TheTitleStripCarriesTheStackInQtCoordinatesAndALooseNoteMovesAlone)
 {
     const QUuid loose = QUuid::createUuid();
-    EXPECT_EQ(services().pressTitleStrip(loose), StackTitleStripPress::Window);
+    EXPECT_EQ(controller().stackDrag().pressTitleStrip(loose), StackTitleStripPress::Window);
     stack->peekedOutIDs = {c.id};
-    EXPECT_EQ(services().pressTitleStrip(c.id), StackTitleStripPress::Window)
+    EXPECT_EQ(controller().stackDrag().pressTitleStrip(c.id), StackTitleStripPress::Window)
         << "a peeked-out member keeps the window's own move";
     stack->peekedOutIDs.clear();
 
-    ASSERT_EQ(services().pressTitleStrip(a.id), StackTitleStripPress::Probing);
+    ASSERT_EQ(controller().stackDrag().pressTitleStrip(a.id), StackTitleStripPress::Probing);
     button.held = true;
     // Qt's y runs down: 30 down on screen is 30 lower in the stack's space.
-    ASSERT_TRUE(services().beginTitleStripDrag(a.id, QPointF(400, 300)));
-    services().moveTitleStripDrag(a.id, QPointF(450, 330));
+    ASSERT_TRUE(controller().stackDrag().beginTitleStripDrag(a.id, QPointF(400, 300)));
+    controller().stackDrag().moveTitleStripDrag(a.id, QPointF(450, 330));
     EXPECT_EQ(stack->drag.dragSession->travel(), Point(50, -30));
     button.held = false;
-    services().endTitleStripDrag(a.id, QPointF(450, 330));
-    services().endTitleStripProbe(a.id);
+    controller().stackDrag().endTitleStripDrag(a.id, QPointF(450, 330));
+    controller().stackDrag().endTitleStripProbe(a.id);
     scheduler.advanceSeconds(0.5);
     for (const NoteRecord *record : {&a, &b, &c})
         EXPECT_EQ(frameOf(*record), record->frame.offsetBy(50, -30));
@@ -198,7 +197,7 @@ TEST_F(StackDragTest, AResetOrDissolveMidDragGivesTheCursorAndTheFreezesBack)
     EXPECT_FALSE(stack->drag.dragSession);
     EXPECT_EQ(CursorStack::pushCount(), cursors);
     EXPECT_FALSE(frozen(a));
-    EXPECT_FALSE(services().isDraggingAnyStack());
+    EXPECT_FALSE(controller().stackDrag().isDraggingAnyStack());
     // A second reset gives nothing back twice.
     controller().stackDrag().resetStackDragState(*stack);
     EXPECT_EQ(CursorStack::pushCount(), cursors);

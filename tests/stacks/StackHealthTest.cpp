@@ -6,13 +6,13 @@
 #include "stacks/StackHealth.h"
 #include "stacks/chrome/NoteStackChromeState.h"
 #include "stacks/chrome/StackStrips.h"
+#include "stacks/drag/StackDrag.h"
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/StackHoverRegistry.h"
 #include "stacks/members/MemberMoves.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/services/StackServices.h"
 #include "windows/services/StackTitleStripPress.h"
 #include "windows/window/CollectionBehavior.h"
 #include "windows/window/NoteWindow.h"
@@ -184,15 +184,15 @@ TEST_F(StackHealthTest, ARepairThatDissolvesTheStackDropsThePress)
     closeWindow(middle.id);
 
     // The press on the remaining member goes no further.
-    EXPECT_EQ(services().pressTitleStrip(front.id), StackTitleStripPress::Held);
+    EXPECT_EQ(controller().stackDrag().pressTitleStrip(front.id), StackTitleStripPress::Held);
 
     EXPECT_FALSE(controller().isLive(stack));
-    EXPECT_FALSE(services().isStackMember(front.id));
+    EXPECT_EQ(controller().stackHolding(front.id), nullptr);
     EXPECT_EQ(healthLines(), QStringList{QStringLiteral("Stack health repaired before press: "
                                                         "dead-member members=0 compressed=0 "
                                                         "dissolved=1")});
     // Once it is no stack member the note takes presses alone.
-    EXPECT_EQ(services().pressTitleStrip(front.id), StackTitleStripPress::Window);
+    EXPECT_EQ(controller().stackDrag().pressTitleStrip(front.id), StackTitleStripPress::Window);
 }
 
 TEST_F(StackHealthTest, ThePileMustRunFrontToBackInMemberOrderOnScreen)

@@ -10,7 +10,6 @@
 #include "stacks/geometry/PileLayout.h"
 #include "stacks/members/MemberMoves.h"
 #include "windows/manager/ObservedNoteState.h"
-#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QVariantAnimation>
@@ -127,7 +126,7 @@ TEST_F(StackMemberRemovalTest, ClosingOneOfTwoDissolvesTheStackAndTheOtherGlides
     NoteStack *stack = pile({a.id, b.id});
     stack->peekSizes.insert(a.id, Size{250, 350});
     const Rect before = window(a).frame();
-    ASSERT_TRUE(services().closeStackMemberWithFade(b.id));
+    ASSERT_TRUE(controller().memberMoves().closeStackMemberWithFade(b.id));
 
     EXPECT_TRUE(controller().stacks.isEmpty());
     EXPECT_TRUE(animator->legs.isEmpty());
@@ -155,7 +154,7 @@ TEST_F(StackMemberRemovalTest, TheLastMemberStaysWithAFlightItIsAlreadyOn)
     start();
     NoteStack *stack = pile({a.id, b.id});
     stack->preStackFrames.insert(a.id, Rect(700, 300, 250, 350));
-    services().closeStackMemberWithFade(b.id);
+    controller().memberMoves().closeStackMemberWithFade(b.id);
     window(a).beginProgrammaticFrameFlight();
     scheduler.runDue();
     EXPECT_TRUE(animator->legs.isEmpty());
@@ -189,8 +188,8 @@ TEST_F(StackMemberRemovalTest, ClosingTwiceLetsTheSecondFadeDecide)
     QHash<QUuid, Rect> layout;
     layout.insert(a.id, a.frame);
     controller().setLayout(layout);
-    ASSERT_TRUE(services().closeStackMemberWithFade(a.id));
-    ASSERT_TRUE(services().closeStackMemberWithFade(a.id));
+    ASSERT_TRUE(controller().memberMoves().closeStackMemberWithFade(a.id));
+    ASSERT_TRUE(controller().memberMoves().closeStackMemberWithFade(a.id));
     const QList<QVariantAnimation *> running = fades();
     ASSERT_EQ(running.size(), 2);
     fadeTo(running[0], 1);
@@ -204,7 +203,7 @@ TEST_F(StackMemberRemovalTest, ABlankNoteInNoStackIsDeletedUnlessTextArrivesDuri
 {
     start();
     controller().setLayout({{blank.id, blank.frame}});
-    services().closeStackMemberWithFade(blank.id);
+    controller().memberMoves().closeStackMemberWithFade(blank.id);
     fadeTo(latestFade(), 1);
     EXPECT_FALSE(store->noteByID(blank.id));
 
@@ -212,7 +211,7 @@ TEST_F(StackMemberRemovalTest, ABlankNoteInNoStackIsDeletedUnlessTextArrivesDuri
     store->insertNote(late);
     desktop->openNoteWindow(late.id, false, false, false);
     controller().setLayout({{late.id, late.frame}});
-    services().closeStackMemberWithFade(late.id);
+    controller().memberMoves().closeStackMemberWithFade(late.id);
     asTextEdit(*desktop->noteTextView(late.id)).insertPlainText(QStringLiteral("typed in time"));
     fadeTo(latestFade(), 1);
     ASSERT_TRUE(store->noteByID(late.id));
@@ -225,7 +224,7 @@ TEST_F(StackMemberRemovalTest, ABlankNoteOfASavedStackIsClosedNotDeleted)
     start();
     controller().savedStacks.upsert(savedEntry({blank.id, a.id}));
     controller().setLayout({{blank.id, blank.frame}});
-    services().closeStackMemberWithFade(blank.id);
+    controller().memberMoves().closeStackMemberWithFade(blank.id);
     fadeTo(latestFade(), 1);
     ASSERT_TRUE(store->noteByID(blank.id));
     EXPECT_FALSE(stored(blank.id).isOpen);
@@ -238,7 +237,7 @@ TEST_F(StackMemberRemovalTest, APeekedOutMemberLeavesItsPeekBeforeTheReflow)
     stack->peekedOutIDs = {b.id};
     stack->peekedOutFrames.insert(b.id, Rect(1200, 100, 300, 400));
     stack->dragPoppedIDs.insert(b.id);
-    services().closeStackMemberWithFade(b.id);
+    controller().memberMoves().closeStackMemberWithFade(b.id);
     EXPECT_TRUE(stack->peekedOutIDs.isEmpty());
     EXPECT_TRUE(stack->peekedOutFrames.isEmpty());
     EXPECT_TRUE(stack->dragPoppedIDs.isEmpty());

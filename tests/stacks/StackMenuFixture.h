@@ -4,7 +4,6 @@
 #include "stacks/actions/StackMenus.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "widgets/menus/TrailingSymbolMenuItemView.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
@@ -83,8 +82,7 @@ protected:
 private:
     bool allOpen(const QList<std::pair<QUuid, Rect>> &frames) const
     {
-        return std::ranges::all_of(frames, [this](const auto &member) {
-            return desktop->windowsForStacks().hasNoteWindow(member.first);
-        });
+        return std::ranges::all_of(frames,
+                                   [this](const auto &member) { return hasWindow(member.first); });
     }
 };

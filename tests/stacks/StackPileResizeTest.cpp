@@ -8,7 +8,6 @@
 #include "stacks/monitoring/StackMonitorRegistry.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
@@ -43,7 +42,7 @@ protected:
     // The user sized the member's window: the window takes the frame, then tells its stack.
     void resize(const NoteRecord &record, const Rect &frame)
     {
-        desktop->windowsForStacks().placeNoteWindow(record.id, frame);
+        placeWindow(record.id, frame);
         controller().memberResizes().memberWindowDidResize(record.id);
     }
     Rect frameOf(const NoteRecord &record) { return desktop->window(record.id)->frame(); }
@@ -100,7 +99,7 @@ TEST_F(StackPileResizeTest, FinishingRightAfterAStepDropsTheCountAndRefitsATight
     for (const auto &[id, y] :
          QList<std::pair<QUuid, double>>{{a.id, 40}, {b.id, 57}, {c.id, 74}}) {
         tall.insert(id, Rect(100, y, 300, 800));
-        desktop->windowsForStacks().placeNoteWindow(id, tall.value(id));
+        placeWindow(id, tall.value(id));
     }
     controller().setLayout(tall);
     resize(a, {100, 100, 300, 400});
@@ -147,7 +146,7 @@ TEST_F(StackPileResizeTest, APeekedOutMemberKeepsItsNewSizeAndLeavesThePile)
     const Rect peek{900, 100, 300, 400};
     stack->peekedOutFrames.insert(c.id, peek);
     stack->preStackFrames.insert(c.id, {40, 60, 200, 250});
-    desktop->windowsForStacks().placeNoteWindow(c.id, peek);
+    placeWindow(c.id, peek);
     const QHash<QUuid, Rect> pile = controller().layout();
     const qint64 saves = controller().persistence.scheduledSaveRequests;
 
@@ -169,7 +168,7 @@ TEST_F(StackPileResizeTest, APeekedOutMemberKeepsItsNewSizeAndLeavesThePile)
 TEST_F(StackPileResizeTest, ACollapsedOrDraggedStackOrARelayoutsOwnResizeChangesNothing)
 {
     stack->peekedOutIDs = {c.id};
-    desktop->windowsForStacks().placeNoteWindow(c.id, {900, 100, 300, 400});
+    placeWindow(c.id, {900, 100, 300, 400});
     const QList<std::pair<const char *, std::function<void(bool)>>> cases = {
         {"collapsed", [this](bool on) { stack->isCollapsed = on; }},
         {"dragged",
@@ -190,6 +189,6 @@ TEST_F(StackPileResizeTest, ACollapsedOrDraggedStackOrARelayoutsOwnResizeChanges
         EXPECT_EQ(frameOf(b), b.frame);
         EXPECT_EQ(stack->peekSizes, peekSizes);
         EXPECT_EQ(stack->inFlightAnimations, 0);
-        desktop->windowsForStacks().placeNoteWindow(a.id, a.frame);
+        placeWindow(a.id, a.frame);
     }
 }

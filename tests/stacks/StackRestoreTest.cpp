@@ -10,7 +10,6 @@
 #include "stacks/spring/SpringController.h"
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QFile>
@@ -163,7 +162,7 @@ TEST_F(StackRestoreTest, ACollapsedStackWithoutTheSpringClosesItsNotesAndKeepsIt
     launch(R"(,"isCollapsed":true)", {});
     EXPECT_FALSE(restored());
     for (const NoteRecord &member : {a, b}) {
-        EXPECT_FALSE(desktop->windowsForStacks().hasNoteWindow(member.id));
+        EXPECT_FALSE(hasWindow(member.id));
         EXPECT_FALSE(stored(member.id).isOpen);
     }
     const QList<StackPersistenceFile::Entry> entries = controller().savedStacks.entries();

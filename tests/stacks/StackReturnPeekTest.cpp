@@ -12,7 +12,6 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/manager/ObservedNoteState.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
@@ -37,7 +36,7 @@ void peekOut(StackController &controller, TestDesktop &desktop, NoteStack &stack
     QHash<QUuid, Rect> layout = controller.layout();
     layout.remove(noteID);
     controller.setLayout(layout);
-    desktop.windowsForStacks().placeNoteWindow(noteID, frame);
+    desktop.window(noteID)->setFrame(frame);
 }
 
 } // namespace
@@ -126,7 +125,7 @@ TEST_F(StackReturnPeekTest, AnOpenContextPopoverClosesBeforeTheReturn)
 {
     peekBackOut();
     desktop->room<NoteContextPopovers>().presentContextPopoverCentered(back.id, false);
-    ASSERT_TRUE(desktop->windowsForStacks().isNoteContextPopoverShown(back.id));
+    ASSERT_TRUE(isContextPopoverShown(back.id));
 
     controller().memberPeeks().returnPeekedNote(back.id, *stack, false);
     EXPECT_TRUE(stack->peekedOutIDs.contains(back.id));
@@ -136,7 +135,7 @@ TEST_F(StackReturnPeekTest, AnOpenContextPopoverClosesBeforeTheReturn)
         scheduler.advanceSeconds(0.05);
         return stack->peekedOutIDs.isEmpty();
     }));
-    EXPECT_FALSE(desktop->windowsForStacks().isNoteContextPopoverShown(back.id));
+    EXPECT_FALSE(isContextPopoverShown(back.id));
     EXPECT_EQ(announcements(), QStringList{u"Returned note to stack"_s});
 }
 
@@ -156,7 +155,7 @@ protected:
         scheduler.advanceSeconds(0.01);
         textOf(back).setFocus();
         EXPECT_TRUE(processEventsUntil([this] { return textOf(back).hasFocus(); }));
-        EXPECT_TRUE(desktop->windowsForStacks().noteTextViewHasKeyboard(back.id));
+        EXPECT_TRUE(textViewHasKeyboard(back.id));
         // Like an input method's candidate list, it never takes the activation.
         candidates = new QWidget(&window, Qt::Tool);
         candidates->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -179,7 +178,7 @@ TEST_F(StackReturnInputDismissalTest, TheFirstReturnOnlyDismissesTheInput)
     controller().memberPeeks().returnPeekedNote(back.id, *stack, false);
 
     EXPECT_TRUE(stack->peekedOutIDs.contains(back.id));
-    EXPECT_TRUE(desktop->windowsForStacks().noteWindowHoldsOwnKeyboard(back.id));
+    EXPECT_TRUE(windowHoldsOwnKeyboard(back.id));
     EXPECT_TRUE(desktop->window(back.id)->keepsEditorBlurredOnActivation);
     EXPECT_EQ(stack->pendingGeometryTransitionEvent, u"return-peek-input-dismissal"_s);
     EXPECT_TRUE(announced->isEmpty());

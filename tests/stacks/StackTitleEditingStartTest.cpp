@@ -3,7 +3,6 @@
 #include "editor/title/MirvoTitleField.h"
 #include "stacks/chrome/StackTitleEditing.h"
 #include "stacks/hover/StackHoverRegistry.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 class StackTitleEditingStartTest : public StacksFixture
@@ -22,11 +21,10 @@ protected:
         startStacks();
         store->setTitleVisible(back.id, true);
         scheduler.advanceSeconds(1);
-        EXPECT_TRUE(processEventsUntil(
-            [this] { return desktop->windowsForStacks().noteTitleField(back.id); }));
+        EXPECT_TRUE(processEventsUntil([this] { return titleField(back.id); }));
         animator = installFakeAnimator();
         NoteStack *stack = stackAt({{front.id, front.frame}, {back.id, backRest}});
-        desktop->windowsForStacks().placeNoteWindow(back.id, {100, 128, 300, 400});
+        placeWindow(back.id, {100, 128, 300, 400});
         controller().hover.hoveredMemberID = back.id;
         controller().hover.hoveredMemberAppliedLift = 8;
         return stack;
@@ -59,8 +57,7 @@ TEST_F(StackTitleEditingStartTest, OnlyAMemberWhoseTitleMayBeEditedGetsAnEditor)
     // Not a member of this stack, then a title locked against editing.
     beginEditing(loose.id, *stack);
     EXPECT_FALSE(liftDropped());
-    auto *field =
-        qobject_cast<MirvoTitleField *>(desktop->windowsForStacks().noteTitleField(back.id));
+    auto *field = qobject_cast<MirvoTitleField *>(titleField(back.id));
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->window(), desktop->window(back.id));
     field->setAllowsTitleEditing(false);

@@ -14,7 +14,6 @@
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QGuiApplication>
@@ -120,7 +119,7 @@ TEST_F(StackZOrderPassTest, ACollapsedStackOrdersNothingAndAnOpenOneStepsItsPile
     // The collapsed pass kept the members out; expanded, they show again.
     stack->isCollapsed = false;
     for (const NoteRecord *member : {&front, &middle, &back})
-        desktop->windowsForStacks().orderNoteWindowFront(member->id);
+        orderWindowFront(member->id);
     takeOrders();
     EXPECT_EQ(controller().stackZOrder().applyStackZOrder(*stack, false, false),
               ZOrderPass::ordered);

@@ -3,6 +3,8 @@
 #include "StacksFixture.h"
 #include "stacks/AppStacks.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/SpringServices.h"
+#include "windows/services/StackServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -57,6 +59,11 @@ void StackedDesktopFixture::moveWindowUnheard(const QUuid &noteID, const Rect &f
     ++window.programmaticFrameFlightDepth;
     window.setFrame(frame);
     --window.programmaticFrameFlightDepth;
+}
+
+SpringServices &StackedDesktopFixture::springServices()
+{
+    return desktop->stack().spring();
 }
 
 bool StackedDesktopFixture::noteWindowExposed(const QUuid &noteID)
@@ -118,4 +125,64 @@ void StackedDesktopFixture::revealTitleCloseButton(const QUuid &noteID, double s
 void StackedDesktopFixture::setWindowAlpha(QWidget &window, double alpha)
 {
     desktop->windowsForStacks().setWindowAlpha(window, alpha);
+}
+
+QList<QUuid> StackedDesktopFixture::windowNoteIDs() const
+{
+    return desktop->windowsForStacks().noteWindowIDs();
+}
+
+std::optional<int> StackedDesktopFixture::windowLevel(const QUuid &noteID) const
+{
+    return desktop->windowsForStacks().noteWindowLevel(noteID);
+}
+
+std::optional<double> StackedDesktopFixture::titleBandHeight(const QUuid &noteID) const
+{
+    return desktop->windowsForStacks().titleBandHeight(noteID);
+}
+
+double StackedDesktopFixture::titleBadgeRowWidth(const QUuid &noteID) const
+{
+    return desktop->windowsForStacks().noteTitleBadgeRowWidth(noteID);
+}
+
+bool StackedDesktopFixture::textViewHasKeyboard(const QUuid &noteID) const
+{
+    return desktop->windowsForStacks().noteTextViewHasKeyboard(noteID);
+}
+
+bool StackedDesktopFixture::windowHoldsOwnKeyboard(const QUuid &noteID) const
+{
+    return desktop->windowsForStacks().noteWindowHoldsOwnKeyboard(noteID);
+}
+
+void StackedDesktopFixture::showContentCover(const QUuid &noteID)
+{
+    desktop->windowsForStacks().showNoteContentCover(noteID);
+}
+
+void StackedDesktopFixture::showPeekedCloseMenu(const QUuid &noteID)
+{
+    desktop->windowsForStacks().showPeekedCloseMenu(noteID);
+}
+
+QUndoStack *StackedDesktopFixture::keyNoteUndoStack() const
+{
+    return desktop->windowsForStacks().keyNoteUndoStack();
+}
+
+quint64 StackedDesktopFixture::chromePanelCollectionBehavior(const QWidget &panel) const
+{
+    return desktop->windowsForStacks().chromePanelCollectionBehavior(panel);
+}
+
+void StackedDesktopFixture::setChromePanelCollectionBehavior(QWidget &panel, quint64 behavior)
+{
+    desktop->windowsForStacks().setChromePanelCollectionBehavior(panel, behavior);
+}
+
+void StackedDesktopFixture::closeWindowNow(const QUuid &noteID)
+{
+    desktop->windowsForStacks().closeNoteNow(noteID);
 }

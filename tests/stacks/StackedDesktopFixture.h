@@ -14,6 +14,8 @@
 #include <functional>
 
 class GlobalPressMonitor;
+class QUndoStack;
+class SpringServices;
 
 // A window manager on a temporary store whose stacks are the real controller, made on first use
 // as the application makes it; for tests that reach the stacks only through the windows.
@@ -22,6 +24,8 @@ class StackedDesktopFixture : public WindowsFixture
 protected:
     // `alsoAdjust` puts in the test's own shell hooks.
     TestDesktop &startStacks(std::function<void(NoteWindowShell &)> alsoAdjust = {});
+    // The bubbles, the Spring and the fan bubble as the window manager asks them.
+    SpringServices &springServices();
 
     // The displays change to these and the window manager hears of it.
     void changeScreens(QList<ScreenInfo> connected)
@@ -66,7 +70,11 @@ protected:
     // The note's window as the stacks ask of it, for tests that need nothing else of their
     // window services: open, placed at once, its native id, shown, ordered front or out,
     // opened, closed keeping its note, its title field, whether its context popover shows and
-    // its title close button revealed; and any window's alpha as the stacks set it.
+    // its title close button revealed; and any window's alpha as the stacks set it. Then what
+    // fewer tests ask: the open windows' notes, a window's level, its title band's height and
+    // badge row's width, where its keyboard is, its content cover shown, its peeked-out close
+    // menu, the key note window's undo stack, a chrome panel's collection bits and a close that
+    // keeps no fade.
     bool hasWindow(const QUuid &noteID) const { return desktop->window(noteID) != nullptr; }
     void placeWindow(const QUuid &noteID, const Rect &frame);
     quint64 windowNumber(const QUuid &noteID) const;
@@ -79,6 +87,18 @@ protected:
     bool isContextPopoverShown(const QUuid &noteID) const;
     void revealTitleCloseButton(const QUuid &noteID, double seconds);
     void setWindowAlpha(QWidget &window, double alpha);
+    QList<QUuid> windowNoteIDs() const;
+    std::optional<int> windowLevel(const QUuid &noteID) const;
+    std::optional<double> titleBandHeight(const QUuid &noteID) const;
+    double titleBadgeRowWidth(const QUuid &noteID) const;
+    bool textViewHasKeyboard(const QUuid &noteID) const;
+    bool windowHoldsOwnKeyboard(const QUuid &noteID) const;
+    void showContentCover(const QUuid &noteID);
+    void showPeekedCloseMenu(const QUuid &noteID);
+    QUndoStack *keyNoteUndoStack() const;
+    quint64 chromePanelCollectionBehavior(const QWidget &panel) const;
+    void setChromePanelCollectionBehavior(QWidget &panel, quint64 behavior);
+    void closeWindowNow(const QUuid &noteID);
 
     // A window-modal alert over a note window, as the program shows its questions.
     static QPointer<QMessageBox> showSheetOver(QWidget &window)

@@ -7,7 +7,6 @@
 #include "stacks/settings/StackWindowSettings.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteResizeCornerOverlay.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
 
@@ -133,9 +132,9 @@ TEST_F(UnstackTest, TheNotesKeepTheirStackedLookUntilTheyHaveLanded)
 {
     start();
     NoteStack *stack = pileOfThree({a.frame, b.frame, c.frame});
-    const std::optional<int> looseLevel = desktop->windowsForStacks().noteWindowLevel(d.id);
+    const std::optional<int> looseLevel = windowLevel(d.id);
     controller().stackWindowSettings().setMembersFloatOnTop(stack, true);
-    const std::optional<int> memberLevel = desktop->windowsForStacks().noteWindowLevel(a.id);
+    const std::optional<int> memberLevel = windowLevel(a.id);
     ASSERT_NE(memberLevel, looseLevel);
     controller().memberChrome().forceTitlesVisible({a.id, b.id, c.id});
     controller().arrangeCommands().unstack(*stack);
@@ -146,13 +145,13 @@ TEST_F(UnstackTest, TheNotesKeepTheirStackedLookUntilTheyHaveLanded)
     animator->landNew();
     scheduler.advanceSeconds(0.45);
     EXPECT_TRUE(desktop->room<NoteChromeStates>().isTitleForcedVisible(a.id));
-    EXPECT_EQ(desktop->windowsForStacks().noteWindowLevel(a.id), memberLevel);
+    EXPECT_EQ(windowLevel(a.id), memberLevel);
     EXPECT_TRUE(controller().memberChrome().deferredStackChromeBumpIDs.contains(c.id));
 
     scheduler.advanceSeconds(0.06);
     EXPECT_FALSE(desktop->room<NoteChromeStates>().isTitleForcedVisible(a.id));
     EXPECT_FALSE(desktop->room<NoteChromeStates>().isTitleForcedVisible(c.id));
-    EXPECT_EQ(desktop->windowsForStacks().noteWindowLevel(a.id), looseLevel);
+    EXPECT_EQ(windowLevel(a.id), looseLevel);
     EXPECT_TRUE(desktop->room<NoteChromeStates>().isTitleForcedVisible(b.id));
     EXPECT_TRUE(controller().memberChrome().deferredStackChromeBumpIDs.isEmpty());
 }

@@ -10,10 +10,10 @@
 #include "windows/manager/LastViewedNote.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NewNotes.h"
 #include "windows/placement/ManyNotesOpener.h"
 #include "windows/placement/ScreenArrangement.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/preferences/NotesForPreferences.h"
 #include "windows/visibility/HiddenNotes.h"
@@ -60,8 +60,7 @@ bool WindowManagerMenuSource::provides(StatusMenuCommand command) const
            command == StatusMenuCommand::ShowHiddenNotes ||
            command == StatusMenuCommand::StackOpenNotes ||
            command == StatusMenuCommand::FullPicture || command == StatusMenuCommand::RestartTour ||
-           (command == StatusMenuCommand::Library &&
-            m_manager.windowsForStacks().canOpenLibrary()) ||
+           (command == StatusMenuCommand::Library && m_manager.shell().openLibrary) ||
            ((command == StatusMenuCommand::Settings || command == StatusMenuCommand::Help ||
              command == StatusMenuCommand::SendFeedback) &&
             m_manager.openPreferencesAction);

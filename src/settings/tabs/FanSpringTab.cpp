@@ -14,10 +14,9 @@
 #include "settings/window/StandardTabPage.h"
 #include "store/NoteStore.h"
 #include "windows/services/PreferencesServices.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 #include <QtWidgets/QVBoxLayout>
-
 #include <iterator>
 
 namespace {
@@ -83,9 +82,9 @@ FanSpringTab::FanSpringTab(PreferencesServices &services, PreferencesWindow &win
         PreferenceBinding<bool>(store, &AppPreferences::hideOpenNotesInFullPicture).write(on);
     });
     connect(m_alwaysShowBubble, &PrefsSwitch::toggledByUser, this,
-            [&services](bool on) { services.preferencesStacks().setAlwaysShowFanBubble(on); });
+            [&services](bool on) { services.preferencesSpring().setAlwaysShowFanBubble(on); });
     connect(m_spring, &PrefsSwitch::toggledByUser, this,
-            [&services](bool on) { services.preferencesStacks().setSpringEnabled(on); });
+            [&services](bool on) { services.preferencesSpring().setSpringEnabled(on); });
     connect(m_corner, &AdaptiveSegmentedControl::chosen, this, &FanSpringTab::chooseCorner);
     connect(m_pillSize, &AdaptiveSegmentedControl::chosen, this, &FanSpringTab::choosePillSize);
     connect(m_autoHide, &AdaptiveSegmentedControl::chosen, this, &FanSpringTab::chooseAutoHide);
@@ -103,7 +102,7 @@ void FanSpringTab::chooseCorner(int index)
     PreferenceBinding<std::optional<double>>(store, &AppPreferences::fanBubbleOriginY)
         .write(std::nullopt);
     m_services.updateFanBubble(false);
-    m_services.preferencesStacks().springSidePreferenceDidChange();
+    m_services.preferencesSpring().springSidePreferenceDidChange();
 }
 
 void FanSpringTab::choosePillSize(int index)
@@ -111,16 +110,16 @@ void FanSpringTab::choosePillSize(int index)
     PreferenceBinding<RevealPillSize>(m_services.preferencesStore(),
                                       &AppPreferences::revealPillSize)
         .write(index == 0 ? RevealPillSize::Standard : RevealPillSize::Long);
-    StackServices &stacks = m_services.preferencesStacks();
-    stacks.springPillSizePreferenceDidChange();
-    stacks.fanPillSizePreferenceDidChange();
+    SpringServices &spring = m_services.preferencesSpring();
+    spring.springPillSizePreferenceDidChange();
+    spring.fanPillSizePreferenceDidChange();
 }
 
 void FanSpringTab::chooseAutoHide(int index)
 {
     PreferenceBinding<qint64>(m_services.preferencesStore(), &AppPreferences::springAutoHideSeconds)
         .write(autoHideSeconds[index]);
-    m_services.preferencesStacks().springAutoHidePreferenceDidChange();
+    m_services.preferencesSpring().springAutoHidePreferenceDidChange();
 }
 
 void FanSpringTab::refresh()

@@ -16,6 +16,7 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OkAlert.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/voice/VoiceMemos.h"
 
@@ -270,7 +271,7 @@ void NoteArchiver::removeArchivedNote(const QUuid &noteID)
     m_windows.onboardingTour().handleTargetNoteRemoved(noteID);
     // An archived note is not kept in Recently Deleted: the archive is its copy.
     m_store.deleteNote(noteID, false);
-    m_windows.stack().discardNoteBubble(noteID);
+    m_windows.springServices().discardNoteBubble(noteID);
     m_store.flushPendingSaves();
     if (m_shell.scheduleUserBoundarySync)
         m_shell.scheduleUserBoundarySync();

@@ -6,8 +6,8 @@
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteRootViewState.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QWidget>
@@ -43,8 +43,9 @@ StackCustomSortChrome StackCustomSortChromeMount::chrome() const
     chrome.isDark = note.isPaperDark();
     chrome.badgesOnLeft = m_manager->store().preferences().chromeBadgesOnLeft;
     chrome.showsDone = m_manager->stack().carriesCustomSortDone(noteID);
-    chrome.titleBandHeight = m_manager->windowsForStacks().titleBandHeight(noteID).value_or(
-        StackCustomSortChrome::fallbackTitleBandHeight);
+    const NoteWindow *window = m_manager->window(noteID);
+    chrome.titleBandHeight = (window ? window->currentTitleBandHeight : std::nullopt)
+                                 .value_or(StackCustomSortChrome::fallbackTitleBandHeight);
     return chrome;
 }
 

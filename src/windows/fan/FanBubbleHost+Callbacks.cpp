@@ -7,7 +7,7 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/services/OnboardingTour.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 void FanBubbleHost::fanBubbleTapped()
 {
@@ -18,7 +18,7 @@ void FanBubbleHost::fanBubbleTapped()
 
 void FanBubbleHost::fanBubbleMoved(Point origin)
 {
-    if (m_windows.stack().fanBubbleMovedInSpring())
+    if (m_windows.springServices().fanBubbleMovedInSpring())
         return;
     const Point placed =
         validBubbleOrigin(m_windows.screens(), origin, m_store.preferences().fanBubbleCorner);
@@ -26,9 +26,9 @@ void FanBubbleHost::fanBubbleMoved(Point origin)
         m_fanBubblePanel->setOrigin(placed);
     storeFanBubbleOrigin(placed);
     if (m_fanBubblePanel) {
-        m_windows.stack().setDisplacedBubbleHome(m_fanBubblePanel, std::nullopt);
-        if (m_windows.stack().isFanParkedForReveal())
-            m_windows.stack().fanRevealCornerMoved(placed);
+        m_windows.springServices().setDisplacedBubbleHome(m_fanBubblePanel, std::nullopt);
+        if (m_windows.springServices().isFanParkedForReveal())
+            m_windows.springServices().fanRevealCornerMoved(placed);
     }
     layoutFanBubble();
 }
@@ -49,5 +49,5 @@ Point FanBubbleHost::clampFanBubbleDrag(Point proposed) const
 {
     // Only a bubble the stacks were asked about is dragged: they are made by then.
     const Point current = m_fanBubblePanel ? m_fanBubblePanel->origin() : proposed;
-    return m_windows.stack().clampDraggedFanBubble(proposed, current);
+    return m_windows.springServices().clampDraggedFanBubble(proposed, current);
 }

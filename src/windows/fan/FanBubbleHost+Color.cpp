@@ -7,7 +7,7 @@
 #include "widgets/fan/FanBubblePanel.h"
 #include "widgets/fan/FanBubbleView.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 QString FanBubbleHost::fanBubbleTintColor()
 {
@@ -36,10 +36,10 @@ void FanBubbleHost::applyFanBubbleColor()
     if (m_fanBubblePanel)
         applyFanBubbleTheme(*m_fanBubblePanel, fanBubbleColor());
     layoutFanBubble();
-    StackServices &stacks = m_windows.stack();
-    stacks.applySpringBubbleTheme();
-    stacks.layoutSpringMirrors();
-    stacks.refreshFanRevealPillColors();
+    SpringServices &spring = m_windows.springServices();
+    spring.applySpringBubbleTheme();
+    spring.layoutSpringMirrors();
+    spring.refreshFanRevealPillColors();
 }
 
 // Only a change of appearance repaints: other preference changes, and the appearance current
@@ -56,7 +56,7 @@ void FanBubbleHost::installDarkModeBubbleRepaint()
                     return;
                 m_lastRepaintedDarkMode = preferences.isDarkMode;
                 applyFanBubbleColor();
-                m_windows.stack().reconfigureBubbleViews();
+                m_windows.springServices().reconfigureBubbleViews();
             });
 }
 

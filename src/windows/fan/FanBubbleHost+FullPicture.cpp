@@ -5,12 +5,12 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 void FanBubbleHost::fadeOutFanBubbleForFullPicture()
 {
-    if (m_windows.stack().isSpringFormed() || m_windows.stack().isFanParkedForReveal() ||
-        !m_fanBubblePanel)
+    if (m_windows.springServices().isSpringFormed() ||
+        m_windows.springServices().isFanParkedForReveal() || !m_fanBubblePanel)
         return;
     const QPointer<FanBubbleHost> self(this);
     fadeFanBubble(0, [self] {
@@ -22,18 +22,18 @@ void FanBubbleHost::fadeOutFanBubbleForFullPicture()
 
 void FanBubbleHost::collapseFullPictureToFanBubble()
 {
-    const bool springIncludedFan =
-        m_windows.stack().isSpringFormed() && m_windows.stack().springIncludesFan();
+    const bool springIncludedFan = m_windows.springServices().isSpringFormed() &&
+                                   m_windows.springServices().springIncludesFan();
     m_fanBubbleHeldByCollapse = true;
     m_windows.stopAttachmentAudioPlayback();
     const QPointer<FanBubbleHost> self(this);
     const bool hiding = m_windows.room<FullPictureHost>().hideFullPicture(
         fullPictureCollapseFadeSeconds, [self, springIncludedFan] {
             if (self)
-                self->m_windows.stack().receiveFanCollapse(springIncludedFan);
+                self->m_windows.springServices().receiveFanCollapse(springIncludedFan);
         });
     if (!hiding)
-        m_windows.stack().receiveFanCollapse(springIncludedFan);
+        m_windows.springServices().receiveFanCollapse(springIncludedFan);
 }
 
 void FanBubbleHost::resetFanBubbleOpenState()

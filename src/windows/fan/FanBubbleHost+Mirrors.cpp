@@ -12,7 +12,7 @@
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 namespace {
 
@@ -37,8 +37,9 @@ void FanBubbleHost::layoutFanBubble()
     FanBubblePanel *panel = m_fanBubblePanel;
     const ScreenLayout layout = m_windows.screens();
     std::optional<ScreenInfo> own;
-    if (panel && m_store.preferences().alwaysShowFanBubble && !m_windows.stack().isSpringFormed() &&
-        !m_windows.stack().isFanParkedForReveal() &&
+    if (panel && m_store.preferences().alwaysShowFanBubble &&
+        !m_windows.springServices().isSpringFormed() &&
+        !m_windows.springServices().isFanParkedForReveal() &&
         !m_windows.room<FullPicturePresence>().isFullPictureShown() && isShownClearly(*panel))
         own = screenOfPanel(*panel, layout);
     if (!own) {

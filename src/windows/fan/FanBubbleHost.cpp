@@ -12,7 +12,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/placement/DisplayRecovery.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 
 FanBubbleHost::FanBubbleHost(const NoteWindowRoomContext &context)
     : m_windows(context.windows), m_store(context.store), m_scheduler(context.scheduler)
@@ -26,13 +26,13 @@ FanBubblePanel *FanBubbleHost::fanBubblePanel() const
 bool FanBubbleHost::fanBubbleIsWanted()
 {
     return m_store.preferences().alwaysShowFanBubble || m_fanBubbleHeldByCollapse ||
-           m_windows.stack().springIncludesFan();
+           m_windows.springServices().springIncludesFan();
 }
 
 void FanBubbleHost::updateFanBubble(bool force)
 {
-    StackServices &stacks = m_windows.stack();
-    stacks.applySpringBubbleTheme();
+    SpringServices &spring = m_windows.springServices();
+    spring.applySpringBubbleTheme();
     const AppPreferences &preferences = m_store.preferences();
 
     if (!fanBubbleIsWanted() && !force) {
@@ -41,9 +41,9 @@ void FanBubbleHost::updateFanBubble(bool force)
         return;
     }
     // A formed Spring takes the bubble in as its anchor; it shows the bubble itself.
-    if (stacks.isSpringFormed() && !stacks.springIncludesFan() &&
+    if (spring.isSpringFormed() && !spring.springIncludesFan() &&
         (preferences.alwaysShowFanBubble || m_fanBubbleHeldByCollapse)) {
-        stacks.dockFanInSpring();
+        spring.dockFanInSpring();
         layoutFanBubble();
         return;
     }
@@ -63,13 +63,13 @@ void FanBubbleHost::updateFanBubble(bool force)
     };
     callbacks.onRemoveFromSpring = [self] {
         if (self)
-            self->m_windows.stack().handleFanBubbleRemoveFromSpring();
+            self->m_windows.springServices().handleFanBubbleRemoveFromSpring();
     };
     applyFanBubbleTheme(panel, fanBubbleColor());
-    stacks.refreshFanRevealPillColors();
-    stacks.refreshSpringBubbleControls();
+    spring.refreshFanRevealPillColors();
+    spring.refreshSpringBubbleControls();
 
-    if (!stacks.isSpringFormed() && !stacks.isFanParkedForReveal()) {
+    if (!spring.isSpringFormed() && !spring.isFanParkedForReveal()) {
         placeFanBubble(panel);
         // Nothing forced it while the Full Picture is up: it stays unseen until that goes.
         if (force || !m_windows.room<FullPicturePresence>().isFullPictureShown()) {
@@ -81,11 +81,11 @@ void FanBubbleHost::updateFanBubble(bool force)
             panel.setAlpha(0);
         }
         // Only a shown bubble makes room.
-        stacks.moveBubblesOffFanBubble();
-        stacks.syncFanRevealWithPreferences();
+        spring.moveBubblesOffFanBubble();
+        spring.syncFanRevealWithPreferences();
     }
     // Parked just now, the bubble waits unseen for its reveal: the fade-in must not bring it back.
-    if (stacks.isFanParkedForReveal())
+    if (spring.isFanParkedForReveal())
         FanBubbleFade::stop(panel);
     layoutFanBubble();
 }
@@ -106,14 +106,14 @@ FanBubblePanel *FanBubbleHost::makeFanBubblePanel()
     FanBubbleView::Callbacks &callbacks = panel->bubbleView().callbacks();
     callbacks.onDragToBubbleUpdate = [self] {
         if (self)
-            self->m_windows.stack().updateFanBubbleDropHighlight();
+            self->m_windows.springServices().updateFanBubbleDropHighlight();
     };
     callbacks.onDragToBubbleEnd = [self] {
-        return self && self->m_windows.stack().finishFanBubbleDrop();
+        return self && self->m_windows.springServices().finishFanBubbleDrop();
     };
     callbacks.onContextMenu = [self](FanBubbleView &view) {
         if (self)
-            self->m_windows.stack().showFanBubbleMenu(view);
+            self->m_windows.springServices().showFanBubbleMenu(view);
     };
     panel->setAlpha(0);
     return panel;
@@ -121,12 +121,12 @@ FanBubblePanel *FanBubbleHost::makeFanBubblePanel()
 
 void FanBubbleHost::hideFanBubble()
 {
-    m_windows.stack().resetFanReveal();
+    m_windows.springServices().resetFanReveal();
     if (FanBubblePanel *panel = m_fanBubblePanel) {
         // Its fade's completion must not reach the next panel while this one waits to go.
         FanBubbleFade::stop(*panel);
         panel->orderOut();
-        m_windows.stack().setDisplacedBubbleHome(panel, std::nullopt);
+        m_windows.springServices().setDisplacedBubbleHome(panel, std::nullopt);
         // Later: this may run inside one of the panel's own callbacks (its menu).
         panel->deleteLater();
     }
@@ -144,7 +144,7 @@ void FanBubbleHost::placeFanBubble(FanBubblePanel &panel)
         ::placeFanBubble(remembered, preferences.fanBubbleCorner, m_windows.screens());
     // A remembered origin no display shows waits for its display; otherwise none is kept, so an
     // old one cannot pull the bubble away from the corner chosen since.
-    m_windows.stack().setDisplacedBubbleHome(&panel, placement.displacedHome);
+    m_windows.springServices().setDisplacedBubbleHome(&panel, placement.displacedHome);
     panel.setOrigin(placement.origin);
     trackFanBubbleDisplayHome(panel);
 }

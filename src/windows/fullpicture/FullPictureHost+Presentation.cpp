@@ -15,6 +15,7 @@
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/JotBarControl.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -30,9 +31,10 @@ void FullPictureHost::presentFullPicture(const QList<NotePreview> &previews, int
         jotBar->dismiss();
     const AppPreferences preferences = m_store.preferences();
     FanBubbleHost &fan = m_windows.room<FanBubbleHost>();
-    fan.setFanBubbleHeldByCollapse(
-        fan.fanBubbleHeldByCollapse() && !preferences.alwaysShowFanBubble &&
-        m_windows.stack().isSpringFormed() && m_windows.stack().springIncludesFan());
+    fan.setFanBubbleHeldByCollapse(fan.fanBubbleHeldByCollapse() &&
+                                   !preferences.alwaysShowFanBubble &&
+                                   m_windows.stack().spring().isSpringFormed() &&
+                                   m_windows.stack().spring().springIncludesFan());
 
     // The overview up goes first; the new one is built once it has.
     if (m_fullPictureController) {
@@ -173,7 +175,8 @@ void FullPictureHost::storeFanPanelOrigin(Point origin, const ScreenInfo &screen
 
 void FullPictureHost::showFanBubbleForFullPicture()
 {
-    if (m_windows.stack().isSpringFormed() || m_windows.stack().isFanParkedForReveal())
+    if (m_windows.stack().spring().isSpringFormed() ||
+        m_windows.stack().spring().isFanParkedForReveal())
         return;
     FanBubbleHost &fan = m_windows.room<FanBubbleHost>();
     if (!fan.fanBubblePanel())

@@ -6,7 +6,7 @@
 #include "windows/launch/LaunchVisibilityPeers.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/visibility/NoteVisibility.h"
 #include "windows/window/NoteWindow.h"
@@ -87,7 +87,7 @@ void LaunchVisibility::applyLaunchVisibility()
     userHiddenStackIDs.unite(snapshot.hiddenStackIDs);
     // The stacks file has put the bubbles back by now.
     for (const QUuid &noteID : snapshot.hiddenBubbleNoteIDs) {
-        if (m_windows.stack().setNoteBubbleShown(noteID, false))
+        if (m_windows.springServices().setNoteBubbleShown(noteID, false))
             userHiddenBubbleNoteIDs.insert(noteID);
     }
     for (const QUuid &noteID : snapshot.minimizedNoteIDs) {

@@ -17,6 +17,7 @@
 #include "windows/placement/NoteFrames.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/voice/VoiceMemos.h"
@@ -34,7 +35,7 @@ void NoteClosing::closeNote(const QUuid &noteID, bool discardIfBlank, bool markV
     // A recording into the note is saved into it first; it counts for the blank check.
     m_windows.room<VoiceMemos>().stopVoiceCaptureIfTargeting(noteID);
     // Closed, the note no longer holds the place its expanded bubble left.
-    m_windows.stack().releaseExpandedBubbleSlot(noteID);
+    m_windows.stack().spring().releaseExpandedBubbleSlot(noteID);
     // A stacked note fades out while its stack closes ranks; the fade closes it.
     if (m_windows.stack().closeStackMemberWithFade(noteID)) {
         if (markViewed)

@@ -9,6 +9,7 @@
 #include "windows/manager/ObservedNoteState.h"
 #include "windows/placement/CurrentScreens.h"
 #include "windows/placement/NoteFrames.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
@@ -35,7 +36,7 @@ void NoteWindowManager::showNoteWindow(NoteWindow &window, const QUuid &noteID, 
     userHiddenNoteIDs.remove(noteID);
     // Shown again while it fades out on close: it stays open. Shown, it is out of its bubble.
     stack().cancelCloseFade(noteID);
-    stack().removeNoteBubble(noteID, true, false);
+    stack().spring().removeNoteBubble(noteID, true, false);
     // Shown, the note is no longer letting go of anything: the editor is back before the
     // window is seen, and no hidden-note work fires on it later.
     room<HiddenNoteWork>().cancelHiddenNoteWork(noteID, true);

@@ -11,6 +11,7 @@
 #include "windows/notes/NoteFormatting.h"
 #include "windows/placement/DisplayRecovery.h"
 #include "windows/placement/NoteFrames.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
@@ -35,7 +36,7 @@ void NoteWindowManager::tearDownNoteWindow(const QUuid &noteID)
     closeContextPopover(noteID, true, false);
     // A bubble stands for the window; it goes with it, its place remembered.
     if (m_stack)
-        m_stack->removeNoteBubble(noteID, true, false);
+        m_stack->spring().removeNoteBubble(noteID, true, false);
     room<NoteFrames>().cancelPendingFrame(noteID);
     const QPointer<NoteWindow> noteWindow = m_windows.value(noteID);
     if (noteWindow) {

@@ -16,6 +16,7 @@
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/voice/VoiceMemos.h"
 
@@ -87,7 +88,7 @@ bool NoteDeletion::removeNote(const QUuid &noteID)
     m_windows.onboardingTour().handleTargetNoteRemoved(noteID);
     m_windows.tearDownNoteWindow(noteID);
     m_store.deleteNote(noteID, keepCopy);
-    m_windows.stack().discardNoteBubble(noteID);
+    m_windows.springServices().discardNoteBubble(noteID);
     // A deletion is written at once, not after the save's debounce.
     m_store.flushPendingSaves();
     if (m_shell.scheduleUserBoundarySync)
@@ -185,7 +186,7 @@ void NoteDeletion::deleteNoteIfStillBlank(const QUuid &noteID)
         return;
     m_windows.stack().removeNoteFromStacks(noteID);
     m_windows.tearDownNoteWindow(noteID);
-    m_windows.stack().discardNoteBubble(noteID);
+    m_windows.springServices().discardNoteBubble(noteID);
     m_store.deleteNote(noteID, false);
 }
 

@@ -3,6 +3,7 @@
 #include "model/placement/NotePlacement.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/placement/CurrentScreens.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -20,11 +21,12 @@ DisplayRecovery::NoteCounts DisplayRecovery::noteCountsOnScreen(const ScreenInfo
     NoteCounts counts;
     for (const QUuid &noteID : m_windows.openWindowIDs()) {
         const NoteWindow *noteWindow = m_windows.window(noteID);
-        if (noteWindow && noteWindow->isVisible() && !m_windows.stack().hasBubbleForNote(noteID) &&
+        if (noteWindow && noteWindow->isVisible() &&
+            !m_windows.springServices().hasBubbleForNote(noteID) &&
             holdsMidpoint(screen, noteWindow->frame()))
             ++counts.notes;
     }
-    for (const Rect &bubble : m_windows.stack().visibleBubbleFrames()) {
+    for (const Rect &bubble : m_windows.springServices().visibleBubbleFrames()) {
         if (holdsMidpoint(screen, bubble))
             ++counts.bubbles;
     }
@@ -35,7 +37,7 @@ void DisplayRecovery::gatherNotes(const ScreenInfo &screen)
 {
     int k = 0;
     for (const auto &[noteID, noteWindow] : shownLooseNoteWindows()) {
-        if (m_windows.stack().hasBubbleForNote(noteID))
+        if (m_windows.springServices().hasBubbleForNote(noteID))
             continue;
         noteWindow->setFrame(
             NotePlacement::cascadeSlotFrame(k++, screen.visibleFrame, noteWindow->frame().size));
@@ -43,5 +45,5 @@ void DisplayRecovery::gatherNotes(const ScreenInfo &screen)
             noteWindow->orderFront();
     }
     m_windows.stack().gatherStacks(screen, k);
-    m_windows.stack().gatherBubbles(screen);
+    m_windows.springServices().gatherBubbles(screen);
 }

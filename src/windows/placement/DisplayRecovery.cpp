@@ -12,6 +12,7 @@
 #include "windows/placement/DisplayRecoveryPeers.h"
 #include "windows/placement/LibraryWindowOpener.h"
 #include "windows/placement/NoteFrames.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
@@ -101,7 +102,7 @@ void DisplayRecovery::handleScreenParametersChange()
     m_windows.stack().followDisplayChange();
     keepAppWindowsOnScreen(layout);
     m_windows.room<LibraryWindowOpener>().recoverAuxiliaryWindows();
-    m_windows.stack().layoutSpringMirrors();
+    m_windows.springServices().layoutSpringMirrors();
     m_windows.room<FanBubbleHost>().layoutFanBubble();
 
     m_lastConnectedDisplays = current;

@@ -1,6 +1,5 @@
 #include "windows/sealed/LockedTitleDragSurface.h"
 
-#include "windows/services/StackServices.h"
 #include "windows/services/StackTitleStripPress.h"
 
 #include <QtGui/QCursor>

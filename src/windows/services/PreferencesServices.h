@@ -21,7 +21,7 @@ class PartySound;
 class QObject;
 class Scheduler;
 class SoftwareUpdates;
-class StackServices;
+class SpringServices;
 class UserDefaults;
 enum class StickyColor : quint8;
 struct TakenGlobalShortcut;
@@ -122,7 +122,7 @@ public:
     // The colour the pills and the fan bubble take with no custom colour.
     virtual QString revealPillDefaultHex() = 0;
     virtual void forgetRandomFanBubbleColor() = 0;
-    virtual StackServices &preferencesStacks() = 0;
+    virtual SpringServices &preferencesSpring() = 0;
 
     // The Note Design tab: the colour new notes get (the custom colour and, where it follows,
     // the custom text colour go with it) and the stored default note text.

@@ -2,6 +2,7 @@
 
 #include "model/previews/fan/FanNoteOrder.h"
 #include "windows/services/SavedLayoutListing.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/SpringTourAnchor.h"
 #include "windows/services/StackMemberPlacement.h"
 #include "windows/services/StackTitleStripPress.h"
@@ -11,9 +12,15 @@ std::optional<StackMemberPlacement> StackServices::stackPlacement(const QUuid & 
     return std::nullopt;
 }
 
+SpringServices &StackServices::spring()
+{
+    static SpringServices noBubbles;
+    return noBubbles;
+}
+
 std::optional<SpringTourAnchor>
-StackServices::springTourAnchor(const Point & /*near*/,
-                                const std::optional<Rect> & /*rememberedHint*/) const
+SpringServices::springTourAnchor(const Point & /*near*/,
+                                 const std::optional<Rect> & /*rememberedHint*/) const
 {
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/reminders/NoteReminders.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
@@ -100,7 +101,8 @@ void SlashCommands::performNoteQuickAction(NoteQuickAction action, const QUuid &
 void SlashCommands::collapseNoteFromSlash(const QUuid &noteID)
 {
     // With the Spring off nothing becomes a bubble: the note (or its stack) peeks instead.
-    if (m_store.preferences().springEnabled && m_windows.stack().collapseNoteToBubble(noteID))
+    if (m_store.preferences().springEnabled &&
+        m_windows.stack().spring().collapseNoteToBubble(noteID))
         return;
     if (PeekServices *peeks = m_windows.room<PeekShortcut>().peek())
         peeks->peekNote(noteID, true);

@@ -14,6 +14,7 @@
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/placement/NoteFrames.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/surfacing/ReminderSurfaceWatch.h"
 #include "windows/surfacing/SurfacedWindowFadeIn.h"
@@ -87,7 +88,7 @@ void ReminderSurfacing::surfaceNote(const QUuid &noteID,
         return;
     // Surfaced while it fades out on close: it stays open.
     m_windows.stack().cancelCloseFade(noteID);
-    m_windows.stack().removeNoteBubble(noteID, true, false);
+    m_windows.stack().spring().removeNoteBubble(noteID, true, false);
     m_windows.room<HiddenNoteWork>().cancelHiddenNoteWork(noteID, true);
     m_windows.room<LiveEditorBudget>().reloadUnloadedEditor(noteID);
     // Not left invisible behind the Full Picture.

@@ -6,6 +6,7 @@
 #include "widgets/pickers/FolderMultiPickerView.h"
 #include "windows/manager/NoteWindowManager.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/services/onboarding/NotesForTour.h"
 #include "windows/services/peek/PeekServices.h"
@@ -28,7 +29,7 @@ void TitleRailCoordinator::collapseChipPressed()
             qCInfo(titleRailLog) << "Peek is not available";
         return;
     }
-    if (manager && manager->stack().collapseNoteToBubble(m_noteID))
+    if (manager && manager->stack().spring().collapseNoteToBubble(m_noteID))
         manager->room<NotesForTour>().noteCollapsedByUser(m_noteID);
 }
 

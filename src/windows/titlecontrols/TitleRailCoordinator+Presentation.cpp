@@ -2,13 +2,14 @@
 
 #include "platform/time/Scheduler.h"
 #include "widgets/chips/StackPeekActionsPanel.h"
-#include "windows/window/CollectionBehavior.h"
-#include "windows/window/NoteWindow.h"
 #include "windows/manager/NoteWindowManager.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/titlecontrols/TitleRailEnvironment.h"
 #include "windows/titlecontrols/TitleRailGeometry.h"
 #include "windows/titlecontrols/TitleRailHub.h"
+#include "windows/window/CollectionBehavior.h"
+#include "windows/window/NoteWindow.h"
 
 #include <QtCore/QLoggingCategory>
 #include <cmath>
@@ -36,8 +37,8 @@ void TitleRailCoordinator::presentRail()
     if (owner && owner->isHeldByMenu() && !forced)
         return;
     NoteWindowManager *manager = windowManager();
-    if (manager && manager->stack().hasBubbleForNote(m_noteID) &&
-        !manager->stack().isNoteInSpring(m_noteID))
+    if (manager && manager->stack().spring().hasBubbleForNote(m_noteID) &&
+        !manager->stack().spring().isNoteInSpring(m_noteID))
         return;
     if (m_isShown || m_isHidingAnimated)
         return;

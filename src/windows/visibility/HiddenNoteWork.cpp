@@ -10,7 +10,7 @@
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 #include "windows/visibility/HiddenNoteWorkPeers.h"
 #include "windows/visibility/LiveEditorBudget.h"
 #include "windows/visibility/NoteVisibility.h"
@@ -95,11 +95,11 @@ void HiddenNoteWork::parkIfStillHidden(const QUuid &noteID, NoteWindow &window)
 
 bool HiddenNoteWork::canParkHiddenWindow(const QUuid &noteID, NoteWindow &window)
 {
-    const StackServices *stacks = m_windows.stackIfMade();
+    const SpringServices *spring = m_windows.springServicesIfMade();
     if (m_windows.window(noteID) != &window || m_editors.isInAnyStack(noteID) ||
         m_windows.room<NoteVisibility>().isEffectivelyVisible(window) ||
         m_editors.isEditorHeldByUser(noteID, window) || !m_store.noteExists(noteID) ||
-        m_editors.showsOpenCodeBlockViewer(noteID) || (stacks && stacks->hasBubbleForNote(noteID)))
+        m_editors.showsOpenCodeBlockViewer(noteID) || (spring && spring->hasBubbleForNote(noteID)))
         return false;
     // A window whose editor is unloaded has no import under way.
     const MirvoTextView *textView = m_editors.shownTextView(noteID);

@@ -9,7 +9,7 @@
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
-#include "windows/services/StackServices.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/visibility/HiddenNoteWork.h"
@@ -55,9 +55,9 @@ QList<QUuid> HiddenNotes::hiddenNotesToShow() const
 QList<QUuid> HiddenNotes::hiddenBubblesToShow() const
 {
     QList<QUuid> hidden;
-    const StackServices *stacks = m_windows.stackIfMade();
+    const SpringServices *spring = m_windows.springServicesIfMade();
     for (const QUuid &noteID : m_windows.room<LaunchVisibility>().userHiddenBubbleNoteIDs) {
-        if (stacks && stacks->isNoteBubbleHidden(noteID))
+        if (spring && spring->isNoteBubbleHidden(noteID))
             hidden.append(noteID);
     }
     return hidden;

@@ -3,7 +3,6 @@
 #include "model/note/NoteFolder.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 #include "store/NoteStore.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
@@ -284,15 +283,13 @@ TEST_F(LibraryStackMenuTest, CloseStackClosesTheVisibleMemberWindows)
     const Entry pair = namedEntry({a.id, b.id}, QStringLiteral("Pair"));
     controller().savedStacks.setEntries({pair});
     showPane();
-    ASSERT_TRUE(desktop->windowsForStacks().isNoteWindowVisible(a.id));
+    ASSERT_TRUE(isWindowVisible(a.id));
 
     const BuiltMenu menu = menuFor(pair.id);
     ASSERT_TRUE(menu.item(u"Close Stack"_s)->isEnabled());
     menu.item(u"Close Stack"_s)->trigger();
-    EXPECT_TRUE(processEventsUntil([&] {
-        return !desktop->windowsForStacks().isNoteWindowVisible(a.id) &&
-               !desktop->windowsForStacks().isNoteWindowVisible(b.id);
-    }));
+    EXPECT_TRUE(
+        processEventsUntil([&] { return !isWindowVisible(a.id) && !isWindowVisible(b.id); }));
     EXPECT_EQ(undo.count(), 0) << "closing is not undone";
     EXPECT_FALSE(menuFor(pair.id).item(u"Close Stack"_s)->isEnabled());
 }

@@ -11,7 +11,6 @@
 #include "store/NoteStore.h"
 #include "widgets/chips/StackPeekActionChipView.h"
 #include "widgets/stackrail/StackActionRailView.h"
-#include "windows/services/StackServices.h"
 
 #include <QtGui/QAction>
 
@@ -40,7 +39,7 @@ TEST_F(ShortStackMenusTest, APeekedMemberOffersToLeaveOrCloseAtThePointer)
     pointTo(pointer);
     stacking.restacks.clear();
     const std::optional<PoppedStackMenu> shown =
-        popMenu([&] { services().showPeekedMemberMenu(back.id); });
+        popMenu([&] { controller().stackMenus().showPeekedMemberMenu(back.id); });
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->name, u"peekedMemberMenu"_s);
     EXPECT_EQ(shown->titles, (QStringList{u"Remove from Stack"_s, u"Close Note"_s}));

@@ -52,7 +52,7 @@ TEST_F(StackActionsTest, NewNoteOpensAtTheFrontMembersFrameAndBecomesTheFront)
     ASSERT_EQ(stack->orderedNoteIDs.size(), 3);
     const QUuid created = stack->orderedNoteIDs.first();
     EXPECT_FALSE(members.contains(created));
-    EXPECT_TRUE(desktop->windowsForStacks().hasNoteWindow(created));
+    EXPECT_TRUE(hasWindow(created));
     // It leaves the stack for where it was made.
     EXPECT_EQ(stack->preStackFrames.value(created), front);
 }
@@ -83,10 +83,8 @@ TEST_F(StackActionsTest, CloseStackClosesTheMembersAndKeepsTheStackForReopening)
     // The members fade out first.
     scheduler.advanceSeconds(0.5);
     EXPECT_EQ(controller().liveStack(stackID), nullptr);
-    EXPECT_TRUE(processEventsUntil([&] {
-        return !desktop->windowsForStacks().hasNoteWindow(members[0]) &&
-               !desktop->windowsForStacks().hasNoteWindow(members[1]);
-    }));
+    EXPECT_TRUE(
+        processEventsUntil([&] { return !hasWindow(members[0]) && !hasWindow(members[1]); }));
     ASSERT_TRUE(controller().savedStacks.entryWithID(stackID));
     EXPECT_EQ(controller().savedStacks.entryWithID(stackID)->orderedNoteIDs, members);
 }
@@ -119,7 +117,7 @@ TEST_F(StackActionsTest, ItemsOfAStackThatHasGoneDoNothing)
     EXPECT_EQ(store->notes().size(), 3);
     EXPECT_EQ(controller().savedStacks.bookmarks(), bookmarks);
     for (const QUuid &id : members)
-        EXPECT_TRUE(desktop->windowsForStacks().hasNoteWindow(id));
+        EXPECT_TRUE(hasWindow(id));
     EXPECT_EQ(shownAlert(QStringLiteral("stackUpdateError")), nullptr);
     EXPECT_TRUE(prompts.seen.isEmpty()) << "no rename prompt";
 }
@@ -130,12 +128,11 @@ TEST_F(StackActionsTest, ThePeekedMemberCommandsActOnlyOnAMemberStillPeekedOut)
     // Back in the pile: Close Note leaves it open.
     choosePeeked(&StackMenus::actionClosePeekedNote, members[2]);
     runQueuedWork();
-    EXPECT_TRUE(desktop->windowsForStacks().hasNoteWindow(members[2]));
+    EXPECT_TRUE(hasWindow(members[2]));
 
     stack->peekedOutIDs = {members[2]};
     choosePeeked(&StackMenus::actionClosePeekedNote, members[2]);
-    EXPECT_TRUE(
-        processEventsUntil([&] { return !desktop->windowsForStacks().hasNoteWindow(members[2]); }));
+    EXPECT_TRUE(processEventsUntil([&] { return !hasWindow(members[2]); }));
 
     stack->peekedOutIDs = {members[1]};
     choosePeeked(&StackMenus::actionRemovePeekedFromStack, members[1]);
@@ -179,14 +176,14 @@ TEST_F(StackActionsTest, UnstackingACollapsedStackExpandsItFirst)
     const QPointer<NoteStack> held(stack);
     controller().stackCollapsing().collapseStack(*stack, false);
     ASSERT_TRUE(stack->isCollapsed);
-    ASSERT_FALSE(desktop->windowsForStacks().isNoteWindowVisible(members[0]));
+    ASSERT_FALSE(isWindowVisible(members[0]));
     choose(QStringLiteral("Unstack Notes"));
     animator->landNew();
     scheduler.advanceSeconds(0.5);
     animator->landNew();
     EXPECT_FALSE(controller().isLive(held));
     for (const QUuid &id : members)
-        EXPECT_TRUE(desktop->windowsForStacks().isNoteWindowVisible(id));
+        EXPECT_TRUE(isWindowVisible(id));
 }
 
 TEST_F(StackActionsTest, ExpandStackBringsACollapsedStackBack)
@@ -199,7 +196,7 @@ TEST_F(StackActionsTest, ExpandStackBringsACollapsedStackBack)
     animator->landNew();
     scheduler.advanceSeconds(0.5);
     EXPECT_FALSE(stack->isCollapsed);
-    EXPECT_TRUE(desktop->windowsForStacks().isNoteWindowVisible(members[0]));
+    EXPECT_TRUE(isWindowVisible(members[0]));
 }
 
 TEST_F(StackActionsTest, AtTheNoteLimitNewNoteWaitsForTheLimitPromptToMakeRoom)

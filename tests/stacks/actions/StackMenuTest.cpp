@@ -153,8 +153,7 @@ TEST_F(StackMenuTest, CompressingIsOfferedForTwoTuckedMembersWithWindows)
     stack->peekedOutIDs = {members[2]};
     stack->isCompressed = false;
     desktop->closeNote(members[1], true, true);
-    ASSERT_TRUE(
-        processEventsUntil([&] { return !desktop->windowsForStacks().hasNoteWindow(members[1]); }));
+    ASSERT_TRUE(processEventsUntil([&] { return !hasWindow(members[1]); }));
     stack->orderedNoteIDs = members;
     EXPECT_FALSE(titles(*menu()).contains("Compress Stack"));
 }

@@ -6,7 +6,6 @@
 #include "widgets/bubbles/StackBubblePanel.h"
 #include "widgets/bubbles/StackBubbleView.h"
 #include "windows/services/StackServices.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 using namespace Qt::StringLiterals;
@@ -52,8 +51,7 @@ TEST_F(StackMenuWiringTest, AMemberInItsPileAnswersItsTitleWithTheStacksMenu)
 TEST_F(StackMenuWiringTest, APeekedMembersCloseAndAStackBubbleShowTheirShortMenus)
 {
     stack->peekedOutIDs = {back.id};
-    const std::optional<PoppedStackMenu> peeked =
-        popMenu([&] { desktop->windowsForStacks().showPeekedCloseMenu(back.id); });
+    const std::optional<PoppedStackMenu> peeked = popMenu([&] { showPeekedCloseMenu(back.id); });
     ASSERT_TRUE(peeked);
     EXPECT_EQ(peeked->name, u"peekedMemberMenu"_s);
 

@@ -8,7 +8,6 @@
 #include "stacks/chrome/StackChromeRegistry.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/peek/MemberPeeks.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteWindow.h"
 
 // Pointer samples over a pile of two notes revealing, keeping, moving and hiding its rail, the

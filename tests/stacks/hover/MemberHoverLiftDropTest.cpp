@@ -11,7 +11,6 @@
 #include "stacks/hover/StackHoverRegistry.h"
 #include "stacks/press/StackTitleTaps.h"
 #include "windows/chrome/NoteChromeStates.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteChromeState.h"
 
 #include <QtCore/QTimer>

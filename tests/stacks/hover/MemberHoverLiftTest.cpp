@@ -3,7 +3,6 @@
 #include "stacks/hover/NoteStackHoverState.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/hover/StackHoverRegistry.h"
-#include "windows/services/StackWindowServices.h"
 
 // Lifting the hovered buried member, its flights stepped by the test, and their watchdog.
 class MemberHoverLiftTest : public MemberLiftFixture

@@ -9,7 +9,6 @@
 #include "stacks/ordering/StackZOrder.h"
 #include "widgets/stackstrips/StackHandleStripPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <chrono>
 
@@ -113,11 +112,9 @@ TEST_F(OffDesktopCatchersTest, OnlyVisibleCatchersNotJoiningEveryDesktopStray)
     };
     QWidget *strip = catchers().at(1);
     EXPECT_EQ(stray(), QList<QWidget *>{strip});
-    desktop->windowsForStacks().setChromePanelCollectionBehavior(*strip,
-                                                                 ChromePanelUpkeep::everywhere);
+    setChromePanelCollectionBehavior(*strip, ChromePanelUpkeep::everywhere);
     EXPECT_TRUE(stray().isEmpty()) << "joins every desktop";
-    desktop->windowsForStacks().setChromePanelCollectionBehavior(
-        *strip, ChromePanelUpkeep::panelOnOneDesktop);
+    setChromePanelCollectionBehavior(*strip, ChromePanelUpkeep::panelOnOneDesktop);
     strip->hide();
     EXPECT_TRUE(stray().isEmpty()) << "hidden";
 }

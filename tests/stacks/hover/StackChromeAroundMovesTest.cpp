@@ -16,7 +16,6 @@
 #include "widgets/stackrail/StackActionRailPanel.h"
 #include "widgets/stackstrips/StackMemberStripPanel.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/services/StackServices.h"
 
 #include <algorithm>
 #include <chrono>
@@ -133,7 +132,7 @@ TEST_F(StackChromeAroundMovesTest, TheRailRidesAlongFadedAndClickThroughThenCome
     window(a.id).setFrame(further.offsetBy(2, 0));
     EXPECT_FALSE(ChromePanelUpkeep::hangsOff(rail(), window(a.id)));
     EXPECT_FALSE(rail().isFollowingAuthoritativeDrag);
-    desktop->stack().noteWindowDragDidEnd(a.id);
+    controller().chromeAroundMoves().memberWindowMoveEnded(a.id);
     EXPECT_FALSE(rail().isSuppressedForWholeStackDrag);
     EXPECT_FALSE(rail().ignoresMouseEvents());
     EXPECT_DOUBLE_EQ(stack->chrome.stackActionRailDragRevealUntil, now() + 0.65)

@@ -31,7 +31,7 @@ TEST_F(StackRailPlacementTest, TheAnchorStaysWhileEligibleAndMovesOnWhenPeekedOu
 TEST_F(StackRailPlacementTest, ThePileFrameRestsWhileOnlyHoverLiftsFly)
 {
     // b is lifted 20 points; its resting frame stays in the layout.
-    desktop->windowsForStacks().placeNoteWindow(b.id, b.frame.offsetBy(0, 20));
+    placeWindow(b.id, b.frame.offsetBy(0, 20));
     const auto pileTop = [this] {
         return controller().stackActionRails().actionRailPileFrame(*stack)->maxY();
     };
@@ -62,7 +62,7 @@ TEST_F(StackRailPlacementTest, ThePilesScreenIsTheOneItOverlapsMostElseItsAnchor
     EXPECT_EQ(controller().stackActionRails().screenForPile(a.id, {1200, 100, 300, 400}), main);
 
     const Rect nowhere{9000, 100, 300, 400};
-    desktop->windowsForStacks().placeNoteWindow(a.id, {1600, 100, 300, 400});
+    placeWindow(a.id, {1600, 100, 300, 400});
     EXPECT_EQ(controller().stackActionRails().screenForPile(a.id, nowhere), side);
     EXPECT_EQ(controller().stackActionRails().screenForPile(QUuid::createUuid(), nowhere), main);
 }

@@ -5,7 +5,6 @@
 #include "stacks/monitoring/StackMonitoring.h"
 #include "stacks/peek/NoteStackPeekState.h"
 #include "windows/manager/NoteViewModel.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QSignalSpy>
@@ -43,7 +42,7 @@ protected:
         QHash<QUuid, Rect> layout = controller().layout();
         layout.remove(back.id);
         controller().setLayout(layout);
-        desktop->windowsForStacks().placeNoteWindow(back.id, besidePile);
+        placeWindow(back.id, besidePile);
     }
 
     // The user carries the peeked member there, the button still held, and keeps it still.

@@ -8,7 +8,6 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/NoteClosing.h"
 #include "windows/notes/NoteDeletion.h"
-#include "windows/services/StackServices.h"
 #include "windows/window/NoteChromeState.h"
 
 class StackMemberDepartureTest : public MemberBookkeepingFixture
@@ -80,8 +79,8 @@ TEST_F(StackMemberDepartureTest, KeepingTheRestOfAPairReleasesTheOtherAsALooseNo
     NoteStack *stack = pileOf({a, b});
     controller().memberMoves().removeNoteFromStack(b.id, *stack, true, false);
     EXPECT_FALSE(controller().isLive(stack));
-    EXPECT_FALSE(services().isStackMember(a.id));
-    EXPECT_FALSE(services().isStackMember(b.id));
+    EXPECT_EQ(controller().stackHolding(a.id), nullptr);
+    EXPECT_EQ(controller().stackHolding(b.id), nullptr);
     EXPECT_FALSE(savedMembers().contains(b.id));
 }
 
@@ -133,7 +132,7 @@ TEST_F(StackMemberDepartureTest, DeletedAndVanishedNotesLeaveTheirStack)
     store->deleteNote(b.id, false);
     desktop->closeWindowsOfMissingNotes();
     EXPECT_FALSE(controller().isLive(stack));
-    EXPECT_FALSE(services().isStackMember(a.id));
+    EXPECT_EQ(controller().stackHolding(a.id), nullptr);
     EXPECT_FALSE(savedMembers().contains(b.id));
 }
 
@@ -145,12 +144,12 @@ TEST_F(StackMemberDepartureTest, TheCloseShortcutLetsGoOfAPulledOutMemberAndClos
     desktop->room<NoteClosing>().closeNoteFromShortcut(c.id);
     EXPECT_TRUE(desktop->window(c.id));
     EXPECT_TRUE(stored(c.id).isOpen);
-    EXPECT_FALSE(services().isStackMember(c.id));
+    EXPECT_EQ(controller().stackHolding(c.id), nullptr);
     EXPECT_FALSE(savedMembers().contains(c.id));
 
     pullOut(*stack, b);
     desktop->closeNote(b.id, false, true);
     EXPECT_FALSE(desktop->window(b.id));
-    EXPECT_FALSE(services().isStackMember(b.id));
+    EXPECT_EQ(controller().stackHolding(b.id), nullptr);
     EXPECT_EQ(savedClosedMembers(), QList<QUuid>{b.id});
 }

@@ -7,7 +7,6 @@
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/manager/ObservedNoteState.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
 #include "windows/window/NoteWindow.h"
@@ -93,16 +92,15 @@ TEST_F(StackMemberLookupsTest, AFaultyRememberedSizeDepartsAtThePreStackSizeElse
 TEST_F(StackMemberLookupsTest, AWindowNumberNamesTheMemberLaidOutOrPeekedOut)
 {
     start();
-    const quint64 front = desktop->windowsForStacks().noteWindowNumber(a.id);
-    const quint64 back = desktop->windowsForStacks().noteWindowNumber(b.id);
+    const quint64 front = windowNumber(a.id);
+    const quint64 back = windowNumber(b.id);
     ASSERT_NE(front, 0u);
     ASSERT_NE(front, back);
     const auto member = controller().memberMoves().stackMemberForWindowNumber(front);
     ASSERT_TRUE(member);
     EXPECT_EQ(member->first, stack);
     EXPECT_EQ(member->second, a.id);
-    EXPECT_FALSE(controller().memberMoves().stackMemberForWindowNumber(
-        desktop->windowsForStacks().noteWindowNumber(loose.id)));
+    EXPECT_FALSE(controller().memberMoves().stackMemberForWindowNumber(windowNumber(loose.id)));
     EXPECT_FALSE(controller().memberMoves().stackMemberForWindowNumber(0));
 
     // Out of the layout it counts only while peeked out.
@@ -135,7 +133,7 @@ TEST_F(StackMemberLookupsTest, ASealedNoteTakesBadgePressesInTheTopFortyPointsOf
     const NoteRecord sealed = sealedNote(a, crypto);
     start({sealed, b});
     // One badge, the lock: its row is 48 points wide, 38 of them take the press.
-    EXPECT_DOUBLE_EQ(desktop->windowsForStacks().noteTitleBadgeRowWidth(a.id), 48);
+    EXPECT_DOUBLE_EQ(titleBadgeRowWidth(a.id), 48);
     const double width = windowOf(a.id).width();
     // Below the badge cluster, still within the top 40 points.
     const QPointF inRow(width - 30, 36);

@@ -3,8 +3,6 @@
 #include "stacks/members/MemberMoves.h"
 #include "stacks/peek/MemberPeeks.h"
 #include "windows/chrome/NoteSettingsButton.h"
-#include "windows/services/StackServices.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteChromeEvents.h"
 #include "windows/window/NoteRootView.h"
 
@@ -37,7 +35,7 @@ protected:
     // The press of the note's gear as its title strip hands it over.
     void pressSettings(const NoteRecord &record)
     {
-        EXPECT_TRUE(services().openNoteSettings(record.id, &gear(record)));
+        EXPECT_TRUE(controller().memberMoves().openNoteSettings(record.id, &gear(record)));
     }
 
     bool isPeeked(const NoteRecord &record) const
@@ -57,7 +55,7 @@ TEST_F(StackNoteSettingsTest, TheGearOfALooseNoteOpensItsPopoverAtOnce)
     NoteSettingsButton &button = gear(loose);
     QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
     EXPECT_EQ(opened, QList<QUuid>{loose.id});
-    EXPECT_TRUE(desktop->windowsForStacks().isNoteContextPopoverShown(loose.id));
+    EXPECT_TRUE(isContextPopoverShown(loose.id));
 }
 
 TEST_F(StackNoteSettingsTest, APeekedOutMemberOrTheOnlyOneShowingOpensAtOnce)

@@ -6,7 +6,6 @@
 #include "stacks/members/MemberMoves.h"
 #include "stacks/monitoring/StackMonitorRegistry.h"
 #include "stacks/persistence/StackPersistenceState.h"
-#include "windows/services/StackServices.h"
 
 #include <QtGui/QWindow>
 #include <QtTest/QSignalSpy>
@@ -136,7 +135,7 @@ TEST_F(StackReconcileTest, ADeletedMemberLeavesItsSavedStackAndTheLastOneLeftEnd
     closeWindowBehindTheStack(c);
     controller().memberMoves().processMovedMembers(*stack);
     EXPECT_FALSE(controller().isLive(stack));
-    EXPECT_FALSE(services().isStackMember(a.id));
+    EXPECT_EQ(controller().stackHolding(a.id), nullptr);
     EXPECT_EQ(savedClosedMembers(), QList<QUuid>{c.id});
 }
 
@@ -160,7 +159,7 @@ TEST_F(StackReconcileTest, AMemberLeftOnTheDesktopInViewLeavesOnceTheButtonIsUp)
 
     controller().memberMoves().processMovedMembers(*stack);
     EXPECT_EQ(stack->orderedNoteIDs, (QList<QUuid>{a.id, b.id}));
-    EXPECT_FALSE(services().isStackMember(c.id));
+    EXPECT_EQ(controller().stackHolding(c.id), nullptr);
     ASSERT_EQ(announced.size(), 1);
     EXPECT_EQ(announced.first().first().toString(), QStringLiteral("Removed from stack"));
 

@@ -5,7 +5,6 @@
 #include "stacks/peek/NoteStackPeekState.h"
 #include "stacks/peek/PeekController.h"
 #include "stacks/persistence/StackPersistence.h"
-#include "windows/services/StackWindowServices.h"
 
 // The snapshot of a live pile of a, b and c (front first) on the real controller.
 class PeekClosedSnapshotTest : public StackPeekFixture
@@ -25,11 +24,11 @@ TEST_F(PeekClosedSnapshotTest, EachMemberSitsWhereItRestsOrWhereItPeeksOut)
     const Rect away(900, 500, 300, 400);
     const Rect peekedFrame(560, 240, 320, 420);
     // c's window is elsewhere for now; the pile frame is where it rests.
-    desktop->windowsForStacks().placeNoteWindow(c.id, away);
+    placeWindow(c.id, away);
     // b peeked out with its place remembered, a peeked out without one.
     stack->peekedOutIDs = {b.id, a.id};
     stack->peekedOutFrames = {{b.id, peekedFrame}};
-    desktop->windowsForStacks().placeNoteWindow(a.id, Rect(40, 60, 300, 400));
+    placeWindow(a.id, Rect(40, 60, 300, 400));
     const QUuid closedMember = QUuid::createUuid();
     stack->orderedNoteIDs.append(closedMember);
 

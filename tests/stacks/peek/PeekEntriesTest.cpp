@@ -3,7 +3,6 @@
 #include "stacks/peek/PeekController.h"
 #include "windows/locking/NoteLocks.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/window/NoteWindow.h"
 
@@ -33,9 +32,8 @@ protected:
         seedNotes(records);
         startStacks([this](NoteWindowShell &shell) { shell.authentication = &owner; });
         const auto allOpen = [&] {
-            return std::ranges::all_of(records, [this](const NoteRecord &record) {
-                return desktop->windowsForStacks().hasNoteWindow(record.id);
-            });
+            return std::ranges::all_of(
+                records, [this](const NoteRecord &record) { return hasWindow(record.id); });
         };
         for (int turn = 0; turn < 50 && !allOpen(); ++turn)
             scheduler.advanceSeconds(0.1);
@@ -59,8 +57,8 @@ protected:
         NoteStack &stack = *stackAt({{a.id, a.frame}, {b.id, b.frame}});
         ++stack.presentationTransitionGeneration;
         stack.isCollapsed = true;
-        desktop->windowsForStacks().orderNoteWindowOut(a.id);
-        desktop->windowsForStacks().orderNoteWindowOut(b.id);
+        orderWindowOut(a.id);
+        orderWindowOut(b.id);
         return stack;
     }
 };
@@ -175,7 +173,7 @@ class PeekRevealHiddenStackTest : public PeekEntriesTest,
 {
 public:
     void bubbled(NoteStack &stack) { stackBubble(stack, {700, 500}); }
-    void memberOutOfView() { desktop->windowsForStacks().orderNoteWindowOut(b.id); }
+    void memberOutOfView() { orderWindowOut(b.id); }
     void peekedOut(const NoteStack &stack)
     {
         peek().changeWholeStackPeek([&stack](PeekController::WholeStackPeeks &peeks) {

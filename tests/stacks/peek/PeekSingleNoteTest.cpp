@@ -7,7 +7,6 @@
 #include "stacks/spring/SpringController.h"
 #include "widgets/fan/FanBubblePanel.h"
 #include "windows/manager/LastViewedNote.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <QtGui/QWindow>
 
@@ -159,7 +158,7 @@ TEST_F(PeekSingleNoteTest, AHiddenWindowOffEveryScreenComesOnScreenButAStackMemb
     registeredStack({member.id, other.id});
     const Rect away(4000, 3000, 300, 300);
     for (const NoteRecord &record : {plain, member}) {
-        desktop->windowsForStacks().placeNoteWindow(record.id, away);
+        placeWindow(record.id, away);
         windowOf(record).orderOut();
     }
 

@@ -6,7 +6,6 @@
 #include "stacks/peek/PeekController.h"
 #include "windows/chrome/NoteChromeStates.h"
 #include "windows/manager/LastViewedNote.h"
-#include "windows/services/StackWindowServices.h"
 #include "windows/window/NoteContentCoverState.h"
 #include "windows/window/NoteWindow.h"
 
@@ -63,10 +62,10 @@ TEST_F(PeekStateTest, CancellingAHiddenStackShowsItLetsItsHideGoAndWrapsTheGener
     });
     desktop->userHiddenStacks() = {stack.id, shownStack};
     // The hide was cut short: one member half faded and covered, one already out of view.
-    desktop->windowsForStacks().setWindowAlpha(window(a), 0.4);
-    desktop->windowsForStacks().showNoteContentCover(a.id);
-    desktop->windowsForStacks().orderNoteWindowOut(b.id);
-    desktop->windowsForStacks().setWindowAlpha(window(b), 0);
+    setWindowAlpha(window(a), 0.4);
+    showContentCover(a.id);
+    orderWindowOut(b.id);
+    setWindowAlpha(window(b), 0);
     QSignalSpy libraryChanged(&controller().savedStacks, &SavedStackLibrary::entriesChanged);
 
     peek().cancelWholeStackPeekTransition(stack.id);
@@ -124,7 +123,7 @@ TEST_F(PeekStateTest, ADragResetLeavesACollapsedStackAlone)
 {
     NoteStack &stack = pile();
     stack.isCollapsed = true;
-    desktop->windowsForStacks().showNoteContentCover(b.id);
+    showContentCover(b.id);
     const qint64 coverGeneration = controller().memberChrome().contentCoverGen.value(stack.id);
 
     peek().resetWholeStackPeekForDrag(stack);
@@ -137,10 +136,10 @@ TEST_F(PeekStateTest, ADragResetShowsTheStackUncoveredAndOpaque)
 {
     NoteStack &stack = pile();
     stack.peekedOutIDs = {c.id};
-    desktop->windowsForStacks().showNoteContentCover(b.id);
-    desktop->windowsForStacks().showNoteContentCover(c.id);
-    desktop->windowsForStacks().setWindowAlpha(window(a), 0);
-    desktop->windowsForStacks().setWindowAlpha(window(c), 0.3);
+    showContentCover(b.id);
+    showContentCover(c.id);
+    setWindowAlpha(window(a), 0);
+    setWindowAlpha(window(c), 0.3);
     const qint64 coverGeneration = controller().memberChrome().contentCoverGen.value(stack.id);
 
     peek().resetWholeStackPeekForDrag(stack);
@@ -259,7 +258,7 @@ TEST_F(PeekStateTest, MembersSortByTheirBottomEdgeKeepingTiesInOrder)
 TEST_F(PeekStateTest, DraggingAStackMakesItTheTargetKeptInTheDefaults)
 {
     NoteStack &stack = pile();
-    desktop->windowsForStacks().setWindowAlpha(window(b), 0);
+    setWindowAlpha(window(b), 0);
 
     controller().stackDrag().dragStack(stack, true, {300, 400});
     ASSERT_TRUE(peek().lastStackDragPeekTarget);

@@ -9,7 +9,6 @@
 #include "stacks/spring/SpringController.h"
 #include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/LastViewedNote.h"
-#include "windows/services/StackWindowServices.h"
 
 #include <functional>
 
@@ -111,7 +110,7 @@ TEST_F(PeekTargetsTest, ABubbleTouchedTwiceInARowIsTheSameAsLast)
 
 TEST_F(PeekTargetsTest, TheLastBubbleActionRepeatsOnlyForItsNoteAndAStandingBubble)
 {
-    desktop->windowsForStacks().orderNoteWindowOut(loose.id);
+    orderWindowOut(loose.id);
     const QPointer<StackBubblePanel> panel = bubbleFor(loose.id, {400, 120});
     peek().recordBubbleInteraction(BubblePeekTarget::note(loose.id), loose.id);
     EXPECT_FALSE(peek().reopenLastBubbleTarget(a.id));
@@ -136,11 +135,11 @@ TEST_F(PeekTargetsTest, OnlyAClosedNoteOfASavedStackReopensItsStack)
     };
     EXPECT_FALSE(opens(loose.id, {loose.id, gone})) << "its window shows";
     EXPECT_FALSE(opens(a.id, {a.id, loose.id})) << "it is stacked";
-    desktop->windowsForStacks().orderNoteWindowOut(loose.id);
+    orderWindowOut(loose.id);
     EXPECT_FALSE(opens(loose.id, {a.id, b.id})) << "no saved stack lists it";
     EXPECT_FALSE(opens(loose.id, {loose.id})) << "it is its saved stack's only member";
     EXPECT_TRUE(opens(loose.id, {loose.id, gone}));
-    EXPECT_TRUE(desktop->windowsForStacks().isNoteWindowVisible(loose.id));
+    EXPECT_TRUE(isWindowVisible(loose.id));
 }
 
 TEST_F(PeekTargetsTest, HiddenBubblesFadeBackInAndAFoldedSpringShowsOnlyItsPins)
@@ -206,13 +205,13 @@ TEST_F(PeekArrangedGroupTest, TheGroupHoldsWithinTwoPointsOfWhereItWasPut)
         {Rect(put.x(), put.y(), put.width(), put.height() - 3), false},
     };
     for (const auto &check : cases) {
-        desktop->windowsForStacks().placeNoteWindow(left.id, check.moved);
+        placeWindow(left.id, check.moved);
         EXPECT_EQ(peek.isArrangedPeekGroupIntact(), check.intact)
             << check.moved.x() << ", " << check.moved.y() << ", " << check.moved.width() << ", "
             << check.moved.height();
     }
 
-    desktop->windowsForStacks().placeNoteWindow(left.id, put);
+    placeWindow(left.id, put);
     registeredStack({left.id, right.id});
     EXPECT_FALSE(peek.isArrangedPeekGroupIntact()) << "stacked since";
 }

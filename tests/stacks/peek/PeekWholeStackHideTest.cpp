@@ -6,12 +6,12 @@
 #include "stacks/chrome/StackChrome.h"
 #include "stacks/hover/PileHover.h"
 #include "stacks/opening/SavedStackOpening.h"
+#include "stacks/peek/MemberPeeks.h"
 #include "stacks/spring/SpringController.h"
 #include "widgets/stackbar/StackBarButton.h"
 #include "widgets/stackbar/StackBarView.h"
 #include "widgets/stackrail/StackActionRailView.h"
 #include "windows/manager/NoteClosing.h"
-#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtGui/QMouseEvent>
@@ -254,7 +254,7 @@ TEST_F(PeekWholeStackHideTest, AHideDuringARevealTakesOutTheMembersStillClear)
 TEST_F(PeekWholeStackHideTest, CtrlMOnACollapsedStacksMemberMinimisesTheWindow)
 {
     stack->isCollapsed = true;
-    EXPECT_FALSE(desktop->stack().hideStackOfNote(b.id));
+    EXPECT_FALSE(controller().memberPeeks().hideStackOfNote(b.id));
     desktop->room<NoteClosing>().minimizeNote(b.id);
     EXPECT_TRUE(desktop->minimizedNotes().contains(b.id));
     EXPECT_FALSE(shown(b));
@@ -404,7 +404,7 @@ TEST_F(PeekWholeStackHideTest, TheRailAndBarCollapseAndCtrlMHideTheStackWithTheS
     }
     // With the Spring on, Ctrl+M is the collapse's.
     setSpringEnabled(true);
-    EXPECT_FALSE(desktop->stack().hideStackOfNote(b.id));
+    EXPECT_FALSE(controller().memberPeeks().hideStackOfNote(b.id));
 }
 
 TEST_F(PeekWholeStackHideTest, ClosingAStackFadesItThenClosesIt)

@@ -6,7 +6,6 @@
 #include "stacks/peek/MemberPeeks.h"
 #include "stacks/persistence/StackPersistenceState.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
-#include "windows/services/StackServices.h"
 #include "windows/surfacing/ReminderHighlightLayer.h"
 #include "windows/surfacing/ReminderSurfacing.h"
 #include "windows/window/WindowLevelFlags.h"
@@ -204,7 +203,7 @@ TEST_P(SavedStackSurfacingTest, ReopensOnlyAStackOfSeveralNotes)
     EXPECT_TRUE(stored(a.id).isOpen);
     EXPECT_TRUE(desktop->room<ReminderSurfacing>().isSurfacedForReminder(a.id));
     const bool reopened = saved.size() > 1;
-    EXPECT_EQ(desktop->stack().isStackMember(a.id), reopened);
+    EXPECT_EQ(controller().stackHolding(a.id) != nullptr, reopened);
     EXPECT_EQ(desktop->window(b.id) != nullptr, reopened);
     EXPECT_EQ(desktop->room<ReminderSurfacing>().stackReminderSurfaceGroup.has_value(), reopened);
     if (reopened) {

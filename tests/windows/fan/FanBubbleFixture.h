@@ -5,6 +5,7 @@
 #include "windows/fan/FanBubbleHost.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QHash>
@@ -12,9 +13,10 @@
 
 // The Spring and the bubbles as the fan bubble asks them: each answer is what the test sets,
 // and what the manager tells them is recorded.
-class FanStacks final : public StackServices
+class FanStacks final : public StackServices, public SpringServices
 {
 public:
+    SpringServices &spring() override { return *this; }
     bool isSpringFormed() const override { return springFormed; }
     bool springIncludesFan() const override { return includesFan; }
     bool isFanParkedForReveal() const override { return parked; }

@@ -5,6 +5,7 @@
 #include "platform/desktop/windows/ActiveDesktopWindow.h"
 #include "windows/fullpicture/FullPictureHost.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
@@ -43,9 +44,10 @@ public:
 
 // The stacks as the Full Picture asks them: the Spring and the fan reveal as the test sets
 // them, and how often the stacks' chrome was hidden.
-class FullPictureLifecycleStacks final : public StackServices
+class FullPictureLifecycleStacks final : public StackServices, public SpringServices
 {
 public:
+    SpringServices &spring() override { return *this; }
     bool isSpringFormed() const override { return springFormed; }
     bool springIncludesFan() const override { return includesFan; }
     bool isFanParkedForReveal() const override { return parked; }

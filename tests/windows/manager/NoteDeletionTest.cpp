@@ -13,6 +13,7 @@
 #include "windows/panels/ContextMenuPanel.h"
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/OnboardingTour.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackServices.h"
 
 #include <QtCore/QDir>
@@ -33,10 +34,11 @@ struct DeletionEvents
     void note(const QString &event) { events.append(event + u':' + state()); }
 };
 
-class NoteDeletionStacks final : public StackServices
+class NoteDeletionStacks final : public StackServices, public SpringServices
 {
 public:
     explicit NoteDeletionStacks(DeletionEvents &events) : m_events(events) {}
+    SpringServices &spring() override { return *this; }
     void restoreStacks() override {}
     void removeNoteFromStacks(const QUuid &) override { m_events.note(QStringLiteral("stacks")); }
     void discardNoteBubble(const QUuid &) override { m_events.note(QStringLiteral("bubble")); }

@@ -2,6 +2,7 @@
 #include "WindowsFixture.h"
 #include "windows/launch/LaunchVisibility.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/StackWindowServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/visibility/HiddenNotes.h"
@@ -14,9 +15,10 @@ using namespace Qt::StringLiterals;
 // out of hiding.
 namespace {
 
-class RecordingStacks final : public StackServices
+class RecordingStacks final : public StackServices, public SpringServices
 {
 public:
+    SpringServices &spring() override { return *this; }
     RecordingStacks(StackWindowServices &windows, QStringList &calls, QSet<QUuid> &hiddenBubbles)
         : m_windows(windows), m_calls(calls), m_hiddenBubbles(hiddenBubbles)
     {}

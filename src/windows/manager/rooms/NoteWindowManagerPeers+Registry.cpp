@@ -90,6 +90,17 @@ StackServices &NoteWindowManagerPeers::stack()
     return m_manager.stack();
 }
 
+SpringServices &NoteWindowManagerPeers::springServices()
+{
+    return m_manager.stack().spring();
+}
+
+SpringServices *NoteWindowManagerPeers::springServicesIfMade() const
+{
+    StackServices *stacks = m_manager.stackIfMade();
+    return stacks ? &stacks->spring() : nullptr;
+}
+
 Rect NoteWindowManagerPeers::nextNewNoteFrame() const
 {
     return m_manager.nextNewNoteFrame();

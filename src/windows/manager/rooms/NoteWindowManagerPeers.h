@@ -65,6 +65,7 @@ public:
     bool isBuriedInStack(const QUuid &noteID) const override;
     bool isInStackLayout(const QUuid &noteID) const override;
     StackServices &stack() override;
+    SpringServices &springServices() override;
     Rect nextNewNoteFrame() const override;
     JotBarControl *jotBar() const override;
     Rect visibleFrameOf(const Rect &frame) const override;
@@ -122,6 +123,7 @@ public:
 
     // The stacks.
     StackServices *stackIfMade() const override;
+    SpringServices *springServicesIfMade() const override;
     StackWindowServices &windowsForStacks() const override;
     std::optional<StackMemberPlacement> stackPlacement(const QUuid &noteID) const override;
 

@@ -22,6 +22,7 @@ class MirvoTextView;
 class NotePreviewCache;
 class NoteWindow;
 class OnboardingTour;
+class SpringServices;
 class StackServices;
 struct NoteRecord;
 struct Rect;
@@ -56,7 +57,9 @@ public:
     virtual bool isBuriedInStack(const QUuid &noteID) const = 0;
     virtual bool isInStackLayout(const QUuid &noteID) const = 0;
     virtual StackServices &stack() = 0;
-    // Where the next new note goes.
+    // The stacks' bubbles, Spring and fan bubble (StackServices::spring).
+    virtual SpringServices &springServices() = 0;
+    // Where the next new note goes; new notes and the note limit.
     virtual Rect nextNewNoteFrame() const = 0;
     // The jot bar the shell made; none without one.
     virtual JotBarControl *jotBar() const = 0;
@@ -103,6 +106,7 @@ public:
     // What the tour shows on the notes: the stacks once made, a note's context popover, and the
     // notes it closes.
     virtual StackServices *stackIfMade() const = 0;
+    virtual SpringServices *springServicesIfMade() const = 0;
     virtual ContextMenuPanel *contextPopover(const QUuid &noteID) const = 0;
     virtual void closeNote(const QUuid &noteID, bool discardIfBlank, bool markViewed) = 0;
 

@@ -16,8 +16,8 @@
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/OnboardingTour.h"
 #include "windows/services/PreferenceAssignment.h"
+#include "windows/services/SpringServices.h"
 #include "windows/services/SpringTourAnchor.h"
-#include "windows/services/StackServices.h"
 #include "windows/services/peek/PeekServices.h"
 #include "windows/services/peek/PeekShortcut.h"
 #include "windows/services/preferences/NotesForPreferences.h"
@@ -85,33 +85,33 @@ void NotesForTour::bringTourNoteForward(const QUuid &noteID)
 bool NotesForTour::noteIsBubble(const QUuid &noteID) const
 {
     // The stacks are made on first use; asking about a bubble does not make them.
-    const StackServices *stacks = m_windows.stackIfMade();
-    return stacks && stacks->hasBubbleForNote(noteID);
+    const SpringServices *spring = m_windows.springServicesIfMade();
+    return spring && spring->hasBubbleForNote(noteID);
 }
 
 void NotesForTour::expandTourNoteBubble(const QUuid &noteID)
 {
     if (noteIsBubble(noteID))
-        m_windows.stack().expandNoteBubbleOutOfSpring(noteID);
+        m_windows.springServices().expandNoteBubbleOutOfSpring(noteID);
     if (!m_windows.window(noteID) || !m_windows.window(noteID)->isVisible())
         m_windows.openNoteWindow(noteID, true, false, false);
 }
 
 void NotesForTour::lendSpringToTour(const QUuid &noteID)
 {
-    m_windows.stack().lendSpringToTour(noteID);
+    m_windows.springServices().lendSpringToTour(noteID);
 }
 
 void NotesForTour::takeSpringBackFromTour()
 {
     // Stacks not made yet hold nothing the tour borrowed.
-    if (StackServices *stacks = m_windows.stackIfMade())
-        stacks->takeSpringBackFromTour();
+    if (SpringServices *spring = m_windows.springServicesIfMade())
+        spring->takeSpringBackFromTour();
 }
 
 void NotesForTour::prepareSpringForTour()
 {
-    m_windows.stack().prepareSpringForTour();
+    m_windows.springServices().prepareSpringForTour();
 }
 
 void NotesForTour::collapseTourNoteToBubble(const QUuid &noteID)
@@ -120,54 +120,54 @@ void NotesForTour::collapseTourNoteToBubble(const QUuid &noteID)
         return;
     if (!m_windows.window(noteID))
         m_windows.openNoteWindow(noteID, true, false, false);
-    m_windows.stack().collapseNoteToBubble(noteID);
+    m_windows.springServices().collapseNoteToBubble(noteID);
 }
 
 void NotesForTour::dockTourNoteBubble(const QUuid &noteID, std::function<void()> done)
 {
-    m_windows.stack().dockNoteBubbleForTour(noteID, std::move(done));
+    m_windows.springServices().dockNoteBubbleForTour(noteID, std::move(done));
 }
 
 void NotesForTour::endSpringTourPreparation()
 {
     // Stacks not made yet hold nothing the tour changed.
-    if (StackServices *stacks = m_windows.stackIfMade())
-        stacks->endSpringTourPreparation();
+    if (SpringServices *spring = m_windows.springServicesIfMade())
+        spring->endSpringTourPreparation();
 }
 
 bool NotesForTour::tourSpringExists() const
 {
-    const StackServices *stacks = m_windows.stackIfMade();
-    return stacks && stacks->springExists();
+    const SpringServices *spring = m_windows.springServicesIfMade();
+    return spring && spring->springExists();
 }
 
 bool NotesForTour::prepareTourSpringMouseover(std::function<void()> ready)
 {
-    return m_windows.stack().prepareSpringMouseoverForTour(std::move(ready));
+    return m_windows.springServices().prepareSpringMouseoverForTour(std::move(ready));
 }
 
 std::optional<SpringTourAnchor>
 NotesForTour::tourSpringAnchor(const Point &near, const std::optional<Rect> &rememberedHint) const
 {
-    const StackServices *stacks = m_windows.stackIfMade();
-    return stacks ? stacks->springTourAnchor(near, rememberedHint) : std::nullopt;
+    const SpringServices *spring = m_windows.springServicesIfMade();
+    return spring ? spring->springTourAnchor(near, rememberedHint) : std::nullopt;
 }
 
 void NotesForTour::endTourSpringMouseover(bool turnRevealOff)
 {
-    if (StackServices *stacks = m_windows.stackIfMade())
-        stacks->endSpringMouseoverForTour(turnRevealOff);
+    if (SpringServices *spring = m_windows.springServicesIfMade())
+        spring->endSpringMouseoverForTour(turnRevealOff);
 }
 
 bool NotesForTour::attachTourFanToSpring()
 {
-    return m_windows.stack().attachFanToSpringForTour();
+    return m_windows.springServices().attachFanToSpringForTour();
 }
 
 void NotesForTour::detachTourFanFromSpring()
 {
-    if (StackServices *stacks = m_windows.stackIfMade())
-        stacks->detachFanFromSpringForTour();
+    if (SpringServices *spring = m_windows.springServicesIfMade())
+        spring->detachFanFromSpringForTour();
 }
 
 // The Fan bubble pulses only while the Spring shows it unfolded.
@@ -176,8 +176,8 @@ void NotesForTour::setTourFanBubbleEmphasis(bool wanted)
     FanBubblePanel *fan = m_windows.room<FanBubbleHost>().fanBubblePanel();
     if (!fan)
         return;
-    const StackServices *stacks = m_windows.stackIfMade();
-    const bool on = wanted && fan->isVisible() && stacks && stacks->springShowsFanUnfolded();
+    const SpringServices *spring = m_windows.springServicesIfMade();
+    const bool on = wanted && fan->isVisible() && spring && spring->springShowsFanUnfolded();
     if (fan->bubbleView().isTourEmphasized() != on)
         fan->bubbleView().setTourEmphasis(on, AccessibilitySettings::reduceMotion());
 }

@@ -299,9 +299,9 @@ void NotesForPreferences::forgetRandomFanBubbleColor()
     m_windows.room<FanBubbleHost>().clearCachedRandomFanBubbleHex();
 }
 
-StackServices &NotesForPreferences::preferencesStacks()
+SpringServices &NotesForPreferences::preferencesSpring()
 {
-    return m_windows.stack();
+    return m_windows.springServices();
 }
 
 void NotesForPreferences::setPreferencesDefaultColor(StickyColor color)

@@ -87,7 +87,7 @@ public:
     void applyRevealPillColor() override;
     QString revealPillDefaultHex() override;
     void forgetRandomFanBubbleColor() override;
-    StackServices &preferencesStacks() override;
+    SpringServices &preferencesSpring() override;
     void setPreferencesDefaultColor(StickyColor color) override;
     void resetPreferencesDefaultTextColor() override;
     UserDefaults &preferencesUserDefaults() const override;
