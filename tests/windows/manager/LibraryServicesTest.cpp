@@ -1,7 +1,7 @@
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -54,7 +54,7 @@ protected:
 bool hasReminderAnchorAnywhere(const MirvoTextView &view)
 {
     for (qsizetype index = 0; index < noteText(view).size(); ++index) {
-        if (TextFormats::has(TextFormats::formatAt(*asTextEdit(view).document(), index),
+        if (TextFormats::has(TextFormats::formatAt(*textEditOf(view).document(), index),
                              TextAttribute::ReminderAnchor))
             return true;
     }
