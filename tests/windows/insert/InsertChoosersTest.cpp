@@ -95,9 +95,11 @@ TEST_F(InsertChoosersTest, TheOriginKeepsAnObjectInsideTheTextBand)
 
 TEST_F(InsertChoosersTest, ThePickerScreenAreasStartWithTheNotesScreen)
 {
-    const QList<Rect> frames = NoteInserts::screenFramesForPlacement(*asWidget(desktop->window(record.id)));
+    const QList<Rect> frames =
+        NoteInserts::screenFramesForPlacement(*asWidget(desktop->window(record.id)));
     ASSERT_EQ(frames.size(), QGuiApplication::screens().size());
-    EXPECT_EQ(frames.first(), ScreenSpace::visibleFrameOf(*asWidget(desktop->window(record.id))->screen()));
+    EXPECT_EQ(frames.first(),
+              ScreenSpace::visibleFrameOf(*asWidget(desktop->window(record.id))->screen()));
 }
 
 TEST_F(InsertChoosersTest, AnInsertForANoteClosedBeforeTheNextTurnAsksNothing)
