@@ -16,6 +16,7 @@
 #include "windows/window/WindowLevelFlags.h"
 #include "windows/window/reach/NoteWindowLends.h"
 #include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QHash>

@@ -8,6 +8,7 @@
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/window/NoteChromeState.h"
 #include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QInputMethodEvent>

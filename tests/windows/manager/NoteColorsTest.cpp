@@ -3,7 +3,7 @@
 #include "model/appearance/NotePaletteSnapshot.h"
 #include "model/richtext/StoredRichText.h"
 #include "windows/notes/NoteFormatting.h"
-#include "windows/window/reach/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QInputMethodEvent>
