@@ -140,6 +140,11 @@ void makeNoteWindowKey(NoteWindow &window)
     window.makeKeyWindow();
 }
 
+void makeNoteWindowKeyAndOrderFront(NoteWindow &window)
+{
+    window.makeKeyAndOrderFront();
+}
+
 void lendVirtualDesktops(NoteWindow &window, VirtualDesktops &desktops)
 {
     window.virtualDesktops = &desktops;
