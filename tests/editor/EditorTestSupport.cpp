@@ -3,14 +3,13 @@
 #include "NoteTextViewDriver.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/values/text/TextRange.h"
 
 #include <QtWidgets/QTextEdit>
 
 QPoint characterPoint(const MirvoTextView &view, qsizetype index)
 {
-    const QTextEdit &edit = asTextEdit(view);
+    const QTextEdit &edit = textEditOf(view);
     QTextCursor cursor(edit.document());
     cursor.setPosition(int(index));
     const QRect left = edit.cursorRect(cursor);
@@ -24,19 +23,19 @@ TextViewFixture::TextViewFixture()
     area.setWidgetResizable(true);
     area.resize(320, 240);
     view = &newTextView(scheduler);
-    area.setWidget(&asTextEdit(*view));
+    area.setWidget(&textEditOf(*view));
     area.show();
-    asTextEdit(*view).setFocus();
+    textEditOf(*view).setFocus();
 }
 
 void TextViewFixture::type(const QString &text)
 {
-    typeInto(&asTextEdit(*view), text);
+    typeInto(&textEditOf(*view), text);
 }
 
 void TextViewFixture::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(&asTextEdit(*view), key, modifiers);
+    QTest::keyClick(&textEditOf(*view), key, modifiers);
 }
 
 void TextViewFixture::select(qsizetype location, qsizetype length)
@@ -51,7 +50,7 @@ QString TextViewFixture::text() const
 
 QTextCharFormat TextViewFixture::formatAt(qsizetype index) const
 {
-    return TextFormats::formatAt(*asTextEdit(*view).document(), index);
+    return TextFormats::formatAt(*textEditOf(*view).document(), index);
 }
 
 bool TextViewFixture::has(qsizetype index, TextAttribute key) const
@@ -76,19 +75,19 @@ EditorFixture::EditorFixture(const QString &text,
     host->scrollView()->setParent(&window);
     host->scrollView()->resize(320, 400);
     window.show();
-    asTextEdit(*view()).setFocus();
+    textEditOf(*view()).setFocus();
     if (settle)
         scheduler.runDue();
 }
 
 void EditorFixture::type(const QString &text)
 {
-    typeInto(&asTextEdit(*view()), text);
+    typeInto(&textEditOf(*view()), text);
 }
 
 void EditorFixture::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(&asTextEdit(*view()), key, modifiers);
+    QTest::keyClick(&textEditOf(*view()), key, modifiers);
 }
 
 void EditorFixture::caret(qsizetype location)
@@ -103,7 +102,7 @@ QString EditorFixture::text() const
 
 QTextCharFormat EditorFixture::formatAt(qsizetype index) const
 {
-    return TextFormats::formatAt(*asTextEdit(*view()).document(), index);
+    return TextFormats::formatAt(*textEditOf(*view()).document(), index);
 }
 
 bool EditorFixture::has(qsizetype index, TextAttribute key) const

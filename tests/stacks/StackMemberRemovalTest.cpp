@@ -1,7 +1,7 @@
 #include "FakeFrameAnimator.h"
+#include "NoteTextViewDriver.h"
 #include "StackTestDesktops.h"
 #include "StacksFixture.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/arrange/MemberRemovalReflowMath.h"
 #include "stacks/bubbles/StackCollapsing.h"
 #include "stacks/flight/FlightWindowFrames.h"
@@ -212,7 +212,7 @@ TEST_F(StackMemberRemovalTest, ABlankNoteInNoStackIsDeletedUnlessTextArrivesDuri
     desktop->openNoteWindow(late.id, false, false, false);
     controller().setLayout({{late.id, late.frame}});
     controller().memberMoves().closeStackMemberWithFade(late.id);
-    asTextEdit(*desktop->noteTextView(late.id)).insertPlainText(QStringLiteral("typed in time"));
+    textEditOf(*desktop->noteTextView(late.id)).insertPlainText(QStringLiteral("typed in time"));
     fadeTo(latestFade(), 1);
     ASSERT_TRUE(store->noteByID(late.id));
     EXPECT_FALSE(stored(late.id).isOpen);

@@ -14,6 +14,11 @@ QTextEdit &textEditOf(MirvoTextView &view)
     return view;
 }
 
+const QTextEdit &textEditOf(const MirvoTextView &view)
+{
+    return view;
+}
+
 MirvoTextView *asTextView(QWidget *widget)
 {
     return qobject_cast<MirvoTextView *>(widget);

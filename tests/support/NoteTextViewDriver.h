@@ -15,6 +15,7 @@ MirvoTextView &newTextView(Scheduler &scheduler);
 // The view as the text edit it is: keys and clicks go to it, and it holds the document, the
 // cursor and the viewport.
 QTextEdit &textEditOf(MirvoTextView &view);
+const QTextEdit &textEditOf(const MirvoTextView &view);
 // The widget as a note text view, and the first one among the object's descendants; none for
 // no widget or another kind.
 MirvoTextView *asTextView(QWidget *widget);

@@ -6,7 +6,7 @@
 #include "windows/export/NoteExport.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 ExportSession::ExportSession(NoteExport &exporter, MirvoTextView &textView, Writer writer,
                              std::function<void()> finished)
@@ -42,7 +42,8 @@ std::optional<NoteRecord> ExportSession::recheckNote(NoteExport &exporter, const
 {
     NoteWindowRegistry &windows = exporter.windows();
     NoteWindow *noteWindow = windows.window(noteID);
-    auto *textView = noteWindow ? qobject_cast<MirvoTextView *>(noteWindow->textView()) : nullptr;
+    auto *textView =
+        noteWindow ? qobject_cast<MirvoTextView *>(noteWindowTextView(noteWindow)) : nullptr;
     if (!textView || textView != preflightView)
         return std::nullopt;
     const std::optional<NoteRecord> note = exporter.store().noteByID(noteID);

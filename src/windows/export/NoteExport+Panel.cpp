@@ -5,7 +5,8 @@
 #include "model/values/text/TextCharacters.h"
 #include "store/NoteStore.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtWidgets/QFileDialog>
 #include <memory>
@@ -93,8 +94,8 @@ void NoteExport::presentExportPanel(QFileDialog &panel, NoteWindow &noteWindow)
 {
     // On a shown note the panel belongs to its window, as a sheet would; else it stands alone
     // and holds the whole program.
-    if (noteWindow.isVisible()) {
-        panel.setParent(&noteWindow, panel.windowFlags());
+    if (isNoteWindowVisible(noteWindow)) {
+        panel.setParent(asWidget(&noteWindow), panel.windowFlags());
         panel.open();
         return;
     }

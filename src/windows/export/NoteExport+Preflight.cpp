@@ -5,7 +5,7 @@
 #include "windows/export/ExportTexts.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 MirvoTextView *NoteExport::exportPreflightTextView(const QUuid &noteID)
 {
@@ -14,7 +14,7 @@ MirvoTextView *NoteExport::exportPreflightTextView(const QUuid &noteID)
         return nullptr;
     }
     NoteWindow *noteWindow = m_store.noteExists(noteID) ? exportWindow(noteID) : nullptr;
-    auto *textView = noteWindow ? asNoteTextView(noteWindow->textView()) : nullptr;
+    auto *textView = noteWindow ? asNoteTextView(noteWindowTextView(noteWindow)) : nullptr;
     if (!textView)
         showExportFailedAlert(ExportTexts::couldNotCapture());
     return textView;

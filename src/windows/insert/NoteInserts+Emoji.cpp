@@ -13,7 +13,7 @@
 #include "windows/insert/InsertFocus.h"
 #include "windows/insert/InsertedShapes.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QTextEdit>
@@ -34,7 +34,7 @@ void NoteInserts::presentEmojiPicker(const QUuid &noteID, bool picksSticker)
     MirvoTextView *textView = m_windows.liveTextView(noteID);
     if (!textView)
         return;
-    QWidget *host = m_windows.window(noteID);
+    QWidget *host = asWidget(m_windows.window(noteID));
     if (!host)
         host = asTextEdit(*textView).window();
     if (!host)

@@ -9,7 +9,7 @@
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
 
 #include <QtWidgets/QScrollArea>
 #include <algorithm>
@@ -45,7 +45,7 @@ void NoteInserts::revealFloatingObject(const QUuid &noteID, const QUuid &objectI
     MirvoTextView *textView = m_windows.liveTextView(noteID);
     if (!noteWindow || !textView)
         return;
-    noteWindow->makeKeyAndOrderFront();
+    makeNoteWindowKeyAndOrderFront(*noteWindow);
     clearFloatingObjectSelection(*textView);
     FloatingObjectHost &host = floatingObjectHost(*textView);
     for (const FloatingKind kind : revealedKinds) {

@@ -11,7 +11,7 @@
 #include "objects/tables/TableHosting.h"
 #include "windows/insert/InsertFocus.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 namespace {
 
@@ -57,5 +57,5 @@ void NoteInserts::importSpreadsheet(const QUuid &noteID)
     import.insertTable = [ self, noteID ](const FloatingTable &table) {
         return self && self->insertImportedTable(noteID, table);
 };
-import.run(noteWindow);
+import.run(asWidget(noteWindow));
 }

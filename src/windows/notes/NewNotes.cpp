@@ -18,6 +18,7 @@
 #include "windows/manager/rooms/NoteWindowRoomContext.h"
 #include "windows/notes/NewNotesPeers.h"
 #include "windows/services/FullPictureOverview.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QScreen>

@@ -10,7 +10,7 @@
 #include "model/values/Identifier.h"
 #include "model/values/text/TextRange.h"
 #include "windows/manager/rooms/NoteWindowLookup.h"
-#include "windows/window/reach/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 void SlashCommands::insertKeywordFromSlash(const QUuid &noteID)
 {

@@ -11,7 +11,7 @@
 #include "store/NoteStore.h"
 #include "store/attachments/NoteAttachments.h"
 #include "windows/manager/NoteWindowManager.h"
-#include "windows/window/reach/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtWidgets/QTextEdit>
 

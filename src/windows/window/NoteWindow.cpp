@@ -16,6 +16,7 @@
 #include "windows/window/WindowLevelFlags.h"
 #include "windows/window/reach/NoteWindowLends.h"
 #include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtCore/QHash>
@@ -137,6 +138,11 @@ void orderNoteWindowFrontRegardless(NoteWindow &window)
 void makeNoteWindowKey(NoteWindow &window)
 {
     window.makeKeyWindow();
+}
+
+void makeNoteWindowKeyAndOrderFront(NoteWindow &window)
+{
+    window.makeKeyAndOrderFront();
 }
 
 void lendVirtualDesktops(NoteWindow &window, VirtualDesktops &desktops)

@@ -5,6 +5,7 @@
 #include "editor/title/NoteTitleStrip.h"
 #include "windows/chrome/NoteTitleBadgeAccessory.h"
 #include "windows/window/NoteRootView.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 #include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtWidgets/QMenu>

@@ -3,12 +3,12 @@
 #include "../../windows/WindowsFixture.h"
 #include "FakePressMonitor.h"
 #include "InlineKeywordBuildRunner.h"
+#include "NoteTextViewDriver.h"
 #include "capture/keywords/KeywordPopoverPanel.h"
 #include "capture/keywords/KeywordPopoverPresenter.h"
 #include "capture/keywords/KeywordPopoverView.h"
 #include "editor/inline/KeywordPills.h"
 #include "editor/textview/layout/TextGeometry.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/inline/InlineKeyword.h"
 #include "store/keywords/KeywordIndexService.h"
 #include "windows/keywords/KeywordRemovalUndo.h"
@@ -75,7 +75,7 @@ protected:
         ASSERT_FALSE(pills.isEmpty());
         const QList<QRectF> lines = TextGeometry::of(*view).trimmedLineRects(pills.first().range);
         ASSERT_FALSE(lines.isEmpty());
-        QTest::mouseClick(asTextEdit(*view).viewport(), Qt::LeftButton, {},
+        QTest::mouseClick(textEditOf(*view).viewport(), Qt::LeftButton, {},
                           lines.first().center().toPoint());
     }
 

@@ -61,7 +61,7 @@ TEST_F(KeywordPopoverTest, AClickOpensThePopoverBelowThePillAndASecondClickClose
             .trimmedLineRects(KeywordPills::of(*view).inlineKeywordRanges().first().range)
             .first();
     const QPoint pillBottom =
-        asTextEdit(*view).viewport()->mapToGlobal(line.bottomLeft().toPoint());
+        textEditOf(*view).viewport()->mapToGlobal(line.bottomLeft().toPoint());
     EXPECT_GT(presenter->panel()->geometry().top(), pillBottom.y()) << "below the pill";
     EXPECT_EQ(labelText(u"keywordTerm"_s), u"API"_s);
     EXPECT_EQ(labelText(u"keywordCount"_s), u"In 2 notes"_s);
@@ -182,7 +182,7 @@ TEST_F(KeywordPopoverTest, ThePopoverClosesWhenItsNoteIsLockedOrChangesButNotFor
     presenter->show(KeywordPillRequest{clicked.inlineKeywords.first().id,
                                        u"API"_s,
                                        clicked.id,
-                                       &asTextEdit(*textView(clicked.id)),
+                                       &textEditOf(*textView(clicked.id)),
                                        QRectF(0, 0, 20, 10),
                                        {}});
     ASSERT_TRUE(popoverShows());
@@ -193,7 +193,7 @@ TEST_F(KeywordPopoverTest, ThePopoverClosesWhenItsNoteIsLockedOrChangesButNotFor
     presenter->show(KeywordPillRequest{clicked.inlineKeywords.first().id,
                                        u"API"_s,
                                        clicked.id,
-                                       &asTextEdit(*textView(clicked.id)),
+                                       &textEditOf(*textView(clicked.id)),
                                        QRectF(0, 0, 20, 10),
                                        {}});
     EXPECT_FALSE(popoverShows()) << "a locked note's pill opens nothing";

@@ -1,7 +1,7 @@
 #include "../../windows/WindowsFixture.h"
+#include "NoteTextViewDriver.h"
 #include "capture/reminders/panel/RemindersPanelContent.h"
 #include "capture/reminders/panel/RemindersPanelView.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/objects/cards/FloatingFolderShortcut.h"
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "objects/references/folders/FloatingFolderShortcutView.h"
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(ReminderCardMenusTest, FolderAndNoteCardsSetAReminderAndThenOfferToRemoveIt)
 {
-    QTextEdit &text = asTextEdit(*desktop->noteTextView(noteID));
+    QTextEdit &text = textEditOf(*desktop->noteTextView(noteID));
     ReferenceCardFrameView *folder = text.findChild<FloatingFolderShortcutView *>();
     ReferenceCardFrameView *reference = text.findChild<FloatingNoteReferenceView *>();
     ASSERT_TRUE(folder);

@@ -1,11 +1,11 @@
 #include "../../windows/WindowsFixture.h"
+#include "NoteTextViewDriver.h"
 #include "PrivateBus.h"
 #include "capture/reminders/ReminderNotificationCenter.h"
 #include "capture/reminders/ReminderScheduler.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
 #include "editor/textview/DeletionKeys.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/reminders/PendingReminderEntry.h"
 #include "platform/desktop/FreedesktopNotifications.h"
 #include "platform/desktop/LocalNotificationCenter.h"
@@ -145,7 +145,7 @@ TEST_F(ReminderSchedulerTest, AFiredOneOffOnSelectedTextTakesItsMarkAlong)
     EXPECT_TRUE(ReminderAnchorMarks::of(*view).reminderAnchorRuns(marked.anchor->id).isEmpty());
     EXPECT_TRUE(stored(errands.id).textReminderAnchorPositions.isEmpty());
     // Backspace at the end of the words deletes a letter again.
-    QTextEdit &edit = asTextEdit(*view);
+    QTextEdit &edit = textEditOf(*view);
     QTextCursor cursor = edit.textCursor();
     cursor.setPosition(13);
     edit.setTextCursor(cursor);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editor/intake/AttachmentIntakeServices.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "platform/desktop/AlertRequest.h"
 #include "platform/process/MediaFileInspector.h"
@@ -29,13 +28,7 @@ public:
     }
 
     // Registers `view` as the editor that shows `noteID`; a null view closes the note.
-    void showNote(const QUuid &noteID, MirvoTextView *view)
-    {
-        if (view)
-            m_editors.insert(noteID, {view, &asTextEdit(*view)});
-        else
-            m_editors.remove(noteID);
-    }
+    void showNote(const QUuid &noteID, MirvoTextView *view);
 
     std::optional<QUuid> noteID(const MirvoTextView &view) const override
     {

@@ -1,5 +1,5 @@
 #include "LibraryStacksPaneFixture.h"
-#include "editor/textview/reach/TextViewWidget.h"
+#include "NoteTextViewDriver.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
 
 #include <QtWidgets/QTextEdit>
@@ -82,7 +82,7 @@ TEST_F(LibraryStacksPaneCatalogueTest, AnOpenNoteIsSearchedInItsEditorsUnsavedTe
 
     MirvoTextView *view = desktop->noteTextView(open.id);
     ASSERT_NE(view, nullptr);
-    QTextEdit &editor = asTextEdit(*view);
+    QTextEdit &editor = textEditOf(*view);
     editor.moveCursor(QTextCursor::End);
     editor.insertPlainText(QStringLiteral(" zebra"));
     ASSERT_FALSE(stored(open.id).text.contains(u"zebra")) << "not saved yet";

@@ -7,7 +7,7 @@
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
-#include "windows/window/reach/NoteWindowWidget.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QAccessible>
 

@@ -2,13 +2,11 @@
 
 #include "../../editor/TestFloatingFootnotes.h"
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "TestKindSlot.h"
-#include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewPlacement.h"
-#include "editor/textview/reach/TextViewTiming.h"
 #include "editor/textview/reach/TextViewUndo.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/text/FloatingTextBoxEditor.h"
@@ -30,9 +28,8 @@ struct TextBoxFixture
     {
         area.setWidgetResizable(true);
         area.resize(700, 600);
-        QTextEdit *edit = makeNoteTextView().release();
-        view = asNoteTextView(edit);
-        setTextViewScheduler(*view, scheduler);
+        view = &newTextView(scheduler);
+        QTextEdit *edit = &textEditOf(*view);
         area.setWidget(edit);
         hosting = TextBoxHosting::of(floatingObjectHost(*view));
         hosting->hasAnchoredReminder = [this](const QUuid &id) {
@@ -80,7 +77,7 @@ struct TextBoxFixture
     const FloatingTextBox &record(int index = 0) const { return slot().records().at(index); }
     NoteHistoryDriver undo() const { return NoteHistoryDriver(*noteUndo(*view)); }
     FloatingObjectHost &host() const { return floatingObjectHost(*view); }
-    QWidget *viewport() const { return asTextEdit(*view).viewport(); }
+    QWidget *viewport() const { return textEditOf(*view).viewport(); }
 
     // Mouse input at a point of the viewport, through the window as the display delivers it.
     QPoint inWindow(QPointF viewportPoint) const

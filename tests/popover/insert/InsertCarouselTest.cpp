@@ -1,7 +1,7 @@
 #include "../../windows/WindowsFixture.h"
+#include "NoteTextViewDriver.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/preferences/AppPreferences.h"
 #include "popover/NoteContextPopover.h"
 #include "popover/insert/InsertCarousel.h"
@@ -225,7 +225,7 @@ TEST_F(InsertCarouselTest, BulletsOverBulletedLinesIsLitAndRemovesThem)
 {
     MirvoTextView *textView = asNoteTextView(desktop->window(record.id)->textView());
     ASSERT_TRUE(textView);
-    asTextEdit(*textView).setPlainText(u"\u2022\u00A0one\n\u2022\u00A0two"_s);
+    textEditOf(*textView).setPlainText(u"\u2022\u00A0one\n\u2022\u00A0two"_s);
     setSelectedRange(*textView, {0, textLength(*textView)});
     InsertCarousel *grid = open(record.id);
     ASSERT_TRUE(grid);
@@ -235,5 +235,5 @@ TEST_F(InsertCarouselTest, BulletsOverBulletedLinesIsLitAndRemovesThem)
     EXPECT_FALSE(grid->cell(B::Checklist)->isActive());
     bullets.click();
     letTheUndoStepClose();
-    EXPECT_EQ(asTextEdit(*textView).toPlainText(), u"one\ntwo"_s);
+    EXPECT_EQ(textEditOf(*textView).toPlainText(), u"one\ntwo"_s);
 }

@@ -1,6 +1,6 @@
 #include "../../windows/WindowsFixture.h"
+#include "NoteTextViewDriver.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/objects/FloatingShape.h"
 #include "popover/insert/InsertMenus.h"
 #include "popover/menus/TintedMenuItemView.h"
@@ -186,7 +186,7 @@ TEST_F(InsertMenusTest, BothEmojiChoicesOpenThePickerWithThePopoverAlreadyClosin
     ASSERT_TRUE(picker.panel());
     picker.handlePick(thumbsUp);
     picker.close();
-    EXPECT_EQ(asTextEdit(*desktop->noteTextView(record.id)).toPlainText(), u"abcdef"_s + thumbsUp)
+    EXPECT_EQ(textEditOf(*desktop->noteTextView(record.id)).toPlainText(), u"abcdef"_s + thumbsUp)
         << "in the text";
     EXPECT_TRUE(stored(record.id).floatingShapes.isEmpty());
 

@@ -1,7 +1,7 @@
 #include "ExportFixture.h"
 #include "ExportTestImages.h"
+#include "NoteTextViewDriver.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtCore/QRegularExpression>
@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(waitUntilExposed(*windows.window(noteID)));
         text = asNoteTextView(windows.window(noteID)->textView());
         QScrollArea *area = nullptr;
-        for (QWidget *up = asTextEdit(*text).parentWidget(); up && !area; up = up->parentWidget())
+        for (QWidget *up = textEditOf(*text).parentWidget(); up && !area; up = up->parentWidget())
             area = qobject_cast<QScrollArea *>(up);
         ASSERT_TRUE(area);
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
@@ -85,7 +85,7 @@ TEST_F(LongNoteExport, ThePagesHoldTheWholeHeight)
     for (int y = 0; y < last.height() && !green; y += 2)
         green = isGreen(last.pixelColor(36 + 40 + 100, y));
     EXPECT_TRUE(green) << "the image far down is on the last page";
-    EXPECT_TRUE(asTextEdit(*text).textInteractionFlags().testFlag(Qt::TextEditable))
+    EXPECT_TRUE(textEditOf(*text).textInteractionFlags().testFlag(Qt::TextEditable))
         << "the note takes typing again after its picture";
 }
 

@@ -1,6 +1,6 @@
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/objects/FloatingShape.h"
 #include "objects/text/FloatingShapeView.h"
 #include "objects/text/ShapeHosting.h"
@@ -22,7 +22,7 @@ protected:
     void dragShape(NoteWindow &window, const FloatingShapeView &shape)
     {
         const MirvoTextView &text = *asNoteTextView(window.textView());
-        const QPoint from = asTextEdit(text).viewport()->mapTo(
+        const QPoint from = textEditOf(text).viewport()->mapTo(
             &window, QPointF(shape.frame().midX(), shape.frame().midY()).toPoint());
         const QPoint to = from + QPoint(40, 0);
         QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, from);

@@ -1,7 +1,7 @@
 #include "FullPictureSteps.h"
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "library/view/LibraryView.h"
 #include "model/library/LibraryRecentsHold.h"
 #include "model/library/LibrarySelection.h"
@@ -52,7 +52,7 @@ TEST_F(LibraryManagerRequestsTest, TextTypedInANoteWindowReachesTheNoteWhenTheLi
     auto *text = asNoteTextView(desktop->window(open.id)->textView());
     ASSERT_NE(text, nullptr);
     const QByteArray diskBefore = bytesOf(dataFolder() + u"/notes.json");
-    asTextEdit(*text).insertPlainText(QStringLiteral(" budget"));
+    textEditOf(*text).insertPlainText(QStringLiteral(" budget"));
     ASSERT_FALSE(stored(open.id).text.contains(QStringLiteral("budget")));
 
     libraryView(SectionKind::all).windowDidBecomeActive();

@@ -1,7 +1,7 @@
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/formatting/TextFormats.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
 #include "platform/desktop/ScreenSpace.h"
@@ -11,7 +11,8 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/notes/NoteDeletion.h"
 #include "windows/services/library/NotesForLibrary.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QWidget>
@@ -54,7 +55,7 @@ protected:
 bool hasReminderAnchorAnywhere(const MirvoTextView &view)
 {
     for (qsizetype index = 0; index < noteText(view).size(); ++index) {
-        if (TextFormats::has(TextFormats::formatAt(*asTextEdit(view).document(), index),
+        if (TextFormats::has(TextFormats::formatAt(*textEditOf(view).document(), index),
                              TextAttribute::ReminderAnchor))
             return true;
     }
@@ -112,11 +113,11 @@ TEST_F(LibraryServicesTest, BringingAWindowForwardShowsItAndForgetsTheUserHidIt)
     LibraryServices &services = startLibraryServices({shown, closed});
     NoteWindow *window = desktop->window(shown.id);
     ASSERT_NE(window, nullptr);
-    window->hide();
+    asWidget(window)->hide();
     desktop->userHiddenNotes().insert(shown.id);
 
     EXPECT_TRUE(services.libraryBringNoteWindowToFront(shown.id));
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(asWidget(window)->isVisible());
     EXPECT_FALSE(desktop->userHiddenNotes().contains(shown.id));
     EXPECT_FALSE(services.libraryBringNoteWindowToFront(closed.id)) << "it has no window";
     EXPECT_FALSE(desktop->window(closed.id));
@@ -141,15 +142,15 @@ TEST_F(LibraryServicesTest, AWindowNotSeenBeforeOpensOnTheLibrarysScreen)
 
     services.libraryOpenNoteWindow(closed.id, &library);
     ASSERT_NE(desktop->window(closed.id), nullptr);
-    EXPECT_TRUE(onSecondScreen(*desktop->window(closed.id)));
+    EXPECT_TRUE(onSecondScreen(*asWidget(desktop->window(closed.id))));
     // At the same place on the library's screen as on its own: 100 of 1140 free points in.
-    EXPECT_EQ(desktop->window(closed.id)->frame().origin, Point(1440 + 100, 100));
+    EXPECT_EQ(noteWindowFrame(*desktop->window(closed.id)).origin, Point(1440 + 100, 100));
 
     // A window the user already sees stays where it is.
     ASSERT_NE(desktop->window(shown.id), nullptr);
-    ASSERT_TRUE(desktop->window(shown.id)->isVisible());
+    ASSERT_TRUE(asWidget(desktop->window(shown.id))->isVisible());
     services.libraryOpenNoteWindow(shown.id, &library);
-    EXPECT_FALSE(onSecondScreen(*desktop->window(shown.id)));
+    EXPECT_FALSE(onSecondScreen(*asWidget(desktop->window(shown.id))));
 
     // A note that is not there opens nothing.
     const QUuid missing = Identifier::make();

@@ -7,7 +7,9 @@
 #include "windows/notes/NoteDeletion.h"
 #include "windows/visibility/HiddenNotes.h"
 #include "windows/window/NoteChromeState.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowPresence.h"
+#include "windows/window/reach/NoteWindowTextView.h"
+#include "windows/window/reach/NoteWindowWidget.h"
 
 #include <QtGui/QInputMethodEvent>
 #include <QtTest/QTest>
@@ -27,14 +29,14 @@ protected:
         const QUuid id = windows.lastUsedNoteID().value();
         scheduler.advanceSeconds(NewNotes::presentationDelaySeconds);
         if (!text.isEmpty())
-            qobject_cast<QTextEdit *>(windows.window(id)->textView())->setPlainText(text);
+            qobject_cast<QTextEdit *>(noteWindowTextView(windows.window(id)))->setPlainText(text);
         return id;
     }
 
     bool closingMakeKey(NoteWindow *noteWindow)
     {
-        noteWindow->activateWindow();
-        return processEventsUntil([&] { return noteWindow->isActiveWindow(); });
+        asWidget(noteWindow)->activateWindow();
+        return processEventsUntil([&] { return asWidget(noteWindow)->isActiveWindow(); });
     }
 };
 
@@ -52,7 +54,7 @@ TEST_F(NoteClosingTest, CtrlWDeletesABlankNewNoteAndClosesOneWithText)
         const QUuid id = closingNewNote(windows, c.text);
         NoteWindow *noteWindow = windows.window(id);
         ASSERT_TRUE(closingMakeKey(noteWindow));
-        QTest::keyClick(noteWindow->textView(), Qt::Key_W, Qt::ControlModifier);
+        QTest::keyClick(noteWindowTextView(noteWindow), Qt::Key_W, Qt::ControlModifier);
         scheduler.runDue();
         EXPECT_EQ(windows.window(id), nullptr);
         runDebouncedSave();
@@ -72,7 +74,7 @@ TEST_F(NoteClosingTest, TextBeingComposedKeepsABlankNoteWhateverAsksItToGo)
     const QUuid id = closingNewNote(windows, QString());
     NoteWindow *noteWindow = windows.window(id);
     ASSERT_TRUE(closingMakeKey(noteWindow));
-    QWidget *text = noteWindow->textView();
+    QWidget *text = noteWindowTextView(noteWindow);
     QInputMethodEvent composing(QStringLiteral("ni"), {});
     QApplication::sendEvent(text, &composing);
 
@@ -120,10 +122,10 @@ TEST_F(NoteClosingTest, AGluedNoteGoesBackToItsPlaceInsteadOfClosing)
     seedNotes({glued});
     TestDesktop &windows = startDesktop();
     NoteWindow *noteWindow = windows.window(glued.id);
-    noteWindow->setFrame({600, 300, 300, 400});
+    setNoteWindowFrame(*noteWindow, {600, 300, 300, 400});
     windows.room<NoteClosing>().closeNoteFromShortcut(glued.id);
     ASSERT_EQ(windows.window(glued.id), noteWindow);
-    EXPECT_EQ(noteWindow->frame(), glued.frame);
+    EXPECT_EQ(noteWindowFrame(*noteWindow), glued.frame);
     EXPECT_TRUE(stored(glued.id).isOpen);
     EXPECT_FALSE(windows.room<NoteClosing>().keyHandoffOnCloseNoteIDs.contains(glued.id));
 }
@@ -136,16 +138,18 @@ TEST_F(NoteClosingTest, ClosingTheKeyNoteHandsTheKeyToTheNextNoteAndForgetsItsSt
     TestDesktop &windows = startDesktop();
     ASSERT_TRUE(closingMakeKey(windows.window(front.id)));
     const QPointer<NoteChromeState> chrome = windows.room<NoteChromeStates>().chromeState(front.id);
-    const QPointer<NoteWindow> closed = windows.window(front.id);
+    NoteWindow *closing = windows.window(front.id);
+    const QPointer<QWidget> closed = asWidget(closing);
 
     windows.room<NoteClosing>().closeNoteFromShortcut(front.id);
-    EXPECT_TRUE(processEventsUntil([&] { return windows.window(back.id)->isActiveWindow(); }));
+    EXPECT_TRUE(
+        processEventsUntil([&] { return asWidget(windows.window(back.id))->isActiveWindow(); }));
     EXPECT_FALSE(windows.room<NoteClosing>().keyHandoffOnCloseNoteIDs.contains(front.id));
     // Activated on its way out, the closed window takes no focus.
     ASSERT_FALSE(closed.isNull());
     closed->activateWindow();
     QApplication::processEvents();
-    EXPECT_NE(QApplication::focusWidget(), closed->textView());
+    EXPECT_NE(QApplication::focusWidget(), noteWindowTextView(closing));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed.isNull());
     EXPECT_TRUE(chrome.isNull());
@@ -156,7 +160,7 @@ TEST_F(NoteClosingTest, AClosedWindowNotYetDeletedGoesWithItsManager)
     const NoteRecord open = note(QStringLiteral("open"), {100, 200, 300, 400});
     seedNotes({open});
     TestDesktop &windows = startDesktop();
-    const QPointer<NoteWindow> closed = windows.window(open.id);
+    const QPointer<QWidget> closed = asWidget(windows.window(open.id));
     ASSERT_FALSE(closed.isNull());
     windows.closeNote(open.id, false, false);
     ASSERT_EQ(windows.window(open.id), nullptr);
@@ -174,14 +178,14 @@ TEST_F(NoteClosingTest, MinimisingOrdersTheWindowOutUntilTheNoteIsOpenedAgain)
     seedNotes({kept});
     TestDesktop &windows = startDesktop();
     windows.room<NoteClosing>().minimizeNote(kept.id);
-    EXPECT_FALSE(windows.window(kept.id)->isVisible());
+    EXPECT_FALSE(asWidget(windows.window(kept.id))->isVisible());
     EXPECT_TRUE(windows.minimizedNotes().contains(kept.id));
     EXPECT_EQ(windows.room<LaunchVisibility>().captureLaunchVisibility().minimizedNoteIDs,
               QSet<QUuid>{kept.id});
     EXPECT_TRUE(stored(kept.id).isOpen);
 
     windows.openNoteWindow(kept.id, true, false, false);
-    EXPECT_TRUE(windows.window(kept.id)->isVisible());
+    EXPECT_TRUE(asWidget(windows.window(kept.id))->isVisible());
     EXPECT_TRUE(windows.minimizedNotes().isEmpty());
     EXPECT_TRUE(windows.room<LaunchVisibility>().captureLaunchVisibility().isEmpty());
 }
@@ -199,15 +203,16 @@ TEST_F(NoteClosingTest, ShowHiddenBringsBackTheHiddenNotesWithTheLastViewedKey)
 
     windows.room<HiddenNotes>().hideAllNotes();
     for (const QUuid &id : {older.id, newer.id, closedLater.id})
-        EXPECT_FALSE(windows.window(id)->isVisible());
+        EXPECT_FALSE(asWidget(windows.window(id))->isVisible());
     EXPECT_FALSE(windows.room<HiddenNotes>().isAnyNoteShowing());
     EXPECT_EQ(windows.userHiddenNotes(), (QSet<QUuid>{older.id, newer.id, closedLater.id}));
     windows.closeNote(closedLater.id, false, false);
 
     windows.room<HiddenNotes>().showHiddenNotes();
-    EXPECT_TRUE(windows.window(older.id)->isVisible());
-    EXPECT_TRUE(windows.window(newer.id)->isVisible());
+    EXPECT_TRUE(asWidget(windows.window(older.id))->isVisible());
+    EXPECT_TRUE(asWidget(windows.window(newer.id))->isVisible());
     EXPECT_EQ(windows.window(closedLater.id), nullptr);
     EXPECT_TRUE(windows.userHiddenNotes().isEmpty());
-    EXPECT_TRUE(processEventsUntil([&] { return windows.window(newer.id)->isActiveWindow(); }));
+    EXPECT_TRUE(
+        processEventsUntil([&] { return asWidget(windows.window(newer.id))->isActiveWindow(); }));
 }

@@ -3,7 +3,7 @@
 #include "model/appearance/NotePaletteSnapshot.h"
 #include "model/richtext/StoredRichText.h"
 #include "windows/notes/NoteFormatting.h"
-#include "windows/window/NoteWindow.h"
+#include "windows/window/reach/NoteWindowTextView.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QInputMethodEvent>
@@ -112,7 +112,7 @@ TEST_F(NoteColorsTest, TheTextColourStaysWhileTextIsBeingComposed)
 {
     desktop->openNoteWindow(custom.id, true, false, false);
     QInputMethodEvent composing(QStringLiteral("ka"), {});
-    QApplication::sendEvent(desktop->window(custom.id)->textView(), &composing);
+    QApplication::sendEvent(noteWindowTextView(desktop->window(custom.id)), &composing);
     desktop->room<NoteFormatting>().resetNoteTextColor(custom.id);
     EXPECT_EQ(stored(custom.id).customTextColorHex, custom.customTextColorHex);
 }

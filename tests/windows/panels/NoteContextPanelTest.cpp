@@ -1,7 +1,7 @@
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewText.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "popover/insert/InsertCell.h"
 #include "windows/context/NoteContextPopovers.h"
 #include "windows/panels/ContextMenuPanel.h"
@@ -40,12 +40,12 @@ protected:
     void rightClickOnCharacter(qsizetype index)
     {
         MirvoTextView &view = *textView();
-        QTextCursor cursor(asTextEdit(view).document());
+        QTextCursor cursor(textEditOf(view).document());
         cursor.setPosition(int(index));
-        const QPoint point = asTextEdit(view).cursorRect(cursor).center() + QPoint(3, 0);
+        const QPoint point = textEditOf(view).cursorRect(cursor).center() + QPoint(3, 0);
         QContextMenuEvent request(QContextMenuEvent::Mouse, point,
-                                  asTextEdit(view).viewport()->mapToGlobal(point));
-        QApplication::sendEvent(asTextEdit(view).viewport(), &request);
+                                  textEditOf(view).viewport()->mapToGlobal(point));
+        QApplication::sendEvent(textEditOf(view).viewport(), &request);
     }
 
     ContextMenuPanel *panel() const { return desktop->contextPopovers().value(record.id); }
@@ -74,7 +74,7 @@ TEST_F(NoteContextPanelTest, EscapeAPressIntoTheNoteOrAChoiceClosesThePanelAndRe
     const std::function<void(ContextMenuPanel &)> closers[] = {
         [](ContextMenuPanel &open) { QTest::keyClick(&open, Qt::Key_Escape); },
         [this](ContextMenuPanel &) {
-            QTest::mouseClick(asTextEdit(*textView()).viewport(), Qt::LeftButton, {},
+            QTest::mouseClick(textEditOf(*textView()).viewport(), Qt::LeftButton, {},
                               QPoint(40, 200));
         },
         [](ContextMenuPanel &open) {

@@ -1,5 +1,5 @@
 #include "../WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "NoteTextViewDriver.h"
 #include "model/inline/InlineTally.h"
 #include "model/note/FolderFilter.h"
 #include "model/objects/media/FloatingImage.h"
@@ -9,6 +9,8 @@
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/previews/NotePreviews.h"
 #include "windows/services/StackServices.h"
+
+#include <QtWidgets/QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -150,8 +152,8 @@ TEST_F(NotePreviewBuildTest, AnOpenNotesUnsavedTextWinsOverTheStore)
     startDesktop();
     MirvoTextView *view = nullptr;
     ASSERT_TRUE(processEventsUntil([&] { return (view = desktop->noteTextView(open.id)); }));
-    view->selectAll();
-    view->insertPlainText(u"Live words"_s);
+    textEditOf(*view).selectAll();
+    textEditOf(*view).insertPlainText(u"Live words"_s);
 
     const NotePreview preview = desktop->room<NotePreviews>().makeNotePreview(open, false, true);
     EXPECT_EQ(preview.title, u"Live words"_s);

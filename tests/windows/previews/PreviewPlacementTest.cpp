@@ -1,5 +1,5 @@
 #include "../WindowsFixture.h"
-#include "editor/textview/reach/TextViewWidget.h"
+#include "NoteTextViewDriver.h"
 #include "editor/title/EmbeddedTitleMetrics.h"
 #include "model/objects/FloatingTextBox.h"
 #include "model/previews/LivePreviewBreaks.h"
@@ -61,8 +61,8 @@ protected:
         MirvoTextView *view = nullptr;
         EXPECT_TRUE(processEventsUntil([&] {
             view = desktop->noteTextView(noteID);
-            return view && asTextEdit(*view).isVisible() &&
-                   asTextEdit(*view).document()->documentLayout();
+            return view && textEditOf(*view).isVisible() &&
+                   textEditOf(*view).document()->documentLayout();
         }));
         return view;
     }
@@ -194,7 +194,7 @@ TEST_F(PreviewPlacementTest, AnOpenNoteIsMeasuredInItsTextView)
     MirvoTextView *view = liveView(open.id);
     ASSERT_NE(view, nullptr);
 
-    const QTextDocument &document = *asTextEdit(*view).document();
+    const QTextDocument &document = *textEditOf(*view).document();
     const auto topOf = [&](int block) {
         const QTextBlock found = document.findBlockByNumber(block);
         return document.documentLayout()->blockBoundingRect(found).top() +
@@ -222,7 +222,7 @@ TEST_F(PreviewPlacementTest, LiveLinesBreakTheCardText)
     startDesktop();
     MirvoTextView *view = liveView(open.id);
     ASSERT_NE(view, nullptr);
-    const QList<double> lines = lineTops(*asTextEdit(*view).document());
+    const QList<double> lines = lineTops(*textEditOf(*view).document());
     ASSERT_GE(lines.size(), 3);
 
     TextAttributes bold;
@@ -234,8 +234,8 @@ TEST_F(PreviewPlacementTest, LiveLinesBreakTheCardText)
     const LivePreviewBreaks::Layout layout =
         desktop->room<NotePreviews>().livePreviewLayout(previews, body, attributed, open);
 
-    const qsizetype second = asTextEdit(*view).document()->begin().layout()->lineAt(1).textStart();
-    const qsizetype third = asTextEdit(*view).document()->begin().layout()->lineAt(2).textStart();
+    const qsizetype second = textEditOf(*view).document()->begin().layout()->lineAt(1).textStart();
+    const qsizetype third = textEditOf(*view).document()->begin().layout()->lineAt(2).textStart();
     QString expected = body;
     expected.insert(third, u'\n');
     expected.insert(second, u'\n');

@@ -1,5 +1,6 @@
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingTextBox.h"
 #include "model/reminders/ReminderDateTexts.h"
@@ -21,7 +22,7 @@ protected:
     bool badgeShown(const QUuid &boxID) const
     {
         QWidget *box =
-            floatingViewWidget(desktop->noteTextView(noteID)->floatingObjectHost().liveView(boxID));
+            floatingViewWidget(objectHostOf(*desktop->noteTextView(noteID)).liveView(boxID));
         if (!box)
             return false;
         for (QWidget *child : box->findChildren<QWidget *>())
@@ -88,6 +89,6 @@ TEST_F(ReminderBadgesAndPausesTest, ResumingAPassedDailyInlineReminderMovesItOnA
     const NoteReminder resumed = stored(noteID).reminders.value(0);
     EXPECT_TRUE(resumed.isEnabled);
     EXPECT_EQ(resumed.nextFireDate, daily.nextFireDate.addingSeconds(86400));
-    EXPECT_EQ(desktop->noteTextView(noteID)->string(),
+    EXPECT_EQ(noteText(*desktop->noteTextView(noteID)),
               reminderMarkerLabel(resumed, Date(launchTime + 3600), ReminderDateTexts::current()));
 }

@@ -1,11 +1,12 @@
 #include "NoteHistoryDriver.h"
 #include "WindowsFixture.h"
 #include "editor/reminders/ReminderAnchorMarks.h"
-#include "editor/textview/MirvoTextView.h"
+#include "editor/textview/reach/TextViewText.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/ReminderMarkerLabel.h"
 #include "model/values/Identifier.h"
+#include "model/values/text/TextRange.h"
 #include "windows/reminders/NoteReminders.h"
 
 using namespace Qt::StringLiterals;
@@ -60,31 +61,31 @@ protected:
 TEST_F(ReminderMarksTest, AnInlineReminderSwapsItsPhraseForItsMarkerAndUndoesAsOneStep)
 {
     MirvoTextView &view = openNote();
-    view.setSelectedRangeQuietly(TextRange{body.size(), 0});
+    setSelectedRangeQuietly(view, TextRange{body.size(), 0});
     const NoteReminder reminder = inlineReminder();
     desktop->room<NoteReminders>().addReminder(noteID, reminder, phraseRange, false);
 
     const QString label = labelOf(reminder.id);
     ASSERT_TRUE(label.startsWith(u"🔔 Tomorrow"_s)) << label.toStdString();
     const QString marked = u"Shop\n"_s + label + u"\nend"_s;
-    EXPECT_EQ(view.string(), marked);
-    EXPECT_EQ(view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id),
+    EXPECT_EQ(noteText(view), marked);
+    EXPECT_EQ(ReminderAnchorMarks::of(view).reminderAnchorRange(reminder.anchor->id),
               (TextRange{5, label.size()}));
-    EXPECT_EQ(view.selectedRange(), (TextRange{marked.size(), 0})) << "the caret keeps its place";
+    EXPECT_EQ(selectedRange(view), (TextRange{marked.size(), 0})) << "the caret keeps its place";
     const NoteRecord after = stored(noteID);
     EXPECT_EQ(after.text, marked) << "written at once";
     EXPECT_EQ(after.textReminderAnchorPositions,
               (QList<TextReminderAnchorPosition>{{reminder.anchor->id, 5, label.size(), {}}}));
     EXPECT_EQ(after.reminders.first().inlineSourceText, phrase);
 
-    const NoteHistoryDriver history(*view.mirvoUndoManager());
+    const NoteHistoryDriver history = noteHistory(view);
     history.undo();
-    EXPECT_EQ(view.string(), body);
-    EXPECT_FALSE(view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id));
+    EXPECT_EQ(noteText(view), body);
+    EXPECT_FALSE(ReminderAnchorMarks::of(view).reminderAnchorRange(reminder.anchor->id));
     EXPECT_TRUE(stored(noteID).reminders.isEmpty());
     history.redo();
-    EXPECT_EQ(view.string(), marked);
-    EXPECT_EQ(view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id),
+    EXPECT_EQ(noteText(view), marked);
+    EXPECT_EQ(ReminderAnchorMarks::of(view).reminderAnchorRange(reminder.anchor->id),
               (TextRange{5, label.size()}));
     EXPECT_EQ(stored(noteID).reminders.size(), 1);
 }
@@ -95,7 +96,7 @@ TEST_F(ReminderMarksTest, APhraseEditedMeanwhileGetsAReminderOnTheNoteAndKeepsIt
     NoteReminder reminder = inlineReminder();
     reminder.inlineSourceText = u"call dad tomorrow at 5pm"_s;
     desktop->room<NoteReminders>().addReminder(noteID, reminder, phraseRange, false);
-    EXPECT_EQ(view.string(), body);
+    EXPECT_EQ(noteText(view), body);
     const NoteReminder added = stored(noteID).reminders.value(0);
     EXPECT_EQ(added.id, reminder.id);
     EXPECT_FALSE(added.anchor);
@@ -108,15 +109,15 @@ TEST_F(ReminderMarksTest, DeletingAnInlineReminderBringsThePhraseBackAndUndoingT
     MirvoTextView &view = openNote();
     const NoteReminder reminder = inlineReminder();
     desktop->room<NoteReminders>().addReminder(noteID, reminder, phraseRange, false);
-    const QString marked = view.string();
+    const QString marked = noteText(view);
     desktop->room<NoteReminders>().deleteReminder(noteID, reminder.id);
-    EXPECT_EQ(view.string(), body);
-    EXPECT_FALSE(view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id));
+    EXPECT_EQ(noteText(view), body);
+    EXPECT_FALSE(ReminderAnchorMarks::of(view).reminderAnchorRange(reminder.anchor->id));
     EXPECT_TRUE(stored(noteID).reminders.isEmpty());
     EXPECT_EQ(noteHistory(view).undoActionName(), u"Delete Reminder"_s);
 
     noteHistory(view).undo();
-    EXPECT_EQ(view.string(), marked);
+    EXPECT_EQ(noteText(view), marked);
     EXPECT_EQ(stored(noteID).reminders.size(), 1);
 }
 
@@ -150,10 +151,10 @@ TEST_F(ReminderMarksTest, RemovingEveryReminderPutsThePhrasesBackInOpenAndClosed
     desktop->room<NoteReminders>().addReminder(open.id, inlineReminder(), phraseRange, false);
     desktop->room<NoteReminders>().addReminder(closed.id, inlineReminder(), phraseRange, false);
     ASSERT_NE(stored(closed.id).text, body);
-    ASSERT_NE(view->string(), body);
+    ASSERT_NE(noteText(*view), body);
 
     desktop->room<NoteReminders>().removeAllReminders();
-    EXPECT_EQ(view->string(), body);
+    EXPECT_EQ(noteText(*view), body);
     for (const QUuid &id : {open.id, closed.id}) {
         EXPECT_EQ(stored(id).text, body);
         EXPECT_TRUE(stored(id).reminders.isEmpty());
@@ -166,7 +167,7 @@ TEST_F(ReminderMarksTest, ARescheduledMarkerShowsTheNewTimeAndKeepsTheHistoryOnl
     MirvoTextView &view = openNote();
     const NoteReminder reminder = inlineReminder();
     desktop->room<NoteReminders>().addReminder(noteID, reminder, phraseRange, false);
-    const NoteHistoryDriver history(*view.mirvoUndoManager());
+    const NoteHistoryDriver history = noteHistory(view);
     ASSERT_TRUE(history.canUndo());
 
     // One hour later reads as long as before: the history stays.
@@ -177,7 +178,7 @@ TEST_F(ReminderMarksTest, ARescheduledMarkerShowsTheNewTimeAndKeepsTheHistoryOnl
     const QString sameLength = labelOf(reminder.id);
     ASSERT_NE(sameLength, before);
     ASSERT_EQ(sameLength.size(), before.size());
-    EXPECT_EQ(view.string(), u"Shop\n"_s + sameLength + u"\nend"_s);
+    EXPECT_EQ(noteText(view), u"Shop\n"_s + sameLength + u"\nend"_s);
     EXPECT_TRUE(history.canUndo());
 
     // A week on reads as a weekday: another length, and the history goes.
@@ -185,9 +186,9 @@ TEST_F(ReminderMarksTest, ARescheduledMarkerShowsTheNewTimeAndKeepsTheHistoryOnl
         noteID, reminder.id, reminder.nextFireDate.addingSeconds(3 * 86400), std::nullopt,
         ReminderSound::drop));
     const QString weekday = labelOf(reminder.id);
-    EXPECT_EQ(view.string(), u"Shop\n"_s + weekday + u"\nend"_s);
+    EXPECT_EQ(noteText(view), u"Shop\n"_s + weekday + u"\nend"_s);
     ASSERT_NE(weekday.size(), sameLength.size());
     EXPECT_FALSE(history.canUndo());
-    EXPECT_EQ(view.reminderAnchorMarks().reminderAnchorRange(reminder.anchor->id),
+    EXPECT_EQ(ReminderAnchorMarks::of(view).reminderAnchorRange(reminder.anchor->id),
               (TextRange{5, weekday.size()}));
 }

@@ -1,6 +1,6 @@
+#include "NoteTextViewDriver.h"
 #include "ShownBoxes.h"
 #include "WindowsFixture.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/objects/FloatingTextBox.h"
 #include "platform/phone/PhoneMessenger.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
@@ -83,7 +83,7 @@ TEST_F(NoteSharingTest, TheOpenEditorsUnsavedTextIsWhatLeaves)
     TestDesktop &windows = start({open});
     MirvoTextView *text = windows.noteTextView(open.id);
     ASSERT_NE(text, nullptr);
-    QTextCursor end(asTextEdit(*text).document());
+    QTextCursor end(textEditOf(*text).document());
     end.movePosition(QTextCursor::End);
     end.insertText(u" and typed"_s);
     EXPECT_EQ(windows.room<NoteSharing>().noteCopyText(open.id), u"saved and typed"_s);

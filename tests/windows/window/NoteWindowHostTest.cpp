@@ -1,9 +1,9 @@
+#include "NoteTextViewDriver.h"
 #include "WindowsFixture.h"
 #include "editor/floating/NoteRemindersForObjects.h"
 #include "editor/host/HostedNote.h"
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "windows/window/NoteWindow.h"
 
@@ -32,7 +32,7 @@ TEST_F(NoteWindowHostTest, AViewReachesItsNoteOnlyInANoteWindowWithANoteAndAMana
     NoteWindow &window = *windows.window(record.id);
     auto *text = asNoteTextView(window.textView());
     ASSERT_NE(text, nullptr);
-    const auto hosted = HostedNote::of(&asTextEdit(*text));
+    const auto hosted = HostedNote::of(&textEditOf(*text));
     ASSERT_TRUE(hosted);
     EXPECT_EQ(&hosted->host, &window.host());
     EXPECT_EQ(&hosted->services, &windows.services());
@@ -41,8 +41,8 @@ TEST_F(NoteWindowHostTest, AViewReachesItsNoteOnlyInANoteWindowWithANoteAndAMana
 
     // Without its manager the window still hosts the view, whose note lookups then find none.
     window.windowManager.clear();
-    EXPECT_EQ(NoteWindowHost::of(&asTextEdit(*text)), &window.host());
-    EXPECT_FALSE(HostedNote::of(&asTextEdit(*text)));
+    EXPECT_EQ(NoteWindowHost::of(&textEditOf(*text)), &window.host());
+    EXPECT_FALSE(HostedNote::of(&textEditOf(*text)));
     EXPECT_FALSE(remindersOfNote(*text));
     EXPECT_FALSE(NoteTitleStrip::of(*text).hasPendingTitleCommit());
 }

@@ -1,5 +1,6 @@
 #include "AskedOwner.h"
 #include "NoteHistoryDriver.h"
+#include "NoteTextViewDriver.h"
 #include "TestSupport.h"
 #include "WindowsFixture.h"
 #include "editor/NoteFindBar.h"
@@ -8,7 +9,6 @@
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "editor/textview/reach/TextViewUndo.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "windows/manager/CodeBlockSearch.h"
 #include "windows/manager/rooms/NoteWindowShell.h"
 #include "windows/panels/ContextMenuPanel.h"
@@ -152,7 +152,7 @@ TEST_F(NoteWindowKeyTableTest, EachKeyOfTheTableReachesItsCommandThroughTheWindo
              const MirvoTextView &view = textOf(id);
              const qsizetype at = noteText(view).indexOf(QStringLiteral("Bold"));
              return at >= 0 &&
-                    TextFormats::isBold(TextFormats::formatAt(*asTextEdit(view).document(), at));
+                    TextFormats::isBold(TextFormats::formatAt(*textEditOf(view).document(), at));
          }},
         {"Ctrl+Z undoes the typing", Qt::Key_Z, Qt::ControlModifier, typed,
          [&](const QUuid &id) {
@@ -311,7 +311,7 @@ TEST_F(NoteWindowKeyTableTest, ReturnWithTheScrollViewFocusedPutsTheCaretInTheTe
     MirvoTextView &view = text(window);
     enclosingScrollArea(view)->setFocus();
     QTest::keyClick(window.windowHandle(), Qt::Key_Return);
-    EXPECT_TRUE(processEventsUntil([&] { return window.focusWidget() == &asTextEdit(view); }));
+    EXPECT_TRUE(processEventsUntil([&] { return window.focusWidget() == &textEditOf(view); }));
     EXPECT_FALSE(noteText(view).contains(u'\n')) << "the key itself types nothing";
 }
 

@@ -16,3 +16,4 @@ quint64 noteWindowSystemID(const NoteWindow &window);
 void orderOutNoteWindow(NoteWindow &window);
 void orderNoteWindowFrontRegardless(NoteWindow &window);
 void makeNoteWindowKey(NoteWindow &window);
+void makeNoteWindowKeyAndOrderFront(NoteWindow &window);

@@ -8,6 +8,3 @@ class QWidget;
 // the class: such code includes this instead of the window's whole header.
 QWidget *asWidget(NoteWindow *window);
 const QWidget *asWidget(const NoteWindow *window);
-// The note's text view, built if it waits for the window to be seen; none for no window, or
-// while the note shows no editor.
-QWidget *noteWindowTextView(const NoteWindow *window);

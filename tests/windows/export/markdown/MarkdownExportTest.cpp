@@ -1,6 +1,6 @@
 #include "GeneratedMedia.h"
+#include "NoteTextViewDriver.h"
 #include "editor/inline/InlineItems.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "export/ExportFixture.h"
 #include "model/objects/FloatingDivider.h"
 #include "model/objects/cards/FloatingNoteReference.h"
@@ -142,8 +142,8 @@ TEST_F(MarkdownExportTest, DividerMarkersGoBeforeTheFirstLine22PointsBelowOrAtTh
     TestDesktop &windows = start({record});
     MirvoTextView *view = windows.noteTextView(record.id);
     ASSERT_NE(view, nullptr);
-    QTextCursor second(asTextEdit(*view).document()->findBlockByNumber(1));
-    const double secondTop = asTextEdit(*view).cursorRect(second).top();
+    QTextCursor second(textEditOf(*view).document()->findBlockByNumber(1));
+    const double secondTop = textEditOf(*view).cursorRect(second).top();
     ASSERT_GT(secondTop, 22);
 
     FloatingDivider divider;
