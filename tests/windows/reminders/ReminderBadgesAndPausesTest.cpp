@@ -6,7 +6,7 @@
 #include "model/reminders/ReminderMarkerLabel.h"
 #include "model/values/Identifier.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/views/FloatingViewReach.h"
 #include "windows/reminders/NoteReminders.h"
 
@@ -20,8 +20,8 @@ class ReminderBadgesAndPausesTest : public WindowsFixture
 protected:
     bool badgeShown(const QUuid &boxID) const
     {
-        QWidget *box =
-            floatingViewWidget(desktop->noteTextView(noteID)->floatingObjectHost().liveView(boxID));
+        QWidget *box = floatingViewWidget(
+            liveFloatingView(desktop->noteTextView(noteID)->floatingObjectHost(), boxID));
         if (!box)
             return false;
         for (QWidget *child : box->findChildren<QWidget *>())

@@ -162,10 +162,10 @@ TEST(CountdownHostingTest, DeletingBySelectionAndByCard)
     f.countdowns.reload({a, b});
 
     EXPECT_FALSE(f.hosting.deleteSelected()) << "nothing selected: the chain goes on";
-    EXPECT_FALSE(f.host().deleteSelectedFloatingObject());
+    EXPECT_FALSE(deleteSelectedFloatingObject(f.host()));
 
     f.hosting.select(a.id);
-    EXPECT_TRUE(f.host().deleteSelectedFloatingObject());
+    EXPECT_TRUE(deleteSelectedFloatingObject(f.host()));
     EXPECT_EQ(f.countdowns.records(), QList<FloatingCountdown>{b});
     EXPECT_EQ(f.countdowns.selectedID(), std::nullopt);
 
