@@ -2,6 +2,10 @@
 
 #include "objects/hosting/FloatingObjectHost.h"
 
+#include <type_traits>
+
+static_assert(std::is_same_v<InstalledFloatingSlots, FloatingObjectHost::InstalledSlots>);
+
 void selectFloatingObject(FloatingObjectHost &host, FloatingKind kind,
                           const std::optional<QUuid> &id)
 {
@@ -43,6 +47,16 @@ FloatingKindSlotBase *installedFloatingSlot(const FloatingObjectHost &host, Floa
     return host.installedSlot(kind);
 }
 
+InstalledFloatingSlots installedFloatingSlots(const FloatingObjectHost &host)
+{
+    return host.installedSlots();
+}
+
+MirvoTextView &floatingTextView(const FloatingObjectHost &host)
+{
+    return host.textView();
+}
+
 std::optional<StickyColor> floatingNoteColor(const FloatingObjectHost &host)
 {
     return host.noteColor();
@@ -56,4 +70,29 @@ void openFloatingFootnoteBalloon(FloatingObjectHost &host, const QUuid &footnote
 void updateFloatingWrap(FloatingObjectHost &host)
 {
     host.updateFloatingExclusionPaths();
+}
+
+void updateFloatingHeight(FloatingObjectHost &host)
+{
+    host.updateFloatingContentHeight();
+}
+
+void floatingLayoutWidthMayHaveChanged(FloatingObjectHost &host)
+{
+    host.layoutWidthMayHaveChanged();
+}
+
+void loadFloatingObjects(FloatingObjectHost &host, const NoteRecord &record)
+{
+    host.loadFrom(record);
+}
+
+void reconcileFloatingObjects(FloatingObjectHost &host)
+{
+    host.reconcileAll();
+}
+
+std::function<void()> enterFloatingExportLook(FloatingObjectHost &host)
+{
+    return host.enterExportLook();
 }
