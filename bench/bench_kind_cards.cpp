@@ -2,6 +2,7 @@
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/mindmap/MindMapHosting.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 

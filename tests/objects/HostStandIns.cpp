@@ -7,6 +7,11 @@ void standInFootnotes(FloatingObjectHost &host, FloatingFootnotes *footnotes)
     host.setFootnotes(footnotes);
 }
 
+void standInLinkOpener(FloatingObjectHost &host, LinkOpener *opener)
+{
+    host.linkOpener = opener;
+}
+
 void sendRecordChangesTo(FloatingObjectHost &host, NoteRecord &note, std::function<void()> changed)
 {
     host.setRecordMutationHandler(

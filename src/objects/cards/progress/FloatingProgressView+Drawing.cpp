@@ -9,7 +9,7 @@
 #include "model/values/text/TextCharacters.h"
 #include "objects/cards/progress/ProgressCardFonts.h"
 #include "objects/color/ObjectColorController.h"
-#include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QFontMetricsF>

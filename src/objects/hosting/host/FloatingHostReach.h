@@ -3,27 +3,26 @@
 #include <QtCore/QList>
 #include <QtCore/QUuid>
 #include <QtCore/QVarLengthArray>
-#include <functional>
 #include <optional>
 #include <utility>
 
 enum class FloatingKind;
-enum class StickyColor : quint8;
 class FloatingKindSlotBase;
 class FloatingObjectHost;
 class FloatingObjectView;
 class MirvoTextView;
-struct NoteRecord;
 // The kind of a record type (FloatingKindTraits.h), for finding its slot.
 template<class Record> FloatingKind floatingKindOf();
 
 // What code beyond the host asks of a note's objects: the selection, the live views and the
 // kinds' slots, as FloatingObjectHost's members of the same names answer. Out of the class, so
-// those callers need not include it.
+// those callers need not include it; what they ask of the layout is in FloatingLayoutReach.h.
 void selectFloatingObject(FloatingObjectHost &host, FloatingKind kind,
                           const std::optional<QUuid> &id);
 std::optional<std::pair<FloatingKind, QUuid>>
 selectedFloatingObject(const FloatingObjectHost &host);
+// Every view shows again whether it is selected (after the multi-selection changed).
+void refreshFloatingSelectedStates(FloatingObjectHost &host);
 // Ends every single selection (the host's deselectAll); the view's own selection ends more
 // (editor/floating/FloatingSelectionReach.h).
 void endSingleFloatingSelections(FloatingObjectHost &host);
@@ -43,21 +42,3 @@ InstalledFloatingSlots installedFloatingSlots(const FloatingObjectHost &host);
 
 // The text view the objects float in.
 MirvoTextView &floatingTextView(const FloatingObjectHost &host);
-
-// The colour of the note last loaded; kinds that draw in the note's colours pick from it.
-std::optional<StickyColor> floatingNoteColor(const FloatingObjectHost &host);
-// Shows the footnote an object carries in its balloon.
-void openFloatingFootnoteBalloon(FloatingObjectHost &host, const QUuid &footnoteID);
-// The text wraps around the views' frames as they are now; the text view grows to hold the
-// lowest object.
-void updateFloatingWrap(FloatingObjectHost &host);
-void updateFloatingHeight(FloatingObjectHost &host);
-// Every kind lays its views out again when the text column's width changed.
-void floatingLayoutWidthMayHaveChanged(FloatingObjectHost &host);
-
-// Every kind's list from the note, and every kind's reconcile run again with its records.
-void loadFloatingObjects(FloatingObjectHost &host, const NoteRecord &record);
-void reconcileFloatingObjects(FloatingObjectHost &host);
-// Every live view shows itself as an export draws it; the step returned gives back the
-// selection.
-std::function<void()> enterFloatingExportLook(FloatingObjectHost &host);

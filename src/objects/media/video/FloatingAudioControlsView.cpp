@@ -5,7 +5,7 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/Logging.h"
-#include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/media/video/FloatingAudioIconButton.h"
 #include "objects/media/video/FloatingAudioScrubber.h"
 #include "platform/media/MediaPlayer.h"

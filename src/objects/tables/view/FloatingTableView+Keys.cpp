@@ -3,7 +3,7 @@
 #include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/richtext/AttributedText.h"
-#include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"

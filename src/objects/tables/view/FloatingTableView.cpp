@@ -9,6 +9,7 @@
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/Beeper.h"

@@ -3,6 +3,7 @@
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
+#include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtCore/QDateTime>
 #include <cmath>

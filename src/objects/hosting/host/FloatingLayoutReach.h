@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtCore/QUuid>
+#include <functional>
+#include <optional>
+
+enum class StickyColor : quint8;
+class FloatingObjectHost;
+struct NoteRecord;
+
+// What code beyond the host asks of a note's objects as a whole: their layout, the note they
+// come from, its colour and footnote balloon, as FloatingObjectHost's members answer. Out of
+// the class, so those callers need not include it.
+
+// The colour of the note last loaded; kinds that draw in the note's colours pick from it.
+std::optional<StickyColor> floatingNoteColor(const FloatingObjectHost &host);
+// Shows the footnote an object carries in its balloon.
+void openFloatingFootnoteBalloon(FloatingObjectHost &host, const QUuid &footnoteID);
+// The text wraps around the views' frames as they are now; the text view grows to hold the
+// lowest object.
+void updateFloatingWrap(FloatingObjectHost &host);
+void updateFloatingHeight(FloatingObjectHost &host);
+// Every kind lays its views out again when the text column's width changed.
+void floatingLayoutWidthMayHaveChanged(FloatingObjectHost &host);
+
+// Every kind's list from the note, and every kind's reconcile run again with its records.
+void loadFloatingObjects(FloatingObjectHost &host, const NoteRecord &record);
+void reconcileFloatingObjects(FloatingObjectHost &host);
+// Every live view shows itself as an export draws it; the step returned gives back the
+// selection.
+std::function<void()> enterFloatingExportLook(FloatingObjectHost &host);
