@@ -1,6 +1,8 @@
 #include "objects/hosting/host/FloatingHostReach.h"
 
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingInsertionReach.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 
 #include <type_traits>
 
@@ -60,4 +62,77 @@ MirvoTextView &floatingTextView(const FloatingObjectHost &host)
 void refreshFloatingSelectedStates(FloatingObjectHost &host)
 {
     host.refreshSelectedStates();
+}
+
+// What FloatingLayoutReach.h declares.
+std::optional<StickyColor> floatingNoteColor(const FloatingObjectHost &host)
+{
+    return host.noteColor();
+}
+
+void openFloatingFootnoteBalloon(FloatingObjectHost &host, const QUuid &footnoteID)
+{
+    host.openFootnoteBalloon(footnoteID);
+}
+
+void updateFloatingWrap(FloatingObjectHost &host)
+{
+    host.updateFloatingExclusionPaths();
+}
+
+void updateFloatingHeight(FloatingObjectHost &host)
+{
+    host.updateFloatingContentHeight();
+}
+
+void floatingLayoutWidthMayHaveChanged(FloatingObjectHost &host)
+{
+    host.layoutWidthMayHaveChanged();
+}
+
+void loadFloatingObjects(FloatingObjectHost &host, const NoteRecord &record)
+{
+    host.loadFrom(record);
+}
+
+void reconcileFloatingObjects(FloatingObjectHost &host)
+{
+    host.reconcileAll();
+}
+
+std::function<void()> enterFloatingExportLook(FloatingObjectHost &host)
+{
+    return host.enterExportLook();
+}
+
+const std::optional<QString> &floatingForegroundHex(const FloatingObjectHost &host)
+{
+    return host.foregroundHex();
+}
+
+FloatingFootnotes &floatingFootnotes(const FloatingObjectHost &host)
+{
+    return host.footnotes();
+}
+
+NoteUndo *floatingUndo(const FloatingObjectHost &host)
+{
+    return host.undoManager();
+}
+
+// What FloatingInsertionReach.h declares.
+
+Point fallbackFloatingInsertionOrigin(const FloatingObjectHost &host, Size size)
+{
+    return host.fallbackInsertionOrigin(size);
+}
+
+Point freeFloatingInsertionOrigin(const FloatingObjectHost &host, Size size, Point fallback)
+{
+    return host.freeInsertionOrigin(size, fallback);
+}
+
+Point freeFloatingInsertionOriginNear(const FloatingObjectHost &host, Point preferred, Size size)
+{
+    return host.freeInsertionOriginNear(preferred, size);
 }

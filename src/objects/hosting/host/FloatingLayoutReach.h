@@ -1,19 +1,27 @@
 #pragma once
 
+#include <QtCore/QString>
 #include <QtCore/QUuid>
 #include <functional>
 #include <optional>
 
 enum class StickyColor : quint8;
+class FloatingFootnotes;
 class FloatingObjectHost;
+class NoteUndo;
 struct NoteRecord;
 
 // What code beyond the host asks of a note's objects as a whole: their layout, the note they
-// come from, its colour and footnote balloon, as FloatingObjectHost's members answer. Out of
-// the class, so those callers need not include it.
+// come from, its colours, footnotes and history, as FloatingObjectHost's members answer. Out of
+// the class, so those callers need not include it (the definitions are in FloatingHostReach.cpp).
 
 // The colour of the note last loaded; kinds that draw in the note's colours pick from it.
 std::optional<StickyColor> floatingNoteColor(const FloatingObjectHost &host);
+// The note's text colour as hex.
+const std::optional<QString> &floatingForegroundHex(const FloatingObjectHost &host);
+// The note's footnotes, and the history its object changes are steps of.
+FloatingFootnotes &floatingFootnotes(const FloatingObjectHost &host);
+NoteUndo *floatingUndo(const FloatingObjectHost &host);
 // Shows the footnote an object carries in its balloon.
 void openFloatingFootnoteBalloon(FloatingObjectHost &host, const QUuid &footnoteID);
 // The text wraps around the views' frames as they are now; the text view grows to hold the
