@@ -85,6 +85,17 @@ void updateFloatingHeight(FloatingObjectHost &host)
     host.updateFloatingContentHeight();
 }
 
+void continueFloatingMultiDrag(FloatingObjectHost &host, const QUuid &dragged)
+{
+    if (host.continueMultiDrag)
+        host.continueMultiDrag(dragged);
+}
+
+bool endFloatingMultiDrag(FloatingObjectHost &host, const QUuid &dragged)
+{
+    return host.endMultiDrag && host.endMultiDrag(dragged);
+}
+
 void floatingLayoutWidthMayHaveChanged(FloatingObjectHost &host)
 {
     host.layoutWidthMayHaveChanged();

@@ -28,6 +28,10 @@ void openFloatingFootnoteBalloon(FloatingObjectHost &host, const QUuid &footnote
 // lowest object.
 void updateFloatingWrap(FloatingObjectHost &host);
 void updateFloatingHeight(FloatingObjectHost &host);
+// A multi-selection drag led by the object: the others follow its view; on release their
+// positions are committed, false when it led no such drag.
+void continueFloatingMultiDrag(FloatingObjectHost &host, const QUuid &dragged);
+bool endFloatingMultiDrag(FloatingObjectHost &host, const QUuid &dragged);
 // Every kind lays its views out again when the text column's width changed.
 void floatingLayoutWidthMayHaveChanged(FloatingObjectHost &host);
 
