@@ -101,6 +101,12 @@ void floatingLayoutWidthMayHaveChanged(FloatingObjectHost &host)
     host.layoutWidthMayHaveChanged();
 }
 
+void setFloatingNoteReferenceOpener(FloatingObjectHost &host,
+                                    std::function<void(const QUuid &noteID)> open)
+{
+    host.noteReferenceOpenHandler = std::move(open);
+}
+
 void loadFloatingObjects(FloatingObjectHost &host, const NoteRecord &record)
 {
     host.loadFrom(record);

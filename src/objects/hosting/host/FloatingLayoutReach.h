@@ -35,6 +35,9 @@ bool endFloatingMultiDrag(FloatingObjectHost &host, const QUuid &dragged);
 // Every kind lays its views out again when the text column's width changed.
 void floatingLayoutWidthMayHaveChanged(FloatingObjectHost &host);
 
+// What opening a note reference's target does; unset does nothing.
+void setFloatingNoteReferenceOpener(FloatingObjectHost &host,
+                                    std::function<void(const QUuid &noteID)> open);
 // Every kind's list from the note, and every kind's reconcile run again with its records.
 void loadFloatingObjects(FloatingObjectHost &host, const NoteRecord &record);
 void reconcileFloatingObjects(FloatingObjectHost &host);
