@@ -9,7 +9,6 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistRowTextView.h"
 #include "objects/checklists/FloatingChecklistView.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/ManualScheduler.h"
 

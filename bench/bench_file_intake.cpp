@@ -8,8 +8,8 @@
 #include "editor/textview/reach/TextViewIntake.h"
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "store/attachments/AttachmentIOQueue.h"
 
 #include <QtCore/QElapsedTimer>
@@ -53,7 +53,7 @@ void BM_ImportThreeHundredMegabyteFile(benchmark::State &state)
         area.show();
         const QUuid noteID = QUuid::createUuid();
         services->showNote(noteID, view);
-        auto &files = text.host.recordSlot<FloatingFileAttachment>();
+        auto &files = FloatingRecords<FloatingFileAttachment>::slot(text.host);
 
         QEventLoop loop;
         QElapsedTimer sinceTick;

@@ -8,7 +8,6 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/reach/TextViewIntake.h"
 #include "editor/textview/reach/TextViewTiming.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/media/images/ImageHosting.h"
 #include "platform/process/PrivateTemporaryRoot.h"

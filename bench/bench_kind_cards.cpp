@@ -1,7 +1,8 @@
 #include "BenchNoteTextView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/cards/progress/ProgressHosting.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/mindmap/MindMapHosting.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 
@@ -54,9 +55,9 @@ void BM_UnchangedApplyAndReconcileOf200Cards(benchmark::State &state)
         progress.apply(QList(progressList.begin(), progressList.end()));
         shortcuts.apply(QList(shortcutList.begin(), shortcutList.end()));
         maps.apply(QList(mapList.begin(), mapList.end()));
-        host.reconcileAll();
+        reconcileFloatingObjects(host);
     }
-    state.counters["views"] = double(host.liveViews().size());
+    state.counters["views"] = double(liveFloatingViews(host).size());
 }
 BENCHMARK(BM_UnchangedApplyAndReconcileOf200Cards)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,6 @@
 #include "../tests/support/LocalHttpServer.h"
 #include "BenchNoteTextView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/references/links/LinkPreviewHosting.h"

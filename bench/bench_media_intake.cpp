@@ -10,8 +10,8 @@
 #include "editor/textview/reach/TextViewTiming.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/time/ManualScheduler.h"
 #include "store/attachments/FileAttachmentSource.h"
 
@@ -59,7 +59,7 @@ void BM_MediaImportLongestMainThreadStall(benchmark::State &state)
         return;
     }
     file.close();
-    FloatingRecordSlot<FloatingVideo> &videos = text.host.recordSlot<FloatingVideo>();
+    FloatingRecordSlot<FloatingVideo> &videos = FloatingRecords<FloatingVideo>::slot(text.host);
 
     double longestStallMs = 0;
     for (auto _ : state) {

@@ -1,7 +1,6 @@
 #include "BenchNoteTextView.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/cards/progress/ProgressHosting.h"
-#include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtGui/QImage>
 #include <QtWidgets/QScrollArea>

@@ -1,8 +1,9 @@
 #include "BenchNoteTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/references/FileCardHosting.h"
 #include "objects/references/FolderShortcutHosting.h"
@@ -71,7 +72,7 @@ void BM_UnchangedReferenceCardsApplyAndReconcile(benchmark::State &state)
     text.edit->show();
     FloatingObjectHost &host = text.host;
     const NoteRecord note = noteWithReferenceCards();
-    host.loadFrom(note);
+    loadFloatingObjects(host, note);
     FileCardHosting &files = *FileCardHosting::of(host);
     FolderShortcutHosting &folders = *FolderShortcutHosting::of(host);
     NoteReferenceHosting &embeds = *NoteReferenceHosting::of(host);
@@ -79,9 +80,9 @@ void BM_UnchangedReferenceCardsApplyAndReconcile(benchmark::State &state)
         files.apply(note.floatingFileAttachments);
         folders.apply(note.floatingFolderShortcuts);
         embeds.apply(note.floatingNoteReferences);
-        host.reconcileAll();
+        reconcileFloatingObjects(host);
     }
-    state.counters["views"] = double(host.liveViews().size());
+    state.counters["views"] = double(liveFloatingViews(host).size());
 }
 BENCHMARK(BM_UnchangedReferenceCardsApplyAndReconcile)->Unit(benchmark::kMillisecond);
 

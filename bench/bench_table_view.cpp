@@ -12,7 +12,6 @@
 #include "model/tables/FloatingTableTemplate.h"
 #include "model/tables/TableEnvironment.h"
 #include "model/tables/TableExport.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/view/FloatingTableView.h"
 #include "platform/time/Clock.h"

@@ -1,7 +1,6 @@
 #include "BenchNoteTextView.h"
 #include "editor/textview/reach/TextViewText.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/text/FloatingTextBoxView.h"
 #include "objects/text/TextBoxHosting.h"

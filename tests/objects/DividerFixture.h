@@ -1,12 +1,12 @@
 #pragma once
 
+#include "HostStandIns.h"
 #include "NoteHistoryDriver.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/dividers/FloatingDividerView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "platform/time/ManualScheduler.h"
 
@@ -32,11 +32,8 @@ protected:
         textView->setFocus();
         hosting = DividerHosting::of(*textView);
         // Every change reaches the note as one record update, as the editor bridge hands it on.
-        textView->floatingObjectHost().setRecordMutationHandler(
-            [this](const FloatingKindSlotBase::RecordMutation &mutation) {
-                mutation(note);
-                stored = note.floatingDividers;
-            });
+        sendRecordChangesTo(textView->floatingObjectHost(), note,
+                            [this] { stored = note.floatingDividers; });
     }
 
     static FloatingDivider divider(double y, std::optional<double> x = std::nullopt,

@@ -3,7 +3,6 @@
 #include "NoteHistoryDriver.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/FloatingClicker.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QEventLoop>

@@ -3,7 +3,6 @@
 #include "NoteHistoryDriver.h"
 #include "TestKindSlot.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/ManualScheduler.h"
 
 #include <QtCore/QEventLoop>

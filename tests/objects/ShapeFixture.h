@@ -1,10 +1,10 @@
 #pragma once
 
+#include "HostStandIns.h"
 #include "NoteHistoryDriver.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/text/FloatingShapeView.h"
 #include "objects/text/ShapeHosting.h"
@@ -33,8 +33,7 @@ protected:
         QApplication::setActiveWindow(&area);
         textView->setFocus();
         hosting = ShapeHosting::of(*textView);
-        textView->floatingObjectHost().setRecordMutationHandler(
-            [this](const FloatingKindSlotBase::RecordMutation &mutation) { mutation(note); });
+        sendRecordChangesTo(textView->floatingObjectHost(), note);
     }
 
     static FloatingShape shape(double x, double y, double width = 120, double height = 90,

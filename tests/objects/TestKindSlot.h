@@ -1,28 +1,34 @@
 #pragma once
 
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 
-// One kind's slot on a note as tests drive it: its records through the kind-blind record slot,
-// its views, selection and reconcile through the slot as the host sees every kind. Tests that
-// hold one need not compile the slot template.
+// One kind's slot on a note as tests drive it: its records by record type alone, its views,
+// selection and reconcile through the slot as the host sees every kind. Tests that hold one
+// need not compile the slot template nor include the host.
 template<class Record, class View> class TestKindSlot
 {
 public:
     explicit TestKindSlot(FloatingObjectHost &host)
-        : m_records(host.recordSlot<Record>()), m_slot(host.slot(floatingKindOf<Record>()))
+        : m_host(host), m_slot(floatingKindSlot(host, floatingKindOf<Record>()))
     {}
 
-    const QList<Record> &records() const { return m_records.records(); }
-    const Record *record(const QUuid &id) const { return m_records.record(id); }
-    void reload(const QList<Record> &records) { m_records.reload(records); }
+    const QList<Record> &records() const { return FloatingRecords<Record>::of(m_host); }
+    const Record *record(const QUuid &id) const
+    {
+        for (const Record &r : records())
+            if (r.id == id)
+                return &r;
+        return nullptr;
+    }
+    void reload(const QList<Record> &records) { FloatingRecords<Record>::reload(m_host, records); }
     void apply(const QList<Record> &records,
                const std::optional<QString> &actionName = std::nullopt)
     {
-        m_records.apply(records, actionName);
+        FloatingRecords<Record>::apply(m_host, records, actionName);
     }
-
     View *view(const QUuid &id) const { return static_cast<View *>(m_slot.liveView(id)); }
     QList<FloatingObjectView *> liveViews() const { return m_slot.liveViews(); }
     bool isEmpty() const { return m_slot.isEmpty(); }
@@ -31,10 +37,11 @@ public:
     void reconcile() { m_slot.reconcile(); }
 
 private:
-    FloatingRecordSlot<Record> &m_records;
+    FloatingObjectHost &m_host;
     FloatingKindSlotBase &m_slot;
 };
 
+template<class Record, class View> class FloatingKindSlot;
 template<class Slot> struct TestKindSlotFor;
 template<class Record, class View> struct TestKindSlotFor<FloatingKindSlot<Record, View>>
 {

@@ -2,6 +2,7 @@
 
 #include "HostingTestSupport.h"
 #include "objects/hosting/FloatingKindSlotImpl.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 
 #include <memory>

@@ -3,7 +3,6 @@
 #include "model/values/text/TextCharacters.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectVisibility.h"
 #include "platform/input/KeyCodeMap.h"
 #include "platform/input/StoredKeys.h"

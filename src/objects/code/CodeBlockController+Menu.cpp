@@ -4,7 +4,6 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/code/CodeBlockMenus.h"
 #include "objects/code/CodeThemeDefaults.h"
-#include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QMenu>

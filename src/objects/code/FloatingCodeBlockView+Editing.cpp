@@ -5,7 +5,7 @@
 #include "editor/textview/reach/TextViewWidget.h"
 #include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/CodeBlockHosting.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/InlineTitleEditor.h"
@@ -178,5 +178,5 @@ void FloatingCodeBlockView::copyFromButton()
 void FloatingCodeBlockView::openFootnote()
 {
     if (MirvoTextView *text = textView(); text && m_block.footnoteID)
-        floatingObjectHost(*text).openFootnoteBalloon(*m_block.footnoteID);
+        openFloatingFootnoteBalloon(floatingObjectHost(*text), *m_block.footnoteID);
 }

@@ -72,6 +72,12 @@ template FloatingKind floatingKindOf<FloatingFocusTimer>();
 template FloatingKind floatingKindOf<FloatingShape>();
 
 template<class Record>
+FloatingRecordSlot<Record> &FloatingRecords<Record>::slot(const FloatingObjectHost &host)
+{
+    return host.recordSlot<Record>();
+}
+
+template<class Record>
 const QList<Record> &FloatingRecords<Record>::of(const FloatingObjectHost &host)
 {
     return host.recordSlot<Record>().records();

@@ -7,7 +7,6 @@
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/code/CodeBlockHosting.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/mindmap/MindMapHosting.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 #include "objects/text/FloatingTextBoxView.h"

@@ -3,10 +3,9 @@
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
-void selectFloatingObject(FloatingObjectHost &host, FloatingKind kind,
-                          const std::optional<QUuid> &id)
+void KindSlotHostingBase::select(const std::optional<QUuid> &id)
 {
-    host.select(kind, id);
+    m_host.select(m_kind, id);
 }
 
 FloatingObjectView *liveFloatingView(const FloatingKindSlotBase &slot, const QUuid &id)

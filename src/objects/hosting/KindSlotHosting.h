@@ -13,13 +13,29 @@ class FloatingObjectView;
 template<class Record, class View> class FloatingKindSlot;
 template<class Record> class FloatingRecordSlot;
 
-// Selects one object of the kind on the note, or none; out of the template, so the hostings'
-// headers need not know the host.
-void selectFloatingObject(FloatingObjectHost &host, FloatingKind kind,
-                          const std::optional<QUuid> &id);
 // The slot's live view of the object; out of the template, so the hostings' includers that
 // look up views need not know the slot.
 FloatingObjectView *liveFloatingView(const FloatingKindSlotBase &slot, const QUuid &id);
+
+// The part of every hosting that is the same for all kinds: the note's object host, and the
+// selection of the kind's objects; out of the template, so the hostings' headers need not know
+// the host.
+class KindSlotHostingBase : public QObject
+{
+public:
+    // Selects one object of the kind on the note, or none.
+    void select(const std::optional<QUuid> &id);
+
+protected:
+    KindSlotHostingBase(FloatingObjectHost &host, FloatingKind kind, QObject *parent)
+        : QObject(parent), m_host(host), m_kind(kind)
+    {}
+
+    FloatingObjectHost &m_host;
+
+private:
+    FloatingKind m_kind;
+};
 
 // What every kind's hosting on a note's text view starts from: the note's object host and the
 // kind's slot, whose lifetime it shares unless given another parent, with the slot's views, the
@@ -28,7 +44,7 @@ FloatingObjectView *liveFloatingView(const FloatingKindSlotBase &slot, const QUu
 // the records or applies a list includes FloatingRecordSlot.h, and code that calls into the
 // slot itself (the kind's own sources) FloatingKindSlot.h, so the kind's includers need not
 // compile the templates.
-template<class Record, class View> class KindSlotHosting : public QObject
+template<class Record, class View> class KindSlotHosting : public KindSlotHostingBase
 {
 public:
     using Slot = FloatingKindSlot<Record, View>;
@@ -43,7 +59,6 @@ public:
     const QList<Record> &records() const { return m_recordSlot.records(); }
     const Record *record(const QUuid &id) const { return m_recordSlot.record(id); }
 
-    void select(const std::optional<QUuid> &id) { selectFloatingObject(m_host, m_kind, id); }
     void apply(const QList<Record> &records,
                const std::optional<QString> &actionName = std::nullopt)
     {
@@ -52,15 +67,13 @@ public:
 
 protected:
     KindSlotHosting(FloatingObjectHost &host, Slot &slot, QObject *parent = nullptr)
-        : QObject(parent ? parent : slot.lifetime()), m_host(host), m_slot(slot), m_slotBase(slot),
-          m_recordSlot(slot), m_kind(slot.kind())
+        : KindSlotHostingBase(host, slot.kind(), parent ? parent : slot.lifetime()), m_slot(slot),
+          m_slotBase(slot), m_recordSlot(slot)
     {}
 
-    FloatingObjectHost &m_host;
     Slot &m_slot;
 
 private:
     FloatingKindSlotBase &m_slotBase;
     FloatingRecordSlot<Record> &m_recordSlot;
-    FloatingKind m_kind;
 };

@@ -3,7 +3,6 @@
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/cards/ContactAvatarImage.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/references/contacts/ContactCardHosting.h"
 #include "objects/references/contacts/FloatingContactCardView.h"

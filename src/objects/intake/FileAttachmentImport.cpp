@@ -13,8 +13,9 @@
 #include "model/values/FieldRules.h"
 #include "model/values/Logging.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/host/FloatingInsertionReach.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/time/Scheduler.h"
 #include "store/attachments/AttachmentIOQueue.h"
 #include "store/attachments/FolderAttachmentArchive.h"
@@ -34,8 +35,8 @@ Point fileChipOrigin(const FloatingObjectHost &host, const std::optional<Point> 
 {
     const Size size = FileIntakeRules::chipSize;
     const Point start = dropPoint ? FileIntakeRules::chipPlacementStart(*dropPoint)
-                                  : host.fallbackInsertionOrigin(size);
-    const Point free = host.freeInsertionOriginNear(start, size);
+                                  : fallbackFloatingInsertionOrigin(host, size);
+    const Point free = freeFloatingInsertionOriginNear(host, start, size);
     return {FieldRules::clampedCoordinate(free.x), FieldRules::clampedCoordinate(free.y)};
 }
 
@@ -180,16 +181,17 @@ bool insertStoredFileAttachment(MirvoTextView &target, AttachmentIntakeServices 
     }
 
     FloatingObjectHost &host = target.floatingObjectHost();
-    FloatingRecordSlot<FloatingFileAttachment> &slot = host.recordSlot<FloatingFileAttachment>();
+    FloatingRecordSlot<FloatingFileAttachment> &slot =
+        FloatingRecords<FloatingFileAttachment>::slot(host);
     QList<FloatingFileAttachment> files = slot.records();
     FloatingFileAttachment chip;
     chip.id = file.attachmentID;
-    chip.filename =
-        file.uniqueNameBase
-            ? uniqueAttachmentFilename(
-                  *file.uniqueNameBase,
-                  floatingAttachmentFilenames(files, host.recordSlot<FloatingVideo>().records()))
-            : file.displayName;
+    chip.filename = file.uniqueNameBase
+                        ? uniqueAttachmentFilename(
+                              *file.uniqueNameBase,
+                              floatingAttachmentFilenames(
+                                  files, FloatingRecords<FloatingVideo>::slot(host).records()))
+                        : file.displayName;
     chip.sizeBytes = file.size;
     chip.fileExtension = file.fileExtension;
     chip.utTypeIdentifier = FileIntakeRules::uniformTypeIdentifier(file.fileExtension);

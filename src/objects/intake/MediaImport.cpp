@@ -9,8 +9,9 @@
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingNudgeRule.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/host/FloatingInsertionReach.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/intake/MediaIntake.h"
 #include "platform/time/Scheduler.h"
 #include "store/files/StoreFiles.h"
@@ -23,18 +24,18 @@ void placeMediaObject(MirvoTextView &target, const MediaImport &import, qint64 s
                       const std::optional<Size> &naturalSize)
 {
     FloatingObjectHost &host = target.floatingObjectHost();
-    FloatingRecordSlot<FloatingVideo> &slot = host.recordSlot<FloatingVideo>();
+    FloatingRecordSlot<FloatingVideo> &slot = FloatingRecords<FloatingVideo>::slot(host);
     // The record's position is its body's corner, the view's frame lies around it.
     const double inset = slot.nudgeRule().bodyInset;
     const Size body = MediaIntakeRules::objectSize(import.audioOnly);
     const Size frame{body.width + 2 * inset, body.height + 2 * inset};
     const std::optional<Point> drop = import.placement.dropPoint;
-    Point preferredFrame = host.fallbackInsertionOrigin(frame);
+    Point preferredFrame = fallbackFloatingInsertionOrigin(host, frame);
     if (drop) {
         const Point centred = MediaIntakeRules::dropOrigin(*drop, body);
         preferredFrame = {centred.x - inset, centred.y - inset};
     }
-    const Point spot = host.freeInsertionOriginNear(preferredFrame, frame);
+    const Point spot = freeFloatingInsertionOriginNear(host, preferredFrame, frame);
 
     MediaIntakeRules::RecordValues values;
     values.id = import.attachmentID;

@@ -5,7 +5,6 @@
 #include "model/appearance/SurfaceColors.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/mindmap/MindMapGlyphs.h"
 #include "objects/mindmap/MindMapNodeEditor.h"
 #include "platform/time/Scheduler.h"

@@ -5,6 +5,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/values/Identifier.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordPlacement.h"
 #include "objects/paste/PastedObjectPlacement.h"
 #include "objects/references/links/LinkPreviewHosting.h"

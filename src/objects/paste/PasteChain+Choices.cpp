@@ -5,7 +5,6 @@
 #include "model/codeblocks/CodeBlockLanguages.h"
 #include "model/objects/cards/ContactActions.h"
 #include "objects/code/CodeBlockHosting.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/paste/PastedObjects.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/time/Scheduler.h"

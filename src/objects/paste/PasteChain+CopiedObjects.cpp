@@ -8,7 +8,7 @@
 #include "editor/textview/reach/TextViewObjectCommands.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewTiming.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtCore/QMimeData>
@@ -32,7 +32,7 @@ bool PasteChain::pasteCopiedObjects(const QMimeData &source)
 {
     if (const std::optional<FloatingTextBoxClipboardBundle> bundle = copiedTextBoxBundle(source)) {
         const std::optional<QUuid> footnote =
-            ObjectFootnoteClipboard::read(source, floatingObjectHost(m_view).footnotes());
+            ObjectFootnoteClipboard::read(source, floatingFootnotes(floatingObjectHost(m_view)));
         return AttachmentIntake::of(m_view).pasteFloatingTextBoxBundle(*bundle, footnote);
     }
     if (const std::optional<QUuid> pasted = CopiedObjectPaste::paste(

@@ -3,8 +3,9 @@
 #include "model/values/FieldRules.h"
 #include "model/values/Geometry.h"
 #include "objects/hosting/FloatingNudgeRule.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/host/FloatingInsertionReach.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 
 #include <QtCore/QString>
 #include <optional>
@@ -19,11 +20,11 @@ template<class Record>
 Point bodyOrigin(const FloatingObjectHost &host, Size body,
                  const std::optional<Point> &fallbackBody = std::nullopt)
 {
-    const double inset = host.recordSlot<Record>().nudgeRule().bodyInset;
+    const double inset = FloatingRecords<Record>::slot(host).nudgeRule().bodyInset;
     const Size frame{body.width + 2 * inset, body.height + 2 * inset};
     const Point fallback = fallbackBody ? Point{fallbackBody->x - inset, fallbackBody->y - inset}
-                                        : host.fallbackInsertionOrigin(frame);
-    const Point spot = host.freeInsertionOrigin(frame, fallback);
+                                        : fallbackFloatingInsertionOrigin(host, frame);
+    const Point spot = freeFloatingInsertionOrigin(host, frame, fallback);
     return {FieldRules::clampedCoordinate(spot.x + inset),
             FieldRules::clampedCoordinate(spot.y + inset)};
 }
@@ -32,7 +33,7 @@ Point bodyOrigin(const FloatingObjectHost &host, Size body,
 template<class Record>
 void append(const FloatingObjectHost &host, const Record &record, const QString &actionName)
 {
-    FloatingRecordSlot<Record> &slot = host.recordSlot<Record>();
+    FloatingRecordSlot<Record> &slot = FloatingRecords<Record>::slot(host);
     QList<Record> records = slot.records();
     records.append(record);
     slot.apply(records, actionName);

@@ -6,8 +6,8 @@
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/media/images/ImageHosting.h"
 #include "objects/media/video/VideoHosting.h"
 #include "objects/preview/PreviewPanel.h"
@@ -36,10 +36,10 @@ FloatingQuickLook &FloatingQuickLook::of(const MirvoTextView &view)
 bool FloatingQuickLook::openQuickLook()
 {
     const FloatingObjectHost &host = m_view.floatingObjectHost();
-    const auto selected = host.selectedObject();
+    const auto selected = selectedFloatingObject(host);
     if (selected && selected->first == FloatingKind::codeBlock) {
         if (CodeBlockHosting *blocks = CodeBlockHosting::of(host);
-            blocks && host.liveView(selected->second)) {
+            blocks && liveFloatingView(host, selected->second)) {
             blocks->openEditorWindow(selected->second);
             return true;
         }
@@ -88,7 +88,7 @@ void FloatingQuickLook::prepareQuickLookOverride()
 {
     endPreviewPanelControl();
     const FloatingObjectHost &host = m_view.floatingObjectHost();
-    const auto selected = host.selectedObject();
+    const auto selected = selectedFloatingObject(host);
     const ImageHosting *images = ImageHosting::of(host);
     if (!selected || selected->first != FloatingKind::image || !images)
         return;
@@ -103,7 +103,7 @@ std::optional<QString> FloatingQuickLook::quickLookPreviewURL() const
         if (auto file = quickLookExisting(*quickLookOverrideURL))
             return file;
     const FloatingObjectHost &host = m_view.floatingObjectHost();
-    const auto selected = host.selectedObject();
+    const auto selected = selectedFloatingObject(host);
     if (!selected)
         return std::nullopt;
     const QUuid &id = selected->second;
@@ -131,7 +131,7 @@ std::optional<QString> FloatingQuickLook::quickLookPreviewURL() const
 QString FloatingQuickLook::quickLookPreviewName() const
 {
     const FloatingObjectHost &host = m_view.floatingObjectHost();
-    const auto selected = host.selectedObject();
+    const auto selected = selectedFloatingObject(host);
     if (!selected)
         return {};
     const QUuid &id = selected->second;

@@ -4,7 +4,6 @@
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/preferences/AppPreferences.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/desktop/AlertRequest.h"
 #include "store/NoteStore.h"

@@ -14,8 +14,8 @@
 #include "model/values/StringEnum.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/host/FloatingInsertionReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/media/images/FloatingImageGeometry.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
@@ -64,7 +64,8 @@ FloatingShape defaultShapeAt(Point origin, FloatingShapeKind kind)
 Point DefaultObjectBuilders::origin(const MirvoTextView &view, Size size)
 {
     const FloatingObjectHost &host = view.floatingObjectHost();
-    const Point proposed = host.freeInsertionOrigin(size, host.fallbackInsertionOrigin(size));
+    const Point proposed =
+        freeFloatingInsertionOrigin(host, size, fallbackFloatingInsertionOrigin(host, size));
     const double width = std::isfinite(size.width) ? std::max(0.0, size.width) : 0;
     const double inset = view.textContainerInset().width();
     const double layout = std::max(0.0, finiteOr(view.floatingLayoutWidth(), 0));

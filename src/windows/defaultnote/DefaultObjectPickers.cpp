@@ -8,7 +8,6 @@
 #include "model/objects/media/FloatingImage.h"
 #include "model/values/Identifier.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "platform/defaults/UserDefaults.h"

@@ -13,7 +13,7 @@
 #include "model/preferences/AppPreferences.h"
 #include "model/richtext/TextAttribute.h"
 #include "model/values/Identifier.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/links/LinkPreviewHosting.h"
 #include "platform/desktop/AlertRequest.h"
@@ -155,7 +155,7 @@ PreferencesPreviewEditor::PreferencesPreviewEditor(Scheduler &scheduler, NoteSto
 void PreferencesPreviewEditor::setReferencedNoteOpener(std::function<void(const QUuid &)> open)
 {
     if (m_textView)
-        m_textView->floatingObjectHost().noteReferenceOpenHandler = std::move(open);
+        setFloatingNoteReferenceOpener(m_textView->floatingObjectHost(), std::move(open));
 }
 
 PreferencesPreviewEditor::~PreferencesPreviewEditor()

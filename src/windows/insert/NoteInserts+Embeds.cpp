@@ -3,7 +3,6 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "store/NoteStore.h"

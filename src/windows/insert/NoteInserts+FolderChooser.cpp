@@ -2,7 +2,6 @@
 
 #include "editor/host/NoteWindowHost.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "platform/desktop/FolderBookmark.h"
 #include "windows/insert/InsertPanels.h"

@@ -6,8 +6,8 @@
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "windows/manager/rooms/NoteWindowRegistry.h"
 #include "windows/window/reach/NoteWindowPresence.h"
 
@@ -49,8 +49,8 @@ void NoteInserts::revealFloatingObject(const QUuid &noteID, const QUuid &objectI
     clearFloatingObjectSelection(*textView);
     FloatingObjectHost &host = floatingObjectHost(*textView);
     for (const FloatingKind kind : revealedKinds) {
-        if (FloatingObjectView *view = host.slot(kind).liveView(objectID)) {
-            host.select(kind, objectID);
+        if (FloatingObjectView *view = floatingKindSlot(host, kind).liveView(objectID)) {
+            selectFloatingObject(host, kind, objectID);
             centerFloatingObjectView(*view, *textView);
             return;
         }
@@ -62,7 +62,8 @@ void NoteInserts::openCodeBlockEditor(const QUuid &noteID, const QUuid &codeBloc
     MirvoTextView *textView = m_windows.window(noteID) ? m_windows.liveTextView(noteID) : nullptr;
     CodeBlockHosting *blocks =
         textView ? CodeBlockHosting::of(floatingObjectHost(*textView)) : nullptr;
-    if (blocks && floatingObjectHost(*textView).slot(FloatingKind::codeBlock).liveView(codeBlockID))
+    if (blocks && floatingKindSlot(floatingObjectHost(*textView), FloatingKind::codeBlock)
+                      .liveView(codeBlockID))
         blocks->openEditorWindow(codeBlockID);
 }
 
@@ -70,8 +71,8 @@ void NoteInserts::clearFloatingObjectSelection(MirvoTextView &textView)
 {
     FloatingObjectHost &host = floatingObjectHost(textView);
     for (const FloatingKind kind : clearedKinds)
-        host.select(kind, std::nullopt);
-    host.deselectAll();
+        selectFloatingObject(host, kind, std::nullopt);
+    endSingleFloatingSelections(host);
 }
 
 void NoteInserts::centerFloatingObjectView(const FloatingObjectView &objectView,

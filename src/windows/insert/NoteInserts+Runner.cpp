@@ -4,7 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/mindmap/FloatingMindMapView.h"
 #include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/links/LinkPreviewHosting.h"
@@ -145,7 +145,7 @@ void NoteInserts::beginMindMapEditingLater(MirvoTextView &textView, const QUuid 
 {
     textView.scheduler().post(&textView, [view = &textView, mapID] {
         auto *map = qobject_cast<FloatingMindMapView *>(
-            view->floatingObjectHost().slot(FloatingKind::mindMap).liveView(mapID));
+            floatingKindSlot(view->floatingObjectHost(), FloatingKind::mindMap).liveView(mapID));
         if (!map)
             return;
         const QUuid root = map->map().rootNodeID();

@@ -5,7 +5,6 @@
 #include "model/tables/FloatingTable.h"
 #include "model/tables/FloatingTableTemplate.h"
 #include "objects/hosting/FloatingInsertionOrigin.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/tables/SpreadsheetImport.h"
 #include "objects/tables/TableHosting.h"

@@ -5,7 +5,6 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/FloatingInsertionOrigin.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "platform/defaults/UserDefaults.h"
 #include "platform/desktop/PlacementScreenFrames.h"

@@ -8,8 +8,8 @@
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPictureHost.h"
@@ -62,10 +62,10 @@ void CardNoteActions::selectObjectInOpenNote(const QUuid &noteID, const QUuid &o
         return;
     FloatingObjectHost &host = floatingObjectHost(*textView);
     for (const FloatingKind kind : allFloatingKinds) {
-        const FloatingKindSlotBase *slot = host.installedSlot(kind);
+        const FloatingKindSlotBase *slot = installedFloatingSlot(host, kind);
         if (!slot || !slot->recordIDs().contains(objectID))
             continue;
-        host.select(kind, objectID);
+        selectFloatingObject(host, kind, objectID);
         if (const FloatingObjectView *view = slot->liveView(objectID)) {
             const Rect frame = view->frame();
             TextScrollGuard::of(*textView).scrollRectToVisible(

@@ -14,7 +14,7 @@
 #include "model/reminders/StoredReminderTextEdit.h"
 #include "model/reminders/suggest/ReminderReplacementPlan.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/manager/NoteFlush.h"
@@ -105,6 +105,6 @@ void NoteReminders::refreshFloatingObjectReminderBadges(const QUuid &noteID)
     if (!textView)
         return;
     // The kinds lay their views out again, each badge reading the note's reminders afresh.
-    for (FloatingKindSlotBase *slot : floatingObjectHost(*textView).installedSlots())
+    for (FloatingKindSlotBase *slot : installedFloatingSlots(floatingObjectHost(*textView)))
         slot->reconcile();
 }

@@ -8,7 +8,7 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/reminders/ReminderPulseRules.h"
 #include "model/values/Logging.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/views/FloatingViewReach.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
@@ -73,7 +73,8 @@ std::optional<QRectF> ReminderSurfacing::reminderAnchorRect(const MirvoTextView 
             united = united.united(line);
         return united.isEmpty() ? std::nullopt : std::optional(united);
     }
-    const QWidget *object = floatingViewWidget(floatingObjectHost(view).liveView(anchor.id));
+    const QWidget *object =
+        floatingViewWidget(liveFloatingView(floatingObjectHost(view), anchor.id));
     if (!object || !object->isVisible())
         return std::nullopt;
     const QPoint origin =

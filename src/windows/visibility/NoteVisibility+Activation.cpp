@@ -3,7 +3,6 @@
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
 #include "objects/hosting/FloatingBackground.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/views/FloatingViewReach.h"
 #include "platform/time/Scheduler.h"
 #include "windows/manager/NoteActivation.h"

@@ -8,7 +8,6 @@
 #include "model/previews/NotePreviewCache.h"
 #include "objects/hosting/FloatingBackground.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/process/MemoryPressureMonitor.h"
 #include "platform/process/MemoryRelief.h"
 #include "platform/time/Scheduler.h"

@@ -5,7 +5,6 @@
 #include "model/previews/NotePreviewCache.h"
 #include "objects/hosting/FloatingBackground.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 #include "windows/fullpicture/FullPicturePresence.h"
 #include "windows/manager/NoteActivation.h"

@@ -19,7 +19,6 @@
 #include "model/values/Identifier.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/code/CodeBlockHosting.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/text/ShapeHosting.h"
 #include "platform/desktop/LinkOpener.h"
 #include "platform/desktop/ScreenSpace.h"

@@ -12,7 +12,6 @@
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/values/Logging.h"
 #include "objects/checklists/ChecklistHosting.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
 #include "platform/input/KeyCodeMap.h"
 #include "store/NoteStore.h"

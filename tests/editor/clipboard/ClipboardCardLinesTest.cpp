@@ -3,7 +3,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QLocale>
@@ -50,7 +50,7 @@ TEST(ClipboardCardLinesTest, ProgressBarsTimersAndTablesGiveWhatTheyShow)
         R"({"id":"00000000-0000-0000-0000-0000000000B4",
             "columns":[{"title":"Item"},{"title":"Qty"}],
             "rows":[{"cells":[{"rawValue":"tea"},{"rawValue":"=1+1"}]}]})")};
-    f.view->floatingObjectHost().loadFrom(note);
+    loadFloatingObjects(f.view->floatingObjectHost(), note);
 
     struct Case
     {

@@ -4,7 +4,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/code/FloatingCodeBlock.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 
@@ -159,7 +158,7 @@ TEST(FootnoteUpkeepTest, DeletingAnObjectsFootnoteDetachesItAsRemoveFootnote)
     FloatingCodeBlock block;
     block.id = QUuid::createUuid();
     block.footnoteID = a;
-    auto &slot = f.editor.view()->floatingObjectHost().recordSlot<FloatingCodeBlock>();
+    auto &slot = FloatingRecords<FloatingCodeBlock>::slot(f.editor.view()->floatingObjectHost());
     slot.apply({block}, {});
     f.settle();
     f.controller().deleteFootnote(a);

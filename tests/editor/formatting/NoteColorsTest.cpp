@@ -4,7 +4,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/hosting/views/FloatingViewReach.h"
 
@@ -81,7 +81,7 @@ TEST(NoteColorsTest, OnlyAVisibleOpacityChangeRedrawsTheTextAndItsObjects)
     ASSERT_TRUE(countdowns.view(countdown.id));
     NoteColorsPaintCounter text(f.view->viewport());
     NoteColorsPaintCounter object(
-        floatingViewWidget(f.view->floatingObjectHost().liveView(countdown.id)));
+        floatingViewWidget(liveFloatingView(f.view->floatingObjectHost(), countdown.id)));
     noteColorsPaintsSince(text);
     noteColorsPaintsSince(object);
 

@@ -8,8 +8,8 @@
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/objects/media/FloatingVideo.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/intake/FileAttachmentImport.h"
 #include "platform/time/ManualScheduler.h"
 #include "store/attachments/AttachmentIOQueue.h"
@@ -94,7 +94,7 @@ struct FileIntakeNote
 
     FloatingRecordSlot<FloatingFileAttachment> &files() const
     {
-        return view->floatingObjectHost().recordSlot<FloatingFileAttachment>();
+        return FloatingRecords<FloatingFileAttachment>::slot(view->floatingObjectHost());
     }
 
     QScrollArea area;

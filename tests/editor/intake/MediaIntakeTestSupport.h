@@ -7,7 +7,7 @@
 #include "editor/textview/MirvoTextView.h"
 #include "intake/TestIntakeServices.h"
 #include "model/objects/media/FloatingVideo.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "platform/process/MediaFileInspector.h"
@@ -155,7 +155,8 @@ public:
     bool captionEditorOpens(const QUuid &id)
     {
         text.scheduler.runDue();
-        auto *video = qobject_cast<FloatingVideoView *>(view().floatingObjectHost().liveView(id));
+        auto *video =
+            qobject_cast<FloatingVideoView *>(liveFloatingView(view().floatingObjectHost(), id));
         return video && video->isEditingCaption();
     }
 

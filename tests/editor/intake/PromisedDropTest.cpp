@@ -3,7 +3,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/media/FloatingImage.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/references/contacts/ContactCardHosting.h"
@@ -195,7 +194,7 @@ TEST_F(PromisedDropTest, AnImagePromisedOverAContactPhotoBecomesThePhoto)
     buffer.open(QIODevice::WriteOnly);
     face.save(&buffer, "PNG");
     FloatingRecordSlot<FloatingContactCard> &cards =
-        view.floatingObjectHost().recordSlot<FloatingContactCard>();
+        FloatingRecords<FloatingContactCard>::slot(view.floatingObjectHost());
     FloatingContactCard card;
     card.id = QUuid::createUuid();
     cards.reload({card});

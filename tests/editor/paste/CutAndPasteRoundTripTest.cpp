@@ -6,7 +6,6 @@
 #include "model/inline/InlineItemMarkers.h"
 #include "model/richtext/StoredRichText.h"
 #include "model/values/Identifier.h"
-#include "objects/hosting/FloatingObjectHost.h"
 
 #include <gtest/gtest.h>
 

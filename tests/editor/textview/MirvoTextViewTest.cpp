@@ -9,8 +9,8 @@
 #include "model/richtext/TextDocumentBridge.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 
 #include <QtGui/QPaintEvent>
 #include <QtWidgets/QApplication>
@@ -21,7 +21,7 @@ namespace {
 // Two countdown cards on the note.
 FloatingRecordSlot<FloatingCountdown> &twoCountdowns(MirvoTextView &view)
 {
-    auto &slot = view.floatingObjectHost().recordSlot<FloatingCountdown>();
+    auto &slot = FloatingRecords<FloatingCountdown>::slot(view.floatingObjectHost());
     FloatingCountdown first;
     first.id = QUuid::createUuid();
     FloatingCountdown second = first;

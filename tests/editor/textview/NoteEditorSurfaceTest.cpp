@@ -11,8 +11,8 @@
 #include "model/richtext/AttributedText.h"
 #include "model/richtext/StoredRichText.h"
 #include "objects/cards/countdown/CountdownHosting.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/views/FloatingViewReach.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/security/InMemoryKeychain.h"
@@ -263,7 +263,7 @@ TEST_F(NoteEditorSurfaceTest, FloatingObjectsTravelBothWaysOneStoreUpdateEachAnd
     auto *countdowns = CountdownHosting::of(host);
     ASSERT_NE(countdowns, nullptr);
     ASSERT_EQ(countdowns->records(), QList<FloatingCountdown>{outside});
-    QPointer<QWidget> card = floatingViewWidget(host.liveView(outside.id));
+    QPointer<QWidget> card = floatingViewWidget(liveFloatingView(host, outside.id));
     ASSERT_TRUE(card) << "the note's object has its view";
 
     FloatingCountdown moved = outside;
@@ -271,7 +271,8 @@ TEST_F(NoteEditorSurfaceTest, FloatingObjectsTravelBothWaysOneStoreUpdateEachAnd
     countdowns->apply({moved}, QStringLiteral("Move Countdown"));
     EXPECT_EQ(updates.size(), 1) << "one change, one store update";
     EXPECT_EQ(record().floatingCountdowns, QList<FloatingCountdown>{moved});
-    EXPECT_EQ(floatingViewWidget(host.liveView(outside.id)), card) << "the echo rebuilt nothing";
+    EXPECT_EQ(floatingViewWidget(liveFloatingView(host, outside.id)), card)
+        << "the echo rebuilt nothing";
 
     view()->undo();
     EXPECT_EQ(updates.size(), 2);

@@ -14,7 +14,6 @@
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 
 #include <QtGui/QAccessible>

@@ -1,6 +1,7 @@
 #include "FloatingChecklistFixture.h"
 #include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ struct ChecklistFixture : NoteTextViewFixture
 {
     ChecklistFixture()
     {
-        host().setFootnotes(&footnotes);
+        standInFootnotes(host(), &footnotes);
         view->floatingSelection().confirmFloatingObjectDeletion = [this](const auto &statuses) {
             asked.append(statuses);
             return answer;
@@ -76,7 +77,7 @@ TEST(ChecklistHostingTest, DeletingTakesTheFootnotesAlongInOneStep)
     f.checklists.select(list.id);
     endHostingUndoStep();
 
-    EXPECT_TRUE(f.host().deleteSelectedFloatingObject()) << "the Delete key's rule";
+    EXPECT_TRUE(deleteSelectedFloatingObject(f.host())) << "the Delete key's rule";
     EXPECT_TRUE(f.asked.first().first().hasFootnote);
     EXPECT_EQ(f.footnotes.removed, (QList<QUuid>{*list.footnoteID, *list.items[1].footnoteID}));
     EXPECT_EQ(f.footnotes.dismissed, f.footnotes.removed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostStandIns.h"
 #include "HostingTestSupport.h"
 #include "TestKindSlot.h"
 #include "editor/floating/FloatingObjectDeletion.h"
@@ -78,7 +79,7 @@ struct ChecklistPanelFixture : ::testing::Test, NoteTextViewFixture
     {
         area.resize(640, 700);
         hosting.textMeasurer = &measurer;
-        host().setFootnotes(&footnotes);
+        standInFootnotes(host(), &footnotes);
         view->floatingSelection().confirmFloatingObjectDeletion = [this](const auto &statuses) {
             asked.append(statuses);
             return answer;

@@ -14,9 +14,9 @@
 #include "objects/checklists/FloatingChecklistView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/window/NoteWindow.h"
 
@@ -99,7 +99,7 @@ TEST_F(FloatingChecklistNoteTest, InsertingTakesTheDefaultsAndPutsTheFirstRowInE
 
     windows.room<NoteInserts>().insertChecklist(open.id);
     ChecklistHosting &checklists = *ChecklistHosting::of(textView->floatingObjectHost());
-    const auto &lists = textView->floatingObjectHost().recordSlot<FloatingChecklist>();
+    const auto &lists = FloatingRecords<FloatingChecklist>::slot(textView->floatingObjectHost());
     ASSERT_EQ(lists.records().size(), 1);
     const FloatingChecklist inserted = lists.records()[0];
     EXPECT_EQ(inserted.completionStyle, ChecklistCompletionStyle::xMark);
@@ -133,7 +133,7 @@ TEST_F(FloatingChecklistNoteTest, AnOriginFromOutsideTakesItsFallbackOrIsClamped
     MirvoTextView *textView = textViewOfNote(windows, open.id);
     ASSERT_NE(textView, nullptr);
     ChecklistHosting &checklists = *ChecklistHosting::of(textView->floatingObjectHost());
-    const auto &lists = textView->floatingObjectHost().recordSlot<FloatingChecklist>();
+    const auto &lists = FloatingRecords<FloatingChecklist>::slot(textView->floatingObjectHost());
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const QUuid notFinite = checklists.insertChecklist({nan, -inf}, defaults);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "../../editor/TestFloatingFootnotes.h"
+#include "HostStandIns.h"
 #include "NoteHistoryDriver.h"
 #include "TestKindSlot.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/code/CodeBlockController.h"
 #include "objects/code/CodeBlockHosting.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "platform/time/ManualScheduler.h"
 
@@ -29,7 +29,7 @@ struct CodeBlockFixture
         hosting = CodeBlockHosting::of(view->floatingObjectHost());
         hosting->controller().setTheme(theme);
         hosting->userDefaults = &defaults;
-        host().setFootnotes(&footnotes);
+        standInFootnotes(host(), &footnotes);
         area.show();
         activate();
     }
@@ -40,7 +40,7 @@ struct CodeBlockFixture
         (void)QTest::qWaitForWindowActive(&area);
         view->setFocus();
     }
-    ~CodeBlockFixture() { host().setFootnotes(nullptr); }
+    ~CodeBlockFixture() { standInFootnotes(host(), nullptr); }
 
     void setLayoutWidth(double width)
     {

@@ -6,6 +6,7 @@
 #include "objects/code/FloatingCodeBlockView.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
 #include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 
 #include <QtTest/QTest>

@@ -7,6 +7,7 @@
 #include "editor/title/NoteTitleStrip.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "widgets/color/MirvoColorPicker.h"
 
 #include <QtGui/QImage>
@@ -194,7 +195,7 @@ TEST_F(FloatingDividerViewTest, AClickInTheTextEndsItsSelectionSoBackspaceEditsT
 
     click(offLine(*view, 120, 30));
     EXPECT_FALSE(view->isSelected());
-    EXPECT_FALSE(textView->floatingObjectHost().selectedObject());
+    EXPECT_FALSE(selectedFloatingObject(textView->floatingObjectHost()));
     QTest::keyClick(textView, Qt::Key_Backspace);
     EXPECT_EQ(hosting->records().size(), 1);
     EXPECT_EQ(textView->document()->characterCount(), characters - 1);

@@ -177,9 +177,9 @@ TEST(MindMapHostingTest, AResizeIsOneStepAndDeletesAskNothing)
     menu->actions().last()->trigger();
     EXPECT_EQ(f.slot.records().size(), 1);
     EXPECT_EQ(f.slot.selectedID(), std::nullopt);
-    EXPECT_FALSE(f.host().deleteSelectedFloatingObject());
+    EXPECT_FALSE(deleteSelectedFloatingObject(f.host()));
     f.hosting.select(other.id);
-    EXPECT_TRUE(f.host().deleteSelectedFloatingObject());
+    EXPECT_TRUE(deleteSelectedFloatingObject(f.host()));
     EXPECT_TRUE(f.slot.records().isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostStandIns.h"
 #include "ReferenceCardFixture.h"
 #include "editor/floating/FloatingSelection.h"
 #include "objects/references/contacts/ContactCardHosting.h"
@@ -53,7 +54,7 @@ struct ContactFixture : NoteTextViewFixture
     ContactFixture()
     {
         area.resize(600, 400);
-        host().setFootnotes(&footnotes);
+        standInFootnotes(host(), &footnotes);
         hosting.beep = [this] {
             ++beeps;
         };

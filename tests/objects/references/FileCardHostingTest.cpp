@@ -7,6 +7,7 @@
 #include "model/objects/cards/ReferenceCardGeometry.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingKind.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/preview/PreviewPanel.h"

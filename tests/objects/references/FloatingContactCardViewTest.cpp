@@ -1,6 +1,7 @@
 #include "CardPointerSteps.h"
 #include "ContactFixture.h"
 #include "editor/links/TextLinks.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
 #include "objects/references/contacts/FloatingContactCardView.h"

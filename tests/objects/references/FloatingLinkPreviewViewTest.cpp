@@ -1,5 +1,6 @@
 #include "CardPointerSteps.h"
 #include "LinkFixture.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/references/links/FloatingLinkPreviewView.h"
 #include "objects/references/links/LinkPreviewGeometry.h"

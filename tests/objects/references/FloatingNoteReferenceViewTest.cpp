@@ -1,5 +1,6 @@
 #include "ReferenceCardFixture.h"
 #include "editor/floating/FloatingSelectionReach.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/notes/FloatingNoteReferenceView.h"

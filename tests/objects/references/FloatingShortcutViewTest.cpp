@@ -187,7 +187,7 @@ TEST(FloatingShortcutViewTest, PressesSelectPerformOrDragByWhereTheyStartAndEnd)
             FloatingObjectsProcessState::setFirstMouseEventNumber(f.clock + 1);
         f.play(c.steps);
         FloatingObjectsProcessState::setFirstMouseEventNumber(std::nullopt);
-        const bool chosen = f.host().selectedObject().has_value() ||
+        const bool chosen = selectedFloatingObject(f.host()).has_value() ||
                             floatingMultiSelectedIDs(*f.view).contains(f.id);
         EXPECT_EQ(chosen, c.selected) << c.name;
         EXPECT_EQ(f.bridge.runs.size(), c.runs) << c.name;
@@ -389,7 +389,7 @@ TEST(FloatingShortcutViewTest, KeysPerformDeleteAndGiveTheFocusBack)
     QTest::keyClick(&f.card(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(f.bridge.runs.size(), 3) << "Ctrl+Return is not the card's";
     QTest::keyClick(&f.card(), Qt::Key_Escape);
-    EXPECT_EQ(f.host().selectedObject(), std::nullopt);
+    EXPECT_EQ(selectedFloatingObject(f.host()), std::nullopt);
     QTest::keyClick(&f.card(), Qt::Key_Delete);
     EXPECT_TRUE(f.slot.records().isEmpty());
     f.endUndoStep();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostStandIns.h"
 #include "ReferenceCardFixture.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/links/TextLinks.h"
@@ -41,7 +42,7 @@ struct LinkFixture : NoteTextViewFixture
     LinkFixture()
     {
         area.resize(700, 500);
-        host().setFootnotes(&footnotes);
+        standInFootnotes(host(), &footnotes);
         links.metadataSource = &source;
         links.hasAnchoredReminder = [this](const QUuid &id) {
             return reminded.contains(id);

@@ -2,6 +2,7 @@
 #include "editor/clipboard/ObjectCopyWriters.h"
 #include "editor/paste/CopiedObjectPaste.h"
 #include "objects/hosting/FloatingKind.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/links/FloatingLinkPreviewView.h"
 
 #include <QtCore/QMimeData>

@@ -1,5 +1,6 @@
 #include "ReferenceCardFixture.h"
 #include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/references/NoteReferenceHosting.h"

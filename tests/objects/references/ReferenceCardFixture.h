@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostStandIns.h"
 #include "HostingTestSupport.h"
 #include "TestKindSlot.h"
 #include "editor/floating/FloatingObjectDeletion.h"
@@ -55,8 +56,8 @@ struct ReferenceCardFixture : NoteTextViewFixture
     ReferenceCardFixture()
     {
         area.resize(600, 400);
-        host().setFootnotes(&footnotes);
-        host().linkOpener = &opener;
+        standInFootnotes(host(), &footnotes);
+        standInLinkOpener(host(), &opener);
         view->floatingSelection().confirmFloatingObjectDeletion = [this](const auto &statuses) {
             asked += statuses.size();
             return confirmDeletion;

@@ -106,7 +106,7 @@ TEST(ShortcutHostingTest, RemovalAndQuietNameUpdates)
     f.endUndoStep();
     EXPECT_FALSE(f.undo().canUndo());
 
-    EXPECT_FALSE(f.host().deleteSelectedFloatingObject());
+    EXPECT_FALSE(deleteSelectedFloatingObject(f.host()));
     f.hosting.select(b.id);
     f.slot.view(a.id)->makeContextMenu()->actions().last()->trigger();
     QCoreApplication::processEvents();
@@ -115,6 +115,6 @@ TEST(ShortcutHostingTest, RemovalAndQuietNameUpdates)
     f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Remove Shortcut"));
     f.hosting.select(b.id);
-    EXPECT_TRUE(f.host().deleteSelectedFloatingObject());
+    EXPECT_TRUE(deleteSelectedFloatingObject(f.host()));
     EXPECT_TRUE(f.slot.records().isEmpty());
 }

@@ -1,9 +1,12 @@
+#include "HostStandIns.h"
 #include "HostingTestSupport.h"
 #include "UndoableFootnotes.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingChecklist.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
@@ -36,11 +39,8 @@ protected:
         area.setWidget(view);
         area.show();
         footnotes.setHistory(view->mirvoUndoManager());
-        host().setFootnotes(&footnotes);
-        host().setRecordMutationHandler([this](const FloatingKindSlotBase::RecordMutation &change) {
-            change(changed);
-            reported.append(changed.floatingTables);
-        });
+        standInFootnotes(host(), &footnotes);
+        sendRecordChangesTo(host(), changed, [this] { reported.append(changed.floatingTables); });
     }
 
     FloatingObjectHost &host() const { return view->floatingObjectHost(); }
@@ -251,7 +251,7 @@ TEST_F(TableHostingTest, AChecklistFootnoteIsOneStepWithItsLink)
 {
     FloatingChecklist checklist;
     checklist.id = QUuid::createUuid();
-    auto &checklists = host().recordSlot<FloatingChecklist>();
+    auto &checklists = FloatingRecords<FloatingChecklist>::slot(host());
     checklists.reload({checklist});
     hosting().insertFootnoteForFloatingChecklist(checklist.id);
     ASSERT_EQ(footnotes.ids.size(), 1);
@@ -266,7 +266,7 @@ TEST_F(TableHostingTest, TheNotesTablesArriveThroughTheBridge)
 {
     NoteRecord note;
     note.floatingTables = {tableAt(60, 80)};
-    host().loadFrom(note);
+    loadFloatingObjects(host(), note);
     EXPECT_NE(viewOf(note.floatingTables[0]), nullptr);
 }
 

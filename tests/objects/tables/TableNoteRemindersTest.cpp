@@ -5,7 +5,6 @@
 #include "editor/title/NoteTitleStrip.h"
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/view/FloatingTableView.h"
 

@@ -2,7 +2,6 @@
 // first ends what a cell editor holds, then takes it back.
 #include "../../windows/WindowsFixture.h"
 #include "editor/textview/reach/TextViewObjects.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostStandIns.h"
 #include "HostingTestSupport.h"
 #include "UndoableFootnotes.h"
 #include "model/note/record/NoteRecord.h"
@@ -61,12 +62,9 @@ protected:
         area.activateWindow();
         QApplication::setActiveWindow(&area);
         footnotes.setHistory(text->mirvoUndoManager());
-        text->floatingObjectHost().setFootnotes(&footnotes);
-        text->floatingObjectHost().setRecordMutationHandler(
-            [this](const FloatingKindSlotBase::RecordMutation &change) {
-                change(note);
-                stored = note.floatingTables;
-            });
+        standInFootnotes(text->floatingObjectHost(), &footnotes);
+        sendRecordChangesTo(text->floatingObjectHost(), note,
+                            [this] { stored = note.floatingTables; });
     }
 
     TableHosting &hosting() const { return *TableHosting::of(text->floatingObjectHost()); }

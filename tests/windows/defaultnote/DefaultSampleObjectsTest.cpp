@@ -7,8 +7,9 @@
 #include "model/objects/cards/FloatingNoteReference.h"
 #include "model/values/Identifier.h"
 #include "objects/checklists/ChecklistHosting.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "objects/references/NoteReferenceHosting.h"
@@ -67,11 +68,11 @@ TEST_F(DefaultSampleObjectsTest, TheSampleShowsTheStoredObjectsThemedAndStoresOn
     store->setDefaultFloatingObjects(set);
     ASSERT_EQ(shown<FloatingTable>(textView()).size(), 2);
     EXPECT_EQ(shown<FloatingChecklist>(textView()).size(), 1);
-    EXPECT_EQ(textView().floatingObjectHost().liveViews().size(), 4);
+    EXPECT_EQ(liveFloatingViews(textView().floatingObjectHost()).size(), 4);
     EXPECT_EQ(textView().notePaperColor(), inputs.paperColor) << "objects follow the paper";
-    EXPECT_EQ(textView().floatingObjectHost().foregroundHex(), "332211");
+    EXPECT_EQ(floatingForegroundHex(textView().floatingObjectHost()), "332211");
 
-    auto &tables = textView().floatingObjectHost().recordSlot<FloatingTable>();
+    auto &tables = FloatingRecords<FloatingTable>::slot(textView().floatingObjectHost());
     tables.apply({tables.records().last()}, QStringLiteral("Delete Table"));
     ASSERT_EQ(stored().tables.size(), 1);
     EXPECT_EQ(stored().tables.first().id, set.tables.last().id);

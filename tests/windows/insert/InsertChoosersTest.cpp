@@ -6,8 +6,8 @@
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingInsertionOrigin.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/mindmap/FloatingMindMapView.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "platform/desktop/FolderBookmark.h"
@@ -286,8 +286,8 @@ TEST_F(InsertChoosersTest, ANewMindMapOpensItsRootIdeaForEditingOnTheNextTurn)
     ASSERT_TRUE(mapID);
     NoteInserts::beginMindMapEditingLater(*textView(), *mapID);
     NoteInserts::beginNoteReferenceTitleEditingLater(*textView(), QUuid::createUuid());
-    auto *map =
-        qobject_cast<FloatingMindMapView *>(textView()->floatingObjectHost().liveView(*mapID));
+    auto *map = qobject_cast<FloatingMindMapView *>(
+        liveFloatingView(textView()->floatingObjectHost(), *mapID));
     ASSERT_NE(map, nullptr);
     EXPECT_FALSE(map->isEditingNode()) << "not before the next turn";
     scheduler.runDue();

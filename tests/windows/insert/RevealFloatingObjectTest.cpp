@@ -4,8 +4,8 @@
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "editor/textview/reach/TextViewTiming.h"
 #include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "windows/insert/NoteInserts.h"
 
 #include <QtWidgets/QScrollArea>
@@ -46,16 +46,16 @@ TEST_F(RevealFloatingObjectTest, RevealingSelectsTheObjectAndScrollsItToTheMiddl
     MirvoTextView *textView = windows.noteTextView(open.id);
     ASSERT_NE(textView, nullptr);
     FloatingObjectHost &host = floatingObjectHost(*textView);
-    host.select(FloatingKind::textBox, top.id);
+    selectFloatingObject(host, FloatingKind::textBox, top.id);
     QScrollArea *area = enclosingScrollArea(*textView);
     ASSERT_NE(area, nullptr);
     ASSERT_EQ(area->verticalScrollBar()->value(), 0);
 
     windows.room<NoteInserts>().revealFloatingObject(open.id, far.id);
-    const auto selected = host.selectedObject();
+    const auto selected = selectedFloatingObject(host);
     ASSERT_TRUE(selected);
     EXPECT_EQ(selected->second, far.id);
-    const FloatingObjectView *view = host.liveView(far.id);
+    const FloatingObjectView *view = liveFloatingView(host, far.id);
     ASSERT_NE(view, nullptr);
     const int shownTop = area->verticalScrollBar()->value();
     const double middle = view->frame().midY() - shownTop;
@@ -66,10 +66,10 @@ TEST_F(RevealFloatingObjectTest, RevealingSelectsTheObjectAndScrollsItToTheMiddl
     TextScrollGuard::of(*textView).setSuppressScrollToVisibleUntil(systemUptime(*textView) + 60);
     windows.room<NoteInserts>().revealFloatingObject(open.id, top.id);
     windows.room<NoteInserts>().revealFloatingObject(open.id, far.id);
-    EXPECT_EQ(host.selectedObject()->second, far.id);
+    EXPECT_EQ(selectedFloatingObject(host)->second, far.id);
     EXPECT_EQ(area->verticalScrollBar()->value(), 0);
 
     // An identifier without a live view clears the selection and selects nothing.
     windows.room<NoteInserts>().revealFloatingObject(open.id, QUuid::createUuid());
-    EXPECT_FALSE(host.selectedObject());
+    EXPECT_FALSE(selectedFloatingObject(host));
 }

@@ -6,7 +6,6 @@
 #include "model/previews/fan/FanObjectControl.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/FloatingChecklistView.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "windows/noteactions/CardNoteActions.h"
 
 namespace {

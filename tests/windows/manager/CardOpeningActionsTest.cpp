@@ -7,7 +7,7 @@
 #include "model/previews/fan/FanObjectControl.h"
 #include "objects/footnotes/FootnotePopoverPresenter.h"
 #include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 #include "platform/desktop/AlertRequest.h"
 #include "windows/noteactions/CardNoteActions.h"
@@ -158,7 +158,7 @@ TEST_F(CardOpeningActionsTest, SelectingAnObjectInTheOpenNote)
     const FloatingObjectHost &host = objectHostOf(*windows.noteTextView(open.id));
 
     windows.room<CardNoteActions>().selectObjectInOpenNote(open.id, QUuid::createUuid());
-    EXPECT_EQ(host.selectedObject(), std::nullopt);
+    EXPECT_EQ(selectedFloatingObject(host), std::nullopt);
     windows.room<CardNoteActions>().selectObjectInOpenNote(open.id, checklistID);
-    EXPECT_EQ(host.selectedObject(), std::make_pair(FloatingKind::checklist, checklistID));
+    EXPECT_EQ(selectedFloatingObject(host), std::make_pair(FloatingKind::checklist, checklistID));
 }

@@ -5,8 +5,9 @@
 #include "objects/hosting/FloatingEditFinishing.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "windows/manager/NoteFlush.h"
 #include "windows/window/NoteWindow.h"
 
@@ -29,8 +30,8 @@ protected:
         auto *view = asNoteTextView(desktop->window(noteID)->textView());
         EXPECT_NE(view, nullptr);
         // The clicker kind's sweep lands a count held down in the record as the pass runs.
-        auto &slot = floatingObjectHost(*view).recordSlot<FloatingClicker>();
-        floatingObjectHost(*view).slot(FloatingKind::clicker).sweepEdits =
+        auto &slot = FloatingRecords<FloatingClicker>::slot(floatingObjectHost(*view));
+        floatingKindSlot(floatingObjectHost(*view), FloatingKind::clicker).sweepEdits =
             [this, &slot](const FloatingEditPass &pass) {
                 passes.append({pass.ending, pass.endLabelEditors});
                 auto moved = slot.records();

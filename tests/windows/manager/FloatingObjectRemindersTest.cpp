@@ -5,7 +5,7 @@
 #include "model/objects/FloatingDivider.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/window/NoteWindow.h"
 
@@ -52,7 +52,7 @@ protected:
 
     static void selectDivider(MirvoTextView &view, const QUuid &id)
     {
-        view.floatingObjectHost().select(FloatingKind::divider, id);
+        selectFloatingObject(view.floatingObjectHost(), FloatingKind::divider, id);
     }
 
     QList<QUuid> storedReminderIDs() const

@@ -5,7 +5,7 @@
 #include "model/objects/FloatingDivider.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "windows/window/NoteWindow.h"
 
 namespace {
@@ -35,7 +35,7 @@ protected:
 
     static std::optional<QUuid> selectedDivider(MirvoTextView *view)
     {
-        return floatingObjectHost(*view).slot(FloatingKind::divider).selectedID();
+        return floatingKindSlot(floatingObjectHost(*view), FloatingKind::divider).selectedID();
     }
 
     QUuid dividerA;
@@ -49,19 +49,19 @@ protected:
 TEST_F(FloatingSelectionWindowsTest, ANoteKeepsItsFloatingSelectionOnlyWhileNoOtherHasOne)
 {
     openTwoNotes();
-    floatingObjectHost(*viewB).select(FloatingKind::divider, dividerB);
-    floatingObjectHost(*viewA).select(FloatingKind::divider, dividerA);
+    selectFloatingObject(floatingObjectHost(*viewB), FloatingKind::divider, dividerB);
+    selectFloatingObject(floatingObjectHost(*viewA), FloatingKind::divider, dividerA);
     EXPECT_EQ(selectedDivider(viewA), dividerA);
     EXPECT_FALSE(selectedDivider(viewB));
 
     // Building a multi-selection clears the other note as well, and keeps its own.
-    floatingObjectHost(*viewB).select(FloatingKind::divider, dividerB);
+    selectFloatingObject(floatingObjectHost(*viewB), FloatingKind::divider, dividerB);
     EXPECT_FALSE(selectedDivider(viewA));
     extendFloatingMultiSelection(*viewA, dividerA);
     EXPECT_EQ(floatingMultiSelectedIDs(*viewA), QSet<QUuid>({dividerA}));
     EXPECT_FALSE(selectedDivider(viewB));
 
     // Deselecting with no object changes only its own note.
-    floatingObjectHost(*viewB).select(FloatingKind::divider, std::nullopt);
+    selectFloatingObject(floatingObjectHost(*viewB), FloatingKind::divider, std::nullopt);
     EXPECT_EQ(floatingMultiSelectedIDs(*viewA), QSet<QUuid>({dividerA}));
 }

@@ -4,7 +4,7 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/cards/FloatingClicker.h"
 #include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "platform/desktop/VirtualDesktops.h"
 #include "widgets/VisibleWindows.h"
 #include "windows/manager/NoteActivation.h"
@@ -44,8 +44,8 @@ protected:
         noteWindow->virtualDesktops = &desktops;
         QWidget &view = *noteWindow->textView();
         noteWindow->makeFirstResponder(&view);
-        objects().select(FloatingKind::clicker, clicker.id);
-        EXPECT_TRUE(objects().selectedObject().has_value());
+        selectFloatingObject(objects(), FloatingKind::clicker, clicker.id);
+        EXPECT_TRUE(selectedFloatingObject(objects()).has_value());
         return view;
     }
 
@@ -71,13 +71,13 @@ TEST_F(WindowFocusBookkeepingTest, LeavingANoteTakesItsCaretAndSelectionUnlessAP
     QApplication::setActiveWindow(&panel);
     desktop->room<NoteKeyFocus>().noteWindowDidResignKey(noteID);
     EXPECT_EQ(noteWindow.focusWidget(), &view);
-    EXPECT_TRUE(objects().selectedObject().has_value());
+    EXPECT_TRUE(selectedFloatingObject(objects()).has_value());
     EXPECT_FALSE(noteWindow.keepsEditorBlurredOnActivation);
 
     QApplication::setActiveWindow(nullptr);
     desktop->room<NoteKeyFocus>().noteWindowDidResignKey(noteID);
     EXPECT_EQ(noteWindow.focusWidget(), nullptr);
-    EXPECT_FALSE(objects().selectedObject().has_value());
+    EXPECT_FALSE(selectedFloatingObject(objects()).has_value());
     EXPECT_TRUE(noteWindow.keepsEditorBlurredOnActivation);
 }
 
@@ -97,7 +97,7 @@ TEST_F(WindowFocusBookkeepingTest, ANoteHiddenWhileKeyGetsItsTextTheKeyboardWhen
     QApplication::setActiveWindow(&noteWindow);
     QApplication::setActiveWindow(nullptr);
     EXPECT_FALSE(noteWindow.keepsEditorBlurredOnActivation);
-    EXPECT_FALSE(objects().selectedObject().has_value());
+    EXPECT_FALSE(selectedFloatingObject(objects()).has_value());
 
     desktop->room<HiddenNotes>().showHiddenNotes();
     ASSERT_TRUE(noteWindow.isVisible());

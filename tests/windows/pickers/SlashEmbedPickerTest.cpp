@@ -2,7 +2,6 @@
 #include "ShownPickerPanel.h"
 #include "WindowsFixture.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/references/NoteReferenceHosting.h"
 #include "objects/references/notes/FloatingNoteReferenceView.h"
 #include "platform/desktop/ScreenSpace.h"

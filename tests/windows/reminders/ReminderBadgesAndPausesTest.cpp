@@ -7,7 +7,7 @@
 #include "model/reminders/ReminderMarkerLabel.h"
 #include "model/values/Identifier.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/views/FloatingViewReach.h"
 #include "windows/reminders/NoteReminders.h"
 
@@ -21,8 +21,8 @@ class ReminderBadgesAndPausesTest : public WindowsFixture
 protected:
     bool badgeShown(const QUuid &boxID) const
     {
-        QWidget *box =
-            floatingViewWidget(objectHostOf(*desktop->noteTextView(noteID)).liveView(boxID));
+        QWidget *box = floatingViewWidget(
+            liveFloatingView(objectHostOf(*desktop->noteTextView(noteID)), boxID));
         if (!box)
             return false;
         for (QWidget *child : box->findChildren<QWidget *>())

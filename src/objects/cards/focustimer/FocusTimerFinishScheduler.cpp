@@ -7,7 +7,6 @@
 #include "objects/cards/SoundPlayer.h"
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 

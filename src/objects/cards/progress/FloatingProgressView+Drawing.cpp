@@ -9,7 +9,7 @@
 #include "model/values/text/TextCharacters.h"
 #include "objects/cards/progress/ProgressCardFonts.h"
 #include "objects/color/ObjectColorController.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "widgets/glyphs/GearSpin.h"
 
 #include <QtGui/QFontMetricsF>
@@ -61,7 +61,8 @@ FloatingObjectPalette FloatingProgressView::objectPalette() const
         {own ? std::optional(Rgb::fromQColor(*own)) : std::nullopt,
          Rgb::fromQColor(floatingObjectAccentColor(*this, overrideColor())),
          ObjectViewColors::NoteText{paper ? std::optional(Rgb::fromQColor(*paper)) : std::nullopt,
-                                    text ? floatingObjectHost(*text).noteColor() : std::nullopt}});
+                                    text ? floatingNoteColor(floatingObjectHost(*text))
+                                         : std::nullopt}});
 }
 
 void FloatingProgressView::paintCard(QPainter &painter)

@@ -4,8 +4,8 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "editor/textview/reach/TextViewWidget.h"
 #include "editor/title/EmbeddedTitleBand.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QGuiApplication>
@@ -36,7 +36,7 @@ QScrollArea *enclosingScrollArea(QWidget &view)
 double contentBottom(const MirvoTextView &view, bool excludingDragged)
 {
     double bottom = asTextEdit(view).document()->size().height();
-    for (const FloatingObjectView *object : floatingObjectHost(view).liveViews())
+    for (const FloatingObjectView *object : liveFloatingViews(floatingObjectHost(view)))
         if (!(excludingDragged && object->isDragging()))
             bottom = std::max(bottom, object->frame().maxY());
     return bottom;

@@ -11,9 +11,9 @@
 #include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingNudgeRule.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectView.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/input/FloatingKeyboard.h"
 
 #include <QtGui/QKeyEvent>
@@ -81,7 +81,7 @@ bool FloatingKeyNavigation::handleFloatingObjectKey(const QKeyEvent &event)
         const auto current = currentFloatingKeyboardObject();
         if (!current)
             return false;
-        if (FloatingObjectView *view = floatingObjectHost(m_view).liveView(current->id))
+        if (FloatingObjectView *view = liveFloatingView(floatingObjectHost(m_view), current->id))
             view->activateFromKeyboard(*activation == FloatingKeyboard::Activation::Preview);
         return true;
     }
@@ -93,7 +93,7 @@ QList<FloatingKeyboardObject> FloatingKeyNavigation::floatingKeyboardObjects() c
     QList<FloatingKeyboardObject> objects;
     const FloatingObjectHost &host = floatingObjectHost(m_view);
     for (const FloatingKind kind : FloatingKeyboard::buildOrder) {
-        const FloatingKindSlotBase *slot = host.installedSlot(kind);
+        const FloatingKindSlotBase *slot = installedFloatingSlot(host, kind);
         if (!slot)
             continue;
         for (const FloatingObjectView *view : slot->liveViews())
@@ -106,7 +106,7 @@ QList<FloatingKeyboardObject> FloatingKeyNavigation::floatingKeyboardObjects() c
 
 std::optional<FloatingKeyboardObject> FloatingKeyNavigation::currentFloatingKeyboardObject() const
 {
-    const auto selected = floatingObjectHost(m_view).selectedObject();
+    const auto selected = selectedFloatingObject(floatingObjectHost(m_view));
     if (!selected)
         return std::nullopt;
     for (const FloatingKeyboardObject &object : floatingKeyboardObjects()) {
@@ -137,8 +137,8 @@ bool FloatingKeyNavigation::cycleFloatingKeyboardFocus(int direction)
 void FloatingKeyNavigation::focusFloatingKeyboardObject(const FloatingKeyboardObject &object)
 {
     FloatingObjectHost &host = floatingObjectHost(m_view);
-    host.select(object.kind, object.id);
-    if (FloatingObjectView *view = host.liveView(object.id)) {
+    selectFloatingObject(host, object.kind, object.id);
+    if (FloatingObjectView *view = liveFloatingView(host, object.id)) {
         // The label stays on the view after the focus moves on; its help names the keys.
         view->setAccessibleName(object.label);
         announceFloatingObject(*view);
@@ -153,7 +153,7 @@ bool FloatingKeyNavigation::handleFloatingObjectArrowKey(const QKeyEvent &event)
     const auto nudge = FloatingKeyboard::nudge(event);
     if (!nudge)
         return false;
-    const auto selected = floatingObjectHost(m_view).selectedObject();
+    const auto selected = selectedFloatingObject(floatingObjectHost(m_view));
     if (!selected)
         return false;
     NoteUndo *history = noteUndo(m_view);
@@ -169,7 +169,7 @@ bool FloatingKeyNavigation::handleFloatingObjectArrowKey(const QKeyEvent &event)
 
 bool FloatingKeyNavigation::nudgeFloatingObject(FloatingKind kind, const QUuid &id, Point step)
 {
-    FloatingKindSlotBase &slot = floatingObjectHost(m_view).slot(kind);
+    FloatingKindSlotBase &slot = floatingKindSlot(floatingObjectHost(m_view), kind);
     const FloatingNudgeRule &rule = slot.nudgeRule();
     const FloatingObjectView *view = slot.liveView(id);
     if (!rule.moves || !view || !slot.recordIDs().contains(id))

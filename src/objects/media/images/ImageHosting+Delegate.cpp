@@ -6,7 +6,6 @@
 #include "model/appearance/AppearanceEnums.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/hosting/FloatingKindSlot.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/images/FloatingImageView.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "editor/textview/reach/TextViewTiming.h"
 #include "editor/title/TitleStripForObjects.h"
 #include "objects/hosting/FloatingKindSlot.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/media/images/FloatingImageView.h"
 #include "platform/time/Scheduler.h"
 
@@ -15,9 +15,9 @@
 
 void ImageHosting::refreshLayoutAfterLiveStep()
 {
-    m_host.updateFloatingExclusionPaths();
+    updateFloatingWrap(m_host);
     if (!m_slot.records().isEmpty())
-        m_host.updateFloatingContentHeight();
+        updateFloatingHeight(m_host);
 }
 
 void ImageHosting::imageViewWillBeginGesture(FloatingImageView &view)
@@ -33,8 +33,7 @@ void ImageHosting::imageViewDidMove(FloatingImageView &view, Point proposedOrigi
     const Rect frame = view.frame();
     view.setFrame({clampedFrameOrigin(proposedOrigin, frame.size), frame.size});
     view.update();
-    if (m_host.continueMultiDrag)
-        m_host.continueMultiDrag(view.imageID());
+    continueFloatingMultiDrag(m_host, view.imageID());
     refreshLayoutAfterLiveStep();
 }
 
@@ -87,8 +86,8 @@ void ImageHosting::imageViewDidEnd(FloatingImageView &view, FloatingImageGesture
     MirvoTextView &text = textView();
     TextScrollGuard::of(text).setSuppressScrollToVisibleUntil(systemUptime(text) +
                                                               gestureScrollGuardSeconds);
-    const bool movedOthers = gesture == FloatingImageGesture::move && m_host.endMultiDrag &&
-                             m_host.endMultiDrag(view.imageID());
+    const bool movedOthers =
+        gesture == FloatingImageGesture::move && endFloatingMultiDrag(m_host, view.imageID());
 
     const double width = view.bodyImageWidth();
     const Size natural = view.naturalSize();

@@ -5,7 +5,7 @@
 #include "editor/textview/reach/TextViewObjects.h"
 #include "model/objects/FloatingObjectPalette.h"
 #include "model/values/Logging.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/media/video/FloatingAudioIconButton.h"
 #include "objects/media/video/FloatingAudioScrubber.h"
 #include "platform/media/MediaPlayer.h"
@@ -219,7 +219,7 @@ FloatingAudioControlsView::Colors FloatingAudioControlsView::colors() const
     if (host && notePaperColor(*host))
         paper = Rgb::fromQColor(*notePaperColor(*host));
     const FloatingObjectPalette objectPalette = FloatingObjectPalette::forRole(
-        text, paper, host ? floatingObjectHost(*host).noteColor() : std::nullopt);
+        text, paper, host ? floatingNoteColor(floatingObjectHost(*host)) : std::nullopt);
     const Rgb background = objectPalette.surface.background;
     const Rgb contrast = audioLuma(background) > 0.55 ? Rgb{0, 0, 0, 0.82} : Rgb{1, 1, 1, 1};
     const Rgb readable =

@@ -6,7 +6,8 @@
 #include "model/objects/cards/LinkPreviewAddress.h"
 #include "model/values/FieldRules.h"
 #include "objects/hosting/FloatingKindSlot.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingInsertionReach.h"
 #include "objects/references/links/FloatingLinkPreviewView.h"
 #include "objects/references/links/LinkAddressPrompt.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
@@ -22,10 +23,12 @@ QUuid LinkPreviewHosting::insert(const QUrl &url, const std::optional<Point> &po
                                  const QString &actionName)
 {
     using namespace LinkPreviewGeometry;
-    MirvoTextView &textView = m_host.textView();
-    const Point spot = position ? m_host.freeInsertionOriginNear(*position, insertionArea)
-                                : m_host.freeInsertionOrigin(
-                                      insertionArea, m_host.fallbackInsertionOrigin(insertionArea));
+    MirvoTextView &textView = floatingTextView(m_host);
+    const Point spot =
+        position
+            ? freeFloatingInsertionOriginNear(m_host, *position, insertionArea)
+            : freeFloatingInsertionOrigin(m_host, insertionArea,
+                                          fallbackFloatingInsertionOrigin(m_host, insertionArea));
     FloatingLinkPreview card;
     card.id = QUuid::createUuid();
     card.urlString = url.toString(QUrl::FullyEncoded);
@@ -93,7 +96,7 @@ void LinkPreviewHosting::open(const QUuid &id)
         found ? LinkPreviewAddress::normalizedURL(found->urlString) : std::nullopt;
     if (!url)
         return;
-    const MirvoTextView &textView = m_host.textView();
+    const MirvoTextView &textView = floatingTextView(m_host);
     if (TextLinks::of(textView).linkClickHandler)
         TextLinks::of(textView).linkClickHandler(url->toString(QUrl::FullyEncoded));
     select(std::nullopt);

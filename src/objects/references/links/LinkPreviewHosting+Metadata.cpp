@@ -3,7 +3,7 @@
 #include "editor/textview/reach/TextViewTiming.h"
 #include "model/objects/cards/LinkPreviewAddress.h"
 #include "objects/hosting/FloatingKindSlot.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "platform/network/LinkPreviewMetadata.h"
 #include "platform/time/Scheduler.h"
 
@@ -58,7 +58,7 @@ void LinkPreviewHosting::fetched(const QUuid &id, const QUuid &token, const QStr
     if (!found || found->urlString != address)
         return;
     const FloatingLinkPreview merged =
-        mergedMetadata(result, *found, textViewScheduler(m_host.textView()).clock().now());
+        mergedMetadata(result, *found, textViewScheduler(floatingTextView(m_host)).clock().now());
     QList<FloatingLinkPreview> cards = m_slot.records();
     std::ranges::replace_if(
         cards, [&](const FloatingLinkPreview &c) { return c.id == id; }, merged);
@@ -95,7 +95,7 @@ void LinkPreviewHosting::scheduleStaleCheck(const FloatingLinkPreview &card)
 {
     if (card.metadataState != FloatingLinkPreviewMetadataState::loading)
         return;
-    Scheduler &scheduler = textViewScheduler(m_host.textView());
+    Scheduler &scheduler = textViewScheduler(floatingTextView(m_host));
     const double elapsed = scheduler.clock().now().secondsSince(card.addedAt);
     if (elapsed > staleLoadingSeconds) {
         // Not inside the reconcile that is making the view.
@@ -116,7 +116,7 @@ void LinkPreviewHosting::recheckStale(const QUuid &id)
     if (!found || found->metadataState != FloatingLinkPreviewMetadataState::loading)
         return;
     const double elapsed =
-        textViewScheduler(m_host.textView()).clock().now().secondsSince(found->addedAt);
+        textViewScheduler(floatingTextView(m_host)).clock().now().secondsSince(found->addedAt);
     // Still in the future: the wait already ran its full length from when it was seen.
     if (elapsed > staleLoadingSeconds || elapsed < 0)
         refreshMetadata(id, false);

@@ -11,8 +11,8 @@
 #include "model/tables/TableColumnCommands.h"
 #include "model/tables/TableEdit.h"
 #include "objects/hosting/FloatingKindSlot.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingUndoGroup.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/view/TableCellsClipboard.h"
 
@@ -250,8 +250,8 @@ void FloatingTableView::duplicateTable()
         m_record.duplicated(m_record.x + duplicateOffset, m_record.y + duplicateOffset);
     copy.createdAt = m_record.createdAt;
     copy.modifiedAt = m_record.modifiedAt;
-    inFloatingUndoGroup(host.undoManager(), QStringLiteral("Duplicate Table"), [&] {
-        copy.footnoteID = host.footnotes().duplicateFootnote(m_record.footnoteID);
+    inFloatingUndoGroup(floatingUndo(host), QStringLiteral("Duplicate Table"), [&] {
+        copy.footnoteID = floatingFootnotes(host).duplicateFootnote(m_record.footnoteID);
         QList<FloatingTable> tables = hosting->slot().records();
         tables.append(copy);
         hosting->apply(tables, QStringLiteral("Duplicate Table"));

@@ -3,7 +3,7 @@
 #include "editor/bridge/NoteUndoRegistration.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/richtext/AttributedText.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/CellEditorTextView.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
@@ -432,5 +432,5 @@ void FloatingTableView::nudgeTable(double dx, double dy)
     commitRecord(edited, QStringLiteral("Move Table"));
     setFrame({moved, frame().size});
     positionToolbar();
-    m_hosting->host().updateFloatingExclusionPaths();
+    updateFloatingWrap(m_hosting->host());
 }

@@ -1,6 +1,6 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/tables/TableHosting.h"
 
 void FloatingTableView::moveTable(double x, double y)
@@ -15,8 +15,8 @@ void FloatingTableView::moveTable(double x, double y)
     setRecord(moved);
     positionToolbar();
     if (m_hosting) {
-        m_hosting->host().updateFloatingContentHeight();
-        m_hosting->host().updateFloatingExclusionPaths();
+        updateFloatingHeight(m_hosting->host());
+        updateFloatingWrap(m_hosting->host());
     }
 }
 
@@ -40,7 +40,7 @@ void FloatingTableView::followRecordFrame()
     }
     m_hosting->placeView(*this, m_record);
     if (!(frame() == before)) {
-        m_hosting->host().updateFloatingContentHeight();
-        m_hosting->host().updateFloatingExclusionPaths();
+        updateFloatingHeight(m_hosting->host());
+        updateFloatingWrap(m_hosting->host());
     }
 }

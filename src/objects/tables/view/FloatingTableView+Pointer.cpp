@@ -1,8 +1,8 @@
 #include "objects/tables/view/FloatingTableView.h"
 
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
 #include "objects/tables/TableHosting.h"
@@ -212,5 +212,5 @@ void FloatingTableView::releaseBadge(PressedBadge badge, const QPointF &point)
         return;
     }
     if (badgeHolds(footnoteBadgeRect(), point) && m_footnoteID && m_hosting)
-        m_hosting->host().openFootnoteBalloon(*m_footnoteID);
+        openFloatingFootnoteBalloon(m_hosting->host(), *m_footnoteID);
 }

@@ -3,8 +3,8 @@
 #include "editor/textview/reach/TextViewPlacement.h"
 #include "model/tables/TableEdit.h"
 #include "objects/hosting/FloatingContentBand.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/tables/TableHosting.h"
 
 #include <QtGui/QFontMetricsF>
@@ -85,8 +85,8 @@ void FloatingTableView::resizeFromCorner(double dx, double dy)
     positionToolbar();
     update();
     if (m_hosting) {
-        m_hosting->host().updateFloatingExclusionPaths();
-        m_hosting->host().updateFloatingContentHeight();
+        updateFloatingWrap(m_hosting->host());
+        updateFloatingHeight(m_hosting->host());
     }
 }
 

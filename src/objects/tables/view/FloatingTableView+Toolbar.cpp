@@ -9,7 +9,7 @@
 #include "model/values/text/TextCharacters.h"
 #include "objects/hosting/FloatingKind.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/toolbar/FloatingTableToolbar.h"
 #include "platform/time/Scheduler.h"
@@ -91,7 +91,7 @@ bool FloatingTableView::isRectOverContent(const QRectF &rect) const
     if (!TextCharacters::isBlank(text))
         return true;
     const FloatingObjectHost &host = floatingObjectHost(*owner);
-    for (const FloatingKindSlotBase *slot : host.installedSlots()) {
+    for (const FloatingKindSlotBase *slot : installedFloatingSlots(host)) {
         if (slot->kind() == FloatingKind::mindMap)
             continue;
         for (const FloatingObjectView *view : slot->liveViews()) {

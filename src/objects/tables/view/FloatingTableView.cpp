@@ -8,7 +8,8 @@
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/Beeper.h"
@@ -62,7 +63,7 @@ TableHosting *FloatingTableView::hosting() const
 
 MirvoTextView *FloatingTableView::ownerTextView() const
 {
-    return m_hosting ? &m_hosting->host().textView() : nullptr;
+    return m_hosting ? &floatingTextView(m_hosting->host()) : nullptr;
 }
 
 void FloatingTableView::setRecord(const FloatingTable &record)
@@ -226,7 +227,7 @@ TablePalette FloatingTableView::tablePalette() const
     if (const std::optional<QColor> ownPaper = owner ? notePaperColor(*owner) : std::nullopt)
         paper = Rgb::fromQColor(*ownPaper);
     return TablePalette::make(Rgb::fromQColor(text), paper,
-                              m_hosting ? m_hosting->host().noteColor() : std::nullopt);
+                              m_hosting ? floatingNoteColor(m_hosting->host()) : std::nullopt);
 }
 
 FloatingObjectColorController *FloatingTableView::colorController()

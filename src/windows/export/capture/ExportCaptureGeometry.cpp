@@ -3,7 +3,7 @@
 #include "editor/floating/FloatingObjectViews.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/layout/NoteDocumentLayout.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
@@ -80,7 +80,7 @@ void settleExportLayout(MirvoTextView &view)
     QCoreApplication::sendPostedEvents(&view, QEvent::LayoutRequest);
     if (NoteDocumentLayout *layout = view.noteLayout())
         layout->finishLayout();
-    view.floatingObjectHost().layoutWidthMayHaveChanged();
+    floatingLayoutWidthMayHaveChanged(view.floatingObjectHost());
 }
 
 ExportMinimumWidth::ExportMinimumWidth(MirvoTextView &view) : m_view(&view)

@@ -9,7 +9,7 @@
 #include "editor/title/MirvoTitleCloseButton.h"
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "windows/export/capture/ExportCaptureGeometry.h"
 
@@ -196,7 +196,8 @@ bool withExportSnapshotState(MirvoTextView &textView, const std::function<bool()
     for (TextViewState &state : textViews)
         state.hide();
     checklists.setSelectedID(std::nullopt);
-    const std::function<void()> restoreObjects = textView.floatingObjectHost().enterExportLook();
+    const std::function<void()> restoreObjects =
+        enterFloatingExportLook(textView.floatingObjectHost());
     const QList<QPointer<FloatingVideoView>> videos = showVideoPosters(textView);
     settleExportLayout(textView);
     textView.update();

@@ -139,7 +139,7 @@ TEST(ClickerHostingTest, BothDeletesRemoveTheCardAsOneStep)
     EXPECT_FALSE(f.hosting.deleteSelected()) << "nothing selected";
     f.hosting.select(b.id);
     f.clickers.reload({a});
-    EXPECT_FALSE(f.host().deleteSelectedFloatingObject()) << "its clicker is gone";
+    EXPECT_FALSE(deleteSelectedFloatingObject(f.host())) << "its clicker is gone";
 
     f.clickers.reload({a, b});
     f.hosting.select(b.id);
@@ -154,7 +154,7 @@ TEST(ClickerHostingTest, BothDeletesRemoveTheCardAsOneStep)
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Remove Clicker"));
 
     f.hosting.select(b.id);
-    EXPECT_TRUE(f.host().deleteSelectedFloatingObject());
+    EXPECT_TRUE(deleteSelectedFloatingObject(f.host()));
     EXPECT_TRUE(f.clickers.records().isEmpty());
     f.endUndoStep();
     f.undo().undo();

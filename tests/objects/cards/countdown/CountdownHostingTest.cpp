@@ -3,6 +3,7 @@
 #include "objects/cards/countdown/CountdownDatePrompt.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
+#include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtCore/QDateTime>
 #include <cmath>
@@ -162,10 +163,10 @@ TEST(CountdownHostingTest, DeletingBySelectionAndByCard)
     f.countdowns.reload({a, b});
 
     EXPECT_FALSE(f.hosting.deleteSelected()) << "nothing selected: the chain goes on";
-    EXPECT_FALSE(f.host().deleteSelectedFloatingObject());
+    EXPECT_FALSE(deleteSelectedFloatingObject(f.host()));
 
     f.hosting.select(a.id);
-    EXPECT_TRUE(f.host().deleteSelectedFloatingObject());
+    EXPECT_TRUE(deleteSelectedFloatingObject(f.host()));
     EXPECT_EQ(f.countdowns.records(), QList<FloatingCountdown>{b});
     EXPECT_EQ(f.countdowns.selectedID(), std::nullopt);
 

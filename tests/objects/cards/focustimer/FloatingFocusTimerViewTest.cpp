@@ -2,6 +2,7 @@
 #include "objects/cards/CardNumberPrompt.h"
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "widgets/InlineTitleEditor.h"
 

@@ -2,6 +2,7 @@
 #include "editor/floating/FloatingObjectInserter.h"
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
+#include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtWidgets/QMenu>
 #include <limits>
@@ -165,8 +166,8 @@ TEST(FocusTimerHostingTest, DragsAndBothDeletes)
     f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Move Timer"));
 
-    f.host().deselectAll();
-    EXPECT_FALSE(f.host().deleteSelectedFloatingObject()) << "no timer selected";
+    endSingleFloatingSelections(f.host());
+    EXPECT_FALSE(deleteSelectedFloatingObject(f.host())) << "no timer selected";
     f.hosting.select(b.id);
     std::unique_ptr<QMenu> menu = f.slot.view(a.id)->buildSettingsMenu();
     EXPECT_EQ(menu->actions().last()->text(), QStringLiteral("Delete Timer"));
@@ -178,7 +179,7 @@ TEST(FocusTimerHostingTest, DragsAndBothDeletes)
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete Timer"));
 
     f.hosting.select(b.id);
-    EXPECT_TRUE(f.host().deleteSelectedFloatingObject());
+    EXPECT_TRUE(deleteSelectedFloatingObject(f.host()));
     EXPECT_TRUE(f.slot.records().isEmpty());
     f.endUndoStep();
     f.undo().undo();

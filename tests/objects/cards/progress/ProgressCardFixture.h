@@ -6,7 +6,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/cards/progress/ProgressHosting.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/input/HapticFeedback.h"
 #include "platform/time/ManualScheduler.h"

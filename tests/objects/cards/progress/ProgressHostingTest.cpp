@@ -106,7 +106,7 @@ TEST(ProgressHostingTest, BothDeletes)
     const FloatingProgress a = progressAt(40, 40);
     const FloatingProgress b = progressAt(40, 300);
     f.slot.reload({a, b});
-    EXPECT_FALSE(f.host().deleteSelectedFloatingObject());
+    EXPECT_FALSE(deleteSelectedFloatingObject(f.host()));
     f.hosting.select(b.id);
     std::unique_ptr<QMenu> menu = f.slot.view(a.id)->makeSettingsMenu();
     QAction *remove = menu->actions().last();
@@ -115,7 +115,7 @@ TEST(ProgressHostingTest, BothDeletes)
     EXPECT_EQ(f.slot.records(), QList<FloatingProgress>{b});
     EXPECT_EQ(f.slot.selectedID(), std::nullopt);
     f.hosting.select(b.id);
-    EXPECT_TRUE(f.host().deleteSelectedFloatingObject());
+    EXPECT_TRUE(deleteSelectedFloatingObject(f.host()));
     EXPECT_TRUE(f.slot.records().isEmpty());
     f.endUndoStep();
     EXPECT_EQ(f.undo().undoActionName(), QStringLiteral("Delete Progress"));

@@ -1,4 +1,5 @@
 #include "ImageFixture.h"
+#include "objects/hosting/FloatingObjectHost.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>

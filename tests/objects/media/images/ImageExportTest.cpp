@@ -10,6 +10,7 @@
 #include "editor/textview/layout/TextFlow.h"
 #include "model/richtext/rtf/RtfdPackage.h"
 #include "objects/hosting/input/FloatingDragPulse.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/media/images/FloatingImageGeometry.h"
 #include "objects/preview/PreviewPanel.h"
 #include "store/attachments/ImageShrinker.h"
@@ -455,12 +456,12 @@ TEST(ImageExportTest, CtrlCOnSeveralObjectsGivesEachImageAsAFileNamedApartBeside
     files[0].filename = QStringLiteral("image.png");
     files[1].id = QUuid::createUuid();
     files[1].filename = QStringLiteral("image 1.png");
-    f.host().recordSlot<FloatingFileAttachment>().reload(files);
+    FloatingRecords<FloatingFileAttachment>::reload(f.host(), files);
     FloatingTextBox box;
     box.id = QUuid::createUuid();
     box.text = QStringLiteral("Trip");
     box.y = 600;
-    f.host().recordSlot<FloatingTextBox>().reload({box});
+    FloatingRecords<FloatingTextBox>::reload(f.host(), {box});
     f.view->floatingSelection().setFloatingMultiSelectedIDs(
         {plain.id, turned.id, jpeg.id, gone.id, box.id});
 

@@ -3,11 +3,11 @@
 #include "../../../editor/TestFloatingFootnotes.h"
 #include "../../../editor/intake/TestIntakeServices.h"
 #include "GeneratedMedia.h"
+#include "HostStandIns.h"
 #include "MenuTestSupport.h"
 #include "NoteHistoryDriver.h"
 #include "TestKindSlot.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/input/FloatingHitRouter.h"
 #include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/ImageHosting.h"
@@ -36,7 +36,7 @@ struct ImageFixture
         area.setWidget(view);
         services->showNote(noteID, view);
         hosting = ImageHosting::of(view->floatingObjectHost());
-        host().setFootnotes(&footnotes);
+        standInFootnotes(host(), &footnotes);
         area.show();
         // Presses into an inactive window only activate it.
         QApplication::setActiveWindow(&area);
@@ -44,7 +44,7 @@ struct ImageFixture
     }
     ~ImageFixture()
     {
-        host().setFootnotes(nullptr);
+        standInFootnotes(host(), nullptr);
         area.setParent(nullptr);
     }
 

@@ -4,6 +4,7 @@
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/media/images/ImageOCRService.h"
 

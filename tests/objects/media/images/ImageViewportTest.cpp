@@ -1,5 +1,6 @@
 #include "../../../editor/EditorTestSupport.h"
 #include "ImageFixture.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "windows/window/NoteWindow.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +118,7 @@ TEST(ImageViewportTest, ImageOutlinesFollowTheNotesTextColour)
     image.y = 40;
     image.isOutlined = true;
     image.recognizedText = QString();
-    f.view()->floatingObjectHost().recordSlot<FloatingImage>().reload({image});
+    FloatingRecords<FloatingImage>::reload(f.view()->floatingObjectHost(), {image});
     FloatingImageView *view = hosting->view(image.id);
     ASSERT_NE(view, nullptr);
     const auto drawsIn = [view](QColor colour) {

@@ -1,8 +1,8 @@
 #include "../../../editor/EditorTestSupport.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/FloatingAudioIconButton.h"
 #include "objects/media/video/FloatingVideoView.h"
@@ -24,7 +24,7 @@ TEST(AudioBarAppearanceTest, TheBarTakesTheNotesNewColoursAtOnce)
     audio.filename = u"Interview.wav"_s;
     audio.x = 40;
     audio.y = 40;
-    f.view()->floatingObjectHost().recordSlot<FloatingVideo>().reload({audio});
+    FloatingRecords<FloatingVideo>::reload(f.view()->floatingObjectHost(), {audio});
     FloatingAudioControlsView *bar = videos.view(audio.id)->audioControls();
     ASSERT_NE(bar, nullptr);
     const QColor darkNoteTint = bar->playButton()->tint();

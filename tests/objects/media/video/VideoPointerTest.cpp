@@ -2,6 +2,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 #include "platform/input/CursorStack.h"
 
@@ -155,7 +156,7 @@ TEST_F(VideoPointerTest, OneOfSeveralSelectedObjectsLeadsThemAll)
     second.y = 400;
     videos().reload({video, second});
     view->floatingSelection().setFloatingMultiSelectedIDs({video.id, second.id});
-    host().refreshSelectedStates();
+    refreshFloatingSelectedStates(host());
     const QPointF start = band();
     press(start);
     dragTo(start + QPointF(10, 10));

@@ -3,6 +3,7 @@
 #include "../../../editor/intake/TestIntakeServices.h"
 #include "FakeMediaPlayer.h"
 #include "FakeMediaTool.h"
+#include "HostStandIns.h"
 #include "HostingTestSupport.h"
 #include "TestKindSlot.h"
 #include "UndoableFootnotes.h"
@@ -34,7 +35,7 @@ protected:
         // The window is exposed on the next turn.
         QApplication::processEvents();
         footnotes.setHistory(view->mirvoUndoManager());
-        host().setFootnotes(&footnotes);
+        standInFootnotes(host(), &footnotes);
         hosting().playerFactory = [this](const QString &path, bool showsPicture,
                                          QObject *parent) -> MediaPlayer * {
             auto *player = new FakeMediaPlayer(path, parent);

@@ -4,7 +4,6 @@
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextCaret.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/images/FloatingImageView.h"
 #include "objects/media/images/ImageHosting.h"

@@ -3,7 +3,6 @@
 #include "WindowsFixture.h"
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewObjects.h"
-#include "objects/hosting/FloatingObjectHost.h"
 #include "objects/media/video/FloatingVideoView.h"
 #include "objects/media/video/VideoHosting.h"
 #include "store/attachments/AttachmentFolder.h"

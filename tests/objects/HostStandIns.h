@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+class FloatingFootnotes;
+class FloatingObjectHost;
+class LinkOpener;
+struct NoteRecord;
+
+// What the kinds' fixtures set on a note's object host, out of line so that they need not
+// include it: footnotes that stand in for the note's own (none gives them back), the opener of
+// files and folders a note window would lend, and a note the fixture keeps that takes every
+// record change, as the editor bridge would hand it on, with a step run after each change.
+void standInFootnotes(FloatingObjectHost &host, FloatingFootnotes *footnotes);
+void standInLinkOpener(FloatingObjectHost &host, LinkOpener *opener);
+void sendRecordChangesTo(FloatingObjectHost &host, NoteRecord &note,
+                         std::function<void()> changed = {});
