@@ -173,9 +173,13 @@ QTextCharFormat formatAt(const QTextDocument &document, qsizetype index)
     std::optional<QTextCharFormat> format;
     if (after == block.position() && block.length() <= 1)
         format = block.charFormat();
+    // Positions summed, as forEachRun does: each fragment's position() walks the fragment tree.
+    int start = block.position();
     for (auto piece = block.begin(); !format && !piece.atEnd(); ++piece) {
-        if (piece.fragment().contains(position))
-            format = piece.fragment().charFormat();
+        const QTextFragment fragment = piece.fragment();
+        start += fragment.length();
+        if (position < start)
+            format = fragment.charFormat();
     }
     if (!format) {
         QTextCursor cursor(const_cast<QTextDocument *>(&document));

@@ -8,7 +8,6 @@
 #include "library/fullpicture/thumbnails/FullPictureThumbnailCache.h"
 #include "library/fullpicture/view/FullPictureView.h"
 #include "model/fan/FanPanelFrame.h"
-#include "model/previews/OverviewNoteFilter.h"
 #include "model/previews/fan/FanOrdering.h"
 #include "model/reminders/ReminderDetector.h"
 #include "model/values/RecordIDs.h"

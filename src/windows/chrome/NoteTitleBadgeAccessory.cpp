@@ -129,8 +129,10 @@ QList<QRectF> NoteTitleBadgeAccessory::badgeRects() const
 std::optional<QRectF> NoteTitleBadgeAccessory::gearRect() const
 {
     const auto rects = rectsOf(int(NoteTitleBadgeStack::ItemKind::Gear));
-    // A gear on its way out is still in the row but no longer takes the pointer.
-    if (rects.isEmpty() || !m_stack->gearButton()->isChromeVisible())
+    // A gear on its way out is still in the row but no longer takes the pointer; one not yet
+    // made is in no row.
+    const NoteSettingsButton *gear = m_stack->gearButton();
+    if (rects.isEmpty() || !gear || !gear->isChromeVisible())
         return std::nullopt;
     return rects.first();
 }

@@ -222,14 +222,15 @@ void NoteTitleBadgeStack::rebuild(bool first)
     for (qsizetype i = 0; i < m_badges.size(); ++i)
         m_badges[i]->setBadge(m_statusBadges[i]);
 
+    const Rgb tint = gearTint(note);
     if (m_gear || m_lastDefaultShowsGear) {
         NoteSettingsButton &gear = makeGear(!first);
-        gear.setTint(gearTint(note));
+        gear.setTint(tint);
         gear.setGlyphSide(m_inputs.titleShown ? 21.5 : 19.5);
         gear.setNoteID(note.id);
         gear.setChromeVisible(m_lastDefaultShowsGear, true, gearVisibilitySeconds);
     }
-    updateGearHighlight(gearTint(note));
+    updateGearHighlight(tint);
     if (m_return && m_inputs.stack.returnArrow)
         m_return->setLook(returnLook(m_inputs));
     placeItems();

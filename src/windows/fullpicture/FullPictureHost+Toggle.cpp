@@ -4,7 +4,6 @@
 #include "model/note/NoteFolder.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/previews/NotePreview.h"
-#include "model/previews/OverviewNoteFilter.h"
 #include "model/values/Logging.h"
 #include "model/values/RecordIDs.h"
 #include "platform/time/Scheduler.h"

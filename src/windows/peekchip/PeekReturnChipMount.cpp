@@ -14,7 +14,7 @@
 
 PeekReturnChipMount::PeekReturnChipMount(NoteWindowManager &manager, NoteViewModel &model,
                                          QWidget &noteView)
-    : QObject(&noteView), m_manager(&manager), m_model(&model), m_noteView(&noteView),
+    : QObject(&noteView), m_manager(&manager), m_model(&model),
       m_coordinator(new PeekReturnChipCoordinator(manager, this))
 {
     connect(&model, &NoteViewModel::changed, this, &PeekReturnChipMount::refresh);
@@ -55,9 +55,10 @@ void PeekReturnChipMount::refresh()
 // first peek on, and most notes never need it.
 void PeekReturnChipMount::followWindow()
 {
-    if (m_anchor || !m_noteView)
+    if (m_anchor)
         return;
-    m_anchor = new MountAnchorView(m_noteView);
+    // The note view is the mount's parent, and outlives it.
+    m_anchor = new MountAnchorView(static_cast<QWidget *>(parent()));
     m_anchor->onWindowChange = [this] {
         refresh();
     };

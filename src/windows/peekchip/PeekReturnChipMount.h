@@ -29,7 +29,6 @@ private:
 
     QPointer<NoteWindowManager> m_manager;
     QPointer<NoteViewModel> m_model;
-    QPointer<QWidget> m_noteView;
     MountAnchorView *m_anchor = nullptr;
     PeekReturnChipCoordinator *m_coordinator;
     bool m_updatedOnce = false;

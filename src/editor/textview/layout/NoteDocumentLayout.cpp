@@ -136,13 +136,13 @@ double NoteDocumentLayout::textBottom() const
 
 NoteDocumentLayout::Frame NoteDocumentLayout::rootFrame() const
 {
-    // Asked for every block placed: read again only when the frame's format or the page width
-    // is another, or the document changed (a cleared document may hand out an index again).
+    // Asked for every block placed: read again only when the frame's format is another or the
+    // document changed (a new page size is a change; a cleared document may hand out an index
+    // again).
     const QTextFrame *root = document()->rootFrame();
-    const double pageWidth = document()->pageSize().width();
-    if (m_rootFrame && m_rootFrame->formatIndex == root->formatIndex() &&
-        m_rootFrame->pageWidth == pageWidth)
+    if (m_rootFrame && m_rootFrame->formatIndex == root->formatIndex())
         return m_rootFrame->frame;
+    const double pageWidth = document()->pageSize().width();
     const QTextFrameFormat format = root->frameFormat();
     const double inner = format.border() + format.padding();
     Frame frame;
@@ -152,7 +152,7 @@ NoteDocumentLayout::Frame NoteDocumentLayout::rootFrame() const
     frame.wraps = pageWidth >= 0;
     frame.right =
         frame.wraps ? fixed(pageWidth - format.rightMargin() - inner) : frame.left + 1'000'000;
-    m_rootFrame = ReadFrame{root->formatIndex(), pageWidth, frame};
+    m_rootFrame = ReadFrame{root->formatIndex(), frame};
     return frame;
 }
 

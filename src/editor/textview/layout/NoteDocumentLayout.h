@@ -239,11 +239,10 @@ private:
     QSizeF m_size;
     double m_laidOutWidth = -1;
     Frame m_laidOutFrame;
-    // The root frame as last read, with the format and page width it was read from.
+    // The root frame as last read, with the format it was read from.
     struct ReadFrame
     {
         int formatIndex = -1;
-        double pageWidth = 0;
         Frame frame;
     };
     mutable std::optional<ReadFrame> m_rootFrame;
