@@ -87,7 +87,7 @@ void JotDoubleTapMonitor::stop()
         m_tapHold->letTapGo();
     }
     m_lastRawTime.reset();
-    m_lastRawKey.reset();
+    m_keysDown.clear();
     m_activeWindow.reset();
     m_tap.reset();
     m_action = {};
@@ -139,12 +139,12 @@ void JotDoubleTapMonitor::resetOnActiveWindowChange()
 
 void JotDoubleTapMonitor::handleRawKey(quint32 keycode, quint32 timeMs, bool pressed)
 {
-    // The server may report one release more than once (for the device and for the keyboard
-    // it drives): the same key, direction and time are one event.
-    const RawKey key{keycode, timeMs, pressed};
-    if (key == m_lastRawKey)
+    // A release of a key already up is none: xdotool sends a modifier's release twice, and the
+    // server stamps the two a millisecond apart when it is busy.
+    if (!pressed && !m_keysDown.remove(keycode))
         return;
-    m_lastRawKey = key;
+    if (pressed)
+        m_keysDown.insert(keycode);
     if (m_lastRawTime)
         m_rawMilliseconds += quint32(timeMs - *m_lastRawTime);
     m_lastRawTime = timeMs;

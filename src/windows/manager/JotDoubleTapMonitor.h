@@ -1,10 +1,11 @@
 #pragma once
 
-#include "windows/manager/ModifierDoubleTap.h"
 #include "model/preferences/JotDoubleTapModifier.h"
+#include "windows/manager/ModifierDoubleTap.h"
 
-#include <QtCore/QObject>
 #include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QSet>
 #include <functional>
 #include <optional>
 
@@ -57,14 +58,7 @@ private:
     QList<quint32> m_modifierCodes;
     // The server's 32-bit clock unwrapped: differences are taken modulo 2^32.
     std::optional<quint32> m_lastRawTime;
-    struct RawKey
-    {
-        quint32 keycode = 0;
-        quint32 timeMs = 0;
-        bool pressed = false;
-        bool operator==(const RawKey &) const = default;
-    };
-    std::optional<RawKey> m_lastRawKey;
+    QSet<quint32> m_keysDown; // as their raw presses and releases tell
     quint64 m_rawMilliseconds = 0;
     std::optional<quint64> m_activeWindow;
 };

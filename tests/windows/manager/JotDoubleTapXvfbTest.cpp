@@ -102,6 +102,12 @@ TEST(JotDoubleTapLive, KeysTypedAfterTheTapsReachTheBarOrTheirWindow)
         {"a double tap, and nothing takes the keyboard", tap + secondTap, 1, "",
          QList{alt, altLetGo} + ab, false},
         {"one tap, then a line", tap + line, 0, "", QList{alt} + ab},
+        // A release sent again once the key is up, as a busy server stamps xdotool's second one.
+        {"a double tap whose first release comes twice",
+         QStringList{"key", "alt", "sleep", "0.02", "keyup", "alt", "sleep", "0.1"} + secondTap,
+         1,
+         "ab",
+         {alt}},
         {"a tap, then Alt+Tab",
          tap + QStringList{"key", "alt+Tab"},
          0,

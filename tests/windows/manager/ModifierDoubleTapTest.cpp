@@ -193,6 +193,7 @@ TEST_F(RawDoubleTapTest, TapsInAnyProgramFireWithinTheLimitsMeasuredInServerMill
     EXPECT_EQ(keys.keyUsers, 1);
     tap(64, 2000, 160);
     keys.key(64, 2160, false); // the same release reported twice
+    keys.key(64, 2161, false); // and again a millisecond later, as xdotool sends it
     tap(108, 2410, 160); // 0.16 s taps, 0.25 s apart, left then right
     EXPECT_EQ(fires, 1);
     tap(64, 5000, 170);
