@@ -4,7 +4,7 @@
 #include "editor/slash/SlashCommandController.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/insert/InsertCommand.h"
-#include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingInsertionReach.h"
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/slash/SlashPaletteView.h"
 
@@ -134,7 +134,7 @@ TEST(SlashCommandController, whatACommandMakesGoesToTheLineItWasTypedOn)
     FloatingObjectHost &host = w.view->floatingObjectHost();
     const Size size{200, 60};
     const auto newObjectAt = [&host, size] {
-        return host.freeInsertionOrigin(size, host.fallbackInsertionOrigin(size));
+        return freeFloatingInsertionOrigin(host, size, fallbackFloatingInsertionOrigin(host, size));
     };
     const Point atTheTop = newObjectAt();
     std::optional<Point> whileRunning;
