@@ -29,14 +29,7 @@ E2E_XVFB_FRAMEBUFFER=1
 source "$bench_dir/lib/seed-notes.sh"
 source "$bench_dir/lib/launch-bench.sh"
 mirvo_binary=$build_dir/mirvo
-e2e_setup "$mirvo_binary"
-# The pointer where no note lies: a hovered note repaints its chrome, which is not the launch's.
-xdotool mousemove 1430 890
-
-bare="$E2E_ROOT/bare-notes"
-launch_build_bare_notes "$bare"
-screen_changes="$E2E_ROOT/screen-changes"
-launch_build_screen_changes "$screen_changes"
+launch_bench_setup "$mirvo_binary"
 
 seed="$E2E_ROOT/seed.json"
 bench_seed_notes 200 "$open_notes" "$seed"

@@ -27,30 +27,34 @@ source "$bench_dir/lib/seed-notes.sh"
 source "$bench_dir/lib/launch-bench.sh"
 command -v valgrind >/dev/null || e2e_fail "valgrind is not installed (scripts/install-deps.sh)"
 mirvo_binary=$(readlink -f "$build_dir/mirvo")
-e2e_setup "$mirvo_binary"
-# The pointer where no note lies: a hovered note repaints its chrome, which is not the launch's.
-xdotool mousemove 1430 890
-
-bare="$E2E_ROOT/bare-notes"
-launch_build_bare_notes "$bare"
-screen_changes="$E2E_ROOT/screen-changes"
-launch_build_screen_changes "$screen_changes"
+launch_bench_setup "$mirvo_binary"
 seed="$E2E_ROOT/seed.json"
 bench_seed_notes 200 "$open_notes" "$seed"
 launch_returning_user "$mirvo_binary" "$seed" "$E2E_ROOT/open-user"
 
-# Waits until the program's threads have run less than 20 ms in a second.
+# Whether the program's threads have run less than 20 ms in the second that just ended: each
+# call that finds a second gone since the window opened judges it and opens the next one.
+window_started_us=0
+window_run_us=0
+ran_little_for_a_second()
+{
+    local now run
+    now=$(e2e_now_us)
+    read -r _ _ run < <(launch_processor_time "$MIRVO_PID")
+    if [ "$window_started_us" -eq 0 ]; then
+        window_started_us=$now window_run_us=$run
+        return 1
+    fi
+    [ $((now - window_started_us)) -ge 1000000 ] || return 1
+    [ $((run - window_run_us)) -lt 20000 ] && return 0
+    window_started_us=$now window_run_us=$run
+    return 1
+}
+
 wait_until_idle()
 {
-    local before after deadline=$((SECONDS + E2E_TIMEOUT))
-    read -r _ _ before < <(launch_processor_time "$MIRVO_PID")
-    while :; do
-        sleep 1
-        read -r _ _ after < <(launch_processor_time "$MIRVO_PID")
-        [ $((after - before)) -ge 20000 ] || return 0
-        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the program kept running"
-        before=$after
-    done
+    window_started_us=0
+    e2e_wait_for ran_little_for_a_second || e2e_fail "the program kept running"
 }
 
 # profile_run NAME BINARY [ARGUMENTS]: runs the program under callgrind and dumps its profiles,

@@ -58,18 +58,21 @@ launch_restore_user()
     : >"$E2E_ROOT/mirvo.log"
 }
 
-# launch_build_bare_notes OUTPUT: compiles the bare Qt program the launch is measured against
-# (bench/lib/bare-notes.cpp).
-launch_build_bare_notes()
+# launch_bench_setup BINARY: the test session for BINARY, the pointer where no note lies (a
+# hovered note repaints its chrome, which is not the launch's), and the two helpers compiled into
+# it: the bare Qt program the launch is measured against ($bare, bench/lib/bare-notes.cpp) and the
+# screen grabber ($screen_changes, bench/lib/screen-changes.cpp).
+launch_bench_setup()
 {
+    local sources
+    sources=$(dirname "${BASH_SOURCE[0]}")
+    e2e_setup "$1"
+    xdotool mousemove 1430 890
+    bare="$E2E_ROOT/bare-notes"
     # shellcheck disable=SC2046 # pkg-config prints words
-    "${CXX:-c++}" -O2 -fPIC -std=c++17 "$(dirname "${BASH_SOURCE[0]}")/bare-notes.cpp" -o "$1" \
+    "${CXX:-c++}" -O2 -fPIC -std=c++17 "$sources/bare-notes.cpp" -o "$bare" \
         $(pkg-config --cflags --libs Qt6Widgets) || e2e_fail "the bare Qt program did not build"
-}
-
-# launch_build_screen_changes OUTPUT: compiles the screen grabber (bench/lib/screen-changes.cpp).
-launch_build_screen_changes()
-{
-    "${CXX:-c++}" -O2 -std=c++17 "$(dirname "${BASH_SOURCE[0]}")/screen-changes.cpp" -o "$1" ||
+    screen_changes="$E2E_ROOT/screen-changes"
+    "${CXX:-c++}" -O2 -std=c++17 "$sources/screen-changes.cpp" -o "$screen_changes" ||
         e2e_fail "the screen grabber did not build"
 }
