@@ -16,7 +16,6 @@
 #include "windows/services/FullPictureOverview.h"
 #include "windows/services/JotBarControl.h"
 #include "windows/services/SpringServices.h"
-#include "windows/services/StackServices.h"
 #include "windows/window/NoteWindow.h"
 
 #include <QtWidgets/QApplication>
@@ -33,8 +32,8 @@ void FullPictureHost::presentFullPicture(const QList<NotePreview> &previews, int
     FanBubbleHost &fan = m_windows.room<FanBubbleHost>();
     fan.setFanBubbleHeldByCollapse(fan.fanBubbleHeldByCollapse() &&
                                    !preferences.alwaysShowFanBubble &&
-                                   m_windows.stack().spring().isSpringFormed() &&
-                                   m_windows.stack().spring().springIncludesFan());
+                                   m_windows.springServices().isSpringFormed() &&
+                                   m_windows.springServices().springIncludesFan());
 
     // The overview up goes first; the new one is built once it has.
     if (m_fullPictureController) {
@@ -175,8 +174,8 @@ void FullPictureHost::storeFanPanelOrigin(Point origin, const ScreenInfo &screen
 
 void FullPictureHost::showFanBubbleForFullPicture()
 {
-    if (m_windows.stack().spring().isSpringFormed() ||
-        m_windows.stack().spring().isFanParkedForReveal())
+    if (m_windows.springServices().isSpringFormed() ||
+        m_windows.springServices().isFanParkedForReveal())
         return;
     FanBubbleHost &fan = m_windows.room<FanBubbleHost>();
     if (!fan.fanBubblePanel())

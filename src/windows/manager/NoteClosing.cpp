@@ -35,7 +35,7 @@ void NoteClosing::closeNote(const QUuid &noteID, bool discardIfBlank, bool markV
     // A recording into the note is saved into it first; it counts for the blank check.
     m_windows.room<VoiceMemos>().stopVoiceCaptureIfTargeting(noteID);
     // Closed, the note no longer holds the place its expanded bubble left.
-    m_windows.stack().spring().releaseExpandedBubbleSlot(noteID);
+    m_windows.springServices().releaseExpandedBubbleSlot(noteID);
     // A stacked note fades out while its stack closes ranks; the fade closes it.
     if (m_windows.stack().closeStackMemberWithFade(noteID)) {
         if (markViewed)

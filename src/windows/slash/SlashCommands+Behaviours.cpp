@@ -102,7 +102,7 @@ void SlashCommands::collapseNoteFromSlash(const QUuid &noteID)
 {
     // With the Spring off nothing becomes a bubble: the note (or its stack) peeks instead.
     if (m_store.preferences().springEnabled &&
-        m_windows.stack().spring().collapseNoteToBubble(noteID))
+        m_windows.springServices().collapseNoteToBubble(noteID))
         return;
     if (PeekServices *peeks = m_windows.room<PeekShortcut>().peek())
         peeks->peekNote(noteID, true);

@@ -88,7 +88,7 @@ void ReminderSurfacing::surfaceNote(const QUuid &noteID,
         return;
     // Surfaced while it fades out on close: it stays open.
     m_windows.stack().cancelCloseFade(noteID);
-    m_windows.stack().spring().removeNoteBubble(noteID, true, false);
+    m_windows.springServices().removeNoteBubble(noteID, true, false);
     m_windows.room<HiddenNoteWork>().cancelHiddenNoteWork(noteID, true);
     m_windows.room<LiveEditorBudget>().reloadUnloadedEditor(noteID);
     // Not left invisible behind the Full Picture.
