@@ -1,6 +1,5 @@
 #include "BenchNoteTextView.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"

@@ -6,7 +6,6 @@
 #include "model/note/record/NoteRecord.h"
 #include "objects/dividers/DividerHosting.h"
 #include "objects/dividers/FloatingDividerView.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "platform/time/ManualScheduler.h"
 

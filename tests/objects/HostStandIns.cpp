@@ -1,5 +1,7 @@
 #include "HostStandIns.h"
 
+#include "editor/floating/FloatingObjectDeletion.h"
+#include "editor/floating/FloatingSelection.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 void standInFootnotes(FloatingObjectHost &host, FloatingFootnotes *footnotes)
@@ -20,4 +22,13 @@ void sendRecordChangesTo(FloatingObjectHost &host, NoteRecord &note, std::functi
             if (changed)
                 changed();
         });
+}
+
+void answerDeletionQuestions(FloatingSelection &selection, const bool &confirm, qsizetype &asked)
+{
+    selection.confirmFloatingObjectDeletion =
+        [&confirm, &asked](const QList<FloatingObjectDeletionAttachmentStatus> &statuses) {
+            asked += statuses.size();
+            return confirm;
+        };
 }

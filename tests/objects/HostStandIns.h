@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QtCore/QtGlobal>
 #include <functional>
 
 class FloatingFootnotes;
 class FloatingObjectHost;
+class FloatingSelection;
 class LinkOpener;
 struct NoteRecord;
 
@@ -15,3 +17,7 @@ void standInFootnotes(FloatingObjectHost &host, FloatingFootnotes *footnotes);
 void standInLinkOpener(FloatingObjectHost &host, LinkOpener *opener);
 void sendRecordChangesTo(FloatingObjectHost &host, NoteRecord &note,
                          std::function<void()> changed = {});
+// Answers the question before deleting objects that carry a footnote or a reminder as the
+// warning dialog would: with `confirm` as it is when asked, adding the number of objects asked
+// about to `asked`.
+void answerDeletionQuestions(FloatingSelection &selection, const bool &confirm, qsizetype &asked);

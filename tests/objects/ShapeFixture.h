@@ -4,7 +4,6 @@
 #include "NoteHistoryDriver.h"
 #include "editor/textview/MirvoTextView.h"
 #include "model/note/record/NoteRecord.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/text/FloatingShapeView.h"
 #include "objects/text/ShapeHosting.h"

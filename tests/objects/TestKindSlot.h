@@ -1,18 +1,45 @@
 #pragma once
 
-#include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingRecordSlot.h"
-#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 
+#include <QtCore/QList>
+#include <QtCore/QUuid>
+#include <optional>
+
+enum class FloatingKind;
+class FloatingKindSlotBase;
+class FloatingObjectHost;
+class FloatingObjectView;
+template<class Record> FloatingKind floatingKindOf();
+
+// What a test slot asks of the kind's slot as the host sees every kind, out of line
+// (TestKindSlot.cpp) so that tests holding one include neither the slot classes nor the host.
+class TestKindSlotBase
+{
+public:
+    QList<FloatingObjectView *> liveViews() const;
+    bool isEmpty() const;
+    std::optional<QUuid> selectedID() const;
+    void setSelectedID(const std::optional<QUuid> &id);
+    void reconcile();
+
+protected:
+    TestKindSlotBase(FloatingObjectHost &host, FloatingKind kind);
+    FloatingObjectView *liveView(const QUuid &id) const;
+
+    FloatingObjectHost &m_host;
+
+private:
+    FloatingKindSlotBase &m_slot;
+};
+
 // One kind's slot on a note as tests drive it: its records by record type alone, its views,
-// selection and reconcile through the slot as the host sees every kind. Tests that hold one
-// need not compile the slot template nor include the host.
-template<class Record, class View> class TestKindSlot
+// selection and reconcile through the slot as the host sees every kind.
+template<class Record, class View> class TestKindSlot : public TestKindSlotBase
 {
 public:
     explicit TestKindSlot(FloatingObjectHost &host)
-        : m_host(host), m_slot(floatingKindSlot(host, floatingKindOf<Record>()))
+        : TestKindSlotBase(host, floatingKindOf<Record>())
     {}
 
     const QList<Record> &records() const { return FloatingRecords<Record>::of(m_host); }
@@ -29,16 +56,7 @@ public:
     {
         FloatingRecords<Record>::apply(m_host, records, actionName);
     }
-    View *view(const QUuid &id) const { return static_cast<View *>(m_slot.liveView(id)); }
-    QList<FloatingObjectView *> liveViews() const { return m_slot.liveViews(); }
-    bool isEmpty() const { return m_slot.isEmpty(); }
-    std::optional<QUuid> selectedID() const { return m_slot.selectedID(); }
-    void setSelectedID(const std::optional<QUuid> &id) { m_slot.setSelectedID(id); }
-    void reconcile() { m_slot.reconcile(); }
-
-private:
-    FloatingObjectHost &m_host;
-    FloatingKindSlotBase &m_slot;
+    View *view(const QUuid &id) const { return static_cast<View *>(liveView(id)); }
 };
 
 template<class Record, class View> class FloatingKindSlot;

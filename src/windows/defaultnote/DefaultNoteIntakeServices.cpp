@@ -3,7 +3,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/DefaultFloatingObjectSet.h"
 #include "model/preferences/AppPreferences.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/desktop/AlertRequest.h"
 #include "store/NoteStore.h"

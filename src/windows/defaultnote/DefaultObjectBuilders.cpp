@@ -13,7 +13,6 @@
 #include "model/values/Identifier.h"
 #include "model/values/StringEnum.h"
 #include "objects/checklists/ChecklistHosting.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectsShared.h"
 #include "objects/hosting/host/FloatingInsertionReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"

@@ -7,7 +7,6 @@
 #include "model/objects/media/FloatingFileAttachment.h"
 #include "model/objects/media/FloatingImage.h"
 #include "model/values/Identifier.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/references/FolderShortcutHosting.h"
 #include "platform/defaults/UserDefaults.h"

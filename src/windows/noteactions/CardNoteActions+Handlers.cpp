@@ -12,7 +12,7 @@
 #include "objects/cards/progress/ProgressHosting.h"
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/FloatingChecklistView.h"
-#include "objects/hosting/FloatingKindSlot.h"
+#include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/time/Scheduler.h"
 #include "store/NoteStore.h"
 #include "windows/fullpicture/FullPictureHost.h"
@@ -88,7 +88,8 @@ void CardNoteActions::setPreviewChecklistItemText(const QUuid &noteID, const QUu
         if (FloatingChecklistView *panel = hosting->panel(checklistID))
             panel->commitAllEditing();
     QList<FloatingChecklist> checklists =
-        hosting ? hosting->slot().records() : target->record.floatingChecklists;
+        hosting ? FloatingRecords<FloatingChecklist>::of(hosting->host())
+                : target->record.floatingChecklists;
     FloatingChecklist *checklist = nullptr;
     for (FloatingChecklist &candidate : checklists)
         if (candidate.id == checklistID) {
@@ -135,8 +136,9 @@ bool CardNoteActions::togglePreviewChecklistItem(const QUuid &noteID, const QUui
         return true;
     }
     const std::optional<QList<FloatingChecklist>> checklists = CardQuickSteps::toggledChecklistItem(
-        hosting ? hosting->slot().records() : target->record.floatingChecklists, checklistID,
-        itemID, m_scheduler.clock().now());
+        hosting ? FloatingRecords<FloatingChecklist>::of(hosting->host())
+                : target->record.floatingChecklists,
+        checklistID, itemID, m_scheduler.clock().now());
     if (!checklists)
         return false;
     applyChecklists(m_store, noteID, hosting, *checklists, tr("Toggle Checklist Item"));
@@ -151,8 +153,9 @@ void CardNoteActions::togglePreviewChecklistSubtasks(const QUuid &noteID, const 
         return;
     ChecklistHosting *hosting = target->hosting;
     const std::optional<CardQuickSteps::SubtasksToggle> toggle = CardQuickSteps::toggledSubtasks(
-        hosting ? hosting->slot().records() : target->record.floatingChecklists, checklistID,
-        itemID, m_scheduler.clock().now());
+        hosting ? FloatingRecords<FloatingChecklist>::of(hosting->host())
+                : target->record.floatingChecklists,
+        checklistID, itemID, m_scheduler.clock().now());
     if (!toggle)
         return;
     // A shown panel folds its rows itself, under the same names.

@@ -4,7 +4,6 @@
 #include "model/objects/cards/ContactActions.h"
 #include "model/objects/cards/LinkPreviewAddress.h"
 #include "model/previews/fan/FanObjectControl.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/desktop/FolderBookmark.h"
 #include "platform/desktop/LinkOpener.h"

@@ -3,7 +3,6 @@
 #include "editor/formatting/NoteTextColours.h"
 #include "editor/textview/MirvoTextView.h"
 #include "objects/cards/countdown/CountdownHosting.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/hosting/views/FloatingViewReach.h"

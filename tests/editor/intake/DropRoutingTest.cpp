@@ -10,7 +10,6 @@
 #include "model/objects/cards/ContactAvatarImage.h"
 #include "model/objects/cards/FloatingContactCard.h"
 #include "model/objects/media/FloatingImage.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/references/contacts/ContactCardHosting.h"

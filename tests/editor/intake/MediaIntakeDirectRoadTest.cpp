@@ -2,7 +2,6 @@
 #include "NoteHistoryDriver.h"
 #include "editor/intake/AttachmentAlerts.h"
 #include "editor/intake/AttachmentIntake.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/intake/MediaImport.h"
 #include "objects/intake/MediaIntake.h"
 

@@ -1,7 +1,6 @@
 #include "MediaIntakeTestSupport.h"
 #include "NoteHistoryDriver.h"
 #include "editor/intake/AttachmentIntake.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/intake/MediaImport.h"
 #include "objects/intake/MediaIntake.h"
 #include "objects/media/video/ShrinkProgressPanel.h"

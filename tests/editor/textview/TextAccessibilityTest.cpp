@@ -13,7 +13,6 @@
 #include "model/values/Identifier.h"
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 
 #include <QtGui/QAccessible>

@@ -6,7 +6,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "editor/textview/TextContextMenus.h"
 #include "model/objects/cards/FloatingLinkPreview.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/LinkOpener.h"

@@ -4,6 +4,7 @@
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/textview/layout/TextFlow.h"
 #include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>

@@ -3,6 +3,7 @@
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingEditFinishing.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/mindmap/FloatingMindMapView.h"
 #include "objects/mindmap/MindMapHosting.h"
 

@@ -61,10 +61,7 @@ struct ContactFixture : NoteTextViewFixture
         hosting.hasAnchoredReminder = [this](const QUuid &id) {
             return reminded.contains(id);
         };
-        view->floatingSelection().confirmFloatingObjectDeletion = [this](const auto &statuses) {
-            asked += statuses.size();
-            return confirmDeletion;
-        };
+        answerDeletionQuestions(view->floatingSelection(), confirmDeletion, asked);
     }
 
     QUuid add(const FloatingContactCard &card)

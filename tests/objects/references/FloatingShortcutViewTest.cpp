@@ -2,6 +2,7 @@
 #include "PlainCardFixture.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/references/shortcuts/FloatingShortcutView.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 #include "platform/shortcuts/ShortcutsBindingCache.h"

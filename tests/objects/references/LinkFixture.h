@@ -47,10 +47,7 @@ struct LinkFixture : NoteTextViewFixture
         links.hasAnchoredReminder = [this](const QUuid &id) {
             return reminded.contains(id);
         };
-        view->floatingSelection().confirmFloatingObjectDeletion = [this](const auto &statuses) {
-            asked += statuses.size();
-            return confirmDeletion;
-        };
+        answerDeletionQuestions(view->floatingSelection(), confirmDeletion, asked);
         view->textLinks().linkClickHandler = [this](const QString &link) {
             opened.append(link);
             return true;

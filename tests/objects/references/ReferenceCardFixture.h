@@ -3,7 +3,6 @@
 #include "HostStandIns.h"
 #include "HostingTestSupport.h"
 #include "TestKindSlot.h"
-#include "editor/floating/FloatingObjectDeletion.h"
 #include "editor/floating/FloatingSelection.h"
 #include "editor/footnotes/FloatingFootnotes.h"
 #include "platform/desktop/DesktopLauncher.h"
@@ -58,10 +57,7 @@ struct ReferenceCardFixture : NoteTextViewFixture
         area.resize(600, 400);
         standInFootnotes(host(), &footnotes);
         standInLinkOpener(host(), &opener);
-        view->floatingSelection().confirmFloatingObjectDeletion = [this](const auto &statuses) {
-            asked += statuses.size();
-            return confirmDeletion;
-        };
+        answerDeletionQuestions(view->floatingSelection(), confirmDeletion, asked);
         QObject::connect(&opener, &LinkOpener::alertRequested,
                          [this](const AlertRequest &alert) { openerAlerts.append(alert); });
     }

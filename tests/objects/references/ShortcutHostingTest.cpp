@@ -2,6 +2,7 @@
 #include "editor/floating/FloatingObjectInserter.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 #include "objects/references/shortcuts/FloatingShortcutView.h"
 #include "objects/references/shortcuts/ShortcutHosting.h"
 

@@ -3,7 +3,6 @@
 #include "UndoableFootnotes.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/objects/FloatingChecklist.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
 #include "objects/hosting/slots/FloatingRecords.h"

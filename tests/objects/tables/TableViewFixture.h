@@ -5,7 +5,6 @@
 #include "UndoableFootnotes.h"
 #include "model/note/record/NoteRecord.h"
 #include "model/tables/FloatingTableTemplate.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/tables/TableHosting.h"
 #include "objects/tables/cells/Beeper.h"

@@ -4,6 +4,7 @@
 #include "editor/title/MirvoTitleField.h"
 #include "editor/title/NoteTitleStrip.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectsProcessState.h"
 #include "objects/text/FloatingShapeLabelEditor.h"
 #include "platform/input/HapticFeedback.h"

@@ -3,6 +3,7 @@
 #include "editor/floating/FloatingSelection.h"
 #include "editor/floating/FloatingSelectionReach.h"
 #include "model/emoji/EmojiStickerDefaults.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "platform/defaults/MemoryUserDefaults.h"
 #include "widgets/stickers/EmojiStickerRenderer.h"
 

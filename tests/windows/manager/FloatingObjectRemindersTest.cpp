@@ -4,7 +4,6 @@
 #include "editor/textview/MirvoTextView.h"
 #include "model/objects/FloatingDivider.h"
 #include "objects/hosting/FloatingKind.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/host/FloatingHostReach.h"
 #include "windows/reminders/NoteReminders.h"
 #include "windows/window/NoteWindow.h"

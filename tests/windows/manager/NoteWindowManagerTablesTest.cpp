@@ -3,7 +3,6 @@
 #include "editor/textview/reach/NoteTextViewLookup.h"
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/tables/FloatingTableTemplate.h"
-#include "objects/tables/TableHosting.h"
 #include "windows/insert/NoteInserts.h"
 #include "windows/window/NoteWindow.h"
 

@@ -4,6 +4,7 @@
 #include "objects/cards/clicker/FloatingClickerView.h"
 #include "objects/hosting/FloatingContentBand.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 
 #include <QtWidgets/QMenu>
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "objects/cards/countdown/CountdownHosting.h"
 #include "objects/cards/countdown/FloatingCountdownView.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 
 #include <QtCore/QDateTime>
 #include <cmath>

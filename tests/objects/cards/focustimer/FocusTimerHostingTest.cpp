@@ -3,6 +3,7 @@
 #include "objects/cards/focustimer/FloatingFocusTimerView.h"
 #include "objects/cards/focustimer/FocusTimerHosting.h"
 #include "objects/hosting/FloatingObjectHost.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 
 #include <QtWidgets/QMenu>
 #include <limits>

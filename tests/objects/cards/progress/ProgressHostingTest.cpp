@@ -2,6 +2,7 @@
 #include "editor/floating/FloatingObjectInserter.h"
 #include "objects/cards/progress/FloatingProgressView.h"
 #include "objects/cards/progress/ProgressHosting.h"
+#include "objects/hosting/host/FloatingHostReach.h"
 
 #include <QtWidgets/QMenu>
 #include <limits>

@@ -7,6 +7,7 @@
 #include "objects/code/search/CodeBlockSearchResultsList.h"
 #include "objects/code/viewer/CodeBlockViewerWindow.h"
 #include "objects/code/viewer/CodeBlockViewers.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 
 #include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-using CodeBlockSearchPlacement::originBeside;
-
 namespace {
 
 struct PlacementCase
@@ -38,14 +36,17 @@ TEST(CodeBlockSearchPlacementTest, BesideTheNoteOrCentred)
          Rect(1440, 0, 1920, 1080), {2459, 380}},
     };
     for (const PlacementCase &c : cases)
-        EXPECT_EQ(originBeside(c.note, c.panel, c.visible), c.origin) << c.what;
+        EXPECT_EQ(CodeBlockSearchPlacement::originBeside(c.note, c.panel, c.visible), c.origin)
+            << c.what;
 }
 
 TEST(CodeBlockSearchPlacementTest, NoOriginFromFramesThatAreNotFinite)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(originBeside(Rect(nan, 300, 300, 400), {360, 320}, Rect(0, 0, 1440, 875)),
+    EXPECT_EQ(CodeBlockSearchPlacement::originBeside(Rect(nan, 300, 300, 400), {360, 320},
+                                                     Rect(0, 0, 1440, 875)),
               std::nullopt);
-    EXPECT_EQ(originBeside(Rect(100, 300, 300, 400), {360, nan}, Rect(0, 0, 1440, 875)),
+    EXPECT_EQ(CodeBlockSearchPlacement::originBeside(Rect(100, 300, 300, 400), {360, nan},
+                                                     Rect(0, 0, 1440, 875)),
               std::nullopt);
 }

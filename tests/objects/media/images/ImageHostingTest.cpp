@@ -4,8 +4,10 @@
 #include "editor/floating/FloatingSelectionReach.h"
 #include "editor/intake/AttachmentIntake.h"
 #include "objects/hosting/FloatingContentBand.h"
+#include "objects/hosting/FloatingKindSlotBase.h"
 #include "objects/hosting/FloatingObjectHost.h"
 #include "objects/hosting/FloatingObjectsShared.h"
+#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/media/images/ImageOCRService.h"
 
 #include <QtCore/QDeadlineTimer>

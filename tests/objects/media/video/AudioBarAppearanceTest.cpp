@@ -1,7 +1,5 @@
 #include "../../../editor/EditorTestSupport.h"
 #include "editor/textview/MirvoTextView.h"
-#include "objects/hosting/FloatingKindSlotBase.h"
-#include "objects/hosting/FloatingRecordSlot.h"
 #include "objects/hosting/slots/FloatingRecords.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/FloatingAudioIconButton.h"
