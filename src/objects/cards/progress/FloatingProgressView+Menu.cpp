@@ -3,6 +3,7 @@
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/hosting/views/WhileViewExists.h"
 
 #include <QtWidgets/QMenu>
 #include <array>
@@ -71,13 +72,9 @@ void FloatingProgressView::showSettingsMenu(const QPointF &cardPoint, bool fromG
 std::unique_ptr<QMenu> FloatingProgressView::makeSettingsMenu()
 {
     auto menu = std::make_unique<QMenu>();
-    const QPointer<FloatingProgressView> self(this);
-    const auto add = [&self](QMenu &into, const QString &title,
-                             std::function<void(FloatingProgressView &)> act) {
-        return into.addAction(title, &into, [self, act = std::move(act)] {
-            if (self)
-                act(*self);
-        });
+    const auto add = [this](QMenu &into, const QString &title,
+                            std::function<void(FloatingProgressView &)> act) {
+        return into.addAction(title, &into, whileViewExists(*this, std::move(act)));
     };
     // A copy of the record with one change, stored under the name when it differs.
     const auto change = [](const QString &actionName,

@@ -2,6 +2,7 @@
 
 #include "model/appearance/fonts/PresetFont.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtCore/QPointer>
@@ -201,20 +202,16 @@ QStringList FloatingNoteReferenceView::accessibleValueParts() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingNoteReferenceView::accessibleActions() const
 {
-    const QPointer<FloatingNoteReferenceView> self(const_cast<FloatingNoteReferenceView *>(this));
+    const auto run = [this](std::function<void(FloatingNoteReferenceView &)> Delegate::*action) {
+        return whileViewExists(*this, [action](FloatingNoteReferenceView &view) {
+            view.send(view.m_delegate.*action);
+        });
+    };
     QList<AccessibleAction> actions;
     if (!isMissing())
-        actions.append({tr("Open Note"), [self] {
-                            if (self)
-                                self->send(self->m_delegate.open);
-                        }});
-    actions.append({tr("Edit Caption"), [self] {
-                        if (self)
-                            self->beginCaptionEditing();
-                    }});
-    actions.append({tr("Delete Embed"), [self] {
-                        if (self)
-                            self->send(self->m_delegate.remove);
-                    }});
+        actions.append({tr("Open Note"), run(&Delegate::open)});
+    actions.append({tr("Edit Caption"),
+                    whileViewExists(*this, &FloatingNoteReferenceView::beginCaptionEditing)});
+    actions.append({tr("Delete Embed"), run(&Delegate::remove)});
     return actions;
 }
