@@ -2,6 +2,7 @@
 
 #include "editor/inline/files/chips/FileChipNameEditor.h"
 #include "model/objects/media/FileAttachmentNames.h"
+#include "objects/hosting/views/TitleEditorEndings.h"
 #include "objects/hosting/views/WhileViewExists.h"
 #include "widgets/InlineTitleEditor.h"
 
@@ -146,18 +147,11 @@ void FloatingFileAttachmentView::beginRenaming()
         return;
     InlineTitleEditor *editor =
         FileChipNameEditor::make(parentWidget(), m_theme, record().filename);
-    const QPointer<FloatingFileAttachmentView> self(this);
-    connect(editor, &InlineTitleEditor::returned, this, [self](const QString &) {
-        if (self && self->m_editor)
-            self->endRenaming(self->m_editor->finalText(), true);
-    });
-    connect(editor, &InlineTitleEditor::focusLost, this, [self](const QString &) {
-        if (self && self->m_editor)
-            self->endRenaming(self->m_editor->finalText(), false);
-    });
-    connect(editor, &InlineTitleEditor::cancelled, this, [self] {
-        if (self)
-            self->endRenaming(std::nullopt, true);
+    connectTitleEditorEndings(*editor, *this, [this](TitleEditorEnd end, const QString &) {
+        if (end == TitleEditorEnd::cancelled)
+            endRenaming(std::nullopt, true);
+        else if (m_editor)
+            endRenaming(m_editor->finalText(), end == TitleEditorEnd::returned);
     });
     m_editor = editor;
     const Rect line = fileNameRect(bodyInFrame());

@@ -2,6 +2,7 @@
 
 #include "model/appearance/fonts/PresetFont.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
+#include "objects/hosting/views/TitleEditorEndings.h"
 #include "objects/hosting/views/WhileViewExists.h"
 #include "widgets/InlineTitleEditor.h"
 
@@ -89,30 +90,17 @@ void FloatingNoteReferenceView::beginNewNoteTitleEditing()
     if (m_titleEditor || !parentWidget())
         return;
     auto *editor = new InlineTitleEditor(parentWidget());
-    editor->setFrame(false);
+    dressTitleEditor(*editor, titleColor());
     editor->setAlignment(Qt::AlignCenter);
     editor->setFont(titleFont());
-    QPalette colours = editor->palette();
-    colours.setColor(QPalette::Text, titleColor());
-    colours.setColor(QPalette::Base, Qt::transparent);
-    editor->setPalette(colours);
     const QPointer<FloatingNoteReferenceView> self(this);
     connect(editor, &InlineTitleEditor::textChanged, this, [self](const QString &typed) {
         if (self)
             self->fitWidthToTitle(typed);
     });
-    connect(editor, &InlineTitleEditor::returned, this, [self] {
-        if (self)
-            self->endNewNoteTitleEditing(true);
-    });
-    // Also the end-of-edits sweep when the window closes: the typed name is kept.
-    connect(editor, &InlineTitleEditor::focusLost, this, [self] {
-        if (self)
-            self->endNewNoteTitleEditing(true);
-    });
-    connect(editor, &InlineTitleEditor::cancelled, this, [self] {
-        if (self)
-            self->endNewNoteTitleEditing(false);
+    // A loss of focus, also the end-of-edits sweep when the window closes, keeps the typed name.
+    connectTitleEditorEndings(*editor, *this, [this](TitleEditorEnd end, const QString &) {
+        endNewNoteTitleEditing(end != TitleEditorEnd::cancelled);
     });
     m_titleEditor = editor;
     layoutTitleEditor();
