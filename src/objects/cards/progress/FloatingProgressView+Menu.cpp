@@ -2,6 +2,7 @@
 
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/color/RecordColorBinding.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/views/WhileViewExists.h"
 
@@ -19,24 +20,13 @@ FloatingObjectColorController *FloatingProgressView::colorController()
 {
     if (m_colorController)
         return m_colorController;
-    using Selection = FloatingObjectColorSelection;
-    const QPointer<FloatingProgressView> self(this);
-    m_colorController = new FloatingObjectColorController(
-        this, QStringLiteral("Change Progress Color"),
-        {.read = [self] { return self ? Selection::of(self->m_progress) : Selection{}; },
-         .commit =
-             [self](const Selection &choice, const QString &actionName) {
-                 if (!self)
-                     return;
-                 FloatingProgress changed = self->m_progress;
-                 changed.colorTheme = choice.theme;
-                 changed.customColorHex = choice.customHex;
-                 self->store(changed, actionName);
-             },
-         .accent =
-             [self] {
-                 return self ? self->objectPalette().accent : Rgb{0.5, 0.5, 0.5, 1};
-             }});
+    auto binding =
+        recordColorBinding(*this, &FloatingProgressView::m_progress, &FloatingProgressView::store);
+    binding.accent = [self = QPointer(this)] {
+        return self ? self->objectPalette().accent : Rgb{0.5, 0.5, 0.5, 1};
+    };
+    m_colorController =
+        new FloatingObjectColorController(this, QStringLiteral("Change Progress Color"), binding);
     return m_colorController;
 }
 
