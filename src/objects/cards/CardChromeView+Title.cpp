@@ -3,6 +3,7 @@
 #include "editor/textview/reach/TextViewWidget.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/hosting/views/TitleEditorEndings.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardFonts.h"
 #include "widgets/InlineTitleEditor.h"
@@ -38,33 +39,19 @@ void CardChromeView::beginTitleEditing()
     const FloatingObjectPalette palette = cardPalette();
     auto *editor = new InlineTitleEditor(this);
     editor->setAccessibleName(tr("Title"));
-    editor->setFrame(false);
+    dressTitleEditor(*editor, palette.textColor(look().editorStrength).toQColor());
     editor->setAttribute(Qt::WA_MacShowFocusRect, false);
-    QPalette colours = editor->palette();
-    colours.setColor(QPalette::Text, palette.textColor(look().editorStrength).toQColor());
-    colours.setColor(QPalette::Base, Qt::transparent);
-    editor->setPalette(colours);
     editor->setPlaceholderColor(palette.textColor(look().placeholderStrength).toQColor());
     editor->setPlaceholderText(tr("Untitled"));
     editor->setText(recordTitle().value_or(QString()));
     editor->selectAll();
-    const QPointer<CardChromeView> self(this);
-    connect(editor, &InlineTitleEditor::returned, this, [self](const QString &text) {
-        if (self)
-            self->endTitleEditing(text, true);
-    });
-    connect(editor, &InlineTitleEditor::focusLost, this, [self](const QString &text) {
-        if (self)
-            self->endTitleEditing(text, false);
-    });
-    connect(editor, &InlineTitleEditor::cancelled, this, [self] {
-        if (self)
-            self->endTitleEditing(std::nullopt, true);
-    });
-    connect(editor, &InlineTitleEditor::draftPersisted, this, [self](const QString &text) {
-        if (self)
-            self->commitTitleText(text);
-    });
+    connectTitleEditorEndings(
+        *editor, *this,
+        [this](TitleEditorEnd end, const QString &text) {
+            endTitleEditing(end == TitleEditorEnd::cancelled ? std::nullopt : std::optional(text),
+                            end != TitleEditorEnd::focusLost);
+        },
+        [this](const QString &text) { commitTitleText(text); });
     m_titleEditor = editor;
     layoutTitleEditor();
     editor->show();

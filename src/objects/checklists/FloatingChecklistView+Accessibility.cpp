@@ -2,6 +2,7 @@
 
 #include "model/values/text/TextCharacters.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
+#include "objects/hosting/views/WhileViewExists.h"
 
 #include <QtCore/QStringList>
 
@@ -79,13 +80,12 @@ QList<FloatingChecklistView::CustomAction> FloatingChecklistView::customActions(
 QList<FloatingObjectView::AccessibleAction> FloatingChecklistView::accessibleActions() const
 {
     // The actions act on the panel, which offers them unchanged.
-    auto *self = const_cast<FloatingChecklistView *>(this);
     QList<AccessibleAction> actions;
-    for (const CustomAction &action : self->customActions())
-        actions.append({action.name, [guard = QPointer(self), name = action.name] {
-                            if (guard)
-                                guard->performAccessibleAction(name);
-                        }});
+    for (const CustomAction &action : const_cast<FloatingChecklistView *>(this)->customActions())
+        actions.append(
+            {action.name, whileViewExists(*this, [name = action.name](FloatingChecklistView &view) {
+                 view.performAccessibleAction(name);
+             })});
     return actions;
 }
 

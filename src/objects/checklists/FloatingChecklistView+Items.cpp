@@ -10,6 +10,7 @@
 #include "objects/checklists/ChecklistHosting.h"
 #include "objects/checklists/ChecklistTitleTextView.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/color/RecordColorBinding.h"
 #include "objects/hosting/FloatingObjectHost.h"
 
 namespace Edits = ChecklistPanelEdits;
@@ -187,27 +188,17 @@ FloatingObjectColorController *FloatingChecklistView::colorController()
 {
     if (m_colorController)
         return m_colorController;
-    using Selection = FloatingObjectColorSelection;
     const QPointer<FloatingChecklistView> self(this);
-    m_colorController = new FloatingObjectColorController(
-        this, QStringLiteral("Change Checklist Color"),
-        {.read = [self] { return self ? Selection::of(self->m_record) : Selection{}; },
-         .commit =
-             [self](const Selection &choice, const QString &actionName) {
-                 if (!self)
-                     return;
-                 FloatingChecklist changed = self->m_record;
-                 changed.colorTheme = choice.theme;
-                 changed.customColorHex = choice.customHex;
-                 self->applyRecord(changed, actionName);
-             },
-         .undoManager = [self]() -> NoteUndo * {
-             MirvoTextView *text = self ? self->owner() : nullptr;
-             return text ? noteUndo(*text) : nullptr;
-         },
-         .accent =
-             [self] {
-                 return self ? self->palette().boxFill : Rgb{0.5, 0.5, 0.5, 1};
-             }});
+    auto binding = recordColorBinding(*this, &FloatingChecklistView::m_record,
+                                      &FloatingChecklistView::applyRecord);
+    binding.undoManager = [self]() -> NoteUndo * {
+        MirvoTextView *text = self ? self->owner() : nullptr;
+        return text ? noteUndo(*text) : nullptr;
+    };
+    binding.accent = [self] {
+        return self ? self->palette().boxFill : Rgb{0.5, 0.5, 0.5, 1};
+    };
+    m_colorController =
+        new FloatingObjectColorController(this, QStringLiteral("Change Checklist Color"), binding);
     return m_colorController;
 }

@@ -9,6 +9,7 @@
 #include "objects/checklists/ChecklistTitleTextView.h"
 #include "objects/checklists/ChecklistTrackProgressRow.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtWidgets/QMenu>
@@ -46,11 +47,8 @@ QMenu *FloatingChecklistView::headerMenu()
     auto *menu = new QMenu(this);
     const QPointer<FloatingChecklistView> self(this);
     // Every entry acts only while the panel is still there.
-    const auto on = [self](void (FloatingChecklistView::*act)()) {
-        return [self, act] {
-            if (self)
-                (self.get()->*act)();
-        };
+    const auto on = [this](void (FloatingChecklistView::*act)()) {
+        return whileViewExists(*this, act);
     };
     addChecklistToggle(*menu, tr("Show Title"), m_record.title.has_value(),
                        on(&FloatingChecklistView::toggleTitle));
@@ -112,18 +110,14 @@ QMenu *FloatingChecklistView::itemMenu(const QUuid &itemID)
     const qsizetype index = *found;
     const InlineChecklistItem row = m_record.items.at(index);
     const QPointer<FloatingChecklistView> self(this);
-    const auto onItem = [self, itemID](void (FloatingChecklistView::*act)(const QUuid &)) {
-        return [self, itemID, act] {
-            if (self)
-                (self.get()->*act)(itemID);
-        };
+    const auto onItem = [this, itemID](void (FloatingChecklistView::*act)(const QUuid &)) {
+        return whileViewExists(*this,
+                               [act, itemID](FloatingChecklistView &view) { (view.*act)(itemID); });
     };
     if (ChecklistPanelLayout::isFirstVisibleItemWithoutTitle(m_record.title.has_value(), itemID,
                                                              m_record.items)) {
-        addChecklistEntry(*menu, tr("Show Title"), {}, [self] {
-            if (self)
-                self->toggleTitle();
-        });
+        addChecklistEntry(*menu, tr("Show Title"), {},
+                          whileViewExists(*this, &FloatingChecklistView::toggleTitle));
         menu->addSeparator();
     }
     const bool hasSubtasks = InlineChecklist::hasSubtasks(index, m_record.items);

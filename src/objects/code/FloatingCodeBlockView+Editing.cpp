@@ -6,6 +6,7 @@
 #include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
+#include "objects/hosting/views/TitleEditorEndings.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/InlineTitleEditor.h"
@@ -22,8 +23,6 @@ std::optional<QString> trimmedOrNone(const QString &text)
     const QString trimmed = text.trimmed();
     return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
 }
-
-enum class TitleEnd { returned, focusLost, cancelled };
 
 } // namespace
 
@@ -94,13 +93,9 @@ void FloatingCodeBlockView::beginTitleEditing()
         return;
     auto *editor = new InlineTitleEditor(this);
     editor->setAccessibleName(tr("Title"));
-    editor->setFrame(false);
     editor->setFont(Fonts::system(12, QFont::DemiBold));
     const QColor color = titleColor();
-    QPalette colours = editor->palette();
-    colours.setColor(QPalette::Text, color);
-    colours.setColor(QPalette::Base, Qt::transparent);
-    editor->setPalette(colours);
+    dressTitleEditor(*editor, color);
     QColor placeholder = color;
     placeholder.setAlphaF(0.5f);
     editor->setPlaceholderColor(placeholder);
@@ -108,23 +103,10 @@ void FloatingCodeBlockView::beginTitleEditing()
     editor->setMaximumCharacters(200);
     editor->setText(m_block.title.value_or(QString()));
     editor->selectAll();
-    const QPointer<FloatingCodeBlockView> self(this);
-    connect(editor, &InlineTitleEditor::returned, this, [self](const QString &text) {
-        if (self)
-            self->endTitleEditing(int(TitleEnd::returned), text);
-    });
-    connect(editor, &InlineTitleEditor::focusLost, this, [self](const QString &text) {
-        if (self)
-            self->endTitleEditing(int(TitleEnd::focusLost), text);
-    });
-    connect(editor, &InlineTitleEditor::cancelled, this, [self] {
-        if (self)
-            self->endTitleEditing(int(TitleEnd::cancelled), QString());
-    });
-    connect(editor, &InlineTitleEditor::draftPersisted, this, [self](const QString &text) {
-        if (self)
-            self->commitTitle(text);
-    });
+    connectTitleEditorEndings(
+        *editor, *this,
+        [this](TitleEditorEnd end, const QString &text) { endTitleEditing(end, text); },
+        [this](const QString &text) { commitTitle(text); });
     m_titleEditor = editor;
     editor->setGeometry(titleRect().toAlignedRect());
     emptyFaceCache();
@@ -133,7 +115,7 @@ void FloatingCodeBlockView::beginTitleEditing()
     editor->setFocus(Qt::OtherFocusReason);
 }
 
-void FloatingCodeBlockView::endTitleEditing(int outcome, const QString &text)
+void FloatingCodeBlockView::endTitleEditing(TitleEditorEnd end, const QString &text)
 {
     if (!m_titleEditor)
         return;
@@ -141,11 +123,10 @@ void FloatingCodeBlockView::endTitleEditing(int outcome, const QString &text)
     editor->disconnect(this);
     editor->hide();
     editor->deleteLater();
-    const auto end = TitleEnd(outcome);
-    if (end != TitleEnd::cancelled)
+    if (end != TitleEditorEnd::cancelled)
         commitTitle(text);
     // After a loss of focus the focus stays where the user put it.
-    if (end != TitleEnd::focusLost)
+    if (end != TitleEditorEnd::focusLost)
         if (MirvoTextView *textView = this->textView())
             asTextEdit(*textView).setFocus(Qt::OtherFocusReason);
     emptyFaceCache();

@@ -6,6 +6,7 @@
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "platform/defaults/UserDefaults.h"
 
 #include <QtWidgets/QMenu>
@@ -36,12 +37,11 @@ FloatingObjectColorController *FloatingCodeBlockView::colorController()
 std::unique_ptr<QMenu> FloatingCodeBlockView::makeContextMenu()
 {
     auto menu = std::make_unique<QMenu>();
-    const QPointer<FloatingCodeBlockView> self(this);
     const auto add = [&](QMenu &into, const QString &title, auto operation) {
-        return into.addAction(title, &into, [self, operation] {
-            if (self)
-                self->withHosting(operation);
-        });
+        return into.addAction(title, &into,
+                              whileViewExists(*this, [operation](FloatingCodeBlockView &view) {
+                                  view.withHosting(operation);
+                              }));
     };
     const bool text = m_block.isTextBlock();
     add(*menu, text ? tr("Edit Text…") : tr("Edit Code…"),
@@ -59,12 +59,9 @@ std::unique_ptr<QMenu> FloatingCodeBlockView::makeContextMenu()
         addLanguageMenu(*menu);
     }
     addThemeMenu(*menu);
-    menu->addAction(CodeBlockGeometry::hasCaption(m_block.caption) ? tr("Edit Caption…")
-                                                                   : tr("Caption…"),
-                    menu.get(), [self] {
-                        if (self)
-                            self->beginCaptionEditing();
-                    });
+    menu->addAction(
+        CodeBlockGeometry::hasCaption(m_block.caption) ? tr("Edit Caption…") : tr("Caption…"),
+        menu.get(), whileViewExists(*this, &FloatingCodeBlockView::beginCaptionEditing));
     QAction *outline = add(*menu, tr("Outline"),
                            [](CodeBlockHosting &h, const QUuid &id) { h.toggleOutline(id); });
     outline->setCheckable(true);
@@ -106,11 +103,9 @@ void FloatingCodeBlockView::addLanguageMenu(QMenu &menu)
 void FloatingCodeBlockView::addThemeMenu(QMenu &menu)
 {
     const QPointer<FloatingCodeBlockView> self(this);
-    const auto on = [self](auto operation) {
-        return [self, operation] {
-            if (self)
-                self->withHosting(operation);
-        };
+    const auto on = [this](auto operation) {
+        return whileViewExists(
+            *this, [operation](FloatingCodeBlockView &view) { view.withHosting(operation); });
     };
     const UserDefaults *defaults = m_hosting ? m_hosting->userDefaults : nullptr;
     const bool text = m_block.isTextBlock();

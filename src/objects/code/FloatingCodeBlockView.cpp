@@ -8,6 +8,7 @@
 #include "objects/color/ObjectColorController.h"
 #include "objects/hosting/input/FloatingHoverRelay.h"
 #include "objects/hosting/input/FloatingResizeCursorPosition.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/time/Scheduler.h"
 #include "widgets/InlineTitleEditor.h"
@@ -219,12 +220,8 @@ QString FloatingCodeBlockView::accessibleValue() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingCodeBlockView::accessibleActions() const
 {
-    auto *self = const_cast<FloatingCodeBlockView *>(this);
-    const auto action = [self](const QString &name, auto operation) {
-        return AccessibleAction{name, [guard = QPointer(self), operation] {
-                                    if (guard)
-                                        operation(*guard);
-                                }};
+    const auto action = [this](const QString &name, auto operation) {
+        return AccessibleAction{name, whileViewExists(*this, operation)};
     };
     const auto owner = [](auto call) {
         return [call](FloatingCodeBlockView &view) {

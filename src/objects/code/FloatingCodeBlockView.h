@@ -21,6 +21,7 @@ class QLineEdit;
 class QMenu;
 class Scheduler;
 struct CodeBlockFaceInputs;
+enum class TitleEditorEnd;
 
 // A code or text block over the note's text: a card whose face is rendered once per size and
 // scale, with its outline, caption, footer controls (settings gear, copy button, footnote and
@@ -141,7 +142,7 @@ private:
     void popGestureCursor();
     void drag(const QPointF &inParent, Qt::KeyboardModifiers modifiers);
     void setPressed(bool pressed);
-    void endTitleEditing(int outcome, const QString &text);
+    void endTitleEditing(TitleEditorEnd end, const QString &text);
     void commitTitle(const QString &text);
     void addThemeMenu(QMenu &menu);
     void addLanguageMenu(QMenu &menu);

@@ -6,6 +6,7 @@
 #include "objects/dividers/DividerHosting.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
 #include "objects/hosting/input/FloatingKeyboard.h"
+#include "objects/hosting/views/WhileViewExists.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>
@@ -169,20 +170,13 @@ QString FloatingDividerView::accessibleValue() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingDividerView::accessibleActions() const
 {
-    const QPointer<FloatingDividerView> self(const_cast<FloatingDividerView *>(this));
-    const auto select = [self] {
-        if (self && self->m_owner)
-            self->m_owner->selectFloatingDivider(self->m_record.id);
+    const auto select = [](FloatingDividerView &view) {
+        if (view.m_owner)
+            view.m_owner->selectFloatingDivider(view.m_record.id);
     };
-    const auto toggle = [self] {
-        if (self)
-            self->toggleAutoResize();
-    };
-    const auto remove = [self] {
-        if (self)
-            self->deleteThisDivider();
-    };
-    return {{tr("Select Divider"), select},
-            {isAutoResize() ? tr("Turn Off Auto Resize") : tr("Turn On Auto Resize"), toggle},
-            {tr("Delete Divider"), remove}};
+    return {
+        {tr("Select Divider"), whileViewExists(*this, select)},
+        {isAutoResize() ? tr("Turn Off Auto Resize") : tr("Turn On Auto Resize"),
+         whileViewExists(*this, &FloatingDividerView::toggleAutoResize)},
+        {tr("Delete Divider"), whileViewExists(*this, &FloatingDividerView::deleteThisDivider)}};
 }

@@ -1,6 +1,7 @@
 #include "objects/mindmap/FloatingMindMapView.h"
 
 #include "model/values/text/TextCharacters.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "objects/mindmap/FloatingMindMapViewDelegate.h"
 #include "objects/mindmap/MindMapAccessibility.h"
 
@@ -45,12 +46,8 @@ QString FloatingMindMapView::accessibleLabel() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingMindMapView::accessibleActions() const
 {
-    const QPointer<FloatingMindMapView> self(const_cast<FloatingMindMapView *>(this));
-    const auto run = [self](void (FloatingMindMapView::*command)()) {
-        return [self, command] {
-            if (self)
-                (self.data()->*command)();
-        };
+    const auto run = [this](auto command) {
+        return whileViewExists(*this, command);
     };
     return {
         {tr("Add Idea"), run(&FloatingMindMapView::addIdea)},
@@ -58,15 +55,11 @@ QList<FloatingObjectView::AccessibleAction> FloatingMindMapView::accessibleActio
         {tr("Fit to View"), run(&FloatingMindMapView::fitToView)},
         {tr("Rename"), run(&FloatingMindMapView::beginTitleEditing)},
         {tr("Mind Map Settings"),
-         [self] {
-             if (self)
-                 self->showSettingsMenu(true);
-         }},
-        {tr("Delete Mind Map"),
-         [self] {
-             if (FloatingMindMapViewDelegate *host = self ? self->delegate() : nullptr)
-                 host->removeFloatingMindMap(*self);
-         }},
+         run([](FloatingMindMapView &view) { view.showSettingsMenu(true); })},
+        {tr("Delete Mind Map"), run([](FloatingMindMapView &view) {
+             if (FloatingMindMapViewDelegate *host = view.delegate())
+                 host->removeFloatingMindMap(view);
+         })},
     };
 }
 

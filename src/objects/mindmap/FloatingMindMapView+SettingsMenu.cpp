@@ -2,6 +2,7 @@
 
 #include "editor/host/FloatingAccentColor.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/color/RecordColorBinding.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/mindmap/FloatingMindMapViewDelegate.h"
 
@@ -50,17 +51,8 @@ std::unique_ptr<QMenu> FloatingMindMapView::makeSettingsMenu()
 FloatingObjectColorController &FloatingMindMapView::colorController()
 {
     if (!m_colorController) {
-        FloatingObjectColorController::Binding binding;
-        binding.read = [this] {
-            return FloatingObjectColorSelection::of(m_map);
-        };
-        binding.commit = [this](const FloatingObjectColorSelection &chosen,
-                                const QString &actionName) {
-            FloatingMindMap changed = m_map;
-            changed.colorTheme = chosen.theme;
-            changed.customColorHex = chosen.customHex;
-            commitMap(changed, actionName);
-        };
+        auto binding =
+            recordColorBinding(*this, &FloatingMindMapView::m_map, &FloatingMindMapView::commitMap);
         binding.accent = [this] {
             return Rgb::fromQColor(floatingObjectAccentColor(*this, overrideColor()));
         };

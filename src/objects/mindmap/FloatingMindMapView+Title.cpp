@@ -2,6 +2,7 @@
 
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/hosting/views/TitleEditorEndings.h"
 #include "widgets/InlineTitleEditor.h"
 
 InlineTitleEditor *FloatingMindMapView::titleEditor() const
@@ -16,7 +17,6 @@ void FloatingMindMapView::beginTitleEditing()
     endOpenNodeEdit();
     auto *editor = new InlineTitleEditor(this);
     editor->setAccessibleName(tr("Title"));
-    editor->setFrame(false);
     editor->setPlaceholderText(tr("Mind Map"));
     const QColor accent = palette().accent.toQColor();
     QColor text = accent;
@@ -24,32 +24,20 @@ void FloatingMindMapView::beginTitleEditing()
     QColor faint = accent;
     faint.setAlphaF(accent.alphaF() * 0.5);
     editor->setPlaceholderColor(faint);
-    QPalette colours = editor->palette();
-    colours.setColor(QPalette::Text, text);
-    colours.setColor(QPalette::Base, Qt::transparent);
-    editor->setPalette(colours);
+    dressTitleEditor(*editor, text);
     editor->setFont(titleFont());
     editor->setText(m_map.title.value_or(QString()));
     editor->selectAll();
     editor->setMaximumCharacters(int(FloatingMindMap::maximumTitleLength));
 
-    const QPointer<FloatingMindMapView> self(this);
-    connect(editor, &InlineTitleEditor::returned, this, [self](const QString &typed) {
-        if (self)
-            self->titleEditorDidEnd(typed, true);
-    });
-    connect(editor, &InlineTitleEditor::focusLost, this, [self](const QString &typed) {
-        if (self)
-            self->titleEditorDidEnd(typed, false);
-    });
-    connect(editor, &InlineTitleEditor::cancelled, this, [self] {
-        if (self)
-            self->titleEditorDidEnd(std::nullopt, true);
-    });
-    connect(editor, &InlineTitleEditor::draftPersisted, this, [self](const QString &draft) {
-        if (self)
-            self->commitTitle(draft);
-    });
+    connectTitleEditorEndings(
+        *editor, *this,
+        [this](TitleEditorEnd end, const QString &typed) {
+            titleEditorDidEnd(end == TitleEditorEnd::cancelled ? std::nullopt
+                                                               : std::optional(typed),
+                              end != TitleEditorEnd::focusLost);
+        },
+        [this](const QString &draft) { commitTitle(draft); });
     m_titleEditor = editor;
     // The band shows while the title is edited, also on a frameless map.
     editor->setGeometry(titleTextRect().translated(frameInWidget().topLeft()).toAlignedRect());

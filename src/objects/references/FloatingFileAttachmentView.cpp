@@ -2,6 +2,8 @@
 
 #include "editor/inline/files/chips/FileChipNameEditor.h"
 #include "model/objects/media/FileAttachmentNames.h"
+#include "objects/hosting/views/TitleEditorEndings.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QKeySequence>
@@ -145,18 +147,11 @@ void FloatingFileAttachmentView::beginRenaming()
         return;
     InlineTitleEditor *editor =
         FileChipNameEditor::make(parentWidget(), m_theme, record().filename);
-    const QPointer<FloatingFileAttachmentView> self(this);
-    connect(editor, &InlineTitleEditor::returned, this, [self](const QString &) {
-        if (self && self->m_editor)
-            self->endRenaming(self->m_editor->finalText(), true);
-    });
-    connect(editor, &InlineTitleEditor::focusLost, this, [self](const QString &) {
-        if (self && self->m_editor)
-            self->endRenaming(self->m_editor->finalText(), false);
-    });
-    connect(editor, &InlineTitleEditor::cancelled, this, [self] {
-        if (self)
-            self->endRenaming(std::nullopt, true);
+    connectTitleEditorEndings(*editor, *this, [this](TitleEditorEnd end, const QString &) {
+        if (end == TitleEditorEnd::cancelled)
+            endRenaming(std::nullopt, true);
+        else if (m_editor)
+            endRenaming(m_editor->finalText(), end == TitleEditorEnd::returned);
     });
     m_editor = editor;
     const Rect line = fileNameRect(bodyInFrame());
@@ -212,24 +207,19 @@ QString FloatingFileAttachmentView::accessibleHelp() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingFileAttachmentView::accessibleActions() const
 {
-    const QPointer<FloatingFileAttachmentView> self(const_cast<FloatingFileAttachmentView *>(this));
-    const auto run = [self](std::function<void(FloatingFileAttachmentView &)> Delegate::*action) {
-        return [self, action] {
-            if (self)
-                self->send(self->m_delegate.*action);
-        };
+    const auto run = [this](std::function<void(FloatingFileAttachmentView &)> Delegate::*action) {
+        return whileViewExists(*this, [action](FloatingFileAttachmentView &view) {
+            view.send(view.m_delegate.*action);
+        });
     };
     QList<AccessibleAction> actions{{tr("Open"), run(&Delegate::open)}};
     if (canPreview())
         actions.append({tr("Preview"), run(&Delegate::preview)});
-    actions.append({{tr("Rename"),
-                     [self] {
-                         if (self)
-                             self->beginRenaming();
-                     }},
-                    {tr("Show in File Manager"), run(&Delegate::reveal)},
-                    {tr("Copy"), run(&Delegate::copy)},
-                    {tr("Delete File"), run(&Delegate::remove)}});
+    actions.append(
+        {{tr("Rename"), whileViewExists(*this, &FloatingFileAttachmentView::beginRenaming)},
+         {tr("Show in File Manager"), run(&Delegate::reveal)},
+         {tr("Copy"), run(&Delegate::copy)},
+         {tr("Delete File"), run(&Delegate::remove)}});
     return actions;
 }
 

@@ -1,5 +1,6 @@
 #include "objects/text/FloatingShapeView.h"
 
+#include "objects/hosting/views/WhileViewExists.h"
 #include "objects/text/ShapeHosting.h"
 
 namespace {
@@ -67,18 +68,14 @@ QString FloatingShapeView::accessibleValue() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingShapeView::accessibleActions() const
 {
-    const QPointer<FloatingShapeView> self(const_cast<FloatingShapeView *>(this));
-    const auto onView = [self](void (FloatingShapeView::*command)()) {
-        return [self, command] {
-            if (self)
-                (self.data()->*command)();
-        };
+    const auto onView = [this](void (FloatingShapeView::*command)()) {
+        return whileViewExists(*this, command);
     };
-    const auto onOwner = [self](void (ShapeHosting::*operation)(const QUuid &)) {
-        return [self, operation] {
-            if (self && self->m_owner)
-                (self->m_owner.data()->*operation)(self->m_record.id);
-        };
+    const auto onOwner = [this](auto operation) {
+        return whileViewExists(*this, [operation](FloatingShapeView &view) {
+            if (view.m_owner)
+                std::invoke(operation, *view.m_owner, view.m_record.id);
+        });
     };
     const QString wrap = !m_record.isBehindText ? tr("Remove Text Wrapping")
                          : isSticker()          ? tr("Wrap Text Around Sticker")
@@ -96,11 +93,9 @@ QList<FloatingObjectView::AccessibleAction> FloatingShapeView::accessibleActions
                    {tr("Edit Color"), onView(&FloatingShapeView::openColorPicker)},
                    {wrap, onOwner(&ShapeHosting::toggleFloatingShapeBehindText)}};
         if (m_record.colorHex)
-            actions.append({tr("Reset Color"), [self] {
-                                if (self && self->m_owner)
-                                    self->m_owner->setFloatingShapeColor(self->m_record.id,
-                                                                         std::nullopt);
-                            }});
+            actions.append({tr("Reset Color"), onOwner([](ShapeHosting &owner, const QUuid &id) {
+                                owner.setFloatingShapeColor(id, std::nullopt);
+                            })});
     }
     if (m_record.rotation != 0)
         actions.append({tr("Reset Rotation"), onOwner(&ShapeHosting::resetFloatingShapeRotation)});

@@ -3,6 +3,7 @@
 #include "editor/host/FloatingAccentColor.h"
 #include "model/note/ReminderAnchor.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "objects/text/FloatingTextBoxEditor.h"
 #include "objects/text/FloatingTextBoxFontSliderView.h"
 #include "objects/text/TextBoxHost.h"
@@ -196,20 +197,18 @@ QString FloatingTextBoxView::accessibleValue() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingTextBoxView::accessibleActions() const
 {
-    auto *self = const_cast<FloatingTextBoxView *>(this);
-    const QPointer<FloatingTextBoxView> weak(self);
-    const auto inFront = [weak](void (FloatingTextBoxView::*call)()) {
-        return [weak, call] {
-            if (weak && !weak->m_record.isBehindText)
-                (weak.data()->*call)();
-        };
+    const auto inFront = [this](void (FloatingTextBoxView::*call)()) {
+        return whileViewExists(*this, [call](FloatingTextBoxView &view) {
+            if (!view.m_record.isBehindText)
+                (view.*call)();
+        });
     };
-    const auto owner = [weak](void (TextBoxHost::*call)(FloatingTextBoxView &),
+    const auto owner = [this](void (TextBoxHost::*call)(FloatingTextBoxView &),
                               bool needsFront = false) {
-        return [weak, call, needsFront] {
-            if (weak && weak->m_host && !(needsFront && weak->m_record.isBehindText))
-                (weak->m_host->*call)(*weak);
-        };
+        return whileViewExists(*this, [call, needsFront](FloatingTextBoxView &view) {
+            if (view.m_host && !(needsFront && view.m_record.isBehindText))
+                (view.m_host->*call)(view);
+        });
     };
     return {
         {tr("Edit Text"), inFront(&FloatingTextBoxView::enterEditingMode)},
@@ -220,11 +219,7 @@ QList<FloatingObjectView::AccessibleAction> FloatingTextBoxView::accessibleActio
         {m_record.hasBorder ? tr("Hide Background") : tr("Show Background"),
          owner(&TextBoxHost::toggleBackground)},
         {tr("Toggle Linked Objects"), owner(&TextBoxHost::toggleLinking, true)},
-        {tr("Copy"),
-         [weak] {
-             if (weak)
-                 weak->copyText();
-         }},
+        {tr("Copy"), whileViewExists(*this, &FloatingTextBoxView::copyText)},
         {tr("Duplicate"), owner(&TextBoxHost::duplicate)},
         {tr("Delete Text Box"), owner(&TextBoxHost::deleteWithConfirmation)},
     };

@@ -4,6 +4,7 @@
 #include "model/values/text/TextCharacters.h"
 #include "objects/cards/clicker/ClickerFeedback.h"
 #include "objects/cards/clicker/ClickerSound.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/input/HapticFeedback.h"
@@ -417,30 +418,16 @@ QString FloatingClickerView::accessibleValue() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingClickerView::accessibleActions() const
 {
-    const QPointer<FloatingClickerView> self(const_cast<FloatingClickerView *>(this));
-    const auto act = [self](void (FloatingClickerView::*action)()) {
-        return [self, action] {
-            if (self)
-                (self.data()->*action)();
-        };
+    const auto act = [this](auto action) {
+        return whileViewExists(*this, action);
     };
     return {
         {tr("Rename"), act(&FloatingClickerView::beginTitleEditing)},
-        {tr("Clicker Settings"),
-         [self] {
-             if (self)
-                 self->showSettingsMenu();
-         }},
+        {tr("Clicker Settings"), act([](FloatingClickerView &view) { view.showSettingsMenu(); })},
         {tr("Increase"),
-         [self] {
-             if (self)
-                 self->changeCount(self->record().step, false);
-         }},
+         act([](FloatingClickerView &view) { view.changeCount(view.record().step, false); })},
         {tr("Decrease"),
-         [self] {
-             if (self)
-                 self->changeCount(-self->record().step, false);
-         }},
+         act([](FloatingClickerView &view) { view.changeCount(-view.record().step, false); })},
         {tr("Reset Counter"), act(&FloatingClickerView::resetCounter)},
         {tr("Delete Clicker"), act(&FloatingClickerView::removeCard)},
     };

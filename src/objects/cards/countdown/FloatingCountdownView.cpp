@@ -2,6 +2,7 @@
 
 #include "model/objects/cards/CardTimeTexts.h"
 #include "model/values/text/TextCharacters.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "platform/input/StoredKeys.h"
 #include "platform/time/Scheduler.h"
 
@@ -235,27 +236,14 @@ QString FloatingCountdownView::accessibleValue() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingCountdownView::accessibleActions() const
 {
-    const QPointer<FloatingCountdownView> self(const_cast<FloatingCountdownView *>(this));
+    const auto run = [this](auto action) {
+        return whileViewExists(*this, action);
+    };
     return {
-        {tr("Rename"),
-         [self] {
-             if (self)
-                 self->beginTitleEditing();
-         }},
-        {tr("Set Date & Time"),
-         [self] {
-             if (self)
-                 self->editTarget();
-         }},
+        {tr("Rename"), run(&FloatingCountdownView::beginTitleEditing)},
+        {tr("Set Date & Time"), run(&FloatingCountdownView::editTarget)},
         {tr("Countdown Settings"),
-         [self] {
-             if (self)
-                 self->showSettingsMenu();
-         }},
-        {tr("Delete Countdown"),
-         [self] {
-             if (self)
-                 self->removeCard();
-         }},
+         run([](FloatingCountdownView &view) { view.showSettingsMenu(); })},
+        {tr("Delete Countdown"), run(&FloatingCountdownView::removeCard)},
     };
 }

@@ -3,6 +3,7 @@
 #include "model/objects/cards/FocusTimerFinish.h"
 #include "model/values/text/TextCharacters.h"
 #include "objects/cards/SoundPlayer.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "platform/input/HapticFeedback.h"
@@ -386,12 +387,8 @@ QString FloatingFocusTimerView::accessibleValue() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingFocusTimerView::accessibleActions() const
 {
-    const QPointer<FloatingFocusTimerView> self(const_cast<FloatingFocusTimerView *>(this));
-    const auto act = [self](std::function<void(FloatingFocusTimerView &)> action) {
-        return [self, action] {
-            if (self)
-                action(*self);
-        };
+    const auto act = [this](std::function<void(FloatingFocusTimerView &)> action) {
+        return whileViewExists(*this, std::move(action));
     };
     QList<AccessibleAction> actions{
         {record().isTicking(now()) ? tr("Pause Timer") : tr("Start Timer"),

@@ -2,6 +2,7 @@
 
 #include "model/values/text/TextCharacters.h"
 #include "objects/hosting/FloatingObjectAccessible.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "platform/time/Scheduler.h"
 
 #include <QtGui/QAccessible>
@@ -21,12 +22,9 @@ QString FloatingProgressView::accessibleValue() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingProgressView::accessibleActions() const
 {
-    auto *self = const_cast<FloatingProgressView *>(this);
-    const auto action = [self](const QString &name, std::function<void(FloatingProgressView &)> act) {
-        return AccessibleAction{name, [guard = QPointer(self), act = std::move(act)] {
-                                    if (guard)
-                                        act(*guard);
-                                }};
+    const auto action = [this](const QString &name,
+                               std::function<void(FloatingProgressView &)> act) {
+        return AccessibleAction{name, whileViewExists(*this, std::move(act))};
     };
     const double by = m_progress.step;
     const auto increase = [](FloatingProgressView &view) { view.step(view.progress().step); };

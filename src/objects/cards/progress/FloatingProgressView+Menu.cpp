@@ -2,7 +2,9 @@
 
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/color/RecordColorBinding.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/hosting/views/WhileViewExists.h"
 
 #include <QtWidgets/QMenu>
 #include <array>
@@ -18,24 +20,13 @@ FloatingObjectColorController *FloatingProgressView::colorController()
 {
     if (m_colorController)
         return m_colorController;
-    using Selection = FloatingObjectColorSelection;
-    const QPointer<FloatingProgressView> self(this);
-    m_colorController = new FloatingObjectColorController(
-        this, QStringLiteral("Change Progress Color"),
-        {.read = [self] { return self ? Selection::of(self->m_progress) : Selection{}; },
-         .commit =
-             [self](const Selection &choice, const QString &actionName) {
-                 if (!self)
-                     return;
-                 FloatingProgress changed = self->m_progress;
-                 changed.colorTheme = choice.theme;
-                 changed.customColorHex = choice.customHex;
-                 self->store(changed, actionName);
-             },
-         .accent =
-             [self] {
-                 return self ? self->objectPalette().accent : Rgb{0.5, 0.5, 0.5, 1};
-             }});
+    auto binding =
+        recordColorBinding(*this, &FloatingProgressView::m_progress, &FloatingProgressView::store);
+    binding.accent = [self = QPointer(this)] {
+        return self ? self->objectPalette().accent : Rgb{0.5, 0.5, 0.5, 1};
+    };
+    m_colorController =
+        new FloatingObjectColorController(this, QStringLiteral("Change Progress Color"), binding);
     return m_colorController;
 }
 
@@ -71,13 +62,9 @@ void FloatingProgressView::showSettingsMenu(const QPointF &cardPoint, bool fromG
 std::unique_ptr<QMenu> FloatingProgressView::makeSettingsMenu()
 {
     auto menu = std::make_unique<QMenu>();
-    const QPointer<FloatingProgressView> self(this);
-    const auto add = [&self](QMenu &into, const QString &title,
-                             std::function<void(FloatingProgressView &)> act) {
-        return into.addAction(title, &into, [self, act = std::move(act)] {
-            if (self)
-                act(*self);
-        });
+    const auto add = [this](QMenu &into, const QString &title,
+                            std::function<void(FloatingProgressView &)> act) {
+        return into.addAction(title, &into, whileViewExists(*this, std::move(act)));
     };
     // A copy of the record with one change, stored under the name when it differs.
     const auto change = [](const QString &actionName,

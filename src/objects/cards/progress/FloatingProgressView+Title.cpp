@@ -4,17 +4,12 @@
 #include "model/objects/FloatingObjectPalette.h"
 #include "objects/cards/progress/ProgressCardFonts.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
+#include "objects/hosting/views/TitleEditorEndings.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtWidgets/QTextEdit>
 #include <cmath>
-
-namespace {
-
-enum class ProgressTitleEnd { returned, focusLost, cancelled };
-
-} // namespace
 
 void FloatingProgressView::beginTitleEditing()
 {
@@ -30,34 +25,17 @@ void FloatingProgressView::beginTitleEditing()
     const FloatingObjectPalette colors = objectPalette();
     auto *editor = new InlineTitleEditor(this);
     editor->setAccessibleName(tr("Title"));
-    editor->setFrame(false);
+    dressTitleEditor(*editor, colors.textColor(0.92).toQColor());
     editor->setTextMargins(0, 0, 0, 0);
     editor->setFont(font);
-    QPalette palette = editor->palette();
-    palette.setColor(QPalette::Text, colors.textColor(0.92).toQColor());
-    palette.setColor(QPalette::Base, Qt::transparent);
-    editor->setPalette(palette);
     editor->setPlaceholderColor(colors.textColor(0.5).toQColor());
     editor->setPlaceholderText(tr("Untitled"));
     editor->setText(m_progress.title.value_or(QString()));
     editor->selectAll();
-    const QPointer<FloatingProgressView> self(this);
-    connect(editor, &InlineTitleEditor::returned, this, [self](const QString &text) {
-        if (self)
-            self->titleEditorDidEnd(int(ProgressTitleEnd::returned), text);
-    });
-    connect(editor, &InlineTitleEditor::focusLost, this, [self](const QString &text) {
-        if (self)
-            self->titleEditorDidEnd(int(ProgressTitleEnd::focusLost), text);
-    });
-    connect(editor, &InlineTitleEditor::cancelled, this, [self] {
-        if (self)
-            self->titleEditorDidEnd(int(ProgressTitleEnd::cancelled), QString());
-    });
-    connect(editor, &InlineTitleEditor::draftPersisted, this, [self](const QString &text) {
-        if (self)
-            self->commitTitleEdit(text);
-    });
+    connectTitleEditorEndings(
+        *editor, *this,
+        [this](TitleEditorEnd end, const QString &text) { titleEditorDidEnd(end, text); },
+        [this](const QString &text) { commitTitleEdit(text); });
     m_titleEditor = editor;
     editor->setGeometry(cardTransform().mapRect(box).toAlignedRect());
     editor->show();
@@ -65,12 +43,11 @@ void FloatingProgressView::beginTitleEditing()
     update();
 }
 
-void FloatingProgressView::titleEditorDidEnd(int outcome, const QString &text)
+void FloatingProgressView::titleEditorDidEnd(TitleEditorEnd end, const QString &text)
 {
-    const auto end = ProgressTitleEnd(outcome);
-    endTitleEditing(std::nullopt, end != ProgressTitleEnd::focusLost);
+    endTitleEditing(std::nullopt, end != TitleEditorEnd::focusLost);
     // After a loss of focus the focus stays where the user put it.
-    if (end != ProgressTitleEnd::cancelled)
+    if (end != TitleEditorEnd::cancelled)
         commitTitleEdit(text);
 }
 

@@ -20,6 +20,7 @@ class ProgressHosting;
 class QMenu;
 class Scheduler;
 struct FloatingObjectPalette;
+enum class TitleEditorEnd;
 
 // A progress card over the note's text: a header with the title and a settings gear, a bar
 // filled to the amount's share of the goal, and a row with the amount, the goal, minus and
@@ -196,7 +197,7 @@ private:
     void scheduleHoldRepeat(bool increasing);
     void holdRepeatTick(bool increasing);
     void commitTitleEdit(const QString &text);
-    void titleEditorDidEnd(int outcome, const QString &text);
+    void titleEditorDidEnd(TitleEditorEnd end, const QString &text);
     // Drawing parts.
     void paintBar(QPainter &painter, const ProgressCardLayout &parts,
                   const FloatingObjectPalette &colors);

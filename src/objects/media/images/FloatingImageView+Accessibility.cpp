@@ -1,5 +1,6 @@
 #include "objects/media/images/FloatingImageView.h"
 
+#include "objects/hosting/views/WhileViewExists.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 
 #include <QtGui/QAccessibleActionInterface>
@@ -32,12 +33,8 @@ QString FloatingImageView::accessibleValue() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingImageView::accessibleActions() const
 {
-    auto *self = const_cast<FloatingImageView *>(this);
-    const auto action = [self](const QString &name, auto run) {
-        return AccessibleAction{name, [guard = QPointer(self), run] {
-                                    if (guard)
-                                        run(*guard);
-                                }};
+    const auto action = [this](const QString &name, auto run) {
+        return AccessibleAction{name, whileViewExists(*this, run)};
     };
     const auto delegated = [](auto call) {
         return [call](FloatingImageView &view) {

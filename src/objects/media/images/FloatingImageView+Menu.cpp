@@ -1,6 +1,7 @@
 #include "objects/media/images/FloatingImageView.h"
 
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "objects/media/images/FloatingImageViewDelegate.h"
 
 #include <QtGui/QContextMenuEvent>
@@ -40,12 +41,8 @@ std::unique_ptr<QMenu> FloatingImageView::makeContextMenu()
     if (textView())
         withDelegate([this](FloatingImageViewDelegate &d) { d.imageViewDidClick(*this, false); });
     auto menu = std::make_unique<QMenu>();
-    const QPointer<FloatingImageView> self(this);
     const auto add = [&](QMenu &into, const QString &title, auto operation) {
-        return into.addAction(title, &into, [self, operation] {
-            if (self)
-                operation(*self);
-        });
+        return into.addAction(title, &into, whileViewExists(*this, operation));
     };
     const auto delegated = [](auto call) {
         return [call](FloatingImageView &view) {

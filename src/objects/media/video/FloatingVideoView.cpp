@@ -7,6 +7,7 @@
 #include "objects/color/ObjectColorController.h"
 #include "objects/footnotes/FloatingFootnoteBadgeView.h"
 #include "objects/hosting/input/FloatingDragAutoScroll.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "objects/media/video/FloatingAudioControlsView.h"
 #include "objects/media/video/FloatingVideoViewDelegate.h"
 #include "objects/media/video/VideoPlaybackControls.h"
@@ -91,10 +92,7 @@ FloatingVideoViewDelegate *FloatingVideoView::delegate() const
 
 std::function<void()> FloatingVideoView::guarded(Command command) const
 {
-    return [guard = QPointer(const_cast<FloatingVideoView *>(this)), command = std::move(command)] {
-        if (guard)
-            command(*guard);
-    };
+    return whileViewExists(*this, std::move(command));
 }
 
 FloatingVideoView::Command

@@ -1,6 +1,7 @@
 #include "objects/references/contacts/FloatingContactCardView.h"
 
 #include "model/values/text/TextCharacters.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "objects/references/contacts/ContactCardGeometry.h"
 #include "platform/desktop/fonts/Fonts.h"
 
@@ -248,12 +249,8 @@ QString FloatingContactCardView::accessibleHelp() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingContactCardView::accessibleActions() const
 {
-    const QPointer<FloatingContactCardView> self(const_cast<FloatingContactCardView *>(this));
-    const auto run = [self](std::function<void(FloatingContactCardView &)> act) {
-        return [self, act] {
-            if (self)
-                act(*self);
-        };
+    const auto run = [this](std::function<void(FloatingContactCardView &)> act) {
+        return whileViewExists(*this, std::move(act));
     };
     const auto command = [&run](ContactCardCommand which) {
         return run([which](FloatingContactCardView &view) { view.send(which); });

@@ -4,6 +4,7 @@
 #include "editor/textview/reach/TextViewColours.h"
 #include "model/appearance/AppearanceEnums.h"
 #include "model/appearance/fonts/PresetFont.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "objects/references/frame/CardPainting.h"
 #include "widgets/CardSymbols.h"
 #include "widgets/painting/RoundedFillStamp.h"
@@ -116,21 +117,16 @@ QStringList FloatingFolderShortcutView::accessibleValueParts() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingFolderShortcutView::accessibleActions() const
 {
-    const QPointer<FloatingFolderShortcutView> self(const_cast<FloatingFolderShortcutView *>(this));
-    const auto run = [self](std::function<void(FloatingFolderShortcutView &)> Delegate::*action) {
-        return [self, action] {
-            if (self)
-                self->send(self->m_delegate.*action);
-        };
+    const auto run = [this](std::function<void(FloatingFolderShortcutView &)> Delegate::*action) {
+        return whileViewExists(*this, [action](FloatingFolderShortcutView &view) {
+            view.send(view.m_delegate.*action);
+        });
     };
     return {{tr("Open in File Manager"), run(&Delegate::open)},
             {tr("Reveal Parent in File Manager"), run(&Delegate::revealParent)},
             {tr("Copy Path"), run(&Delegate::copyPath)},
             {tr("Change Folder"), run(&Delegate::changeFolder)},
             {tr("Edit Caption"),
-             [self] {
-                 if (self)
-                     self->beginCaptionEditing();
-             }},
+             whileViewExists(*this, &FloatingFolderShortcutView::beginCaptionEditing)},
             {tr("Delete Folder Shortcut"), run(&Delegate::remove)}};
 }

@@ -2,6 +2,7 @@
 
 #include "editor/host/FloatingAccentColor.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/views/TitleEditorEndings.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/InlineTitleEditor.h"
 
@@ -116,31 +117,17 @@ void ReferenceCardFrameView::beginCaptionEditing()
     const double bodyHeight = bodyInFrame().height();
     m_editingCaption = true;
     auto *editor = new InlineTitleEditor(parentWidget());
-    editor->setFrame(false);
     editor->setAlignment(Qt::AlignCenter);
     editor->setFont(Fonts::system(11));
     QColor ink = floatingObjectAccentColor(*this, overrideColor());
     ink.setAlphaF(0.85f);
-    QPalette colours = editor->palette();
-    colours.setColor(QPalette::Text, ink);
-    colours.setColor(QPalette::Base, Qt::transparent);
-    editor->setPalette(colours);
+    dressTitleEditor(*editor, ink);
     ink.setAlphaF(0.4f);
     editor->setPlaceholderColor(ink);
     editor->setPlaceholderText(tr("Caption"));
     editor->setText(caption().value_or(QString()));
-    const QPointer<ReferenceCardFrameView> self(this);
-    connect(editor, &InlineTitleEditor::returned, this, [self] {
-        if (self)
-            self->endCaptionEditing(true);
-    });
-    connect(editor, &InlineTitleEditor::focusLost, this, [self] {
-        if (self)
-            self->endCaptionEditing(true);
-    });
-    connect(editor, &InlineTitleEditor::cancelled, this, [self] {
-        if (self)
-            self->endCaptionEditing(false);
+    connectTitleEditorEndings(*editor, *this, [this](TitleEditorEnd end, const QString &) {
+        endCaptionEditing(end != TitleEditorEnd::cancelled);
     });
     m_captionEditor = editor;
     // The strip below the body opens for the editor; the body keeps its height.

@@ -1,6 +1,7 @@
 #include "objects/references/links/FloatingLinkPreviewView.h"
 
 #include "model/objects/cards/LinkPreviewAddress.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "objects/references/links/LinkPreviewGeometry.h"
 #include "platform/network/LinkPreviewIcon.h"
 
@@ -116,21 +117,15 @@ QString FloatingLinkPreviewView::accessibleHelp() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingLinkPreviewView::accessibleActions() const
 {
-    const QPointer<FloatingLinkPreviewView> self(const_cast<FloatingLinkPreviewView *>(this));
-    const auto run = [self](std::function<void(FloatingLinkPreviewView &)> Delegate::*action) {
-        return [self, action] {
-            if (self)
-                self->send(self->m_delegate.*action);
-        };
+    const auto run = [this](std::function<void(FloatingLinkPreviewView &)> Delegate::*action) {
+        return whileViewExists(
+            *this, [action](FloatingLinkPreviewView &view) { view.send(view.m_delegate.*action); });
     };
-    return {{tr("Open Link"), run(&Delegate::open)},
-            {tr("Edit Link"), run(&Delegate::edit)},
-            {tr("Edit Caption"),
-             [self] {
-                 if (self)
-                     self->beginCaptionEditing();
-             }},
-            {tr("Copy Link"), run(&Delegate::copy)},
-            {tr("Refresh Preview"), run(&Delegate::refresh)},
-            {tr("Delete Link"), run(&Delegate::remove)}};
+    return {
+        {tr("Open Link"), run(&Delegate::open)},
+        {tr("Edit Link"), run(&Delegate::edit)},
+        {tr("Edit Caption"), whileViewExists(*this, &FloatingLinkPreviewView::beginCaptionEditing)},
+        {tr("Copy Link"), run(&Delegate::copy)},
+        {tr("Refresh Preview"), run(&Delegate::refresh)},
+        {tr("Delete Link"), run(&Delegate::remove)}};
 }

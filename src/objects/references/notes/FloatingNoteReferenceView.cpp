@@ -2,6 +2,8 @@
 
 #include "model/appearance/fonts/PresetFont.h"
 #include "model/objects/cards/ReferenceCardGeometry.h"
+#include "objects/hosting/views/TitleEditorEndings.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "widgets/InlineTitleEditor.h"
 
 #include <QtCore/QPointer>
@@ -88,30 +90,17 @@ void FloatingNoteReferenceView::beginNewNoteTitleEditing()
     if (m_titleEditor || !parentWidget())
         return;
     auto *editor = new InlineTitleEditor(parentWidget());
-    editor->setFrame(false);
+    dressTitleEditor(*editor, titleColor());
     editor->setAlignment(Qt::AlignCenter);
     editor->setFont(titleFont());
-    QPalette colours = editor->palette();
-    colours.setColor(QPalette::Text, titleColor());
-    colours.setColor(QPalette::Base, Qt::transparent);
-    editor->setPalette(colours);
     const QPointer<FloatingNoteReferenceView> self(this);
     connect(editor, &InlineTitleEditor::textChanged, this, [self](const QString &typed) {
         if (self)
             self->fitWidthToTitle(typed);
     });
-    connect(editor, &InlineTitleEditor::returned, this, [self] {
-        if (self)
-            self->endNewNoteTitleEditing(true);
-    });
-    // Also the end-of-edits sweep when the window closes: the typed name is kept.
-    connect(editor, &InlineTitleEditor::focusLost, this, [self] {
-        if (self)
-            self->endNewNoteTitleEditing(true);
-    });
-    connect(editor, &InlineTitleEditor::cancelled, this, [self] {
-        if (self)
-            self->endNewNoteTitleEditing(false);
+    // A loss of focus, also the end-of-edits sweep when the window closes, keeps the typed name.
+    connectTitleEditorEndings(*editor, *this, [this](TitleEditorEnd end, const QString &) {
+        endNewNoteTitleEditing(end != TitleEditorEnd::cancelled);
     });
     m_titleEditor = editor;
     layoutTitleEditor();
@@ -201,20 +190,16 @@ QStringList FloatingNoteReferenceView::accessibleValueParts() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingNoteReferenceView::accessibleActions() const
 {
-    const QPointer<FloatingNoteReferenceView> self(const_cast<FloatingNoteReferenceView *>(this));
+    const auto run = [this](std::function<void(FloatingNoteReferenceView &)> Delegate::*action) {
+        return whileViewExists(*this, [action](FloatingNoteReferenceView &view) {
+            view.send(view.m_delegate.*action);
+        });
+    };
     QList<AccessibleAction> actions;
     if (!isMissing())
-        actions.append({tr("Open Note"), [self] {
-                            if (self)
-                                self->send(self->m_delegate.open);
-                        }});
-    actions.append({tr("Edit Caption"), [self] {
-                        if (self)
-                            self->beginCaptionEditing();
-                    }});
-    actions.append({tr("Delete Embed"), [self] {
-                        if (self)
-                            self->send(self->m_delegate.remove);
-                    }});
+        actions.append({tr("Open Note"), run(&Delegate::open)});
+    actions.append({tr("Edit Caption"),
+                    whileViewExists(*this, &FloatingNoteReferenceView::beginCaptionEditing)});
+    actions.append({tr("Delete Embed"), run(&Delegate::remove)});
     return actions;
 }

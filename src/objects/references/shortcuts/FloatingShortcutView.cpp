@@ -1,6 +1,7 @@
 #include "objects/references/shortcuts/FloatingShortcutView.h"
 
 #include "objects/hosting/FloatingObjectsProcessState.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "platform/shortcuts/ShortcutsBindingCache.h"
 #include "platform/time/Scheduler.h"
 
@@ -544,14 +545,8 @@ QString FloatingShortcutView::accessibleValue() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingShortcutView::accessibleActions() const
 {
-    const QPointer<FloatingShortcutView> self(const_cast<FloatingShortcutView *>(this));
-    const auto run = [self](void (FloatingShortcutView::*action)()) {
-        return [self, action] {
-            if (self)
-                ((*self).*action)();
-        };
-    };
-    return {{tr("Choose Shortcut"), run(&FloatingShortcutView::loadShortcutList)},
-            {tr("Shortcut Settings"), run(&FloatingShortcutView::showSettingsMenu)},
-            {tr("Delete Shortcut"), run(&FloatingShortcutView::deleteCard)}};
+    return {
+        {tr("Choose Shortcut"), whileViewExists(*this, &FloatingShortcutView::loadShortcutList)},
+        {tr("Shortcut Settings"), whileViewExists(*this, &FloatingShortcutView::showSettingsMenu)},
+        {tr("Delete Shortcut"), whileViewExists(*this, &FloatingShortcutView::deleteCard)}};
 }

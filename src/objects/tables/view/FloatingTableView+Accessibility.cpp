@@ -2,6 +2,7 @@
 
 #include "model/values/Logging.h"
 #include "model/values/text/TextCharacters.h"
+#include "objects/hosting/views/WhileViewExists.h"
 #include "objects/tables/cells/FloatingTableCellEditor.h"
 #include "objects/tables/view/TableCellAccessible.h"
 
@@ -52,19 +53,11 @@ QString FloatingTableView::accessibleValue() const
 
 QList<FloatingObjectView::AccessibleAction> FloatingTableView::accessibleActions() const
 {
-    const QPointer<FloatingTableView> self(const_cast<FloatingTableView *>(this));
-    const auto run = [self](void (FloatingTableView::*command)()) {
-        return [self, command] {
-            if (self)
-                (self.data()->*command)();
-        };
+    const auto run = [this](auto command) {
+        return whileViewExists(*this, command);
     };
     return {
-        {tr("Settings"),
-         [self] {
-             if (self)
-                 self->accessibilityShowTableMenu();
-         }},
+        {tr("Settings"), run(&FloatingTableView::accessibilityShowTableMenu)},
         {tr("Edit Cell"), run(&FloatingTableView::editFocusedCell)},
         {tr("Copy Selection"), run(&FloatingTableView::copySelection)},
         {tr("Edit Caption"), run(&FloatingTableView::beginCaptionEditing)},

@@ -1,6 +1,7 @@
 #include "objects/tables/view/FloatingTableView.h"
 
 #include "objects/color/ObjectColorController.h"
+#include "objects/hosting/views/WhileViewExists.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QMenu>
@@ -9,11 +10,7 @@ QAction *FloatingTableView::addCommand(QMenu &menu, const QString &title,
                                        std::function<void(FloatingTableView &)> command)
 {
     QAction *action = menu.addAction(title);
-    connect(action, &QAction::triggered, this,
-            [self = QPointer(this), command = std::move(command)] {
-                if (self)
-                    command(*self);
-            });
+    connect(action, &QAction::triggered, this, whileViewExists(*this, std::move(command)));
     return action;
 }
 

@@ -6,6 +6,7 @@
 #include "editor/textview/reach/TextViewUndo.h"
 #include "model/tables/TableEdit.h"
 #include "objects/color/ObjectColorController.h"
+#include "objects/color/RecordColorBinding.h"
 #include "objects/hosting/FloatingKindSlot.h"
 #include "objects/hosting/FloatingObjectDrawing.h"
 #include "objects/hosting/host/FloatingHostReach.h"
@@ -234,24 +235,17 @@ FloatingObjectColorController *FloatingTableView::colorController()
 {
     if (!m_colorController) {
         const QPointer<FloatingTableView> self(this);
-        m_colorController = new FloatingObjectColorController(
-            this, QStringLiteral("Change Table Color"),
-            {.read = [self] { return FloatingObjectColorSelection::of(self->record()); },
-             .commit =
-                 [self](const FloatingObjectColorSelection &choice, const QString &actionName) {
-                     FloatingTable edited = self->record();
-                     edited.colorTheme = choice.theme;
-                     edited.customColorHex = choice.customHex;
-                     self->commitRecord(edited, actionName);
-                 },
-             .undoManager = [self]() -> NoteUndo * {
-                 MirvoTextView *owner = self ? self->ownerTextView() : nullptr;
-                 return owner ? noteUndo(*owner) : nullptr;
-             },
-             .accent =
-                 [self] {
-                     return self->tablePalette().bodyText;
-                 }});
+        auto binding =
+            recordColorBinding(*this, &FloatingTableView::record, &FloatingTableView::commitRecord);
+        binding.undoManager = [self]() -> NoteUndo * {
+            MirvoTextView *owner = self ? self->ownerTextView() : nullptr;
+            return owner ? noteUndo(*owner) : nullptr;
+        };
+        binding.accent = [self] {
+            return self->tablePalette().bodyText;
+        };
+        m_colorController =
+            new FloatingObjectColorController(this, QStringLiteral("Change Table Color"), binding);
     }
     return m_colorController;
 }
