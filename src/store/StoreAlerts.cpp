@@ -1,6 +1,7 @@
 #include "store/StoreAlerts.h"
 
-#include <QtCore/QCoreApplication>
+#include "model/values/TranslationContext.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
@@ -8,10 +9,7 @@
 namespace StoreAlerts {
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("NoteStore", text);
-}
+constexpr TranslationContext tr("NoteStore");
 
 QString shownPath(const std::optional<QString> &path)
 {

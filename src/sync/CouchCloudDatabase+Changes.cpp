@@ -1,9 +1,9 @@
 #include "sync/CouchCloudDatabase.h"
 
+#include "model/values/TranslationContext.h"
 #include "platform/network/HttpExchange.h"
 #include "sync/CloudRecordDocument.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QUrl>
@@ -11,10 +11,7 @@
 
 namespace {
 
-QString changesTr(const char *text)
-{
-    return QCoreApplication::translate("CouchCloudDatabase", text);
-}
+constexpr TranslationContext changesTr("CouchCloudDatabase");
 
 QString sequence(const QJsonValue &value)
 {

@@ -1,11 +1,11 @@
 #include "sync/CouchCloudDatabase.h"
 
+#include "model/values/TranslationContext.h"
 #include "platform/network/HttpExchange.h"
 #include "platform/process/PrivateTemporaryRoot.h"
 #include "sync/CloudAccount.h"
 #include "sync/CloudRecordDocument.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -18,10 +18,7 @@
 
 namespace {
 
-QString recordsTr(const char *text)
-{
-    return QCoreApplication::translate("CouchCloudDatabase", text);
-}
+constexpr TranslationContext recordsTr("CouchCloudDatabase");
 
 CloudError recordsError(CloudError::Code code, const QString &message)
 {

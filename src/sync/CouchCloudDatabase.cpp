@@ -1,10 +1,10 @@
 #include "sync/CouchCloudDatabase.h"
 
 #include "model/values/Logging.h"
+#include "model/values/TranslationContext.h"
 #include "platform/network/NetworkFunctions.h"
 #include "sync/CloudAccount.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QObject>
@@ -16,10 +16,7 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CouchCloudDatabase", text);
-}
+constexpr TranslationContext tr("CouchCloudDatabase");
 
 std::optional<QJsonObject> jsonObject(const QByteArray &body)
 {

@@ -1,16 +1,13 @@
 #include "sync/SyncStatusLine.h"
 
+#include "model/values/TranslationContext.h"
 #include "sync/SyncStatus.h"
 
-#include <QtCore/QCoreApplication>
 #include <cmath>
 
 namespace {
 
-QString syncTr(const char *text)
-{
-    return QCoreApplication::translate("SyncStatusLine", text);
-}
+constexpr TranslationContext syncTr("SyncStatusLine");
 
 // Whole units, singular for one.
 QString unitsAgo(int count, const char *one, const char *many)

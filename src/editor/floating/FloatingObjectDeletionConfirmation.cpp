@@ -1,8 +1,8 @@
 #include "editor/floating/FloatingObjectDeletionConfirmation.h"
 
 #include "model/note/NoteReminder.h"
+#include "model/values/TranslationContext.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -11,10 +11,7 @@ namespace FloatingObjectDeletionConfirmation {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FloatingObjectDeletionConfirmation", text);
-}
+constexpr TranslationContext tr("FloatingObjectDeletionConfirmation");
 
 } // namespace
 

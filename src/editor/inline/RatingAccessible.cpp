@@ -1,19 +1,16 @@
 #include "editor/inline/RatingAccessible.h"
 
 #include "editor/inline/InlineItems.h"
-#include "editor/textview/MirvoTextView.h"
 #include "editor/inline/RatingController.h"
+#include "editor/textview/MirvoTextView.h"
 #include "model/inline/InlineRating.h"
+#include "model/values/TranslationContext.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 
 namespace {
 
-QString ratingAccessibleText(const char *text)
-{
-    return QCoreApplication::translate("RatingAccessible", text);
-}
+constexpr TranslationContext ratingAccessibleText("RatingAccessible");
 
 // 3 as "3", three and a half with the locale's decimal separator.
 QString ratingAccessibleNumber(double value)

@@ -1,14 +1,12 @@
 #include "editor/inline/RatingController.h"
 
-#include <QtCore/QCoreApplication>
+#include "model/values/TranslationContext.h"
+
 #include <QtWidgets/QMenu>
 
 namespace {
 
-QString ratingText(const char *text)
-{
-    return QCoreApplication::translate("RatingController", text);
-}
+constexpr TranslationContext ratingText("RatingController");
 
 constexpr qint64 ratingStarPresets[] = {3, 4, 5, 7, 10};
 

@@ -1,13 +1,10 @@
 #include "editor/inline/TallyController.h"
 
-#include <QtCore/QCoreApplication>
+#include "model/values/TranslationContext.h"
 
 namespace {
 
-QString tallyText(const char *text)
-{
-    return QCoreApplication::translate("TallyController", text);
-}
+constexpr TranslationContext tallyText("TallyController");
 
 } // namespace
 

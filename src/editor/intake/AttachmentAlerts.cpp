@@ -2,18 +2,15 @@
 
 #include "editor/intake/AttachmentIntakeServices.h"
 #include "model/objects/media/AttachmentLimits.h"
+#include "model/values/TranslationContext.h"
 #include "platform/desktop/AlertRequest.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #include <cmath>
 
 namespace {
 
-QString alertText(const char *source)
-{
-    return QCoreApplication::translate("AttachmentAlerts", source);
-}
+constexpr TranslationContext alertText("AttachmentAlerts");
 
 void presentAttachmentAlert(AttachmentIntakeServices &services, QString message,
                             QString informativeText, QString key = {})

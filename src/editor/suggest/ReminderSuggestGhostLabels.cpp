@@ -3,17 +3,13 @@
 #include "model/reminders/ReminderConfirmDateText.h"
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/suggest/ReminderSuggest.h"
-
-#include <QtCore/QCoreApplication>
+#include "model/values/TranslationContext.h"
 
 namespace ReminderSuggestGhostLabels {
 
 namespace {
 
-QString labelText(const char *text)
-{
-    return QCoreApplication::translate("ReminderSuggestController", text);
-}
+constexpr TranslationContext labelText("ReminderSuggestController");
 
 QString lead(const ReminderSuggest::Suggestion &suggestion)
 {

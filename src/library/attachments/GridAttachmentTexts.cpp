@@ -2,17 +2,13 @@
 
 #include "model/attachments/GridAttachmentCategory.h"
 #include "model/previews/FloaterThumb.h"
-
-#include <QtCore/QCoreApplication>
+#include "model/values/TranslationContext.h"
 
 namespace GridAttachmentTexts {
 
 namespace {
 
-QString attachmentText(const char *english)
-{
-    return QCoreApplication::translate("GridAttachmentTexts", english);
-}
+constexpr TranslationContext attachmentText("GridAttachmentTexts");
 
 // The file name as shown, when the thumb has a non-empty one.
 std::optional<QString> shownFilename(const FloaterThumb &thumb)

@@ -1,9 +1,9 @@
 #include "library/deleted/DeletedNoteTexts.h"
 
 #include "model/noteinfo/ByteCountText.h"
+#include "model/values/TranslationContext.h"
 #include "store/deleted/DeletedNoteEntry.h"
 
-#include <QtCore/QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -13,10 +13,7 @@ constexpr double deletedNoteTextsSecondsPerDay = 86400;
 // Far past any real count, and safe to convert to a 64-bit integer.
 constexpr double deletedNoteTextsMaxDays = 1e15;
 
-QString deletedNoteTextsTr(const char *text)
-{
-    return QCoreApplication::translate("DeletedNoteTexts", text);
-}
+constexpr TranslationContext deletedNoteTextsTr("DeletedNoteTexts");
 
 } // namespace
 

@@ -6,11 +6,10 @@
 #include "library/notecard/LibraryNoteCardInputs.h"
 #include "library/notecard/LibraryReminderTooltip.h"
 #include "model/library/LibraryItem.h"
+#include "model/values/TranslationContext.h"
 #include "widgets/painting/ColorMixing.h"
 #include "windows/services/FullPictureCardActions.h"
 #include "windows/services/LibraryServices.h"
-
-#include <QtCore/QCoreApplication>
 
 namespace {
 
@@ -21,10 +20,7 @@ constexpr int libraryBadgeHeight = 20;
 constexpr int libraryBadgeButtonReach = 5;
 constexpr double libraryBadgeOpacity = 0.72;
 
-QString libraryBadgeText(const char *english)
-{
-    return QCoreApplication::translate("LibraryNoteCard", english);
-}
+constexpr TranslationContext libraryBadgeText("LibraryNoteCard");
 
 } // namespace
 

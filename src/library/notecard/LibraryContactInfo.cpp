@@ -1,17 +1,14 @@
 #include "library/notecard/LibraryContactInfo.h"
 
 #include "model/appearance/ColorMath.h"
+#include "model/values/TranslationContext.h"
 #include "model/values/text/TextCharacters.h"
 
-#include <QtCore/QCoreApplication>
 #include <algorithm>
 
 namespace {
 
-QString contactInfoText(const char *text)
-{
-    return QCoreApplication::translate("LibraryContactInfo", text);
-}
+constexpr TranslationContext contactInfoText("LibraryContactInfo");
 
 void contactInfoAddRow(QList<LibraryContactInfoRow> &rows, LibraryContactInfoRowKind kind,
                        const std::optional<QString> &text)

@@ -4,13 +4,13 @@
 #include "library/notecard/LibraryCardSlotHost.h"
 #include "library/notecard/LibraryNoteCardInputs.h"
 #include "library/notecard/LibraryReminderTooltip.h"
+#include "model/values/TranslationContext.h"
 #include "platform/desktop/fonts/Fonts.h"
 #include "widgets/CardSymbols.h"
 #include "widgets/painting/ColorMixing.h"
 #include "windows/services/FullPictureCardActions.h"
 #include "windows/services/LibraryServices.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
@@ -23,10 +23,7 @@ constexpr double reminderCaptionTextPoints = 11;
 constexpr double reminderCaptionSpacing = 4;
 constexpr double reminderCaptionOpacity = 0.5;
 
-QString reminderCaptionText(const char *english)
-{
-    return QCoreApplication::translate("LibraryNoteCard", english);
-}
+constexpr TranslationContext reminderCaptionText("LibraryNoteCard");
 
 QFont reminderCaptionFont()
 {

@@ -4,10 +4,10 @@
 #include "library/sidebar/SidebarState.h"
 #include "library/sidebar/folders/SidebarFolderDrops.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/values/TranslationContext.h"
 #include "store/NoteStore.h"
 #include "windows/services/LibraryServices.h"
 
-#include <QtCore/QCoreApplication>
 #include <algorithm>
 
 namespace SidebarCategories {
@@ -18,10 +18,7 @@ constexpr auto sidebarCategoriesDeleted = "deleted";
 constexpr double sidebarCategoriesRecentSeconds = 2592000; // 30 days
 constexpr qsizetype sidebarCategoriesRecentCap = 30;
 
-QString sidebarCategoriesTitle(const char *text)
-{
-    return QCoreApplication::translate("SidebarCategories", text);
-}
+constexpr TranslationContext sidebarCategoriesTitle("SidebarCategories");
 
 } // namespace
 

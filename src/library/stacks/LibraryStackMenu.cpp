@@ -2,9 +2,9 @@
 
 #include "library/stacks/LibraryStacksPaneState.h"
 #include "model/stacks/saved/SavedStackLibrary.h"
+#include "model/values/TranslationContext.h"
 #include "windows/services/LibraryStackOperations.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtWidgets/QMenu>
 
@@ -12,10 +12,7 @@ namespace {
 
 using StackMenuEntry = StackPersistenceFile::Entry;
 
-QString stackMenuText(const char *text)
-{
-    return QCoreApplication::translate("LibraryStackMenu", text);
-}
+constexpr TranslationContext stackMenuText("LibraryStackMenu");
 
 // The state goes with the pane; an action that outlives it does nothing.
 template<typename Action>

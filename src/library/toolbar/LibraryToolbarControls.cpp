@@ -2,8 +2,8 @@
 
 #include "model/library/LibrarySection.h"
 #include "model/note/NoteLimit.h"
+#include "model/values/TranslationContext.h"
 
-#include <QtCore/QCoreApplication>
 #include <algorithm>
 
 namespace LibraryToolbarControls {
@@ -12,10 +12,7 @@ namespace {
 
 constexpr auto toolbarControlsContext = "LibraryToolbar";
 
-QString toolbarText(const char *english)
-{
-    return QCoreApplication::translate(toolbarControlsContext, english);
-}
+constexpr TranslationContext toolbarText(toolbarControlsContext);
 
 using Kind = LibrarySection::Kind;
 

@@ -1,13 +1,10 @@
 #include "model/inline/CalcTemplates.h"
 
-#include <QtCore/QCoreApplication>
+#include "model/values/TranslationContext.h"
 
 namespace {
 
-QString word(const char *english)
-{
-    return QCoreApplication::translate("CalcTemplates", english);
-}
+constexpr TranslationContext word("CalcTemplates");
 
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "model/library/LibraryItem.h"
 
+#include "model/values/TranslationContext.h"
 #include "model/values/text/TextCharacters.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
 
 namespace {
@@ -10,10 +10,7 @@ namespace {
 // What a screen reader reads of the preview, counted in user-perceived characters.
 constexpr qsizetype itemSummaryPreviewLength = 80;
 
-QString itemSummaryWord(const char *english)
-{
-    return QCoreApplication::translate("LibraryItem", english);
-}
+constexpr TranslationContext itemSummaryWord("LibraryItem");
 
 } // namespace
 

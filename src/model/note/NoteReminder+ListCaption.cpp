@@ -2,16 +2,13 @@
 
 #include "model/reminders/ReminderDateTexts.h"
 #include "model/reminders/ReminderSummaryText.h"
+#include "model/values/TranslationContext.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 
 namespace {
 
-QString listCaptionText(const char *english)
-{
-    return QCoreApplication::translate("NoteReminder", english);
-}
+constexpr TranslationContext listCaptionText("NoteReminder");
 
 } // namespace
 

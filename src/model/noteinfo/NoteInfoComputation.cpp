@@ -4,9 +4,9 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/noteinfo/NoteTextStatistics.h"
 #include "model/objects/media/FileAttachmentNames.h"
+#include "model/values/TranslationContext.h"
 #include "model/values/text/TextCharacters.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 
 namespace {
@@ -16,10 +16,7 @@ using RowKind = NoteInfoData::RowKind;
 
 constexpr qsizetype blockNameLength = 60;
 
-QString localized(const char *english)
-{
-    return QCoreApplication::translate("NoteInfo", english);
-}
+constexpr TranslationContext localized("NoteInfo");
 
 QString trimmedOr(const std::optional<QString> &text, const QString &fallback)
 {

@@ -1,18 +1,15 @@
 #include "model/onboarding/OnboardingStep.h"
 
 #include "model/preferences/JotOpeners.h"
+#include "model/values/TranslationContext.h"
 
-#include <QtCore/QCoreApplication>
 #include <cmath>
 
 namespace OnboardingSteps {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("OnboardingStep", text);
-}
+constexpr TranslationContext tr("OnboardingStep");
 
 constexpr double demoMaximumWidth = 524;
 constexpr Size unknownDemoSize{524, 250};

@@ -2,8 +2,8 @@
 
 #include "model/appearance/SystemColors.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/values/TranslationContext.h"
 
-#include <QtCore/QCoreApplication>
 #include <algorithm>
 
 namespace QuickActionLooks {
@@ -15,10 +15,7 @@ QString plain(const char *text)
     return QString::fromUtf8(text);
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("QuickActionLooks", text);
-}
+constexpr TranslationContext translated("QuickActionLooks");
 
 Look remindersLook(const NoteRecord &note)
 {

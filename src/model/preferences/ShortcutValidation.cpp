@@ -1,6 +1,6 @@
 #include "model/preferences/ShortcutValidation.h"
 
-#include <QtCore/QCoreApplication>
+#include "model/values/TranslationContext.h"
 
 #include <algorithm>
 #include <iterator>
@@ -10,10 +10,7 @@ namespace {
 constexpr quint64 usableModifiers =
     CapturedShortcut::controlBit | CapturedShortcut::optionBit | CapturedShortcut::commandBit;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ShortcutValidation", text);
-}
+constexpr TranslationContext tr("ShortcutValidation");
 
 bool isUnset(const CapturedShortcut &shortcut)
 {

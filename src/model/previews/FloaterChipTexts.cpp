@@ -6,9 +6,9 @@
 #include "model/objects/cards/FloatingCountdown.h"
 #include "model/objects/cards/FloatingFocusTimer.h"
 #include "model/objects/cards/FloatingProgress.h"
+#include "model/values/TranslationContext.h"
 #include "model/values/text/TextCharacters.h"
 
-#include <QtCore/QCoreApplication>
 #include <cmath>
 #include <limits>
 
@@ -16,10 +16,7 @@ namespace FloaterChipTexts {
 
 namespace {
 
-QString chipText(const char *english)
-{
-    return QCoreApplication::translate("FloaterChipTexts", english);
-}
+constexpr TranslationContext chipText("FloaterChipTexts");
 
 QString joined(const QString &name, const QString &value)
 {

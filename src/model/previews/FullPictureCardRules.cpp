@@ -3,8 +3,8 @@
 #include "model/appearance/ColorMath.h"
 #include "model/appearance/EmbeddedObjectSurface.h"
 #include "model/previews/NotePreview.h"
+#include "model/values/TranslationContext.h"
 
-#include <QtCore/QCoreApplication>
 #include <algorithm>
 
 namespace FullPictureCardRules {
@@ -15,10 +15,7 @@ constexpr double cardBadgeBoxSide = 14;
 constexpr double cardBadgeRowSpacing = 4;
 constexpr double darkCardBorderBlend = 0.32;
 
-QString fullPictureCardText(const char *text)
-{
-    return QCoreApplication::translate("FullPictureCard", text);
-}
+constexpr TranslationContext fullPictureCardText("FullPictureCard");
 
 } // namespace
 

@@ -3,8 +3,8 @@
 #include "model/note/NoteReminder.h"
 #include "model/note/ReminderAnchor.h"
 #include "model/note/record/NoteRecord.h"
+#include "model/values/TranslationContext.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 
@@ -12,10 +12,7 @@ namespace ReminderAnnouncement {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ReminderAnnouncement", text);
-}
+constexpr TranslationContext tr("ReminderAnnouncement");
 
 } // namespace
 

@@ -2,8 +2,8 @@
 
 #include "model/note/NoteReminder.h"
 #include "model/reminders/ReminderOccurrences.h"
+#include "model/values/TranslationContext.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -12,10 +12,7 @@ namespace ReminderNotificationPlan {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ReminderNotifications", text);
-}
+constexpr TranslationContext tr("ReminderNotifications");
 
 // Every `step` from `start` within 0...count-1.
 QList<int> stepsFrom(int start, int step, int count)

@@ -2,15 +2,11 @@
 
 #include "model/note/NoteReminder.h"
 #include "model/reminders/ReminderDateTexts.h"
-
-#include <QtCore/QCoreApplication>
+#include "model/values/TranslationContext.h"
 
 namespace {
 
-QString summaryText(const char *english)
-{
-    return QCoreApplication::translate("ReminderSummaryText", english);
-}
+constexpr TranslationContext summaryText("ReminderSummaryText");
 
 // The day, then the time: "Tomorrow 9:00 AM".
 QString dayAndTime(Date now, Date date, const ReminderDateTexts &texts)

@@ -2,9 +2,9 @@
 
 #include "model/tables/TableNumberReading.h"
 #include "model/values/Identifier.h"
+#include "model/values/TranslationContext.h"
 #include "model/values/text/TextCharacters.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringDecoder>
@@ -14,10 +14,7 @@ namespace {
 
 using namespace FloatingTableImporter;
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("FloatingTableImporter", text);
-}
+constexpr TranslationContext translated("FloatingTableImporter");
 
 // A name's extension as a path has it: after the last dot, unless that dot starts the name.
 QString pathExtension(const QString &fileName)

@@ -3,18 +3,15 @@
 #include "model/note/record/NoteRecord.h"
 #include "model/tables/FloatingTable.h"
 #include "model/values/AttachmentFileName.h"
+#include "model/values/TranslationContext.h"
 #include "model/values/text/TextCharacters.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 
 namespace {
 
-QString exportFileText(const char *text)
-{
-    return QCoreApplication::translate("FloatingTableView", text);
-}
+constexpr TranslationContext exportFileText("FloatingTableView");
 
 QString csvNameStem(const FloatingTable &table, const NoteRecord *note,
                     const QList<NoteRecord> &notes)

@@ -1,14 +1,14 @@
 #include "popover/insert/InsertMenus.h"
 
 #include "model/objects/FloatingShape.h"
-#include "model/tables/FloatingTableTemplate.h"
 #include "model/richtext/NoteListPrefix.h"
+#include "model/tables/FloatingTableTemplate.h"
+#include "model/values/TranslationContext.h"
 #include "popover/menus/TintedMenus.h"
 #include "store/NoteStore.h"
 #include "widgets/RowPlaceLog.h"
 #include "windows/services/NotePopoverHost.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtGui/QColor>
 #include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
@@ -19,10 +19,7 @@ namespace {
 
 using Insert = std::function<void(NotePopoverHost &, const QUuid &)>;
 
-QString text(const char *english)
-{
-    return QCoreApplication::translate("InsertMenus", english);
-}
+constexpr TranslationContext text("InsertMenus");
 
 QString shapeSymbol(FloatingShapeKind kind)
 {

@@ -11,6 +11,7 @@
 #include "settings/notedesign/LivePreviewSliderState.h"
 #include "settings/notedesign/NoteDesignResetHub.h"
 #include "settings/notedesign/PreviewAppearance.h"
+#include "settings/notedesign/PreviewDragView.h"
 #include "settings/notedesign/PreviewGlowPosition.h"
 #include "settings/notedesign/PreviewHandleView.h"
 #include "settings/notedesign/PreviewNoteEdgeDragView.h"
@@ -28,10 +29,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <cmath>
-
-namespace {
-
-} // namespace
+#include <functional>
 
 PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler &scheduler,
                              QWidget *parent)
@@ -66,55 +64,35 @@ PreviewCanvas::PreviewCanvas(NoteStore &store, UserDefaults &defaults, Scheduler
     m_fade = new ScheduledTween(
         scheduler, [this](double opacity) { setFadeOpacity(opacity); }, this);
 
+    // Each drag view's start, offset and end go to three steps of the canvas.
+    const auto reportDrags = [this](PreviewDragView &view, void (PreviewCanvas::*start)(),
+                                    void (PreviewCanvas::*delta)(QSizeF),
+                                    void (PreviewCanvas::*end)()) {
+        view.onDragStart = std::bind_front(start, this);
+        view.onDragDelta = std::bind_front(delta, this);
+        view.onDragEnd = std::bind_front(end, this);
+    };
     m_edges = new PreviewNoteEdgeDragView(this);
-    m_edges->onDragStart = [this] {
-        beginNoteMove();
-    };
-    m_edges->onDragDelta = [this](QSizeF offset) {
-        moveNote(offset);
-    };
-    m_edges->onDragEnd = [this] {
-        endNoteMove();
-    };
+    reportDrags(*m_edges, &PreviewCanvas::beginNoteMove, &PreviewCanvas::moveNote,
+                &PreviewCanvas::endNoteMove);
 
     m_handle = new PreviewHandleView(PreviewHandleView::Corner::BottomRight, this);
     m_handle->setAccessibilityTexts(tr("Resize preview note from bottom right"),
                                     tr("Changes the preview note size"));
-    m_handle->onDragStart = [this] {
-        beginResize();
-    };
-    m_handle->onDragDelta = [this](QSizeF offset) {
-        resizeFromBottomRight(offset);
-    };
-    m_handle->onDragEnd = [this] {
-        endResize();
-    };
+    reportDrags(*m_handle, &PreviewCanvas::beginResize, &PreviewCanvas::resizeFromBottomRight,
+                &PreviewCanvas::endResize);
 
     m_leftHandle = new PreviewHandleView(PreviewHandleView::Corner::BottomLeft, this);
     m_leftHandle->setAccessibilityTexts(tr("Resize preview note from bottom left"),
                                         tr("Changes the preview note size"));
-    m_leftHandle->onDragStart = [this] {
-        beginResize();
-    };
-    m_leftHandle->onDragDelta = [this](QSizeF offset) {
-        resizeFromBottomLeft(offset);
-    };
-    m_leftHandle->onDragEnd = [this] {
-        endResize();
-    };
+    reportDrags(*m_leftHandle, &PreviewCanvas::beginResize, &PreviewCanvas::resizeFromBottomLeft,
+                &PreviewCanvas::endResize);
 
     m_header = new PreviewNoteMoveView(this);
     m_header->setAccessibilityTexts(tr("Move preview note"),
                                     tr("Repositions the preview note in the canvas"));
-    m_header->onDragStart = [this] {
-        beginNoteMove();
-    };
-    m_header->onDragDelta = [this](QSizeF offset) {
-        moveNote(offset);
-    };
-    m_header->onDragEnd = [this] {
-        endNoteMove();
-    };
+    reportDrags(*m_header, &PreviewCanvas::beginNoteMove, &PreviewCanvas::moveNote,
+                &PreviewCanvas::endNoteMove);
     m_header->onDoubleClick = [this] {
         toggleCollapsedFromHeader();
     };

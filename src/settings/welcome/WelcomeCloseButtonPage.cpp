@@ -2,6 +2,7 @@
 
 #include "model/values/SpringEasing.h"
 #include "model/values/StringEnum.h"
+#include "model/values/TranslationContext.h"
 #include "platform/time/Scheduler.h"
 #include "settings/welcome/WelcomeAnimatedValue.h"
 #include "settings/welcome/WelcomeMotion.h"
@@ -9,7 +10,6 @@
 #include "settings/welcome/WelcomePickerState.h"
 #include "windows/services/NoteChromePreview.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <utility>
@@ -27,10 +27,7 @@ constexpr double tileGap = 10;
 constexpr double segmentWidth = 78;
 constexpr double segmentHeight = 28;
 
-QString closePageText(const char *text)
-{
-    return QCoreApplication::translate("Welcome", text);
-}
+constexpr TranslationContext closePageText("Welcome");
 
 } // namespace
 

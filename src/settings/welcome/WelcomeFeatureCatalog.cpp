@@ -1,6 +1,6 @@
 #include "settings/welcome/WelcomeFeatureCatalog.h"
 
-#include <QtCore/QCoreApplication>
+#include "model/values/TranslationContext.h"
 
 namespace {
 
@@ -32,10 +32,7 @@ OnboardingGlyphSpec alarm()
     return spec;
 }
 
-QString featureText(const char *text)
-{
-    return QCoreApplication::translate("WelcomeFeatures", text);
-}
+constexpr TranslationContext featureText("WelcomeFeatures");
 
 } // namespace
 

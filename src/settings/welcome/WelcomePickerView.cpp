@@ -1,5 +1,6 @@
 #include "settings/welcome/WelcomePickerView.h"
 
+#include "model/values/TranslationContext.h"
 #include "settings/welcome/WelcomeAppearancePage.h"
 #include "settings/welcome/WelcomeCloseButtonPage.h"
 #include "settings/welcome/WelcomeFeaturePage.h"
@@ -8,7 +9,6 @@
 #include "widgets/glyphs/SymbolRegistry.h"
 #include "widgets/opacity/TranslucentWindow.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -38,10 +38,7 @@ constexpr double dotSpacing = 4;
 constexpr double titleDrop = 176;
 constexpr double titleGrowth = 1.45;
 
-QString viewText(const char *text)
-{
-    return QCoreApplication::translate("Welcome", text);
-}
+constexpr TranslationContext viewText("Welcome");
 
 QString pageTitle(int page)
 {

@@ -2,27 +2,24 @@
 
 #include "model/export/shareable/ShareableAttachmentFileName.h"
 #include "model/export/shareable/ShareableAttachmentPayload.h"
+#include "model/values/TranslationContext.h"
 #include "platform/files/FileDescriptor.h"
 #include "store/archive/ZipArchive.h"
 #include "store/archive/ZipArchiveWriter.h"
 #include "store/files/TemporarySibling.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <algorithm>
-#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ShareablePackageWriter", text);
-}
+constexpr TranslationContext tr("ShareablePackageWriter");
 
 QString genericReadError()
 {

@@ -1,13 +1,10 @@
 #include "store/deleted/RecentlyDeletedError.h"
 
-#include <QtCore/QCoreApplication>
+#include "model/values/TranslationContext.h"
 
 namespace {
 
-QString errorText(const char *text)
-{
-    return QCoreApplication::translate("RecentlyDeletedError", text);
-}
+constexpr TranslationContext errorText("RecentlyDeletedError");
 
 } // namespace
 

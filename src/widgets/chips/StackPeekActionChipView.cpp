@@ -1,14 +1,14 @@
 #include "widgets/chips/StackPeekActionChipView.h"
 
+#include "model/values/TranslationContext.h"
 #include "platform/desktop/AccessibilitySettings.h"
 #include "platform/input/CursorStack.h"
 #include "platform/time/Scheduler.h"
-#include "widgets/popovers/ChipTooltipController.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/WidgetAccessibility.h"
 #include "widgets/opacity/TranslucentWindow.h"
+#include "widgets/popovers/ChipTooltipController.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtGui/QColor>
 #include <cmath>
@@ -62,10 +62,7 @@ ChipKindTexts chipKindTexts(StackPeekActionChipView::Kind kind, bool peek, bool 
     return {"", nullptr, ""};
 }
 
-QString chipText(const char *text)
-{
-    return QCoreApplication::translate("StackPeekActionChipView", text);
-}
+constexpr TranslationContext chipText("StackPeekActionChipView");
 
 } // namespace
 

@@ -1,16 +1,13 @@
 #include "widgets/popovers/StackRenamePrompt.h"
 
+#include "model/values/TranslationContext.h"
 #include "widgets/popovers/MirvoFormPanel.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtWidgets/QLineEdit>
 
 namespace {
 
-QString renamePromptText(const char *english)
-{
-    return QCoreApplication::translate("StackRenamePrompt", english);
-}
+constexpr TranslationContext renamePromptText("StackRenamePrompt");
 
 } // namespace
 

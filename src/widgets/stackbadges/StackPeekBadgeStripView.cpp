@@ -1,10 +1,10 @@
 #include "widgets/stackbadges/StackPeekBadgeStripView.h"
 
 #include "model/note/record/NoteRecord.h"
+#include "model/values/TranslationContext.h"
 #include "widgets/stackbadges/StackPeekBadgeButton.h"
 #include "widgets/stackbadges/StackPeekBadgeStripOwner.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <algorithm>
 
@@ -13,10 +13,7 @@ namespace {
 constexpr double glyphSize = 10;
 constexpr double silencedGlyphSize = 11;
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("StackPeekBadgeStripView", text);
-}
+constexpr TranslationContext translated("StackPeekBadgeStripView");
 
 } // namespace
 

@@ -1,14 +1,15 @@
 #include "widgets/suggest/ReminderConfirmBar.h"
 
 #include "model/appearance/JotBarAccentPalette.h"
-#include "model/reminders/suggest/InlineConfirmModel.h"
 #include "model/reminders/ReminderCalendar.h"
 #include "model/reminders/ReminderDateTexts.h"
-#include "platform/desktop/fonts/Fonts.h"
-#include "platform/time/Scheduler.h"
+#include "model/reminders/suggest/InlineConfirmModel.h"
 #include "model/values/SpringEasing.h"
 #include "model/values/TimingCurves.h"
+#include "model/values/TranslationContext.h"
 #include "platform/desktop/AccessibilitySettings.h"
+#include "platform/desktop/fonts/Fonts.h"
+#include "platform/time/Scheduler.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/ScheduledTween.h"
 #include "widgets/glyphs/SymbolMark.h"
@@ -19,7 +20,6 @@
 #include "widgets/shapes/ContinuousRoundedRect.h"
 #include "widgets/suggest/ReminderConfirmButton.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QParallelAnimationGroup>
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QPainter>
@@ -31,7 +31,6 @@
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
-
 #include <cmath>
 #include <utility>
 
@@ -42,10 +41,7 @@ constexpr double barCornerRadius = 18;
 constexpr double focusRingWidth = 2;
 constexpr double focusRingOutset = 3;
 
-QString barText(const char *text)
-{
-    return QCoreApplication::translate("ReminderConfirmBar", text);
-}
+constexpr TranslationContext barText("ReminderConfirmBar");
 
 QString css(const Rgb &colour)
 {

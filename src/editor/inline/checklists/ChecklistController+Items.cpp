@@ -2,19 +2,16 @@
 
 #include "editor/textview/MirvoTextView.h"
 #include "model/values/Identifier.h"
+#include "model/values/TranslationContext.h"
 #include "model/values/text/TextCharacters.h"
 #include "platform/time/Scheduler.h"
 
-#include <QtCore/QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-QString checklistActionName(const char *english)
-{
-    return QCoreApplication::translate("ChecklistController", english);
-}
+constexpr TranslationContext checklistActionName("ChecklistController");
 
 qsizetype checklistItemIndex(const InlineChecklist &checklist, const QUuid &itemID)
 {

@@ -2,9 +2,9 @@
 
 #include "model/values/AttachmentFileName.h"
 #include "model/values/Logging.h"
+#include "model/values/TranslationContext.h"
 #include "store/files/TemporarySibling.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
@@ -18,10 +18,7 @@
 namespace AttachmentCopySaver {
 namespace {
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("AttachmentCopySaver", source);
-}
+constexpr TranslationContext text("AttachmentCopySaver");
 
 QWidget *sheetHost(QWidget *window)
 {

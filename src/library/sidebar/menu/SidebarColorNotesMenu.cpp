@@ -3,20 +3,17 @@
 #include "library/sidebar/SidebarColors.h"
 #include "model/appearance/StickyColor.h"
 #include "model/arrange/NoteRecolourPlan.h"
+#include "model/values/TranslationContext.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/menus/SymbolRowMenu.h"
 #include "widgets/menus/TrailingSymbolMenuItemView.h"
 #include "windows/services/LibraryServices.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
 
 namespace {
 
-QString colorNotesText(const char *text)
-{
-    return QCoreApplication::translate("LibrarySidebar", text);
-}
+constexpr TranslationContext colorNotesText("LibrarySidebar");
 
 SymbolRowMenu *colorNotesSubmenu(QMenu &parent, const QString &title, const QString &actionID)
 {

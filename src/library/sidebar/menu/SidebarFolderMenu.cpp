@@ -7,22 +7,19 @@
 #include "library/sidebar/menu/SidebarColorNotesMenu.h"
 #include "library/sidebar/menu/SidebarFolderActions.h"
 #include "model/note/NoteFolder.h"
+#include "model/values/TranslationContext.h"
 #include "store/NoteStore.h"
 #include "widgets/RowPlaceLog.h"
 #include "widgets/menus/SymbolRowMenu.h"
 #include "widgets/menus/TrailingSymbolMenuItemView.h"
 #include "windows/services/LibraryServices.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 
 namespace {
 
-QString folderMenuText(const char *text)
-{
-    return QCoreApplication::translate("LibrarySidebar", text);
-}
+constexpr TranslationContext folderMenuText("LibrarySidebar");
 
 QAction *addFolderMenuAction(QMenu &menu, const QString &text, const QString &actionID,
                              std::function<void()> perform)

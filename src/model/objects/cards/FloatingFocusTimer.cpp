@@ -2,8 +2,8 @@
 
 #include "model/objects/RetainedFloatingObject.h"
 #include "model/values/FieldRules.h"
+#include "model/values/TranslationContext.h"
 
-#include <QtCore/QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -37,10 +37,7 @@ std::optional<Date> timerRunMark(Date mark)
                : std::nullopt;
 }
 
-QString timerText(const char *english)
-{
-    return QCoreApplication::translate("FloatingFocusTimer", english);
-}
+constexpr TranslationContext timerText("FloatingFocusTimer");
 
 } // namespace
 

@@ -2,9 +2,9 @@
 
 #include "model/values/IcuNumberFormat.h"
 #include "model/values/LocalizedNumber.h"
+#include "model/values/TranslationContext.h"
 #include "model/values/text/TextCharacters.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #include <algorithm>
 #include <cmath>
@@ -14,10 +14,7 @@ namespace {
 constexpr qsizetype setupTitleLength = 60;
 constexpr double smallestPositive = 0.000001;
 
-QString inputText(const char *english)
-{
-    return QCoreApplication::translate("ProgressInput", english);
-}
+constexpr TranslationContext inputText("ProgressInput");
 
 // A goal or a step: above 0 and within the ceiling, then at least the smallest step.
 std::optional<double> positiveAmount(const QString &text, const QLocale &locale)

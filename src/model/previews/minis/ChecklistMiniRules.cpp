@@ -2,8 +2,8 @@
 
 #include "model/checklists/ChecklistPanelPalette.h"
 #include "model/previews/minis/MiniColors.h"
+#include "model/values/TranslationContext.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
 #include <algorithm>
 #include <cmath>
@@ -14,10 +14,7 @@ constexpr double connectorX = 25;
 constexpr double connectorTickEnd = 30;
 constexpr double markLuminanceLimit = 0.55;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ChecklistMini", text);
-}
+constexpr TranslationContext tr("ChecklistMini");
 
 bool isColor(const Rgb &color)
 {

@@ -1,13 +1,10 @@
 #include "model/stacks/saved/SavedStackError.h"
 
-#include <QtCore/QCoreApplication>
+#include "model/values/TranslationContext.h"
 
 namespace {
 
-QString text(const char *english)
-{
-    return QCoreApplication::translate("SavedStackError", english);
-}
+constexpr TranslationContext text("SavedStackError");
 
 } // namespace
 

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QString>
+#include "model/values/TranslationContext.h"
 
 // A text the fan's cards show or speak, in the user's language.
-inline QString fanCardText(const char *english)
-{
-    return QCoreApplication::translate("FanCard", english);
-}
+inline constexpr TranslationContext fanCardText("FanCard");
