@@ -1,8 +1,8 @@
 #include "objects/code/FloatingCodeBlockView.h"
 
 #include "editor/host/FloatingAccentColor.h"
+#include "editor/textview/reach/TextViewFocus.h"
 #include "editor/textview/reach/TextViewObjects.h"
-#include "editor/textview/reach/TextViewWidget.h"
 #include "model/codeblocks/CodeThemePalette.h"
 #include "objects/code/CodeBlockHosting.h"
 #include "objects/hosting/host/FloatingLayoutReach.h"
@@ -13,7 +13,6 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QTextEdit>
 
 namespace {
 
@@ -70,7 +69,7 @@ void FloatingCodeBlockView::endCaptionEditing(bool commit)
     const QString typed = m_captionEditor->text();
     m_captionEditor->hide();
     if (MirvoTextView *text = textView())
-        asTextEdit(*text).setFocus(Qt::OtherFocusReason);
+        focusTextView(*text, Qt::OtherFocusReason);
     if (commit) {
         const std::optional<QString> caption = trimmedOrNone(typed);
         if (caption != m_block.caption)
@@ -147,7 +146,7 @@ void FloatingCodeBlockView::endTitleEditing(int outcome, const QString &text)
     // After a loss of focus the focus stays where the user put it.
     if (end != TitleEnd::focusLost)
         if (MirvoTextView *textView = this->textView())
-            asTextEdit(*textView).setFocus(Qt::OtherFocusReason);
+            focusTextView(*textView, Qt::OtherFocusReason);
     emptyFaceCache();
     update();
 }
